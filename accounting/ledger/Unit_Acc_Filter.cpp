@@ -29,6 +29,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 // What a kind's list shows: its rows as RecNo, Code, Name, Kind, and the captions of the last three.
 struct TListSource
@@ -358,6 +360,9 @@ TCollationRequest TForm_Acc_Filter::fRequest() const
     r.numberTo = fBound(MyEdit_EndNo);
     r.des = MyEdit_Des->text().trimmed();
     r.desMode = ComboBox_DesMode->currentIndex();
+    for (int page = 0; page < 4; ++page)
+        for (int b = 0; b < 3; ++b)
+            r.amounts[page][b] = std::max<qint64>(MyEdit_Amount[page][b]->text().trimmed().toLongLong(), 0);
     for (const TPage &page : vPages) {
         QList<int> chosen;
         for (int row = 0; row < page.chosen->recordCount(); ++row)

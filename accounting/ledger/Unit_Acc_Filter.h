@@ -3,7 +3,8 @@
 // The filter of the comparative reports (TForm_Acc_Filter): voucher states, reference and voucher numbers,
 // the description, issuing and approving users and the codes of each level of the report narrow what the
 // comparison counts. Its two commands run the comparison (on a worker connection, under the progress
-// window) and send the rows to the Excel export or the chart. The chosen users and codes are rows of
+// window) and send the rows to the Excel export or the chart; the amount pages drop the rows whose debit or
+// credit turnover or balance lies outside their bounds. The chosen users and codes are rows of
 // Tbl_Main_TempFilter under the window's own key; they reach the server as arrays of record numbers.
 
 #include "data/Unit_TempFilter.h"
@@ -47,7 +48,8 @@ public:
     TMyEdit *MyEdit_StartNo;
     TMyEdit *MyEdit_EndNo;
     // The four amount pages (debit and credit totals, debit and credit balances), each with its bounds
-    // "بزرگتر مساوي", "کوچکتر مساوي" and "مساوي". The comparison does not apply them.
+    // "بزرگتر مساوي", "کوچکتر مساوي" and "مساوي", on each row's amounts over the compared period; 0 or
+    // empty sets no bound.
     TMyEdit *MyEdit_Amount[4][3];
     DataSet *ADO_Temp1;
     TMyDBGrid *MyDBGrid_Collation = nullptr;

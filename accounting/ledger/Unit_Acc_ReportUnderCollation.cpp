@@ -94,10 +94,18 @@ QString fCollationSql(const TCollationRequest &r, QVariantList &values)
               fCollationArray(r.approvers)};
     for (const QList<int> &items : r.items)
         values << fCollationArray(items);
+    QStringList bounds;
+    bool anyBound = false;
+    for (const auto &page : r.amounts)
+        for (const qint64 bound : page) {
+            bounds << (bound > 0 ? QString::number(bound) : QStringLiteral("NULL"));
+            anyBound = anyBound || bound > 0;
+        }
+    values << (anyBound ? QVariant(u'{' + bounds.join(u',') + u'}') : QVariant(QMetaType::fromType<QString>()));
     return QStringLiteral(
-        "SELECT dbo.SP_Acc_ReportUnderCollation(?, ?, ?::integer[], ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "SELECT dbo.SP_Acc_ReportUnderCollationAmounts(?, ?, ?::integer[], ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "?::integer[], ?::integer, ?::integer, ?::integer, ?::integer, ?, ?, ?::integer[], ?::integer[], "
-        "?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[])");
+        "?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::numeric[])");
 }
 
 QStringList fCollationCaptions(const TCollationRequest &r)

@@ -2,6 +2,7 @@
 
 // The comparative reports: the options window (TForm_Acc_ReportUnderCollation) and what one run takes. A
 // run fills the user's rows of Tbl_Acc_TempReportUnderCollation through dbo.SP_Acc_ReportUnderCollation
+// (dbo.SP_Acc_ReportUnderCollationAmounts, which drops the rows outside the filter's amount bounds)
 // (typed arguments only); the filter window (Unit_Acc_Filter) adds its choices and sends the rows on.
 
 #include "forms/FormBase.h"
@@ -39,6 +40,9 @@ struct TCollationRequest
     int desMode = 0; // 0 contains, 1 equals, 2 starts with, 3 ends with
     QList<int> issuers, approvers;
     QList<int> items[6]; // chosen record numbers per level kind
+    // The bounds on each row's debit turnover, credit turnover, debit balance and credit balance, each at
+    // least, at most and exactly (dbo.SP_Acc_ReportUnderCollationAmounts); 0 for none.
+    qint64 amounts[4][3] = {};
 };
 
 // The level captions by index; the priorities add "هیچکدام" (6).

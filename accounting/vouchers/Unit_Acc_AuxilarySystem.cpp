@@ -8,6 +8,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -19,6 +20,7 @@
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -157,7 +159,7 @@ QByteArray fWriteTsz(const QString &xml, const QString &fileId)
     return bytes;
 }
 
-QString fImportTsz(const QString &path)
+QString fImportTsz(const QString &path, int species)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.size() > MaxFileSize) return Invalid;
@@ -185,19 +187,19 @@ QString fImportTsz(const QString &path)
             o[QStringLiteral("Voucher")] = l.DocumentNo;
             lines.append(o);
         }
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryFile(?, ?, ?, ?, ?::jsonb)"),
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryFile(?, ?, ?, ?, ?::jsonb, ?)"),
                    {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, file.FileID,
-                    QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact))});
+                    QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)), species});
     } catch (const SqlError &e) {
         return e.text;
     }
     return {};
 }
 
-int fImportInterfaceTable()
+int fImportInterfaceTable(int species)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryTable(?, ?, ?)"),
-                             {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryTable(?, ?, ?, ?)"),
+                             {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, species});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -248,14 +250,19 @@ void pAuxiliaryAction(const QString &action, const QList<int> &keys)
 TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(parent)
 {
     setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(QStringLiteral("انتقال سند از سيستم هاي جانبي"));
+    const bool corrections = Session.VoucherFormMode == QLatin1String("1");
+    vSpecies = Session.VoucherFormMode != QLatin1String("0") ? 200 : 0;
+    setWindowTitle(corrections ? QStringLiteral("صدور سند اصلاحات طبقه بندی صورتهای مالی")
+                               : QStringLiteral("انتقال سند از سيستم هاي جانبي"));
     pBrowseOnly();
 
-    // Branches the user may not view stay out where the company has branches.
+    // The corrections (species 200) and the other vouchers are listed apart. Branches the user may not view
+    // stay out where the company has branches.
     CADO_HeadDocument.setSql(QStringLiteral(
         "SELECT v.* FROM View_Acc_Temp_HeadDocumentAccounting v "
         "WHERE v.Company = ? AND v.DocumentDate BETWEEN ? AND ? "
         "AND CASE ?::integer WHEN 1 THEN v.AdvertNo = -2 WHEN 2 THEN v.AdvertNo > 0 ELSE v.AdvertNo = -1 END "
+        "AND (coalesce(v.CodeDocumentSpecies, 0) = 200) = ?::boolean "
         "AND (v.RNArm = 0 OR NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = "
         "v.Company) OR v.RNArm IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u WHERE u.Company = "
         "v.Company AND u.UserID = ? AND u.AccessView = 1)) ORDER BY v.DocumentDate, v.RecNo"));
@@ -375,7 +382,14 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(
     Label_Remain = new QLabel(this);
     auto *entry = new QWidget(this);
     auto *header = new QHBoxLayout;
-    header->addWidget(new QLabel(QStringLiteral("تاريخ سند"), this));
+    Label_DocumentDate =
+        new QLabel(corrections ? QStringLiteral("تاریخ سند شناور ") : QStringLiteral("تاريخ سند"), this);
+    if (corrections) {
+        QFont bold = Label_DocumentDate->font();
+        bold.setBold(true);
+        Label_DocumentDate->setFont(bold);
+    }
+    header->addWidget(Label_DocumentDate);
     header->addWidget(MyEdit_DocumentDate);
     header->addWidget(new QLabel(QStringLiteral("وضعيت"), this));
     header->addWidget(MyEdit_DocumentState);
@@ -415,6 +429,12 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(
     resize(1000, 620);
 }
 
+void TForm_Acc_AuxilarySystem::ShowForm()
+{
+    TForm_Acc_AuxilarySystem form(QApplication::activeWindow());
+    fShowFormModal(form);
+}
+
 void TForm_Acc_AuxilarySystem::pSetMode(int mode)
 {
     Typeofradio = mode;
@@ -427,7 +447,8 @@ void TForm_Acc_AuxilarySystem::pSetMode(int mode)
 void TForm_Acc_AuxilarySystem::pReopen()
 {
     CADO_HeadDocument.setSql(CADO_HeadDocument.sql(), {Session.CompanyCode, Session.FiscalYearStart,
-                                                       Session.FiscalYearEnd, Typeofradio, Session.UserCode});
+                                                       Session.FiscalYearEnd, Typeofradio, vSpecies == 200,
+                                                       Session.UserCode});
     pReOpenDataSet(CADO_HeadDocument, QStringLiteral("RecNo"));
     AclSearchExecute();
 }
@@ -578,7 +599,7 @@ void TForm_Acc_AuxilarySystem::AclImportTSZExecute(const QString &given)
                                                                   QStringLiteral("*.tsz")))
                              : given;
     if (path.isEmpty()) return;
-    const QString error = fImportTsz(path);
+    const QString error = fImportTsz(path, vSpecies);
     if (!error.isEmpty()) {
         pMsgError(error);
         return;
@@ -590,7 +611,7 @@ void TForm_Acc_AuxilarySystem::AclImportTSZExecute(const QString &given)
 void TForm_Acc_AuxilarySystem::ToolButton_ImportTableClick()
 {
     if (fAccessDenied(QStringLiteral("دریافت اسناد از جدول"), 571)) return;
-    fImportInterfaceTable();
+    fImportInterfaceTable(vSpecies);
     pReopen();
     pMsgInfo(QStringLiteral("دریافت اسناد از جدول با موفقیت انجام شد"));
 }
@@ -598,6 +619,7 @@ void TForm_Acc_AuxilarySystem::ToolButton_ImportTableClick()
 void TForm_Acc_AuxilarySystem::ToolButton_ImportExcelClick()
 {
     TForm_Acc_ExcelToTSZ form(this);
+    form.vSpecies = vSpecies;
     form.exec();
     pReopen();
 }

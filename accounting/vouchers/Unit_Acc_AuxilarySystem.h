@@ -35,10 +35,11 @@ bool fReadTsz(const QByteArray &bytes, TszFile &file);
 QByteArray fWriteTsz(const QString &xml, const QString &fileId);
 
 // Stages the file's vouchers as received vouchers of the session's fiscal year in one transaction together
-// with its identity: all or nothing. Empty on success, else the message to show (a refused line is named).
-QString fImportTsz(const QString &path);
+// with its identity: all or nothing. species 200 stages corrections of the financial statements'
+// classification (0: none). Empty on success, else the message to show (a refused line is named).
+QString fImportTsz(const QString &path, int species = 0);
 // Stages the interface table's vouchers, all or nothing. Throws SqlError with the server's reason.
-int fImportInterfaceTable();
+int fImportInterfaceTable(int species = 0);
 // Runs an action ("Issue", "Save", "DeleteTemp", "Restore", "Delete") on the staged vouchers. Throws
 // SqlError; nothing is done then.
 void pAuxiliaryAction(const QString &action, const QList<int> &keys);
@@ -70,12 +71,19 @@ class QTabWidget;
 class TMyDBGrid;
 class TMyEdit;
 
+// In the session's voucher mode "1" (classification corrections) the window works on species 200 alone:
+// it lists and stages only such vouchers, which are issued as corrections; otherwise on every other species.
 class TForm_Acc_AuxilarySystem : public TFormBase
 {
     Q_OBJECT
 
 public:
     explicit TForm_Acc_AuxilarySystem(QWidget *parent = nullptr);
+    // The menu's way in: the window shown modally over the active window, in the session's voucher mode.
+    static void ShowForm();
+
+    // 200 in the corrections mode, else 0: the species the window lists and its imports stage.
+    int vSpecies = 0;
 
     // The file dialog is skipped when a path is given.
     void AclImportTSZExecute(const QString &path = {});
@@ -99,6 +107,7 @@ public:
     // The shown voucher's lines resolved against the chart (names, the Moein's tokens, inactive codes).
     TAcc_ReceivedLines ADO_Lines;
     QTabWidget *PageControl = nullptr;
+    QLabel *Label_DocumentDate = nullptr;
     TMyEdit *MyEdit_DocumentDate = nullptr;
     TMyEdit *MyEdit_DocumentState = nullptr;
     QLabel *Label_SumDebtor = nullptr;

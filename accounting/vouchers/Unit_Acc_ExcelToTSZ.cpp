@@ -244,7 +244,7 @@ void pCheckImportLines(QList<ImportLine> &lines)
         lines[q.value(0).toInt() - 1].Status = q.value(1).toInt();
 }
 
-int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes)
+int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes, int species)
 {
     // Vouchers by branch and number, in the order of their first lines.
     QList<QPair<int, QString>> order;
@@ -270,9 +270,9 @@ int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes)
         }
     }
     QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?)"),
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?, ?::integer)"),
                    {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart,
-                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), asNotes});
+                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), asNotes, species});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -451,7 +451,7 @@ void TForm_Acc_ExcelToTSZ::pShowLines()
 void TForm_Acc_ExcelToTSZ::pSend(bool asNotes, const QString &done)
 {
     try {
-        fStageExcelVouchers(m_lines, asNotes);
+        fStageExcelVouchers(m_lines, asNotes, vSpecies);
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;

@@ -54,8 +54,9 @@ void pCheckImportLines(QList<ImportLine> &lines);
 QString fImportStatusName(int status);
 // Stages the lines as received vouchers of the session's fiscal year, one voucher per branch and number in
 // the order of their first lines, in one server call: the whole workbook or nothing. asNotes keeps vouchers
-// whose codes the chart does not take yet. Returns the number of vouchers. Throws SqlError.
-int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes);
+// whose codes the chart does not take yet; species 200 stages corrections of the financial statements'
+// classification (0: none). Returns the number of vouchers. Throws SqlError.
+int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes, int species = 0);
 
 class TForm_Acc_ExcelToTSZ : public TFormBase
 {
@@ -78,6 +79,8 @@ public:
     TMyDBGrid *MyDBGrid_Kinds = nullptr; // shown and hidden by its link
     // The workbook's columns under their captions, through the shared export window.
     void pSampleWorkbook();
+    // The species the received vouchers take (200 in the corrections window, else 0).
+    int vSpecies = 0;
 
 private:
     void pShowLines();

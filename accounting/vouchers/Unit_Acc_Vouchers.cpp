@@ -136,6 +136,10 @@ void pRegisterVoucherForms()
     pRegisterDebrisLine();
     Registry::pRegisterFormClass<TForm_Acc_ExcelToTSZ>("TForm_Acc_ExcelToTSZ");
     Registry::pRegisterFormClass<TForm_Acc_AuxilarySystem>("TForm_Acc_AuxilarySystem");
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_AuxilarySystem.ShowForm"), [](const QVariantList &) {
+        TForm_Acc_AuxilarySystem::ShowForm();
+        return QVariant();
+    });
     Registry::pRegisterFormClass<TForm_Acc_TransferDocument>("TForm_Acc_TransferDocument");
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)

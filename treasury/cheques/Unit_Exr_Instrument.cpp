@@ -561,6 +561,7 @@ ExrInstrumentKind fExrUsancePaidChequeKind()
     kind.accountKinds = {204};
     kind.printTemplate = QStringLiteral("Rep_Exr_UsancePaidCheque");
     kind.listPrintTemplate = QStringLiteral("Rep_Exr_ListUsancePaidCheque");
+    kind.directPrint = false;
     return kind;
 }
 
@@ -876,7 +877,9 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     AclImportFromExcell = fAddAction("AclImportFromExcell", QStringLiteral("ورود اطلاعات از اکسل"), [this] {
         if (vKind.import && !fEditing()) pRunPicker([this] { vKind.import(*this); });
     });
-    connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
+    connect(AclPrinting, &QAction::triggered, this, [this] {
+        if (vKind.directPrint) pPrint(1);
+    });
     Form_BaseInfoCheque = new TForm_Exr_BaseInfoCheque(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { AclShowListExecute(); }); });
@@ -934,6 +937,8 @@ TForm_Exr_Instrument::~TForm_Exr_Instrument()
 bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
 {
     vKind = kind;
+    AclPrinting->setVisible(kind.directPrint);
+    AclPrintPreview->setToolTip(kind.directPrint ? AclPrintPreview->text() : QStringLiteral("چاپ"));
     qDeleteAll(vKindActions);
     vKindActions.clear();
     for (const auto &[caption, run] : kind.actions) {
@@ -1199,6 +1204,7 @@ void TForm_Exr_Instrument::pManageLock()
                            !ADO_Head.isEmpty();
     for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
         action->setEnabled((shown && !vKind.printTemplate.isEmpty()) || listPrint);
+    if (!vKind.directPrint) AclPrinting->setEnabled(false);
     for (QAction *action : {AclInsert, AclDel, AclCopyRow})
         action->setEnabled(editing);
     AclImport->setEnabled(vKind.importSheet && vKind.importSheet->browsing != editing);

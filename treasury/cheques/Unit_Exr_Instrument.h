@@ -175,6 +175,8 @@ struct ExrInstrumentKind
     // The print template of a document, and of the list when the list page prints its documents.
     QString printTemplate;
     QString listPrintTemplate;
+    // Whether the window prints straight to the printer; without it, its preview ("چاپ", Ctrl+P) is its print.
+    bool directPrint = true;
     // Further toolbar actions of the kind (caption and what it does).
     QList<std::pair<QString, std::function<void(TForm_Exr_Instrument &)>>> actions;
     // Checks of the kind before a save (true: refused, the user told), and the payment request lines the

@@ -15,6 +15,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
@@ -37,6 +38,21 @@ constexpr int IssueRight = 323;
 constexpr int EditRight = 324;
 constexpr int TreasurySystem = 500;
 constexpr int TakeBackRight = 325;
+
+// The loaded lines, each with its rial amount in words.
+class TBatchLines : public DataSet
+{
+public:
+    using DataSet::DataSet;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole) &&
+            index.column() == fieldIndex(QStringLiteral("RialWords")))
+            return fNumToWords(valueAt(index.row(), QStringLiteral("Rial")).toString(), QStringLiteral("Rial"))
+                .simplified();
+        return DataSet::data(index, role);
+    }
+};
 } // namespace
 
 TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
@@ -65,7 +81,7 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
                        " FROM Tbl_Exr_TempDetailAccounting"
                        " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) ORDER BY Row"),
         {Session.CompanyCode, Session.CompanyCode});
-    ADO_Lines = new DataSet(this);
+    ADO_Lines = new TBatchLines(this);
     MyDBGrid_Ready = fListGrid(ADO_Ready,
                                {{QStringLiteral("NameDocument"), QStringLiteral("نوع رسيد")},
                                 {QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
@@ -109,6 +125,7 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
                                 {QStringLiteral("NameValuta"), QStringLiteral("ارز")},
                                 {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز")},
                                 {QStringLiteral("Rial"), QStringLiteral("مبلغ ریالی")},
+                                {QStringLiteral("RialWords"), QStringLiteral("مبلغ ریالی به حروف")},
                                 {QStringLiteral("Series"), QStringLiteral("سری")},
                                 {QStringLiteral("Serial"), QStringLiteral("سریال")},
                                 {QStringLiteral("BeforeNum"), QStringLiteral("سقف مبلغ(سفته)")},
@@ -441,7 +458,8 @@ void TForm_Exr_Documents::AclLViewExecute()
             keys << QString::number(recNo);
         ADO_Lines->close();
         ADO_Lines->setSql(QStringLiteral("SELECT row_number() OVER (ORDER BY l.Row, l.RefRecNo) AS LineNo,"
-                                         " l.*, dh.AdvertNo AS DocumentAdvertNo, x.BankNumber"
+                                         " l.*, dh.AdvertNo AS DocumentAdvertNo, x.BankNumber,"
+                                         " NULL::text AS RialWords"
                                          " FROM (%1 WHERE d.Company = ? AND d.RefRecNo = ANY (?::integer[])) l"
                                          " JOIN Tbl_Exr_HeadDocument dh ON dh.Company = ? AND dh.RecNo = l.RefRecNo"
                                          " JOIN Tbl_Exr_DetailDocument x ON x.Company = ? AND x.DRecNo = l.DRecNo"
@@ -506,8 +524,8 @@ void TForm_Exr_Documents::AclIssueExecute()
     pRefresh();
     // The new voucher shown, its documents chosen and their details loaded.
     if (ADO_Vouchers->locate({QStringLiteral("AdvertNo")}, {advertNo})) pShowVoucher();
-    pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف: ") + QString::number(advertNo) +
-             QStringLiteral(" صادر شد"));
+    pMsgInfo(QStringLiteral(" سند حسابداری با شماره عطف حسابداری  \" ") + QString::number(advertNo) +
+             QStringLiteral(" \"  صادر شد "));
 }
 
 void TForm_Exr_Documents::AclTakeBackExecute()

@@ -13,6 +13,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "guarantees/Unit_Exr_Warranty.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -227,7 +228,7 @@ void TForm_Exr_ExchequerCircuit::pShowDocument()
 
 bool fExrShowDocument(QWidget *owner, int recNo, int kind, bool shownOnly)
 {
-    // The windows of the kinds laid out in the instrument window.
+    // The windows of the kinds laid out in the instrument window, and the guarantee letters' window.
     static const std::pair<std::pair<int, int>, const char *> windows[] = {
         {{200, 200}, "TForm_Exr_CommuniqueBank"},     {{201, 202}, "TForm_Exr_CashOperation"},
         {{203, 203}, "TForm_Exr_PaidCheque"},         {{204, 204}, "TForm_Exr_UsancePaidCheque"},
@@ -235,6 +236,10 @@ bool fExrShowDocument(QWidget *owner, int recNo, int kind, bool shownOnly)
         {{207, 207}, "TForm_Exr_ReceiptCheque"},      {{208, 208}, "TForm_Exr_TransferCheque"},
         {{209, 213}, "TForm_Exr_RecoveryCheque"},     {{218, 219}, "TForm_Exr_RecoveryCheque"},
         {{214, 214}, "TForm_Exr_ChangeReceiptCheque"}, {{215, 215}, "TForm_Exr_VeerReceiptCheque"},
+        {{220, 220}, "TForm_Exr_PaidWarranty"},       {{221, 221}, "TForm_Exr_ChangePaidWarranty"},
+        {{222, 222}, "TForm_Exr_VeerPaidWarranty"},   {{229, 229}, "TForm_Exr_UsancePaidWarranty"},
+        {{225, 225}, "TForm_Exr_ReceiptWarranty"},    {{226, 226}, "TForm_Exr_RecoveryWarranty"},
+        {{227, 227}, "TForm_Exr_ChangeReceiptWarranty"}, {{228, 228}, "TForm_Exr_VeerReceiptWarranty"},
         {{233, 233}, "TForm_Exr_PaidDraft"},          {{234, 234}, "TForm_Exr_UsancePaidDraft"},
         {{235, 235}, "TForm_Exr_ChangePaidDraft"},    {{236, 236}, "TForm_Exr_VeerPaidDraft"},
         {{237, 237}, "TForm_Exr_ReceiptDraft"},       {{238, 238}, "TForm_Exr_TransferDraft"},
@@ -252,18 +257,27 @@ bool fExrShowDocument(QWidget *owner, int recNo, int kind, bool shownOnly)
     if (kind == 201 || kind == 202)
         Registry::fCallHook(QStringLiteral("TForm_Exr_CashOperation.pManageForm"),
                             {QVariant::fromValue<QObject *>(form.get()), QString::number(kind)});
-    auto *document = qobject_cast<TForm_Exr_Instrument *>(form.get());
-    if (!document || !document->ADO_Head.locate({QStringLiteral("RecNo")}, {recNo})) return false;
-    if (shownOnly) {
-        for (QAction *action :
-             {document->AclNew, document->AclFilter, document->AclUndo, document->AclEdit, document->AclDelete,
-              document->AclOk, document->AclFirst, document->AclBack, document->AclNext, document->AclLast,
-              document->AclImport, document->AclImportFromExcell})
-            action->setVisible(false);
-        document->PageControl->setCurrentIndex(0);
-        document->PageControl->setTabVisible(1, false);
+    // Both windows list their kind's documents on their second page.
+    DataSet *list = nullptr;
+    QTabWidget *pages = nullptr;
+    if (auto *instrument = qobject_cast<TForm_Exr_Instrument *>(form.get())) {
+        list = &instrument->ADO_Head;
+        pages = instrument->PageControl;
+    } else if (auto *letter = qobject_cast<TForm_Exr_Warranty *>(form.get())) {
+        list = &letter->ADO_Head;
+        pages = letter->PageControl;
     }
-    fShowFormModal(*document);
+    auto *window = qobject_cast<QDialog *>(form.get());
+    if (!list || !window || !list->locate({QStringLiteral("RecNo")}, {recNo})) return false;
+    if (shownOnly) {
+        for (const char *action : {"AclNew", "AclFilter", "AclUndo", "AclEdit", "AclDelete", "AclOk", "AclFirst",
+                                   "AclBack", "AclNext", "AclLast", "AclImport", "AclImportFromExcell"})
+            for (QAction *own : window->findChildren<QAction *>(QLatin1String(action), Qt::FindDirectChildrenOnly))
+                own->setVisible(false);
+        pages->setCurrentIndex(0);
+        pages->setTabVisible(1, false);
+    }
+    fShowFormModal(*window);
     return true;
 }
 

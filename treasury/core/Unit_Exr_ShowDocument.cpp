@@ -103,6 +103,15 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
     AclSelectToEnd->setShortcut(Qt::CTRL | Qt::Key_B);
     AclAccountPerusal =
         fAddAction("AclAccountPerusal", QStringLiteral("مرور حسابداري"), [this] { AclAccountPerusalExecute(); });
+    // The standard moves go through the vouchers; the lines have moves of their own.
+    const std::pair<QAction *, QString> voucherMoves[] = {{AclFirst, QStringLiteral("اولين سند")},
+                                                          {AclBack, QStringLiteral("سند قبل")},
+                                                          {AclNext, QStringLiteral("سند بعد")},
+                                                          {AclLast, QStringLiteral("سند آخر")}};
+    for (const auto &[move, caption] : voucherMoves) {
+        move->setText(caption);
+        move->setToolTip(caption);
+    }
     AclDFirst = fAddAction("AclDFirst", QStringLiteral("سطر اول"), [this] { ADO_Lines->first(); });
     AclDBack = fAddAction("AclDBack", QStringLiteral("سطر قبل"), [this] { ADO_Lines->prior(); });
     AclDNext = fAddAction("AclDNext", QStringLiteral("سطر بعد"), [this] { ADO_Lines->next(); });

@@ -36,7 +36,8 @@ public:
     QAction *AclSelectAll;
     QAction *AclSelectToEnd;
     QAction *AclAccountPerusal;
-    // Moving in the shown voucher's lines.
+    // The standard moves (AclFirst to AclLast, "اولين سند" to "سند آخر") go through the vouchers; these through
+    // the shown voucher's lines ("سطر اول" to "سطر آخر").
     QAction *AclDFirst;
     QAction *AclDBack;
     QAction *AclDNext;

@@ -55,25 +55,33 @@ void TForm_Clr_CellarDocuments::pBaseRows()
     }
     QList<QVariantMap> chosen;
     if (fWarehouseBase(base)) {
-        const QList<std::pair<QString, QString>> columns{
+        QList<std::pair<QString, QString>> columns{
             {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
             {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
             {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-            {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-            {QStringLiteral("SerialObject"), QStringLiteral("ویژگی کالا")},
-            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-            {QStringLiteral("Value"), QStringLiteral("مقدار")},
-            {QStringLiteral("Debris"), QStringLiteral("مانده")},
-            {QStringLiteral("DNameFormal"), QStringLiteral("طرف مقابل")},
-            {QStringLiteral("DNameCostCenter"), QStringLiteral("نام مرکز هزینه")},
-            {QStringLiteral("DNameProject"), QStringLiteral("نام کد فعالیت")},
-            {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فنی")}};
+            {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")}};
+        // The attribute text and code where the rows grid shows them; the code is the item's.
+        if (vSettings.RowSerial)
+            columns.append({QStringLiteral("SerialObject"), QStringLiteral("ویژگی کالا")});
+        if (vSettings.CodeSpecial)
+            columns.append({QStringLiteral("CodeSpecial"), QStringLiteral("کد ویژگی کالا")});
+        columns.append({{QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+                        {QStringLiteral("Value"), QStringLiteral("مقدار")},
+                        {QStringLiteral("Debris"), QStringLiteral("مانده")},
+                        {QStringLiteral("DNameFormal"), QStringLiteral("طرف مقابل")},
+                        {QStringLiteral("DNameCostCenter"), QStringLiteral("نام مرکز هزینه")},
+                        {QStringLiteral("DNameProject"), QStringLiteral("نام کد فعالیت")},
+                        {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فنی")}});
         // The counterpart limits the rows only where the header keeps it for all rows.
         const bool headerFormal =
             !MyEdit_CodeFormal->isHidden() && !MyEdit_CodeFormal->text().trimmed().isEmpty();
         chosen = RqstPickers::fPickQueryRows(
-            this, QStringLiteral("SELECT * FROM Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?)"),
-            {base, vIndexDocument, ADO_HeadDocument.isEmpty() || !fEditing() ? 0 : vLockedRecNo,
+            this,
+            QStringLiteral("SELECT f.*, (SELECT o.CodeSpecialObject FROM Tbl_Clr_DefineObject o WHERE "
+                           "o.Company = ? AND o.RecNo = f.RNObject) AS CodeSpecial FROM "
+                           "Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?) f"),
+            {Session.CompanyCode, base, vIndexDocument,
+             ADO_HeadDocument.isEmpty() || !fEditing() ? 0 : vLockedRecNo,
              Session.FiscalYearStart, MyEdit_DocumentDate->text(), vRNCellar, headerFormal ? vRNFormal : 0},
             title, columns, width() - 20);
     } else if (base == 1163 || base == 1165 || base == 1166) {

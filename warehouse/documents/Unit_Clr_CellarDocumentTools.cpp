@@ -9,6 +9,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
@@ -30,10 +31,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -317,6 +324,63 @@ QList<int> TForm_Clr_CellarDocuments::fPrintedDocuments() const
     if (documents.isEmpty() && !ADO_HeadDocument.isEmpty())
         documents << ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     return documents;
+}
+
+void TForm_Clr_CellarDocuments::pBuildStartYearPanel(QWidget *list)
+{
+    Panel_StartYear = new QGroupBox(list);
+    Panel_StartYear->setObjectName(QStringLiteral("Panel_StartYear"));
+    auto *operation = new QGroupBox(QStringLiteral("نوع عملیات"), Panel_StartYear);
+    RadioButton_Transfer = new QRadioButton(QStringLiteral("انتقال اطلاعات"), operation);
+    RadioButton_Delete = new QRadioButton(QStringLiteral("حذف اطلاعات"), operation);
+    RadioButton_Transfer->setChecked(true);
+    auto *operationLayout = new QHBoxLayout(operation);
+    operationLayout->addWidget(RadioButton_Transfer);
+    operationLayout->addWidget(RadioButton_Delete);
+    auto *data = new QGroupBox(QStringLiteral("نوع اطلاعات"), Panel_StartYear);
+    CheckBox_Formal = new QCheckBox(QStringLiteral("طرف مقابل"), data);
+    CheckBox_CostCenter = new QCheckBox(QStringLiteral("مرکز مسئولیت"), data);
+    CheckBox_Project = new QCheckBox(QStringLiteral("پروژه"), data);
+    auto *dataLayout = new QHBoxLayout(data);
+    for (QCheckBox *box : {CheckBox_Formal, CheckBox_CostCenter, CheckBox_Project})
+        dataLayout->addWidget(box);
+    BitBtn1 = new QPushButton(QStringLiteral("تایید"), Panel_StartYear);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    auto *panel = new QHBoxLayout(Panel_StartYear);
+    panel->addWidget(operation);
+    panel->addWidget(data);
+    panel->addWidget(BitBtn1);
+    panel->addStretch();
+    list->layout()->addWidget(Panel_StartYear);
+    Panel_StartYear->hide();
+}
+
+void TForm_Clr_CellarDocuments::BitBtn1Click()
+{
+    if (vIndexDocument != 1001 || ADO_HeadDocument.isEmpty() || fEditing()) return;
+    const QList<int> documents = fPrintedDocuments();
+    QStringList keys;
+    for (int recNo : documents)
+        keys << QString::number(recNo);
+    const int current = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    bool done = false;
+    {
+        pScreenCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { pScreenCursor(Qt::ArrowCursor); });
+        try {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_UpdateingStartYearDocument(?, ?::integer[], ?, ?, ?, ?)"),
+                     {vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear,
+                      QString(u'{' + keys.join(u',') + u'}'), CheckBox_Formal->isChecked(),
+                      CheckBox_CostCenter->isChecked(), CheckBox_Project->isChecked(),
+                      RadioButton_Delete->isChecked() ? 1 : 0});
+            done = true;
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+        pShowDocument(current);
+    }
+    if (done) pMsgInfo(QStringLiteral("عملیات بروزرسانی با موفقیت انجام شد"));
 }
 
 void TForm_Clr_CellarDocuments::pPrintMenu(int mode)

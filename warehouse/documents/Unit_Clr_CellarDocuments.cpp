@@ -91,9 +91,11 @@ const QString HeadFilterSql = QStringLiteral(
 
 // The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
 // header's key only tells whether a document is shown.
-const QString RowsSql =
-    QStringLiteral("SELECT * FROM Tbl_Clr_TempExportation WHERE Company = ? AND UserID = ? "
-                   "AND ?::integer IS NOT NULL ORDER BY Row");
+// A row's attribute code ("کد ویژگی") is its item's, read with the row and never stored.
+const QString RowsSql = QStringLiteral(
+    "SELECT t.*, (SELECT o.CodeSpecialObject FROM Tbl_Clr_DefineObject o WHERE o.Company = t.Company AND "
+    "o.RecNo = t.RNObject) AS CodeSpecial FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND "
+    "t.UserID = ? AND ?::integer IS NOT NULL ORDER BY t.Row");
 
 QLabel *fLabel(const QString &text, QWidget *parent)
 {
@@ -479,6 +481,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         column->Title().SetCaption(title);
     }
     (new QVBoxLayout(list))->addWidget(MyDBGrid_ListHead);
+    pBuildStartYearPanel(list);
 
     AclInsert = fAddAction(
         "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pInsertRow(); },
@@ -689,6 +692,7 @@ bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
         fPeriodEnd(vIndex) ? QStringLiteral("سند ابتدا و پایان دوره سند حسابداری انبار نمی گیرد: موجودی "
                                             "آن با سند افتتاحیه و اختتامیه حسابداری ثبت می شود.")
                            : AclAccounting->text());
+    Panel_StartYear->setVisible(vIndex == 1001);
     vSystem = 0;
     vShowPrice = vIndexPricer > 0 && fHoldsRight(vIndexPricer);
     vImport = (vIndex >= 1001 && vIndex <= 1080) || vIndex == 1162;
@@ -1248,8 +1252,8 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
         QStringLiteral(
             "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
             "o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ActivePrDate, o.ActiveExDate, "
-            "o.StylePrice, o.Standard, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick "
-            "FROM Tbl_Clr_DefineObject o "
+            "o.StylePrice, o.Standard, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick, "
+            "o.CodeSpecialObject FROM Tbl_Clr_DefineObject o "
             "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
             "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
         {Session.CompanyCode, code});
@@ -1259,6 +1263,7 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
         ADO_Exportation.edit();
         ADO_Exportation.setValue(QStringLiteral("RNObject"), QVariant());
         ADO_Exportation.setValue(QStringLiteral("NameObject"), QVariant());
+        ADO_Exportation.setValue(QStringLiteral("CodeSpecial"), QVariant());
         ADO_Exportation.post();
         pMsgNotExist(QStringLiteral("کالا"));
         return false;
@@ -1283,6 +1288,7 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
     ADO_Exportation.setValue(QStringLiteral("MaxBacklog"), q.value(15));
     ADO_Exportation.setValue(QStringLiteral("AceOrdered"), q.value(16));
     ADO_Exportation.setValue(QStringLiteral("AceNick"), q.value(17));
+    ADO_Exportation.setValue(QStringLiteral("CodeSpecial"), q.value(18));
     ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
     ADO_Exportation.setValue(QStringLiteral("SaveRecord"), 1);
     // The activity the item is tied to, unless the row comes from a base row or the company says no.

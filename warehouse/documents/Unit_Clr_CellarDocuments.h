@@ -18,7 +18,10 @@
 #include <functional>
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
+class QRadioButton;
+class QPushButton;
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
@@ -87,6 +90,13 @@ public:
     TMyEdit *MyEdit_NameProject;
     TMyEdit *MyEdit_Des;
     QGroupBox *RadioGroup_Base;
+    QGroupBox *Panel_StartYear;
+    QRadioButton *RadioButton_Transfer;
+    QRadioButton *RadioButton_Delete;
+    QCheckBox *CheckBox_Formal;
+    QCheckBox *CheckBox_CostCenter;
+    QCheckBox *CheckBox_Project;
+    QPushButton *BitBtn1;
     QButtonGroup *vBaseButtons;
     TClr_BarcodeBox *Edit_Barcode;
     TMyDBGrid *MyDBGrid_Exportation;
@@ -291,6 +301,10 @@ public:
     QString fSQLPrint(int vIndex, bool merged) const;
     // The documents a print covers: those selected in the list when several are, else the current one.
     QList<int> fPrintedDocuments() const;
+    // The year-opening update (kind 1001, under the list): the chosen data of the listed opening documents'
+    // rows transferred from the previous year or deleted (dbo.SP_Clr_UpdateingStartYearDocument).
+    void pBuildStartYearPanel(QWidget *list);
+    void BitBtn1Click();
 
 protected:
     QVariantMap fHeaderValues() override;

@@ -6,6 +6,7 @@
 #include "controls/MyDBGridParts.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -53,7 +54,19 @@
 
 namespace {
 // The item list of the server's list function, for one kind code ("" for every kind) and a barcode priority.
-const char *const ObjectListSql = "SELECT * FROM Clr.SP_Objects(?, ?, ?, ?)";
+// With sales on, each item's sale goods group (its path of titles) beside; sales' own tables, read only
+// when the module is on.
+QString fObjectListSql()
+{
+    return QStringLiteral("SELECT o.*, ") +
+           (Session.ModuleFlags.ShowSale
+                ? QStringLiteral("(SELECT Sal.Fun_Router(g.Company, g.Router, 'Object') FROM "
+                                 "Sal.Tbl_GroupObjectDetail m JOIN Sal.Tbl_GroupObject g ON g.Company = "
+                                 "m.Company AND g.RecNo = m.RefGroup WHERE m.Company = o.Company AND "
+                                 "m.RefObject = o.RecNo ORDER BY m.RecNo LIMIT 1)")
+                : QStringLiteral("NULL::text")) +
+           QStringLiteral(" AS GroupObjectSale FROM Clr.SP_Objects(?, ?, ?, ?) o");
+}
 
 TMyEdit *fNumberEdit(QWidget *parent, int length)
 {
@@ -437,6 +450,12 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     AclGroupObject = fAddAction(
         "AclGroupObject", QStringLiteral("گروه کالا انبار"), [this] { AclGroupObjectExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_6));
+    AclGroupObjectSale = fAddAction(
+        "AclGroupObjectSale", QStringLiteral("گروه کالا فروش"), [this] { AclGroupObjectSaleExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_7));
+    // The sale goods groups are the sales module's: offered only with it on and present.
+    AclGroupObjectSale->setVisible(Session.ModuleFlags.ShowSale &&
+                                   Registry::fHasHook(QStringLiteral("TForm_Sal_GroupObject.pDefineObject")));
     AclObjectSpecial =
         fAddAction("AclObjectSpecial", QStringLiteral("تعریف ویژگی"), [this] { pObjectSpecial(false); });
     AclSpecial = fAddAction("AclSpecial", QStringLiteral("ويژگي کالا"), [this] { pObjectSpecial(true); });
@@ -460,8 +479,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     // The item's companion windows on a second row, so that the window fits the screen.
     auto *companions = new QToolBar(this);
     companions->addActions({AclCompleteInfo, AclControlStock, AclScruple, AclBarCode, AclPhysical,
-                            AclGroupObject, AclObjectSpecial, AclSpecial, AclAttach, AclRefresh,
-                            AclDeleteSelected});
+                            AclGroupObject, AclGroupObjectSale, AclObjectSpecial, AclSpecial, AclAttach,
+                            AclRefresh, AclDeleteSelected});
     static_cast<QBoxLayout *>(layout())->insertWidget(1, companions);
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrintMenu(false); },
@@ -490,11 +509,15 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
               {QStringLiteral("SecBarCode"), QStringLiteral("بارکد فرعي")},
               {QStringLiteral("NamePhysical"), QStringLiteral("محل فيزيکي")},
               {QStringLiteral("RouterObject"), QStringLiteral("گروه کالا انبار")},
+              {QStringLiteral("GroupObjectSale"), QStringLiteral("گروه کالا فروش")},
               {QStringLiteral("SActive"), QStringLiteral("وضعيت")},
               {QStringLiteral("GoodsTypeName"), QStringLiteral("نوع کالا")},
               {QStringLiteral("TechnicalSpecs"), QStringLiteral("مشخصات فني")},
               {QStringLiteral("NationalCode"), QStringLiteral("ايران کد")}});
     MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect);
+    for (int i = 0; i < MyDBGrid_List->Columns().Count(); ++i)
+        if (MyDBGrid_List->Columns().Items(i)->FieldName() == u"GroupObjectSale")
+            MyDBGrid_List->Columns().Items(i)->SetVisible(Session.ModuleFlags.ShowSale);
     // The code column's search box takes two whole codes and a separator of two characters (a range).
     vFilterEdit = MyDBGrid_List->findChild<TFilterMyEdit *>();
     if (vFilterEdit) vFilterEdit->installEventFilter(this);
@@ -513,8 +536,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
             [this](bool editing) { ComboBox_Kind->setEnabled(!editing); });
     ComboBox_Kind->setEnabled(!AclOk->isEnabled());
     // The companion windows of a saved item, while browsing.
-    for (QAction *action :
-         {AclBarCode, AclPhysical, AclGroupObject, AclObjectSpecial, AclSpecial, AclAttach, AclRefresh})
+    for (QAction *action : {AclBarCode, AclPhysical, AclGroupObject, AclGroupObjectSale, AclObjectSpecial,
+                            AclSpecial, AclAttach, AclRefresh})
         connect(AclEdit, &QAction::enabledChanged, action, &QAction::setEnabled);
     // Deleting many where one may be deleted: the primary company, while browsing a list not empty.
     connect(AclDelete, &QAction::enabledChanged, AclDeleteSelected, &QAction::setEnabled);
@@ -535,8 +558,7 @@ void TForm_Clr_DefineObject::pFillUnits()
 
 void TForm_Clr_DefineObject::CADO_DefineObject(const QString &codeKind)
 {
-    ADO_List->setSql(QLatin1String(ObjectListSql),
-                     {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, codeKind});
+    ADO_List->setSql(fObjectListSql(), {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, codeKind});
     ADO_List->setUniqueTable(vKeyTable);
     ADO_List->close();
     ADO_List->open();
@@ -1016,6 +1038,15 @@ void TForm_Clr_DefineObject::AclGroupObjectExecute()
     pReopen();
 }
 
+void TForm_Clr_DefineObject::AclGroupObjectSaleExecute()
+{
+    if (ADO_List->isEmpty() || fEditing() || !AclGroupObjectSale->isVisible()) return;
+    if (fAccessDenied(QStringLiteral("تغییر"), 3141)) return;
+    Registry::fCallHook(QStringLiteral("TForm_Sal_GroupObject.pDefineObject"),
+                        {vRecNo, QVariant::fromValue<QObject *>(this)});
+    pReopen();
+}
+
 void TForm_Clr_DefineObject::pObjectSpecial(bool info)
 {
     if (ADO_List->isEmpty() || fEditing()) return;
@@ -1197,10 +1228,8 @@ void TForm_Clr_DefineObject::pConfReport()
         pExecSQL(
             QStringLiteral("INSERT INTO Tbl_Clr_TempListRecNo (RecNo, Company, UserID) VALUES (?, ?, ?)"),
             {key, Session.CompanyCode, Session.UserCode});
-    // The sales group of an item comes with the sales tables; its column stays empty until then.
     ADO_Report->setSql(
-        QStringLiteral("SELECT o.*, NULL::varchar AS GroupObjectSale FROM Clr.SP_Objects(?, ?, ?, ?) o "
-                       "ORDER BY o.CodeObject"),
+        fObjectListSql() + QStringLiteral(" ORDER BY o.CodeObject"),
         {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, ComboBox_Kind->currentData().toString()});
     ADO_Report->close();
     try {

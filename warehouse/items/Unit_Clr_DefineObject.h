@@ -124,6 +124,7 @@ public:
     QAction *AclBarCode;
     QAction *AclPhysical;
     QAction *AclGroupObject;
+    QAction *AclGroupObjectSale; // the sales module's goods groups, through its hook
     QAction *AclObjectSpecial;
     QAction *AclSpecial;
     QAction *AclAttach;
@@ -148,6 +149,7 @@ public:
     void AclBarCodeExecute();
     void AclPhysicalExecute();
     void AclGroupObjectExecute();
+    void AclGroupObjectSaleExecute();
     // The values of the item's fixed specials, the informational ones or the others; the others give the
     // item its name suffix, description and code.
     void pObjectSpecial(bool info);

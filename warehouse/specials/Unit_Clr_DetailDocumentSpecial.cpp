@@ -247,8 +247,8 @@ void TForm_Clr_DetailDocumentSpecial::pManagerForm(
         {Session.CompanyCode, vRNCellar});
     StatusBar->setText(QStringLiteral("  ") + cellar + QStringLiteral(" ; ") + QStringLiteral(" کالا: ") +
                        vNameObject + QStringLiteral(" کد: ") + vCodeObject + QStringLiteral(";"));
-    if (vTagSystem == 4) {
-        pLoadCountRowSet();
+    if (vTagSystem == 4 || vTagSystem == 3) {
+        pLoadStoredRowSet();
         return;
     }
     // Sets of rows that are gone, and sets never attached, are left from earlier windows.
@@ -262,33 +262,51 @@ void TForm_Clr_DetailDocumentSpecial::pManagerForm(
 
 QString TForm_Clr_DetailDocumentSpecial::fScratch(QString sql) const
 {
-    // A count sheet's row (TagSystem 4) links its sets by RefDRecNoTag, a warehouse staging row by RefDRecNo.
-    if (vTagSystem != 4) return sql;
-    return sql.replace(QLatin1String("TagSystem = 1"), QLatin1String("TagSystem = 4"))
-        .replace(QLatin1String("SELECT ?, ?, 1, coalesce"), QLatin1String("SELECT ?, ?, 4, coalesce"))
-        .replace(QLatin1String("RefDRecNo"), QLatin1String("RefDRecNoTag"));
+    // A count sheet's row (TagSystem 4) links its sets by RefDRecNoTag, a weighing ticket's row (3) by
+    // RefDRecNoSale, a warehouse staging row by RefDRecNo.
+    if (vTagSystem != 4 && vTagSystem != 3) return sql;
+    const QString tag = QString::number(vTagSystem);
+    return sql.replace(QLatin1String("TagSystem = 1"), QStringLiteral("TagSystem = ") + tag)
+        .replace(QLatin1String("SELECT ?, ?, 1, coalesce"), QStringLiteral("SELECT ?, ?, %1, coalesce").arg(tag))
+        .replace(QLatin1String("RefDRecNo"), fLinkColumn());
 }
 
-void TForm_Clr_DetailDocumentSpecial::pLoadCountRowSet()
+QString TForm_Clr_DetailDocumentSpecial::fLinkColumn() const
 {
-    // The count row's stored values become one set of the user's, attached to it, to be seen and changed;
-    // what an earlier window left goes first.
-    fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                            "TagSystem = 4 AND RNObject = ?"),
-             {Session.CompanyCode, Session.UserCode, vRNObject});
+    return vTagSystem == 4   ? QStringLiteral("RefDRecNoTag")
+           : vTagSystem == 3 ? QStringLiteral("RefDRecNoSale")
+                             : QStringLiteral("RefDRecNo");
+}
+
+void TForm_Clr_DetailDocumentSpecial::pLoadStoredRowSet()
+{
+    // The row's stored values become one set of the user's, attached to it, to be seen and changed. A count
+    // row's earlier sets go first (the count stores at once); a ticket row keeps the sets it was given in
+    // this ticket's editing, which its save stores.
+    const QString link = fLinkColumn();
+    if (vTagSystem == 4)
+        fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                                "TagSystem = 4 AND RNObject = ?"),
+                 {Session.CompanyCode, Session.UserCode, vRNObject});
+    else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND "
+                                         "UserID = ? AND TagSystem = 3 AND RefDRecNoSale = ?"),
+                          {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation}))
+        return;
+    if (FRefDRecNo <= 0) return;
     const QString stored = fSqlValue(
-        QStringLiteral("SELECT RecNo FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
-                       "TagSystem = 4 AND RefDRecNoTag = ? AND RNObject = ? ORDER BY RecNo LIMIT 1"),
-        {Session.CompanyCode, FInvAutoNumberTempExportation, vRNObject});
+        QStringLiteral("SELECT RecNo FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND TagSystem = ? "
+                       "AND %1 = ? AND RNObject = ? ORDER BY RecNo LIMIT 1")
+            .arg(link),
+        {Session.CompanyCode, vTagSystem, FRefDRecNo, vRNObject});
     if (stored.isEmpty()) return;
     try {
         TransactionScope scope;
         QSqlQuery set = fOpenQuery(
-            QStringLiteral(
-                "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
-                "RNObject, RNCellar, RefDRecNo, RefDRecNoTag, Selected) VALUES (?, ?, 4, 1, ?, ?, ?, 0, "
-                "?, 1) RETURNING AutoNumber"),
-            {Session.CompanyCode, Session.UserCode, vRNGroup, vRNObject, vRNCellar,
+            QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
+                           "RNObject, RNCellar, %1, Selected) VALUES (?, ?, ?, 1, ?, ?, ?, ?, 1) RETURNING "
+                           "AutoNumber")
+                .arg(link),
+            {Session.CompanyCode, Session.UserCode, vTagSystem, vRNGroup, vRNObject, vRNCellar,
              FInvAutoNumberTempExportation});
         if (!set.next()) throw SqlError(fLastSqlError());
         pExecSQL(
@@ -793,8 +811,8 @@ void TForm_Clr_DetailDocumentSpecial::BitBtn_OkAndPostClick()
         vSerialObject = vTagSystem == 4
                             ? fSqlValue(QStringLiteral("SELECT Clr.SP_PostCountSpecial(?, ?, ?, ?)"),
                                         {vCountHeader, vCountNo, FInvAutoNumberTempExportation, vRNObject})
-                            : fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?)"),
-                                        {FInvAutoNumberTempExportation, vRNObject});
+                            : fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?, ?)"),
+                                        {FInvAutoNumberTempExportation, vRNObject, vTagSystem});
         if (!fLastSqlError().isEmpty()) throw SqlError(fLastSqlError());
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -818,6 +836,11 @@ void TForm_Clr_DetailDocumentSpecial::done(int result)
             fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? "
                                     "AND TagSystem = 4 AND RNObject = ?"),
                      {Session.CompanyCode, Session.UserCode, vRNObject});
+        // A stored ticket row keeps its stored values: what this window changed goes.
+        if (vTagSystem == 3 && FRefDRecNo > 0)
+            fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? "
+                                    "AND TagSystem = 3 AND RefDRecNoSale = ?"),
+                     {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation});
         if (vEditMode && FRefDRecNo > 0)
             fExecSQL(
                 QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "

@@ -33,8 +33,10 @@ public:
     explicit TForm_Clr_DetailDocumentSpecial(QWidget *parent = nullptr, bool singleRow = false);
 
     // Prepares the window for a calling row (the order and meaning of the callers' arguments; this window
-    // serves warehouse staging rows, TagSystem 1, and count sheet rows, TagSystem 4, whose DRecNo comes as
-    // RefDRecNo and AutoNumTmpExportation).
+    // serves warehouse staging rows, TagSystem 1, count sheet rows, TagSystem 4, whose DRecNo comes as
+    // RefDRecNo and AutoNumTmpExportation, and weighing ticket rows, TagSystem 3, whose stored row's
+    // DRecNo (0 when new) comes as RefDRecNo and the ticket window's link of the row as
+    // AutoNumTmpExportation).
     void pManagerForm(int TagSystem, const QString &RnObject, const QString &IndexDoc,
                       const QString &RNFormal, const QString &RNCostCenter, const QString &RNProject,
                       const QString &RNCellar, const QString &NameObject, const QString &CodeObject,
@@ -118,9 +120,10 @@ private:
         QWidget *box = nullptr;
         std::optional<formula::Formula> formula;
     };
-    // The statement for the caller's scratch sets: TagSystem 4 links by RefDRecNoTag.
+    // The statement for the caller's scratch sets, by the caller's link column (fLinkColumn).
     QString fScratch(QString sql) const;
-    void pLoadCountRowSet();
+    QString fLinkColumn() const;
+    void pLoadStoredRowSet();
     // Stores the set being typed or changed; false (the user told) when it is refused.
     bool fStoreSet();
     void pBuildBoxes();

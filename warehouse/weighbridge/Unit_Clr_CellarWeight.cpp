@@ -14,6 +14,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "text/Unit_Numbers.h"
 #include "weighbridge/Unit_Clr_Carrier.h"
 #include "weighbridge/Unit_Clr_GridColumns.h"
@@ -69,7 +70,7 @@ const QString RowsSql = QStringLiteral(
     "o.NameObject, "
     "100 AS RNScruple, s.NameScruple, d.FirstWeight, d.LastWeight, d.NetWeight, d.LessWeight, d.FinalWeight, "
     "d.PriWeight, d.ForWeight, d.Des, o.RNScruple AS PriScruple, coalesce(o.RNSecScruple, 0) AS ForScruple, "
-    "o.Each, o.Equal FROM Clr.Tbl_DetailWeight d "
+    "o.Each, o.Equal, d.SerialObject, d.DRecNo AS SpecialLink FROM Clr.Tbl_DetailWeight d "
     "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
     "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = 100 "
     "WHERE d.RefRecNo = ? ORDER BY d.Row");
@@ -168,7 +169,8 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
                                        {"NameScruple", QStringLiteral("واحد سنجش")},
                                        {"NetWeight", QStringLiteral("مقدار توزين")},
                                        {"LessWeight", QStringLiteral("مقدار افت")},
-                                       {"Des", QStringLiteral("توضيحات")}});
+                                       {"Des", QStringLiteral("توضيحات")},
+                                       {"SerialObject", QStringLiteral("ویژگی کالا")}});
     for (int c : {ColCodeObject, ColNameObject, ColFirstWeight, ColLastWeight})
         MyDBGrid_Exportation->Columns().Items(c)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     // Gross and tare keep their reading button; the others show their thousands.
@@ -228,6 +230,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
                                         {"Issuant", QStringLiteral("صادر کننده")},
                                         {"Seconder", QStringLiteral("تاييد کننده")}});
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    AclSpecial = fAddAction("AclSpecial", QStringLiteral("ویژگی"), [this] { AclSpecialExecute(); });
     // Each print button opens the menu of the two layouts; the action itself prints the tickets.
     const auto print = [this](bool base, int mode) {
         if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
@@ -247,10 +250,9 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pButtonClicked(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,    AclEdit,    AclOk,     AclUndo,         AclDelete,
-                         AclInsert, AclDel,     AclConf,   AclReConf,       AclTerminate,
-                         AclReturn, AclFullDes, AclFilter, AclPrintPreview, AclPrintSetup,
-                         AclFirst,  AclBack,    AclNext,   AclLast,         AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclConf, AclReConf,
+                         AclTerminate, AclReturn, AclFullDes, AclSpecial, AclFilter, AclPrintPreview,
+                         AclPrintSetup, AclFirst, AclBack, AclNext, AclLast, AclExit});
     for (QAction *action : {AclPrintPreview, AclPrintSetup})
         if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
             button->setPopupMode(QToolButton::InstantPopup);
@@ -289,7 +291,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
     vLineFields =
         QStringList{QStringLiteral("DRecNo"),     QStringLiteral("RecNoAdvert"), QStringLiteral("RNObject"),
                     QStringLiteral("RNScruple"),  QStringLiteral("FirstWeight"), QStringLiteral("LastWeight"),
-                    QStringLiteral("LessWeight"), QStringLiteral("Des")};
+                    QStringLiteral("LessWeight"), QStringLiteral("Des"),         QStringLiteral("SpecialLink")};
     setDocument(&ADO_ListDocument, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
                 QString());
     vRows = &ADO_Exportation;
@@ -345,8 +347,17 @@ void TForm_Clr_CellarWeight::AclSearchExecute()
     pManageLock();
 }
 
+void TForm_Clr_CellarWeight::pDropRowSpecials()
+{
+    // The sets given to the rows of the ticket shown before are not this ticket's.
+    fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                            "TagSystem = 3"),
+             {Session.CompanyCode, Session.UserCode});
+}
+
 void TForm_Clr_CellarWeight::AclFetchExecute()
 {
+    pDropRowSpecials();
     const DataSet &h = ADO_ListDocument;
     vRecNo = h.value(QStringLiteral("RecNo")).toInt();
     vState = h.value(QStringLiteral("IndexStatus")).toInt();
@@ -381,6 +392,7 @@ void TForm_Clr_CellarWeight::AclFetchExecute()
 
 void TForm_Clr_CellarWeight::AclClearExecute()
 {
+    pDropRowSpecials();
     vRecNo = vState = vRefFormal = vRNCompany = vRNEmployee = vBase = 0;
     vFullDes.clear();
     for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_Plaque,
@@ -597,6 +609,8 @@ void TForm_Clr_CellarWeight::pSelectEmployee()
 void TForm_Clr_CellarWeight::pNewRowValues(DataSet &row)
 {
     row.setValue(QStringLiteral("DRecNo"), 0);
+    // A new row's special sets are attached by a number of its own until the save gives it a key.
+    row.setValue(QStringLiteral("SpecialLink"), --vNewLink);
     row.setValue(QStringLiteral("RNScruple"), 100);
     row.setValue(QStringLiteral("NameScruple"), vKiloName);
     row.setValue(QStringLiteral("NetWeight"), 0);
@@ -627,6 +641,8 @@ bool TForm_Clr_CellarWeight::fFillRowFromItem(const QString &field, const QStrin
     ADO_Exportation.setValue(QStringLiteral("Equal"), found ? q.value(6) : QVariant());
     ADO_Exportation.setValue(QStringLiteral("RNScruple"), 100);
     ADO_Exportation.setValue(QStringLiteral("NameScruple"), vKiloName);
+    // The attribute text follows the sets the item is given now (the save works it out again).
+    ADO_Exportation.setValue(QStringLiteral("SerialObject"), QVariant());
     ADO_Exportation.post();
     return found;
 }
@@ -638,8 +654,10 @@ void TForm_Clr_CellarWeight::pCellEdited(int column)
         const QString field =
             column == ColCodeObject ? QStringLiteral("CodeObject") : QStringLiteral("NameObject");
         const QString text = ADO_Exportation.asString(field).trimmed();
-        if (!text.isEmpty() && fFillRowFromItem(field, text))
+        if (!text.isEmpty() && fFillRowFromItem(field, text)) {
+            pRowSpecials(true);
             MyDBGrid_Exportation->SetSelectedIndex(ColFirstWeight);
+        }
     } else if (column == ColFirstWeight || column == ColLastWeight || column == ColLessWeight) {
         pRecomputeNet();
     }
@@ -665,6 +683,62 @@ void TForm_Clr_CellarWeight::pRecomputeNet()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+}
+
+bool TForm_Clr_CellarWeight::fItemHasRowSpecials(int item)
+{
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Clr.Tbl_DefineGroupObjectSpec s ON s.Company = "
+                       "g.Company AND s.RNGroup = g.RNGroup AND s.SpecType = 2 JOIN Main.Tbl_SystemManager m ON "
+                       "m.Company = g.Company AND m.UseSpecialInDocuments = 1 WHERE g.Company = ? AND "
+                       "g.RNObject = ?"),
+        {Session.CompanyCode, item});
+}
+
+void TForm_Clr_CellarWeight::AclSpecialExecute()
+{
+    if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
+    if (!fItemHasRowSpecials(ADO_Exportation.value(QStringLiteral("RNObject")).toInt())) return;
+    if (!fEditing() && ADO_Exportation.asString(QStringLiteral("SerialObject")).isEmpty() &&
+        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
+                                   "TagSystem = 3 AND RefDRecNoSale = ?"),
+                    {Session.CompanyCode, ADO_Exportation.value(QStringLiteral("DRecNo")).toInt()})) {
+        pMsgError(QStringLiteral("برای ردیف جاری ویژگی وارد نشده است"));
+        return;
+    }
+    pRowSpecials(false);
+}
+
+void TForm_Clr_CellarWeight::pRowSpecials(bool entered)
+{
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (item == 0 || (entered && !fItemHasRowSpecials(item))) return;
+    const int row = ADO_Exportation.recNo();
+    const int stored = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+    TForm_Clr_DetailDocumentSpecial form(this);
+    // A ticket row has no warehouse; its sets are typed (kind 1164 issues nothing from stock).
+    form.pManagerForm(3, QString::number(item), QStringLiteral("1164"), QStringLiteral("0"),
+                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                      ADO_Exportation.asString(QStringLiteral("NameObject")),
+                      ADO_Exportation.asString(QStringLiteral("CodeObject")), false, QStringLiteral("0"),
+                      stored > 0 ? 2 : 0, stored, 0, ADO_Exportation.value(QStringLiteral("SpecialLink")).toInt(),
+                      0, ADO_Exportation.asString(QStringLiteral("SerialObject")), QString::number(item),
+                      QString(), QString(), 0, 0);
+    form.vRecNoAdvert = QStringLiteral("0");
+    form.vAdvertClr = QStringLiteral("Request");
+    // Seen only, unless the ticket is being edited.
+    form.BitBtn_OkAndPost->setEnabled(fEditing());
+    fShowFormModal(form);
+    // Not confirmed: a stored row keeps its stored values, whatever the window was shown.
+    if (!form.FNotSaveInTableSpecial && stored > 0)
+        fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                                "TagSystem = 3 AND RefDRecNoSale = ?"),
+                 {Session.CompanyCode, Session.UserCode, ADO_Exportation.value(QStringLiteral("SpecialLink"))});
+    if (!form.FNotSaveInTableSpecial || !fEditing()) return;
+    ADO_Exportation.setRecNo(row);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("SerialObject"), form.vSerialObject);
+    ADO_Exportation.post();
 }
 
 void TForm_Clr_CellarWeight::pTakeWeight(const Money &weight, int scrupleRecNo)
@@ -703,7 +777,7 @@ void TForm_Clr_CellarWeight::pShowList()
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0) pAppendRow();
-        fFillRowFromItem(QStringLiteral("CodeObject"), codes[i]);
+        if (fFillRowFromItem(QStringLiteral("CodeObject"), codes[i])) pRowSpecials(true);
     }
     if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
     MyDBGrid_Exportation->SetSelectedIndex(ColFirstWeight);

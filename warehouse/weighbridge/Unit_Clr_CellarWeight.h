@@ -33,7 +33,8 @@ public:
         ColNameScruple,
         ColNetWeight,
         ColLessWeight,
-        ColDes
+        ColDes,
+        ColSerialObject
     };
 
     int vRecNo = 0;
@@ -72,6 +73,9 @@ public:
     DataSet ADO_CellarDocument;
     TForm_Clr_SelectBascule *Form_SelectBascule;
     QAction *AclFilter;
+    // The current row's special values (TagSystem 3), given while the ticket is edited, else seen; also
+    // offered when an item with per-row specials is entered into a row. The ticket's save stores them.
+    QAction *AclSpecial;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     DataSet ADO_ListDocument;
@@ -83,6 +87,7 @@ public:
     // warehouse documents made from their rows).
     void AclFilterExecute();
     void pPrint(bool base, int mode);
+    void AclSpecialExecute();
     // Reads the list again (with the search's tickets only, when one is set), on the ticket of recNo.
     void pReadList(int recNo);
 
@@ -119,11 +124,15 @@ private:
     bool fFillRowFromItem(const QString &field, const QString &text);
     void pCellEdited(int column);
     void pRecomputeNet();
+    void pDropRowSpecials();
+    void pRowSpecials(bool entered);
+    static bool fItemHasRowSpecials(int item);
 
     int vRefFormal = 0;
     int vRNCompany = 0;
     int vRNEmployee = 0;
     int vBase = 0;
+    int vNewLink = 0;
     QString vKiloName;
     QString vSearch; // the search's condition on the tickets (bound values in vSearchValues)
     QVariantList vSearchValues;

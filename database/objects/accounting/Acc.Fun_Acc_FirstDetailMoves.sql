@@ -3,8 +3,8 @@
 -- level, give the sums by the first. Only lines that name more than one (or one of 0) move: each is taken
 -- out of each account it names and put under its first, keyed as the balances are. The lines are found
 -- through their own partial index (Tbl_Acc_DetailDocumentAccounting_Formals, the same predicate) and their
--- vouchers by key, as they are few: its own query, with nested loops whatever the caller turned off
--- (the review's switches are measured: see dbo.SP_Acc_AccountPerusal).
+-- vouchers by key, as they are few: its own query, with nested loops although its caller
+-- dbo.SP_Acc_ReportUnderCollation turns them off (measured there).
 CREATE OR REPLACE FUNCTION Acc.Fun_Acc_FirstDetailMoves(p_company integer)
 RETURNS TABLE (RNMoein integer, RNDetail integer, FiscalYear varchar, Month varchar, RNArm integer,
                CodeDocumentSpecies integer, DocumentStateNo smallint, SystemDocument smallint, Debtor numeric,

@@ -33,9 +33,7 @@ CREATE OR REPLACE FUNCTION Acc.Fun_Acc_PerusalSums(
     p_by_moein boolean DEFAULT true)
 RETURNS TABLE (RNMoein integer, Item integer, Before boolean, D numeric, C numeric, VD numeric, VC numeric)
 -- The cut months' lines are few: found through the voucher dates, then each voucher's lines by index.
--- Measured over 100,000 vouchers: with the review's planner switches taken out, a period's trial balance took
--- twice as long at the total and detail-account levels, and whole months 3.6 times at the Moein level.
-LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET enable_nestloop = on AS $$
+LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_first varchar := left(p_start_date, 7);
     v_last varchar := left(p_end_date, 7);

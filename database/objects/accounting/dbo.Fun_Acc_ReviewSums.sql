@@ -50,13 +50,9 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ReviewSums(
     p_des varchar DEFAULT NULL,
     p_advert_year varchar DEFAULT NULL)
 RETURNS TABLE (RNMoein integer, Item integer, Before boolean, D numeric, C numeric, VD numeric, VC numeric)
--- A nested loop over millions of lines is never the right plan here, whatever a young chart's statistics
--- say. Its one-shot plans are made for the arguments, and may sort (the review turns sorting off for its
--- own kept plan).
--- Measured over 100,000 vouchers: with the review's planner switches taken out, a period's trial balance took
--- twice as long at the total and detail-account levels, and whole months 3.6 times at the Moein level.
-LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB'
-    SET enable_sort = on SET plan_cache_mode = auto AS $$
+-- Its one-shot plans are made for the arguments, by the planner's own choice (measured with the review:
+-- see dbo.SP_Acc_AccountPerusal).
+LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET work_mem = '64MB' AS $$
 BEGIN
     IF p_from_balances THEN
         RETURN QUERY

@@ -6,10 +6,14 @@
 -- DateDetection and NoDetection; a voucher's first line may give its DocumentNo and DocumentDes. Every
 -- line's dates and amounts are checked first and, unless p_checkchart is false (codes the chart lacks yet,
 -- checked again when the voucher is issued), its codes against the chart (dbo.Fun_Acc_CheckMFCP); the
--- first fault raises, so a delivery is staged whole or not at all. Returns the number of received vouchers.
+-- first fault raises, so a delivery is staged whole or not at all. p_species is the species every received
+-- voucher takes: none, or 200 for the corrections of the financial statements' classification, which are
+-- listed and issued apart. Returns the number of received vouchers.
 DROP FUNCTION IF EXISTS dbo.Fun_Acc_StageVouchers(integer, varchar, jsonb);
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_StageVouchers(integer, varchar, jsonb, boolean);
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_StageVouchers(p_company integer, p_fiscalyear varchar, p_lines jsonb,
-                                                     p_checkchart boolean DEFAULT true)
+                                                     p_checkchart boolean DEFAULT true,
+                                                     p_species integer DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_fault record;
@@ -17,6 +21,9 @@ DECLARE
     v_recno integer;
     v_count integer := 0;
 BEGIN
+    IF nullif(p_species, 0) IS DISTINCT FROM NULL AND p_species <> 200 THEN
+        RAISE EXCEPTION 'نوع سند نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
     IF jsonb_typeof(p_lines) IS DISTINCT FROM 'array' OR jsonb_array_length(p_lines) = 0 THEN
         RAISE EXCEPTION 'اطلاعاتی برای انتقال وجود ندارد' USING ERRCODE = 'no_data_found';
     END IF;
@@ -55,10 +62,10 @@ BEGIN
           FROM g GROUP BY g.grp ORDER BY g.grp
     LOOP
         INSERT INTO Tbl_Acc_Temp_HeadDocumentAccounting (Company, FiscalYear, DocumentDate, RNArm, DocumentNo,
-                                                         DocumentDes)
+                                                         DocumentDes, CodeDocumentSpecies)
         VALUES (p_company, p_fiscalyear, v_voucher.first->>'DocumentDate',
                 coalesce((v_voucher.first->>'RNArm')::integer, 0), trim(v_voucher.first->>'DocumentNo')::integer,
-                nullif(v_voucher.first->>'DocumentDes', ''))
+                nullif(v_voucher.first->>'DocumentDes', ''), nullif(p_species, 0))
         RETURNING RecNo INTO v_recno;
         INSERT INTO Tbl_Acc_Temp_DetailDocumentAccounting
             (Company, RefRecNo, Row, CodeMoein, CodeFormal, CodeCostCenter, CodeProject, Des, Debtor, Creditor,
@@ -77,7 +84,7 @@ BEGIN
     END LOOP;
     RETURN v_count;
 END $$;
-REVOKE ALL ON FUNCTION dbo.Fun_Acc_StageVouchers(integer, varchar, jsonb, boolean) FROM PUBLIC;
+REVOKE ALL ON FUNCTION dbo.Fun_Acc_StageVouchers(integer, varchar, jsonb, boolean, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_StageVouchers IS
     'Stages checked received voucher lines as received vouchers, whole or not at all. Called by the auxiliary-system and workbook imports.';

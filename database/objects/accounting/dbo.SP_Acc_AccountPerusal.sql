@@ -82,16 +82,12 @@ RETURNS TABLE (RecNo integer, Code varchar, Name varchar, NameEN varchar,
                DebrisDebtor numeric, DebrisCreditor numeric, UnionDebtor numeric, UnionCreditor numeric,
                StartVDebtor numeric, StartVCreditor numeric, PerusalVDebtor numeric, PerusalVCreditor numeric,
                DebrisVDebtor numeric, DebrisVCreditor numeric, UnionVDebtor numeric, UnionVCreditor numeric)
--- A nested loop over millions of lines is never the right plan here, whatever a young chart's statistics
--- say; the sums of a large year's detail accounts fit in memory.
--- Measured over 100,000 vouchers: with the review's planner switches taken out, a period's trial balance took
--- twice as long at the total and detail-account levels, and whole months 3.6 times at the Moein level.
+-- The sums of a large year's detail accounts fit in memory. The planner chooses its own plans: measured
+-- over 100,000 vouchers (bench_accountperusal), the review with its former switches (no nested loops, no
+-- sorts, one generic plan) ran a period's trial balance at 0.42-1.83 of the bare GROUP BY and whole months
+-- in 9-154 ms, without them at 0.55-2.35 and in 8-154 ms: no level gained from them beyond the runs' spread.
 -- Not stable: it folds the kept balances before it reads them.
--- Its statements keep one plan for the session, made for any arguments: the parts an argument turns off are
--- left out when they run, and planning again costs more than a review of whole months reads. Such a plan
--- cannot tell how few accounts the balances' rows fall into and would sort them all to add them up.
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB'
-    SET plan_cache_mode = force_generic_plan SET enable_sort = off
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET work_mem = '64MB'
 AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();

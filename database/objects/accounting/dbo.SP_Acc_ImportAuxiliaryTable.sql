@@ -3,9 +3,10 @@
 -- Refused whole, before anything is written, when the table is empty, a voucher's debits and credits
 -- differ (the first such number is named), a branch code is unknown, or a line fails the checks of
 -- dbo.Fun_Acc_StageVouchers. The table is left as it is. Needs the window's right (571). Returns the
--- number of received vouchers.
+-- number of received vouchers. p_species as dbo.Fun_Acc_StageVouchers takes it.
+DROP FUNCTION IF EXISTS dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(p_company integer, p_userid integer,
-                                                           p_fiscalyear varchar)
+                                                           p_fiscalyear varchar, p_species integer DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_number integer;
@@ -46,10 +47,10 @@ BEGIN
       INTO v_lines
       FROM Tbl_Acc_DetailDocument_Interface i
      WHERE i.Company = p_company;
-    RETURN dbo.Fun_Acc_StageVouchers(p_company, p_fiscalyear, v_lines);
+    RETURN dbo.Fun_Acc_StageVouchers(p_company, p_fiscalyear, v_lines, true, p_species);
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable IS
     'Stages the interface table''s vouchers, checked whole first. Called by the auxiliary-system window.';

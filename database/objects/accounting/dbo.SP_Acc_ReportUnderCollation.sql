@@ -49,8 +49,9 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReportUnderCollation(
     p_projects integer[] DEFAULT NULL)
 RETURNS integer
 -- Not stable: it folds the kept balances before it reads them, and writes the report's rows.
--- Measured over 100,000 vouchers: without the nested loops switched off, the twelve months by detail
--- account took 1.6 times as long.
+-- Nested loops stay off: measured over 100,000 vouchers (bench_accountperusal), the twelve months by detail
+-- account took 1162-1252 ms with them off and 1781 ms with the planner's own choice (2.4-2.6 against 3.5
+-- times the bare GROUP BY); Acc.Fun_Acc_FirstDetailMoves, which it reads, turns them on again for itself.
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB'
 AS $$
 DECLARE

@@ -4,7 +4,9 @@
 -- negative amount and, for a full save (state 2), the balance and every line against its Moein's tokens, all
 -- lines in one statement; writes the lines set-based straight from the argument, and the header once, last:
 -- a new voucher with the numbers it takes then (dbo.Fun_Acc_NextVoucherNumbers) under the shared numbering
--- lock, a re-dated one with its new daily number under the same lock. The first failing check raises its
+-- lock, a re-dated one with its new daily number under the same lock. A new voucher's lines are held to its
+-- rules and brought into the kept balances before that lock (dbo.SP_Acc_AdoptVoucherLines), so that the
+-- saves of a company wait for one another only for their numbers and the header. The first failing check raises its
 -- message; the caller's transaction decides what stays. Lines with a message on a cost-allocation voucher
 -- (SystemDocument 4 or 5) turn it into a note.
 --
@@ -48,6 +50,7 @@ DECLARE
     v_first_key integer;
     v_holder integer;
     v_dropped integer[];
+    v_head Tbl_Acc_HeadDocumentAccounting;
 BEGIN
     -- The staged lines are the user's own: no one saves from another user's staging.
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
@@ -99,28 +102,23 @@ BEGIN
         RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد' USING ERRCODE = 'check_violation';
     END IF;
 
-    -- Every check of the lines in one statement, on the amounts as the lines keep them; the first failing
-    -- line in order names the message.
+    -- Every check of the lines in one statement, on the amounts as the lines keep them; only when a line
+    -- fails, a second one names the first failing line in order and its message.
     SELECT coalesce(sum(l.Debtor), 0), coalesce(sum(l.Creditor), 0), count(*),
            count(*) FILTER (WHERE NOT dbo.Fun_Acc_OneSided(l.Debtor, l.Creditor, l.VDebtor, l.VCreditor)),
-           (array_agg(l."Row" ORDER BY l."Row", l."Ordinal")
-                FILTER (WHERE NOT dbo.Fun_Acc_OneSided(l.Debtor, l.Creditor, l.VDebtor, l.VCreditor)))[1],
-           count(*) FILTER (WHERE l.Message IS NOT NULL),
-           (array_agg(l."Row" ORDER BY l."Row", l."Ordinal") FILTER (WHERE l.Message IS NOT NULL))[1],
-           (array_agg(l.Message ORDER BY l."Row", l."Ordinal") FILTER (WHERE l.Message IS NOT NULL))[1]
-      INTO v_debit, v_credit, v_count, v_unsided, v_unsided_row, v_refused, v_refused_row, v_refused_message
-      FROM (SELECT x."Row", x."Ordinal", a.Debtor, a.Creditor, a.VDebtor, a.VCreditor,
-                   CASE WHEN v_full THEN dbo.Fun_Acc_CheckVoucherLine(
-                       coalesce(m.Formal, ''), m.RecNo IS NOT NULL, p_codedocumentspecies, x."Des",
-                       ARRAY[x."RNOther", x."RNPersona", x."RNCompany", x."RNCredibility", x."RNAccountBank",
-                             x."RNCellar", x."RNAsset", x."RNCash", x."RNSaleGroupObject", x."RNSaleGroupCustomer"],
-                       x."RNCostcenter", x."RNProject", x."RNValuta", a.Debtor, a.Creditor, a.VDebtor,
-                       a.VCreditor, x."CurEqualRate"::numeric(19,8)) END AS Message
-              FROM dbo.Fun_Acc_VoucherLines(v_lines) x
-             CROSS JOIN LATERAL (SELECT x."Debtor"::numeric(19,4) AS Debtor, x."Creditor"::numeric(19,4) AS Creditor,
-                                        x."VDebtor"::numeric(19,4) AS VDebtor,
-                                        x."VCreditor"::numeric(19,4) AS VCreditor) a
-              LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = x."RNMoein") l;
+           count(*) FILTER (WHERE l.Message IS NOT NULL)
+      INTO v_debit, v_credit, v_count, v_unsided, v_refused
+      FROM dbo.Fun_Acc_VoucherLinesChecked(p_company, v_lines, v_full, p_codedocumentspecies) l;
+    IF v_unsided > 0 OR v_refused > 0 THEN
+        SELECT l."Row" INTO v_unsided_row
+          FROM dbo.Fun_Acc_VoucherLinesChecked(p_company, v_lines, v_full, p_codedocumentspecies) l
+         WHERE NOT dbo.Fun_Acc_OneSided(l.Debtor, l.Creditor, l.VDebtor, l.VCreditor)
+         ORDER BY l."Row", l."Ordinal" LIMIT 1;
+        SELECT l."Row", l.Message INTO v_refused_row, v_refused_message
+          FROM dbo.Fun_Acc_VoucherLinesChecked(p_company, v_lines, v_full, p_codedocumentspecies) l
+         WHERE l.Message IS NOT NULL
+         ORDER BY l."Row", l."Ordinal" LIMIT 1;
+    END IF;
     IF v_unsided > 0 THEN
         RAISE EXCEPTION '%', 'در ردیف(' || v_unsided_row || ') مبلغ منفی یا همزمان بدهکار و بستانکار است'
             USING ERRCODE = 'check_violation';
@@ -231,16 +229,33 @@ BEGIN
     -- The header last, once: the numbering lock its numbers take is held to the commit, and so only as long
     -- as the commit itself, not through the checks and lines above.
     IF coalesce(p_recno, 0) = 0 THEN
+        v_head.RecNo := v_recno;
+        v_head.Company := p_company;
+        v_head.FiscalYear := p_fiscalyear;
+        v_head.DocumentDate := p_documentdate;
+        v_head.CodeDocumentSpecies := p_codedocumentspecies;
+        v_head.DocumentStateNo := v_state;
+        v_head.SystemDocument := p_systemdocument;
+        v_head.BuildID := CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END;
+        v_head.RNArm := v_arm;
+        IF v_count > 0 THEN
+            -- What the header's trigger would do for lines written before it, done now, before the lock,
+            -- with the header as it will be written; its trigger then holds the lines to the rules only.
+            -- The balance was checked above on these very lines: the mark their statement left goes.
+            PERFORM dbo.SP_Acc_AdoptVoucherLines(ARRAY[v_head], false);
+            PERFORM dbo.SP_Acc_CheckVoucherBalance(p_company, v_recno);
+            PERFORM Main.SP_SwitchRule('voucher lines adopted ' || p_company || ' ' || v_recno, true);
+        END IF;
         SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_numbers
           FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate, v_start, v_last) n;
         INSERT INTO Tbl_Acc_HeadDocumentAccounting
             (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
              DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected,
              Tot)
-        VALUES (v_recno, p_company, p_fiscalyear, v_numbers.DocumentNo, v_numbers.AdvertNo, v_numbers.DaysNo,
-                p_documentdate, p_codedocumentspecies, v_state, p_systemdocument, p_issuantid, 0,
-                CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END, v_arm,
-                p_documentdes, coalesce(p_attach, 0), coalesce(p_isselected, 1), v_debit);
+        VALUES (v_head.RecNo, v_head.Company, v_head.FiscalYear, v_numbers.DocumentNo, v_numbers.AdvertNo,
+                v_numbers.DaysNo, v_head.DocumentDate, v_head.CodeDocumentSpecies, v_head.DocumentStateNo,
+                v_head.SystemDocument, p_issuantid, 0, v_head.BuildID, v_head.RNArm, p_documentdes,
+                coalesce(p_attach, 0), coalesce(p_isselected, 1), v_debit);
         SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher IMMEDIATE;
     ELSE
         -- The balance checked now, before the numbering lock a re-dated voucher takes below; a change of

@@ -11,32 +11,40 @@ RETURNS boolean LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN coalesce(p_buildid, 2) IN (2, 8, 9) THEN false ELSE NOT Main.Fun_RuleSwitchedOff('posting') END
 $$;
 
--- Why the lines of a voucher may not change (p_insert: lines only added), or null.
-CREATE OR REPLACE FUNCTION dbo.Fun_Acc_LinesRefusal(p_company integer, p_recno integer, p_insert boolean)
+-- Why the lines of a voucher may not change (p_insert: lines only added), or null: by its header as it is
+-- stored (dbo.Fun_Acc_LinesRefusal) or as it is about to be written (the voucher save holds a new voucher's
+-- lines to it before it takes the numbers the header is written with).
+CREATE OR REPLACE FUNCTION dbo.Fun_Acc_HeadLinesRefusal(p_head dbo.Tbl_Acc_HeadDocumentAccounting, p_insert boolean)
 RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_head record;
     v_refusal text;
 BEGIN
-    SELECT h.FiscalYear, h.RNArm, h.BuildID, h.DocumentStateNo, h.SystemDocument INTO v_head
-      FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.RecNo = p_recno;
-    IF NOT FOUND THEN
-        RETURN NULL;
-    END IF;
-    IF dbo.Fun_Acc_Posted(v_head.BuildID) THEN
+    IF dbo.Fun_Acc_Posted(p_head.BuildID) THEN
         RETURN 'سند صادر شده از سیستم دیگر فقط در همان سیستم قابل تغییر یا حذف است';
     END IF;
-    IF v_head.DocumentStateNo >= 3 THEN
+    IF p_head.DocumentStateNo >= 3 THEN
         RETURN 'سند بررسی شده یا دائمی قابل تغییر نیست';
     END IF;
-    v_refusal := dbo.Fun_Acc_YearEndRefusal(p_company, v_head.FiscalYear, v_head.RNArm, p_recno);
+    v_refusal := dbo.Fun_Acc_YearEndRefusal(p_head.Company, p_head.FiscalYear, p_head.RNArm, p_head.RecNo);
     -- The year-end functions write in a closed year, and issue a closing voucher after the next year's
     -- opening voucher; nothing changes a closing voucher's lines once that opening voucher is there.
     IF v_refusal IS NOT NULL
-       AND (NOT Main.Fun_RuleSwitchedOff('yearend') OR (v_head.SystemDocument = 2 AND NOT p_insert)) THEN
+       AND (NOT Main.Fun_RuleSwitchedOff('yearend') OR (p_head.SystemDocument = 2 AND NOT p_insert)) THEN
         RETURN v_refusal;
     END IF;
     RETURN NULL;
+END $$;
+
+CREATE OR REPLACE FUNCTION dbo.Fun_Acc_LinesRefusal(p_company integer, p_recno integer, p_insert boolean)
+RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_head Tbl_Acc_HeadDocumentAccounting;
+BEGIN
+    SELECT h.* INTO v_head FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.RecNo = p_recno;
+    IF NOT FOUND THEN
+        RETURN NULL;
+    END IF;
+    RETURN dbo.Fun_Acc_HeadLinesRefusal(v_head, p_insert);
 END $$;
 
 -- A line's budget mark only decides whether budget reports count it: it needs its own right, and it may
@@ -67,6 +75,19 @@ BEGIN
         END LOOP;
     ELSIF TG_OP = 'DELETE' THEN
         FOR v_voucher IN SELECT DISTINCT o.Company, o.RefRecNo FROM Integrity_Old o ORDER BY 1, 2 LOOP
+            v_refusal := dbo.Fun_Acc_LinesRefusal(v_voucher.Company, v_voucher.RefRecNo, false);
+            EXIT WHEN v_refusal IS NOT NULL;
+        END LOOP;
+    ELSIF NOT EXISTS (SELECT n.Company, n.DRecNo, n.BudgetReporting FROM Integrity_New n
+                      EXCEPT
+                      SELECT o.Company, o.DRecNo, o.BudgetReporting FROM Integrity_Old o) THEN
+        -- No line's budget mark changed under its key: every line is held to its vouchers' rules. Asked
+        -- first by a set difference, which no plan makes grow with the square of the rows (the statement's
+        -- plan is kept from its first, small, transition tables).
+        FOR v_voucher IN SELECT o.Company, o.RefRecNo FROM Integrity_Old o
+                         UNION
+                         SELECT n.Company, n.RefRecNo FROM Integrity_New n
+                         ORDER BY 1, 2 LOOP
             v_refusal := dbo.Fun_Acc_LinesRefusal(v_voucher.Company, v_voucher.RefRecNo, false);
             EXIT WHEN v_refusal IS NOT NULL;
         END LOOP;
@@ -117,6 +138,8 @@ COMMENT ON FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity IS
     'Refuses a change of a voucher line''s budget mark to a user without right 514.';
 COMMENT ON TRIGGER Trg_Acc_DetailDocumentIntegrity ON Tbl_Acc_DetailDocumentAccounting IS
     'Asks right 514 for a change of a line''s budget mark (dbo.Trg_Acc_DetailDocumentIntegrity).';
+COMMENT ON FUNCTION dbo.Fun_Acc_HeadLinesRefusal IS
+    'Why the lines of a voucher with that header may not change, or null. Called by dbo.Fun_Acc_LinesRefusal and dbo.SP_Acc_AdoptVoucherLines.';
 COMMENT ON FUNCTION dbo.Fun_Acc_LinesRefusal IS
     'Why the lines of a checked, final, posted or closed-year voucher may not change, or null. Called by dbo.Trg_Acc_DetailLinesIntegrity.';
 COMMENT ON FUNCTION dbo.Trg_Acc_DetailLinesIntegrity IS

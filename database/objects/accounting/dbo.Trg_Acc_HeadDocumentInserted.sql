@@ -1,46 +1,30 @@
 -- A new header whose lines came first (the voucher save writes a new voucher's lines, then takes its
 -- numbers and writes the header once with them): what the lines' own statement could not do without their
--- header is done here, once a statement, for the new headers that already have lines. The lines are held to
--- the rules of their voucher (dbo.Fun_Acc_LinesRefusal, as new lines), their amounts go to the kept
--- balances, and the voucher is marked for the balance check at commit. A header written before its lines,
--- as every other writer does, has none yet: one probe by key, and nothing more.
+-- header is done here, once a statement, for the new headers that already have lines
+-- (dbo.SP_Acc_AdoptVoucherLines: the lines' rules, kept balances and the balance check at commit). A header
+-- written before its lines, as every other writer does, has none yet: one probe by key, and nothing more.
+-- The voucher save brings its lines into the balances itself before it takes the numbering lock, and lets
+-- its header pass that for its transaction (Main.SP_SwitchRule, a rule per voucher that only the
+-- installation role's functions can set): the balances then wait for no number. The rules are held here
+-- for every header, under the writer's numbering lock, as the vouchers they depend on stand then.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_HeadDocumentInserted()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_refusal text;
+    v_heads Tbl_Acc_HeadDocumentAccounting[];
+    v_adopted Tbl_Acc_HeadDocumentAccounting[];
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM Head_New n
-                    WHERE EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                                   WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)) THEN
-        RETURN NULL;
-    END IF;
-    SELECT r.Refusal INTO v_refusal
-      FROM Head_New n
-     CROSS JOIN LATERAL (SELECT dbo.Fun_Acc_LinesRefusal(n.Company, n.RecNo, true) AS Refusal) r
-     WHERE r.Refusal IS NOT NULL
-       AND EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                    WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)
-     ORDER BY n.Company, n.RecNo
-     LIMIT 1;
-    IF v_refusal IS NOT NULL THEN
-        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
-    END IF;
-    PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
-        SELECT ROW(1, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
-               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
-               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
-               d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
-               d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-               d.RNSaleGroupCustomer, coalesce(h.SystemDocument, 0))::Acc.Typ_BalanceLine
-          FROM Head_New h
-          JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo));
-    -- A mark the lines left and no check has taken yet is checked at commit, with this header there.
-    INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
-    SELECT n.Company, n.RecNo FROM Head_New n
-     WHERE EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                    WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)
-       AND NOT EXISTS (SELECT 1 FROM Acc.Tbl_VoucherBalanceDue m
-                        WHERE m.Company = n.Company AND m.RecNo = n.RecNo);
+    -- The save's pass is asked for (and taken) once a header, only where there are lines.
+    WITH l AS MATERIALIZED (
+        SELECT n AS Head, n.Company, n.RecNo,
+               CASE WHEN EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                                  WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)
+                    THEN dbo.Fun_Acc_TakeAdoptedLines(n.Company, n.RecNo) END AS Adopted
+          FROM Head_New n)
+    SELECT ARRAY(SELECT l.Head FROM l WHERE NOT l.Adopted ORDER BY l.Company, l.RecNo),
+           ARRAY(SELECT l.Head FROM l WHERE l.Adopted ORDER BY l.Company, l.RecNo)
+      INTO v_heads, v_adopted;
+    PERFORM dbo.SP_Acc_AdoptVoucherLines(v_adopted, false, false);
+    PERFORM dbo.SP_Acc_AdoptVoucherLines(v_heads, true);
     RETURN NULL;
 END $$;
 

@@ -6,17 +6,16 @@
 -- so such a grant to anyone but the owner is refused too. An unquoted name, as the callers write it.
 CREATE OR REPLACE FUNCTION Main.SP_RequireOwnTempTable(p_name text)
 RETURNS void LANGUAGE plpgsql STABLE SECURITY INVOKER SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-    v_table record;
 BEGIN
-    SELECT c.oid, c.relkind, c.relowner, c.relacl INTO v_table
-      FROM pg_class c
-     WHERE c.relnamespace = pg_my_temp_schema() AND c.relname = lower(p_name);
-    IF NOT FOUND OR v_table.relkind <> 'r'
-       OR v_table.relowner IS DISTINCT FROM (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user)
-       OR EXISTS (SELECT 1 FROM aclexplode(v_table.relacl) a
-                   WHERE a.grantee <> v_table.relowner AND a.privilege_type = 'TRIGGER')
-       OR EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = v_table.oid AND NOT t.tgisinternal) THEN
+    -- One catalogue read: every save that takes keys from its block asks this.
+    PERFORM FROM pg_class c
+      WHERE c.relnamespace = pg_my_temp_schema() AND c.relname = lower(p_name) AND c.relkind = 'r'
+        AND c.relowner = (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user)
+        AND (c.relacl IS NULL OR NOT EXISTS (SELECT 1 FROM aclexplode(c.relacl) a
+                                              WHERE a.grantee <> c.relowner AND a.privilege_type = 'TRIGGER'))
+        AND (NOT c.relhastriggers OR NOT EXISTS (SELECT 1 FROM pg_trigger t
+                                                  WHERE t.tgrelid = c.oid AND NOT t.tgisinternal));
+    IF NOT FOUND THEN
         RAISE EXCEPTION 'جدول موقت % در این نشست بیرون از برنامه ساخته شده است', p_name
             USING ERRCODE = 'insufficient_privilege';
     END IF;

@@ -1,4 +1,4 @@
--- Deletes a weighing ticket in states 1 to 3 (right 1333), rows first: not one an automatic document was
+-- Deletes a weighing ticket in states 1 to 3 (right 1333), rows (with their special values) first: not one an automatic document was
 -- issued on, nor one whose rows a warehouse document took. Its carriage row stays.
 CREATE OR REPLACE FUNCTION Clr.SP_DeleteWeight(p_recno integer, p_company integer DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -20,6 +20,10 @@ BEGIN
                 WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno) THEN
         RAISE EXCEPTION 'سند توزین انتخابی در انبار استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
+    DELETE FROM Clr.Tbl_DetailDocumentSpecial s
+     WHERE s.Company = v_actor.Company AND s.TagSystem = 3
+       AND s.RefDRecNoSale IN (SELECT d.DRecNo FROM Clr.Tbl_DetailWeight d
+                                WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno);
     DELETE FROM Clr.Tbl_DetailWeight d WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno;
     DELETE FROM Clr.Tbl_HeadWeight w WHERE w.Company = v_actor.Company AND w.RecNo = p_recno;
 END $$;

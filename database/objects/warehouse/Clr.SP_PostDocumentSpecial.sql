@@ -1,31 +1,43 @@
--- Attaches the session user's ticked scratch sets of an item to a staging row of the warehouse document
--- being edited (p_autonumber, Tbl_Clr_TempExportation.AutoNumber): sets attached to the row and no longer
--- ticked, and the item's unattached sets, are dropped. Returns the row's attribute text, the stock key of
--- its first attached set (empty when none). Runs with the caller's rights on the user's own scratch rows.
+-- Attaches the session user's ticked scratch sets of an item to the calling row: a staging row of the
+-- warehouse document being edited (p_tagsystem 1, p_autonumber Tbl_Clr_TempExportation.AutoNumber, by
+-- RefDRecNo) or a row of the weighing ticket being edited (3, the ticket window's link of the row, by
+-- RefDRecNoSale). Sets attached to the row and no longer ticked, and the item's unattached sets, are dropped.
+-- Returns the row's attribute text, the stock key of its first attached set (empty when none). Runs with the
+-- caller's rights on the user's own scratch rows; the caller's save stores them.
 DROP FUNCTION IF EXISTS Clr.SP_PostDocumentSpecial(integer, integer);
-CREATE FUNCTION Clr.SP_PostDocumentSpecial(p_autonumber integer, p_rnobject integer)
+DROP FUNCTION IF EXISTS Clr.SP_PostDocumentSpecial(integer, integer, integer);
+CREATE FUNCTION Clr.SP_PostDocumentSpecial(p_autonumber integer, p_rnobject integer, p_tagsystem integer DEFAULT 1)
 RETURNS text LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
     v_user integer := Clr.Fun_SessionUser();
+    v_sale boolean := p_tagsystem = 3;
 BEGIN
     IF v_company IS NULL OR v_user IS NULL THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;
+    IF p_tagsystem IS NULL OR p_tagsystem NOT IN (1, 3) THEN
+        RAISE EXCEPTION 'نوع ردیف ویژگی نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
     DELETE FROM Clr.Tbl_DetailTempSpecial t
-     WHERE t.Company = v_company AND t.UserID = v_user AND t.TagSystem = 1
-       AND ((t.RefDRecNo = p_autonumber AND (t.Selected <> 1 OR t.RNObject <> p_rnobject))
-            OR (t.RefDRecNo = 0 AND t.RNObject = p_rnobject AND t.Selected <> 1));
-    UPDATE Clr.Tbl_DetailTempSpecial t SET RefDRecNo = p_autonumber
-     WHERE t.Company = v_company AND t.UserID = v_user AND t.TagSystem = 1 AND t.RefDRecNo = 0
+     WHERE t.Company = v_company AND t.UserID = v_user AND t.TagSystem = p_tagsystem
+       AND ((CASE WHEN v_sale THEN t.RefDRecNoSale ELSE t.RefDRecNo END = p_autonumber
+             AND (t.Selected <> 1 OR t.RNObject <> p_rnobject))
+            OR (CASE WHEN v_sale THEN t.RefDRecNoSale ELSE t.RefDRecNo END = 0 AND t.RNObject = p_rnobject
+                AND t.Selected <> 1));
+    UPDATE Clr.Tbl_DetailTempSpecial t
+       SET RefDRecNo = CASE WHEN v_sale THEN t.RefDRecNo ELSE p_autonumber END,
+           RefDRecNoSale = CASE WHEN v_sale THEN p_autonumber ELSE t.RefDRecNoSale END
+     WHERE t.Company = v_company AND t.UserID = v_user AND t.TagSystem = p_tagsystem
+       AND CASE WHEN v_sale THEN t.RefDRecNoSale ELSE t.RefDRecNo END = 0
        AND t.RNObject = p_rnobject AND t.Selected = 1;
     RETURN coalesce((SELECT dbo.getSpecialObjectWithControlStock(t.AutoNumber, 1)
                        FROM Clr.Tbl_DetailTempSpecial t
-                      WHERE t.Company = v_company AND t.UserID = v_user AND t.TagSystem = 1
-                        AND t.RefDRecNo = p_autonumber
+                      WHERE t.Company = v_company AND t.UserID = v_user AND t.TagSystem = p_tagsystem
+                        AND CASE WHEN v_sale THEN t.RefDRecNoSale ELSE t.RefDRecNo END = p_autonumber
                       ORDER BY t.Row, t.AutoNumber LIMIT 1), '');
 END $$;
-GRANT EXECUTE ON FUNCTION Clr.SP_PostDocumentSpecial(integer, integer) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION Clr.SP_PostDocumentSpecial(integer, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_PostDocumentSpecial IS
-    'Attaches the user''s ticked special sets to a staging row and returns its attribute text. Called by TForm_Clr_DetailDocumentSpecial.';
+    'Attaches the user''s ticked special sets to a warehouse staging row or a weighing ticket row and returns its attribute text. Called by TForm_Clr_DetailDocumentSpecial.';

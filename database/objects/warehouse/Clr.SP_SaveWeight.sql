@@ -5,7 +5,11 @@
 --   IndexBase (1-5), RefFormal (the party), FullDes.
 -- p_lines: the rows in order, each with DRecNo (0 for a new row), RecNoAdvert (the base row, bases 3 and 5),
 --   RNObject, RNScruple (the weighing unit, 100 by default), FirstWeight, LastWeight, LessWeight (numbers,
---   "," groups allowed) and Des; stored rows not sent are deleted.
+--   "," groups allowed), Des and SpecialLink (the number the session user's scratch special sets of the
+--   row, TagSystem 3, are attached by: its DRecNo for a stored row); stored rows not sent are deleted.
+-- A row whose link has attached sets takes their distinct values as its one stored set, and their stock
+-- key as its attribute text; a row without takes its stored set on while its item stays, else loses it.
+-- The user's scratch sets of ticket rows go at the end.
 -- p_carry: IndexCompany (0 typed names, 1 registered), RNCompany, NameCompany, RNEmployee, NameEmployee,
 --   IndexTransport, Plaque, CertificateNo, ManifestNo, ManifestDate, CostCarry.
 -- Rights: 1331 for a new ticket, 1332 for a stored one. The net quantities and the state are worked here:
@@ -71,16 +75,18 @@ BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_WeightLines (Line integer, DRecNo integer, RecNoAdvert integer,
         IndexAdvert integer, AdvertNo integer, RNObject integer, RNScruple integer, FirstWeight numeric,
         LastWeight numeric, LessWeight numeric, NetWeight numeric, FinalWeight numeric, PriWeight numeric,
-        ForWeight numeric, Des varchar(500), Found boolean, BaseFound boolean) ON COMMIT DROP;
+        ForWeight numeric, Des varchar(500), Found boolean, BaseFound boolean, SpecialLink integer,
+        SerialObject varchar(100)) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_WeightLines');
     TRUNCATE pg_temp.Tmp_Clr_WeightLines;
     INSERT INTO pg_temp.Tmp_Clr_WeightLines (Line, DRecNo, RecNoAdvert, RNObject, RNScruple, FirstWeight, LastWeight,
-                                             LessWeight, Des)
+                                             LessWeight, Des, SpecialLink)
     SELECT l.n, coalesce(nullif(l.e ->> 'drecno', '')::integer, 0), nullif(nullif(l.e ->> 'recnoadvert', '')::integer, 0),
            nullif(l.e ->> 'rnobject', '')::integer, coalesce(nullif(nullif(l.e ->> 'rnscruple', '')::integer, 0), 100),
            coalesce(nullif(replace(l.e ->> 'firstweight', ',', ''), '')::numeric, 0),
            coalesce(nullif(replace(l.e ->> 'lastweight', ',', ''), '')::numeric, 0),
-           coalesce(nullif(replace(l.e ->> 'lessweight', ',', ''), '')::numeric, 0), l.e ->> 'des'
+           coalesce(nullif(replace(l.e ->> 'lessweight', ',', ''), '')::numeric, 0), l.e ->> 'des',
+           nullif(nullif(l.e ->> 'speciallink', '')::integer, 0)
       FROM jsonb_array_elements(coalesce(p_lines, '[]')) WITH ORDINALITY AS x(v, n)
      CROSS JOIN LATERAL (SELECT x.n::integer AS n,
                                 (SELECT jsonb_object_agg(lower(k.key), k.value) FROM jsonb_each(x.v) k) AS e) l;
@@ -183,6 +189,11 @@ BEGIN
         UPDATE Clr.Tbl_HeadWeight w SET DocumentNo = h.DocumentNo, DocumentDate = h.DocumentDate,
                IndexBase = h.IndexBase, RefFormal = h.RefFormal, IndexStatus = h.IndexStatus, FullDes = h.FullDes
          WHERE w.Company = v_company AND w.RecNo = v_recno;
+        DELETE FROM Clr.Tbl_DetailDocumentSpecial s
+         WHERE s.Company = v_company AND s.TagSystem = 3
+           AND s.RefDRecNoSale IN (SELECT d.DRecNo FROM Clr.Tbl_DetailWeight d
+                                    WHERE d.Company = v_company AND d.RefRecNo = v_recno
+                                      AND d.DRecNo NOT IN (SELECT l.DRecNo FROM pg_temp.Tmp_Clr_WeightLines l));
         DELETE FROM Clr.Tbl_DetailWeight d
          WHERE d.Company = v_company AND d.RefRecNo = v_recno
            AND d.DRecNo NOT IN (SELECT l.DRecNo FROM pg_temp.Tmp_Clr_WeightLines l);
@@ -196,14 +207,62 @@ BEGIN
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_WeightLines l WHERE l.DRecNo = 0;
     IF v_count > 0 THEN
         v_key := Main.Fun_TakeKeysByBlock(v_company, 'Clr', 'Tbl_DetailWeight', v_count);
+        UPDATE pg_temp.Tmp_Clr_WeightLines l SET DRecNo = v_key + n.Position - 1
+          FROM (SELECT x.Line, (row_number() OVER (ORDER BY x.Line))::integer AS Position
+                  FROM pg_temp.Tmp_Clr_WeightLines x WHERE x.DRecNo = 0) n
+         WHERE l.Line = n.Line;
         INSERT INTO Clr.Tbl_DetailWeight (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, AdvertNo, RNObject,
                                           FirstWeight, LastWeight, NetWeight, LessWeight, FinalWeight, PriWeight,
                                           ForWeight, Des)
-        SELECT v_company, v_key + (row_number() OVER (ORDER BY l.Line))::integer - 1, h.RecNo, l.Line, l.RecNoAdvert,
+        SELECT v_company, l.DRecNo, h.RecNo, l.Line, l.RecNoAdvert,
                l.IndexAdvert, l.AdvertNo, l.RNObject, l.FirstWeight, l.LastWeight, l.NetWeight, l.LessWeight,
                l.FinalWeight, l.PriWeight, l.ForWeight, l.Des
-          FROM pg_temp.Tmp_Clr_WeightLines l WHERE l.DRecNo = 0;
+          FROM pg_temp.Tmp_Clr_WeightLines l WHERE l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
     END IF;
+
+    -- The rows' special values (above).
+    DELETE FROM Clr.Tbl_DetailDocumentSpecial s
+     USING pg_temp.Tmp_Clr_WeightLines l
+     WHERE s.Company = v_company AND s.TagSystem = 3 AND s.RefDRecNoSale = l.DRecNo
+       AND (s.RNObject <> l.RNObject
+            OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailTempSpecial t
+                        WHERE t.Company = v_company AND t.UserID = v_actor.UserID AND t.TagSystem = 3
+                          AND t.RefDRecNoSale = l.SpecialLink AND t.RNObject = l.RNObject AND t.Selected = 1));
+    FOR v_bad IN SELECT l.DRecNo, l.RNObject, l.SpecialLink FROM pg_temp.Tmp_Clr_WeightLines l
+                  WHERE EXISTS (SELECT 1 FROM Clr.Tbl_DetailTempSpecial t
+                                 WHERE t.Company = v_company AND t.UserID = v_actor.UserID AND t.TagSystem = 3
+                                   AND t.RefDRecNoSale = l.SpecialLink AND t.RNObject = l.RNObject
+                                   AND t.Selected = 1)
+    LOOP
+        v_key := Main.Fun_TakeKeysByBlock(v_company, 'Clr', 'Tbl_DetailDocumentSpecial', 1);
+        INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNoSale, RNGroup, UserID, RNObject)
+        VALUES (v_key, v_company, 3, v_bad.DRecNo,
+                (SELECT g.RNGroup FROM Tbl_Clr_GroupObject g WHERE g.Company = v_company AND g.RNObject = v_bad.RNObject
+                  LIMIT 1), nullif(v_actor.UserID, 0), v_bad.RNObject);
+        INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue)
+        SELECT DISTINCT v_company, v_key, v.SpecialID, btrim(v.SpecialValue)
+          FROM Clr.Tbl_DetailTempSpecial t
+          JOIN Clr.Tbl_DetailTempSpecialAndValue v ON v.refRecNo = t.AutoNumber
+         WHERE t.Company = v_company AND t.UserID = v_actor.UserID AND t.TagSystem = 3
+           AND t.RefDRecNoSale = v_bad.SpecialLink AND t.RNObject = v_bad.RNObject AND t.Selected = 1;
+        UPDATE pg_temp.Tmp_Clr_WeightLines l
+           SET SerialObject = nullif((SELECT dbo.getSpecialObjectWithControlStock(t.AutoNumber, 1)
+                                        FROM Clr.Tbl_DetailTempSpecial t
+                                       WHERE t.Company = v_company AND t.UserID = v_actor.UserID AND t.TagSystem = 3
+                                         AND t.RefDRecNoSale = v_bad.SpecialLink AND t.RNObject = v_bad.RNObject
+                                         AND t.Selected = 1
+                                       ORDER BY t.Row, t.AutoNumber LIMIT 1), '')
+         WHERE l.DRecNo = v_bad.DRecNo;
+    END LOOP;
+    UPDATE Clr.Tbl_DetailWeight d SET SerialObject = NULL
+     WHERE d.Company = v_company AND d.RefRecNo = h.RecNo AND d.SerialObject IS NOT NULL
+       AND NOT EXISTS (SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial s
+                        WHERE s.Company = v_company AND s.TagSystem = 3 AND s.RefDRecNoSale = d.DRecNo);
+    UPDATE Clr.Tbl_DetailWeight d SET SerialObject = l.SerialObject
+      FROM pg_temp.Tmp_Clr_WeightLines l
+     WHERE d.Company = v_company AND d.DRecNo = l.DRecNo AND l.SerialObject IS NOT NULL;
+    DELETE FROM Clr.Tbl_DetailTempSpecial t
+     WHERE t.Company = v_company AND t.UserID = v_actor.UserID AND t.TagSystem = 3;
 
     -- The ticket's one carriage row.
     UPDATE Tbl_Clr_InfoCarry c SET IndexCompany = CASE WHEN v_registered THEN 1 ELSE 0 END,

@@ -11,13 +11,16 @@
 --   confirmation ('Clr.CancelConfirm'), from 4 or 5 to 3 or 4 by the posting's take-back
 --   ('Clr.TakeBackPosting'), between 2 and 5 by pricing and its take-back ('Clr.PricingState');
 -- - it is not deleted but by a step that deletes confirmed documents ('Clr.DeleteConfirmed': the
---   cancellation's system stock-count documents, the year's opening and closing documents).
+--   cancellation's system stock-count documents, the year's opening and closing documents);
+-- - a year-opening row (kind 1001) not posted changes its counterpart, cost centre and project (with their
+--   groups) alone under the year-opening update ('Clr.OpeningDimensions').
 -- Row, AdvertNo, NoReceipt, AccRNMoein and AccDes below 4, DRefMaster and DRegistryKey stay free.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_part text;
     v_back boolean;
+    v_kept Tbl_Clr_DetailDocument%ROWTYPE;
 BEGIN
     IF OLD.DIndexState < 2 THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
@@ -41,6 +44,17 @@ BEGIN
         END IF;
     END IF;
     v_part := Clr.Fun_DetailDocumentFrozen(OLD, NEW);
+    IF v_part IS NOT NULL AND OLD.DIndexDocument = 1001 AND OLD.DIndexState < 4
+       AND Main.Fun_RuleSwitchedOff('Clr.OpeningDimensions') THEN
+        v_kept := NEW;
+        v_kept.RNDFormal := OLD.RNDFormal;
+        v_kept.DRNGroupFormal := OLD.DRNGroupFormal;
+        v_kept.RNDCostCenter := OLD.RNDCostCenter;
+        v_kept.DRNGroupCostFormal := OLD.DRNGroupCostFormal;
+        v_kept.RNDProject := OLD.RNDProject;
+        v_kept.DRNGroupProjectFormal := OLD.DRNGroupProjectFormal;
+        v_part := Clr.Fun_DetailDocumentFrozen(OLD, v_kept);
+    END IF;
     IF v_part IS NULL AND OLD.RNAccounting IS DISTINCT FROM NEW.RNAccounting
        AND NOT Main.Fun_RuleSwitchedOff('Clr.Posting') AND NOT Main.Fun_RuleSwitchedOff('Clr.TakeBackPosting') THEN
         v_part := 'سند حسابداری';

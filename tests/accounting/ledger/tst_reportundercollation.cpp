@@ -226,6 +226,38 @@ private Q_SLOTS:
         r = quarter();
         r.items[1] = {2};
         QTest::newRow("chosen Kol") << r << months + " | 12 بدهی جاری 1000 1200 50 -30 1220";
+
+        // The amount pages, on each row's turnover and balance over the period: Kol 11 has 1250 of
+        // debits and 30 of credits, Kol 12 the reverse.
+        const QString eleven = months + " | 11 دارایی جاری 1000 1200 50 -30 1220";
+        const QString twelve = months + " | 12 بدهی جاری 1000 1200 50 -30 1220";
+        r = quarter();
+        r.amounts[0][0] = 1000;
+        QTest::newRow("debits at least") << r << eleven;
+        r = quarter();
+        r.amounts[1][2] = 30;
+        QTest::newRow("credits exactly") << r << eleven;
+        r = quarter();
+        r.amounts[2][1] = 100;
+        QTest::newRow("debit balance at most") << r << twelve;
+        r = quarter();
+        r.amounts[3][0] = 1;
+        QTest::newRow("a credit balance") << r << twelve;
+        r = quarter();
+        r.amounts[0][0] = 1;
+        r.amounts[0][1] = 10;
+        QTest::newRow("bounds no row meets") << r << months;
+        r = quarter();
+        r.turnover = true;
+        r.amounts[2][0] = 1220;
+        r.amounts[2][2] = 1220;
+        QTest::newRow("bounds of a turnover report")
+            << r << months + " | 11 دارایی جاری 1000 1200 50 0 1250";
+        r.levels = {1, 3};
+        r.amounts[2][2] = 0;
+        r.amounts[2][0] = 0;
+        r.amounts[3][0] = 1170;
+        QTest::newRow("bounds of two levels") << r << months + " | 12 - 100 بدهی جاری - علی رضایی 0 0 0 30 30";
     }
 
     void report()
@@ -319,6 +351,10 @@ private Q_SLOTS:
         const QString months = QStringLiteral("فروردین1403 اردیبهشت1403 خرداد1403");
         QCOMPARE(::report(quarter()),
                  months + " | 11 دارایی جاری 1000 1200 50 -30 1220 | 12 بدهی جاری 1000 1200 50 -30 1220");
+        // The amount bounds drop the user's own rows only.
+        TCollationRequest bounded = quarter();
+        bounded.amounts[3][0] = 1;
+        QCOMPARE(::report(bounded), months + " | 12 بدهی جاری 1000 1200 50 -30 1220");
         QCOMPARE(value(QStringLiteral("SELECT string_agg(DISTINCT UserID::text, ',') FROM "
                                       "Tbl_Acc_TempReportUnderCollation")),
                  QStringLiteral("7"));
@@ -342,6 +378,24 @@ private Q_SLOTS:
         TestDatabase::pReconnectInstallation();
         QCOMPARE(usersDetails, ::report(details));
         UserRoles::pDropRoles();
+    }
+
+    // Bounds the window cannot send are refused by the server: a negative amount, a list of another length.
+    void amountBoundsRefused_data()
+    {
+        QTest::addColumn<QString>("bounds");
+        QTest::newRow("negative") << "{-1,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL}";
+        QTest::newRow("too few") << "{5}";
+    }
+    void amountBoundsRefused()
+    {
+        QFETCH(QString, bounds);
+        QVariantList values;
+        const QString sql = fCollationSql(quarter(), values);
+        values.last() = bounds;
+        const PgResult result = fExecParams(mainDb(), sql, values);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error().contains(QStringLiteral("مبلغ فیلتر نامعتبر است.")), qPrintable(result.error()));
     }
 
     // A failing run keeps nothing half-done and says why.
@@ -456,6 +510,11 @@ private Q_SLOTS:
         QCOMPARE(filter.Stack_Pages->currentWidget(), filter.MyEdit_Amount[3][0]->parentWidget());
         filter.MyEdit_Amount[0][0]->setText(QStringLiteral("1000"));
         QVERIFY(debits->data(0, Qt::UserRole + 1).toBool());
+        filter.MyEdit_Amount[3][2]->setText(QStringLiteral("25"));
+        const TCollationRequest request = filter.fRequest();
+        QCOMPARE(request.amounts[0][0], 1000);
+        QCOMPARE(request.amounts[3][2], 25);
+        QCOMPARE(request.amounts[1][1], 0);
         filter.AclClearExecute();
         QVERIFY(filter.MyEdit_Amount[0][0]->text().isEmpty());
         QVERIFY(!debits->data(0, Qt::UserRole + 1).toBool());

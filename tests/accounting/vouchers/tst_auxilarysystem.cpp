@@ -539,6 +539,60 @@ private Q_SLOTS:
             QStringLiteral("شرح:12:0 اصلاح شده:0:12"));
     }
 
+    // The corrections of the financial statements' classification (voucher mode "1") are staged, listed
+    // and issued apart from the other received vouchers, as species 200; the server stages no other species.
+    void correctionsApart()
+    {
+        QVERIFY(interfaceLine(1, 1, "1101", "10", "0"));
+        QVERIFY(interfaceLine(1, 2, "1101", "0", "10"));
+        QCOMPARE(fImportInterfaceTable(), 1);
+        QCOMPARE(fImportInterfaceTable(200), 1);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("c.tsz")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(fWriteTsz(doc(record("A", "1101", "x", "3", "0") + record("A", "1101", "y", "0", "3")), Id));
+        file.close();
+        QCOMPARE(fImportTsz(file.fileName(), 200), QString());
+        ImportLine workbook;
+        workbook.DocumentNo = QStringLiteral("1");
+        workbook.DocumentDate = QStringLiteral("1403/02/01");
+        workbook.CodeMoein = QStringLiteral("1101");
+        workbook.Debtor = QStringLiteral("4");
+        QCOMPARE(fStageExcelVouchers({workbook}, true, 200), 1);
+        const QString species = QStringLiteral(
+            "SELECT string_agg(coalesce(CodeDocumentSpecies::text, '-'), ' ' ORDER BY RecNo) FROM %1");
+        QCOMPARE(value(species.arg(QStringLiteral("Tbl_Acc_Temp_HeadDocumentAccounting"))),
+                 QStringLiteral("- 200 200 200"));
+        // Any other species is refused whole, whoever asks.
+        const QString refused = sqlError([] {
+            fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryTable(1, 1, ?, 150)"), {Year});
+        });
+        QVERIFY2(refused.contains(QStringLiteral("نوع سند نامعتبر است")), qPrintable(refused));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_Temp_HeadDocumentAccounting")),
+                 QStringLiteral("4"));
+
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        for (const QString &mode : {QStringLiteral("0"), QStringLiteral("1")}) {
+            Session.VoucherFormMode = mode;
+            TForm_Acc_AuxilarySystem form;
+            const bool corrections = mode == QLatin1String("1");
+            QCOMPARE(form.windowTitle(), corrections ? QStringLiteral("صدور سند اصلاحات طبقه بندی صورتهای مالی")
+                                                     : QStringLiteral("انتقال سند از سيستم هاي جانبي"));
+            QCOMPARE(form.Label_DocumentDate->text(),
+                     corrections ? QStringLiteral("تاریخ سند شناور ") : QStringLiteral("تاريخ سند"));
+            QCOMPARE(form.Label_DocumentDate->font().bold(), corrections);
+            QCOMPARE(form.CADO_HeadDocument.recordCount(), corrections ? 3 : 1);
+            form.AclInterimExecute();
+            QCOMPARE(form.CADO_HeadDocument.recordCount(), corrections ? 2 : 0);
+        }
+        Session.VoucherFormMode = QStringLiteral("0");
+        ScriptedResponder::stop();
+        pSetRightsLookup({});
+        QCOMPARE(value(species.arg(QStringLiteral("Tbl_Acc_HeadDocumentAccounting"))),
+                 QStringLiteral("100 200"));
+    }
+
     // Past the window, as a user's own role: the correction asks the edit right, takes only its fields and
     // values, only on a voucher still waiting, and never another company's.
     void correctionRefused_data()

@@ -538,6 +538,12 @@ private Q_SLOTS:
                "5, 0, 0, 0, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
                "NULL)::Acc.Typ_BalanceLine])";
         QTest::newRow("recompute") << "SELECT Acc.SP_Acc_RecomputeBalances(1)";
+        // The voucher save brings a new voucher's lines in before its header and lets the header pass.
+        QTest::newRow("adopt lines")
+            << "SELECT dbo.SP_Acc_AdoptVoucherLines(ARRAY(SELECT h FROM Tbl_Acc_HeadDocumentAccounting h), "
+               "false)";
+        QTest::newRow("let a header pass") << "SELECT Main.SP_SwitchRule('voucher lines adopted 1 1', true)";
+        QTest::newRow("take a header's pass") << "SELECT dbo.Fun_Acc_TakeAdoptedLines(1, 1)";
         QTest::newRow("fold another company's") << "SELECT Acc.SP_Acc_FoldBalances(2)";
     }
     void usersNeitherWriteNorCross()

@@ -291,6 +291,11 @@ private Q_SLOTS:
         QTest::newRow("line of a temporary voucher") << 2 << lineChange << true;
         QTest::newRow("line of a checked voucher") << 3 << lineChange << false;
         QTest::newRow("line of a final voucher") << 4 << lineChange << false;
+        QTest::newRow("budget mark alone of a checked voucher's line")
+            << 3 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET BudgetReporting = 1 - coalesce(BudgetReporting, 0)" << true;
+        QTest::newRow("budget mark and description of a checked voucher's line")
+            << 3 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET BudgetReporting = 1 - coalesce(BudgetReporting, 0), Des = 'x'"
+            << false;
         QTest::newRow("line added to a checked voucher")
             << 3
             << "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Debtor) "
@@ -384,6 +389,27 @@ private Q_SLOTS:
                      "SELECT CheckedThisYear || '/' || OtherYears FROM Acc.Fun_MoeinVoucherUse(1, 10, "
                      "'1402/01/01')")),
                  QStringLiteral("false/true"));
+    }
+
+    // A new voucher's lines are held to its rules and brought into the kept balances before it takes its
+    // numbers, by the save itself; its header's trigger then passes it, once.
+    void newVoucherHeldBeforeItsNumbers()
+    {
+        const Saved checked = save(balanced(), 3);
+        QVERIFY2(checked.error.contains(QStringLiteral("سند بررسی شده یا دائمی قابل تغییر نیست")),
+                 qPrintable(checked.error));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("0"));
+        QVERIFY(run(QStringLiteral("BEGIN")));
+        const Saved first = save(balanced(), 2);
+        const Saved second = save({line(1, 10, "5", ""), line(2, 10, "", "5")}, 1);
+        const QString passes = value(QStringLiteral(
+            "SELECT count(*) FROM Main.Tbl_RuleSwitch WHERE Rule LIKE 'voucher lines adopted %'"));
+        QVERIFY(run(QStringLiteral("COMMIT")));
+        QVERIFY2(first.error.isEmpty() && second.error.isEmpty(), qPrintable(first.error + second.error));
+        QCOMPARE(passes, QStringLiteral("0"));
+        QCOMPARE(value(QStringLiteral("SELECT sum(Debtor)::text || '/' || sum(Lines) FROM "
+                                      "Acc.Fun_Acc_KeptBalances(1)")),
+                 QStringLiteral("1005.0000/4"));
     }
 
     void withoutANumberingRange()

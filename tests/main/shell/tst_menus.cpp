@@ -174,7 +174,8 @@ private Q_SLOTS:
         QTest::newRow("accounting, vouchers")
             << "PopupMenu_Accountancy"
             << "TFrame_Acc_Main" << QList<int>{449, 450, 454}
-            << QStringList{"NavBar_Group_3", "NavBar_Item_DefineDocumentSpecies", "NavBar_Item_Document"};
+            << QStringList{"NavBar_Group_3", "NavBar_Item_DefineDocumentSpecies", "NavBar_Item_Document",
+                           "NavBar_Item_DocumentCorrections"};
     }
     void rightsPerBar()
     {

@@ -1,6 +1,7 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "Unit_DM_Sale.h"
+#include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -10,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "items/Unit_Clr_DefineObject.h"
 #include "master/Unit_Sal_GroupCustomer.h"
 #include "master/Unit_Sal_GroupObject.h"
 #include "session/Unit_DM_Main.h"
@@ -202,6 +204,43 @@ private Q_SLOTS:
         const int first = form.fSelectedKey();
         form.AclNextFind->trigger();
         QVERIFY(form.fSelectedKey() != first);
+    }
+
+    // The item window reaches the goods groups through sales' hook (right 3141), and lists each item's
+    // group path while sales is on; with sales off neither the action nor the column is offered.
+    void itemWindowGoodsGroup()
+    {
+        pRegisterSalesModule();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, GroupCode, GroupName, Router, RNChild) VALUES"
+            " (1, 70, '', 'گروه كالا', '{70}', 0), (1, 71, '01', 'ابزار', '{70}{71}', 70);"
+            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 81, 2, "
+            "71)")));
+        for (const bool sales : {true, false}) {
+            Session.ModuleFlags.ShowSale = sales;
+            TForm_Clr_DefineObject form;
+            pFits(form);
+            QCOMPARE(form.AclGroupObjectSale->isVisible(), sales);
+            QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {2}));
+            QCOMPARE(form.ADO_List->asString(QStringLiteral("GroupObjectSale")),
+                     sales ? QStringLiteral("گروه كالا->ابزار") : QString());
+            ScriptedResponder::clear();
+            form.AclGroupObjectSale->trigger();
+            QStringList forms;
+            for (const ShownDialog &d : ScriptedResponder::shown())
+                if (d.kind == QLatin1String("Form")) forms << d.caption;
+            QCOMPARE(forms, sales ? QStringList{QStringLiteral("گروه بندي کالا فروش")} : QStringList());
+        }
+        // Without right 3141 the window says no and opens nothing.
+        Session.ModuleFlags.ShowSale = true;
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 3141")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Clr_DefineObject form;
+        ScriptedResponder::clear();
+        form.AclGroupObjectSale->trigger();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QVERIFY(ScriptedResponder::shown().first().kind != QLatin1String("Form"));
+        Session.ModuleFlags.ShowSale = false;
     }
 
     void customerGroupings()

@@ -834,6 +834,13 @@ private Q_SLOTS:
         };
         QCOMPARE(previewed(1), QStringLiteral("Preview Rep_Exr_ListUsancePaidCheque.fr3"));
         QCOMPARE(previewed(0), QStringLiteral("Preview Rep_Exr_UsancePaidCheque.fr3"));
+        // Its print is the preview (Ctrl+P): nothing goes to the printer unseen.
+        QCOMPARE(form.AclPrintPreview->toolTip(), QStringLiteral("چاپ"));
+        QCOMPARE(form.AclPrintPreview->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QVERIFY(!form.AclPrinting->isVisible() && !form.AclPrinting->isEnabled());
+        ScriptedResponder::clear();
+        form.AclPrinting->trigger();
+        QCOMPARE(ScriptedResponder::shown().size(), 0);
     }
 
     // An issue based on an approved payment request pays it: the request is marked paid by the issue, and a

@@ -200,6 +200,12 @@ private Q_SLOTS:
         QCOMPARE(picker.ADO_Lines->recNo(), 2);
         picker.AclDFirst->trigger();
         QCOMPARE(picker.ADO_Lines->recNo(), 1);
+        // One move each: the vouchers' four and the lines' four, none named as another.
+        QStringList moves;
+        for (const QAction *move : {picker.AclFirst, picker.AclBack, picker.AclNext, picker.AclLast, picker.AclDFirst,
+                                    picker.AclDBack, picker.AclDNext, picker.AclDLast})
+            moves << move->text();
+        QCOMPARE(moves.join(u'|'), QStringLiteral("اولين سند|سند قبل|سند بعد|سند آخر|سطر اول|سطر قبل|سطر بعد|سطر آخر"));
         picker.AclAccountPerusal->trigger();
         QCOMPARE(fShownMessages().size(), 1);
         ScriptedResponder::clear();
@@ -289,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Vouchers->value(QStringLiteral("MyDocuments")).toString(), QStringLiteral("1، 2"));
         const int advertNo = form.ADO_Vouchers->value(QStringLiteral("AdvertNo")).toInt();
         QCOMPARE(fShownMessages(),
-                 QStringList{QStringLiteral("سند حسابداری با شماره عطف: %1 صادر شد").arg(advertNo)});
+                 QStringList{QStringLiteral(" سند حسابداری با شماره عطف حسابداری  \" %1 \"  صادر شد ").arg(advertNo)});
         // The voucher is the branch's the box shows, the one branch the user may view.
         QCOMPARE(form.DBLookup_Arm->currentText(), QStringLiteral("مرکزی"));
         QCOMPARE(
@@ -342,6 +348,11 @@ private Q_SLOTS:
             lines << form.ADO_Lines->valueAt(row, QStringLiteral("LineNo")).toString() + u':' +
                          form.ADO_Lines->valueAt(row, QStringLiteral("Rial")).toString().section(u'.', 0, 0);
         QCOMPARE(lines.join(u' '), QStringLiteral("1:40000 2:40000 3:40000"));
+        // Each line's rial amount in words beside it.
+        const int words = form.ADO_Lines->fieldIndex(QStringLiteral("RialWords"));
+        QVERIFY(words >= 0);
+        QCOMPARE(form.ADO_Lines->data(form.ADO_Lines->index(0, words)).toString(),
+                 QStringLiteral("چهل هزار ريال"));
         QCOMPARE(form.Label_AdvertNo->text(), QString::number(advertNo));
         QCOMPARE(form.Label_DocumentNo->text(),
                  fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Acc_HeadDocumentAccounting")));

@@ -6,10 +6,12 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "guarantees/Unit_Exr_Guarantees.h"
 #include "guarantees/Unit_Exr_Warranty.h"
 #include "session/Unit_DM_Main.h"
 
@@ -736,6 +738,23 @@ private Q_SLOTS:
         QCOMPARE(give.StaticText_DocumentState->text(), QStringLiteral("موقت"));
         QVERIFY(!give.AclEdit->isEnabled());
         QVERIFY(!give.AclDelete->isEnabled());
+    }
+
+    // A letter's document opens from the lists that name it (the batch voucher issue, the treasury
+    // circuit) in the window of its kind; a kind without a window opens nothing.
+    void openedFromTheLists()
+    {
+        as(Treasurer);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        pRegisterGuarantees();
+        int given = 0;
+        QCOMPARE(save(head(220), letter(QStringLiteral("G-5")), &given), QString());
+        ScriptedResponder::clear();
+        QVERIFY(fExrShowDocument(nullptr, given, 220, true));
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: پرداخت ضمانت نامه")});
+        // Not in the kind's list: nothing opens.
+        QVERIFY(!fExrShowDocument(nullptr, given + 1000, 220, true));
+        QVERIFY(!fExrShowDocument(nullptr, given, 216, true));
     }
 
     // A letter received from the window into the cashier's box, then cashed in through the letter the

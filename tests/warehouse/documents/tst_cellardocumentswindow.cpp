@@ -28,11 +28,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -157,6 +161,16 @@ void pBeginDocument(TForm_Clr_CellarDocuments *form, const QString &date)
     QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
 }
 
+// A line of an item at the warehouse's root place, where the window's rows go.
+QVariantMap fPlacedLine(int item, const QString &value)
+{
+    QVariantMap line = fItemLine(item, value);
+    line.insert(QStringLiteral("RNPhysical"),
+                fValue(QStringLiteral("SELECT min(RecNo) FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND "
+                                      "RNCellar = 500 AND RNChild = 0")));
+    return line;
+}
+
 int fFirstRow(int recNo)
 {
     return fValue(QStringLiteral("SELECT min(DRecNo) FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND "
@@ -184,6 +198,27 @@ class tst_CellarDocumentsWindow : public QObject
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get())) return {};
         return form;
+    }
+
+    // The keeper holds these rights too.
+    bool fGrantKeeper(const QList<int> &rights)
+    {
+        for (int right : rights)
+            if (!fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?) ON CONFLICT DO NOTHING"),
+                      {Keeper, right}))
+                return false;
+        return dm->CADO_DefineAccessUser();
+    }
+
+    // A new document of the window's kind on a base kind, begun as pBeginDocument does.
+    static void pBeginFromBase(TForm_Clr_CellarDocuments *form, int base, const QString &date)
+    {
+        form->AclNew->trigger();
+        form->vBaseButtons->button(base)->click();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, date);
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
     }
 
 private Q_SLOTS:
@@ -1136,21 +1171,13 @@ private Q_SLOTS:
     // module offers it, and its rows are refused by the server while it keeps no rules for them.
     void baseRowsTakeWhatIsLeft()
     {
-        for (int right : {1069, 1070, 1071})
-            QVERIFY(fRun(QStringLiteral(
-                             "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?) ON CONFLICT DO NOTHING"),
-                         {Keeper, right}));
-        QVERIFY(dm->CADO_DefineAccessUser());
+        QVERIFY(fGrantKeeper({1069, 1070, 1071}));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; "
                                     "DELETE FROM Clr.Tbl_Stock;")));
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002,4001', "
                                     "KindCellar = '1' WHERE Company = 1 AND IndexKind = 1081")));
         // At the place the window's rows take.
-        QVariantMap received = fItemLine(1, QStringLiteral("10"));
-        received.insert(
-            QStringLiteral("RNPhysical"),
-            fValue(QStringLiteral("SELECT min(RecNo) FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND "
-                                  "RNCellar = 500 AND RNChild = 0")));
+        QVariantMap received = fPlacedLine(1, QStringLiteral("10"));
         const int receipt = fSaveDocument(1002, QStringLiteral("1403/10/01"), {received});
         QVariantMap taken = received;
         taken.insert(QStringLiteral("Value"), QStringLiteral("4"));
@@ -1163,12 +1190,7 @@ private Q_SLOTS:
         auto form = openKind(1081);
         QVERIFY(form);
         QVERIFY(!form->vBaseButtons->button(4001));
-        form->AclNew->trigger();
-        form->vBaseButtons->button(1002)->click();
-        form->MyEdit_DocumentDate->clear();
-        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/05"));
-        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
-        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        pBeginFromBase(form.get(), 1002, QStringLiteral("1403/10/05"));
         form->AclInsert->trigger();
         form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
         int offered = 0;
@@ -1195,12 +1217,7 @@ private Q_SLOTS:
         water.insert(QStringLiteral("RNScruple"), 118);
         water.insert(QStringLiteral("Value"), QStringLiteral("2"));
         const int second = fSaveDocument(1002, QStringLiteral("1403/10/03"), {other, water});
-        form->AclNew->trigger();
-        form->vBaseButtons->button(1002)->click();
-        form->MyEdit_DocumentDate->clear();
-        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/06"));
-        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
-        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        pBeginFromBase(form.get(), 1002, QStringLiteral("1403/10/06"));
         QVERIFY(form->AclListBase->isVisible() && form->AclListBase->isEnabled());
         form->Form_ListDocBase->pManagerForm();
         QCOMPARE(form->Form_ListDocBase->ADO_HeadDocument.recordCount(), 1);
@@ -1237,12 +1254,7 @@ private Q_SLOTS:
         form = openKind(1081);
         QVERIFY(form);
         QVERIFY(form->vBaseButtons->button(4001));
-        form->AclNew->trigger();
-        form->vBaseButtons->button(4001)->click();
-        form->MyEdit_DocumentDate->clear();
-        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/05"));
-        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
-        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        pBeginFromBase(form.get(), 4001, QStringLiteral("1403/10/05"));
         form->AclInsert->trigger();
         form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
         form->AclShowList->trigger();
@@ -1632,6 +1644,91 @@ private Q_SLOTS:
             {Keeper}));
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 97002")));
         QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    // With the kind's attribute-code column on, a row shows its item's attribute code, when typed, when
+    // taken from a base row (whose list shows it too) and when the stored document is shown again.
+    void rowsShowTheItemsAttributeCode()
+    {
+        QVERIFY(fGrantKeeper({1069, 1070, 1071}));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002', KindCellar = "
+                                    "'1', CodeSpecial = 1 WHERE Company = 1 AND IndexKind = 1081")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET CodeSpecialObject = CASE RecNo WHEN 1 "
+                                    "THEN '0102' ELSE '77' END WHERE Company = 1")));
+        const auto clearCodes = qScopeGuard([] {
+            fRun(
+                QStringLiteral("UPDATE Tbl_Clr_DefineObject SET CodeSpecialObject = NULL WHERE Company = 1"));
+            fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET CodeSpecial = 0 WHERE Company = 1"));
+        });
+        // At the place the window's rows take.
+        QVariantMap received = fPlacedLine(1, QStringLiteral("10"));
+        const int receipt = fSaveDocument(1002, QStringLiteral("1403/10/01"), {received});
+        QVERIFY(receipt > 0);
+        const QString number =
+            fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {receipt});
+        auto form = openKind(1081);
+        QVERIFY(form);
+        QVERIFY(form->MyDBGrid_Exportation->Columns().Items(colCodeSpecial)->Visible());
+        pBeginFromBase(form.get(), 1002, QStringLiteral("1403/10/05"));
+        form->AclInsert->trigger();
+        form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
+        QString listed;
+        bool column = false;
+        onNextModal([&](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("DocumentNo")}, {number}));
+            listed = list->ADO_MultiList->asString(QStringLiteral("CodeSpecial"));
+            for (int i = 0; i < list->MyDBGrid_ListMulti->Columns().Count(); ++i)
+                column =
+                    column || list->MyDBGrid_ListMulti->Columns().Items(i)->FieldName() == u"CodeSpecial";
+            list->MyDBGrid_ListMulti->selectionModel()->select(
+                list->ADO_MultiList->index(list->ADO_MultiList->recNo() - 1, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            list->AclOk->trigger();
+        });
+        form->AclShowList->trigger();
+        QCOMPARE(listed, QStringLiteral("0102"));
+        QVERIFY(column);
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("CodeSpecial")), QStringLiteral("0102"));
+        form->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        // Saved and shown again from the stored rows.
+        QVERIFY(!form->fEditing());
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("CodeSpecial")), QStringLiteral("0102"));
+        form.reset();
+        ScriptedResponder::clear();
+    }
+
+    // The year-opening update panel shows for kind 1001 only, under the list; its button runs the update
+    // on the listed document and says so, or shows the server's refusal.
+    void startYearPanel()
+    {
+        QVERIFY(fGrantKeeper({1054, 1055, 1056}));
+        {
+            auto receipts = openKind(1002);
+            QVERIFY(receipts);
+            QVERIFY(!receipts->Panel_StartYear->isVisibleTo(receipts.get()));
+        }
+        QVERIFY(fSaveDocument(1001, QStringLiteral("1403/01/01"), {fItemLine(1, QStringLiteral("3"))}) > 0);
+        auto form = openKind(1001);
+        QVERIFY(form);
+        form->PageControl->setCurrentIndex(1);
+        QVERIFY(form->Panel_StartYear->isVisible());
+        QVERIFY(form->frameGeometry().width() <= 1366 && form->frameGeometry().height() <= 768);
+        QVERIFY(form->RadioButton_Transfer->isChecked());
+        QVERIFY(!form->ADO_HeadDocument.isEmpty());
+        ScriptedResponder::clear();
+        form->BitBtn1->click();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QVERIFY2(ScriptedResponder::shown().first().detail.contains(QStringLiteral("نوع اطلاعات را مشخص کنید")),
+                 qPrintable(ScriptedResponder::shown().first().detail));
+        ScriptedResponder::clear();
+        form->CheckBox_Project->setChecked(true);
+        form->RadioButton_Delete->setChecked(true);
+        form->BitBtn1->click();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عملیات بروزرسانی با موفقیت انجام شد")});
+        ScriptedResponder::clear();
     }
 };
 

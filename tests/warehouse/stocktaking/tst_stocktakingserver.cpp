@@ -17,6 +17,7 @@ const QString NextYear = QStringLiteral("1404/01/01");
 constexpr int Keeper = 3;
 constexpr int NoRights = 2;
 constexpr int Stranger = 7; // a user of the second company
+constexpr int Opener = 6;   // updates the year's opening documents
 
 // Runs sql on the main connection (the user's role once connected); empty when it went through, else the
 // server's message. The first value of the first row is returned through value.
@@ -170,6 +171,10 @@ private Q_SLOTS:
                  {1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1300, 1301, 1302, 1303,
                   1304, 1369, 1214, 1215, 1217, 1219, 1220, 1222, 1305, 1306, 1054, 1055});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password, {1289, 1294});
+        pAddUser(Opener, QStringLiteral("افتتاح"), Password, {1054, 1056, 1059});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument) VALUES (600, 1, 503, ?, 1, 1)"),
+                     {Opener}));
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {1293, 1289, 1290}, 2);
     }
 
@@ -792,6 +797,65 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, NoRights, Password), QString());
         QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_CloseYear(?, 501)"), {Year}),
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+    }
+
+    // The year-opening update: the rows of the year's opening document take the counterpart, cost centre
+    // and project the stock came in with, or lose those chosen; held for every writer by kind 1001's edit
+    // right, the warehouse's right, the kind and year of the document, and the rows' confirmed state.
+    void startYearUpdate()
+    {
+        const QString saved = fValue(
+            QStringLiteral(
+                "SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, 'IndexDocument', 1002, "
+                "'FiscalYear', ?::text, 'DocumentDate', '1403/05/01', 'RNCellar', 503, 'RNFormal', 7), "
+                "jsonb_build_array(jsonb_build_object('RNObject', 1, 'RNScruple', 101, 'Value', '5', "
+                "'RNPhysical', ?::integer, 'RNFormal', 21, 'RNCostCenter', 22, 'RNProject', 23)))"),
+            {Year, fPlace(503)});
+        QVERIFY2(saved.toInt() > 0, qPrintable(saved));
+        fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {saved.toInt()});
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_CloseYear(?, 503)"), {Year}), QString());
+        QString opening;
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_OpenYear(?, 503)"), {NextYear}, &opening), QString());
+        const QString dims = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', coalesce(RNDFormal, 0), coalesce(RNDCostCenter, 0), "
+            "coalesce(RNDProject, 0)), ' ') FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?");
+        QCOMPARE(fValue(dims, {opening.toInt()}), QStringLiteral("0/0/0"));
+        const QString update =
+            QStringLiteral("SELECT dbo.SP_Clr_UpdateingStartYearDocument(?, ARRAY[?]::integer[], ?, ?, ?, ?)");
+
+        // Not without kind 1001's edit right.
+        QCOMPARE(fUser(update, {NextYear, opening.toInt(), true, true, true, 0}),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fConnectAs(1, Opener, Password), QString());
+        QString changed;
+        QCOMPARE(fUser(update, {NextYear, opening.toInt(), true, true, true, 0}, &changed), QString());
+        QCOMPARE(changed, QStringLiteral("1"));
+        QCOMPARE(fValue(dims, {opening.toInt()}), QStringLiteral("21/22/23"));
+        QCOMPARE(fUser(update, {NextYear, opening.toInt(), true, false, false, 1}), QString());
+        QCOMPARE(fValue(dims, {opening.toInt()}), QStringLiteral("0/22/23"));
+        QCOMPARE(fUser(update, {NextYear, opening.toInt(), true, false, true, 0}), QString());
+        QCOMPARE(fValue(dims, {opening.toInt()}), QStringLiteral("21/22/23"));
+
+        // Only opening documents of the year, nothing but those columns, and only through the function.
+        QCOMPARE(fUser(update, {Year, saved.toInt(), true, true, true, 1}),
+                 QStringLiteral("سند انتخابی سند ابتدای دوره این سال مالی نمی باشد."));
+        QCOMPARE(fUser(update, {NextYear, opening.toInt(), false, false, false, 1}),
+                 QStringLiteral("نوع اطلاعات را مشخص کنید"));
+        QVERIFY(!fUser(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDProject = NULL WHERE RefRecNo = ?"),
+                       {opening.toInt()})
+                     .isEmpty());
+        QVERIFY(!fUser(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.OpeningDimensions', true)")).isEmpty());
+        QVERIFY(!fRunAsSteps(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.OpeningDimensions', true); UPDATE "
+                                            "Tbl_Clr_DetailDocument SET Value = 99, RNDProject = NULL WHERE "
+                                            "RefRecNo = %1")
+                                 .arg(opening.toInt())));
+        QCOMPARE(fValue(dims, {opening.toInt()}), QStringLiteral("21/22/23"));
+        // Nor without the right to issue documents in the warehouse.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = ?"),
+                     {Opener}));
+        QCOMPARE(fUser(update, {NextYear, opening.toInt(), true, true, true, 1}),
+                 QStringLiteral("برای انبار انتخابی دسترسی ندارید."));
+        QCOMPARE(fValue(dims, {opening.toInt()}), QStringLiteral("21/22/23"));
     }
 };
 
