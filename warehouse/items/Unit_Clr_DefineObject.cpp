@@ -2,6 +2,8 @@
 #include "Unit_Clr_Settings.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyDBGridParts.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
@@ -12,6 +14,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/FieldBinder.h"
+#include "forms/MyMsgDlg.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
@@ -515,6 +518,12 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     for (int i = 0; i < MyDBGrid_List->Columns().Count(); ++i)
         if (MyDBGrid_List->Columns().Items(i)->FieldName() == u"GroupObjectSale")
             MyDBGrid_List->Columns().Items(i)->SetVisible(Session.ModuleFlags.ShowSale);
+    // The code column's search box takes two whole codes and a separator of two characters (a range).
+    vFilterEdit = MyDBGrid_List->findChild<TFilterMyEdit *>();
+    if (vFilterEdit) vFilterEdit->installEventFilter(this);
+    // Items are made, also from a workbook, where they may be made at all (the primary company).
+    connect(AclNew, &QAction::enabledChanged, AclImportFromExcel, &QAction::setEnabled);
+    AclImportFromExcel->setEnabled(AclNew->isEnabled());
     // A selection for printing left from before is dropped.
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempListRecNo WHERE Company = ? AND UserID = ?"),
              {Session.CompanyCode, Session.UserCode});
@@ -522,11 +531,17 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
         CADO_DefineObject(ComboBox_Kind->currentData().toString());
         AclSearchExecute();
     });
-    connect(AclNew, &QAction::enabledChanged, ComboBox_Kind, &QWidget::setEnabled);
+    // The kind chosen while browsing, in any company.
+    connect(AclOk, &QAction::enabledChanged, ComboBox_Kind,
+            [this](bool editing) { ComboBox_Kind->setEnabled(!editing); });
+    ComboBox_Kind->setEnabled(!AclOk->isEnabled());
     // The companion windows of a saved item, while browsing.
     for (QAction *action : {AclBarCode, AclPhysical, AclGroupObject, AclGroupObjectSale, AclObjectSpecial,
-                            AclSpecial, AclAttach, AclRefresh, AclDeleteSelected})
+                            AclSpecial, AclAttach, AclRefresh})
         connect(AclEdit, &QAction::enabledChanged, action, &QAction::setEnabled);
+    // Deleting many where one may be deleted: the primary company, while browsing a list not empty.
+    connect(AclDelete, &QAction::enabledChanged, AclDeleteSelected, &QAction::setEnabled);
+    AclDeleteSelected->setEnabled(AclDelete->isEnabled());
     connect(AclEdit, &QAction::enabledChanged, ToolButton_GoodsType, &QWidget::setEnabled);
     // The units window while an item is entered, unless its main unit is held (AclEditExecute).
     connect(AclOk, &QAction::enabledChanged, AclShowScruple, &QAction::setEnabled);
@@ -678,6 +693,11 @@ bool TForm_Clr_DefineObject::eventFilter(QObject *watched, QEvent *event)
     if (watched == Label_CodeObject && event->type() == QEvent::MouseButtonPress) {
         pCodeList();
         return true;
+    }
+    if (watched == vFilterEdit && (event->type() == QEvent::Show || event->type() == QEvent::FocusIn)) {
+        const bool code = vFilterEdit->Column && vFilterEdit->Column->FieldName().compare(
+                                                     QLatin1String("CodeObject"), Qt::CaseInsensitive) == 0;
+        vFilterEdit->setMaxLength(code ? 2 * ClrSession.ClrLenObject + 2 : 32767);
     }
     return TForm_Clr_List::eventFilter(watched, event);
 }
@@ -882,8 +902,16 @@ void TForm_Clr_DefineObject::pSave()
 
 void TForm_Clr_DefineObject::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    try {
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
+                 {Session.CompanyCode, vRecNo});
+    } catch (const SqlError &) {
+        // What still names the item past the checks above is standard data of it; the server's own words
+        // follow.
+        fMyMessageDlg(QStringLiteral("برای کالای موردنظر اطلاعات استاندارد تعریف شده است"),
+                      MsgDlgType::Custom, {MsgDlgBtn::OK});
+        throw;
+    }
 }
 
 QVariantList TForm_Clr_DefineObject::fSavedKey() const

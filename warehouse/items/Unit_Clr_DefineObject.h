@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QToolButton;
 class TForm_Main_TreeView;
+class TFilterMyEdit;
 class TForm_MultiList;
 class TMyEdit;
 
@@ -229,4 +230,6 @@ private:
     int vRefGroup = 0;
     // The item edited is used in documents and counted in its main unit.
     bool vUse = false;
+    // The list's search box, limited on the code column.
+    TFilterMyEdit *vFilterEdit = nullptr;
 };

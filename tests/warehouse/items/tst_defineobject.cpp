@@ -5,6 +5,8 @@
 #include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyDBGridParts.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
@@ -33,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QJsonObject>
@@ -956,6 +959,75 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_List->recordCount(), 1);
     }
 
+    // A deletion the database refuses past the window's checks (a table of standard data naming the item)
+    // says so first, then the server's own words; the item stays.
+    void deleteRefusedByStandardData()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES (1, 1, "
+            "'1000001', 'پیچ', 101);"
+            "CREATE TABLE public.Tst_StandardData (Company integer, RNObject integer, FOREIGN KEY (Company, "
+            "RNObject) REFERENCES Tbl_Clr_DefineObject (Company, RecNo));"
+            "INSERT INTO public.Tst_StandardData VALUES (1, 1)")));
+        const auto drop = qScopeGuard([] { fRun(QStringLiteral("DROP TABLE public.Tst_StandardData")); });
+        TForm_Clr_DefineObject form;
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        const QStringList shown = fShownMessages();
+        // The question, then the two messages.
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(1), QStringLiteral("برای کالای موردنظر اطلاعات استاندارد تعریف شده است"));
+        QCOMPARE(shown.at(2), QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است."));
+        QCOMPARE(items(), QStringLiteral("1000001:پیچ"));
+        QCOMPARE(form.ADO_List->recordCount(), 1);
+    }
+
+    // In a company that is not the primary one the window neither makes nor deletes items, nor imports
+    // them; it lists them by kind and edits them.
+    void notThePrimaryCompany()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                    "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        Session.CompanyIsPrimary = false;
+        const auto restore = qScopeGuard([] { Session.CompanyIsPrimary = true; });
+        TForm_Clr_DefineObject form;
+        QVERIFY(!form.AclNew->isEnabled());
+        QVERIFY(!form.AclDelete->isEnabled());
+        QVERIFY(!form.AclDeleteSelected->isEnabled());
+        QVERIFY(!form.AclImportFromExcel->isEnabled());
+        QVERIFY(form.AclEdit->isEnabled());
+        // Its items are still listed by kind.
+        QVERIFY(form.ComboBox_Kind->isEnabled());
+    }
+
+    // The code column's search box takes two codes and two characters more; the other columns' boxes are
+    // not held to it.
+    void codeFilterLength()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                    "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        TForm_Clr_DefineObject form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QHeaderView *header = form.MyDBGrid_List->horizontalHeader();
+        const auto openFilter = [&](const char *field) {
+            const int f = form.ADO_List->fieldIndex(QLatin1String(field));
+            const int x = header->sectionViewportPosition(f) + header->sectionSize(f) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(x, header->height() - TMyDBGrid::FilterBarHeight / 2));
+            return form.MyDBGrid_List->findChild<TFilterMyEdit *>();
+        };
+        TFilterMyEdit *edit = openFilter("CodeObject");
+        QVERIFY(edit && edit->isVisible());
+        QCOMPARE(edit->Column->FieldName(), QStringLiteral("CodeObject"));
+        QTest::keyClicks(edit, QString(20, u'1'));
+        QCOMPARE(edit->text(), QString(2 * 7 + 2, u'1'));
+        edit = openFilter("NameObject");
+        QCOMPARE(edit->Column->FieldName(), QStringLiteral("NameObject"));
+        QTest::keyClicks(edit, QString(20, u'x'));
+        QCOMPARE(edit->text().size(), 20);
+    }
+
     // The goods type goes to the selected items alone; the units window, opened while an item is entered,
     // leaves both unit boxes with the units made meanwhile and the choices they had.
     void goodsTypeOfSelectedAndUnitsWindow()
@@ -1012,6 +1084,33 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_List->asString(QStringLiteral("BarCode")), QStringLiteral("6260001"));
         form.pSetPriority(2);
         QCOMPARE(form.ADO_List->asString(QStringLiteral("BarCode")), QStringLiteral("6260009"));
+    }
+
+    // Both lists of the item window's print menu, by code and by barcode, preview their shipped templates.
+    void printMenuTemplates_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("by code") << QStringLiteral("کد کالا") << QStringLiteral("Rep_Clr_DefineObject.fr3");
+        QTest::newRow("by barcode") << QStringLiteral("بارکد") << QStringLiteral("Rep_Clr_DefineObjectBarCode.fr3");
+    }
+    void printMenuTemplates()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, file);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                    "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        TForm_Clr_DefineObject form;
+        ScriptedResponder::queueAnswer(caption);
+        form.AclPrintPreview->trigger();
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        QStringList previewed;
+        for (const ShownDialog &shown : ScriptedResponder::shown()) {
+            QVERIFY2(!shown.text.contains(QStringLiteral("فایل چاپ")), qPrintable(shown.text));
+            if (shown.kind == QLatin1String("Preview")) previewed << QFileInfo(shown.text).fileName();
+        }
+        QCOMPARE(previewed, QStringList{file});
+        QVERIFY(shipped.exists(file));
     }
 
     // Every report the module registers ships its template, and the template reads.

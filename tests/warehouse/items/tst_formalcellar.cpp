@@ -58,7 +58,8 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.UserCode = 1;
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1),"
+            " (2, 'دو', 0);"
             "INSERT INTO Main.Tbl_SystemManager (Company, AccLenCellar) VALUES (1, 3) ON CONFLICT (Company) "
             "DO "
             "UPDATE SET AccLenCellar = 3;"

@@ -111,7 +111,7 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.UserCode = 1;
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
             "'مواد'), (2, 1, '2', 'کالا');")));
         pReadWarehouseOptions();
@@ -274,26 +274,37 @@ private Q_SLOTS:
         QCOMPARE(fItems(), QStringLiteral("1000001:پیچ 1000002:الف"));
     }
 
-    // The server decides the right: a user without item creation stores nothing, one with it stores the
-    // rows in the session's company.
+    // The server decides the right and the company: a user without item creation stores nothing, nor does
+    // one with it in a company that is not the primary one; with it in the primary company the rows are
+    // stored in the session's company.
     void asUser_data()
     {
         QTest::addColumn<int>("user");
+        QTest::addColumn<bool>("primary");
         QTest::addColumn<QString>("items");
-        QTest::newRow("without 1032") << 3 << QStringLiteral("1000001:پیچ");
-        QTest::newRow("with 1032") << 2 << QStringLiteral("1000001:پیچ 1000002:الف");
+        QTest::newRow("without 1032") << 3 << true << QStringLiteral("1000001:پیچ");
+        QTest::newRow("with 1032") << 2 << true << QStringLiteral("1000001:پیچ 1000002:الف");
+        QTest::newRow("with 1032, not the primary company") << 2 << false << QStringLiteral("1000001:پیچ");
     }
     void asUser()
     {
         QFETCH(int, user);
+        QFETCH(bool, primary);
         QFETCH(QString, items);
         const QString path = dir.filePath(QStringLiteral("user.xlsx"));
         QVERIFY(fWriteWorkbook(
             path, fHeader(),
             QJsonArray{QJsonValue(fRow(QString(), QStringLiteral("الف"), QStringLiteral("1"), 101))}));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = ? WHERE CompanyID = 1"),
+                     {primary ? 1 : 0}));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1"));
+        });
         QCOMPARE(fConnectAs(1, user, Password), QString());
         const ObjectImport result = fImportObjectsFile(path, fAlwaysOn);
-        QCOMPARE(result.taken, user == 2 ? 1 : 0);
+        QCOMPARE(result.taken, user == 2 && primary ? 1 : 0);
+        if (!primary) QVERIFY(result.refused.join(u' ').contains(QStringLiteral("تنها در شرکت اصلی")));
         QCOMPARE(fItems(), items);
     }
 

@@ -23,6 +23,27 @@ QString fAsUser(const QString &sql)
     return q.exec(sql) ? QString() : q.lastError().text();
 }
 
+// Runs the statement as the user of company 1, in a transaction rolled back after it; the error text, empty
+// when it went through.
+QString fTriedAsUser(int user, const QString &sql)
+{
+    const QString connected = UserRoles::fConnectAs(1, user, Password);
+    if (!connected.isEmpty()) return connected;
+    fAsUser(QStringLiteral("BEGIN"));
+    const QString error = fAsUser(sql);
+    fAsUser(QStringLiteral("ROLLBACK"));
+    return error;
+}
+
+// The statement went through when no refusal is expected, else the server's message holds the refusal.
+void pExpectRefusal(const QString &error, const QString &refusal)
+{
+    if (refusal.isEmpty())
+        QCOMPARE(error, QString());
+    else
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+}
+
 QString fUserValue(const QString &sql)
 {
     QSqlQuery q(QSqlDatabase::database(Connection::Main));
@@ -44,7 +65,8 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')")));
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1), "
+            "(2, 'دو', 0)")));
         // One row of every table, as the installation writes them; the triggers add the kind's root group and
         // the warehouse's root place.
         QVERIFY(fRun(QStringLiteral(
@@ -83,6 +105,20 @@ private Q_SLOTS:
         pAddUser(3, QStringLiteral("انباردار"), Password);
         pAddUser(4, QStringLiteral("دیگری"), Password, {}, 2);
         pAddUser(5, QStringLiteral("مدیر کالا"), Password, {1024, 1032, 1033, 1037, 1045, 1370});
+        // Every right of the warehouse's master data.
+        pAddUser(6, QStringLiteral("مدیر انبار"), Password);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 6, RecNo FROM "
+                                    "Main.Tbl_SystemActionForms WHERE RecNo BETWEEN 1017 AND 1372")));
+        // Detail accounts a keeper may be (a person, a company) and may not (a cost centre, another
+        // company's person); a warehouse of before whose keeper is a cost centre.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
+            " (1, 700, '2001', 'رضا'), (2, 703, '2002', 'علی');"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES"
+            " (1, 701, '3001', 'پخش');"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
+            " (1, 702, '4001', 'تولید');"
+            "UPDATE Tbl_Clr_DefineCellar SET CodeCellarage = '4001' WHERE Company = 1 AND RecNo = 501")));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument)"
                                     " VALUES (1, 1, 500, 3, 1, 1), (2, 1, 501, 3, 1, 0)")));
@@ -367,6 +403,12 @@ private Q_SLOTS:
                    "UPDATE Tbl_Clr_DefineObject SET RNSecScruple = NULL, Each = 0, Equal = 0 WHERE "
                    "Company = 1 AND RecNo = 6")
             << QStringLiteral("واحد سنجش فرعی");
+        QTest::newRow("second unit of a serial-numbered item")
+            << QStringLiteral("UPDATE Tbl_Clr_DefineObject SET Serial = 1 WHERE Company = 1 AND RecNo = 6")
+            << QStringLiteral("کالای سریال پذیر");
+        QTest::newRow("serial-numbered item of one unit")
+            << QStringLiteral("UPDATE Tbl_Clr_DefineObject SET Serial = 1 WHERE Company = 1 AND RecNo = 4")
+            << QString();
         QTest::newRow("other columns of the item")
             << QStringLiteral(
                    "UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Nail' WHERE Company = 1 AND RecNo = 6")
@@ -402,6 +444,19 @@ private Q_SLOTS:
             << QStringLiteral(
                    "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = '109' WHERE Company = 1 AND RecNo = 503")
             << QString();
+        // A warehouse whose places hold items or places keeps its code, title and active flag.
+        const QString cellar = QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET %1 WHERE Company = 1 AND RecNo = %2");
+        QTest::newRow("code of a warehouse in use")
+            << cellar.arg(QStringLiteral("CodeCellar = '108'"), QStringLiteral("500")) << QStringLiteral("انبار انتخابی");
+        QTest::newRow("title of a warehouse in use")
+            << cellar.arg(QStringLiteral("NameCellar = 'انبار نو'"), QStringLiteral("500"))
+            << QStringLiteral("انبار انتخابی");
+        QTest::newRow("active flag of a warehouse in use")
+            << cellar.arg(QStringLiteral("Active = 0"), QStringLiteral("500")) << QStringLiteral("انبار انتخابی");
+        QTest::newRow("other columns of a warehouse in use")
+            << cellar.arg(QStringLiteral("NameCellar = NameCellar, Tel = '021'"), QStringLiteral("500")) << QString();
+        QTest::newRow("title of a warehouse not in use")
+            << cellar.arg(QStringLiteral("NameCellar = 'انبار نو'"), QStringLiteral("503")) << QString();
         const QString root = QStringLiteral(
             "(SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '1')");
         QTest::newRow("group with sub-groups")
@@ -446,14 +501,176 @@ private Q_SLOTS:
             fRun(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE RecNo = 60; "
                                 "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo = 6"));
         });
-        QCOMPARE(fConnectAs(1, 5, Password), QString());
-        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
-        const QString error = fAsUser(sql);
-        fAsUser(QStringLiteral("ROLLBACK"));
-        if (refusal.isEmpty())
-            QCOMPARE(error, QString());
-        else
-            QVERIFY2(error.contains(refusal), qPrintable(error));
+        pExpectRefusal(fTriedAsUser(5, sql), refusal);
+    }
+
+    // Only the primary company makes and deletes items, barcodes, warehouses, units and inventory kinds; the
+    // others edit them and receive them from the head office their transfer settings name (the sender's key
+    // in RefMaster).
+    // Tried as a user of a company that is not the primary one, holding every right of the master data.
+    void primaryCompanyOnly_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("branch");     // the company's transfer settings name its head office
+        QTest::addColumn<QString>("refusal"); // a part of the server's message; empty: let through
+        const QString item = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple%1) "
+            "VALUES (62, 1, '4000062', 'پرچ', 101%2)");
+        const QString barcode = QStringLiteral(
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority%1) "
+            "VALUES (62, 1, 4, 101, '6260062', 1%2)");
+        const QString cellar = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal%1) "
+            "VALUES (509, 1, '109', 'تازه', '009'%2)");
+        const QString received = QStringLiteral(", RefMaster"), sender = QStringLiteral(", 77");
+        QTest::newRow("new item") << item.arg(QString(), QString()) << true << "ایجاد کالا تنها در شرکت اصلی";
+        QTest::newRow("received item") << item.arg(received, sender) << true << "";
+        QTest::newRow("received item, no head office")
+            << item.arg(received, sender) << false << "ایجاد کالا تنها در شرکت اصلی";
+        QTest::newRow("item edited")
+            << "UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Washer' WHERE Company = 1 AND RecNo = 4"
+            << false << "";
+        QTest::newRow("item deleted") << "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 4"
+                                      << true << "حذف کالا تنها در شرکت اصلی";
+        QTest::newRow("new barcode") << barcode.arg(QString(), QString()) << true << "ایجاد بارکد تنها در شرکت اصلی";
+        QTest::newRow("received barcode") << barcode.arg(received, sender) << true << "";
+        QTest::newRow("barcode deleted") << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 1"
+                                         << true << "حذف بارکد تنها در شرکت اصلی";
+        QTest::newRow("new warehouse") << cellar.arg(QString(), QString()) << true << "ایجاد انبار تنها در شرکت اصلی";
+        QTest::newRow("received warehouse") << cellar.arg(received, sender) << true << "";
+        QTest::newRow("warehouse edited")
+            << "UPDATE Tbl_Clr_DefineCellar SET Tel = '021' WHERE Company = 1 AND RecNo = 503" << false << "";
+        QTest::newRow("warehouse deleted") << "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 503"
+                                           << true << "حذف انبار تنها در شرکت اصلی";
+        QTest::newRow("new unit")
+            << "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (700, 1, 'بشکه')" << true
+            << "ایجاد واحد سنجش تنها در شرکت اصلی";
+        QTest::newRow("received unit")
+            << "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple, RefMaster) VALUES (700, 1, 'بشکه', "
+               "77)"
+            << true << "";
+        QTest::newRow("unit deleted") << "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 99" << true
+                                      << "حذف واحد سنجش تنها در شرکت اصلی";
+        QTest::newRow("new inventory kind")
+            << "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (5, 1, '5', 'تازه')"
+            << true << "ایجاد نوع موجودی تنها در شرکت اصلی";
+        QTest::newRow("inventory kind deleted")
+            << "DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 3" << true
+            << "حذف نوع موجودی تنها در شرکت اصلی";
+        // Nor does the user make its company the primary one.
+        QTest::newRow("company made primary")
+            << "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1" << true << "permission denied";
+    }
+    void primaryCompanyOnly()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, branch);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = 1")));
+        if (branch)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster) VALUES (1, "
+                                        "1, 0)")));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1;"
+                                "DELETE FROM Clr.Tbl_TransferData WHERE Company = 1"));
+        });
+        pExpectRefusal(fTriedAsUser(6, sql), refusal);
+    }
+
+    // A warehouse's keeper is one of the company's persons or companies, or none; a keeper written before
+    // stays while it is left as it was. Tried as a user's role with the warehouses' rights.
+    void cellarKeeper_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        const QString keeper = QStringLiteral(
+            "UPDATE Tbl_Clr_DefineCellar SET CodeCellarage = '%1' WHERE Company = 1 AND RecNo = 503");
+        QTest::newRow("a person") << keeper.arg(QStringLiteral("2001")) << false;
+        QTest::newRow("a company") << keeper.arg(QStringLiteral("3001")) << false;
+        QTest::newRow("none") << keeper.arg(QString()) << false;
+        QTest::newRow("a cost centre") << keeper.arg(QStringLiteral("4001")) << true;
+        QTest::newRow("another company's person") << keeper.arg(QStringLiteral("2002")) << true;
+        QTest::newRow("no account") << keeper.arg(QStringLiteral("9999")) << true;
+        QTest::newRow("new warehouse kept by a cost centre")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+                   "CodeCellarage) VALUES (509, 1, '109', 'تازه', '009', '4001')")
+            << true;
+        // As the window saves it: every column written again.
+        QTest::newRow("a keeper of before left as it was")
+            << QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET CodeCellarage = CodeCellarage, Tel = '021' "
+                              "WHERE Company = 1 AND RecNo = 501")
+            << false;
+    }
+    void cellarKeeper()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        pExpectRefusal(fTriedAsUser(6, sql), refused ? QStringLiteral("نام مسئول انبار نامعتبر") : QString());
+    }
+
+    // A user's new group is coded as its parent's code and a segment of its siblings' length (a first child
+    // up to the item code length); a new place as its parent's code and two digits; an item joins a group
+    // of its kind and a place whose warehouse holds its kind.
+    void treeCodes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal"); // a part of the server's message; empty: let through
+        const QString group = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) SELECT 903, "
+            "1, RecNo, '%1', 'تازه' FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '%2'");
+        const QString place = QStringLiteral(
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical) "
+            "VALUES (5009, 1, 5001, 500, '%1', 'تازه')");
+        QTest::newRow("group of its siblings' length") << group.arg(QStringLiteral("103"), QStringLiteral("1"))
+                                                       << "";
+        QTest::newRow("group longer than its siblings")
+            << group.arg(QStringLiteral("1003"), QStringLiteral("1")) << "فرمت استاندارد کد گروه 2";
+        QTest::newRow("group shorter than its siblings")
+            << group.arg(QStringLiteral("13"), QStringLiteral("1")) << "فرمت استاندارد کد گروه 2";
+        QTest::newRow("group under another code")
+            << group.arg(QStringLiteral("203"), QStringLiteral("1")) << "کد شاخه بالاتر";
+        QTest::newRow("group of its parent's code")
+            << group.arg(QStringLiteral("102"), QStringLiteral("102")) << "کد شاخه بالاتر";
+        QTest::newRow("first child of one character")
+            << group.arg(QStringLiteral("1025"), QStringLiteral("102")) << "";
+        QTest::newRow("first child of the item code length")
+            << group.arg(QStringLiteral("1021234567"), QStringLiteral("102")) << "";
+        QTest::newRow("first child longer than the item code")
+            << group.arg(QStringLiteral("10212345678"), QStringLiteral("102")) << "حداکثر 7";
+        QTest::newRow("place of two digits") << place.arg(QStringLiteral("1010101")) << "";
+        QTest::newRow("place of three digits")
+            << place.arg(QStringLiteral("10101100")) << "فرمت استاندارد کد محل فیزیکی 2";
+        QTest::newRow("place of one digit") << place.arg(QStringLiteral("101011")) << "فرمت استاندارد کد محل فیزیکی 2";
+        QTest::newRow("place of letters") << place.arg(QStringLiteral("101010A")) << "فرمت استاندارد کد محل فیزیکی 2";
+        QTest::newRow("place under another code") << place.arg(QStringLiteral("1020101")) << "کد شاخه بالاتر";
+        // Items join groups of their kind and places whose warehouse holds it (item 63 is of kind 4).
+        const QString member = QStringLiteral("INSERT INTO %1 (RecNo, Company, RNObject, %2) VALUES (60, 1, %3)");
+        const QString groups = QStringLiteral("Tbl_Clr_GroupObject"), inGroup = QStringLiteral("RNGroup");
+        const QString places = QStringLiteral("Tbl_Clr_PhysicalPlaceObject"), inPlace = QStringLiteral("RNPhysical");
+        QTest::newRow("item in a group of its kind") << member.arg(groups, inGroup, QStringLiteral("4, 902")) << "";
+        QTest::newRow("item in a group of another kind")
+            << member.arg(groups, inGroup, QStringLiteral("63, 902")) << "از نوع موجودی این گروه نیست";
+        QTest::newRow("item in a place of a warehouse of its kind")
+            << member.arg(places, inPlace, QStringLiteral("4, 5001")) << "";
+        QTest::newRow("item in a place of a warehouse of another kind")
+            << member.arg(places, inPlace, QStringLiteral("63, 5001")) << "کالای این نوع را نمی پذیرد";
+        QTest::newRow("place's item changed for another kind's")
+            << QStringLiteral("UPDATE Tbl_Clr_PhysicalPlaceObject SET RNObject = 63 WHERE Company = 1 AND RecNo = 1")
+            << "کالای این نوع را نمی پذیرد";
+    }
+    void treeCodes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple) VALUES (63, 1, '4000063', 'پرچ', 101) ON CONFLICT DO NOTHING")));
+        const auto drop = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 63"));
+        });
+        pExpectRefusal(fTriedAsUser(6, sql), refusal);
     }
 
     // The routines of the windows that pick or type a warehouse ask the server: a typed code the rights do
@@ -630,6 +847,58 @@ private Q_SLOTS:
         QCOMPARE(fQuantityFromText(QStringLiteral("1,250")).toString(), QStringLiteral("1250"));
     }
 
+    // A warehouse a user makes or keeps holds an inventory kind when its transaction commits; a received
+    // one may come without. Warehouse 510 holds two kinds (1 and 3).
+    void cellarHoldsKind_data()
+    {
+        QTest::addColumn<QString>("sql"); // committed
+        QTest::addColumn<bool>("refused");
+        const QString cellar = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal%1) VALUES "
+            "(509, 1, '109', 'تازه', '009'%2);");
+        const QString kind = QStringLiteral(
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (30, 1, 509, 1);");
+        QTest::newRow("new warehouse without a kind") << cellar.arg(QString(), QString()) << true;
+        QTest::newRow("new warehouse with a kind") << cellar.arg(QString(), QString()) + kind << false;
+        QTest::newRow("received warehouse without a kind")
+            << cellar.arg(QStringLiteral(", RefMaster"), QStringLiteral(", 77")) << false;
+        QTest::newRow("one of two kinds taken off")
+            << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo = 31;") << false;
+        QTest::newRow("every kind taken off")
+            << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RefCellar = 510;") << true;
+        QTest::newRow("the kinds moved to another warehouse")
+            << QStringLiteral("UPDATE Tbl_Clr_CellarKind SET RefCellar = 501 WHERE Company = 1 AND RefCellar = 510;")
+            << true;
+        QTest::newRow("warehouse deleted with its kinds")
+            << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RefCellar = 510;"
+                              "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = 510;"
+                              "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 510;")
+            << false;
+    }
+    void cellarHoldsKind()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES (510, 1, "
+            "'110', 'انبار د', '010');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (31, 1, 510, 1), (32, 1, "
+            "510, 3)")));
+        const auto drop = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral(
+                "DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RefCellar IN (501, 509, 510);"
+                "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar IN (509, 510);"
+                "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo IN (509, 510)"));
+        });
+        QCOMPARE(fConnectAs(1, 6, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
+        for (const QString &statement : sql.split(u';', Qt::SkipEmptyParts))
+            QCOMPARE(fAsUser(statement), QString());
+        const QString error = fAsUser(QStringLiteral("COMMIT"));
+        pExpectRefusal(error, refused ? QStringLiteral("نوع موجودی نامعتبر") : QString());
+    }
+
     // Warehouses that share an inventory kind have different titles, spaces ignored, whoever writes: when a
     // warehouse takes a kind and when its title changes. In another kind the title may stand again.
     void cellarTitleWithinKind_data()
@@ -797,8 +1066,9 @@ private Q_SLOTS:
              "NamePhysical, Router) VALUES (5002, 1, 5001, 500, '1010101', 'طبقه', '{5002}')"},
             {"renamed place", "UPDATE Tbl_Clr_PhysicalPlace SET NamePhysical = 'قفسه نو' WHERE RecNo = 5001"},
             {"deleted place", "DELETE FROM Tbl_Clr_PhysicalPlace WHERE RecNo = 5001"},
+            // One not in use: a used warehouse keeps its title.
             {"warehouse renamed with its root",
-             "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار الف نو' WHERE Company = 1 AND RecNo = 500"},
+             "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار ج نو' WHERE Company = 1 AND RecNo = 503"},
         };
         for (const bool asUser : {false, true})
             for (const auto &[name, sql] : statements)
