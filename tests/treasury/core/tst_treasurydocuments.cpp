@@ -1355,6 +1355,92 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Exr.Tbl_TempImportCheque")));
     }
 
+    // Two cashiers save at once, each connection having saved a deposit before (so its key blocks are
+    // taken): the second waits for the first's commit only when both number one series (kind and year); a
+    // document of another kind on the same date is saved meanwhile with a day number of its own, and the
+    // numbers run on without a gap.
+    void numbersWaitOnlyForTheirSeries_data()
+    {
+        QTest::addColumn<int>("secondKind");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("same kind and year") << 200 << QStringLiteral("waited: 200 3/1, 200 4/2");
+        QTest::newRow("other kind, same date") << 201 << QStringLiteral("not waiting: 200 3/1, 201 1/2");
+    }
+
+    void numbersWaitOnlyForTheirSeries()
+    {
+        QFETCH(int, secondKind);
+        QFETCH(QString, outcome);
+        const QString date = QStringLiteral("1403/08/01");
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) "
+                                    "VALUES (1, 3, 12, 3)")));
+        auto saving = [](const QVariantMap &header, const QVariantMap &line) {
+            return QStringLiteral("SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                .arg(jsonRow(header), jsonRow(line));
+        };
+        auto depositTo = [&](int account, const QString &on) {
+            QVariantMap header = deposit();
+            header.insert(QStringLiteral("DocumentDate"), on);
+            QVariantMap line = depositLine(1000);
+            line.insert(QStringLiteral("DRNAccountBank"), account);
+            return saving(header, line);
+        };
+        const QString cashReceipt = saving(cashHeader(201, QStringLiteral("C01"), date), amountLine(1000));
+        const ConnectionTarget base = TestDatabase::fInstallationTarget();
+        auto open = [&](const QString &name, int user) {
+            ConnectionTarget target = base;
+            target.UserName = fRoleName(1, user);
+            target.Password = Password;
+            return fOpenConnection(name, target);
+        };
+        QCOMPARE(open(QStringLiteral("CashierA"), CashierA), QString());
+        QSqlDatabase a = QSqlDatabase::database(QStringLiteral("CashierA"), false);
+        QVERIFY(fExecText(a, depositTo(BankOpen, QStringLiteral("1403/01/15"))).ok());
+
+        std::atomic<bool> warmed = false, go = false, finished = false;
+        QString errorB;
+        std::thread cashierB([&] {
+            errorB = open(QStringLiteral("CashierB"), CashierB);
+            if (errorB.isEmpty()) {
+                const QSqlDatabase b = QSqlDatabase::database(QStringLiteral("CashierB"), false);
+                const PgResult warm = fExecText(b, depositTo(BankClosed, QStringLiteral("1403/01/16")));
+                errorB = warm.ok() ? QString() : warm.error();
+                warmed = true;
+                while (!go)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (errorB.isEmpty()) {
+                    fExecText(b, QStringLiteral("BEGIN"));
+                    const PgResult saved =
+                        fExecText(b, secondKind == 201 ? cashReceipt : depositTo(BankClosed, date));
+                    errorB = saved.ok() ? QString() : saved.error();
+                    fExecText(b, saved.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+                }
+            }
+            warmed = true;
+            pRemoveConnection(QStringLiteral("CashierB"));
+            finished = true;
+        });
+        while (!warmed)
+            QTest::qWait(10);
+        QVERIFY(fExecText(a, QStringLiteral("BEGIN")).ok());
+        const PgResult savedA = fExecText(a, depositTo(BankOpen, date));
+        go = true;
+        const bool waited = fAwaitLockWait([&] { return bool(finished); });
+        QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());
+        cashierB.join();
+        a = QSqlDatabase();
+        pRemoveConnection(QStringLiteral("CashierA"));
+        QVERIFY2(savedA.ok(), qPrintable(savedA.error()));
+        QVERIFY2(errorB.isEmpty(), qPrintable(errorB));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_AccessAccountBank WHERE RecNo = 3")));
+        QCOMPARE((waited ? QStringLiteral("waited: ") : QStringLiteral("not waiting: "))
+                     + fValue(QStringLiteral("SELECT string_agg(IndexDocument || ' ' || DocumentNo || '/' || DayNo, "
+                                             "', ' ORDER BY IndexDocument, DocumentNo) FROM "
+                                             "Tbl_Exr_HeadDocument WHERE DocumentDate = ?"),
+                              {date}),
+                 outcome);
+    }
+
     // Renumbering puts a kind's numbers in date order in one transaction and never renumbers a posted one.
     void renumbering()
     {
