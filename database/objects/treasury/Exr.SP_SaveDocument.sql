@@ -269,13 +269,16 @@ BEGIN
          WHERE d.Company = p_company AND d.RecNo = h.RecNo;
     END IF;
 
-    -- Lines: the stored ones not sent go (with their articles), new ones get keys in one block.
-    DELETE FROM Tbl_Exr_DetailAccounting a
-     WHERE a.Company = p_company AND a.RefRecNo = h.RecNo AND a.RefDRecNo > 0
-       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = a.RefDRecNo);
-    DELETE FROM Tbl_Exr_DetailDocument d
-     WHERE d.Company = p_company AND d.RefRecNo = h.RecNo
-       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = d.DRecNo);
+    -- Lines: the stored ones not sent go (with their articles), new ones get keys in one block. A new
+    -- document has none stored: its statements alone, each with its tables' statement triggers, are spared.
+    IF NOT v_new THEN
+        DELETE FROM Tbl_Exr_DetailAccounting a
+         WHERE a.Company = p_company AND a.RefRecNo = h.RecNo AND a.RefDRecNo > 0
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = a.RefDRecNo);
+        DELETE FROM Tbl_Exr_DetailDocument d
+         WHERE d.Company = p_company AND d.RefRecNo = h.RecNo
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = d.DRecNo);
+    END IF;
     SELECT count(*) INTO v_lines FROM pg_temp.Tmp_Exr_Lines t WHERE coalesce(t.DRecNo, 0) <= 0;
     IF v_lines > 0 THEN
         v_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Exr_DetailDocument', v_lines);
@@ -294,8 +297,10 @@ BEGIN
                                          WHERE c.Company = p_company AND c.RecNo = h.RNCompany))
          WHERE btrim(coalesce(t.NationalCode, '')) = '';
     END IF;
-    DELETE FROM Tbl_Exr_DetailDocument d USING pg_temp.Tmp_Exr_Lines t
-     WHERE d.Company = p_company AND d.DRecNo = t.DRecNo;
+    IF NOT v_new THEN
+        DELETE FROM Tbl_Exr_DetailDocument d USING pg_temp.Tmp_Exr_Lines t
+         WHERE d.Company = p_company AND d.DRecNo = t.DRecNo;
+    END IF;
     -- The record made once a line (a composite's .* in the select list would make it once a column).
     INSERT INTO Tbl_Exr_DetailDocument
     SELECT x.* FROM pg_temp.Tmp_Exr_Lines t
@@ -304,7 +309,9 @@ BEGIN
 
     -- Articles, inside the same transaction.
     IF p_articles IS NOT NULL THEN
-        DELETE FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = h.RecNo;
+        IF NOT v_new THEN
+            DELETE FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = h.RecNo;
+        END IF;
         DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Articles;
         CREATE TEMP TABLE Tmp_Exr_Articles ON COMMIT DROP AS
         SELECT e.n::integer AS Ordinal, x.*
