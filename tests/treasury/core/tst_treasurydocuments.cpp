@@ -1,5 +1,6 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "chart/Unit_Acc_DefineAccountBank.h"
 #include "controls/MyEdit.h"
@@ -1363,8 +1364,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("secondKind");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("same kind and year") << 200 << QStringLiteral("waited: 200 3/1, 200 4/2");
-        QTest::newRow("other kind, same date") << 201 << QStringLiteral("not waiting: 200 3/1, 201 1/2");
+        QTest::newRow("same kind and year") << 200 << QStringLiteral("waited: saved; 200 3/1, 200 4/2");
+        QTest::newRow("other kind, same date") << 201 << QStringLiteral("not waiting: saved; 200 3/1, 201 1/2");
     }
 
     void numbersWaitOnlyForTheirSeries()
@@ -1386,54 +1387,12 @@ private Q_SLOTS:
             return saving(header, line);
         };
         const QString cashReceipt = saving(cashHeader(201, QStringLiteral("C01"), date), amountLine(1000));
-        const ConnectionTarget base = TestDatabase::fInstallationTarget();
-        auto open = [&](const QString &name, int user) {
-            ConnectionTarget target = base;
-            target.UserName = fRoleName(1, user);
-            target.Password = Password;
-            return fOpenConnection(name, target);
-        };
-        QCOMPARE(open(QStringLiteral("CashierA"), CashierA), QString());
-        QSqlDatabase a = QSqlDatabase::database(QStringLiteral("CashierA"), false);
-        QVERIFY(fExecText(a, depositTo(BankOpen, QStringLiteral("1403/01/15"))).ok());
-
-        std::atomic<bool> warmed = false, go = false, finished = false;
-        QString errorB;
-        std::thread cashierB([&] {
-            errorB = open(QStringLiteral("CashierB"), CashierB);
-            if (errorB.isEmpty()) {
-                const QSqlDatabase b = QSqlDatabase::database(QStringLiteral("CashierB"), false);
-                const PgResult warm = fExecText(b, depositTo(BankClosed, QStringLiteral("1403/01/16")));
-                errorB = warm.ok() ? QString() : warm.error();
-                warmed = true;
-                while (!go)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                if (errorB.isEmpty()) {
-                    fExecText(b, QStringLiteral("BEGIN"));
-                    const PgResult saved =
-                        fExecText(b, secondKind == 201 ? cashReceipt : depositTo(BankClosed, date));
-                    errorB = saved.ok() ? QString() : saved.error();
-                    fExecText(b, saved.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
-                }
-            }
-            warmed = true;
-            pRemoveConnection(QStringLiteral("CashierB"));
-            finished = true;
-        });
-        while (!warmed)
-            QTest::qWait(10);
-        QVERIFY(fExecText(a, QStringLiteral("BEGIN")).ok());
-        const PgResult savedA = fExecText(a, depositTo(BankOpen, date));
-        go = true;
-        const bool waited = fAwaitLockWait([&] { return bool(finished); });
-        QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());
-        cashierB.join();
-        a = QSqlDatabase();
-        pRemoveConnection(QStringLiteral("CashierA"));
-        QVERIFY2(savedA.ok(), qPrintable(savedA.error()));
-        QVERIFY2(errorB.isEmpty(), qPrintable(errorB));
+        const QString raced = fRaceOfWarmSessions(
+            depositTo(BankOpen, QStringLiteral("1403/01/15")), depositTo(BankClosed, QStringLiteral("1403/01/16")),
+            depositTo(BankOpen, date), secondKind == 201 ? cashReceipt : depositTo(BankClosed, date), CashierA,
+            CashierB, Password);
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_AccessAccountBank WHERE RecNo = 3")));
-        QCOMPARE((waited ? QStringLiteral("waited: ") : QStringLiteral("not waiting: "))
+        QCOMPARE(raced + QStringLiteral("; ")
                      + fValue(QStringLiteral("SELECT string_agg(IndexDocument || ' ' || DocumentNo || '/' || DayNo, "
                                              "', ' ORDER BY IndexDocument, DocumentNo) FROM "
                                              "Tbl_Exr_HeadDocument WHERE DocumentDate = ?"),
