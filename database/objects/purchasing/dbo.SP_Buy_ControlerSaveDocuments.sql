@@ -4,7 +4,7 @@
 -- ones; a contract basis an active contract of the document's supplier unless it is general (21); an order
 -- basis a confirmed goods purchase order (22). Accounts, contract and order are checked only when new or
 -- changed, so that a document whose account was closed later is saved as it stands. Then the day sequence:
--- kept while the date stays, else the next of the date, claimed without waiting (dbo.Fun_Buy_NextDayNo).
+-- kept while the date stays, else the next of the date, claimed without waiting (Main.Fun_NextDayNo).
 -- The number is the save's last step (dbo.SP_Buy_NumberDocument).
 -- p_header: the header as dbo.SP_Buy_SaveDocument has settled it (Tbl_Buy_HeadDocument's columns; RecNo 0
 -- for a new document). A refusal is returned, not raised: ErrorCode and ErrorMessages, with DayNo 0; the
@@ -104,7 +104,7 @@ BEGIN
     IF NOT v_new AND v_old.DocumentDate = h.DocumentDate AND coalesce(v_old.DayNo, 0) > 0 THEN
         DayNo := v_old.DayNo;
     ELSE
-        DayNo := dbo.Fun_Buy_NextDayNo(h.Company, h.FiscalYear, h.DocumentDate, h.RecNo);
+        DayNo := Main.Fun_NextDayNo('Tbl_Buy_HeadDocument', h.Company, h.FiscalYear, h.DocumentDate, h.RecNo);
     END IF;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Buy_ControlerSaveDocuments(jsonb) FROM PUBLIC;

@@ -37,7 +37,7 @@ BEGIN
        AND (d.Accounting = 1 OR d.Established = 1);
     SELECT coalesce(max(d.AdvertNo), 0) + 1 INTO t.AdvertNo FROM Tbl_Exr_HeadDocument d
      WHERE d.Company = p_company AND d.FiscalYear = t.FiscalYear AND d.IndexDocument = t.IndexDocument;
-    t.DayNo := Exr.Fun_NextDayNo(p_company, t.DocumentDate, NULL);
+    t.DayNo := Main.Fun_NextDayNo('Tbl_Exr_HeadDocument', p_company, NULL, t.DocumentDate, NULL);
     t.RecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_HeadDocument');
     INSERT INTO Tbl_Exr_HeadDocument SELECT (t).*;
     tl := l;

@@ -214,7 +214,7 @@ BEGIN
     -- numbers, so the header goes in with them, before its lines. The kind's numbers of the year under its
     -- series' lock held to the commit (numbers without gaps), so that the saves of other kinds and years
     -- are numbered meanwhile; the day number of the date, which every kind shares, claimed without waiting
-    -- (Exr.Fun_NextDayNo). Keys after the lock: a key block's refill locks the counter to the commit.
+    -- (Main.Fun_NextDayNo). Keys after the lock: a key block's refill locks the counter to the commit.
     v_number_due := v_new OR h.DocumentNo IS NULL OR h.DocumentNo <= 0 OR v_old.FiscalYear IS DISTINCT FROM h.FiscalYear;
     IF v_number_due THEN
         PERFORM Exr.SP_LockNumberSeries(p_company, h.FiscalYear, h.IndexDocument, h.Established = 1);
@@ -238,7 +238,7 @@ BEGIN
         RAISE EXCEPTION 'شماره سند تکراری است' USING ERRCODE = 'unique_violation';
     END IF;
     IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate THEN
-        h.DayNo := Exr.Fun_NextDayNo(p_company, h.DocumentDate, h.RecNo);
+        h.DayNo := Main.Fun_NextDayNo('Tbl_Exr_HeadDocument', p_company, NULL, h.DocumentDate, h.RecNo);
     ELSE
         h.DayNo := v_old.DayNo;
     END IF;

@@ -113,7 +113,7 @@ BEGIN
          WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = p_kind;
     END IF;
     IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate THEN
-        h.DayNo := Exr.Fun_NextDayNo(p_company, h.DocumentDate, h.RecNo);
+        h.DayNo := Main.Fun_NextDayNo('Tbl_Exr_HeadDocument', p_company, NULL, h.DocumentDate, h.RecNo);
     END IF;
 
     IF v_new THEN
