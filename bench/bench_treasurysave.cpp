@@ -3,7 +3,10 @@
 // Exr.SP_KeepTreasuryMoves (what the movements' trigger runs for the statement that wrote them), best of
 // a few runs each, in one run. Aim: each grows in proportion to the lines (16 times the lines, about 16
 // times the time), whatever the planner knew of the lines before the save. Then every line deleted in one
-// statement (aim: about what saving them cost a line). Other sizes:
+// statement (aim: about what saving them cost a line). Then small documents (5 lines, each committed) on one
+// date, for one client and for eight at once, each into a box of its own: all eight cash receipts (one
+// numbering series, kind and year), and half of them cash payments (two series); the saves of another series
+// should not wait for the numbering (aim: eight clients of two series well above those of one). Other sizes:
 // bench_treasurysave LINES LINES LINES.
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
@@ -18,6 +21,8 @@ namespace {
 int Company = 0;
 int Sizes[] = {1000, 4000, 16000};
 const int Runs = 2;
+const int Clients = 8;
+const double Seconds = 3.0;
 
 void pClean()
 {
@@ -42,12 +47,13 @@ void pGenerate()
         QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta)"
                        " VALUES (?, 1, '0001', 'ريال', '1')"),
         company);
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (?, 1, "
-                            "'C1', 'صندوق')"),
-             company);
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) SELECT ?, b, "
+                            "'C' || b, 'صندوق ' || b FROM generate_series(1, ?) b"),
+             {Company, Clients});
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta,"
-                            " Stock, Active) VALUES (?, 1, 1, 1, 1000000000, 1, 1000000000, 1)"),
-             company);
+                            " Stock, Active) SELECT ?, b, b, 1, 1000000000, 1, 1000000000, 1 FROM "
+                            "generate_series(1, ?) b"),
+             {Company, Clients});
 }
 
 // A cash receipt of the given lines, saved and committed; its document's number.
@@ -60,6 +66,29 @@ QString fSaveReceipt(int lines, int day)
             "lpad((1 + ? % 28)::text, 2, '0'), 'codecash', 'C1'), (SELECT jsonb_agg(jsonb_build_object('num', "
             "1000 + g, 'drnvaluta', 1, 'des', 'دریافت ' || g)) FROM generate_series(1, ?) g), NULL)"),
         {Company, day, day, lines});
+}
+// Small documents a second: each client saves 5-line documents into its own box (C1, C2...), a cash payment
+// (202) where payments is set and the client's number is odd, else a cash receipt (201), each committed.
+double fSmallPerSecond(int clients, bool payments)
+{
+    const BenchWork save = [payments](const QSqlDatabase &db, int client) {
+        const PgResult r = fExecParams(
+            db,
+            QStringLiteral("SELECT RecNo FROM Exr.SP_SaveDocument(?, jsonb_build_object('fiscalyear', "
+                           "'1403/01/01', 'indexdocument', ?::integer, 'documentdate', '1403/12/01', 'codecash', ?::text), "
+                           "(SELECT jsonb_agg(jsonb_build_object('num', 10 + g, 'drnvaluta', 1, 'des', 'ردیف ' "
+                           "|| g)) FROM generate_series(1, 5) g), NULL)"),
+            {Company, payments && client % 2 ? 202 : 201, QStringLiteral("C%1").arg(client + 1)});
+        if (!r.ok()) throw SqlError(r.error());
+        return 1;
+    };
+    // A few saves before the clock, so that each connection holds its key blocks.
+    const BenchWork warm = [&save](const QSqlDatabase &db, int client) {
+        for (int i = 0; i < 3; ++i)
+            save(db, client);
+        return 0;
+    };
+    return fUnitsPerSecond(clients, Seconds, save, warm);
 }
 } // namespace
 
@@ -102,6 +131,12 @@ int main(int argc, char **argv)
             QStringLiteral("DELETE FROM Tbl_Exr_DetailDocument WHERE Company = ?"), {Company}, 1);
         std::printf("%d lines deleted in one statement: %.1f ms (%.3f ms a line)\n", written, removed,
                     removed / written);
+        const double one = fSmallPerSecond(1, false);
+        const double oneKind = fSmallPerSecond(Clients, false);
+        const double twoKinds = fSmallPerSecond(Clients, true);
+        std::printf("5-line documents: 1 client %.0f/s; %d clients, one series %.0f/s (%.2f times one client), "
+                    "two series %.0f/s (%.2f times one client)\n",
+                    one, Clients, oneKind, oneKind / one, twoKinds, twoKinds / one);
         if (qEnvironmentVariableIsEmpty("TARVANEL_BENCH_KEEP")) pClean();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));

@@ -8,6 +8,7 @@
 
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 // What the second session's statement gave once the first committed: "saved", or its error; "not waiting"
@@ -51,4 +52,63 @@ inline QString fSecondOfTwoSessions(const QString &first, const QString &second,
     pRemoveConnection(QStringLiteral("SessionA"));
     if (!result.isEmpty()) return result;
     return waited ? errorB : QStringLiteral("not waiting");
+}
+
+// Two sessions saving at once, each having run its warm-up statement and committed first (so that what a
+// session's first save takes once, as its key blocks, is not what the second waits for): the first runs its
+// statement in an open transaction, the second its own meanwhile; then the first commits. "waited: " or
+// "not waiting: ", then the second's outcome ("saved" or its error); a warm-up's or the first's error alone.
+inline QString fRaceOfWarmSessions(const QString &warmFirst, const QString &warmSecond, const QString &first,
+                                   const QString &second, int firstUser, int secondUser, const QString &password)
+{
+    const ConnectionTarget base = TestDatabase::fInstallationTarget();
+    auto open = [&](const QString &name, int user) {
+        ConnectionTarget target = base;
+        target.UserName = UserRoles::fRoleName(1, user);
+        target.Password = password;
+        return fOpenConnection(name, target);
+    };
+    if (const QString error = open(QStringLiteral("SessionA"), firstUser); !error.isEmpty()) return error;
+    QString errorA;
+    if (const PgResult warm = fExecText(QSqlDatabase::database(QStringLiteral("SessionA"), false), warmFirst);
+        !warm.ok())
+        errorA = warm.error();
+    std::atomic<bool> warmed = false, go = false, finished = false;
+    QString errorB;
+    std::thread sessionB([&] {
+        errorB = open(QStringLiteral("SessionB"), secondUser);
+        if (errorB.isEmpty()) {
+            const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("SessionB"), false);
+            if (const PgResult warm = fExecText(db, warmSecond); !warm.ok()) errorB = warm.error();
+            warmed = true;
+            while (!go)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (errorB.isEmpty()) {
+                fExecText(db, QStringLiteral("BEGIN"));
+                const PgResult saved = fExecText(db, second);
+                errorB = saved.ok() ? QStringLiteral("saved") : saved.error();
+                fExecText(db, saved.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+            }
+        }
+        warmed = true;
+        pRemoveConnection(QStringLiteral("SessionB"));
+        finished = true;
+    });
+    while (!warmed)
+        QTest::qWait(10);
+    bool waited = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("SessionA"), false);
+        if (errorA.isEmpty()) {
+            fExecText(db, QStringLiteral("BEGIN"));
+            if (const PgResult saved = fExecText(db, first); !saved.ok()) errorA = saved.error();
+        }
+        go = true;
+        waited = UserRoles::fAwaitLockWait([&] { return bool(finished); });
+        fExecText(db, errorA.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+    }
+    sessionB.join();
+    pRemoveConnection(QStringLiteral("SessionA"));
+    if (!errorA.isEmpty()) return errorA;
+    return (waited ? QStringLiteral("waited: ") : QStringLiteral("not waiting: ")) + errorB;
 }

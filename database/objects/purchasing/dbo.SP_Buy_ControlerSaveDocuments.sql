@@ -1,20 +1,18 @@
--- The header checks and numbering of a service purchase document's save, in the caller's transaction: the
--- date inside its fiscal year (20), the supplier the kind asks for, an active detail account of a kind the
--- kind allows (2), the cost centre (3) and activity (4) when the kind keeps them on the header, active ones;
--- a contract basis an active contract of the document's supplier unless it is general (21); an order basis
--- a confirmed goods purchase order (22). Accounts, contract and order are checked only when new or changed,
--- so that a document whose account was closed later is saved as it stands. Then the number: with automatic
--- numbering, or none given, the next of the kind's series in the fiscal year for a new document; a given
--- one not taken by another document of the series (8); either inside the year's range (9); and the day
--- sequence: kept while the date stays, else the next of the date. Both under their series' numbering lock,
--- held to the commit.
+-- The header checks and day sequence of a service purchase document's save, in the caller's transaction:
+-- the date inside its fiscal year (20), the supplier the kind asks for, an active detail account of a kind
+-- the kind allows (2), the cost centre (3) and activity (4) when the kind keeps them on the header, active
+-- ones; a contract basis an active contract of the document's supplier unless it is general (21); an order
+-- basis a confirmed goods purchase order (22). Accounts, contract and order are checked only when new or
+-- changed, so that a document whose account was closed later is saved as it stands. Then the day sequence:
+-- kept while the date stays, else the next of the date, claimed without waiting (Main.Fun_NextDayNo).
+-- The number is the save's last step (dbo.SP_Buy_NumberDocument).
 -- p_header: the header as dbo.SP_Buy_SaveDocument has settled it (Tbl_Buy_HeadDocument's columns; RecNo 0
--- for a new document). A refusal is returned, not raised: ErrorCode and ErrorMessages, with DayNo and
--- DocumentNo 0; the save refuses whenever either is set.
+-- for a new document). A refusal is returned, not raised: ErrorCode and ErrorMessages, with DayNo 0; the
+-- save refuses whenever either is set.
 DROP FUNCTION IF EXISTS dbo.SP_Buy_ControlerSaveDocuments(jsonb);
 CREATE FUNCTION dbo.SP_Buy_ControlerSaveDocuments(p_header jsonb,
-                                                  OUT DayNo integer, OUT DocumentNo integer,
-                                                  OUT ErrorMessages text, OUT ErrorCode integer)
+                                                  OUT DayNo integer, OUT ErrorMessages text,
+                                                  OUT ErrorCode integer)
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     h Tbl_Buy_HeadDocument%ROWTYPE := jsonb_populate_record(NULL::Tbl_Buy_HeadDocument, p_header);
@@ -22,13 +20,10 @@ DECLARE
     v_new boolean := coalesce(h.RecNo, 0) <= 0;
     v_set Tbl_Clr_SetupDocuments%ROWTYPE;
     v_year record;
-    v_numbering record;
     v_treaty Tbl_Buy_DefineTreaty%ROWTYPE;
     v_kinds integer[];
-    v_given integer := nullif(h.DocumentNo, 0);
 BEGIN
     DayNo := 0;
-    DocumentNo := 0;
     ErrorMessages := '';
     ErrorCode := 0;
     IF NOT v_new THEN
@@ -104,45 +99,12 @@ BEGIN
         RETURN;
     END IF;
 
-    -- The number, then the day sequence, each under its series' lock.
-    SELECT n.Automatic, n.StartNumber, n.EndNumber INTO v_numbering
-      FROM Tbl_Main_FiscalYearNumber n
-      JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
-     WHERE n.Company = h.Company AND n.StartFiscalYear = h.FiscalYear AND k.IndexDocument = h.IndexDocument
-     LIMIT 1;
-    PERFORM Main.SP_LockNumberSeries(h.Company, 'Tbl_Buy_HeadDocument.DocumentNo',
-                                     'Y' || h.FiscalYear || '|K' || h.IndexDocument);
-    IF v_new AND (coalesce(v_numbering.Automatic, 1) = 1 OR v_given IS NULL) THEN
-        SELECT greatest(coalesce(max(d.DocumentNo), 0) + 1, coalesce(v_numbering.StartNumber, 1)) INTO DocumentNo
-          FROM Tbl_Buy_HeadDocument d
-         WHERE d.Company = h.Company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument;
-    ELSIF NOT v_new AND (v_given IS NULL OR coalesce(v_numbering.Automatic, 1) = 1) THEN
-        DocumentNo := v_old.DocumentNo;
-    ELSE
-        DocumentNo := v_given;
-        IF EXISTS (SELECT 1 FROM Tbl_Buy_HeadDocument d
-                    WHERE d.Company = h.Company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument
-                      AND d.DocumentNo = v_given AND d.RecNo IS DISTINCT FROM h.RecNo) THEN
-            ErrorCode := 8;
-            ErrorMessages := 'شماره سند تکراری است';
-            DocumentNo := 0;
-            RETURN;
-        END IF;
-    END IF;
-    IF v_numbering.StartNumber IS NOT NULL
-       AND (DocumentNo < v_numbering.StartNumber OR DocumentNo > v_numbering.EndNumber) THEN
-        ErrorCode := 9;
-        ErrorMessages := 'شماره سند در محدوده تعریف شده نمی باشد.';
-        DocumentNo := 0;
-        RETURN;
-    END IF;
+    -- The day sequence: kept while the date stays, else the next of the date, claimed without waiting (the
+    -- rows carry it). The number comes last in the save (dbo.SP_Buy_NumberDocument).
     IF NOT v_new AND v_old.DocumentDate = h.DocumentDate AND coalesce(v_old.DayNo, 0) > 0 THEN
         DayNo := v_old.DayNo;
     ELSE
-        PERFORM Main.SP_LockNumberSeries(h.Company, 'Tbl_Buy_HeadDocument.DayNo', 'Y' || h.FiscalYear || '|D' || h.DocumentDate);
-        SELECT coalesce(max(d.DayNo), 0) + 1 INTO DayNo FROM Tbl_Buy_HeadDocument d
-         WHERE d.Company = h.Company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate
-           AND d.RecNo IS DISTINCT FROM h.RecNo;
+        DayNo := Main.Fun_NextDayNo('Tbl_Buy_HeadDocument', h.Company, h.FiscalYear, h.DocumentDate, h.RecNo);
     END IF;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Buy_ControlerSaveDocuments(jsonb) FROM PUBLIC;

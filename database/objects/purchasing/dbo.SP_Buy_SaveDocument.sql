@@ -5,8 +5,9 @@
 -- - a System document, and one past priced (4, 5), is not saved; every save leaves the document at 2 (some
 --   row has no price row; no pricer) or 3 (every row priced, also a document without rows; the saving user
 --   the pricer), its rows at 3 (a price row) or 1, as the state triggers hold for every other writer;
--- - the header checks, the number and the day sequence are the controller's
---   (dbo.SP_Buy_ControlerSaveDocuments): a refusal it returns is a refusal;
+-- - the header checks and the day sequence are the controller's (dbo.SP_Buy_ControlerSaveDocuments): a
+--   refusal it returns is a refusal; the number is taken last, once the header and rows are written, under
+--   its series' lock (dbo.SP_Buy_NumberDocument);
 -- - the row checks (dbo.Fun_Buy_FirstRowError) and repeated rows whatever the base option: one service twice
 --   with no base row and no reference number to tell them apart (111: numbering the references mends it),
 --   one base row twice (112); a row taken from a request row under that row's lock;
@@ -44,6 +45,7 @@ DECLARE
     v_prices boolean;
     v_writes_prices boolean;
     v_ctl record;
+    v_asked Tbl_Buy_HeadDocument%ROWTYPE;
     v_bad record;
     v_count integer;
     v_key integer;
@@ -174,13 +176,15 @@ BEGIN
         RAISE EXCEPTION '%', 'کد خطا:22  سفارش انتخاب شده تایید شده نیست.' USING ERRCODE = 'check_violation';
     END IF;
 
-    -- Header checks, number and day sequence: a refusal the controller returns stops the save.
+    -- Header checks and day sequence: a refusal the controller returns stops the save. The number comes
+    -- last (dbo.SP_Buy_NumberDocument): until then a new header has none, a stored one keeps its own.
     SELECT * INTO v_ctl FROM dbo.SP_Buy_ControlerSaveDocuments(to_jsonb(h));
     IF v_ctl.ErrorCode IS NULL OR v_ctl.ErrorCode <> 0 OR coalesce(v_ctl.ErrorMessages, '') <> '' THEN
         RAISE EXCEPTION '%', 'کد خطا:' || coalesce(v_ctl.ErrorCode, 0) || '  '
             || coalesce(nullif(v_ctl.ErrorMessages, ''), 'سند قابل ثبت نیست.') USING ERRCODE = 'check_violation';
     END IF;
-    h.DocumentNo := v_ctl.DocumentNo;
+    v_asked := h;
+    h.DocumentNo := CASE WHEN NOT v_new THEN v_old.DocumentNo END;
     h.DayNo := v_ctl.DayNo;
 
     -- The header; a new one at 2 until its rows say (a document is never stored at 1).
@@ -193,7 +197,7 @@ BEGIN
         h.IndexState := v_old.IndexState;
         h.SumPrice := v_old.SumPrice;
         UPDATE Tbl_Buy_HeadDocument d
-           SET DayNo = h.DayNo, DocumentNo = h.DocumentNo, NoDetection = h.NoDetection, DocumentDate = h.DocumentDate,
+           SET DayNo = h.DayNo, NoDetection = h.NoDetection, DocumentDate = h.DocumentDate,
                DateDetection = h.DateDetection, IndexBase = h.IndexBase, RNFormal = h.RNFormal,
                RNGroupFormal = h.RNGroupFormal, RNCostCenter = h.RNCostCenter, RNGroupCostFormal = h.RNGroupCostFormal,
                RNProject = h.RNProject, RNGroupProjectFormal = h.RNGroupProjectFormal, TypeBase = h.TypeBase,
@@ -327,8 +331,10 @@ BEGIN
         h.IndexState := 3;
         h.PricerID := v_user;
     END IF;
+    -- The number last, with the states and total: the series waits only for what is left of this save.
+    h.DocumentNo := dbo.SP_Buy_NumberDocument(v_asked, v_new, v_old.DocumentNo);
     UPDATE Tbl_Buy_HeadDocument d
-       SET IndexState = h.IndexState, PricerID = h.PricerID,
+       SET DocumentNo = h.DocumentNo, IndexState = h.IndexState, PricerID = h.PricerID,
            SumPrice = coalesce((SELECT sum(p.TotFactor) FROM Tbl_Buy_DetailDocument r
                                   JOIN Tbl_Buy_DetailPrice p ON p.Company = r.Company AND p.RefRecNo = r.DRecNo
                                                             AND p.IndexKind = 2

@@ -132,7 +132,8 @@ BEGIN
     END IF;
 
     IF v_key = 0 THEN
-        PERFORM pg_advisory_xact_lock(v_actor.Company, hashtext('sal.tbl_headsaleprice.documentno'));
+        -- Numbers run per fiscal year: only that year's series waits.
+        PERFORM Main.SP_LockNumberSeries(v_actor.Company, 'Sal.Tbl_HeadSalePrice.DocumentNo', 'Y' || p_fiscal_year);
         SELECT coalesce(max(h.DocumentNo), 0) + 1 INTO v_no FROM Sal.Tbl_HeadSalePrice h
          WHERE h.Company = v_actor.Company AND h.FiscalYear = p_fiscal_year;
         IF v_no < 1 OR v_no > 1000000000 THEN

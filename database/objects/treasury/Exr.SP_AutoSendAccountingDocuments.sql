@@ -551,7 +551,7 @@ BEGIN
 
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Exr_AutoArticles;
     IF v_count > 0 THEN
-        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailAccounting', v_count);
+        v_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Exr_DetailAccounting', v_count);
         INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, RefDRecNo, Row, RNMoein, RNOther, RNPersona,
                                               RNCompany, RNCredibility, RNAccountBank, RNCash, RNCellar, RNAsset,
                                               RNSaleGroupObject, RNSaleGroupCustomer, DRNGroupFormal, RNCostcenter,

@@ -2,7 +2,7 @@
 -- lawyer (4) when the company began here: a hand-over (208 or 238, Established, no articles) on the header's
 -- hand-over date to the row's receiver (rnaccountbank, or drnpersona or drncompany), whose line continues
 -- the receipt line. It takes the next free hand-over number, as the receipt's may be taken by an ordinary
--- hand-over. Called inside the opening saves, which hold the day numbers' lock.
+-- hand-over, under its kind's series lock. Called inside the opening saves.
 CREATE OR REPLACE FUNCTION Exr.SP_OpeningHandOver(p_company integer, p_user integer, p_row jsonb,
                                                        h Tbl_Exr_HeadDocument, l Tbl_Exr_DetailDocument)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
@@ -31,14 +31,13 @@ BEGIN
     t.RNCompany := CASE WHEN h.IndexNow = 4 AND r.drnpersona IS NULL THEN r.drncompany END;
     t.IssuantID := p_user;
     t.SumRial := l.Rial;
+    PERFORM Exr.SP_LockNumberSeries(p_company, t.FiscalYear, t.IndexDocument);
     SELECT coalesce(max(d.DocumentNo), 0) + 1 INTO t.DocumentNo FROM Tbl_Exr_HeadDocument d
      WHERE d.Company = p_company AND d.FiscalYear = t.FiscalYear AND d.IndexDocument = t.IndexDocument
        AND (d.Accounting = 1 OR d.Established = 1);
-    PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.AdvertNo')));
     SELECT coalesce(max(d.AdvertNo), 0) + 1 INTO t.AdvertNo FROM Tbl_Exr_HeadDocument d
      WHERE d.Company = p_company AND d.FiscalYear = t.FiscalYear AND d.IndexDocument = t.IndexDocument;
-    SELECT coalesce(max(d.DayNo), 0) + 1 INTO t.DayNo FROM Tbl_Exr_HeadDocument d
-     WHERE d.Company = p_company AND d.DocumentDate = t.DocumentDate;
+    t.DayNo := Main.Fun_NextDayNo('Tbl_Exr_HeadDocument', p_company, NULL, t.DocumentDate, NULL);
     t.RecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_HeadDocument');
     INSERT INTO Tbl_Exr_HeadDocument SELECT (t).*;
     tl := l;

@@ -66,7 +66,8 @@ BEGIN
         RAISE EXCEPTION 'مبالغ بدهکار و بستانکار تراز نمی باشد' USING ERRCODE = 'check_violation';
     END IF;
 
-    PERFORM pg_advisory_xact_lock(p_company, hashtext('Tbl_Exr_HeadVariance.DocumentNo'));
+    -- Numbers run per fiscal year: only that year's series waits.
+    PERFORM Main.SP_LockNumberSeries(p_company, 'Tbl_Exr_HeadVariance.DocumentNo', 'Y' || p_fiscalyear);
     IF coalesce(p_documentno, 0) > 0 THEN
         h.DocumentNo := p_documentno;
     ELSIF w.RecNo = 0 OR h.FiscalYear IS DISTINCT FROM p_fiscalyear THEN

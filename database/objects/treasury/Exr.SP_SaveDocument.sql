@@ -15,7 +15,7 @@
 -- confirmed (Exr.SP_CheckConfirmed; Exr.Trg_DocumentState holds its lines for every writer past that), so
 -- its automatic articles are built again only where the article editor has not yet written any; the
 -- opening flag only for an opening issue of cheques (right 205);
--- numbers under the shared numbering locks; state 3 only with complete, balanced articles; a cheque receipt's
+-- numbers last, under their series' numbering lock (Exr.SP_LockNumberSeries); state 3 only with complete, balanced articles; a cheque receipt's
 -- own rules (Exr.SP_CheckChequeReceipt), a cash document's (Exr.SP_CheckCashDocument) and a bank advice's
 -- (Exr.SP_CheckBankAdvice) and an other receipt's (Exr.SP_CheckReceiptOther); received cheques only along
 -- their steps (Exr.SP_HoldChequeSteps), issued cheques from free leaves and along theirs
@@ -34,6 +34,7 @@ DECLARE
     v_rights Exr.Tbl_DocumentKindRights%ROWTYPE;
     v_user integer;
     v_new boolean;
+    v_number_due boolean;
     v_base integer := dbo.Fun_Acc_BaseValuta(p_company);
     v_account integer;
     v_box integer;
@@ -164,38 +165,6 @@ BEGIN
       FROM (SELECT h.RecNo WHERE NOT v_new UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d
      CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, d.RecNo) m;
 
-    -- Numbers, under the locks every writer of these numbers takes, held until the transaction ends.
-    IF v_new OR h.DocumentNo IS NULL OR h.DocumentNo <= 0
-       OR v_old.FiscalYear IS DISTINCT FROM h.FiscalYear THEN
-        PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.DocumentNo')));
-        IF coalesce(h.DocumentNo, 0) <= 0 THEN
-            SELECT coalesce(max(d.DocumentNo), 0) + 1 INTO h.DocumentNo FROM Tbl_Exr_HeadDocument d
-             WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument
-               AND (d.Accounting = 1 OR d.Established = 1);
-        END IF;
-    END IF;
-    IF v_new OR v_old.FiscalYear IS DISTINCT FROM h.FiscalYear THEN
-        PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.AdvertNo')));
-        SELECT coalesce(max(d.AdvertNo), 0) + 1 INTO h.AdvertNo FROM Tbl_Exr_HeadDocument d
-         WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument;
-    ELSE
-        h.AdvertNo := v_old.AdvertNo;
-    END IF;
-    IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate THEN
-        PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.DayNo')));
-        SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Exr_HeadDocument d
-         WHERE d.Company = p_company AND d.DocumentDate = h.DocumentDate;
-    ELSE
-        h.DayNo := v_old.DayNo;
-    END IF;
-    IF EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument d
-                WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument
-                  AND d.DocumentNo = h.DocumentNo AND d.RecNo <> h.RecNo
-                  AND (d.Accounting = 1 OR d.Established = 1))
-       AND (h.Accounting = 1 OR h.Established = 1) THEN
-        RAISE EXCEPTION 'شماره سند تکراری است' USING ERRCODE = 'unique_violation';
-    END IF;
-
     -- A bank advice's line is in its account's currency, whatever the writer sent.
     IF h.IndexDocument = 200 THEN
         UPDATE pg_temp.Tmp_Exr_Lines t SET DRNValuta = coalesce(b.RNValuta, v_base)
@@ -241,6 +210,39 @@ BEGIN
     h := Exr.SP_HoldPaidCheques(p_company, h, v_old, v_user);
     h := Exr.SP_HoldWarranty(p_company, h, v_old, v_user);
 
+    -- Numbers last of what the header needs, after every check: the lines' movements keep the header's
+    -- numbers, so the header goes in with them, before its lines. The kind's numbers of the year under its
+    -- series' lock held to the commit (numbers without gaps), so that the saves of other kinds and years
+    -- are numbered meanwhile; the day number of the date, which every kind shares, claimed without waiting
+    -- (Main.Fun_NextDayNo). Keys after the lock: a key block's refill locks the counter to the commit.
+    v_number_due := v_new OR h.DocumentNo IS NULL OR h.DocumentNo <= 0 OR v_old.FiscalYear IS DISTINCT FROM h.FiscalYear;
+    IF v_number_due THEN
+        PERFORM Exr.SP_LockNumberSeries(p_company, h.FiscalYear, h.IndexDocument, h.Established = 1);
+        IF coalesce(h.DocumentNo, 0) <= 0 THEN
+            SELECT coalesce(max(d.DocumentNo), 0) + 1 INTO h.DocumentNo FROM Tbl_Exr_HeadDocument d
+             WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument
+               AND (d.Accounting = 1 OR d.Established = 1);
+        END IF;
+    END IF;
+    IF v_new OR v_old.FiscalYear IS DISTINCT FROM h.FiscalYear THEN
+        SELECT coalesce(max(d.AdvertNo), 0) + 1 INTO h.AdvertNo FROM Tbl_Exr_HeadDocument d
+         WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument;
+    ELSE
+        h.AdvertNo := v_old.AdvertNo;
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument d
+                WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument
+                  AND d.DocumentNo = h.DocumentNo AND d.RecNo <> h.RecNo
+                  AND (d.Accounting = 1 OR d.Established = 1))
+       AND (h.Accounting = 1 OR h.Established = 1) THEN
+        RAISE EXCEPTION 'شماره سند تکراری است' USING ERRCODE = 'unique_violation';
+    END IF;
+    IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate THEN
+        h.DayNo := Main.Fun_NextDayNo('Tbl_Exr_HeadDocument', p_company, NULL, h.DocumentDate, h.RecNo);
+    ELSE
+        h.DayNo := v_old.DayNo;
+    END IF;
+
     h.SumRial := (SELECT coalesce(sum(t.Rial), 0) FROM pg_temp.Tmp_Exr_Lines t);
     -- The document is confirmed until its articles and what it pays are written, which may move it on
     -- (Exr.Trg_DocumentState).
@@ -248,7 +250,7 @@ BEGIN
     h.ModifyDate := localtimestamp;
     h.ModifyUser := session_user;
     IF v_new THEN
-        h.RecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_HeadDocument');
+        h.RecNo := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Exr_HeadDocument');
         INSERT INTO Tbl_Exr_HeadDocument SELECT (h).*;
     ELSE
         UPDATE Tbl_Exr_HeadDocument d SET (FiscalYear, RNFiscalYear, DocumentNo, AdvertNo, DayNo, DocumentDate,
@@ -267,16 +269,19 @@ BEGIN
          WHERE d.Company = p_company AND d.RecNo = h.RecNo;
     END IF;
 
-    -- Lines: the stored ones not sent go (with their articles), new ones get keys in one block.
-    DELETE FROM Tbl_Exr_DetailAccounting a
-     WHERE a.Company = p_company AND a.RefRecNo = h.RecNo AND a.RefDRecNo > 0
-       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = a.RefDRecNo);
-    DELETE FROM Tbl_Exr_DetailDocument d
-     WHERE d.Company = p_company AND d.RefRecNo = h.RecNo
-       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = d.DRecNo);
+    -- Lines: the stored ones not sent go (with their articles), new ones get keys in one block. A new
+    -- document has none stored: its statements alone, each with its tables' statement triggers, are spared.
+    IF NOT v_new THEN
+        DELETE FROM Tbl_Exr_DetailAccounting a
+         WHERE a.Company = p_company AND a.RefRecNo = h.RecNo AND a.RefDRecNo > 0
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = a.RefDRecNo);
+        DELETE FROM Tbl_Exr_DetailDocument d
+         WHERE d.Company = p_company AND d.RefRecNo = h.RecNo
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = d.DRecNo);
+    END IF;
     SELECT count(*) INTO v_lines FROM pg_temp.Tmp_Exr_Lines t WHERE coalesce(t.DRecNo, 0) <= 0;
     IF v_lines > 0 THEN
-        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailDocument', v_lines);
+        v_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Exr_DetailDocument', v_lines);
         UPDATE pg_temp.Tmp_Exr_Lines t SET DRecNo = n.Key
           FROM (SELECT t2.Ordinal, v_key - 1 + row_number() OVER (ORDER BY t2.Ordinal) AS Key
                   FROM pg_temp.Tmp_Exr_Lines t2 WHERE coalesce(t2.DRecNo, 0) <= 0) n
@@ -292,8 +297,10 @@ BEGIN
                                          WHERE c.Company = p_company AND c.RecNo = h.RNCompany))
          WHERE btrim(coalesce(t.NationalCode, '')) = '';
     END IF;
-    DELETE FROM Tbl_Exr_DetailDocument d USING pg_temp.Tmp_Exr_Lines t
-     WHERE d.Company = p_company AND d.DRecNo = t.DRecNo;
+    IF NOT v_new THEN
+        DELETE FROM Tbl_Exr_DetailDocument d USING pg_temp.Tmp_Exr_Lines t
+         WHERE d.Company = p_company AND d.DRecNo = t.DRecNo;
+    END IF;
     -- The record made once a line (a composite's .* in the select list would make it once a column).
     INSERT INTO Tbl_Exr_DetailDocument
     SELECT x.* FROM pg_temp.Tmp_Exr_Lines t
@@ -302,7 +309,9 @@ BEGIN
 
     -- Articles, inside the same transaction.
     IF p_articles IS NOT NULL THEN
-        DELETE FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = h.RecNo;
+        IF NOT v_new THEN
+            DELETE FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = h.RecNo;
+        END IF;
         DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Articles;
         CREATE TEMP TABLE Tmp_Exr_Articles ON COMMIT DROP AS
         SELECT e.n::integer AS Ordinal, x.*
@@ -323,7 +332,7 @@ BEGIN
         END IF;
         SELECT count(*) INTO v_lines FROM pg_temp.Tmp_Exr_Articles;
         IF v_lines > 0 THEN
-            v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailAccounting', v_lines);
+            v_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Exr_DetailAccounting', v_lines);
             UPDATE pg_temp.Tmp_Exr_Articles a
                SET Company = p_company, RefRecNo = h.RecNo, DRecNo = v_key - 1 + a.Ordinal, Row = a.Ordinal,
                    Debtor = coalesce(a.Debtor, 0), Creditor = coalesce(a.Creditor, 0),

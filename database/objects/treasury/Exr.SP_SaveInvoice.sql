@@ -122,7 +122,8 @@ BEGIN
     IF v_new THEN
         h.RecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_HeadInvoice');
         IF h.IndexState = 2 THEN
-            PERFORM pg_advisory_xact_lock(p_company, hashtext('Tbl_Exr_HeadInvoice.DocumentNo'));
+            -- The statements' numbers run per fiscal year: the year's series is locked to the commit.
+            PERFORM Main.SP_LockNumberSeries(p_company, 'Tbl_Exr_HeadInvoice.DocumentNo', 'Y' || h.FiscalYear);
             SELECT coalesce(max(i.DocumentNo), 0) + 1 INTO h.DocumentNo FROM Tbl_Exr_HeadInvoice i
              WHERE i.Company = p_company AND i.FiscalYear = h.FiscalYear AND i.IndexState = 2;
         ELSE

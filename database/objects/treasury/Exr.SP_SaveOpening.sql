@@ -61,8 +61,9 @@ BEGIN
     IF coalesce(r.documentno, 0) <= 0 THEN
         RAISE EXCEPTION 'لطفا شماره رسید را وارد کنيد.' USING ERRCODE = 'TF001', DETAIL = 'documentno';
     END IF;
-    -- Receipt numbers are the kind's own among its opening documents of every year.
-    PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.DocumentNo')));
+    -- Receipt numbers are the kind's own among its opening documents of every year: under the kind's
+    -- opening lock and its series' lock of the year, which also numbers its references.
+    PERFORM Exr.SP_LockNumberSeries(p_company, r.fiscalyear, p_kind, true);
     IF EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument d
                 WHERE d.Company = p_company AND d.IndexDocument = p_kind AND d.Established = 1
                   AND d.DocumentNo = r.documentno AND d.RecNo <> coalesce(r.recno, 0)) THEN
@@ -108,14 +109,11 @@ BEGIN
     h.SumRial := l.Rial;
 
     IF v_new OR v_old.FiscalYear IS DISTINCT FROM h.FiscalYear THEN
-        PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.AdvertNo')));
         SELECT coalesce(max(d.AdvertNo), 0) + 1 INTO h.AdvertNo FROM Tbl_Exr_HeadDocument d
          WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = p_kind;
     END IF;
-    PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.DayNo')));
     IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate THEN
-        SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Exr_HeadDocument d
-         WHERE d.Company = p_company AND d.DocumentDate = h.DocumentDate;
+        h.DayNo := Main.Fun_NextDayNo('Tbl_Exr_HeadDocument', p_company, NULL, h.DocumentDate, h.RecNo);
     END IF;
 
     IF v_new THEN

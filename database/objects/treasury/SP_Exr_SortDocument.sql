@@ -1,8 +1,9 @@
 -- Renumbers the company's documents of the given kinds in a fiscal year, in the caller's transaction: the
 -- numbers (DocumentNo) of the documents that count for accounting or open the system run again from the
 -- kind's smallest number in order of date, day number and key. Needs right 331; takes the numbering lock
--- of the numbers, so no save numbers meanwhile. A posted document's number is quoted by its voucher: a kind
--- in which one would change is refused with the document's number, and nothing is renumbered.
+-- of each kind's numbers, so no save of those kinds numbers meanwhile. A posted document's number is quoted
+-- by its voucher: a kind in which one would change is refused with the document's number, and nothing is
+-- renumbered.
 DROP FUNCTION IF EXISTS dbo.SP_Exr_SortDocument(varchar, integer, integer[]);
 CREATE FUNCTION dbo.SP_Exr_SortDocument(p_fiscalyear varchar, p_company integer, p_kinds integer[])
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -11,7 +12,9 @@ DECLARE
     v_changed integer;
 BEGIN
     PERFORM Exr.Fun_ActingUser(p_company, 331);
-    PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.DocumentNo')));
+    -- Each kind's series, in one order for every renumbering.
+    PERFORM Exr.SP_LockNumberSeries(p_company, p_fiscalyear, k)
+       FROM (SELECT DISTINCT k FROM unnest(p_kinds) k ORDER BY k) s;
     DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Sort;
     CREATE TEMP TABLE Tmp_Exr_Sort ON COMMIT DROP AS
     SELECT h.RecNo, h.DocumentNo, h.IndexState,

@@ -15,7 +15,19 @@ DECLARE
     v_leaf record;
     v_lines integer;
     v_void smallint;
+    v_any boolean := false;
 BEGIN
+    -- Most statements name no leaf (cash, bank advices): they pass at once. Each transition table is read
+    -- only where the statement has it.
+    IF TG_OP <> 'DELETE' THEN
+        v_any := EXISTS (SELECT 1 FROM tarvanel_leaf_new n WHERE n.Serial IS NOT NULL);
+    END IF;
+    IF NOT v_any AND TG_OP <> 'INSERT' THEN
+        v_any := EXISTS (SELECT 1 FROM tarvanel_leaf_old o WHERE o.Serial IS NOT NULL);
+    END IF;
+    IF NOT v_any THEN
+        RETURN NULL;
+    END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Exr_LeafLines (Company integer, Series varchar, Serial bigint, Issued boolean)
         ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Exr_LeafLines');

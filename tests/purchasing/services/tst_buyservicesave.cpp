@@ -923,6 +923,39 @@ private Q_SLOTS:
                  numbers);
     }
 
+    // Two buyers save at once, each session having saved a document before (so its key blocks are taken):
+    // the number comes last, under its series' lock (kind and year), so the second waits for the first only
+    // when both number one series; a document of another kind on the same date is saved meanwhile, with a day
+    // number of its own. The numbers run on without a gap.
+    void numbersWaitOnlyForTheirSeries_data()
+    {
+        QTest::addColumn<int>("secondKind");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("same kind and year") << 1014 << "waited: saved; 1014 3/1, 1014 4/2";
+        QTest::newRow("other kind, same date") << 1013 << "not waiting: saved; 1013 1/2, 1014 3/1";
+    }
+    void numbersWaitOnlyForTheirSeries()
+    {
+        QFETCH(int, secondKind);
+        QFETCH(QString, outcome);
+        auto save = [](int kind, const QString &date) {
+            return QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, \"indexdocument\": %1, "
+                                  "\"fiscalyear\": \"1403/01/01\", \"documentdate\": \"%2\", \"rnformal\": 7}', "
+                                  "'[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')")
+                .arg(kind)
+                .arg(date);
+        };
+        const QString raced = fRaceOfWarmSessions(save(Kind, QStringLiteral("1403/01/20")),
+                                                  save(Kind, QStringLiteral("1403/01/21")),
+                                                  save(Kind, QStringLiteral("1403/02/01")),
+                                                  save(secondKind, QStringLiteral("1403/02/01")), Buyer, Other, Password);
+        QCOMPARE(raced + QStringLiteral("; ")
+                     + fValue(QStringLiteral("SELECT string_agg(IndexDocument || ' ' || DocumentNo || '/' || DayNo, "
+                                             "', ' ORDER BY IndexDocument, DocumentNo) FROM Tbl_Buy_HeadDocument "
+                                             "WHERE DocumentDate = '1403/02/01'")),
+                 outcome);
+    }
+
     // Another company's user reaches none of the documents: not by the list, the load, the save or the
     // delete.
     void otherCompany()

@@ -1,5 +1,6 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "chart/Unit_Acc_DefineAccountBank.h"
 #include "controls/MyEdit.h"
@@ -1353,6 +1354,50 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), documents);
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Exr.Tbl_TempImportCheque")));
+    }
+
+    // Two cashiers save at once, each connection having saved a deposit before (so its key blocks are
+    // taken): the second waits for the first's commit only when both number one series (kind and year); a
+    // document of another kind on the same date is saved meanwhile with a day number of its own, and the
+    // numbers run on without a gap.
+    void numbersWaitOnlyForTheirSeries_data()
+    {
+        QTest::addColumn<int>("secondKind");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("same kind and year") << 200 << QStringLiteral("waited: saved; 200 3/1, 200 4/2");
+        QTest::newRow("other kind, same date") << 201 << QStringLiteral("not waiting: saved; 200 3/1, 201 1/2");
+    }
+
+    void numbersWaitOnlyForTheirSeries()
+    {
+        QFETCH(int, secondKind);
+        QFETCH(QString, outcome);
+        const QString date = QStringLiteral("1403/08/01");
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) "
+                                    "VALUES (1, 3, 12, 3)")));
+        auto saving = [](const QVariantMap &header, const QVariantMap &line) {
+            return QStringLiteral("SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                .arg(jsonRow(header), jsonRow(line));
+        };
+        auto depositTo = [&](int account, const QString &on) {
+            QVariantMap header = deposit();
+            header.insert(QStringLiteral("DocumentDate"), on);
+            QVariantMap line = depositLine(1000);
+            line.insert(QStringLiteral("DRNAccountBank"), account);
+            return saving(header, line);
+        };
+        const QString cashReceipt = saving(cashHeader(201, QStringLiteral("C01"), date), amountLine(1000));
+        const QString raced = fRaceOfWarmSessions(
+            depositTo(BankOpen, QStringLiteral("1403/01/15")), depositTo(BankClosed, QStringLiteral("1403/01/16")),
+            depositTo(BankOpen, date), secondKind == 201 ? cashReceipt : depositTo(BankClosed, date), CashierA,
+            CashierB, Password);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_AccessAccountBank WHERE RecNo = 3")));
+        QCOMPARE(raced + QStringLiteral("; ")
+                     + fValue(QStringLiteral("SELECT string_agg(IndexDocument || ' ' || DocumentNo || '/' || DayNo, "
+                                             "', ' ORDER BY IndexDocument, DocumentNo) FROM "
+                                             "Tbl_Exr_HeadDocument WHERE DocumentDate = ?"),
+                              {date}),
+                 outcome);
     }
 
     // Renumbering puts a kind's numbers in date order in one transaction and never renumbers a posted one.
