@@ -13,15 +13,14 @@
 -- - it is not deleted but by a step that deletes confirmed documents ('Clr.DeleteConfirmed': the
 --   cancellation's system stock-count documents, the year's opening and closing documents).
 -- Row, AdvertNo, NoReceipt, AccRNMoein and AccDes below 4, DRefMaster and DRegistryKey stay free.
+-- A change is checked once a statement over its old and new rows (one query, whatever the statement's size),
+-- raising to refuse: the first held row the statement breaks, in document and row order, names the refusal.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_part text;
-    v_back boolean;
+    v_bad record;
 BEGIN
-    IF OLD.DIndexState < 2 THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
+    -- A delete row by row, before the row goes.
     IF TG_OP = 'DELETE' THEN
         IF NOT Main.Fun_RuleSwitchedOff('Clr.DeleteConfirmed') THEN
             RAISE EXCEPTION '%', 'ردیف ' || coalesce(OLD.Row::text, '') || ' در وضعیت "'
@@ -30,40 +29,64 @@ BEGIN
         END IF;
         RETURN OLD;
     END IF;
-    IF NEW.DIndexState < OLD.DIndexState THEN
-        v_back := CASE WHEN NEW.DIndexState <= 1 THEN OLD.DIndexState <= 3 AND Main.Fun_RuleSwitchedOff('Clr.CancelConfirm')
-                       ELSE (OLD.DIndexState >= 4 AND NEW.DIndexState >= 3 AND Main.Fun_RuleSwitchedOff('Clr.TakeBackPosting'))
-                            OR Main.Fun_RuleSwitchedOff('Clr.PricingState') END;
-        IF NOT v_back THEN
-            RAISE EXCEPTION '%', 'ردیف ' || coalesce(OLD.Row::text, '') || ' در وضعیت "'
-                || Clr.Fun_DocumentStateName(OLD.DIndexState) || '" می باشد و وضعیت آن جز با برگشت از همان مرحله برنمی گردد.'
-                USING ERRCODE = 'check_violation', DETAIL = format('row %s of document %s', OLD.DRecNo, OLD.RefRecNo);
-        END IF;
+    IF NOT EXISTS (SELECT 1 FROM clr_held_old o WHERE NOT coalesce(o.DIndexState < 2, false)) THEN
+        RETURN NULL;
     END IF;
-    v_part := Clr.Fun_DetailDocumentFrozen(OLD, NEW);
-    IF v_part IS NULL AND OLD.RNAccounting IS DISTINCT FROM NEW.RNAccounting
-       AND NOT Main.Fun_RuleSwitchedOff('Clr.Posting') AND NOT Main.Fun_RuleSwitchedOff('Clr.TakeBackPosting') THEN
-        v_part := 'سند حسابداری';
+    -- Old and new rows pair by key; a held row whose key the statement changed pairs with none, and its key
+    -- is the first part it changes (so no change of keys gets past: one of the rows whose key moved is left
+    -- without its pair). Planned for this statement's rows: a plan kept from a statement of one row would
+    -- walk one table once per row of the other.
+    EXECUTE $q$
+        SELECT o.Row, o.DRecNo, o.RefRecNo, o.DIndexState, b.Back,
+               coalesce(Clr.Fun_DetailDocumentFrozen(ROW(o.*)::Tbl_Clr_DetailDocument, ROW(n.*)::Tbl_Clr_DetailDocument),
+                        'سند حسابداری') AS Part
+          FROM clr_held_old o
+          LEFT JOIN clr_held_new n ON n.Company = o.Company AND n.DRecNo = o.DRecNo
+         CROSS JOIN LATERAL (SELECT coalesce(n.DIndexState < o.DIndexState
+                                             AND NOT CASE WHEN n.DIndexState <= 1 THEN o.DIndexState <= 3 AND $1
+                                                          ELSE (o.DIndexState >= 4 AND n.DIndexState >= 3 AND $2)
+                                                               OR $3 END, false) AS Back) b
+         WHERE NOT coalesce(o.DIndexState < 2, false)
+           AND (b.Back
+                OR Clr.Fun_DetailDocumentFrozen(ROW(o.*)::Tbl_Clr_DetailDocument, ROW(n.*)::Tbl_Clr_DetailDocument)
+                   IS NOT NULL
+                OR (o.RNAccounting IS DISTINCT FROM n.RNAccounting AND NOT $4 AND NOT $2))
+         ORDER BY o.RefRecNo, o.Row, o.DRecNo LIMIT 1 $q$
+        INTO v_bad
+        USING Main.Fun_RuleSwitchedOff('Clr.CancelConfirm'), Main.Fun_RuleSwitchedOff('Clr.TakeBackPosting'),
+              Main.Fun_RuleSwitchedOff('Clr.PricingState'), Main.Fun_RuleSwitchedOff('Clr.Posting');
+    IF v_bad.DRecNo IS NULL THEN
+        RETURN NULL;
     END IF;
-    IF v_part IS NOT NULL THEN
-        RAISE EXCEPTION '%', CASE OLD.DIndexState WHEN 2 THEN 'رکورد انتخابی در وضعیت تایید می باشد.'
-                                                  WHEN 3 THEN 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.'
-                                                  ELSE 'رکورد انتخابی در وضعیت ' || Clr.Fun_DocumentStateName(OLD.DIndexState)
-                                                       || ' می باشد.' END
-            USING ERRCODE = 'check_violation',
-                  DETAIL = format('%s of row %s (%s) of document %s cannot change', v_part, OLD.Row, OLD.DRecNo, OLD.RefRecNo);
+    IF v_bad.Back THEN
+        RAISE EXCEPTION '%', 'ردیف ' || coalesce(v_bad.Row::text, '') || ' در وضعیت "'
+            || Clr.Fun_DocumentStateName(v_bad.DIndexState) || '" می باشد و وضعیت آن جز با برگشت از همان مرحله برنمی گردد.'
+            USING ERRCODE = 'check_violation', DETAIL = format('row %s of document %s', v_bad.DRecNo, v_bad.RefRecNo);
     END IF;
-    RETURN NEW;
+    RAISE EXCEPTION '%', CASE v_bad.DIndexState WHEN 2 THEN 'رکورد انتخابی در وضعیت تایید می باشد.'
+                                                WHEN 3 THEN 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.'
+                                                ELSE 'رکورد انتخابی در وضعیت ' || Clr.Fun_DocumentStateName(v_bad.DIndexState)
+                                                     || ' می باشد.' END
+        USING ERRCODE = 'check_violation',
+              DETAIL = format('%s of row %s (%s) of document %s cannot change', v_bad.Part, v_bad.Row, v_bad.DRecNo,
+                              v_bad.RefRecNo);
 END $$;
 REVOKE ALL ON FUNCTION Clr.Trg_Clr_DetailDocument_State() FROM PUBLIC;
 
--- Fired only for the rows it holds: an open document's rows (the most a save or delete writes) pass by the
--- trigger's condition without a call each.
-CREATE OR REPLACE TRIGGER Trg_Clr_DetailDocument_State BEFORE UPDATE OR DELETE ON Tbl_Clr_DetailDocument
-    FOR EACH ROW WHEN (NOT coalesce(OLD.DIndexState < 2, false))
-    EXECUTE FUNCTION Clr.Trg_Clr_DetailDocument_State();
+-- Once a statement, before the table's other statement triggers (by name), so that a held row's refusal
+-- comes first as it did when the rule was checked row by row.
+DROP TRIGGER IF EXISTS Trg_Clr_DetailDocument_State ON Tbl_Clr_DetailDocument;
+CREATE OR REPLACE TRIGGER Trg_Clr_A_DetailDocument_State AFTER UPDATE ON Tbl_Clr_DetailDocument
+    REFERENCING OLD TABLE AS clr_held_old NEW TABLE AS clr_held_new
+    FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_DetailDocument_State();
+-- A delete row by row, only for the rows it holds: an open document's rows (the most a delete takes) pass by
+-- the trigger's condition without a call each.
+CREATE OR REPLACE TRIGGER Trg_Clr_DetailDocument_StateGone BEFORE DELETE ON Tbl_Clr_DetailDocument
+    FOR EACH ROW WHEN (NOT coalesce(OLD.DIndexState < 2, false)) EXECUTE FUNCTION Clr.Trg_Clr_DetailDocument_State();
 
 COMMENT ON FUNCTION Clr.Trg_Clr_DetailDocument_State IS
-    'Holds confirmed, priced and posted warehouse document rows for every writer; lets their state back only through its own step. Trigger function of Trg_Clr_DetailDocument_State.';
-COMMENT ON TRIGGER Trg_Clr_DetailDocument_State ON Tbl_Clr_DetailDocument IS
+    'Holds confirmed, priced and posted warehouse document rows for every writer; lets their state back only through its own step. Trigger function of Trg_Clr_A_DetailDocument_State and Trg_Clr_DetailDocument_StateGone.';
+COMMENT ON TRIGGER Trg_Clr_A_DetailDocument_State ON Tbl_Clr_DetailDocument IS
     'A confirmed row keeps what it holds; its state goes back only through cancellation, take-back or pricing (Clr.Trg_Clr_DetailDocument_State).';
+COMMENT ON TRIGGER Trg_Clr_DetailDocument_StateGone ON Tbl_Clr_DetailDocument IS
+    'A confirmed row is deleted only by a step that deletes confirmed documents (Clr.Trg_Clr_DetailDocument_State).';
