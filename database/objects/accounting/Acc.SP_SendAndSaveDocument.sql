@@ -126,26 +126,41 @@ BEGIN
             USING p_company;
     END IF;
 
-    -- The sources recorded against the voucher's key first (their refusal comes before the lines'), in one
-    -- statement that also finds those already in a live voucher of the module: a record of a voucher gone is
-    -- taken over, one of a live voucher is not, and a document posted at the same moment by another user
-    -- waits for that posting and is then refused.
+    -- The sources recorded against the voucher's key first (their refusal comes before the lines'): a record
+    -- of a voucher gone is given up, one of a live voucher refuses, and a document posted at the same moment
+    -- by another user waits for that posting and is then refused (its record's key is taken).
     v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
-    WITH d AS MATERIALIZED (
-        SELECT DISTINCT coalesce(x."Kind", 0) AS Kind, x."RecNo" AS Document
-          FROM jsonb_to_recordset(coalesce(p_documents, '[]'::jsonb)) AS x("RecNo" integer, "Kind" integer)
-         WHERE x."RecNo" > 0),
-    written AS (
-        INSERT INTO Acc.Tbl_PostedDocuments AS s (Company, BuildID, DocumentKind, RNDocument, RefRecNo)
-        SELECT p_company, v_build, d.Kind, d.Document, v_recno FROM d
-        ON CONFLICT (Company, BuildID, DocumentKind, RNDocument) DO UPDATE SET RefRecNo = excluded.RefRecNo
-         WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
-                            WHERE h.Company = s.Company AND h.RecNo = s.RefRecNo)
-        RETURNING 1)
-    SELECT (SELECT count(*) FROM d), (SELECT count(*) FROM written) INTO v_documents, v_recorded;
-    IF v_documents = 0 OR v_recorded <> v_documents THEN
+    DROP TABLE IF EXISTS pg_temp.Tmp_Acc_PostingSources;
+    CREATE TEMP TABLE Tmp_Acc_PostingSources ON COMMIT DROP AS
+    SELECT DISTINCT coalesce(x."Kind", 0) AS Kind, x."RecNo" AS Document
+      FROM jsonb_to_recordset(coalesce(p_documents, '[]'::jsonb)) AS x("RecNo" integer, "Kind" integer)
+     WHERE x."RecNo" > 0;
+    GET DIAGNOSTICS v_documents = ROW_COUNT;
+    ANALYZE pg_temp.Tmp_Acc_PostingSources;
+    IF v_documents = 0 THEN
         RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
     END IF;
+    WITH held AS (
+        SELECT s.DocumentKind, s.RNDocument,
+               EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
+                        WHERE h.Company = s.Company AND h.RecNo = s.RefRecNo) AS Live
+          FROM pg_temp.Tmp_Acc_PostingSources d
+          JOIN Acc.Tbl_PostedDocuments s ON s.Company = p_company AND s.BuildID = v_build
+                                        AND s.DocumentKind = d.Kind AND s.RNDocument = d.Document),
+    given AS (
+        DELETE FROM Acc.Tbl_PostedDocuments s USING held
+         WHERE NOT held.Live AND s.Company = p_company AND s.BuildID = v_build
+           AND s.DocumentKind = held.DocumentKind AND s.RNDocument = held.RNDocument)
+    SELECT count(*) FILTER (WHERE held.Live) INTO v_recorded FROM held;
+    IF v_recorded > 0 THEN
+        RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
+    END IF;
+    BEGIN
+        INSERT INTO Acc.Tbl_PostedDocuments (Company, BuildID, DocumentKind, RNDocument, RefRecNo)
+        SELECT p_company, v_build, d.Kind, d.Document, v_recno FROM pg_temp.Tmp_Acc_PostingSources d;
+    EXCEPTION WHEN unique_violation THEN
+        RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
+    END;
     SELECT coalesce(sum(t."Debtor"), 0), coalesce(sum(t."Creditor"), 0), count(*) INTO v_debit, v_credit, v_lines
       FROM pg_temp.Tmp_Acc_PostingLines t;
     IF v_lines = 0 OR v_debit <> v_credit THEN

@@ -12,11 +12,14 @@ BEGIN
             SELECT EXISTS (SELECT 1 FROM old_rows o JOIN Clr.Tbl_HeadAutoDocument a
                              ON a.Company = o.Company AND a.RefBase = o.RecNo) INTO v_hit;
         ELSE
-            SELECT EXISTS (SELECT 1 FROM old_rows o
-                             JOIN new_rows n ON n.Company = o.Company AND n.RecNo = o.RecNo
-                             JOIN Clr.Tbl_HeadAutoDocument a ON a.Company = o.Company AND a.RefBase = o.RecNo
-                            WHERE (o.RNCellar, o.IndexDocument, o.DocumentDate, o.FiscalYear)
-                                  IS DISTINCT FROM (n.RNCellar, n.IndexDocument, n.DocumentDate, n.FiscalYear))
+            -- (a change's old and new rows joined by a plan made for this statement's rows: one kept from a
+            -- statement of one row would walk one table once per row of the other)
+            EXECUTE $q$
+                SELECT EXISTS (SELECT 1 FROM old_rows o
+                                 JOIN new_rows n ON n.Company = o.Company AND n.RecNo = o.RecNo
+                                 JOIN Clr.Tbl_HeadAutoDocument a ON a.Company = o.Company AND a.RefBase = o.RecNo
+                                WHERE (o.RNCellar, o.IndexDocument, o.DocumentDate, o.FiscalYear)
+                                      IS DISTINCT FROM (n.RNCellar, n.IndexDocument, n.DocumentDate, n.FiscalYear)) $q$
               INTO v_hit;
         END IF;
     ELSIF TG_OP = 'INSERT' THEN
@@ -26,12 +29,13 @@ BEGIN
         SELECT EXISTS (SELECT 1 FROM old_rows o JOIN Clr.Tbl_HeadAutoDocument a
                          ON a.Company = o.Company AND a.RefBase = o.RefRecNo) INTO v_hit;
     ELSE
-        SELECT EXISTS (SELECT 1 FROM old_rows o
-                         JOIN new_rows n ON n.Company = o.Company AND n.DRecNo = o.DRecNo
-                         JOIN Clr.Tbl_HeadAutoDocument a
-                           ON a.Company = o.Company AND a.RefBase IN (o.RefRecNo, n.RefRecNo)
-                        WHERE (o.RefRecNo, o.RNObject, o.RNScruple, o.Value, o.PriValue, o.ForValue)
-                              IS DISTINCT FROM (n.RefRecNo, n.RNObject, n.RNScruple, n.Value, n.PriValue, n.ForValue))
+        EXECUTE $q$
+            SELECT EXISTS (SELECT 1 FROM old_rows o
+                             JOIN new_rows n ON n.Company = o.Company AND n.DRecNo = o.DRecNo
+                             JOIN Clr.Tbl_HeadAutoDocument a
+                               ON a.Company = o.Company AND a.RefBase IN (o.RefRecNo, n.RefRecNo)
+                            WHERE (o.RefRecNo, o.RNObject, o.RNScruple, o.Value, o.PriValue, o.ForValue)
+                                  IS DISTINCT FROM (n.RefRecNo, n.RNObject, n.RNScruple, n.Value, n.PriValue, n.ForValue)) $q$
           INTO v_hit;
     END IF;
     IF v_hit THEN

@@ -8,6 +8,7 @@ CREATE OR REPLACE FUNCTION Clr.Trg_Clr_BaseGives()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_bad record;
+    v_found integer;
 BEGIN
     IF TG_OP = 'DELETE' THEN
         SELECT p.Row, o.NameObject INTO v_bad
@@ -25,6 +26,9 @@ BEGIN
         END IF;
         RETURN NULL;
     END IF;
+    -- (a change's old and new rows joined by a plan made for this statement's rows: one kept from a
+    -- statement of one row would walk one table once per row of the other)
+    EXECUTE $q$
     WITH changed AS (
         SELECT p.Company, p.DRecNo, p.RefRecNo, p.DIndexDocument, p.RNObject, n.Row, n.RNScruple, n.PriValue,
                n.ForValue, p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple AS Moved
@@ -37,7 +41,6 @@ BEGIN
                 OR n.PriValue < p.PriValue OR n.ForValue < p.ForValue))
     SELECT c.Row, c.Moved, o.NameObject,
            round(CASE WHEN c.RNScruple = o.RNScruple THEN t.Pri ELSE t.Sec END, 3) AS Taken
-      INTO v_bad
       FROM changed c
       CROSS JOIN LATERAL (SELECT count(*) AS Takers, coalesce(sum(b.Pri), 0) AS Pri, coalesce(sum(b.Sec), 0) AS Sec
                             FROM Clr.Fun_BaseTakes(c.Company, c.DIndexDocument, c.DRecNo, c.RNObject, true, NULL) b
@@ -46,8 +49,10 @@ BEGIN
      WHERE t.Takers > 0
        AND (c.Moved OR round(CASE WHEN c.RNScruple = o.RNScruple THEN c.PriValue - t.Pri
                                   ELSE c.ForValue - t.Sec END, 3) < 0)
-     ORDER BY c.Row LIMIT 1;
-    IF FOUND THEN
+     ORDER BY c.Row LIMIT 1 $q$
+      INTO v_bad;
+    GET DIAGNOSTICS v_found = ROW_COUNT;
+    IF v_found > 0 THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', DETAIL = v_bad.Row::text, HINT = '119',
             MESSAGE = CASE WHEN v_bad.Moved
                 THEN 'اسناد بعدی بر مبنای ردیف ' || v_bad.Row || ' (کالای "' || coalesce(v_bad.NameObject, '')
