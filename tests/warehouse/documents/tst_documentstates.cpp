@@ -235,16 +235,8 @@ private Q_SLOTS:
         QFETCH(QString, saved);
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
-        asKeeper();
-        const ClrSavedDocument document = CellarDocumentsData::fSave(fHeader(), fLines());
-        QCOMPARE(CellarDocumentsData::fConfirm(document.RecNo, 1), 2);
-        pRestoreInstallation();
-        if (state > 2)
-            QVERIFY(
-                fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = %2 WHERE RefRecNo = %1;"
-                                    "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
-                         .arg(document.RecNo)
-                         .arg(state)));
+        const ClrSavedDocument document{fHeldDocument(state)};
+        QVERIFY(document.RecNo > 0);
         const QString held = fHeld(document.RecNo);
         const QStringList keys =
             fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',' ORDER BY Row) FROM "
@@ -340,15 +332,8 @@ private Q_SLOTS:
         QFETCH(bool, refused);
         asKeeper();
         const ClrSavedDocument open = CellarDocumentsData::fSave(fHeader(), fLines());
-        const ClrSavedDocument held = CellarDocumentsData::fSave(fHeader(), fLines());
-        QCOMPARE(CellarDocumentsData::fConfirm(held.RecNo, 1), 2);
-        pRestoreInstallation();
-        if (state > 2)
-            QVERIFY(
-                fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = %2 WHERE RefRecNo = %1;"
-                                    "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
-                         .arg(held.RecNo)
-                         .arg(state)));
+        const ClrSavedDocument held{fHeldDocument(state)};
+        QVERIFY(held.RecNo > 0);
         // Everything either statement may touch, of both documents.
         const auto both = [&] {
             return fValue(
@@ -815,6 +800,23 @@ private:
     {
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         Session.UserCode = Keeper;
+    }
+
+    // The keeper's receipt, confirmed and then put in the given state by the installation's statements (2
+    // to 5; 0 when that failed), the installation's session left on.
+    static int fHeldDocument(int state)
+    {
+        asKeeper();
+        const ClrSavedDocument document = CellarDocumentsData::fSave(fHeader(), fLines());
+        if (CellarDocumentsData::fConfirm(document.RecNo, 1) != 2) return 0;
+        pRestoreInstallation();
+        if (state > 2 &&
+            !fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = %2 WHERE RefRecNo = %1;"
+                                 "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
+                      .arg(document.RecNo)
+                      .arg(state)))
+            return 0;
+        return document.RecNo;
     }
 
     // The keeper's receipt, confirmed and priced by hand (both rows), then posted as the posting leaves it:
