@@ -9,7 +9,6 @@ CREATE OR REPLACE FUNCTION Sal.Trg_ClrDetail_SaleBasis()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_bad record;
-    v_found integer;
 BEGIN
     IF TG_OP = 'DELETE' THEN
         SELECT o.Row, b.NameObject, x.FinalNo INTO v_bad
@@ -29,15 +28,17 @@ BEGIN
         RETURN NULL;
     END IF;
 
-    -- (a change's old and new rows joined by a plan made for this statement's rows: one kept from a
-    -- statement of one row would walk one table once per row of the other)
-    EXECUTE $q$
-    SELECT n.Row, b.NameObject, n.Moved, f.Taken
+    -- (a change's old rows paired with their rows as the statement left them, each looked up by its key:
+    -- linear, and the plan kept for the function serves a statement of any size)
+    SELECT n.Row, b.NameObject, n.Moved, f.Taken INTO v_bad
       FROM (SELECT n.Company, n.DRecNo, n.Row, n.RNObject, n.DIndexDocument,
                    p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple
                    OR p.DIndexDocument IS DISTINCT FROM n.DIndexDocument AS Moved
               FROM Clr_Old_Rows p
-              JOIN Clr_New_Rows n ON n.Company = p.Company AND n.DRecNo = p.DRecNo
+              JOIN LATERAL (SELECT n.Company, n.DRecNo, n.Row, n.RNObject, n.RNScruple, n.DIndexDocument, n.PriValue,
+                                   n.ForValue
+                              FROM Tbl_Clr_DetailDocument n
+                             WHERE n.Company = p.Company AND n.DRecNo = p.DRecNo OFFSET 0) n ON true
              WHERE p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple
                 OR p.DIndexDocument IS DISTINCT FROM n.DIndexDocument
                 OR n.PriValue < p.PriValue OR n.ForValue < p.ForValue) n
@@ -45,10 +46,8 @@ BEGIN
         ON n.DIndexDocument NOT BETWEEN 3000 AND 3499
       LEFT JOIN Tbl_Clr_DefineObject b ON b.Company = n.Company AND b.RecNo = n.RNObject
      WHERE f.Taken > 0 AND (n.Moved OR f.OpenQty < 0)
-     ORDER BY n.Company, n.Row LIMIT 1 $q$
-      INTO v_bad;
-    GET DIAGNOSTICS v_found = ROW_COUNT;
-    IF v_found > 0 THEN
+     ORDER BY n.Company, n.Row LIMIT 1;
+    IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', DETAIL = v_bad.Row::text, HINT = '119',
             MESSAGE = CASE WHEN v_bad.Moved
                 THEN 'اسناد فروش بر مبنای ردیف ' || v_bad.Row || ' (کالای "' || coalesce(v_bad.NameObject, '')

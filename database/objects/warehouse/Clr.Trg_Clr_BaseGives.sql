@@ -8,7 +8,6 @@ CREATE OR REPLACE FUNCTION Clr.Trg_Clr_BaseGives()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_bad record;
-    v_found integer;
 BEGIN
     IF TG_OP = 'DELETE' THEN
         SELECT p.Row, o.NameObject INTO v_bad
@@ -26,14 +25,14 @@ BEGIN
         END IF;
         RETURN NULL;
     END IF;
-    -- (a change's old and new rows joined by a plan made for this statement's rows: one kept from a
-    -- statement of one row would walk one table once per row of the other)
-    EXECUTE $q$
+    -- (a change's old rows paired with their rows as the statement left them, each looked up by its key:
+    -- linear, and the plan kept for the function serves a statement of any size)
     WITH changed AS (
         SELECT p.Company, p.DRecNo, p.RefRecNo, p.DIndexDocument, p.RNObject, n.Row, n.RNScruple, n.PriValue,
                n.ForValue, p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple AS Moved
           FROM old_rows p
-          JOIN new_rows n ON n.Company = p.Company AND n.DRecNo = p.DRecNo
+          JOIN LATERAL (SELECT n.Row, n.RNObject, n.RNScruple, n.PriValue, n.ForValue FROM Tbl_Clr_DetailDocument n
+                         WHERE n.Company = p.Company AND n.DRecNo = p.DRecNo OFFSET 0) n ON true
          WHERE Clr.Fun_WarehouseBase(p.DIndexDocument)
            -- A service line gives no quantity: what names it is a link (a product receipt of what it made).
            AND coalesce(p.KindOfService, 0) <> 2
@@ -41,6 +40,7 @@ BEGIN
                 OR n.PriValue < p.PriValue OR n.ForValue < p.ForValue))
     SELECT c.Row, c.Moved, o.NameObject,
            round(CASE WHEN c.RNScruple = o.RNScruple THEN t.Pri ELSE t.Sec END, 3) AS Taken
+      INTO v_bad
       FROM changed c
       CROSS JOIN LATERAL (SELECT count(*) AS Takers, coalesce(sum(b.Pri), 0) AS Pri, coalesce(sum(b.Sec), 0) AS Sec
                             FROM Clr.Fun_BaseTakes(c.Company, c.DIndexDocument, c.DRecNo, c.RNObject, true, NULL) b
@@ -49,10 +49,8 @@ BEGIN
      WHERE t.Takers > 0
        AND (c.Moved OR round(CASE WHEN c.RNScruple = o.RNScruple THEN c.PriValue - t.Pri
                                   ELSE c.ForValue - t.Sec END, 3) < 0)
-     ORDER BY c.Row LIMIT 1 $q$
-      INTO v_bad;
-    GET DIAGNOSTICS v_found = ROW_COUNT;
-    IF v_found > 0 THEN
+     ORDER BY c.Row LIMIT 1;
+    IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', DETAIL = v_bad.Row::text, HINT = '119',
             MESSAGE = CASE WHEN v_bad.Moved
                 THEN 'اسناد بعدی بر مبنای ردیف ' || v_bad.Row || ' (کالای "' || coalesce(v_bad.NameObject, '')

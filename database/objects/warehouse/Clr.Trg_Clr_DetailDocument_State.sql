@@ -19,6 +19,10 @@ CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_bad record;
+    v_cancel boolean;
+    v_takeback boolean;
+    v_pricing boolean;
+    v_posting boolean;
 BEGIN
     -- A delete row by row, before the row goes.
     IF TG_OP = 'DELETE' THEN
@@ -32,30 +36,31 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM clr_held_old o WHERE NOT coalesce(o.DIndexState < 2, false)) THEN
         RETURN NULL;
     END IF;
-    -- Old and new rows pair by key; a held row whose key the statement changed pairs with none, and its key
-    -- is the first part it changes (so no change of keys gets past: one of the rows whose key moved is left
-    -- without its pair). Planned for this statement's rows: a plan kept from a statement of one row would
-    -- walk one table once per row of the other.
-    EXECUTE $q$
-        SELECT o.Row, o.DRecNo, o.RefRecNo, o.DIndexState, b.Back,
-               coalesce(Clr.Fun_DetailDocumentFrozen(ROW(o.*)::Tbl_Clr_DetailDocument, ROW(n.*)::Tbl_Clr_DetailDocument),
-                        'سند حسابداری') AS Part
-          FROM clr_held_old o
-          LEFT JOIN clr_held_new n ON n.Company = o.Company AND n.DRecNo = o.DRecNo
-         CROSS JOIN LATERAL (SELECT coalesce(n.DIndexState < o.DIndexState
-                                             AND NOT CASE WHEN n.DIndexState <= 1 THEN o.DIndexState <= 3 AND $1
-                                                          ELSE (o.DIndexState >= 4 AND n.DIndexState >= 3 AND $2)
-                                                               OR $3 END, false) AS Back) b
-         WHERE NOT coalesce(o.DIndexState < 2, false)
-           AND (b.Back
-                OR Clr.Fun_DetailDocumentFrozen(ROW(o.*)::Tbl_Clr_DetailDocument, ROW(n.*)::Tbl_Clr_DetailDocument)
-                   IS NOT NULL
-                OR (o.RNAccounting IS DISTINCT FROM n.RNAccounting AND NOT $4 AND NOT $2))
-         ORDER BY o.RefRecNo, o.Row, o.DRecNo LIMIT 1 $q$
-        INTO v_bad
-        USING Main.Fun_RuleSwitchedOff('Clr.CancelConfirm'), Main.Fun_RuleSwitchedOff('Clr.TakeBackPosting'),
-              Main.Fun_RuleSwitchedOff('Clr.PricingState'), Main.Fun_RuleSwitchedOff('Clr.Posting');
-    IF v_bad.DRecNo IS NULL THEN
+    v_cancel := Main.Fun_RuleSwitchedOff('Clr.CancelConfirm');
+    v_takeback := Main.Fun_RuleSwitchedOff('Clr.TakeBackPosting');
+    v_pricing := Main.Fun_RuleSwitchedOff('Clr.PricingState');
+    v_posting := Main.Fun_RuleSwitchedOff('Clr.Posting');
+    -- An old row pairs with the row of its key as the statement left it, looked up by its key (linear, and the
+    -- plan kept for the function serves a statement of any size); a held row whose key the statement
+    -- changed pairs with none, and its key is the first part it changes (so no change of keys gets past: one
+    -- of the rows whose key moved is left without its pair).
+    SELECT o.Row, o.DRecNo, o.RefRecNo, o.DIndexState, b.Back, coalesce(b.Part, 'سند حسابداری') AS Part
+      INTO v_bad
+      FROM clr_held_old o
+      LEFT JOIN LATERAL (SELECT d.* FROM Tbl_Clr_DetailDocument d
+                          WHERE d.Company = o.Company AND d.DRecNo = o.DRecNo OFFSET 0) n ON true
+     CROSS JOIN LATERAL (
+        SELECT coalesce(n.DIndexState < o.DIndexState
+                        AND NOT CASE WHEN n.DIndexState <= 1 THEN o.DIndexState <= 3 AND v_cancel
+                                     ELSE (o.DIndexState >= 4 AND n.DIndexState >= 3 AND v_takeback) OR v_pricing
+                                END, false) AS Back,
+               Clr.Fun_DetailDocumentFrozen(ROW(o.*)::Tbl_Clr_DetailDocument, ROW(n.*)::Tbl_Clr_DetailDocument)
+                   AS Part) b
+     WHERE NOT coalesce(o.DIndexState < 2, false)
+       AND (b.Back OR b.Part IS NOT NULL
+            OR (o.RNAccounting IS DISTINCT FROM n.RNAccounting AND NOT v_posting AND NOT v_takeback))
+     ORDER BY o.RefRecNo, o.Row, o.DRecNo LIMIT 1;
+    IF NOT FOUND THEN
         RETURN NULL;
     END IF;
     IF v_bad.Back THEN

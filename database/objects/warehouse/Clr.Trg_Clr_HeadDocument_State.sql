@@ -20,6 +20,9 @@ CREATE OR REPLACE FUNCTION Clr.Trg_Clr_HeadDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_bad record;
+    v_cancel boolean;
+    v_takeback boolean;
+    v_pricing boolean;
 BEGIN
     -- A delete row by row, before the row goes (and before the keys that refer to it are checked).
     IF TG_OP = 'DELETE' THEN
@@ -33,19 +36,23 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM clr_held_old o WHERE NOT coalesce(o.IndexState < 2, false)) THEN
         RETURN NULL;
     END IF;
-    -- Old and new rows pair by key; a held header whose key the statement changed pairs with none, and its
-    -- key is the first part it changes (no change of keys gets past: one of the headers whose key moved is
-    -- left without its pair). Planned for this statement's rows: a plan kept from a statement of one row
-    -- would walk one table once per row of the other.
-    EXECUTE $q$
+    v_cancel := Main.Fun_RuleSwitchedOff('Clr.CancelConfirm');
+    v_takeback := Main.Fun_RuleSwitchedOff('Clr.TakeBackPosting');
+    v_pricing := Main.Fun_RuleSwitchedOff('Clr.PricingState');
+    -- An old header pairs with the header of its key as the statement left it, looked up by its key (linear,
+    -- and the plan kept for the function serves a statement of any size); a held header whose key the
+    -- statement changed pairs with none, and its key is the first part it changes (no change of keys gets
+    -- past: one of the headers whose key moved is left without its pair).
         SELECT o.RecNo, o.IndexState, NOT coalesce(c.Back, true) AS Back, p.Part
+          INTO v_bad
           FROM clr_held_old o
-          LEFT JOIN clr_held_new n ON n.Company = o.Company AND n.RecNo = o.RecNo
+          LEFT JOIN LATERAL (SELECT h.* FROM Tbl_Clr_HeadDocument h
+                              WHERE h.Company = o.Company AND h.RecNo = o.RecNo OFFSET 0) n ON true
          CROSS JOIN LATERAL (SELECT coalesce(n.IndexState < o.IndexState AND n.IndexState <= 1 AND o.IndexState <= 3
-                                             AND $1, false) AS Cancel) k
+                                             AND v_cancel, false) AS Cancel) k
          CROSS JOIN LATERAL (SELECT CASE WHEN n.IndexState < o.IndexState THEN
                                         CASE WHEN n.IndexState <= 1 THEN k.Cancel
-                                             ELSE (o.IndexState >= 4 AND n.IndexState >= 3 AND $2) OR $3 END
+                                             ELSE (o.IndexState >= 4 AND n.IndexState >= 3 AND v_takeback) OR v_pricing END
                                     END AS Back) c
          CROSS JOIN LATERAL (SELECT CASE
             WHEN n.RecNo IS NULL OR o.IndexDocument IS DISTINCT FROM n.IndexDocument
@@ -79,11 +86,8 @@ BEGIN
             WHEN o.PricerID IS DISTINCT FROM n.PricerID AND o.IndexState = n.IndexState THEN 'قیمت گذار'
          END AS Part) p
          WHERE NOT coalesce(o.IndexState < 2, false) AND (NOT coalesce(c.Back, true) OR p.Part IS NOT NULL)
-         ORDER BY o.RecNo LIMIT 1 $q$
-        INTO v_bad
-        USING Main.Fun_RuleSwitchedOff('Clr.CancelConfirm'), Main.Fun_RuleSwitchedOff('Clr.TakeBackPosting'),
-              Main.Fun_RuleSwitchedOff('Clr.PricingState');
-    IF v_bad.RecNo IS NULL THEN
+         ORDER BY o.RecNo LIMIT 1;
+    IF NOT FOUND THEN
         RETURN NULL;
     END IF;
     IF v_bad.Back THEN
