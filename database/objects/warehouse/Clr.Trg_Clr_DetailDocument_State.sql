@@ -13,7 +13,7 @@
 -- - it is not deleted but by a step that deletes confirmed documents ('Clr.DeleteConfirmed': the
 --   cancellation's system stock-count documents, the year's opening and closing documents).
 -- Row, AdvertNo, NoReceipt, AccRNMoein and AccDes below 4, DRefMaster and DRegistryKey stay free.
--- A change is checked once a statement over its old and new rows (one query, whatever the statement's size),
+-- A change is checked once a statement over its old rows and the rows it left (one query, whatever its size),
 -- raising to refuse: the first held row the statement breaks, in document and row order, names the refusal.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$

@@ -14,7 +14,7 @@
 -- - it is not deleted but by a step that deletes confirmed documents ('Clr.DeleteConfirmed').
 -- Always free: ModifyUser, ModifyDate, the edit lock (LockPid, LockUserID), the long description FullDes,
 -- the transfer marks (Statuspost, RegistryKey, RefMaster) and SumValues, DetailCount, RefDocument.
--- A change is checked once a statement over its old and new rows (one query, whatever the statement's size),
+-- A change is checked once a statement over its old rows and the rows it left (one query, whatever its size),
 -- raising to refuse: the first held header the statement breaks, in key order, names the refusal.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_HeadDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -43,50 +43,50 @@ BEGIN
     -- and the plan kept for the function serves a statement of any size); a held header whose key the
     -- statement changed pairs with none, and its key is the first part it changes (no change of keys gets
     -- past: one of the headers whose key moved is left without its pair).
-        SELECT o.RecNo, o.IndexState, NOT coalesce(c.Back, true) AS Back, p.Part
-          INTO v_bad
-          FROM clr_held_old o
-          LEFT JOIN LATERAL (SELECT h.* FROM Tbl_Clr_HeadDocument h
-                              WHERE h.Company = o.Company AND h.RecNo = o.RecNo OFFSET 0) n ON true
-         CROSS JOIN LATERAL (SELECT coalesce(n.IndexState < o.IndexState AND n.IndexState <= 1 AND o.IndexState <= 3
-                                             AND v_cancel, false) AS Cancel) k
-         CROSS JOIN LATERAL (SELECT CASE WHEN n.IndexState < o.IndexState THEN
-                                        CASE WHEN n.IndexState <= 1 THEN k.Cancel
-                                             ELSE (o.IndexState >= 4 AND n.IndexState >= 3 AND v_takeback) OR v_pricing END
-                                    END AS Back) c
-         CROSS JOIN LATERAL (SELECT CASE
-            WHEN n.RecNo IS NULL OR o.IndexDocument IS DISTINCT FROM n.IndexDocument
-                 OR o.IndexBase IS DISTINCT FROM n.IndexBase OR o.System IS DISTINCT FROM n.System
-                THEN 'نوع سند'
-            WHEN o.FiscalYear IS DISTINCT FROM n.FiscalYear OR o.DayNo IS DISTINCT FROM n.DayNo
-                 OR (o.DocumentDate IS DISTINCT FROM n.DocumentDate AND NOT (k.Cancel AND o.IndexDocument = 1163))
-                THEN 'تاریخ'
-            WHEN o.RNCellar IS DISTINCT FROM n.RNCellar THEN 'انبار'
-            WHEN o.IssuantID IS DISTINCT FROM n.IssuantID
-                 OR (o.SeconderID IS DISTINCT FROM n.SeconderID AND NOT k.Cancel)
-                THEN 'صادر کننده و تایید کننده'
-            WHEN (o.AutoPrice IS DISTINCT FROM n.AutoPrice OR o.PriceMethod IS DISTINCT FROM n.PriceMethod)
-                 AND (o.IndexState >= 3 OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                                                    WHERE d.Company = o.Company AND d.RefRecNo = o.RecNo
-                                                      AND d.DIndexState >= 3))
-                THEN 'مبنای قیمت گذاری'
-            WHEN o.IndexState < 4 THEN NULL
-            WHEN o.DocumentNo IS DISTINCT FROM n.DocumentNo THEN 'شماره سند'
-            WHEN o.RNFormal IS DISTINCT FROM n.RNFormal OR o.RNCostCenter IS DISTINCT FROM n.RNCostCenter
-                 OR o.RNProject IS DISTINCT FROM n.RNProject OR o.RNGroupFormal IS DISTINCT FROM n.RNGroupFormal
-                 OR o.RNGroupCostFormal IS DISTINCT FROM n.RNGroupCostFormal
-                 OR o.RNGroupProjectFormal IS DISTINCT FROM n.RNGroupProjectFormal
-                THEN 'طرف مقابل'
-            WHEN o.SumPrice IS DISTINCT FROM n.SumPrice THEN 'مبلغ'
-            WHEN o.DateDetection IS DISTINCT FROM n.DateDetection OR o.NoDetection IS DISTINCT FROM n.NoDetection
-                 OR o.RefTreaty IS DISTINCT FROM n.RefTreaty OR o.RefSale IS DISTINCT FROM n.RefSale
-                 OR o.RefIndexBase IS DISTINCT FROM n.RefIndexBase OR o.RqstDate IS DISTINCT FROM n.RqstDate
-                 OR o.Selected IS DISTINCT FROM n.Selected OR o.Des IS DISTINCT FROM n.Des
-                THEN 'مشخصات سند'
-            WHEN o.PricerID IS DISTINCT FROM n.PricerID AND o.IndexState = n.IndexState THEN 'قیمت گذار'
-         END AS Part) p
-         WHERE NOT coalesce(o.IndexState < 2, false) AND (NOT coalesce(c.Back, true) OR p.Part IS NOT NULL)
-         ORDER BY o.RecNo LIMIT 1;
+    SELECT o.RecNo, o.IndexState, NOT coalesce(c.Back, true) AS Back, p.Part
+      INTO v_bad
+      FROM clr_held_old o
+      LEFT JOIN LATERAL (SELECT h.* FROM Tbl_Clr_HeadDocument h
+                          WHERE h.Company = o.Company AND h.RecNo = o.RecNo OFFSET 0) n ON true
+     CROSS JOIN LATERAL (SELECT coalesce(n.IndexState < o.IndexState AND n.IndexState <= 1 AND o.IndexState <= 3
+                                         AND v_cancel, false) AS Cancel) k
+     CROSS JOIN LATERAL (SELECT CASE WHEN n.IndexState < o.IndexState THEN
+                                    CASE WHEN n.IndexState <= 1 THEN k.Cancel
+                                         ELSE (o.IndexState >= 4 AND n.IndexState >= 3 AND v_takeback) OR v_pricing END
+                                END AS Back) c
+     CROSS JOIN LATERAL (SELECT CASE
+        WHEN n.RecNo IS NULL OR o.IndexDocument IS DISTINCT FROM n.IndexDocument
+             OR o.IndexBase IS DISTINCT FROM n.IndexBase OR o.System IS DISTINCT FROM n.System
+            THEN 'نوع سند'
+        WHEN o.FiscalYear IS DISTINCT FROM n.FiscalYear OR o.DayNo IS DISTINCT FROM n.DayNo
+             OR (o.DocumentDate IS DISTINCT FROM n.DocumentDate AND NOT (k.Cancel AND o.IndexDocument = 1163))
+            THEN 'تاریخ'
+        WHEN o.RNCellar IS DISTINCT FROM n.RNCellar THEN 'انبار'
+        WHEN o.IssuantID IS DISTINCT FROM n.IssuantID
+             OR (o.SeconderID IS DISTINCT FROM n.SeconderID AND NOT k.Cancel)
+            THEN 'صادر کننده و تایید کننده'
+        WHEN (o.AutoPrice IS DISTINCT FROM n.AutoPrice OR o.PriceMethod IS DISTINCT FROM n.PriceMethod)
+             AND (o.IndexState >= 3 OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                                                WHERE d.Company = o.Company AND d.RefRecNo = o.RecNo
+                                                  AND d.DIndexState >= 3))
+            THEN 'مبنای قیمت گذاری'
+        WHEN o.IndexState < 4 THEN NULL
+        WHEN o.DocumentNo IS DISTINCT FROM n.DocumentNo THEN 'شماره سند'
+        WHEN o.RNFormal IS DISTINCT FROM n.RNFormal OR o.RNCostCenter IS DISTINCT FROM n.RNCostCenter
+             OR o.RNProject IS DISTINCT FROM n.RNProject OR o.RNGroupFormal IS DISTINCT FROM n.RNGroupFormal
+             OR o.RNGroupCostFormal IS DISTINCT FROM n.RNGroupCostFormal
+             OR o.RNGroupProjectFormal IS DISTINCT FROM n.RNGroupProjectFormal
+            THEN 'طرف مقابل'
+        WHEN o.SumPrice IS DISTINCT FROM n.SumPrice THEN 'مبلغ'
+        WHEN o.DateDetection IS DISTINCT FROM n.DateDetection OR o.NoDetection IS DISTINCT FROM n.NoDetection
+             OR o.RefTreaty IS DISTINCT FROM n.RefTreaty OR o.RefSale IS DISTINCT FROM n.RefSale
+             OR o.RefIndexBase IS DISTINCT FROM n.RefIndexBase OR o.RqstDate IS DISTINCT FROM n.RqstDate
+             OR o.Selected IS DISTINCT FROM n.Selected OR o.Des IS DISTINCT FROM n.Des
+            THEN 'مشخصات سند'
+        WHEN o.PricerID IS DISTINCT FROM n.PricerID AND o.IndexState = n.IndexState THEN 'قیمت گذار'
+     END AS Part) p
+     WHERE NOT coalesce(o.IndexState < 2, false) AND (NOT coalesce(c.Back, true) OR p.Part IS NOT NULL)
+     ORDER BY o.RecNo LIMIT 1;
     IF NOT FOUND THEN
         RETURN NULL;
     END IF;
