@@ -4,7 +4,9 @@
 // counterpart lines grouped by account), against one query per voucher that builds the same grouped lines
 // straight from the stock card and the maps, saved through the ledger's own save
 // (Acc.SP_SendAndSaveDocument). Prints both times and the ratio (aim: within 2), and whether the posted
-// vouchers' sums by account equal the reference's. Other sizes: bench_posting DOCUMENTS ROWS.
+// vouchers' sums by account equal the reference's. The posting session has changed a row of each marked table
+// before, as a working session has ("fresh" as a third argument: a new session). Other sizes:
+// bench_posting DOCUMENTS ROWS.
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_posting
@@ -218,6 +220,17 @@ int main(int argc, char **argv)
     const QString expected = fVoucherSums();
     pDeleteVouchers();
 
+    // The session has changed a row of each table the send marks before, as a working session has (its
+    // statement triggers keep the plans of those one-row statements), and undone it; "fresh": not.
+    if (!(argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("fresh")))
+        pRun(QStringLiteral(
+                 "BEGIN; SELECT Main.SP_SwitchRule('Clr.Posting', true); "
+                 "UPDATE Tbl_Clr_CardexObject SET AdvertNo = AdvertNo WHERE Company = %1 AND RecNo = 11; "
+                 "UPDATE Tbl_Clr_DetailDocument SET RNAccounting = RNAccounting WHERE Company = %1 AND "
+                 "DRecNo = 11; "
+                 "UPDATE Tbl_Clr_HeadDocument SET FullDes = FullDes WHERE Company = %1 AND RecNo = 1; "
+                 "ROLLBACK")
+                 .arg(c));
     double building = 0;
     const auto post = [&] {
         for (int first = 1; first <= documents; first += Batch) {

@@ -126,20 +126,41 @@ BEGIN
             USING p_company;
     END IF;
 
-    -- Each source's record found by its key alone (OFFSET 0 keeps it apart): a plan from the company's
-    -- vouchers would walk every source recorded with each one, per source document.
-    SELECT count(DISTINCT (d.Kind, d.Document)), count(DISTINCT (d.Kind, d.Document)) FILTER (WHERE EXISTS (
-               SELECT 1 FROM (SELECT s.Company, s.RefRecNo FROM Acc.Tbl_PostedDocuments s
-                               WHERE s.Company = p_company AND s.BuildID = v_build AND s.DocumentKind = d.Kind
-                                 AND s.RNDocument = d.Document OFFSET 0) s
-                 JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = s.Company AND h.RecNo = s.RefRecNo))
-      INTO v_documents, v_recorded
-      FROM (SELECT x."RecNo" AS Document, coalesce(x."Kind", 0) AS Kind
-              FROM jsonb_to_recordset(coalesce(p_documents, '[]'::jsonb)) AS x("RecNo" integer, "Kind" integer)
-             WHERE x."RecNo" > 0) d;
-    IF v_documents = 0 OR v_recorded > 0 THEN
+    -- The sources recorded against the voucher's key first (their refusal comes before the lines'): a record
+    -- of a voucher gone is given up, one of a live voucher refuses, and a document posted at the same moment
+    -- by another user waits for that posting and is then refused (its record's key is taken).
+    v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+    DROP TABLE IF EXISTS pg_temp.Tmp_Acc_PostingSources;
+    CREATE TEMP TABLE Tmp_Acc_PostingSources ON COMMIT DROP AS
+    SELECT DISTINCT coalesce(x."Kind", 0) AS Kind, x."RecNo" AS Document
+      FROM jsonb_to_recordset(coalesce(p_documents, '[]'::jsonb)) AS x("RecNo" integer, "Kind" integer)
+     WHERE x."RecNo" > 0;
+    GET DIAGNOSTICS v_documents = ROW_COUNT;
+    ANALYZE pg_temp.Tmp_Acc_PostingSources;
+    IF v_documents = 0 THEN
         RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
     END IF;
+    WITH held AS (
+        SELECT s.DocumentKind, s.RNDocument,
+               EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
+                        WHERE h.Company = s.Company AND h.RecNo = s.RefRecNo) AS Live
+          FROM pg_temp.Tmp_Acc_PostingSources d
+          JOIN Acc.Tbl_PostedDocuments s ON s.Company = p_company AND s.BuildID = v_build
+                                        AND s.DocumentKind = d.Kind AND s.RNDocument = d.Document),
+    given AS (
+        DELETE FROM Acc.Tbl_PostedDocuments s USING held
+         WHERE NOT held.Live AND s.Company = p_company AND s.BuildID = v_build
+           AND s.DocumentKind = held.DocumentKind AND s.RNDocument = held.RNDocument)
+    SELECT count(*) FILTER (WHERE held.Live) INTO v_recorded FROM held;
+    IF v_recorded > 0 THEN
+        RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
+    END IF;
+    BEGIN
+        INSERT INTO Acc.Tbl_PostedDocuments (Company, BuildID, DocumentKind, RNDocument, RefRecNo)
+        SELECT p_company, v_build, d.Kind, d.Document, v_recno FROM pg_temp.Tmp_Acc_PostingSources d;
+    EXCEPTION WHEN unique_violation THEN
+        RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
+    END;
     SELECT coalesce(sum(t."Debtor"), 0), coalesce(sum(t."Creditor"), 0), count(*) INTO v_debit, v_credit, v_lines
       FROM pg_temp.Tmp_Acc_PostingLines t;
     IF v_lines = 0 OR v_debit <> v_credit THEN
@@ -168,7 +189,6 @@ BEGIN
         RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ')' || v_line.Message USING ERRCODE = 'check_violation';
     END IF;
 
-    v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
     -- Numbered last (below): until then the voucher holds numbers of its own key, which no other has.
     INSERT INTO Tbl_Acc_HeadDocumentAccounting
         (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
@@ -195,19 +215,6 @@ BEGIN
            t."RNSaleGroupCustomer", t.MoeinCode, t.FormalCode, t.CostCenterCode, t.ProjectCode
       FROM pg_temp.Tmp_Acc_PostingLines t;
     PERFORM Main.SP_SwitchRule('posting', false);
-
-    -- A document posted at the same moment by another user waits for that posting and is then refused.
-    INSERT INTO Acc.Tbl_PostedDocuments (Company, BuildID, DocumentKind, RNDocument, RefRecNo)
-    SELECT DISTINCT p_company, v_build, coalesce(x."Kind", 0), x."RecNo", v_recno
-      FROM jsonb_to_recordset(p_documents) AS x("RecNo" integer, "Kind" integer)
-     WHERE x."RecNo" > 0
-    ON CONFLICT (Company, BuildID, DocumentKind, RNDocument) DO UPDATE SET RefRecNo = excluded.RefRecNo
-     WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
-                        WHERE h.Company = excluded.Company AND h.RecNo = Acc.Tbl_PostedDocuments.RefRecNo);
-    GET DIAGNOSTICS v_recorded = ROW_COUNT;
-    IF v_recorded <> v_documents THEN
-        RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
-    END IF;
 
     -- The numbering lock is held to the commit: taken last, it is held only as long as the commit itself.
     SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days

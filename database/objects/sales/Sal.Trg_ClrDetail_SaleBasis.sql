@@ -28,12 +28,17 @@ BEGIN
         RETURN NULL;
     END IF;
 
+    -- (a change's old rows paired with their rows as the statement left them, each looked up by its key:
+    -- linear, and the plan kept for the function serves a statement of any size)
     SELECT n.Row, b.NameObject, n.Moved, f.Taken INTO v_bad
       FROM (SELECT n.Company, n.DRecNo, n.Row, n.RNObject, n.DIndexDocument,
                    p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple
                    OR p.DIndexDocument IS DISTINCT FROM n.DIndexDocument AS Moved
               FROM Clr_Old_Rows p
-              JOIN Clr_New_Rows n ON n.Company = p.Company AND n.DRecNo = p.DRecNo
+              JOIN LATERAL (SELECT n.Company, n.DRecNo, n.Row, n.RNObject, n.RNScruple, n.DIndexDocument, n.PriValue,
+                                   n.ForValue
+                              FROM Tbl_Clr_DetailDocument n
+                             WHERE n.Company = p.Company AND n.DRecNo = p.DRecNo OFFSET 0) n ON true
              WHERE p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple
                 OR p.DIndexDocument IS DISTINCT FROM n.DIndexDocument
                 OR n.PriValue < p.PriValue OR n.ForValue < p.ForValue) n

@@ -21,16 +21,28 @@ BEGIN
                             WHERE c.Company = o.Company AND c.RefCellarDocument = o.RefRecNo);
         ELSE
             -- A row whose item, unit, quantities, note or company changed: old and new rows pair in the
-            -- order the statement changed them, which both transition tables keep.
-            WITH o AS (SELECT t.*, row_number() OVER () AS i FROM Sal_Note_Old t),
-            n AS (SELECT t.*, row_number() OVER () AS i FROM Sal_Note_New t)
-            SELECT min(x.RefRecNo) INTO v_note
-              FROM o JOIN n ON n.i = o.i
-             CROSS JOIN LATERAL (VALUES (o.Company, o.RefRecNo), (n.Company, n.RefRecNo)) x(Company, RefRecNo)
-             WHERE (n.RNObject, n.RNScruple, n.Value, n.PriValue, n.RefRecNo, n.Company)
-                   IS DISTINCT FROM (o.RNObject, o.RNScruple, o.Value, o.PriValue, o.RefRecNo, o.Company)
-               AND EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
-                            WHERE c.Company = x.Company AND c.RefCellarDocument = x.RefRecNo);
+            -- order the statement changed them, which both transition tables keep. Only a statement that
+            -- touches a note at all (each of its rows' notes looked up by key) pairs them, by a plan made for
+            -- its rows (one kept from a statement of one row would walk one table once per row of the other).
+            IF NOT EXISTS (SELECT 1 FROM Sal_Note_Old o
+                            WHERE EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
+                                           WHERE c.Company = o.Company AND c.RefCellarDocument = o.RefRecNo))
+               AND NOT EXISTS (SELECT 1 FROM Sal_Note_New n
+                                WHERE EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
+                                               WHERE c.Company = n.Company AND c.RefCellarDocument = n.RefRecNo)) THEN
+                RETURN NULL;
+            END IF;
+            EXECUTE $q$
+                WITH o AS (SELECT t.*, row_number() OVER () AS i FROM Sal_Note_Old t),
+                n AS (SELECT t.*, row_number() OVER () AS i FROM Sal_Note_New t)
+                SELECT min(x.RefRecNo)
+                  FROM o JOIN n ON n.i = o.i
+                 CROSS JOIN LATERAL (VALUES (o.Company, o.RefRecNo), (n.Company, n.RefRecNo)) x(Company, RefRecNo)
+                 WHERE (n.RNObject, n.RNScruple, n.Value, n.PriValue, n.RefRecNo, n.Company)
+                       IS DISTINCT FROM (o.RNObject, o.RNScruple, o.Value, o.PriValue, o.RefRecNo, o.Company)
+                   AND EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
+                                WHERE c.Company = x.Company AND c.RefCellarDocument = x.RefRecNo) $q$
+              INTO v_note;
         END IF;
         IF v_note IS NOT NULL THEN
             RAISE EXCEPTION '%', 'این سند انبار برای فروش فروشگاهی صادر شده است و قابل تغییر یا حذف نمی باشد.'

@@ -44,23 +44,39 @@ BEGIN
     SELECT array_agg(l.RecNo) INTO v_whole FROM Clr.Tbl_TempListRecNo l
      WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RecNo IS NOT NULL AND l.Detail = 0;
 
+    -- One walk of the documents' rows and their stock-card rows, kept a row each: what the checks below and
+    -- the marking need (whether the send marks the row, whether it stays open, whether its stock-card rows
+    -- are as the build held them), so that no statement after it reads the stock card again.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Clr_SendRows;
+    CREATE TEMP TABLE Tmp_Clr_SendRows ON COMMIT DROP AS
+    SELECT d.DRecNo, d.RefRecNo, d.DIndexState, d.RNAccounting,
+           coalesce(bool_or(k.Met), false) AS Marked,
+           -- a stock-card row the send leaves unposted that still has a value keeps the row at state 4
+           coalesce(bool_or(c.Tot <> 0 AND coalesce(c.AdvertNo, 0) = 0 AND NOT coalesce(k.Met, false)), false)
+               AS Open,
+           count(k.RecNo) AS Held,
+           coalesce(bool_or(CASE WHEN k.RecNo IS NULL THEN c.Due
+                                 ELSE c.Tot IS DISTINCT FROM k.Tot OR c.Due <> k.Met END), false) AS Stale
+      FROM unnest(v_heads) w(RecNo)
+     CROSS JOIN LATERAL (SELECT d.DRecNo, d.RefRecNo, d.DIndexState, d.RNAccounting FROM Tbl_Clr_DetailDocument d
+                          WHERE d.Company = v_actor.Company AND d.RefRecNo = w.RecNo OFFSET 0) d
+      LEFT JOIN LATERAL (SELECT c.RecNo, c.Tot, c.AdvertNo,
+                                coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2) AS Due
+                           FROM Tbl_Clr_CardexObject c
+                          WHERE c.Company = v_actor.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c ON true
+      LEFT JOIN pg_temp.Tmp_Clr_SendHolds k ON k.RecNo = c.RecNo
+     GROUP BY d.DRecNo, d.RefRecNo, d.DIndexState, d.RNAccounting;
+    ANALYZE pg_temp.Tmp_Clr_SendRows;
+
     -- Every held row must be as the build found it: there, of the same value, and met by the build exactly
     -- when it is still unposted and worth posting (a row another run posted since, or one taken back, makes
-    -- the build stale). In documents mode the hold is every stock-card row of the documents, so one walk of
-    -- their rows also finds a row added since; in price-row mode the hold is the chosen rows.
+    -- the build stale). In documents mode the hold is every stock-card row of the documents, so the walk
+    -- also finds a row added since; in price-row mode the hold is the chosen rows.
     IF v_whole IS NOT NULL THEN
-        SELECT count(k.RecNo) <> (SELECT count(*) FROM pg_temp.Tmp_Clr_SendHolds)
-               OR coalesce(bool_or(CASE WHEN k.RecNo IS NULL THEN c.Due
-                                        ELSE c.Tot IS DISTINCT FROM k.Tot OR c.Due <> k.Met END), false)
+        SELECT coalesce(sum(r.Held), 0) <> (SELECT count(*) FROM pg_temp.Tmp_Clr_SendHolds)
+               OR coalesce(bool_or(r.Stale), false)
           INTO v_changed
-          FROM unnest(v_whole) w(RecNo)
-         CROSS JOIN LATERAL (SELECT d.DRecNo FROM Tbl_Clr_DetailDocument d
-                              WHERE d.Company = v_actor.Company AND d.RefRecNo = w.RecNo OFFSET 0) d
-         CROSS JOIN LATERAL (SELECT c.RecNo, c.Tot,
-                                    coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2) AS Due
-                               FROM Tbl_Clr_CardexObject c
-                              WHERE c.Company = v_actor.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
-          LEFT JOIN pg_temp.Tmp_Clr_SendHolds k ON k.RecNo = c.RecNo;
+          FROM pg_temp.Tmp_Clr_SendRows r;
     ELSE
         SELECT coalesce(bool_or(c.RecNo IS NULL OR c.Tot IS DISTINCT FROM k.Tot
                                 OR (coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2))
@@ -112,28 +128,24 @@ BEGIN
     UPDATE Tbl_Clr_CardexObject c SET AdvertNo = v_voucher.AdvertNo
       FROM pg_temp.Tmp_Clr_SendHolds k
      WHERE c.Company = v_actor.Company AND c.RecNo = k.RecNo AND k.Met AND coalesce(c.AdvertNo, 0) = 0;
-    -- A row keeps state 4 while one of its stock-card rows keeps an unposted value (looked up per row, by
-    -- the row's index).
+    -- A row keeps state 4 while one of its stock-card rows keeps an unposted value; the documents follow
+    -- their rows (a row already where the send puts it costs its triggers nothing).
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
     PERFORM Main.SP_SwitchRule('Clr.Posting', true);
     UPDATE Tbl_Clr_DetailDocument d
-       SET DIndexState = CASE WHEN o.Open THEN 4 ELSE 5 END, RNAccounting = v_voucher.AdvertNo
-      FROM (SELECT DISTINCT k.RefDRecNo AS DRecNo FROM pg_temp.Tmp_Clr_SendHolds k WHERE k.Met) s
-     CROSS JOIN LATERAL (SELECT coalesce(bool_or(c.Tot <> 0 AND coalesce(c.AdvertNo, 0) = 0), false) AS Open
-                           FROM Tbl_Clr_CardexObject c
-                          WHERE c.Company = v_actor.Company AND c.RefDRecNo = s.DRecNo) o
-     WHERE d.Company = v_actor.Company AND d.DRecNo = s.DRecNo
-       -- (a row already where the send puts it costs its triggers nothing)
-       AND (d.DIndexState IS DISTINCT FROM CASE WHEN o.Open THEN 4 ELSE 5 END
-            OR d.RNAccounting IS DISTINCT FROM v_voucher.AdvertNo);
+       SET DIndexState = CASE WHEN r.Open THEN 4 ELSE 5 END, RNAccounting = v_voucher.AdvertNo
+      FROM pg_temp.Tmp_Clr_SendRows r
+     WHERE d.Company = v_actor.Company AND d.DRecNo = r.DRecNo AND r.Marked
+       AND (r.DIndexState IS DISTINCT FROM CASE WHEN r.Open THEN 4 ELSE 5 END
+            OR r.RNAccounting IS DISTINCT FROM v_voucher.AdvertNo);
     PERFORM Main.SP_SwitchRule('Clr.Posting', false);
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
-    UPDATE Tbl_Clr_HeadDocument h SET IndexState = CASE WHEN o.Open THEN 4 ELSE 5 END
+    UPDATE Tbl_Clr_HeadDocument h SET IndexState = CASE WHEN coalesce(o.Open, false) THEN 4 ELSE 5 END
       FROM unnest(v_heads) s(RecNo)
-     CROSS JOIN LATERAL (SELECT coalesce(bool_or(d.DIndexState < 5), false) AS Open FROM Tbl_Clr_DetailDocument d
-                          WHERE d.Company = v_actor.Company AND d.RefRecNo = s.RecNo) o
+      LEFT JOIN (SELECT r.RefRecNo, bool_or(CASE WHEN r.Marked THEN r.Open ELSE r.DIndexState < 5 END) AS Open
+                   FROM pg_temp.Tmp_Clr_SendRows r GROUP BY r.RefRecNo) o ON o.RefRecNo = s.RecNo
      WHERE h.Company = v_actor.Company AND h.RecNo = s.RecNo
-       AND h.IndexState IS DISTINCT FROM CASE WHEN o.Open THEN 4 ELSE 5 END;
+       AND h.IndexState IS DISTINCT FROM CASE WHEN coalesce(o.Open, false) THEN 4 ELSE 5 END;
     DELETE FROM Clr.Tbl_TempAccountingCardex k WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID;
     DELETE FROM Clr.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
     RETURN QUERY SELECT v_voucher.AdvertNo;

@@ -12,9 +12,13 @@ BEGIN
             SELECT EXISTS (SELECT 1 FROM old_rows o JOIN Clr.Tbl_HeadAutoDocument a
                              ON a.Company = o.Company AND a.RefBase = o.RecNo) INTO v_hit;
         ELSE
+            -- (a change's old rows paired with their rows as the statement left them, each looked up by its
+            -- key: linear, and the plan kept for the function serves a statement of any size)
             SELECT EXISTS (SELECT 1 FROM old_rows o
-                             JOIN new_rows n ON n.Company = o.Company AND n.RecNo = o.RecNo
                              JOIN Clr.Tbl_HeadAutoDocument a ON a.Company = o.Company AND a.RefBase = o.RecNo
+                             JOIN LATERAL (SELECT n.RNCellar, n.IndexDocument, n.DocumentDate, n.FiscalYear
+                                             FROM Tbl_Clr_HeadDocument n
+                                            WHERE n.Company = o.Company AND n.RecNo = o.RecNo OFFSET 0) n ON true
                             WHERE (o.RNCellar, o.IndexDocument, o.DocumentDate, o.FiscalYear)
                                   IS DISTINCT FROM (n.RNCellar, n.IndexDocument, n.DocumentDate, n.FiscalYear))
               INTO v_hit;
@@ -24,7 +28,9 @@ BEGIN
                          ON a.Company = o.Company AND a.RefBase = o.RefRecNo) INTO v_hit;
     ELSE
         SELECT EXISTS (SELECT 1 FROM old_rows o
-                         JOIN new_rows n ON n.Company = o.Company AND n.DRecNo = o.DRecNo
+                         JOIN LATERAL (SELECT n.RefRecNo, n.RNObject, n.RNScruple, n.Value, n.PriValue, n.ForValue
+                                         FROM Tbl_Clr_DetailDocument n
+                                        WHERE n.Company = o.Company AND n.DRecNo = o.DRecNo OFFSET 0) n ON true
                          JOIN Clr.Tbl_HeadAutoDocument a
                            ON a.Company = o.Company AND a.RefBase IN (o.RefRecNo, n.RefRecNo)
                         WHERE (o.RefRecNo, o.RNObject, o.RNScruple, o.Value, o.PriValue, o.ForValue)

@@ -25,11 +25,14 @@ BEGIN
         END IF;
         RETURN NULL;
     END IF;
+    -- (a change's old rows paired with their rows as the statement left them, each looked up by its key:
+    -- linear, and the plan kept for the function serves a statement of any size)
     WITH changed AS (
         SELECT p.Company, p.DRecNo, p.RefRecNo, p.DIndexDocument, p.RNObject, n.Row, n.RNScruple, n.PriValue,
                n.ForValue, p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple AS Moved
           FROM old_rows p
-          JOIN new_rows n ON n.Company = p.Company AND n.DRecNo = p.DRecNo
+          JOIN LATERAL (SELECT n.Row, n.RNObject, n.RNScruple, n.PriValue, n.ForValue FROM Tbl_Clr_DetailDocument n
+                         WHERE n.Company = p.Company AND n.DRecNo = p.DRecNo OFFSET 0) n ON true
          WHERE Clr.Fun_WarehouseBase(p.DIndexDocument)
            -- A service line gives no quantity: what names it is a link (a product receipt of what it made).
            AND coalesce(p.KindOfService, 0) <> 2

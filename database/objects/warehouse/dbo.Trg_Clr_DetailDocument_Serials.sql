@@ -9,8 +9,12 @@ BEGIN
          WHERE s.Company = o.Company AND s.TagSystem = 1 AND s.RefDRecNoClr = o.DRecNo;
         RETURN NULL;
     END IF;
+    -- (a change's old rows paired with their rows as the statement left them, each looked up by its key:
+    -- linear, and the plan kept for the function serves a statement of any size)
     UPDATE Tbl_Clr_SerialObject s SET RefDRecNoClr = s.RefDRecNoClr
-      FROM Clr_Old_Rows o JOIN Clr_New_Rows n ON n.Company = o.Company AND n.DRecNo = o.DRecNo
+      FROM Clr_Old_Rows o
+      JOIN LATERAL (SELECT n.Company, n.DRecNo, n.DRNCellar, n.DIndexDocument, n.PriValue FROM Tbl_Clr_DetailDocument n
+                     WHERE n.Company = o.Company AND n.DRecNo = o.DRecNo OFFSET 0) n ON true
      WHERE s.Company = n.Company AND s.TagSystem = 1 AND s.RefDRecNoClr = n.DRecNo
        AND (n.DRNCellar IS DISTINCT FROM o.DRNCellar OR n.DIndexDocument IS DISTINCT FROM o.DIndexDocument
             OR n.PriValue IS DISTINCT FROM o.PriValue);

@@ -235,16 +235,8 @@ private Q_SLOTS:
         QFETCH(QString, saved);
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
-        asKeeper();
-        const ClrSavedDocument document = CellarDocumentsData::fSave(fHeader(), fLines());
-        QCOMPARE(CellarDocumentsData::fConfirm(document.RecNo, 1), 2);
-        pRestoreInstallation();
-        if (state > 2)
-            QVERIFY(
-                fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = %2 WHERE RefRecNo = %1;"
-                                    "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
-                         .arg(document.RecNo)
-                         .arg(state)));
+        const ClrSavedDocument document{fHeldDocument(state)};
+        QVERIFY(document.RecNo > 0);
         const QString held = fHeld(document.RecNo);
         const QStringList keys =
             fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',' ORDER BY Row) FROM "
@@ -286,6 +278,81 @@ private Q_SLOTS:
                                       statement)
                      .isEmpty());
         QCOMPARE(fHeld(document.RecNo), held);
+    }
+
+    // The rule holds a statement's rows together: one statement over an open and a held document's rows, or
+    // over a held document's rows with one of them changed where it is frozen, is refused whole (the open
+    // document and the held document's other rows keep what they held); one that changes only what stays
+    // free on both goes through.
+    void oneStatementOverHeldAndOpenRows_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        const struct
+        {
+            const char *name;
+            const char *sql;
+            bool refused;
+        } statements[] = {
+            {"description of both documents' rows",
+             "UPDATE Tbl_Clr_DetailDocument SET Des = 'تغییر' WHERE RefRecNo IN (%1, %2)", true},
+            {"free mark on all rows, frozen description on one",
+             "UPDATE Tbl_Clr_DetailDocument SET DRefMaster = 7, Des = CASE WHEN RefRecNo = %2 AND Row = 2 "
+             "THEN 'تغییر' ELSE Des END WHERE RefRecNo IN (%1, %2)",
+             true},
+            {"one held row's state back, the other's kept",
+             "UPDATE Tbl_Clr_DetailDocument SET DIndexState = CASE WHEN RefRecNo = %2 AND Row = 2 THEN 1 ELSE "
+             "DIndexState END WHERE RefRecNo IN (%1, %2)",
+             true},
+            {"posting reference of one held row",
+             "UPDATE Tbl_Clr_DetailDocument SET RNAccounting = CASE WHEN RefRecNo = %2 AND Row = 1 THEN 99 END "
+             "WHERE RefRecNo IN (%1, %2)",
+             true},
+            {"held rows' keys moved",
+             "UPDATE Tbl_Clr_DetailDocument SET DRecNo = DRecNo + 100000 WHERE RefRecNo IN (%1, %2)", true},
+            {"headers: description of both, warehouse of the held one",
+             "UPDATE Tbl_Clr_HeadDocument SET Des = 'تغییر', RNCellar = CASE WHEN RecNo = %2 THEN 501 ELSE "
+             "RNCellar END WHERE RecNo IN (%1, %2)",
+             true},
+            {"only free marks on both", "UPDATE Tbl_Clr_DetailDocument SET DRefMaster = 7 WHERE RefRecNo IN (%1, %2)",
+             false},
+            {"only free header text on both",
+             "UPDATE Tbl_Clr_HeadDocument SET FullDes = 'شرح' WHERE RecNo IN (%1, %2)", false},
+        };
+        for (int state = 2; state <= 5; ++state)
+            for (const auto &statement : statements)
+                QTest::addRow("%s, state %d", statement.name, state)
+                    << state << QString::fromUtf8(statement.sql) << statement.refused;
+    }
+    void oneStatementOverHeldAndOpenRows()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        asKeeper();
+        const ClrSavedDocument open = CellarDocumentsData::fSave(fHeader(), fLines());
+        const ClrSavedDocument held{fHeldDocument(state)};
+        QVERIFY(held.RecNo > 0);
+        // Everything either statement may touch, of both documents.
+        const auto both = [&] {
+            return fValue(
+                QStringLiteral(
+                    "SELECT (SELECT string_agg(concat_ws(' ', RecNo, IndexState, RNCellar, Des, FullDes), ', ' "
+                    "ORDER BY RecNo) FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)) || ' | ' || (SELECT "
+                    "string_agg(concat_ws(' ', DRecNo, Row, Des, DIndexState, RNAccounting, DRefMaster), ', ' "
+                    "ORDER BY RefRecNo, Row) FROM Tbl_Clr_DetailDocument WHERE RefRecNo IN (?, ?))"),
+                {open.RecNo, held.RecNo, open.RecNo, held.RecNo});
+        };
+        const QString before = both();
+        const QString message = fInstallationMessage(sql.arg(open.RecNo).arg(held.RecNo));
+        if (refused) {
+            QVERIFY2(!message.isEmpty(), qPrintable(sql));
+            QCOMPARE(both(), before);
+        } else {
+            QCOMPARE(message, QString());
+            QVERIFY(both() != before);
+        }
     }
 
     // What stays open on a confirmed document: the detection number and date through the save, also from
@@ -733,6 +800,23 @@ private:
     {
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         Session.UserCode = Keeper;
+    }
+
+    // The keeper's receipt, confirmed and then put in the given state by the installation's statements (2
+    // to 5; 0 when that failed), the installation's session left on.
+    static int fHeldDocument(int state)
+    {
+        asKeeper();
+        const ClrSavedDocument document = CellarDocumentsData::fSave(fHeader(), fLines());
+        if (CellarDocumentsData::fConfirm(document.RecNo, 1) != 2) return 0;
+        pRestoreInstallation();
+        if (state > 2 &&
+            !fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = %2 WHERE RefRecNo = %1;"
+                                 "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
+                      .arg(document.RecNo)
+                      .arg(state)))
+            return 0;
+        return document.RecNo;
     }
 
     // The keeper's receipt, confirmed and priced by hand (both rows), then posted as the posting leaves it:
