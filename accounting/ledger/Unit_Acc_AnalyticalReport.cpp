@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QStringEncoder>
 #include <QToolBar>
 #include <QToolButton>
@@ -429,7 +430,12 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     layout->addWidget(toolBar);
     layout->addWidget(Splitter_Rows, 1);
     pKindChanged();
-    resize(760, 640);
+    // Wide enough for the choices without scrolling sideways, as high as the smallest screen allows.
+    choicesScroll->setObjectName(QStringLiteral("ScrollArea_Choices"));
+    const QMargins margins = layout->contentsMargins();
+    resize(choices->sizeHint().width() + margins.left() + margins.right() +
+               style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * choicesScroll->frameWidth(),
+           700);
 }
 
 // The six-column kind always carries the start balance.

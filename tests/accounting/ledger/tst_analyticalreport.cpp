@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -236,9 +238,13 @@ private Q_SLOTS:
         {
             TForm_Acc_AnalyticalReport form;
             form.setAttribute(Qt::WA_DeleteOnClose, false);
-            form.resize(1270, 700);
+            QVERIFY(form.width() <= 1366 && form.height() <= 700);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
+            // The choices are whole across at the window's own size.
+            const auto *choices = form.findChild<QScrollArea *>(QStringLiteral("ScrollArea_Choices"));
+            QVERIFY(choices);
+            QVERIFY(!choices->horizontalScrollBar()->isVisible());
             form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
             form.MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
             for (qsizetype i = 1; i < form.ComboBox_Order.size(); ++i)
