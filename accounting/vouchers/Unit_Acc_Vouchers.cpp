@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
 #include "report/ReportEngine.h"
 #include "vouchers/Unit_Acc_AuxilarySystem.h"
 #include "vouchers/Unit_Acc_CloseAccount.h"
@@ -24,6 +25,7 @@
 #include "vouchers/Unit_Acc_TransferDocument.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
+#include <QApplication>
 #include <QSqlQuery>
 
 namespace {
@@ -136,6 +138,12 @@ void pRegisterVoucherForms()
     pRegisterDebrisLine();
     Registry::pRegisterFormClass<TForm_Acc_ExcelToTSZ>("TForm_Acc_ExcelToTSZ");
     Registry::pRegisterFormClass<TForm_Acc_AuxilarySystem>("TForm_Acc_AuxilarySystem");
+    // The menu opens it through its class procedure: shown modally, then released.
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_AuxilarySystem.ShowForm"), [](const QVariantList &) {
+        TForm_Acc_AuxilarySystem form(QApplication::activeWindow());
+        fShowFormModal(form);
+        return QVariant();
+    });
     Registry::pRegisterFormClass<TForm_Acc_TransferDocument>("TForm_Acc_TransferDocument");
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
