@@ -37,8 +37,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QStyle>
 #include <QStringEncoder>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 

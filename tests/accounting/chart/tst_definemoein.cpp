@@ -139,13 +139,15 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&caller));
         const QString hook = QStringLiteral("TForm_Acc_DefineMoein.pManagerForm");
         auto *form = qobject_cast<TForm_Acc_DefineMoein *>(
-            Registry::fCallHook(hook, {QStringLiteral("11"), QStringLiteral("صندوق"), 10}).value<QObject *>());
+            Registry::fCallHook(hook, {QStringLiteral("11"), QStringLiteral("صندوق"), 10})
+                .value<QObject *>());
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
         caller.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&caller));
-        QCOMPARE(Registry::fCallHook(hook, {QStringLiteral("11"), QStringLiteral("صندوق"), 10}).value<QObject *>(),
-                 form);
+        QCOMPARE(
+            Registry::fCallHook(hook, {QStringLiteral("11"), QStringLiteral("صندوق"), 10}).value<QObject *>(),
+            form);
         QVERIFY(QTest::qWaitForWindowActive(form));
         delete form;
     }

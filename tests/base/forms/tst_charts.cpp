@@ -10,12 +10,12 @@
 #include "forms/Unit_Main_PreviewChart.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts>
 

@@ -243,7 +243,8 @@ private Q_SLOTS:
         for (const QString &frameClass : ModuleMenus::fFrameClasses())
             for (const MenuGroup &group : ModuleMenus::fGroups(frameClass))
                 for (const MenuItem &item : group.items)
-                    if (item.way != MenuWay::Call && Registry::fHasForm(item.target) && !fMenuItemAvailable(item))
+                    if (item.way != MenuWay::Call && Registry::fHasForm(item.target) &&
+                        !fMenuItemAvailable(item))
                         hidden << item.caption + QStringLiteral(" (") + item.target + u')';
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
     }
