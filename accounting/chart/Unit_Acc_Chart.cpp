@@ -50,7 +50,12 @@ template <typename Form> void pRegisterManagerHook(const char *className)
             }
             form->pManagerForm(arguments.value(first).toString(), arguments.value(first + 1).toString(),
                                arguments.value(first + 2).toInt());
-            if (first == 0) form->show();
+            if (first == 0) {
+                // A window already open behind its caller comes to the front for the new choice.
+                form->show();
+                form->raise();
+                form->activateWindow();
+            }
             return QVariant::fromValue<QObject *>(form);
         });
 }

@@ -239,6 +239,8 @@ void TForm_Acc_DefineMoein::pManagerForm(const QString &vCode, const QString &vN
     vRefTotal = RefTotal;
     vCalledFromTotal = !vCode.isEmpty();
     vCodeTotal = vCalledFromTotal ? vCode : QStringLiteral("%%");
+    vNameTotal = vCalledFromTotal ? vName : QString();
+    vOpenedTotal = vCalledFromTotal ? RefTotal : 0;
     if (vCalledFromTotal)
         setWindowTitle(QStringLiteral("معرفي حسابهاي معين مرتبط با کل ") + vCode + u' ' + vName);
     pTakeWholeCode(MyEdit_CodeMoein, std::max(Session.AccLenMoein - Session.AccLenTotal, 1),
@@ -296,7 +298,9 @@ void TForm_Acc_DefineMoein::AclClearExecute()
         MyEdit_CodeTotal->clear();
         MyEdit_NameTotal->clear();
     } else {
+        vRefTotal = vOpenedTotal;
         MyEdit_CodeTotal->setText(vCodeTotal);
+        MyEdit_NameTotal->setText(vNameTotal);
     }
     for (TMyEdit *box : {MyEdit_CodeMoein, MyEdit_NameMoein, MyEdit_NameMoeinEN})
         box->clear();

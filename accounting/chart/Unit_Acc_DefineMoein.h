@@ -58,6 +58,9 @@ public:
     int vRecNo = 0;
     int vRefTotal = 0;
     QString vCodeTotal = QStringLiteral("%%");
+    // The Kol the window was opened for: a new Moein starts under it, whatever row was shown before.
+    QString vNameTotal;
+    int vOpenedTotal = 0;
     bool vCalledFromTotal = false;
     QString vFormal;
     QVariant vRNGroupMoein;

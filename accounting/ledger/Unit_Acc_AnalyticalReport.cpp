@@ -35,7 +35,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStringEncoder>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -399,19 +402,40 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     auto *taskToolBar = new QToolBar(this);
     taskToolBar->addActions({AclPath, AclReportTask, AclError});
     task->addWidget(taskToolBar);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addWidget(levels);
     // The choices beside the period, so the window keeps to the smallest screen's height.
     auto *middle = new QHBoxLayout;
     middle->addLayout(options);
     middle->addWidget(range, 1);
-    layout->addLayout(middle);
-    layout->addLayout(task);
-    vRowsPlace = new QVBoxLayout;
-    layout->addLayout(vRowsPlace, 1);
+    // The choices scroll above the rows: on the smallest screen they would leave the rows no room.
+    auto *choices = new QWidget;
+    auto *choicesLayout = new QVBoxLayout(choices);
+    choicesLayout->setContentsMargins(0, 0, 0, 0);
+    choicesLayout->addWidget(levels);
+    choicesLayout->addLayout(middle);
+    choicesLayout->addLayout(task);
+    auto *choicesScroll = new QScrollArea;
+    choicesScroll->setWidget(choices);
+    choicesScroll->setWidgetResizable(true);
+    choicesScroll->setFrameShape(QFrame::NoFrame);
+    auto *rows = new QWidget;
+    vRowsPlace = new QVBoxLayout(rows);
+    vRowsPlace->setContentsMargins(0, 0, 0, 0);
+    Splitter_Rows = new QSplitter(Qt::Vertical, this);
+    Splitter_Rows->setObjectName(QStringLiteral("Splitter_Rows"));
+    Splitter_Rows->setChildrenCollapsible(false);
+    Splitter_Rows->addWidget(choicesScroll);
+    Splitter_Rows->addWidget(rows);
+    Splitter_Rows->setStretchFactor(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(Splitter_Rows, 1);
     pKindChanged();
-    resize(760, 640);
+    // Wide enough for the choices without scrolling sideways, as high as the smallest screen allows.
+    choicesScroll->setObjectName(QStringLiteral("ScrollArea_Choices"));
+    const QMargins margins = layout->contentsMargins();
+    resize(choices->sizeHint().width() + margins.left() + margins.right() +
+               style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * choicesScroll->frameWidth(),
+           700);
 }
 
 // The six-column kind always carries the start balance.
@@ -531,6 +555,12 @@ bool TForm_Acc_AnalyticalReport::fConfReport()
     for (int i = 2 * int(options.levels.size()); i < MyDBGrid_Export->Columns().Count(); ++i)
         MyDBGrid_Export->Columns()[i]->SetUseSaparator(true);
     vRowsPlace->addWidget(MyDBGrid_Export);
+    // The first rows shown take two thirds of the height; later runs keep the user's division.
+    if (!vRowsShown) {
+        vRowsShown = true;
+        const int height = Splitter_Rows->height();
+        Splitter_Rows->setSizes({height / 3, height - height / 3});
+    }
     return true;
 }
 

@@ -17,6 +17,7 @@ class QVBoxLayout;
 class QGridLayout;
 class QLineEdit;
 class QRadioButton;
+class QSplitter;
 class TMyDBGrid;
 class QToolButton;
 class TFiscalPeriod;
@@ -97,6 +98,8 @@ public:
     DataSet *ADO_Report;
     // The report's rows on screen, the grid the export and the print read.
     TMyDBGrid *MyDBGrid_Export;
+    // The choices above, the rows below.
+    QSplitter *Splitter_Rows;
     QAction *AclShowRows;
     QAction *AclExportTo;
     QAction *AclPrintPreview;
@@ -130,4 +133,5 @@ private:
     void pPeriodChanged();
     QString fNumbersYear() const;
     QVBoxLayout *vRowsPlace;
+    bool vRowsShown = false;
 };

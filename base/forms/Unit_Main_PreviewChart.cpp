@@ -287,10 +287,15 @@ QAction *TForm_Main_PreviewChar::fAction(const QString &name, const QString &hin
 void TForm_Main_PreviewChar::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        Form_Main_OptionChar->move(screen->availableGeometry().topRight() -
-                                   QPoint(Form_Main_OptionChar->width(), 0));
+    // Shown first, so that its size is that of its contents and its frame is known; then its frame's right
+    // edge goes to the screen's.
+    Form_Main_OptionChar->adjustSize();
     Form_Main_OptionChar->show();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        Form_Main_OptionChar->move(
+            available.x() + available.width() - Form_Main_OptionChar->frameGeometry().width(), available.y());
+    }
 }
 
 QChart *TForm_Main_PreviewChar::fChart() const

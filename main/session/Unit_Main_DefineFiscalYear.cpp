@@ -79,7 +79,8 @@ TForm_Main_DefineFiscalYear::TForm_Main_DefineFiscalYear(QWidget *parent) : TFor
     for (TMyEdit *edit : {MyEdit_StartFiscalYear, MyEdit_EndFiscalYear}) {
         edit->SetEditMode(edShamsiDate);
         edit->SetDateMode(dmYear4Digit);
-        edit->setMaxLength(10);
+        // A four-digit year's mask: the digits typed fall into place around the slashes.
+        edit->setInputMask(QStringLiteral("9999/99/99"));
     }
 
     AclOk->setToolTip(QStringLiteral("تاييد"));

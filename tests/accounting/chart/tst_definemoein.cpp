@@ -1,7 +1,9 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "chart/Unit_Acc_Chart.h"
 #include "chart/Unit_Acc_DefineMoein.h"
 #include "controls/MyEdit.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -103,6 +105,51 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(QStringLiteral("SELECT CodeMoein || '/' || RefTotal || '/' || Formal FROM"
                                           " Tbl_Acc_DefineMoein WHERE NameMoein = 'صندوق ارزی'")),
                  QStringLiteral("1102/10/{2}{4}{8}"));
+    }
+
+    // Opened for another Kol from the Kol window, a new Moein shows that Kol's code and title, not those of
+    // the row the window showed before.
+    void newMoeinShowsItsKol()
+    {
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal,"
+                                   " NameTotal) VALUES (1, 11, 1, '12', 'بانک') ON CONFLICT DO NOTHING")));
+        TForm_Acc_DefineMoein form;
+        form.pManagerForm(QStringLiteral("11"), QStringLiteral("صندوق"), 10);
+        QCOMPARE(form.MyEdit_NameTotal->text(), QStringLiteral("صندوق"));
+        form.pManagerForm(QStringLiteral("12"), QStringLiteral("بانک"), 11);
+        form.AclNewExecute();
+        QCOMPARE(form.MyEdit_CodeTotal->text(), QStringLiteral("12"));
+        QCOMPARE(form.MyEdit_NameTotal->text(), QStringLiteral("بانک"));
+        form.MyEdit_CodeMoein->setText(QStringLiteral("01"));
+        form.MyEdit_NameMoein->setText(QStringLiteral("بانک ملی"));
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT CodeMoein || '/' || RefTotal FROM Tbl_Acc_DefineMoein"
+                                          " WHERE NameMoein = 'بانک ملی'")),
+                 QStringLiteral("1201/11"));
+    }
+
+    // The Kol window's "معرفي معين" brings the Moein window already open to the front, for the new Kol.
+    void openWindowComesToFront()
+    {
+        pRegisterChartForms();
+        QWidget caller;
+        caller.show();
+        caller.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&caller));
+        const QString hook = QStringLiteral("TForm_Acc_DefineMoein.pManagerForm");
+        auto *form = qobject_cast<TForm_Acc_DefineMoein *>(
+            Registry::fCallHook(hook, {QStringLiteral("11"), QStringLiteral("صندوق"), 10})
+                .value<QObject *>());
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        caller.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&caller));
+        QCOMPARE(
+            Registry::fCallHook(hook, {QStringLiteral("11"), QStringLiteral("صندوق"), 10}).value<QObject *>(),
+            form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        delete form;
     }
 
     // The Kol's boxes take no typing: a click or Space on them opens the Kol list while a Moein is written,

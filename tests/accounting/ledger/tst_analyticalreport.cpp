@@ -1,5 +1,7 @@
 #include "../vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -9,6 +11,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -220,6 +224,36 @@ private Q_SLOTS:
             form->AclFilter->trigger();
             QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فيلتر خاص")});
             delete form;
+        }
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
+    }
+
+    // At a size the smallest screen holds, the rows a run shows take most of the window, the choices
+    // scrolling above them.
+    void windowRowsReadable()
+    {
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        {
+            TForm_Acc_AnalyticalReport form;
+            form.setAttribute(Qt::WA_DeleteOnClose, false);
+            QVERIFY(form.width() <= 1366 && form.height() <= 700);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            // The choices are whole across at the window's own size.
+            const auto *choices = form.findChild<QScrollArea *>(QStringLiteral("ScrollArea_Choices"));
+            QVERIFY(choices);
+            QVERIFY(!choices->horizontalScrollBar()->isVisible());
+            form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+            form.MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+            for (qsizetype i = 1; i < form.ComboBox_Order.size(); ++i)
+                form.ComboBox_Order.at(i)->setCurrentIndex(10); // none: the groups alone
+            QVERIFY(form.fConfReport());
+            QVERIFY(form.ADO_Report->recordCount() > 0);
+            QTRY_VERIFY(form.MyDBGrid_Export->isVisible());
+            QVERIFY2(form.MyDBGrid_Export->height() >= form.height() / 2,
+                     qPrintable(QString::number(form.MyDBGrid_Export->height())));
         }
         pSetRightsLookup({});
         ScriptedResponder::stop();

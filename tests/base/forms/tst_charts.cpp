@@ -10,9 +10,11 @@
 #include "forms/Unit_Main_PreviewChart.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts>
@@ -269,6 +271,19 @@ private Q_SLOTS:
         TForm_Main_PreviewChar *window = dialog->Form_Main_PreviewChar.get();
         window->resize(800, 560);
         window->show();
+        // The options panel beside it stays whole on the screen, at its top right corner.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_VERIFY(window->Form_Main_OptionChar->isVisible());
+        const QRect panel = window->Form_Main_OptionChar->frameGeometry();
+        QVERIFY2(screen.contains(panel), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                                        .arg(panel.x())
+                                                        .arg(panel.y())
+                                                        .arg(panel.width())
+                                                        .arg(panel.height())
+                                                        .arg(screen.x())
+                                                        .arg(screen.y())
+                                                        .arg(screen.width())
+                                                        .arg(screen.height())));
         const QString path = QDir::current().absoluteFilePath(QStringLiteral("tst_charts_screenshot.png"));
         QFile::remove(path);
         ScriptedResponder::queueAnswer(path.chopped(4) + QStringLiteral(".bmp"));

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
@@ -261,6 +262,23 @@ private Q_SLOTS:
             return answerDialog(QStringLiteral("1400/01/01"), QStringLiteral("1400/12/29"))(shown);
         });
         QCOMPARE(centre, main.frameGeometry().center());
+        QCOMPARE(years(), QStringList{"1400/01/01-1400/12/29 1400"});
+    }
+
+    // The dates are typed as digits alone; the mask puts the slashes between them.
+    void firstYearDialogTakesDigits()
+    {
+        define([](QDialog &shown) {
+            auto &dialog = static_cast<TForm_Main_DefineFiscalYear &>(shown);
+            for (TMyEdit *edit : {dialog.MyEdit_StartFiscalYear, dialog.MyEdit_EndFiscalYear}) {
+                edit->clear();
+                edit->setCursorPosition(0);
+            }
+            QTest::keyClicks(dialog.MyEdit_StartFiscalYear, QStringLiteral("14000101"));
+            QTest::keyClicks(dialog.MyEdit_EndFiscalYear, QStringLiteral("14001229"));
+            dialog.AclOk->trigger();
+            return dialog.result();
+        });
         QCOMPARE(years(), QStringList{"1400/01/01-1400/12/29 1400"});
     }
 

@@ -23,6 +23,7 @@
 #include "session/Unit_Main_PrintManagement.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -234,6 +235,20 @@ private Q_SLOTS:
 
     // Every template name the modules register for a print code is a shipped file; a name registered for
     // a family of layouts (the voucher's orientations, "<name>_<layout>") is met by its members.
+    // No menu entry hides a window its module offers: an entry opened through a class procedure needs that
+    // procedure as well as the window (a menu leaves out entries whose module is not built).
+    void menuEntriesReachable()
+    {
+        QStringList hidden;
+        for (const QString &frameClass : ModuleMenus::fFrameClasses())
+            for (const MenuGroup &group : ModuleMenus::fGroups(frameClass))
+                for (const MenuItem &item : group.items)
+                    if (item.way != MenuWay::Call && Registry::fHasForm(item.target) &&
+                        !fMenuItemAvailable(item))
+                        hidden << item.caption + QStringLiteral(" (") + item.target + u')';
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
+    }
+
     void registeredTemplates_data()
     {
         QTest::addColumn<QString>("name");
