@@ -2,9 +2,11 @@
 
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_Pivot.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_WindowPlaces.h"
 
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
@@ -31,7 +33,7 @@ const QStringList FilterLevels{"Kind",    "Cellar", "Physical",   "Object",  "Ba
 // (vCodeSystem, set before the window is shown) chooses the sources offered: those of the pivot catalogue
 // from the code up to its tens (10: 11 the warehouses, 12 the items, 13 the goods requests, 14 the
 // documents, where it opens; 20: 21 the vouchers). The stock card and the stock review belong to the
-// warehouse alone.
+// warehouse alone, the account review to the accounting.
 class TForm_Clr_ReportPivot : public TForm_Main_Pivot
 {
 public:
@@ -56,7 +58,17 @@ public:
             TForm_Clr_CellarPerusal review(this);
             review.exec();
         });
-        ToolBar_Main->addActions({AclCardex, AclPerusal});
+        // The accounting's review, where the accounting module is there: a window of its own beside the
+        // pivot (a child of it, so the modal pivot does not block it).
+        AclAccountPerusal = fAddAction("AclAccountPerusal", QStringLiteral("مرور  سيستم"), [this] {
+            if (fAccessDenied(QStringLiteral("مشاهده مرور"), 469)) return;
+            QWidget *review = Registry::fCreateForm(QStringLiteral("TForm_Acc_AccountPerusal"), this).form;
+            if (!review) return;
+            review->setAttribute(Qt::WA_DeleteOnClose);
+            pMakeChildWindow(review);
+            review->show();
+        });
+        ToolBar_Main->addActions({AclCardex, AclPerusal, AclAccountPerusal});
         pSetSystem(QStringLiteral("10"));
     }
 
@@ -90,11 +102,13 @@ private:
         const bool warehouse = system / 10 == 1;
         AclCardex->setVisible(warehouse);
         AclPerusal->setVisible(warehouse);
+        AclAccountPerusal->setVisible(system / 10 == 2 && Registry::fHasForm(QStringLiteral("TForm_Acc_AccountPerusal")));
     }
 
     QComboBox *Sources;
     QAction *AclCardex;
     QAction *AclPerusal;
+    QAction *AclAccountPerusal;
 };
 } // namespace
 

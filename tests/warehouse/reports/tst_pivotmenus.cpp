@@ -18,7 +18,7 @@
 
 // The analytic pivot report that the warehouse and the accounting menus share, opened from each by a new
 // installation's first administrator: each menu's window offers its own system's sources, and the stock
-// card and stock review only in the warehouse.
+// card and stock review only in the warehouse, the account review only in the accounting.
 class tst_PivotMenus : public QObject
 {
     Q_OBJECT
@@ -98,9 +98,15 @@ private Q_SLOTS:
         QVERIFY(!pivot->ListBox_Fields->findItems(field, Qt::MatchExactly).isEmpty());
         for (const char *action : {"AclCardex", "AclPerusal"})
             QCOMPARE(pivot->findChild<QAction *>(QLatin1String(action))->isVisible(), warehouseButtons);
+        auto *review = pivot->findChild<QAction *>(QStringLiteral("AclAccountPerusal"));
+        QCOMPARE(review->isVisible(), !warehouseButtons);
         // The administrator sums the vouchers without a complaint (the warehouse's sources ask the period's
         // fiscal year, which a new installation has not defined).
         if (report != 21) return;
+        // The accounting's review opens beside the pivot, a window of its own.
+        review->trigger();
+        QWidget *opened = pivot->findChild<QWidget *>(QStringLiteral("Form_Acc_AccountPerusal"));
+        QVERIFY(opened && opened->isVisible() && opened->isWindow());
         pivot->pShowLayout({{pivot->Model->fields().first().name}, {}, {QStringLiteral("Rows")}});
         ScriptedResponder::clear();
         pivot->pApply();
