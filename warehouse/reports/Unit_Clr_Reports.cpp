@@ -2,9 +2,11 @@
 
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_Pivot.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_WindowPlaces.h"
 
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
@@ -17,6 +19,7 @@
 #include "reports/Unit_Special_ReportPivot.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -26,8 +29,11 @@ namespace {
 const QStringList FilterLevels{"Kind",    "Cellar", "Physical",   "Object",  "BarCode",
                                "GObject", "Formal", "CostCenter", "Project", "Document"};
 
-// The warehouse pivot report over the warehouse's sources of the pivot catalogue (11 the warehouses, 12 the
-// items, 13 the goods requests, 14 the documents, where it opens).
+// The analytic pivot report the warehouse, accounting and sales menus share. The menu's system code
+// (vCodeSystem, set before the window is shown) chooses the sources offered: those of the pivot catalogue
+// from the code up to its tens (10: 11 the warehouses, 12 the items, 13 the goods requests, 14 the
+// documents, where it opens; 20: 21 the vouchers). The stock card and the stock review belong to the
+// warehouse alone, the account review to the accounting.
 class TForm_Clr_ReportPivot : public TForm_Main_Pivot
 {
 public:
@@ -35,33 +41,74 @@ public:
         : TForm_Main_Pivot(14, QStringLiteral("گزارش تحليلي"), parent)
     {
         setObjectName(QStringLiteral("Form_Clr_ReportPivot"));
-        auto *sources = new QComboBox(this);
-        sources->setObjectName(QStringLiteral("ComboBox_TypeReport"));
-        sources->setMinimumWidth(130);
+        Sources = new QComboBox(this);
+        Sources->setObjectName(QStringLiteral("ComboBox_TypeReport"));
+        Sources->setMinimumWidth(130);
+        connect(Sources, &QComboBox::currentIndexChanged, this, [this] {
+            if (Sources->currentIndex() >= 0) pSetReport(Sources->currentData().toInt());
+        });
+        ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0), Sources);
+        ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0),
+                                   new QLabel(QStringLiteral("نوع گزارش:"), this));
+        AclCardex = fAddAction("AclCardex", QStringLiteral("کاردکس کالا"), [this] {
+            TForm_Clr_CardexPrice card(this);
+            card.exec();
+        });
+        AclPerusal = fAddAction("AclPerusal", QStringLiteral("مرور موجودي کالا"), [this] {
+            TForm_Clr_CellarPerusal review(this);
+            review.exec();
+        });
+        // The accounting's review, where the accounting module is there: a window of its own beside the
+        // pivot (a child of it, so the modal pivot does not block it).
+        AclAccountPerusal = fAddAction("AclAccountPerusal", QStringLiteral("مرور  سيستم"), [this] {
+            if (fAccessDenied(QStringLiteral("مشاهده مرور"), 469)) return;
+            QWidget *review = Registry::fCreateForm(QStringLiteral("TForm_Acc_AccountPerusal"), this).form;
+            if (!review) return;
+            review->setAttribute(Qt::WA_DeleteOnClose);
+            pMakeChildWindow(review);
+            review->show();
+        });
+        ToolBar_Main->addActions({AclCardex, AclPerusal, AclAccountPerusal});
+        pSetSystem(QStringLiteral("10"));
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent *>(e)->propertyName() == "vCodeSystem")
+            pSetSystem(property("vCodeSystem").toString());
+        return TForm_Main_Pivot::event(e);
+    }
+
+private:
+    void pSetSystem(const QString &code)
+    {
+        const int system = code.toInt();
+        const QSignalBlocker blocker(Sources);
+        Sources->clear();
         try {
             QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NoReport, Title FROM Main.Tbl_Main_PivotSource "
-                                                    "WHERE NoReport BETWEEN 11 AND 19 ORDER BY NoReport"));
+                                                    "WHERE NoReport BETWEEN ? AND ? ORDER BY NoReport"),
+                                     {system, system / 10 * 10 + 9});
             while (q.next())
-                sources->addItem(q.value(1).toString(), q.value(0));
+                Sources->addItem(q.value(1).toString(), q.value(0));
         } catch (const SqlError &e) {
             pMsgServerRefusal(e);
         }
-        sources->setCurrentIndex(sources->findData(14));
-        connect(sources, &QComboBox::currentIndexChanged, this,
-                [this, sources] { pSetReport(sources->currentData().toInt()); });
-        ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0), sources);
-        ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0),
-                                   new QLabel(QStringLiteral("نوع گزارش:"), this));
-        // The warehouse's pivot opens an empty stock card and the stock review.
-        ToolBar_Main->addAction(fAddAction("AclCardex", QStringLiteral("کاردکس کالا"), [this] {
-            TForm_Clr_CardexPrice card(this);
-            card.exec();
-        }));
-        ToolBar_Main->addAction(fAddAction("AclPerusal", QStringLiteral("مرور موجودي کالا"), [this] {
-            TForm_Clr_CellarPerusal review(this);
-            review.exec();
-        }));
+        Sources->setCurrentIndex(qMax(0, Sources->findData(14)));
+        // A system without sources pivots nothing rather than another system's rows.
+        pSetReport(Sources->currentIndex() >= 0 ? Sources->currentData().toInt() : 0);
+        const bool warehouse = system / 10 == 1;
+        AclCardex->setVisible(warehouse);
+        AclPerusal->setVisible(warehouse);
+        AclAccountPerusal->setVisible(system / 10 == 2 && Registry::fHasForm(QStringLiteral("TForm_Acc_AccountPerusal")));
     }
+
+    QComboBox *Sources;
+    QAction *AclCardex;
+    QAction *AclPerusal;
+    QAction *AclAccountPerusal;
 };
 } // namespace
 
