@@ -21,8 +21,8 @@
 #include <QSqlRecord>
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -610,8 +610,10 @@ void TForm_Clr_Price::closeEvent(QCloseEvent *event)
     // A price being edited is saved, dropped or kept open, as the user answers.
     if (vEditing) {
         const int answer = fMsgSave();
-        if (answer == mrYes) AclOkExecute();
-        else if (answer == mrNo) AclUndoExecute();
+        if (answer == mrYes)
+            AclOkExecute();
+        else if (answer == mrNo)
+            AclUndoExecute();
         if (vEditing) {
             event->ignore();
             return;

@@ -162,8 +162,8 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         form.AclExit->click();
         QVERIFY(!form.isVisible());
-        QCOMPARE(fShownMessages(),
-                 (QStringList{QStringLiteral("آيا اطلاعات ذخيره شود؟"), QStringLiteral("آيا اطلاعات ذخيره شود؟")}));
+        QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("آيا اطلاعات ذخيره شود؟"),
+                                                QStringLiteral("آيا اطلاعات ذخيره شود؟")}));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice")), QStringLiteral("0"));
         form.show();
         form.AclExit->click();
