@@ -21,6 +21,8 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
+class QShowEvent;
+class QSplitter;
 class QPushButton;
 class QLabel;
 class QPlainTextEdit;
@@ -266,6 +268,10 @@ public:
     // document's totals in it, shown from confirmation on for a user who may see prices.
     void pSumPrice();
     QWidget *Panel_Price;
+    // The lines under the rows (row tools and prices, units and stock, the row's names, the limits), under
+    // the rows' splitter.
+    QWidget *Panel_Bottom;
+    QSplitter *Splitter_Rows;
     QButtonGroup *vPriceViews;
     QLabel *Label_SumFactor;
     QLabel *Label_SumValuta;
@@ -320,9 +326,11 @@ protected:
     void AclUndoExecute() override;
     void AclDeleteExecute() override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool vSplitterSet = false;
     void pSetupDocument();
     // The workbook import and the prints on the tool bar.
     void pAddDocumentTools(QToolBar *toolBar);

@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -854,6 +855,40 @@ private Q_SLOTS:
         QCOMPARE(stored(), QStringLiteral("line one two"));
         QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), recNo);
         QCOMPARE(fShownMessages(), QStringList());
+    }
+
+    // On a 1366x768 screen (less a title bar), in a font as tall as a desktop's Persian one, the rows grid
+    // takes the height: eight rows or more show, with every header field of the kind on screen.
+    void rowsGetTheHeight_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("receipt") << 1002;
+        QTest::newRow("issue") << 1115;
+    }
+
+    void rowsGetTheHeight()
+    {
+        QFETCH(int, kind);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QFont tall = before;
+        tall.setPixelSize(17);
+        QApplication::setFont(tall);
+        auto form = openKind(kind);
+        QVERIFY(form);
+        form->resize(1366, 768 - 32);
+        QApplication::processEvents();
+        QVERIFY(form->height() <= 768 - 32);
+        TMyDBGrid *grid = form->MyDBGrid_Exportation;
+        const int rows = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 8, qPrintable(QString::number(rows)));
+        const QList<QWidget *> fields{form->MyEdit_DocumentNo, form->MyEdit_DocumentDate,
+                                      form->MyEdit_CodeCellar, form->MyEdit_CodeFormal,
+                                      form->MyEdit_Des,        form->Edit_Barcode};
+        for (QWidget *field : fields) {
+            QVERIFY(field->isVisible());
+            QVERIFY(form->rect().contains(QRect(field->mapTo(form.get(), QPoint()), field->size())));
+        }
     }
 
     // The stock display: the row's place and the company in the bottom panel, the other warehouses holding
