@@ -296,6 +296,10 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
     }
+    vStockTimer = new QTimer(this);
+    vStockTimer->setSingleShot(true);
+    vStockTimer->setInterval(0);
+    connect(vStockTimer, &QTimer::timeout, this, &TForm_Clr_CellarDocuments::pRefreshStock);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Label_OtherUnit);
     bottom->addWidget(Label_OtherUnitName);
@@ -1587,6 +1591,8 @@ void TForm_Clr_CellarDocuments::pManageBottom()
             sum += fQuantityFromText(ADO_Exportation.valueAt(row, QStringLiteral("Value")).toString());
     Label_SumValue->setText(InsertComma(sum.toString()));
     pManageBottomNames();
+    // The row's stock follows the row and what was saved or confirmed, once the calls of a step are done.
+    if (vStockTimer) vStockTimer->start();
     if (!ADO_Exportation.isOpen() || ADO_Exportation.value(QStringLiteral("PriScruple")).toInt() == 0) {
         Label_OtherScruple->clear();
         Label_OtherValue->clear();
@@ -2481,12 +2487,31 @@ void TForm_Clr_CellarDocuments::AclFullDesExecute()
 
 void TForm_Clr_CellarDocuments::pManageStock()
 {
+    pShowStock(true);
+}
+
+void TForm_Clr_CellarDocuments::pRefreshStock()
+{
+    if (!isVisible()) return;
+    try {
+        pShowStock(false);
+    } catch (const SqlError &) {
+        // The figures only: a click shows the failure.
+        MyEdit_PlaceStock->clear();
+        MyEdit_CompanyStock->clear();
+    }
+}
+
+void TForm_Clr_CellarDocuments::pShowStock(bool listOthers)
+{
     MyEdit_PlaceStock->clear();
     MyEdit_CompanyStock->clear();
     const int item = ADO_Exportation.isOpen() ? ADO_Exportation.value(QStringLiteral("RNObject")).toInt() : 0;
     if (item == 0) return;
-    pScreenCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { pScreenCursor(Qt::ArrowCursor); });
+    if (listOthers) pScreenCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([listOthers] {
+        if (listOthers) pScreenCursor(Qt::ArrowCursor);
+    });
     // The year's stock per place the item is kept in, and in all the user's warehouses (the last row), in
     // the item's main unit.
     QSqlQuery q = fOpenQuery(
@@ -2514,7 +2539,7 @@ void TForm_Clr_CellarDocuments::pManageStock()
     }
     MyEdit_PlaceStock->setText(InsertComma(place.toString()));
     MyEdit_CompanyStock->setText(InsertComma(company.toString()));
-    if (!others.isEmpty()) pMsgInfo(QStringLiteral("موجودی کالا در انبارهای دیگر: ") + others);
+    if (listOthers && !others.isEmpty()) pMsgInfo(QStringLiteral("موجودی کالا در انبارهای دیگر: ") + others);
 }
 
 int TForm_Clr_CellarDocuments::fRowStagingKey()

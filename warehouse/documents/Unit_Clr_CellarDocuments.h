@@ -23,6 +23,7 @@ class QGroupBox;
 class QRadioButton;
 class QShowEvent;
 class QSplitter;
+class QTimer;
 class QPushButton;
 class QLabel;
 class QPlainTextEdit;
@@ -245,6 +246,9 @@ public:
     // The current row's item in stock: the row's place and the company in the bottom panel, and every
     // other place holding some in an information box.
     void pManageStock();
+    // The stock figures of the current row's item alone, quietly, while the window shows (after every
+    // bottom panel's refresh).
+    void pRefreshStock();
 
     // Documents of the kind from a workbook, saved by the server in one transaction; every refused row
     // shown with its reason. Not while a document is entered.
@@ -331,6 +335,10 @@ protected:
 
 private:
     bool vSplitterSet = false;
+    QTimer *vStockTimer = nullptr;
+    // The place and company stock of the current row's item; with listOthers under the hourglass, with the
+    // other places holding it in an information box.
+    void pShowStock(bool listOthers);
     void pSetupDocument();
     // The workbook import and the prints on the tool bar.
     void pAddDocumentTools(QToolBar *toolBar);

@@ -466,10 +466,19 @@ private Q_SLOTS:
         };
         QCOMPARE(offered(), QStringLiteral("confirm edit delete"));
 
+        // The bottom panel's stock follows the saved row, without a click and without the other places'
+        // box; confirming shows it again.
+        const QString stock =
+            InsertComma(fValue(QStringLiteral("SELECT trim_scale(sum(Qty)) FROM Clr.Tbl_Stock WHERE Company "
+                                              "= 1 AND RNCellar = 500 AND RNObject = 1")));
+        QTRY_COMPARE(form->MyEdit_PlaceStock->text(), stock);
+        QCOMPARE(form->MyEdit_CompanyStock->text(), stock);
+        form->MyEdit_PlaceStock->clear();
         form->Acl_Ok_value->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 2);
         QCOMPARE(offered(), QStringLiteral("cancel edit"));
+        QTRY_COMPARE(form->MyEdit_PlaceStock->text(), stock);
         // The list names the state and the users who issued and confirmed it.
         QCOMPARE(
             QStringList({form->ADO_HeadDocument.asString(QStringLiteral("State")),
@@ -886,6 +895,7 @@ private Q_SLOTS:
                                       form->MyEdit_CodeCellar, form->MyEdit_CodeFormal,
                                       form->MyEdit_Des,        form->Edit_Barcode};
         for (QWidget *field : fields) {
+            if (field->isHidden()) continue; // not a field of the kind
             QVERIFY(field->isVisible());
             QVERIFY(form->rect().contains(QRect(field->mapTo(form.get(), QPoint()), field->size())));
         }
