@@ -871,21 +871,29 @@ private Q_SLOTS:
     void rowsGetTheHeight_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("receipt") << 1002;
-        QTest::newRow("issue") << 1115;
+        QTest::addColumn<bool>("listFirst"); // opened on the list tab, as some kinds are
+        QTest::newRow("receipt") << 1002 << false;
+        QTest::newRow("issue") << 1115 << false;
+        QTest::newRow("list first") << 1002 << true;
     }
 
     void rowsGetTheHeight()
     {
         QFETCH(int, kind);
+        QFETCH(bool, listFirst);
         const QFont before = QApplication::font();
         const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
         QFont tall = before;
         tall.setPixelSize(17);
         QApplication::setFont(tall);
-        auto form = openKind(kind);
-        QVERIFY(form);
+        auto form = std::make_unique<TForm_Clr_CellarDocuments>();
+        TForm_Clr_TableDocuments::pPermissionOperation(kind, form.get());
+        QVERIFY(form->pManageForm(kind));
+        form->PageControl->setCurrentIndex(listFirst ? 1 : 0);
         form->resize(1366, 768 - 32);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->PageControl->setCurrentIndex(0);
         QApplication::processEvents();
         QVERIFY(form->height() <= 768 - 32);
         TMyDBGrid *grid = form->MyDBGrid_Exportation;
