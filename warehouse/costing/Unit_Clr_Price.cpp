@@ -22,6 +22,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -323,11 +324,16 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     AclDelete = fButton(this, "AclDelete", QStringLiteral("حذف"));
     AclSpread = fButton(this, "AclSpread", QStringLiteral("تسهیم"));
     AclImportFromExcel = fButton(this, "AclImportFromExcel", QStringLiteral("ورودي از اکسل"));
+    AclExit = fButton(this, "AclExit", QStringLiteral("خروج"));
     for (QPushButton *b :
          {AclBack, AclNext, AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclSpread, AclImportFromExcel})
         buttons->addWidget(b);
     buttons->addStretch();
+    buttons->addWidget(AclExit);
     layout->addLayout(buttons);
+    AclExit->setShortcut(Qt::Key_Escape);
+    AclExit->setAutoDefault(false);
+    connect(AclExit, &QPushButton::clicked, this, &QWidget::close);
     AclOk->setShortcut(Qt::Key_F2);
     AclEdit->setShortcut(Qt::Key_F3);
     connect(AclBack, &QPushButton::clicked, this, &TForm_Clr_Price::AclBackExecute);
@@ -592,6 +598,29 @@ void TForm_Clr_Price::AclDeleteExecute()
 void TForm_Clr_Price::AclUndoExecute()
 {
     AclSearchExecute();
+}
+
+void TForm_Clr_Price::reject()
+{
+    close();
+}
+
+void TForm_Clr_Price::closeEvent(QCloseEvent *event)
+{
+    // A price being edited is saved, dropped or kept open, as the user answers.
+    if (vEditing) {
+        const int answer = fMsgSave();
+        if (answer == mrYes)
+            AclOkExecute();
+        else if (answer == mrNo)
+            AclUndoExecute();
+        if (vEditing) {
+            event->ignore();
+            return;
+        }
+    }
+    QDialog::reject();
+    event->accept();
 }
 
 void TForm_Clr_Price::AclBackExecute()

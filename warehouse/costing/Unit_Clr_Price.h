@@ -13,6 +13,7 @@
 
 class DataSet;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
@@ -82,6 +83,7 @@ public:
     QPushButton *AclNext = nullptr;
     QPushButton *AclSpread = nullptr;
     QPushButton *AclImportFromExcel = nullptr;
+    QPushButton *AclExit = nullptr; // Escape; an edit in progress is asked about first
     QComboBox *ComboBox_Valuta = nullptr;
     QComboBox *ComboBox_Repair = nullptr;
     int vRepairChosen = 0; // the correction chosen in the list, 0 for the newest
@@ -102,6 +104,10 @@ public:
     void pGroupItemChanged(QListWidgetItem *item);
     void pSearchDefaultValue();
     void ToolButton_ApplyAllClick();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QHBoxLayout *groupExtra = nullptr;

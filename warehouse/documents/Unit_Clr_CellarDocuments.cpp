@@ -41,12 +41,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
@@ -225,29 +227,32 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     connect(vBaseButtons, &QButtonGroup::idClicked, this, [this](int kind) { pBaseClicked(kind); });
     new QHBoxLayout(RadioGroup_Base);
 
+    // The header on few lines, so that the rows get the height: number, date and description; warehouse
+    // and counterpart; cost centre and project; the scanner; the base kinds beside them.
     auto *header = new QGridLayout;
-    header->addWidget(fLabel(QStringLiteral("شماره :"), entry), 0, 0);
-    header->addWidget(MyEdit_DocumentNo, 0, 1);
-    header->addWidget(fLabel(QStringLiteral("تاريخ :"), entry), 0, 2);
-    header->addWidget(MyEdit_DocumentDate, 0, 3);
-    header->addWidget(Label_Cellar, 1, 0);
-    header->addWidget(MyEdit_CodeCellar, 1, 1);
-    header->addWidget(MyEdit_NameCellar, 1, 2, 1, 2);
-    header->addWidget(BitBtn_SelectCellar, 1, 4);
-    header->addWidget(Label_Formal, 2, 0);
-    header->addWidget(MyEdit_CodeFormal, 2, 1);
-    header->addWidget(MyEdit_NameFormal, 2, 2, 1, 2);
-    header->addWidget(BitBtn_SelectFormal, 2, 4);
-    header->addWidget(Label_CostCenter, 3, 0);
-    header->addWidget(MyEdit_CodeCostCenter, 3, 1);
-    header->addWidget(MyEdit_NameCostCenter, 3, 2, 1, 2);
-    header->addWidget(BitBtn_SelectCostCenter, 3, 4);
-    header->addWidget(Label_Project, 4, 0);
-    header->addWidget(MyEdit_CodeProject, 4, 1);
-    header->addWidget(MyEdit_NameProject, 4, 2, 1, 2);
-    header->addWidget(BitBtn_SelectProject, 4, 4);
-    header->addWidget(fLabel(QStringLiteral("شرح :"), entry), 5, 0);
-    header->addWidget(MyEdit_Des, 5, 1, 1, 3);
+    auto *numberAndDate = new QHBoxLayout;
+    numberAndDate->addWidget(fLabel(QStringLiteral("شماره :"), entry));
+    numberAndDate->addWidget(MyEdit_DocumentNo, 1);
+    numberAndDate->addWidget(fLabel(QStringLiteral("تاريخ :"), entry));
+    numberAndDate->addWidget(MyEdit_DocumentDate, 1);
+    header->addLayout(numberAndDate, 0, 0, 1, 4);
+    header->addWidget(fLabel(QStringLiteral("شرح :"), entry), 0, 4);
+    header->addWidget(MyEdit_Des, 0, 5, 1, 3);
+    const auto addField = [header](int line, int column, QWidget *label, QWidget *code, QWidget *name,
+                                   QWidget *button) {
+        header->addWidget(label, line, column);
+        header->addWidget(code, line, column + 1);
+        header->addWidget(name, line, column + 2);
+        header->addWidget(button, line, column + 3);
+    };
+    addField(1, 0, Label_Cellar, MyEdit_CodeCellar, MyEdit_NameCellar, BitBtn_SelectCellar);
+    addField(1, 4, Label_Formal, MyEdit_CodeFormal, MyEdit_NameFormal, BitBtn_SelectFormal);
+    addField(2, 0, Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, BitBtn_SelectCostCenter);
+    addField(2, 4, Label_Project, MyEdit_CodeProject, MyEdit_NameProject, BitBtn_SelectProject);
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(2, 2);
+    header->setColumnStretch(5, 1);
+    header->setColumnStretch(6, 2);
 
     Edit_Barcode = new TClr_BarcodeBox(entry);
     Edit_Barcode->setObjectName(QStringLiteral("Edit_Barcode"));
@@ -261,6 +266,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     auto *scanner = new QHBoxLayout;
     scanner->addWidget(Edit_Barcode);
     scanner->addWidget(toolButton_Barcode);
+    header->addLayout(scanner, 3, 0, 1, 8);
+    header->addWidget(RadioGroup_Base, 0, 8, 4, 1, Qt::AlignTop);
 
     MyDBGrid_Exportation = new TMyDBGrid(entry);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
@@ -289,6 +296,10 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
     }
+    vStockTimer = new QTimer(this);
+    vStockTimer->setSingleShot(true);
+    vStockTimer->setInterval(0);
+    connect(vStockTimer, &QTimer::timeout, this, &TForm_Clr_CellarDocuments::pRefreshStock);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Label_OtherUnit);
     bottom->addWidget(Label_OtherUnitName);
@@ -446,17 +457,36 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     Memo_CarryHelp->viewport()->installEventFilter(this);
     Memo_CarryHelp->hide();
 
+    // The rows over the bottom panel, parted by a splitter; the panel scrolls when given less than it needs.
+    auto *rowsPane = new QWidget(entry);
+    auto *rowsLayout = new QVBoxLayout(rowsPane);
+    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    rowsLayout->addWidget(MyDBGrid_Exportation, 1);
+    rowsLayout->addWidget(Panel_SelectScruple);
+    Panel_Bottom = new QWidget;
+    Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
+    auto *bottomLayout = new QVBoxLayout(Panel_Bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->addLayout(rowTools);
+    bottomLayout->addLayout(bottom);
+    bottomLayout->addLayout(rowNames);
+    bottomLayout->addLayout(limits);
+    auto *bottomScroll = new QScrollArea(entry);
+    bottomScroll->setObjectName(QStringLiteral("ScrollBox_Bottom"));
+    bottomScroll->setFrameShape(QFrame::NoFrame);
+    bottomScroll->setWidgetResizable(true);
+    bottomScroll->setWidget(Panel_Bottom);
+    Splitter_Rows = new QSplitter(Qt::Vertical, entry);
+    Splitter_Rows->setObjectName(QStringLiteral("Splitter_Rows"));
+    Splitter_Rows->setChildrenCollapsible(false);
+    Splitter_Rows->addWidget(rowsPane);
+    Splitter_Rows->addWidget(bottomScroll);
+    Splitter_Rows->setStretchFactor(0, 1);
+    Splitter_Rows->setStretchFactor(1, 0);
     auto *entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
-    entryLayout->addWidget(RadioGroup_Base);
     entryLayout->addWidget(Memo_CarryHelp);
-    entryLayout->addLayout(scanner);
-    entryLayout->addWidget(MyDBGrid_Exportation, 1);
-    entryLayout->addWidget(Panel_SelectScruple);
-    entryLayout->addLayout(rowTools);
-    entryLayout->addLayout(bottom);
-    entryLayout->addLayout(rowNames);
-    entryLayout->addLayout(limits);
+    entryLayout->addWidget(Splitter_Rows, 1);
 
     MyDBGrid_ListHead = new TMyDBGrid(list);
     MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
@@ -677,8 +707,20 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     });
     connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
     connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLock(); });
-    // Tall enough for several rows under the header on a 1366x768 screen.
-    resize(1150, 700);
+    // As large as a 1366x768 screen leaves, the rows taking what the header and the bottom panel do not.
+    resize(1300, 736);
+}
+
+void TForm_Clr_CellarDocuments::showEvent(QShowEvent *event)
+{
+    TDocumentFormBase::showEvent(event);
+    if (vSplitterSet) return;
+    vSplitterSet = true;
+    // The bottom panel starts at two lines' height at most; the splitter gives it more when dragged.
+    const int total = Splitter_Rows->height();
+    const int lines = 2 * (fontMetrics().height() + 16);
+    const int panel = std::min(Panel_Bottom->sizeHint().height(), lines);
+    Splitter_Rows->setSizes({std::max(0, total - panel), panel});
 }
 
 TForm_Clr_CellarDocuments::~TForm_Clr_CellarDocuments()
@@ -1549,6 +1591,8 @@ void TForm_Clr_CellarDocuments::pManageBottom()
             sum += fQuantityFromText(ADO_Exportation.valueAt(row, QStringLiteral("Value")).toString());
     Label_SumValue->setText(InsertComma(sum.toString()));
     pManageBottomNames();
+    // The row's stock follows the row and what was saved or confirmed, once the calls of a step are done.
+    if (vStockTimer) vStockTimer->start();
     if (!ADO_Exportation.isOpen() || ADO_Exportation.value(QStringLiteral("PriScruple")).toInt() == 0) {
         Label_OtherScruple->clear();
         Label_OtherValue->clear();
@@ -2443,12 +2487,31 @@ void TForm_Clr_CellarDocuments::AclFullDesExecute()
 
 void TForm_Clr_CellarDocuments::pManageStock()
 {
+    pShowStock(true);
+}
+
+void TForm_Clr_CellarDocuments::pRefreshStock()
+{
+    if (!isVisible()) return;
+    try {
+        pShowStock(false);
+    } catch (const SqlError &) {
+        // The figures only: a click shows the failure.
+        MyEdit_PlaceStock->clear();
+        MyEdit_CompanyStock->clear();
+    }
+}
+
+void TForm_Clr_CellarDocuments::pShowStock(bool listOthers)
+{
     MyEdit_PlaceStock->clear();
     MyEdit_CompanyStock->clear();
     const int item = ADO_Exportation.isOpen() ? ADO_Exportation.value(QStringLiteral("RNObject")).toInt() : 0;
     if (item == 0) return;
-    pScreenCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { pScreenCursor(Qt::ArrowCursor); });
+    if (listOthers) pScreenCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([listOthers] {
+        if (listOthers) pScreenCursor(Qt::ArrowCursor);
+    });
     // The year's stock per place the item is kept in, and in all the user's warehouses (the last row), in
     // the item's main unit.
     QSqlQuery q = fOpenQuery(
@@ -2476,7 +2539,7 @@ void TForm_Clr_CellarDocuments::pManageStock()
     }
     MyEdit_PlaceStock->setText(InsertComma(place.toString()));
     MyEdit_CompanyStock->setText(InsertComma(company.toString()));
-    if (!others.isEmpty()) pMsgInfo(QStringLiteral("موجودی کالا در انبارهای دیگر: ") + others);
+    if (listOthers && !others.isEmpty()) pMsgInfo(QStringLiteral("موجودی کالا در انبارهای دیگر: ") + others);
 }
 
 int TForm_Clr_CellarDocuments::fRowStagingKey()

@@ -21,6 +21,9 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
+class QShowEvent;
+class QSplitter;
+class QTimer;
 class QPushButton;
 class QLabel;
 class QPlainTextEdit;
@@ -243,6 +246,9 @@ public:
     // The current row's item in stock: the row's place and the company in the bottom panel, and every
     // other place holding some in an information box.
     void pManageStock();
+    // The stock figures of the current row's item alone, quietly, while the window shows (after every
+    // bottom panel's refresh).
+    void pRefreshStock();
 
     // Documents of the kind from a workbook, saved by the server in one transaction; every refused row
     // shown with its reason. Not while a document is entered.
@@ -266,6 +272,10 @@ public:
     // document's totals in it, shown from confirmation on for a user who may see prices.
     void pSumPrice();
     QWidget *Panel_Price;
+    // The lines under the rows (row tools and prices, units and stock, the row's names, the limits), under
+    // the rows' splitter.
+    QWidget *Panel_Bottom;
+    QSplitter *Splitter_Rows;
     QButtonGroup *vPriceViews;
     QLabel *Label_SumFactor;
     QLabel *Label_SumValuta;
@@ -320,9 +330,15 @@ protected:
     void AclUndoExecute() override;
     void AclDeleteExecute() override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool vSplitterSet = false;
+    QTimer *vStockTimer = nullptr;
+    // The place and company stock of the current row's item; with listOthers under the hourglass, with the
+    // other places holding it in an information box.
+    void pShowStock(bool listOthers);
     void pSetupDocument();
     // The workbook import and the prints on the tool bar.
     void pAddDocumentTools(QToolBar *toolBar);

@@ -144,6 +144,32 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ابتدا تسهیم هزینه حمل را حذف کنید.")});
     }
 
+    // «خروج» (Escape) closes the window; a price being edited is asked about first: Cancel keeps it open and
+    // editing, No closes it with nothing saved.
+    void exitAsksAboutAnEdit()
+    {
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        form.show();
+        QCOMPARE(form.AclExit->text(), QStringLiteral("خروج"));
+        QCOMPARE(form.AclExit->shortcut(), QKeySequence(Qt::Key_Escape));
+        form.AclEditExecute();
+        pType(form, "TotFactor", QStringLiteral("700"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
+        form.AclExit->click();
+        QVERIFY(form.isVisible());
+        QVERIFY(form.vEditing);
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclExit->click();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("آيا اطلاعات ذخيره شود؟"),
+                                                QStringLiteral("آيا اطلاعات ذخيره شود؟")}));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice")), QStringLiteral("0"));
+        form.show();
+        form.AclExit->click();
+        QVERIFY(!form.isVisible());
+    }
+
     // Group apply: the invoice rate remembered from the first row prices every row to the last, each amount
     // the rate times the row's quantity; an item whose edit is empty is not remembered.
     // The document's actual prices read from a workbook (the documents' layout, from the fourth row): the

@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -465,10 +466,19 @@ private Q_SLOTS:
         };
         QCOMPARE(offered(), QStringLiteral("confirm edit delete"));
 
+        // The bottom panel's stock follows the saved row, without a click and without the other places'
+        // box; confirming shows it again.
+        const QString stock =
+            InsertComma(fValue(QStringLiteral("SELECT trim_scale(sum(Qty)) FROM Clr.Tbl_Stock WHERE Company "
+                                              "= 1 AND RNCellar = 500 AND RNObject = 1")));
+        QTRY_COMPARE(form->MyEdit_PlaceStock->text(), stock);
+        QCOMPARE(form->MyEdit_CompanyStock->text(), stock);
+        form->MyEdit_PlaceStock->clear();
         form->Acl_Ok_value->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 2);
         QCOMPARE(offered(), QStringLiteral("cancel edit"));
+        QTRY_COMPARE(form->MyEdit_PlaceStock->text(), stock);
         // The list names the state and the users who issued and confirmed it.
         QCOMPARE(
             QStringList({form->ADO_HeadDocument.asString(QStringLiteral("State")),
@@ -854,6 +864,49 @@ private Q_SLOTS:
         QCOMPARE(stored(), QStringLiteral("line one two"));
         QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), recNo);
         QCOMPARE(fShownMessages(), QStringList());
+    }
+
+    // On a 1366x768 screen (less a title bar), in a font as tall as a desktop's Persian one, the rows grid
+    // takes the height: eight rows or more show, with every header field of the kind on screen.
+    void rowsGetTheHeight_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("listFirst"); // opened on the list tab, as some kinds are
+        QTest::newRow("receipt") << 1002 << false;
+        QTest::newRow("issue") << 1115 << false;
+        QTest::newRow("list first") << 1002 << true;
+    }
+
+    void rowsGetTheHeight()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, listFirst);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QFont tall = before;
+        tall.setPixelSize(17);
+        QApplication::setFont(tall);
+        auto form = std::make_unique<TForm_Clr_CellarDocuments>();
+        TForm_Clr_TableDocuments::pPermissionOperation(kind, form.get());
+        QVERIFY(form->pManageForm(kind));
+        form->PageControl->setCurrentIndex(listFirst ? 1 : 0);
+        form->resize(1366, 768 - 32);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->PageControl->setCurrentIndex(0);
+        QApplication::processEvents();
+        QVERIFY(form->height() <= 768 - 32);
+        TMyDBGrid *grid = form->MyDBGrid_Exportation;
+        const int rows = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 8, qPrintable(QString::number(rows)));
+        const QList<QWidget *> fields{form->MyEdit_DocumentNo, form->MyEdit_DocumentDate,
+                                      form->MyEdit_CodeCellar, form->MyEdit_CodeFormal,
+                                      form->MyEdit_Des,        form->Edit_Barcode};
+        for (QWidget *field : fields) {
+            if (field->isHidden()) continue; // not a field of the kind
+            QVERIFY(field->isVisible());
+            QVERIFY(form->rect().contains(QRect(field->mapTo(form.get(), QPoint()), field->size())));
+        }
     }
 
     // The stock display: the row's place and the company in the bottom panel, the other warehouses holding

@@ -482,6 +482,11 @@ private Q_SLOTS:
             form.pConfCellarageList(list);
             QCOMPARE(list.ADO_MultiList->recordCount(), 1);
             QCOMPARE(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")), QStringLiteral("2001"));
+            // Code first and narrow, title second and wide, as in the other person lists.
+            TDBGridColumns &columns = list.MyDBGrid_ListMulti->Columns();
+            QCOMPARE(columns.Items(0)->FieldName(), QStringLiteral("CodeFormal"));
+            QCOMPARE(columns.Items(1)->FieldName(), QStringLiteral("NameFormal"));
+            QVERIFY(columns.Items(0)->Width() < columns.Items(1)->Width());
         }
         form.AclEdit->trigger();
         QVERIFY(form.AclSelectCellarage->isEnabled());
