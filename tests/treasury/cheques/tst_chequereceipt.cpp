@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <thread>
 
 using namespace UserRoles;
@@ -469,6 +470,53 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY(form.AclOk->isEnabled());
         QCOMPARE(fShownMessages().last(), message);
+    }
+
+    // A payer and a cheque entered before the box: the box is still typed and the receipt saves with it;
+    // once chosen it stays with the rows, and a date on which the user keeps no box drops the one shown
+    // rather than leaving it for the save to refuse.
+    void boxAfterPayerAndRows()
+    {
+        TForm_Exr_Instrument form;
+        open(form);
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        form.pSetFormal(Payer);
+        type(form, QStringLiteral("NameOperation"), QStringLiteral("دریافت چک تج"));
+        type(form, QStringLiteral("NameBank"), QStringLiteral("مل"));
+        type(form, QStringLiteral("Serial"), 3001);
+        type(form, QStringLiteral("Date"), QStringLiteral("1403/03/01"));
+        type(form, QStringLiteral("Num"), 5000);
+        QVERIFY(form.BitBtn_SelectCash->isEnabled());
+        QTest::keyClicks(form.MyEdit_CodeCash, QStringLiteral("C01"));
+        QCOMPARE(form.vRNCash, Box);
+        QCOMPARE(form.MyEdit_NameCash->text(), QStringLiteral("صندوق یک"));
+        QVERIFY(form.MyEdit_CodeCash->isReadOnly());
+        QVERIFY(!form.BitBtn_SelectCash->isEnabled());
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineCashier SET StartDate = '1403/01/15' WHERE RecNo = 1")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Acc_DefineCashier SET StartDate = '1403/01/01' WHERE RecNo = 1")); });
+        const auto date = [&form](const QString &text) {
+            form.MyEdit_DocumentDate->setText(text);
+            Q_EMIT form.MyEdit_DocumentDate->textEdited(text);
+        };
+        date(QStringLiteral("1403/01/10"));
+        QCOMPARE(form.vRNCash, 0);
+        QVERIFY(form.MyEdit_NameCash->text().isEmpty());
+        QVERIFY(form.BitBtn_SelectCash->isEnabled());
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QVERIFY2(fShownMessages().join(u'|').startsWith(QStringLiteral("صندوقدار صندوق «صندوق یک»")),
+                 qPrintable(fShownDetails()));
+
+        date(QStringLiteral("1403/02/01"));
+        QCOMPARE(form.vRNCash, Box);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral("SELECT RNCash FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {form.vRecNo}),
+                 QString::number(Box));
     }
 
     // One cheque received by two receipts saved at the same moment: the second waits for the first and is
