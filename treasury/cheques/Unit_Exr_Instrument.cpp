@@ -1360,8 +1360,14 @@ void TForm_Exr_Instrument::AclUndoExecute()
 
 void TForm_Exr_Instrument::AclOkExecute()
 {
+    vArticleMessage.clear();
     TDocumentFormBase::AclOkExecute();
-    if (!fEditing()) pReleaseLock();
+    if (fEditing()) return;
+    pReleaseLock();
+    // A document saved with articles that cannot be posted stays confirmed: the user is told why.
+    if (!vArticleMessage.isEmpty())
+        pMsgError(QString(vArticleMessage).remove(QStringLiteral("{کد1}")) +
+                  QStringLiteral("\nتا کامل شدن آرتیکل های آن در «صدور سند»، سند حسابداری آن صادر نمی شود."));
 }
 
 void TForm_Exr_Instrument::pReleaseLock()
@@ -1526,6 +1532,7 @@ void TForm_Exr_Instrument::pSave()
         const ExrDocumentNumbers saved =
             fExrSaveDocument(header, lines, std::nullopt, vKind.purposes ? vKind.purposes(*this) : purposes);
         vRecNo = saved.RecNo;
+        vArticleMessage = saved.ArticleMessage;
         pSetSavedKey(saved.RecNo);
         if (vKind.saved) vKind.saved(*this);
     } catch (const ExrLineRefused &refused) {

@@ -519,6 +519,52 @@ private Q_SLOTS:
                  QString::number(Box));
     }
 
+    // The payer's counter account of received cheques not set: the receipt saves with its debit side alone,
+    // stays confirmed and out of the voucher issue, and the save names the missing operation; the window
+    // says so after saving.
+    void oneSidedReceiptNamed()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = NULL WHERE Company = 1 AND Id = 511")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = 11 WHERE Company = 1 AND Id = 511"));
+        });
+        const QString missing =
+            QStringLiteral("سند یک طرفه است؛ کد معین عملیات 511 «چک» در «کدهاي عملياتي» مشخص نشده");
+        as(Cashier);
+        ExrDocumentNumbers saved;
+        {
+            TransactionScope transaction;
+            saved = fExrSaveDocument(receipt(), {cheque(4001)});
+            transaction.commit();
+        }
+        QCOMPARE(saved.ArticleMessage, QStringLiteral("{کد1}خطای ثبت سند حسابداری: ") + missing);
+        QCOMPARE(articles(saved.RecNo), QStringLiteral("D 14 40000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {saved.RecNo}),
+                 QStringLiteral("1"));
+        // Nor can the user post it.
+        QString refused;
+        try {
+            TransactionScope transaction;
+            ExrPostOptions options;
+            options.DocumentDate = QStringLiteral("1403/02/01");
+            fExrPostDocuments({saved.RecNo}, options);
+            transaction.commit();
+        } catch (const SqlError &e) {
+            refused = e.text;
+        }
+        QVERIFY2(refused.contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")), qPrintable(refused));
+
+        TForm_Exr_Instrument form;
+        open(form);
+        enterReceipt(form, {{4002, 1000, QStringLiteral("1403/03/01")}});
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QVERIFY2(fShownMessages().join(u'|').contains(missing), qPrintable(fShownDetails()));
+        QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("تایید شده"));
+    }
+
     // One cheque received by two receipts saved at the same moment: the second waits for the first and is
     // refused.
     void twoReceiptsOfOneCheque()
