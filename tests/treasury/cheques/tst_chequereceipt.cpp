@@ -554,6 +554,9 @@ private Q_SLOTS:
             refused = e.text;
         }
         QVERIFY2(refused.contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")), qPrintable(refused));
+        // Nor mark it temporary by hand.
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET IndexState = 3 WHERE RecNo = ?"),
+                          {saved.RecNo}));
 
         TForm_Exr_Instrument form;
         open(form);
