@@ -617,6 +617,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     cash->addWidget(MyEdit_NameCash, 1);
     cash->addWidget(BitBtn_SelectCash);
     connect(MyEdit_CodeCash, &QLineEdit::textEdited, this, &TForm_Exr_Instrument::pFindCash);
+    // The box found is held once its code is left.
+    connect(MyEdit_CodeCash, &QLineEdit::editingFinished, this, &TForm_Exr_Instrument::pManageLock);
     // The box is the user's on the document's date: another date looks it up again, so that the box shown
     // is one the save takes.
     connect(MyEdit_DocumentDate, &QLineEdit::textEdited, this, [this] {
