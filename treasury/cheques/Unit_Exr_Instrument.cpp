@@ -617,6 +617,14 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     cash->addWidget(MyEdit_NameCash, 1);
     cash->addWidget(BitBtn_SelectCash);
     connect(MyEdit_CodeCash, &QLineEdit::textEdited, this, &TForm_Exr_Instrument::pFindCash);
+    // The box found is held once its code is left.
+    connect(MyEdit_CodeCash, &QLineEdit::editingFinished, this, &TForm_Exr_Instrument::pManageLock);
+    // The box is the user's on the document's date: another date looks it up again, so that the box shown
+    // is one the save takes.
+    connect(MyEdit_DocumentDate, &QLineEdit::textEdited, this, [this] {
+        if (fEditing() && Panel_Cash->isVisibleTo(this) && !MyEdit_CodeCash->text().trimmed().isEmpty())
+            pRunPicker([this] { pFindCash(); });
+    });
     connect(BitBtn_SelectCash, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { AclSelectCashExecute(); }); });
 
@@ -1212,10 +1220,14 @@ void TForm_Exr_Instrument::pManageLock()
     AclExportTo->setEnabled(!editing);
     AclFilterDate->setEnabled(!editing);
     // The header's cash box and payer stay once the document holds rows, and all of it while a later step
-    // uses one of its cheques.
+    // uses one of its cheques. A box not yet found stays open: the save needs one, and rows or a payer
+    // entered first must not leave the document unsavable.
     const bool header = editing && !fLockBox() && !vHeaderFrozen;
-    MyEdit_CodeCash->setReadOnly(!header || vRNPersona != 0 || vRNCompany != 0);
-    BitBtn_SelectCash->setEnabled(header);
+    const bool box = header || (editing && !vHeaderFrozen && vRNCash == 0);
+    // Typing stops once a payer is chosen, after the code being typed is done with.
+    MyEdit_CodeCash->setReadOnly(!box || (vRNCash != 0 && (vRNPersona != 0 || vRNCompany != 0) &&
+                                          !MyEdit_CodeCash->hasFocus()));
+    BitBtn_SelectCash->setEnabled(box);
     BitBtn_SelectAccount->setEnabled(header);
     BitBtn_SelectFormal->setEnabled(header && !checkBox_Converstion->isChecked());
     MyEdit_CodeFormal->setReadOnly(!BitBtn_SelectFormal->isEnabled());
@@ -1350,8 +1362,14 @@ void TForm_Exr_Instrument::AclUndoExecute()
 
 void TForm_Exr_Instrument::AclOkExecute()
 {
+    vArticleMessage.clear();
     TDocumentFormBase::AclOkExecute();
-    if (!fEditing()) pReleaseLock();
+    if (fEditing()) return;
+    pReleaseLock();
+    // A document saved with articles that cannot be posted stays confirmed: the user is told why.
+    if (!vArticleMessage.isEmpty())
+        pMsgError(QString(vArticleMessage).remove(QStringLiteral("{کد1}")) +
+                  QStringLiteral("\nتا کامل شدن آرتیکل های آن در «صدور سند»، سند حسابداری آن صادر نمی شود."));
 }
 
 void TForm_Exr_Instrument::pReleaseLock()
@@ -1516,6 +1534,7 @@ void TForm_Exr_Instrument::pSave()
         const ExrDocumentNumbers saved =
             fExrSaveDocument(header, lines, std::nullopt, vKind.purposes ? vKind.purposes(*this) : purposes);
         vRecNo = saved.RecNo;
+        vArticleMessage = saved.ArticleMessage;
         pSetSavedKey(saved.RecNo);
         if (vKind.saved) vKind.saved(*this);
     } catch (const ExrLineRefused &refused) {
@@ -1890,7 +1909,7 @@ void TForm_Exr_Instrument::AclSelectCashExecute()
 void TForm_Exr_Instrument::pCashChosen()
 {
     pRemain();
-    if (!vKind.cashDocument || vRNCash == 0) return;
+    if (!vKind.cashDocument || vRNCash == 0) return pManageLock();
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT v.RecNo, v.NameValuta, v.CodeFormal FROM Tbl_Acc_StockCash s"
                                   " JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company"
@@ -1898,7 +1917,7 @@ void TForm_Exr_Instrument::pCashChosen()
                                   " WHERE s.Company = ? AND s.RefCash = ?"
                                   " ORDER BY s.Active DESC, s.RecNo LIMIT 1"),
                    {Session.CompanyCode, vRNCash});
-    if (!q.next()) return;
+    if (!q.next()) return pManageLock();
     vRNValuta = q.value(0);
     vNameValuta = q.value(1).toString();
     vCodeValuta = q.value(2).toString();

@@ -476,6 +476,9 @@ private:
     QVariant vRNPartyValuta;
     int vRNGroupFormal = 0;
     int vLockedRecNo = 0;
+    // Why the saved document's automatic articles are not complete (empty when they are), shown once the
+    // save is done.
+    QString vArticleMessage;
     int vBaseValuta = 0;
     QVariant vRNValuta;
     QString vNameValuta;

@@ -9,7 +9,7 @@
 -- complete and the sums balance; a temporary document whose new articles are not complete becomes confirmed
 -- (1), since state 3 promises complete, balanced articles.
 -- p_user: the acting user (0 for the installation role), whose person is the cashier of cash documents.
--- Result: empty, or the first incomplete article's message.
+-- Result: empty, or the first incomplete article's message, or which counter account a one-sided document lacks.
 DROP FUNCTION IF EXISTS Exr.SP_AutoSendAccountingDocuments(integer, integer, integer);
 CREATE FUNCTION Exr.SP_AutoSendAccountingDocuments(p_company integer, p_recno integer, p_user integer)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -567,6 +567,28 @@ BEGIN
     END IF;
 
     v_message := nullif(Exr.Fun_ArticleFault(p_company, p_recno), '');
+    -- A counter side left out for want of its account (the counter accounts of cash documents and of
+    -- received cheques and notes) leaves the document one-sided: it stays confirmed, and the message names
+    -- the operation whose account is missing.
+    IF v_message IS NULL AND v_kind IN (201, 202, 207) THEN
+        SELECT 'سند یک طرفه است؛ کد معین عملیات ' || c.Id || coalesce(' «' || o.OperationName || '»', '')
+               || ' در «کدهاي عملياتي» مشخص نشده'
+          INTO v_message
+          FROM (SELECT l.LineRow,
+                       CASE WHEN v_kind = 207
+                            THEN CASE WHEN l.LineOperation = 10 THEN 512 ELSE 511 END + CASE WHEN l.Other THEN 4 ELSE 0 END
+                            ELSE CASE WHEN h.IndexDocument = 201 THEN 500 ELSE 502 END + CASE WHEN l.Other THEN 1 ELSE 0 END
+                       END AS Id
+                  FROM pg_temp.Tmp_Exr_AutoLines l
+                 WHERE CASE WHEN v_kind = 207 THEN l.LineOperation IN (9, 10, 19) AND l.LineMoein IS NOT NULL
+                            ELSE h.IndexKind1 <> 4 AND NOT (h.IndexDocument = 201 AND coalesce(h.IndexBase, 0) IN (4, 5))
+                       END
+                   AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_AutoArticles a
+                                    WHERE a.RefDRecNo = l.DRecNo AND NOT a.Required)) c
+          LEFT JOIN Tbl_Exr_OperationMoein o ON o.Company = p_company AND o.Id = c.Id
+         ORDER BY c.LineRow
+         LIMIT 1;
+    END IF;
     SELECT sum(a.Debtor), sum(a.Creditor) INTO v_debit, v_credit
       FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = p_recno;
     IF v_message IS NULL AND v_debit = v_credit AND v_debit > 0

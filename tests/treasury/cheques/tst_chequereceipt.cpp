@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <thread>
 
 using namespace UserRoles;
@@ -469,6 +470,102 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY(form.AclOk->isEnabled());
         QCOMPARE(fShownMessages().last(), message);
+    }
+
+    // A payer and a cheque entered before the box: the box is still typed and the receipt saves with it;
+    // once chosen it stays with the rows, and a date on which the user keeps no box drops the one shown
+    // rather than leaving it for the save to refuse.
+    void boxAfterPayerAndRows()
+    {
+        TForm_Exr_Instrument form;
+        open(form);
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        form.pSetFormal(Payer);
+        type(form, QStringLiteral("NameOperation"), QStringLiteral("دریافت چک تج"));
+        type(form, QStringLiteral("NameBank"), QStringLiteral("مل"));
+        type(form, QStringLiteral("Serial"), 3001);
+        type(form, QStringLiteral("Date"), QStringLiteral("1403/03/01"));
+        type(form, QStringLiteral("Num"), 5000);
+        QVERIFY(form.BitBtn_SelectCash->isEnabled());
+        QTest::keyClicks(form.MyEdit_CodeCash, QStringLiteral("C01"));
+        QCOMPARE(form.vRNCash, Box);
+        QCOMPARE(form.MyEdit_NameCash->text(), QStringLiteral("صندوق یک"));
+        QVERIFY(form.MyEdit_CodeCash->isReadOnly());
+        QVERIFY(!form.BitBtn_SelectCash->isEnabled());
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineCashier SET StartDate = '1403/01/15' WHERE RecNo = 1")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Acc_DefineCashier SET StartDate = '1403/01/01' WHERE RecNo = 1")); });
+        const auto date = [&form](const QString &text) {
+            form.MyEdit_DocumentDate->setText(text);
+            Q_EMIT form.MyEdit_DocumentDate->textEdited(text);
+        };
+        date(QStringLiteral("1403/01/10"));
+        QCOMPARE(form.vRNCash, 0);
+        QVERIFY(form.MyEdit_NameCash->text().isEmpty());
+        QVERIFY(form.BitBtn_SelectCash->isEnabled());
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QVERIFY2(fShownMessages().join(u'|').startsWith(QStringLiteral("صندوقدار صندوق «صندوق یک»")),
+                 qPrintable(fShownDetails()));
+
+        date(QStringLiteral("1403/02/01"));
+        QCOMPARE(form.vRNCash, Box);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral("SELECT RNCash FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {form.vRecNo}),
+                 QString::number(Box));
+    }
+
+    // The payer's counter account of received cheques not set: the receipt saves with its debit side alone,
+    // stays confirmed and out of the voucher issue, and the save names the missing operation; the window
+    // says so after saving.
+    void oneSidedReceiptNamed()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = NULL WHERE Company = 1 AND Id = 511")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = 11 WHERE Company = 1 AND Id = 511"));
+        });
+        const QString missing =
+            QStringLiteral("سند یک طرفه است؛ کد معین عملیات 511 «چک» در «کدهاي عملياتي» مشخص نشده");
+        as(Cashier);
+        ExrDocumentNumbers saved;
+        {
+            TransactionScope transaction;
+            saved = fExrSaveDocument(receipt(), {cheque(4001)});
+            transaction.commit();
+        }
+        QCOMPARE(saved.ArticleMessage, QStringLiteral("{کد1}خطای ثبت سند حسابداری: ") + missing);
+        QCOMPARE(articles(saved.RecNo), QStringLiteral("D 14 40000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {saved.RecNo}),
+                 QStringLiteral("1"));
+        // Nor can the user post it.
+        QString refused;
+        try {
+            TransactionScope transaction;
+            ExrPostOptions options;
+            options.DocumentDate = QStringLiteral("1403/02/01");
+            fExrPostDocuments({saved.RecNo}, options);
+            transaction.commit();
+        } catch (const SqlError &e) {
+            refused = e.text;
+        }
+        QVERIFY2(refused.contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")), qPrintable(refused));
+        // Nor mark it temporary by hand.
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET IndexState = 3 WHERE RecNo = ?"),
+                          {saved.RecNo}));
+
+        TForm_Exr_Instrument form;
+        open(form);
+        enterReceipt(form, {{4002, 1000, QStringLiteral("1403/03/01")}});
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QVERIFY2(fShownMessages().join(u'|').contains(missing), qPrintable(fShownDetails()));
+        QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("تایید شده"));
     }
 
     // One cheque received by two receipts saved at the same moment: the second waits for the first and is
