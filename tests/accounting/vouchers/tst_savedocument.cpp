@@ -367,6 +367,29 @@ private Q_SLOTS:
                  QStringLiteral("40/40/40"));
     }
 
+    // The header triggers keep the plans of a session's first statement: a change of one voucher's
+    // description first, then a change of three hundred vouchers' state, still sums each of them.
+    void smallHeaderChangeFirstThenLargeOneChecksEachVoucher()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate, DocumentStateNo) SELECT 1, 6000 + g, ?, g, g, '1403/02/01', 1 "
+            "FROM generate_series(1, 300) g"), {Year}));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, Debtor, Creditor) "
+            "SELECT 1, 2 * g + s, 6000 + g, 10, s * CASE WHEN g = 300 THEN 2 ELSE 1 END, 1 - s "
+            "FROM generate_series(1, 300) g CROSS JOIN generate_series(0, 1) s")));
+        TestDatabase::pReconnectInstallation();
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes = 'x' WHERE RecNo = 6001")));
+        QVERIFY(!fExecText(mainDb(), QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2"))
+                     .ok());
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo < 6300")));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(DocumentStateNo || ':' || n, ' ' ORDER BY DocumentStateNo) "
+                                      "FROM (SELECT DocumentStateNo, count(*) AS n "
+                                      "FROM Tbl_Acc_HeadDocumentAccounting GROUP BY 1) x")),
+                 QStringLiteral("1:1 2:299"));
+    }
+
     // The line triggers keep the plans of a session's first statement: a one-line change first, then one
     // of two thousand lines, still holds the rules to each line (budget mark alone passes on a checked
     // voucher, anything more does not; a line whose account changed loses its cash-flow rows, from it and
