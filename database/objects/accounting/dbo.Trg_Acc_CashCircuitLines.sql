@@ -7,10 +7,25 @@ BEGIN
         DELETE FROM Tbl_Acc_CashCircuit x USING gone g
          WHERE x.Company = g.Company AND (x.DRecNo = g.DRecNo OR x.DRecNoCash = g.DRecNo);
     ELSE
-        DELETE FROM Tbl_Acc_CashCircuit x USING gone g JOIN kept k ON k.Company = g.Company AND k.DRecNo = g.DRecNo
-         WHERE x.Company = g.Company AND (x.DRecNo = g.DRecNo OR x.DRecNoCash = g.DRecNo)
-           AND (k.RNMoein IS DISTINCT FROM g.RNMoein OR k.Debtor IS DISTINCT FROM g.Debtor
-                OR k.Creditor IS DISTINCT FROM g.Creditor);
+        -- Each old line is paired with its line as the statement left it, and each changed line's rows are
+        -- found, from it and to it, by their keys: linear, so the plan kept from the session's first (small)
+        -- statement serves one of any size.
+        WITH changed AS MATERIALIZED (
+            SELECT g.Company, g.DRecNo FROM gone g
+              JOIN LATERAL (SELECT k.RNMoein, k.Debtor, k.Creditor FROM Tbl_Acc_DetailDocumentAccounting k
+                             WHERE k.Company = g.Company AND k.DRecNo = g.DRecNo OFFSET 0) k ON true
+             WHERE k.RNMoein IS DISTINCT FROM g.RNMoein OR k.Debtor IS DISTINCT FROM g.Debtor
+                OR k.Creditor IS DISTINCT FROM g.Creditor),
+        assigned AS MATERIALIZED (
+            SELECT y.Company, y.DRecNo, y.DRecNoCash FROM changed c
+             CROSS JOIN LATERAL (SELECT y.Company, y.DRecNo, y.DRecNoCash FROM Tbl_Acc_CashCircuit y
+                                  WHERE y.Company = c.Company AND y.DRecNo = c.DRecNo OFFSET 0) y
+            UNION ALL
+            SELECT y.Company, y.DRecNo, y.DRecNoCash FROM changed c
+             CROSS JOIN LATERAL (SELECT y.Company, y.DRecNo, y.DRecNoCash FROM Tbl_Acc_CashCircuit y
+                                  WHERE y.Company = c.Company AND y.DRecNoCash = c.DRecNo OFFSET 0) y)
+        DELETE FROM Tbl_Acc_CashCircuit x USING assigned a
+         WHERE x.Company = a.Company AND x.DRecNo = a.DRecNo AND x.DRecNoCash IS NOT DISTINCT FROM a.DRecNoCash;
     END IF;
     RETURN NULL;
 END $$;

@@ -93,18 +93,22 @@ BEGIN
         END LOOP;
     ELSE
         -- A line whose key stays and whose budget mark alone changed passes; every other line, also one
-        -- rewritten as it was, is held to its vouchers' rules.
+        -- rewritten as it was, is held to its vouchers' rules. Each old line is paired with its line as the
+        -- statement left it, looked up by its key, and the passing lines are taken out by a set difference:
+        -- linear, so the plan kept from the session's first (small) statement serves one of any size.
         FOR v_voucher IN
-            WITH Marked AS (
-                SELECT n.Company, n.DRecNo FROM Integrity_New n
-                  JOIN Integrity_Old o ON o.Company = n.Company AND o.DRecNo = n.DRecNo
+            WITH Marked AS MATERIALIZED (
+                SELECT n.Company, n.DRecNo, n.RefRecNo FROM Integrity_Old o
+                  JOIN LATERAL (SELECT d.* FROM Tbl_Acc_DetailDocumentAccounting d
+                                 WHERE d.Company = o.Company AND d.DRecNo = o.DRecNo OFFSET 0) n ON true
                  WHERE n.BudgetReporting IS DISTINCT FROM o.BudgetReporting
                    AND to_jsonb(n) - 'budgetreporting' = to_jsonb(o) - 'budgetreporting')
-            SELECT o.Company, o.RefRecNo FROM Integrity_Old o
-             WHERE NOT EXISTS (SELECT 1 FROM Marked m WHERE m.Company = o.Company AND m.DRecNo = o.DRecNo)
-            UNION
-            SELECT n.Company, n.RefRecNo FROM Integrity_New n
-             WHERE NOT EXISTS (SELECT 1 FROM Marked m WHERE m.Company = n.Company AND m.DRecNo = n.DRecNo)
+            SELECT DISTINCT x.Company, x.RefRecNo FROM (
+                SELECT o.Company, o.DRecNo, o.RefRecNo FROM Integrity_Old o
+                UNION
+                SELECT n.Company, n.DRecNo, n.RefRecNo FROM Integrity_New n
+                EXCEPT
+                SELECT m.Company, m.DRecNo, m.RefRecNo FROM Marked m) x
             ORDER BY 1, 2 LOOP
             v_refusal := dbo.Fun_Acc_LinesRefusal(v_voucher.Company, v_voucher.RefRecNo, false);
             EXIT WHEN v_refusal IS NOT NULL;

@@ -38,11 +38,13 @@ BEGIN
     -- A statement on the headers or lines: mark the vouchers it touched (a header only when its state,
     -- company or year changed).
     IF TG_TABLE_NAME = 'tbl_acc_headdocumentaccounting' THEN
+        -- Asked by a set difference, which no plan makes grow with the square of the rows (the plan is kept
+        -- from the session's first, small, statement); a header without a year has no old row of its year.
         INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
-        SELECT n.Company, n.RecNo FROM Balance_New n
-         WHERE NOT EXISTS (SELECT 1 FROM Balance_Old o
-                            WHERE o.Company = n.Company AND o.RecNo = n.RecNo
-                              AND o.DocumentStateNo = n.DocumentStateNo AND o.FiscalYear = n.FiscalYear);
+        SELECT x.Company, x.RecNo FROM (
+            SELECT n.Company, n.RecNo, n.DocumentStateNo, n.FiscalYear FROM Balance_New n
+            EXCEPT
+            SELECT o.Company, o.RecNo, o.DocumentStateNo, o.FiscalYear FROM Balance_Old o WHERE o.FiscalYear IS NOT NULL) x;
         RETURN NULL;
     ELSIF TG_TABLE_NAME = 'tbl_acc_detaildocumentaccounting' AND TG_OP = 'INSERT' THEN
         INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)

@@ -17,16 +17,23 @@ BEGIN
             PERFORM Sal.SP_KeepReservedStock(v.Company, v.Rows);
         END LOOP;
     ELSE
+        -- New rows that no old row of their key read the same, and old rows whose key is gone: asked by set
+        -- differences, which no plan makes grow with the square of the rows (the plan is kept from the
+        -- session's first, small, statement).
         FOR v IN
             WITH k AS (
-                SELECT n.Company, n.DRecNo FROM Sal_New_Rows n
-                  LEFT JOIN Sal_Old_Rows o ON o.Company = n.Company AND o.DRecNo = n.DRecNo
-                 WHERE o.DRecNo IS NULL
-                    OR (o.RefRecNo, o.RNObject, o.KindOfService, o.RNCellar, o.PriQty, o.DIndexStatus)
-                       IS DISTINCT FROM (n.RefRecNo, n.RNObject, n.KindOfService, n.RNCellar, n.PriQty, n.DIndexStatus)
+                SELECT a.Company, a.DRecNo FROM (
+                    SELECT n.Company, n.DRecNo, n.RefRecNo, n.RNObject, n.KindOfService, n.RNCellar, n.PriQty,
+                           n.DIndexStatus
+                      FROM Sal_New_Rows n
+                    EXCEPT
+                    SELECT o.Company, o.DRecNo, o.RefRecNo, o.RNObject, o.KindOfService, o.RNCellar, o.PriQty,
+                           o.DIndexStatus
+                      FROM Sal_Old_Rows o) a
                 UNION
-                SELECT o.Company, o.DRecNo FROM Sal_Old_Rows o
-                 WHERE NOT EXISTS (SELECT 1 FROM Sal_New_Rows n WHERE n.Company = o.Company AND n.DRecNo = o.DRecNo))
+                (SELECT o.Company, o.DRecNo FROM Sal_Old_Rows o
+                 EXCEPT
+                 SELECT n.Company, n.DRecNo FROM Sal_New_Rows n))
             SELECT k.Company, array_agg(k.DRecNo ORDER BY k.DRecNo) AS Rows FROM k GROUP BY k.Company ORDER BY k.Company
         LOOP
             PERFORM Sal.SP_KeepReservedStock(v.Company, v.Rows);

@@ -10,23 +10,29 @@
 CREATE OR REPLACE FUNCTION Sal.Trg_HeadDocument_MasterLock()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 BEGIN
-    -- The old rows are read only by an update, the one statement that has them.
+    -- The old rows are read only by an update, the one statement that has them. A new row names what it
+    -- did before when an old row of its key named the same: asked by a set difference, which no plan makes
+    -- grow with the square of the rows (the plan is kept from the session's first, small, statement).
     IF TG_OP = 'UPDATE' THEN
         IF TG_TABLE_NAME = 'tbl_headdocument' THEN
             IF NOT EXISTS (
-                   SELECT 1 FROM new_rows n LEFT JOIN old_rows o ON o.Company = n.Company AND o.RecNo = n.RecNo
-                    WHERE o.RecNo IS NULL
-                       OR (o.RefCustomer, o.RefGroupCustomer, o.RefSaleCenter, o.RefSaleMethod, o.RefDeliverySite)
-                          IS DISTINCT FROM
-                          (n.RefCustomer, n.RefGroupCustomer, n.RefSaleCenter, n.RefSaleMethod, n.RefDeliverySite)) THEN
+                   SELECT n.Company, n.RecNo, n.RefCustomer, n.RefGroupCustomer, n.RefSaleCenter, n.RefSaleMethod,
+                          n.RefDeliverySite
+                     FROM new_rows n
+                   EXCEPT
+                   SELECT o.Company, o.RecNo, o.RefCustomer, o.RefGroupCustomer, o.RefSaleCenter, o.RefSaleMethod,
+                          o.RefDeliverySite
+                     FROM old_rows o) THEN
                 RETURN NULL;
             END IF;
         ELSIF NOT EXISTS (
-                  SELECT 1 FROM new_rows n LEFT JOIN old_rows o ON o.Company = n.Company AND o.DRecNo = n.DRecNo
-                   WHERE o.DRecNo IS NULL
-                      OR (o.KindOfService, o.RNObject, o.DRefSaleCenter, o.DRefSaleMethod, o.DRefDeliverySite)
-                         IS DISTINCT FROM
-                         (n.KindOfService, n.RNObject, n.DRefSaleCenter, n.DRefSaleMethod, n.DRefDeliverySite)) THEN
+                  SELECT n.Company, n.DRecNo, n.KindOfService, n.RNObject, n.DRefSaleCenter, n.DRefSaleMethod,
+                         n.DRefDeliverySite
+                    FROM new_rows n
+                  EXCEPT
+                  SELECT o.Company, o.DRecNo, o.KindOfService, o.RNObject, o.DRefSaleCenter, o.DRefSaleMethod,
+                         o.DRefDeliverySite
+                    FROM old_rows o) THEN
             RETURN NULL;
         END IF;
     END IF;

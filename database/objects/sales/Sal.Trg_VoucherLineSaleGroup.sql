@@ -6,19 +6,21 @@
 CREATE OR REPLACE FUNCTION Sal.Trg_VoucherLineSaleGroup()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, pg_temp AS $$
 BEGIN
+    -- The groups named by key, then those named by code alone, each by an equality (one condition with
+    -- both would compare every group with every line).
     PERFORM 1 FROM Sal.Tbl_GroupObject g
-     WHERE EXISTS (SELECT 1 FROM Sale_Group_Lines n
-                    WHERE n.Company = g.Company
-                      AND (n.RNSaleGroupObject = g.RecNo
-                           OR n.RNSaleGroupObject IS NULL AND coalesce(n.CodeFormal, '') <> ''
-                              AND g.CodeFormal = n.CodeFormal))
+     WHERE (g.Company, g.RecNo) IN (SELECT n.Company, n.RNSaleGroupObject FROM Sale_Group_Lines n)
+       FOR SHARE;
+    PERFORM 1 FROM Sal.Tbl_GroupObject g
+     WHERE (g.Company, g.CodeFormal) IN (SELECT n.Company, n.CodeFormal FROM Sale_Group_Lines n
+                                          WHERE n.RNSaleGroupObject IS NULL AND coalesce(n.CodeFormal, '') <> '')
        FOR SHARE;
     PERFORM 1 FROM Sal.Tbl_GroupCustomer g
-     WHERE EXISTS (SELECT 1 FROM Sale_Group_Lines n
-                    WHERE n.Company = g.Company
-                      AND (n.RNSaleGroupCustomer = g.RecNo
-                           OR n.RNSaleGroupCustomer IS NULL AND coalesce(n.CodeFormal, '') <> ''
-                              AND g.CodeFormal = n.CodeFormal))
+     WHERE (g.Company, g.RecNo) IN (SELECT n.Company, n.RNSaleGroupCustomer FROM Sale_Group_Lines n)
+       FOR SHARE;
+    PERFORM 1 FROM Sal.Tbl_GroupCustomer g
+     WHERE (g.Company, g.CodeFormal) IN (SELECT n.Company, n.CodeFormal FROM Sale_Group_Lines n
+                                          WHERE n.RNSaleGroupCustomer IS NULL AND coalesce(n.CodeFormal, '') <> '')
        FOR SHARE;
     IF EXISTS (SELECT 1 FROM Sale_Group_Lines n
                  JOIN Sal.Tbl_GroupObject g ON g.Company = n.Company AND g.RecNo = n.RNSaleGroupObject

@@ -19,11 +19,17 @@ BEGIN
                                         FROM Moves_Old o);
         END IF;
     ELSIF TG_TABLE_NAME = 'tbl_exr_headdocument' THEN
+        -- Each old header paired with its header as the statement left it, and that header's lines, each
+        -- looked up by its key: linear, so the plan kept from the session's first (small) statement serves
+        -- one of any size.
         v_rows := ARRAY(
             SELECT ROW(d.Company, d.DRecNo, d.Series, d.Serial, d.AggreementNumber)::Exr.Typ_TreasuryMoveLine
-              FROM Moves_New n
-              JOIN Moves_Old o ON o.Company = n.Company AND o.RecNo = n.RecNo
-              JOIN Tbl_Exr_DetailDocument d ON d.Company = n.Company AND d.RefRecNo = n.RecNo
+              FROM Moves_Old o
+              JOIN LATERAL (SELECT h.* FROM Tbl_Exr_HeadDocument h
+                             WHERE h.Company = o.Company AND h.RecNo = o.RecNo OFFSET 0) n ON true
+             CROSS JOIN LATERAL (SELECT d.Company, d.DRecNo, d.Series, d.Serial, d.AggreementNumber
+                                   FROM Tbl_Exr_DetailDocument d
+                                  WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo OFFSET 0) d
              WHERE (n.IndexDocument, n.DocumentDate, n.Accounting, n.IndexKind, n.IndexKind1, n.IndexNow,
                     n.RNAccountBank, n.RNAccountBank_Formal, n.RNCash, n.CodeCash, n.RNValuta, n.RNPersona,
                     n.RNCompany, n.Established, n.FiscalYear, n.DocumentNo, n.DayNo, n.IndexState)
@@ -157,7 +163,7 @@ CREATE TRIGGER Trg_Exr_TreasuryMoves_Update AFTER UPDATE ON Tbl_Exr_DetailDocume
 CREATE TRIGGER Trg_Exr_TreasuryMoves_Delete AFTER DELETE ON Tbl_Exr_DetailDocument
     REFERENCING OLD TABLE AS Moves_Old FOR EACH STATEMENT EXECUTE FUNCTION Exr.Trg_TreasuryMoves();
 CREATE TRIGGER Trg_Exr_TreasuryMoves_Head AFTER UPDATE ON Tbl_Exr_HeadDocument
-    REFERENCING OLD TABLE AS Moves_Old NEW TABLE AS Moves_New FOR EACH STATEMENT EXECUTE FUNCTION Exr.Trg_TreasuryMoves();
+    REFERENCING OLD TABLE AS Moves_Old FOR EACH STATEMENT EXECUTE FUNCTION Exr.Trg_TreasuryMoves();
 CREATE TRIGGER Trg_Exr_TreasuryMoves_ArticleInsert AFTER INSERT ON Tbl_Exr_DetailAccounting
     REFERENCING NEW TABLE AS Moves_New FOR EACH STATEMENT EXECUTE FUNCTION Exr.Trg_TreasuryMoves();
 CREATE TRIGGER Trg_Exr_TreasuryMoves_ArticleUpdate AFTER UPDATE ON Tbl_Exr_DetailAccounting

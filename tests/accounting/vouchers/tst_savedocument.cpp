@@ -367,6 +367,71 @@ private Q_SLOTS:
                  QStringLiteral("40/40/40"));
     }
 
+    // The header triggers keep the plans of a session's first statement: a change of one voucher's
+    // description first, then a change of three hundred vouchers' state, still sums each of them.
+    void smallHeaderChangeFirstThenLargeOneChecksEachVoucher()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate, DocumentStateNo) SELECT 1, 6000 + g, ?, g, g, '1403/02/01', 1 "
+            "FROM generate_series(1, 300) g"), {Year}));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, Debtor, Creditor) "
+            "SELECT 1, 2 * g + s, 6000 + g, 10, s * CASE WHEN g = 300 THEN 2 ELSE 1 END, 1 - s "
+            "FROM generate_series(1, 300) g CROSS JOIN generate_series(0, 1) s")));
+        TestDatabase::pReconnectInstallation();
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes = 'x' WHERE RecNo = 6001")));
+        QVERIFY(!fExecText(mainDb(), QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2"))
+                     .ok());
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo < 6300")));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(DocumentStateNo || ':' || n, ' ' ORDER BY DocumentStateNo) "
+                                      "FROM (SELECT DocumentStateNo, count(*) AS n "
+                                      "FROM Tbl_Acc_HeadDocumentAccounting GROUP BY 1) x")),
+                 QStringLiteral("1:1 2:299"));
+    }
+
+    // The line triggers keep the plans of a session's first statement: a one-line change first, then one
+    // of two thousand lines, still holds the rules to each line (budget mark alone passes on a checked
+    // voucher, anything more does not; a line whose account changed loses its cash-flow rows, from it and
+    // to it, and only those).
+    void smallChangeFirstThenLargeOneKeepsTheRules()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) VALUES "
+            "(1, 16, '1107', 'بانک', '') ON CONFLICT DO NOTHING")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate, DocumentStateNo) VALUES (1, 5001, ?, 1, 1, '1403/02/01', 2)"), {Year}));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, Debtor, Creditor, "
+            "BudgetReporting) SELECT 1, g, 5001, 10, g % 2, 1 - g % 2, 1 FROM generate_series(1, 2000) g")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_CashCircuit")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_CashCircuit (Company, DRecNo, IndexCash) "
+                                   "SELECT 1, g, 1 FROM generate_series(1, 2000, 10) g")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_CashCircuit (Company, DRecNo, DRecNoCash) "
+                                   "SELECT 1, g, 2001 - g FROM generate_series(1, 200) g")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3")));
+        TestDatabase::pReconnectInstallation();
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET BudgetReporting = 0 WHERE DRecNo = 1")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET BudgetReporting = 0 WHERE DRecNo > 1")));
+        QVERIFY(!fExecText(mainDb(), QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting "
+                                                    "SET BudgetReporting = 1, Des = 'x' WHERE DRecNo > 1")).ok());
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FILTER (WHERE BudgetReporting = 0) || '/' || "
+                                      "count(*) FILTER (WHERE Des = 'x') FROM Tbl_Acc_DetailDocumentAccounting")),
+                 QStringLiteral("2000/0"));
+
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2, SeconderID = 0")));
+        TestDatabase::pReconnectInstallation();
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Des = 'y' WHERE DRecNo = 2000")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET RNMoein = 16 WHERE DRecNo > 1900")));
+        // Lines 1901..2000 lose their reclassifications (10 of them) and the assignments made from them to
+        // the lines 1..100 (100); lines 1..1900 keep theirs.
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FILTER (WHERE DRecNoCash IS NULL) || '/' || "
+                                      "count(*) FILTER (WHERE DRecNoCash IS NOT NULL) || '/' || "
+                                      "min(DRecNoCash) FROM Tbl_Acc_CashCircuit")),
+                 QStringLiteral("190/100/1801"));
+    }
+
     // A change of a Moein's detail kinds turns the year's temporary vouchers on it into notes; checked
     // vouchers of the year and vouchers of other years are what keep the Moein from changing.
     void moeinKindChangeTurnsVouchersIntoNotes()

@@ -551,6 +551,32 @@ private Q_SLOTS:
         QCOMPARE(fReservedMismatch(), QString());
     }
 
+    // The row triggers keep the plans of a session's first statement: a clerk who confirms an invoice of two
+    // rows and then one of a thousand gets the second's reservation right, and its return from
+    // confirmation gives it all back.
+    void smallConfirmationFirstThenLargeOne()
+    {
+        QVERIFY(fRunAsSteps(fDocumentSql(90, 1) + fDocumentSql(91, 1) +
+                            QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                           "KindOfService, RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, "
+                                           "DIndexStatus) SELECT 1, 10000 + g, 90, 2 + g, 1, 2, 101, 500, 1, 1, "
+                                           "200, 1 FROM generate_series(1, 1000) g;")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 1 WHERE RecNo = 500")));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0 WHERE RecNo = 500"));
+        });
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fStep(91, SaleStatusStep::Confirm), QStringLiteral("done"));
+        QCOMPARE(fStep(90, SaleStatusStep::Confirm), QStringLiteral("done"));
+        QCOMPARE(fReserved(1), QStringLiteral("4"));
+        QCOMPARE(fReserved(2), QStringLiteral("1002"));
+        QCOMPARE(fReservedMismatch(), QString());
+        QCOMPARE(fStep(90, SaleStatusStep::CancelConfirm), QStringLiteral("done"));
+        QCOMPARE(fReserved(2), QStringLiteral("1"));
+        QCOMPARE(fReservedMismatch(), QString());
+    }
+
     // A form without a confirmation step confirms its documents as they are saved: the save reserves their
     // goods under the same limit.
     void saveReservesWithinStock()

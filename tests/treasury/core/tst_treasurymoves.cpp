@@ -282,6 +282,28 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The header trigger keeps the plan of a session's first statement: a change of one document's date
+    // first, then of a thousand documents' dates, still moves every line's movements.
+    void keptAfterSmallThenLargeHeaderChange()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, AdvertNo,"
+            " DayNo, DocumentDate, IndexKind, IndexNow, CodeCash) SELECT 1, 30000 + g, '1403/01/01', 201,"
+            " 30000 + g, 30000 + g, 30000 + g, '1403/10/01', 0, 1, 'C01' FROM generate_series(1, 1000) g;"
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num) SELECT 1, 30000 + g,"
+            " 30000 + g, 1, 10 * g FROM generate_series(1, 1000) g")));
+        TestDatabase::pReconnectInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Exr_HeadDocument SET DocumentDate = '1403/10/02' WHERE Company = 1 AND RecNo = 30001")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET DocumentDate = '1403/10/03' "
+                                    "WHERE Company = 1 AND RecNo > 30001")));
+        QCOMPARE(stale(), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(MoveDate || ' ' || n, ', ' ORDER BY MoveDate) FROM ("
+                                       "SELECT MoveDate, count(*) AS n FROM Exr.Tbl_TreasuryMove"
+                                       " WHERE Company = 1 AND DRecNo > 30000 GROUP BY MoveDate) x")),
+                 QStringLiteral("1403/10/02 1, 1403/10/03 999"));
+    }
+
     // Two sessions change one cheque at once: the hand-over saved while the receipt's change is open
     // waits for it and takes the amount it commits, whichever of the two started first.
     void twoSessionsOnOneCheque_data()
