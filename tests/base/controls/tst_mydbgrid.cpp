@@ -361,7 +361,7 @@ private Q_SLOTS:
         QTRY_COMPARE(applied.count(), 1);
         QCOMPARE(names(*ds), (QStringList{"n1", "n10"}));
         QVERIFY(grid->ShowFilter()); // still typing
-        QVERIFY(!grid->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(!grid->verticalScrollBar()->isVisible()); // hidden at the next layout pass
         QCOMPARE(grid->FilterText(), QStringLiteral("Name Like '%n1%'"));
 
         typeFilter(Qty, QStringLiteral("..5"));
