@@ -23,7 +23,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -300,12 +299,7 @@ void TForm_Acc_DefineCompany::AclFilterExecute()
         form->addRow(QString::fromUtf8(caption), edit);
         boxes << qMakePair(QString::fromLatin1(column), edit);
     }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تایید"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
+    form->addRow(fConfirmButtons(dialog));
     if (fShowFormModal(dialog) != QDialog::Accepted) return;
     vEmployeeFilter.clear();
     for (const auto &[column, edit] : std::as_const(boxes))

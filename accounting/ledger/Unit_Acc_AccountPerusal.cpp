@@ -30,7 +30,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -723,12 +722,7 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
         codes << qMakePair(level, edit(qPrintable(QStringLiteral("MyEdit_Codes") + level),
                                        caption + QStringLiteral(" (کدها)"),
                                        f.codes.value(level).join(QStringLiteral(",")), false));
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تایید"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
+    form->addRow(fConfirmButtons(dialog));
     if (fShowFormModal(dialog) != QDialog::Accepted) return false;
 
     // A date box shows its mask when empty.

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include <cstdlib>
 #include <memory>
@@ -50,6 +52,16 @@ int fShowFormModal(QDialog &form)
     shown.caption = form.windowTitle();
     ScriptedResponder::note(shown);
     return QDialog::Rejected;
+}
+
+QDialogButtonBox *fConfirmButtons(QDialog &dialog)
+{
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تایید"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
 }
 
 int fShowFormModal(const QString &formClass, QWidget *owner)

@@ -1,6 +1,7 @@
 #pragma once
 
 class QDialog;
+class QDialogButtonBox;
 class QString;
 class QWidget;
 
@@ -21,3 +22,5 @@ int fShowFormModal(QDialog &form);
 // Makes the form registered under formClass, shows it modally (as above) and deletes it; -1 when no module
 // offers a window of that name.
 int fShowFormModal(const QString &formClass, QWidget *owner);
+// The «تایید» and «انصراف» buttons of a small modal dialog, accepting and rejecting it; the caller places them.
+QDialogButtonBox *fConfirmButtons(QDialog &dialog);
