@@ -3,7 +3,9 @@
 -- memory, written in one) with the running quantity and amount of the stock before each row. A row made
 -- from a base row of the same item (a return, a transfer's receipt) takes the base's unit value, the base
 -- valued first when it lies in another warehouse (p_path: the warehouses of the calls that led here, so
--- that a circle of transfers ends with its message). An issue
+-- that a circle of transfers ends with its message). An issue made from a base row (a return to the
+-- supplier) goes out at the average in two card rows when the base's value differs from it by more than
+-- 0.9 rial: the base's value and the difference as a correction (kind 3), which the posting puts apart. An issue
 -- when there is no stock takes the last known unit value: its own earlier one, the latest issue's before it,
 -- then last year's latest priced row. Values are rounded to three decimals; a row whose recorded value
 -- differs from the new one by 0.9 rial or less is left as it is, so that a second run writes nothing.
@@ -24,6 +26,7 @@ DECLARE
     v_t numeric := 0;
     v_v numeric;
     v_unit numeric;
+    v_base numeric;               -- an issue's value at its base row's unit value
     v_i integer;
     v_msg text := '';
     v_out_row integer[] := '{}';  -- rows to write
@@ -43,8 +46,10 @@ BEGIN
         IF w.ByHand THEN
             v_v := w.Hand;
         ELSE
-            IF w.BaseRow IS NOT NULL AND w.Kind BETWEEN 1001 AND 1080 THEN
-                -- A receipt made from a base row takes the base's unit value.
+            v_base := NULL;
+            IF w.BaseRow IS NOT NULL AND w.Kind BETWEEN 1001 AND 1160 THEN
+                -- A receipt made from a base row takes the base's unit value; an issue made from one (a
+                -- return to the supplier) goes out at the average, the base's value kept beside it.
                 v_i := array_position(v_rows, w.BaseRow);
                 IF v_i IS NOT NULL THEN
                     v_unit := CASE WHEN v_qty[v_i] > 0 THEN v_val[v_i] / v_qty[v_i] END;
@@ -72,11 +77,15 @@ BEGIN
                       FROM Tbl_Clr_CardexObject x
                      WHERE x.RefDRecNo = w.BaseRow AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1;
                 END IF;
-                IF v_unit IS NULL OR v_unit <= 0 THEN
+                IF w.Kind > 1080 THEN
+                    v_base := CASE WHEN v_unit > 0 THEN round(v_unit * w.PriValue, 3) END;
+                ELSIF v_unit IS NULL OR v_unit <= 0 THEN
                     RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
+                ELSE
+                    v_v := round(v_unit * w.PriValue, 3);
                 END IF;
-                v_v := round(v_unit * w.PriValue, 3);
-            ELSIF w.PriValue > 0 THEN
+            END IF;
+            IF v_v IS NULL AND w.PriValue > 0 THEN
                 IF v_q > 0 THEN
                     v_v := round(v_t * w.PriValue / v_q, 3);
                 ELSE
@@ -117,9 +126,16 @@ BEGIN
             ELSIF v_v <= 0 THEN
                 RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
             ELSIF w.Engines = 0 OR abs(v_v - w.Engine) > 0.9 THEN
-                v_out_row := v_out_row || w.DRecNo;
-                v_out_tot := v_out_tot || (v_v - w.Engine);
-                v_out_kind := v_out_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
+                IF v_base > 0 AND abs(v_base - v_v) > 0.9 THEN
+                    -- The base's value, and the difference from the average as a correction of its own.
+                    v_out_row := v_out_row || w.DRecNo || w.DRecNo;
+                    v_out_tot := v_out_tot || (v_base - w.Engine) || (v_v - v_base);
+                    v_out_kind := v_out_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END || 3;
+                ELSE
+                    v_out_row := v_out_row || w.DRecNo;
+                    v_out_tot := v_out_tot || (v_v - w.Engine);
+                    v_out_kind := v_out_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
+                END IF;
             ELSE
                 v_v := w.Engine;
             END IF;

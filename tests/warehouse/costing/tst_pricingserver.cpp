@@ -212,6 +212,37 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // Returns to the supplier made from their receipts go out at the average; where the receipt's value
+    // differs by more than 0.9 rial, the card holds the receipt's value and the difference as a correction.
+    void returnToSupplier()
+    {
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, Average, 10}}, {1300});
+        pDocument(3, 1081, QStringLiteral("1403/02/03"), Cellar, true, {{31, Average, 4, 21, 1002}});
+        pDocument(4, 1081, QStringLiteral("1403/02/04"), Cellar, true, {{41, Average, 2, 11, 1002}});
+        pDocument(5, 1122, QStringLiteral("1403/02/05"), Cellar, true, {{51, Average, 4}});
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        // 20 worth 2300 (115 each): 4 back at 460, bought at 130 (520): 520 and -60; 16 worth 1840: 2 back
+        // at 230, bought at 100 (200): 200 and 30; 14 worth 1610: 4 out at 460.
+        QCOMPARE(fCardRows(Average), QStringLiteral("7 11/2/1000/1 21/2/1300/1 31/2/520/1 31/3/-60/1 41/2/200/1 "
+                                                    "41/3/30/1 51/2/460/1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Qty) || '/' || trim_scale(Tot) FROM "
+                                       "Clr.Tbl_StockValue WHERE Company = 1 AND RNCellar = 500 AND RNObject = 1")),
+                 QStringLiteral("10/1150"));
+        QCOMPARE(fValueDrift(), QString());
+        const QString card = fCardRows(Average);
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(Average), card);
+
+        // Taken back and priced again, the same rows.
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, '1403/02/03', false, true, 1)")),
+                 QString());
+        QCOMPARE(fCardRows(Average), QStringLiteral("2 11/2/1000/1 21/2/1300/1"));
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(Average), card);
+        QCOMPARE(fValueDrift(), QString());
+    }
+
     // Taking back from a date removes the valuations from it (and those another warehouse took from them),
     // leaves the rows before it, and pricing again gives the same card as the first time.
     void takeBack_data()
