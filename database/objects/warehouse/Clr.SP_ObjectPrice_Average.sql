@@ -126,6 +126,12 @@ BEGIN
             ELSIF v_v <= 0 THEN
                 RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
             ELSIF w.Engines = 0 OR abs(v_v - w.Engine) > 0.9 THEN
+                IF w.Kind = 1160 THEN
+                    v_msg := Clr.Fun_PricingClosingRefusal(p_company, p_start, w.DRecNo);
+                    IF v_msg IS NOT NULL THEN
+                        RETURN v_msg;
+                    END IF;
+                END IF;
                 IF v_base > 0 AND abs(v_base - v_v) > 0.9 THEN
                     -- The base's value, and the difference from the average as a correction of its own.
                     v_out_row := v_out_row || w.DRecNo || w.DRecNo;

@@ -161,6 +161,12 @@ BEGIN
                 RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
             END IF;
             IF w.Engines = 0 OR abs(v_v - w.Engine) > 0.9 THEN
+                IF w.Kind = 1160 THEN
+                    v_msg := Clr.Fun_PricingClosingRefusal(p_company, p_start, w.DRecNo);
+                    IF v_msg IS NOT NULL THEN
+                        RETURN v_msg;
+                    END IF;
+                END IF;
                 o_row := o_row || w.DRecNo;
                 o_tot := o_tot || (v_v - w.Engine);
                 o_kind := o_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;

@@ -243,6 +243,54 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // A closing row is valued unless the next year's opening of its warehouse was made by the system from it:
+    // then the item stops, named, and stays as it was; by either method.
+    void closingRow_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("average") << Average << false;
+        QTest::newRow("average, next year opened") << Average << true;
+        QTest::newRow("FIFO") << Fifo << false;
+        QTest::newRow("FIFO, next year opened") << Fifo << true;
+    }
+
+    void closingRow()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, opened);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                    "EndFiscalYear) VALUES (2, 1, '1404/01/01', '1404/12/29') "
+                                    "ON CONFLICT DO NOTHING")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, item, 10}}, {1300});
+        pDocument(3, 1160, QStringLiteral("1403/12/29"), Cellar, true, {{31, item, 20}});
+        // The next year's opening of the other warehouse, or one entered by hand, stands in no one's way.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                                    "DocumentDate, DayNo, IndexDocument, RNCellar, AutoPrice, IndexState, "
+                                    "IndexBase, System) VALUES (1, 8, 1, '1404/01/01', '1404/01/01', 1, 1001, "
+                                    "501, 1, 2, 1000, 1), (1, 9, 2, '1404/01/01', '1404/01/01', 1, 1001, 500, 1, "
+                                    "2, 1000, ?)"),
+                     {opened ? 1 : 0}));
+        const QString before = fCardRows(item);
+        const QString priced = fPrice(Cellar, item);
+        if (opened) {
+            QVERIFY2(priced.startsWith(QStringLiteral("true|")) &&
+                         priced.contains(QStringLiteral("ابتدای دوره سال بعد")) &&
+                         priced.contains(QStringLiteral("شماره 3 در \"انبار الف\"")),
+                     qPrintable(priced));
+            QCOMPARE(fCardRows(item), before);
+            QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                             QStringLiteral("DRecNo"), QStringLiteral("31")),
+                     QStringLiteral("2"));
+        } else {
+            QCOMPARE(priced, QStringLiteral("false|"));
+            QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1300 31:2300"));
+        }
+        QCOMPARE(fValueDrift(), QString());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1 AND RecNo = 2")));
+    }
+
     // Taking back from a date removes the valuations from it (and those another warehouse took from them),
     // leaves the rows before it, and pricing again gives the same card as the first time.
     void takeBack_data()
