@@ -8,7 +8,8 @@
 -- 0.9 rial: the base's value and the difference as a correction (kind 3), which the posting puts apart. An issue
 -- when there is no stock takes the last known unit value: its own earlier one, the latest issue's before it,
 -- then last year's latest priced row. Values are rounded to three decimals; a row whose recorded value
--- differs from the new one by 0.9 rial or less is left as it is, so that a second run writes nothing.
+-- differs from the new one by 0.9 rial or less is left as it is, so that a second run writes nothing. A
+-- surplus of a document valued at the last purchase takes the latest purchase's unit value before it.
 -- Returns the messages that stop the item (empty when it was valued).
 DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Average(integer, integer, varchar, varchar, integer, integer, varchar, integer, integer[]);
 CREATE FUNCTION Clr.SP_ObjectPrice_Average(p_company integer, p_user integer, p_start varchar, p_end varchar,
@@ -86,7 +87,12 @@ BEGIN
                 END IF;
             END IF;
             IF v_v IS NULL AND w.PriValue > 0 THEN
-                IF v_q > 0 THEN
+                v_i := Clr.Fun_PricingLastPurchase(p_company, v_walk, coalesce(cardinality(v_rows), 0) + 1,
+                                                   ARRAY[1001, 1002]);
+                IF v_i IS NOT NULL AND v_qty[v_i] > 0 THEN
+                    -- A surplus at the last purchase's unit value.
+                    v_v := round(v_val[v_i] * w.PriValue / v_qty[v_i], 3);
+                ELSIF v_q > 0 THEN
                     v_v := round(v_t * w.PriValue / v_q, 3);
                 ELSE
                     -- No stock: the last known unit value.

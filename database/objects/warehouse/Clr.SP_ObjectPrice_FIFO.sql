@@ -5,7 +5,8 @@
 -- layer's unit value rounded to the rial, the last take of a layer at what the layer holds; a receipt made
 -- from an issue (a return, a transfer's receipt) takes back what that issue took, newest layer first, past
 -- what earlier rows made from it took, and opens a layer of its own; another automatically priced receipt
--- opens one at the newest layer's unit value. When the layers cannot give a row its whole quantity the item
+-- opens one at the newest layer's unit value (a surplus of a document valued at the last purchase, at the
+-- latest purchase's). When the layers cannot give a row its whole quantity the item
 -- stops with the row's message: a row is never valued at what was found. A transfer's source warehouse is
 -- valued first (p_path, as in Clr.SP_ObjectPrice_Average). The layer records (Tbl_Clr_SubCardex) of a row are
 -- written with its valuation; a row whose recorded value differs from the new one by 0.9 rial or less is left
@@ -19,6 +20,7 @@ DECLARE
     w Clr.Typ_PricingWalk;
     v_walk Clr.Typ_PricingWalk[];  -- the item's rows in document order
     v_base integer;               -- the row the current one was made from
+    v_at integer := 0;            -- the current row's place in the walk
     l_first integer := 1;         -- the oldest layer that may still hold quantity
     l_group integer[] := '{}';    -- the layers: opening row, quantity and value still held
     l_qty numeric[] := '{}';
@@ -59,6 +61,7 @@ BEGIN
     END IF;
 
     FOREACH w IN ARRAY v_walk LOOP
+        v_at := v_at + 1;
         n_group := '{}'; n_qty := '{}'; n_tot := '{}';
         v_need := w.PriValue;
         v_base := CASE WHEN NOT w.ByHand THEN w.BaseRow END;
@@ -110,8 +113,17 @@ BEGIN
             END LOOP;
             n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue - v_need]; n_tot := ARRAY[coalesce(n_tot[1], 0)];
         ELSIF NOT w.ByHand AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
+            -- A surplus at the last purchase: that purchase's unit value, in a layer of its own.
+            v_j := Clr.Fun_PricingLastPurchase(p_company, v_walk, v_at, ARRAY[1002]);
+            v_i := CASE WHEN v_j IS NOT NULL THEN array_position(l_group, v_walk[v_j].DRecNo) END;
+            IF v_i IS NOT NULL AND l_qty0[v_i] > 0 THEN
+                n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue];
+                n_tot := ARRAY[round(l_tot0[v_i] * w.PriValue / l_qty0[v_i], 0)];
+                v_need := 0;
+            END IF;
             -- Another automatically priced receipt: the newest layer's unit value.
             FOR v_i IN REVERSE coalesce(cardinality(l_group), 0) .. 1 LOOP
+                EXIT WHEN v_need <= 0;
                 IF l_qty[v_i] > 0 THEN
                     n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue];
                     n_tot := ARRAY[round(l_tot[v_i] * w.PriValue / l_qty[v_i], 0)];

@@ -29,12 +29,13 @@ struct Row
 // A document written as the document save leaves it: rows priced by hand confirmed with their price rows
 // (state 3), automatically priced ones confirmed (state 2). Key and number are the same.
 void pDocument(int recNo, int kind, const QString &date, int cellar, bool autoPrice, const QList<Row> &rows,
-               const QList<int> &prices = {})
+               const QList<int> &prices = {}, int priceMethod = 0)
 {
     QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
-                                "DocumentDate, DayNo, IndexDocument, RNCellar, AutoPrice, IndexState) "
-                                "VALUES (1, ?, ?, '1403/01/01', ?, 1, ?, ?, ?, ?)"),
-                 {recNo, recNo, date, kind, cellar, autoPrice ? 1 : 0, autoPrice ? 2 : 3}));
+                                "DocumentDate, DayNo, IndexDocument, RNCellar, AutoPrice, IndexState, PriceMethod) "
+                                "VALUES (1, ?, ?, '1403/01/01', ?, 1, ?, ?, ?, ?, ?)"),
+                 {recNo, recNo, date, kind, cellar, autoPrice ? 1 : 0, autoPrice ? 2 : 3,
+                  priceMethod ? QVariant(priceMethod) : QVariant()}));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Row &r = rows.at(i);
         QVERIFY(
@@ -289,6 +290,40 @@ private Q_SLOTS:
         }
         QCOMPARE(fValueDrift(), QString());
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1 AND RecNo = 2")));
+    }
+
+    // A surplus of a document valued at the last purchase takes the latest purchase's unit value before it,
+    // by either method; another surplus the average, or in FIFO the newest layer's unit value. The second
+    // purchase's layer is emptied by its return, so that the newest layer holding stock is the first.
+    void surplusAtLastPurchase_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("surplus");
+        // 10 @ 100 and 5 @ 130: 1650 for 15; 5 back at the average 550: 10 worth 1100.
+        QTest::newRow("average, last purchase") << Average << 2 << QStringLiteral("520");
+        QTest::newRow("average") << Average << 1 << QStringLiteral("440");
+        QTest::newRow("FIFO, last purchase") << Fifo << 2 << QStringLiteral("520");
+        QTest::newRow("FIFO") << Fifo << 1 << QStringLiteral("400");
+    }
+
+    void surplusAtLastPurchase()
+    {
+        QFETCH(int, item);
+        QFETCH(int, method);
+        QFETCH(QString, surplus);
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, item, 5}}, {650});
+        pDocument(3, 1081, QStringLiteral("1403/02/03"), Cellar, true, {{31, item, 5, 21, 1002}});
+        pDocument(4, 1012, QStringLiteral("1403/02/04"), Cellar, true, {{41, item, 4}}, {}, method);
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QVERIFY2(fCard(item).endsWith(QStringLiteral(" 41:") + surplus), qPrintable(fCard(item)));
+        if (item == Fifo)
+            QCOMPARE(fLayers(41), QStringLiteral("41:4:%1:1").arg(surplus));
+        const QString card = fCardRows(item);
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(item), card);
+        QCOMPARE(fValueDrift(), QString());
     }
 
     // Taking back from a date removes the valuations from it (and those another warehouse took from them),
