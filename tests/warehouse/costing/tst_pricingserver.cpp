@@ -24,6 +24,7 @@ struct Row
     int Qty;
     int Base = 0;     // the row it was made from
     int BaseKind = 0; // that row's kind
+    int ForQty = 0;   // in the second unit
 };
 
 // A document written as the document save leaves it: rows priced by hand confirmed with their price rows
@@ -41,9 +42,10 @@ void pDocument(int recNo, int kind, const QString &date, int cellar, bool autoPr
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
                                 "RNObject, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, "
-                                "RecNoAdvert, IndexAdvert) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                "RecNoAdvert, IndexAdvert, ForValue) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {r.DRecNo, recNo, int(i + 1), r.Object, r.Qty, r.Qty, kind, cellar, autoPrice ? 2 : 3,
-                  r.Base ? QVariant(r.Base) : QVariant(), r.BaseKind ? QVariant(r.BaseKind) : QVariant()}));
+                  r.Base ? QVariant(r.Base) : QVariant(), r.BaseKind ? QVariant(r.BaseKind) : QVariant(),
+                  r.ForQty}));
         if (i < prices.size())
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
@@ -400,6 +402,25 @@ private Q_SLOTS:
                  qPrintable(refused));
         QCOMPARE(fCardRows(Fifo), card);
         QCOMPARE(fValueDrift(), QString());
+    }
+
+    // The layer records carry the second unit too: a receipt's its own, each take its share of the issue's.
+    void fifoSecondUnit()
+    {
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Fifo, 10, 0, 0, 25}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, Fifo, 10, 0, 0, 25}}, {1200});
+        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, Fifo, 15, 0, 0, 30}});
+        QCOMPARE(fPrice(Cellar, Fifo), QStringLiteral("false|"));
+        const auto secondUnit = [](int drecno) {
+            return fValue(QStringLiteral("SELECT string_agg(format('%s:%s', s.RefGroup, trim_scale(s.ForQty)), "
+                                         "' ' ORDER BY s.RefGroup) FROM Tbl_Clr_SubCardex s "
+                                         "JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND "
+                                         "x.RecNo = s.RefCardex WHERE s.Company = 1 AND x.RefDRecNo = ?"),
+                          {drecno});
+        };
+        QCOMPARE(secondUnit(11), QStringLiteral("11:25"));
+        QCOMPARE(secondUnit(31), QStringLiteral("11:20 21:10"));
+        QCOMPARE(fLayers(31), QStringLiteral("11:10:1000:-1 21:5:600:-1"));
     }
 
     // The average item's history (see movingAverage) valued first in first out and by specific
