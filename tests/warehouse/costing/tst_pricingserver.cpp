@@ -404,6 +404,22 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // Each take is valued at its layer's unit value to the rial, but the last take of a layer at what the
+    // layer still holds, so that an emptied layer keeps no rial: 100 for 3 goes out as 33, 33 and 34.
+    void fifoLastTake()
+    {
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Fifo, 3}}, {100});
+        pDocument(2, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{21, Fifo, 1}});
+        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, Fifo, 1}});
+        pDocument(4, 1122, QStringLiteral("1403/02/04"), Cellar, true, {{41, Fifo, 1}});
+        QCOMPARE(fPrice(Cellar, Fifo), QStringLiteral("false|"));
+        QCOMPARE(fCard(Fifo), QStringLiteral("11:100 21:33 31:33 41:34"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(PriQty * Ratio)) || '/' || trim_scale(sum(Tot * Ratio)) "
+                                       "FROM Tbl_Clr_SubCardex WHERE Company = 1 AND RefGroup = 11")),
+                 QStringLiteral("0/0"));
+        QCOMPARE(fValueDrift(), QString());
+    }
+
     // The layer records carry the second unit too: a receipt's its own, each take its share of the issue's.
     void fifoSecondUnit()
     {
