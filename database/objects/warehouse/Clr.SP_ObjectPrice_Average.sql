@@ -36,6 +36,13 @@ DECLARE
     v_ranking integer;
     v_pending Clr.Typ_PricingCard[];  -- hand prices taken into the card with the valuations
 BEGIN
+    -- A standard item's issues first get their standard price rows, which the walk takes as hand prices.
+    IF (SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = p_object) = 1 THEN
+        v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
+        IF v_msg <> '' THEN
+            RETURN v_msg;
+        END IF;
+    END IF;
     SELECT r.Walk, r.Ranking, r.Hand, r.Pending INTO v_walk, v_ranking, v_msg, v_pending
       FROM Clr.SP_PricingRows(p_company, p_start, p_cellar, p_object, p_date) r;
     IF v_msg <> '' THEN

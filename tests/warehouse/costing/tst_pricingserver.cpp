@@ -54,13 +54,13 @@ void pDocument(int recNo, int kind, const QString &date, int cellar, bool autoPr
     }
 }
 
-// Prices an item in a warehouse as the installation: "break|messages".
-QString fPrice(int cellar, int object, const QString &date = QStringLiteral("1403/12/29"))
+// Prices an item in a warehouse as the installation: "break|messages"; an actual pricing, or a standard one.
+QString fPrice(int cellar, int object, const QString &date = QStringLiteral("1403/12/29"), bool actual = true)
 {
     return fValue(
         QStringLiteral("SELECT BreakPricing::text || '|' || AllMessages FROM Clr.SP_PriceItem(?, ?, ?, "
-                       "true, 1)"),
-        {cellar, object, date});
+                       "?, 1)"),
+        {cellar, object, date, actual});
 }
 
 // Each row's value on the priced stock card, "row:amount" in row order (trailing zeros dropped).
@@ -326,6 +326,54 @@ private Q_SLOTS:
         QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
         QCOMPARE(fCardRows(item), card);
         QCOMPARE(fValueDrift(), QString());
+    }
+
+    // A standard item's issues are valued at the standard rate of their period in a standard pricing, and at
+    // the actual rate (the actual less the standard added) in an actual one; its purchases at their prices.
+    // An issue without a standard rate stops the item, which stays as it was.
+    void standardItem()
+    {
+        constexpr int Standard = 4;
+        constexpr int NoRate = 5;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice, "
+            "Standard) VALUES (4, 1, '1004', 'پیچ استاندارد', 101, 1, 1), (5, 1, '1005', 'بی نرخ', 101, 1, 1);"
+            "DELETE FROM Tbl_Clr_StandardRate; DELETE FROM Tbl_Clr_StandardPeriod;"
+            "INSERT INTO Tbl_Clr_StandardPeriod (RecNo, Company, FiscalYear, Name, StartDate, EndDate, IsActive)"
+            " VALUES (900, 1, '1403/01/01', 'سال', '1403/01/01', '1403/12/29', 1);"
+            "INSERT INTO Tbl_Clr_StandardRate (RecNo, Company, RNPeriod, RNObject, PriStandardRate, "
+            "PriActualRate) VALUES (1, 1, 900, 4, 120, 110)")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Standard, 10}, {12, NoRate, 10}},
+                  {1000, 1000});
+        pDocument(2, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{21, Standard, 4}});
+        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, NoRate, 4}});
+
+        // Standard: 4 at 120.
+        QCOMPARE(fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), false), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:480"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("21")),
+                 QStringLiteral("3"));
+        const QString card = fCardRows(Standard);
+        QCOMPARE(fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), false), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(Standard), card);
+        // Actual: 4 at 110, the standard's 480 less 40.
+        QCOMPARE(fPrice(Cellar, Standard), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:440"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexKind || ':' || trim_scale(Tot), ' ' ORDER BY "
+                                       "IndexKind) FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND RefRecNo = 21")),
+                 QStringLiteral("1:480 2:-40"));
+        QCOMPARE(fValueDrift(), QString());
+
+        const QString refused = fPrice(Cellar, NoRate, QStringLiteral("1403/12/29"), false);
+        QVERIFY2(refused.startsWith(QStringLiteral("true|")) &&
+                     refused.contains(QStringLiteral("برای کالای 1005 (بی نرخ) مبلغ نرخ استاندارد وارد نشده است")) &&
+                     refused.contains(QStringLiteral("شماره 3 در \"انبار الف\"")),
+                 qPrintable(refused));
+        QCOMPARE(fCard(NoRate), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND "
+                                       "RefRecNo = 31")),
+                 QStringLiteral("0"));
     }
 
     // Taking back from a date removes the valuations from it (and those another warehouse took from them),
