@@ -365,6 +365,28 @@ private Q_SLOTS:
                  QStringLiteral("1:480 2:-40"));
         QCOMPARE(fValueDrift(), QString());
 
+        // Taken back: not by a standard take-back while the actual prices are there; the actual one takes
+        // its prices away, then the standard one its own, and pricing again takes the rate as it is then.
+        const auto takeBack = [](bool actual) {
+            return fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 4, '1403/02/01', false, ?, 1)"),
+                          {actual});
+        };
+        QVERIFY2(takeBack(false).contains(QStringLiteral("در اسناد 1004و1005 قیمت واقعی گرفته است")),
+                 qPrintable(takeBack(false)));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:440"));
+        QCOMPARE(takeBack(true), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexKind || ':' || trim_scale(Tot), ' ' ORDER BY "
+                                       "IndexKind) FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND RefRecNo = 21")),
+                 QStringLiteral("1:480"));
+        QCOMPARE(takeBack(false), QString());
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("21")),
+                 QStringLiteral("2"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_StandardRate SET PriStandardRate = 125 WHERE Company = 1")));
+        QCOMPARE(fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), false), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:500"));
+        QCOMPARE(fValueDrift(), QString());
+
         const QString refused = fPrice(Cellar, NoRate, QStringLiteral("1403/12/29"), false);
         QVERIFY2(refused.startsWith(QStringLiteral("true|")) &&
                      refused.contains(QStringLiteral("برای کالای 1005 (بی نرخ) مبلغ نرخ استاندارد وارد نشده است")) &&
