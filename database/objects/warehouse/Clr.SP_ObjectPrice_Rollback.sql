@@ -44,6 +44,10 @@ BEGIN
                AND x.IndexKind >= v_kind AND x.RefPrice IS NOT NULL AND coalesce(x.AdvertNo, 0) = 0
                AND (x.IndexDocument IN (1004, 1005) OR x.IndexDocument BETWEEN 1081 AND 1160)
                AND x.DocumentDate COLLATE "C" >= p_date COLLATE "C"
+               -- (only what the standard pricing wrote: prices typed by hand stay)
+               AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                             JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                            WHERE d.Company = x.Company AND d.DRecNo = x.RefDRecNo AND h.AutoPrice = 1)
             RETURNING x.RefPrice)
         DELETE FROM Tbl_Clr_DetailPrice p
          WHERE p.Company = v_actor.Company AND p.RecNo IN (SELECT gone.RefPrice FROM gone)

@@ -1,5 +1,5 @@
 -- Prepares the standard valuation of a standard item in a warehouse up to a date: every issue of it (kinds
--- 1004, 1005 and 1081 to 1160, confirmed, of the fiscal year) without a price row of the run's kind gets
+-- 1004, 1005 and 1081 to 1160, confirmed, of the fiscal year, of a document priced automatically) without a price row of the run's kind gets
 -- one at the rates of the standard period covering its date: at the standard rate in a standard run (kind
 -- 1, dated as the document), at the actual rate less the standard in an actual run (kind 2, dated at the
 -- period's end), the rate of the row's unit (main or second). The engine then takes these price rows into
@@ -28,7 +28,7 @@ BEGIN
                 AND h.DocumentDate COLLATE "C" <= p.EndDate COLLATE "C"
           LEFT JOIN Tbl_Clr_StandardRate s ON s.Company = d.Company AND s.RNPeriod = p.RecNo AND s.RNObject = d.RNObject
          WHERE d.Company = p_company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
-           AND h.FiscalYear = p_start AND d.DIndexState >= 2
+           AND h.FiscalYear = p_start AND d.DIndexState >= 2 AND h.AutoPrice = 1
            AND (d.DIndexDocument IN (1004, 1005) OR d.DIndexDocument BETWEEN 1081 AND 1160)
            AND h.DocumentDate COLLATE "C" <= p_date COLLATE "C"
            AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailPrice x

@@ -387,6 +387,21 @@ private Q_SLOTS:
         QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:500"));
         QCOMPARE(fValueDrift(), QString());
 
+        // An issue of a document priced by hand keeps its own standard price, through a take-back too.
+        pDocument(6, 1122, QStringLiteral("1403/03/01"), Cellar, false, {{61, Standard, 2}});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, "
+                                    "Priority, Tot, SumTot) VALUES (61, 1, 61, 1, '1403/03/01', 1, 300, 300)")));
+        QCOMPARE(fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), false), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:500 61:300"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 4, '1403/03/01', false, false, 1)")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ' ') FROM Tbl_Clr_DetailPrice "
+                                       "WHERE Company = 1 AND RefRecNo = 61")),
+                 QStringLiteral("61"));
+        QCOMPARE(fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), false), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:500 61:300"));
+        QCOMPARE(fValueDrift(), QString());
+
         const QString refused = fPrice(Cellar, NoRate, QStringLiteral("1403/12/29"), false);
         QVERIFY2(refused.startsWith(QStringLiteral("true|")) &&
                      refused.contains(QStringLiteral("برای کالای 1005 (بی نرخ) مبلغ نرخ استاندارد وارد نشده است")) &&
