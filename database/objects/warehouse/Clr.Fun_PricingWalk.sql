@@ -4,8 +4,9 @@
 -- amount and number of the engines' own valuations (Engine, Engines), its first priced card row (Cardex) and
 -- whether that row has layer records (Layers); the base row a row was made from (a return, a transfer's
 -- receipt) when it is of the same item; and whether a price row of a row priced by hand is not on the card
--- yet (Missing: Clr.SP_CardexFromPrice takes it there). One statement for the item: headers, card rows, price
--- rows and base rows are each read by key (the planner would otherwise scan every header of the company per
+-- yet (Missing: Clr.SP_CardexFromPrice takes it there); a standard item's issues count as priced by hand.
+-- One statement for the item: headers, card rows, price rows and base rows are each read by key (the
+-- planner would otherwise scan every header of the company per
 -- item), its plan kept for the session (a SQL function would plan it again on every call). The card's lookups
 -- name the company as "Company + 0" and the priced flag as "IsPrice + 0", so that only the indexes on the
 -- row's key fit them (patch 1202): under the pricing's ban on scans, the partial index of priced rows was
@@ -14,9 +15,16 @@ CREATE OR REPLACE FUNCTION Clr.Fun_PricingWalk(p_company integer, p_fiscal varch
                                                p_object integer, p_date varchar)
 RETURNS SETOF Clr.Typ_PricingWalk
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard, of the
+    -- moving average: items of the other methods are valued by their method).
+    v_standard boolean := coalesce((SELECT o.Standard = 1 AND o.StylePrice = 1 FROM Tbl_Clr_DefineObject o
+                                     WHERE o.Company = p_company AND o.RecNo = p_object), false);
 BEGIN
     RETURN QUERY
-    SELECT d.DRecNo, d.DIndexDocument, coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001,
+    SELECT d.DRecNo, d.DIndexDocument,
+           coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001
+           OR (v_standard AND (d.DIndexDocument IN (1004, 1005) OR d.DIndexDocument >= 1081)),
            d.IndexAdvert, d.RecNoAdvert, d.PriValue, d.ForValue, coalesce(d.Value, d.PriValue), d.DIndexState::integer,
            h.DocumentDate, coalesce(h.DayNo, 0), coalesce(c.Hand, 0), coalesce(c.Engine, 0),
            coalesce(c.Engines, 0)::integer, c.Cardex, coalesce(c.Layers, false),
@@ -40,7 +48,9 @@ BEGIN
                             AND y.Company = d.Company AND y.DRecNo = d.RecNoAdvert AND y.RNObject = d.RNObject
                          OFFSET 0) b ON true
       LEFT JOIN LATERAL (SELECT true AS Missing FROM Tbl_Clr_DetailPrice p
-                          WHERE (coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001) AND d.DIndexState >= 3
+                          WHERE (coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001
+                                 OR (v_standard AND (d.DIndexDocument IN (1004, 1005) OR d.DIndexDocument >= 1081)))
+                            AND d.DIndexState >= 3
                             AND p.Company = d.Company AND p.RefRecNo = d.DRecNo
                             AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
                                              WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company

@@ -19,6 +19,10 @@ DECLARE
     v_rows integer[] := p_rows;
     v_cards Clr.Typ_PricingCard[];
     v_low integer;
+    -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard, of the
+    -- moving average: items of the other methods are valued by their method).
+    v_standard boolean := coalesce((SELECT o.Standard = 1 AND o.StylePrice = 1 FROM Tbl_Clr_DefineObject o
+                                     WHERE o.Company = p_company AND o.RecNo = p_object), false);
 BEGIN
     IF v_rows IS NULL THEN
         v_rows := ARRAY(SELECT d.DRecNo FROM Tbl_Clr_DetailDocument d
@@ -57,7 +61,8 @@ BEGIN
                                       WHERE x.Company = d.Company AND x.RefRecNo = d.DRecNo OFFSET 0) p
                  WHERE d.Company = p_company AND d.DRecNo = ANY (v_rows) AND d.RNObject = p_object
                    AND d.DRNCellar = p_cellar AND h.FiscalYear = p_fiscal AND d.DIndexDocument BETWEEN 1001 AND 1160 AND d.DIndexState >= 3
-                   AND (coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001)
+                   AND (coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001
+                        OR (v_standard AND (d.DIndexDocument IN (1004, 1005) OR d.DIndexDocument >= 1081)))
                    AND h.DocumentDate COLLATE "C" <= p_date COLLATE "C") a) a
          WHERE a.Priced IS NULL) b
          ORDER BY b.Ord);

@@ -3,10 +3,13 @@
 -- memory, written in one) with the running quantity and amount of the stock before each row. A row made
 -- from a base row of the same item (a return, a transfer's receipt) takes the base's unit value, the base
 -- valued first when it lies in another warehouse (p_path: the warehouses of the calls that led here, so
--- that a circle of transfers ends with its message). An issue
+-- that a circle of transfers ends with its message). An issue made from a base row (a return to the
+-- supplier) goes out at the average in two card rows when the base's value differs from it by more than
+-- 0.9 rial: the base's value and the difference as a correction (kind 3), which the posting puts apart. An issue
 -- when there is no stock takes the last known unit value: its own earlier one, the latest issue's before it,
 -- then last year's latest priced row. Values are rounded to three decimals; a row whose recorded value
--- differs from the new one by 0.9 rial or less is left as it is, so that a second run writes nothing.
+-- differs from the new one by 0.9 rial or less is left as it is, so that a second run writes nothing. A
+-- surplus of a document valued at the last purchase takes the latest purchase's unit value before it.
 -- Returns the messages that stop the item (empty when it was valued).
 DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Average(integer, integer, varchar, varchar, integer, integer, varchar, integer, integer[]);
 CREATE FUNCTION Clr.SP_ObjectPrice_Average(p_company integer, p_user integer, p_start varchar, p_end varchar,
@@ -24,6 +27,7 @@ DECLARE
     v_t numeric := 0;
     v_v numeric;
     v_unit numeric;
+    v_base numeric;               -- an issue's value at its base row's unit value
     v_i integer;
     v_msg text := '';
     v_out_row integer[] := '{}';  -- rows to write
@@ -32,6 +36,13 @@ DECLARE
     v_ranking integer;
     v_pending Clr.Typ_PricingCard[];  -- hand prices taken into the card with the valuations
 BEGIN
+    -- A standard item's issues first get their standard price rows, which the walk takes as hand prices.
+    IF (SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = p_object) = 1 THEN
+        v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
+        IF v_msg <> '' THEN
+            RETURN v_msg;
+        END IF;
+    END IF;
     SELECT r.Walk, r.Ranking, r.Hand, r.Pending INTO v_walk, v_ranking, v_msg, v_pending
       FROM Clr.SP_PricingRows(p_company, p_start, p_cellar, p_object, p_date) r;
     IF v_msg <> '' THEN
@@ -43,8 +54,10 @@ BEGIN
         IF w.ByHand THEN
             v_v := w.Hand;
         ELSE
-            IF w.BaseRow IS NOT NULL AND w.Kind BETWEEN 1001 AND 1080 THEN
-                -- A receipt made from a base row takes the base's unit value.
+            v_base := NULL;
+            IF w.BaseRow IS NOT NULL AND w.Kind BETWEEN 1001 AND 1160 THEN
+                -- A receipt made from a base row takes the base's unit value; an issue made from one (a
+                -- return to the supplier) goes out at the average, the base's value kept beside it.
                 v_i := array_position(v_rows, w.BaseRow);
                 IF v_i IS NOT NULL THEN
                     v_unit := CASE WHEN v_qty[v_i] > 0 THEN v_val[v_i] / v_qty[v_i] END;
@@ -72,12 +85,21 @@ BEGIN
                       FROM Tbl_Clr_CardexObject x
                      WHERE x.RefDRecNo = w.BaseRow AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1;
                 END IF;
-                IF v_unit IS NULL OR v_unit <= 0 THEN
+                IF w.Kind > 1080 THEN
+                    v_base := CASE WHEN v_unit > 0 THEN round(v_unit * w.PriValue, 3) END;
+                ELSIF v_unit IS NULL OR v_unit <= 0 THEN
                     RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
+                ELSE
+                    v_v := round(v_unit * w.PriValue, 3);
                 END IF;
-                v_v := round(v_unit * w.PriValue, 3);
-            ELSIF w.PriValue > 0 THEN
-                IF v_q > 0 THEN
+            END IF;
+            IF v_v IS NULL AND w.PriValue > 0 THEN
+                v_i := Clr.Fun_PricingLastPurchase(p_company, v_walk, coalesce(cardinality(v_rows), 0) + 1,
+                                                   ARRAY[1001, 1002]);
+                IF v_i IS NOT NULL AND v_qty[v_i] > 0 THEN
+                    -- A surplus at the last purchase's unit value.
+                    v_v := round(v_val[v_i] * w.PriValue / v_qty[v_i], 3);
+                ELSIF v_q > 0 THEN
                     v_v := round(v_t * w.PriValue / v_q, 3);
                 ELSE
                     -- No stock: the last known unit value.
@@ -117,9 +139,22 @@ BEGIN
             ELSIF v_v <= 0 THEN
                 RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
             ELSIF w.Engines = 0 OR abs(v_v - w.Engine) > 0.9 THEN
-                v_out_row := v_out_row || w.DRecNo;
-                v_out_tot := v_out_tot || (v_v - w.Engine);
-                v_out_kind := v_out_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
+                IF w.Kind = 1160 THEN
+                    v_msg := Clr.Fun_PricingClosingRefusal(p_company, p_start, w.DRecNo);
+                    IF v_msg IS NOT NULL THEN
+                        RETURN v_msg;
+                    END IF;
+                END IF;
+                IF v_base > 0 AND abs(v_base - v_v) > 0.9 THEN
+                    -- The base's value, and the difference from the average as a correction of its own.
+                    v_out_row := v_out_row || w.DRecNo || w.DRecNo;
+                    v_out_tot := v_out_tot || (v_base - w.Engine) || (v_v - v_base);
+                    v_out_kind := v_out_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END || 3;
+                ELSE
+                    v_out_row := v_out_row || w.DRecNo;
+                    v_out_tot := v_out_tot || (v_v - w.Engine);
+                    v_out_kind := v_out_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
+                END IF;
             ELSE
                 v_v := w.Engine;
             END IF;

@@ -5,10 +5,11 @@
 -- layer's unit value rounded to the rial, the last take of a layer at what the layer holds; a receipt made
 -- from an issue (a return, a transfer's receipt) takes back what that issue took, newest layer first, past
 -- what earlier rows made from it took, and opens a layer of its own; another automatically priced receipt
--- opens one at the newest layer's unit value. When the layers cannot give a row its whole quantity the item
+-- opens one at the newest layer's unit value (a surplus of a document valued at the last purchase, at the
+-- latest purchase's). When the layers cannot give a row its whole quantity the item
 -- stops with the row's message: a row is never valued at what was found. A transfer's source warehouse is
 -- valued first (p_path, as in Clr.SP_ObjectPrice_Average). The layer records (Tbl_Clr_SubCardex) of a row are
--- written with its valuation; a row whose recorded value differs from the new one by 0.9 rial or less is left
+-- written with its valuation, in both units (a take's second-unit quantity is its share of the row's); a row whose recorded value differs from the new one by 0.9 rial or less is left
 -- as it is. Returns the messages that stop the item (empty when it was valued).
 DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_FIFO(integer, integer, varchar, varchar, integer, integer, varchar, integer, integer[]);
 CREATE FUNCTION Clr.SP_ObjectPrice_FIFO(p_company integer, p_user integer, p_start varchar, p_end varchar,
@@ -19,6 +20,7 @@ DECLARE
     w Clr.Typ_PricingWalk;
     v_walk Clr.Typ_PricingWalk[];  -- the item's rows in document order
     v_base integer;               -- the row the current one was made from
+    v_at integer := 0;            -- the current row's place in the walk
     l_first integer := 1;         -- the oldest layer that may still hold quantity
     l_group integer[] := '{}';    -- the layers: opening row, quantity and value still held
     l_qty numeric[] := '{}';
@@ -45,6 +47,7 @@ DECLARE
     r_row integer[] := '{}';      -- their layer records
     r_group integer[] := '{}';
     r_qty numeric[] := '{}';
+    r_for numeric[] := '{}';      -- (in the second unit, the row's own share of its quantity)
     r_tot numeric[] := '{}';
     r_ratio integer[] := '{}';
     r_ref integer[] := '{}';      -- their stock-card row: its key, or minus its place among the rows to write
@@ -59,6 +62,7 @@ BEGIN
     END IF;
 
     FOREACH w IN ARRAY v_walk LOOP
+        v_at := v_at + 1;
         n_group := '{}'; n_qty := '{}'; n_tot := '{}';
         v_need := w.PriValue;
         v_base := CASE WHEN NOT w.ByHand THEN w.BaseRow END;
@@ -110,8 +114,17 @@ BEGIN
             END LOOP;
             n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue - v_need]; n_tot := ARRAY[coalesce(n_tot[1], 0)];
         ELSIF NOT w.ByHand AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
+            -- A surplus at the last purchase: that purchase's unit value, in a layer of its own.
+            v_j := Clr.Fun_PricingLastPurchase(p_company, v_walk, v_at, ARRAY[1002]);
+            v_i := CASE WHEN v_j IS NOT NULL THEN array_position(l_group, v_walk[v_j].DRecNo) END;
+            IF v_i IS NOT NULL AND l_qty0[v_i] > 0 THEN
+                n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue];
+                n_tot := ARRAY[round(l_tot0[v_i] * w.PriValue / l_qty0[v_i], 0)];
+                v_need := 0;
+            END IF;
             -- Another automatically priced receipt: the newest layer's unit value.
             FOR v_i IN REVERSE coalesce(cardinality(l_group), 0) .. 1 LOOP
+                EXIT WHEN v_need <= 0;
                 IF l_qty[v_i] > 0 THEN
                     n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue];
                     n_tot := ARRAY[round(l_tot[v_i] * w.PriValue / l_qty[v_i], 0)];
@@ -154,6 +167,7 @@ BEGIN
         IF w.ByHand THEN
             IF Clr.Fun_CardexDirection(w.Kind) > 0 AND NOT w.Layers THEN
                 r_row := r_row || w.DRecNo; r_group := r_group || w.DRecNo; r_qty := r_qty || w.PriValue;
+                r_for := r_for || coalesce(w.ForValue, 0);
                 r_tot := r_tot || w.Hand; r_ratio := r_ratio || 1; r_ref := r_ref || w.Cardex;
             END IF;
         ELSIF w.PriValue > 0 THEN
@@ -161,6 +175,12 @@ BEGIN
                 RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
             END IF;
             IF w.Engines = 0 OR abs(v_v - w.Engine) > 0.9 THEN
+                IF w.Kind = 1160 THEN
+                    v_msg := Clr.Fun_PricingClosingRefusal(p_company, p_start, w.DRecNo);
+                    IF v_msg IS NOT NULL THEN
+                        RETURN v_msg;
+                    END IF;
+                END IF;
                 o_row := o_row || w.DRecNo;
                 o_tot := o_tot || (v_v - w.Engine);
                 o_kind := o_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
@@ -168,6 +188,8 @@ BEGIN
                 FOR v_j IN 1 .. cardinality(n_group) LOOP
                     r_row := r_row || w.DRecNo; r_group := r_group || n_group[v_j];
                     r_qty := r_qty || CASE WHEN w.Engines = 0 THEN n_qty[v_j] ELSE 0 END;
+                    r_for := r_for || CASE WHEN w.Engines = 0 AND w.PriValue > 0
+                                           THEN round(n_qty[v_j] * coalesce(w.ForValue, 0) / w.PriValue, 4) ELSE 0 END;
                     r_tot := r_tot || (n_tot[v_j] - CASE WHEN w.Engines = 0 THEN 0 ELSE coalesce(
                         (SELECT sum(s.Tot) FROM Tbl_Clr_CardexObject x
                            JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
@@ -185,10 +207,11 @@ BEGIN
     v_key := Clr.SP_PricingCardRows(p_company, p_cellar, p_object, v_pending, o_row, o_tot, o_kind, v_ranking);
     IF cardinality(r_row) > 0 THEN
         v_ranking := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_SubCardex', cardinality(r_row));
-        INSERT INTO Tbl_Clr_SubCardex (Company, RecNo, RefCardex, RefGroup, PriQty, Tot, Ratio)
+        INSERT INTO Tbl_Clr_SubCardex (Company, RecNo, RefCardex, RefGroup, PriQty, ForQty, Tot, Ratio)
         SELECT p_company, v_ranking + r.Ord - 1, CASE WHEN r.Ref > 0 THEN r.Ref ELSE v_key - r.Ref - 1 END,
-               r.RefGroup, r.Qty, r.Tot, r.Ratio
-          FROM unnest(r_group, r_qty, r_tot, r_ratio, r_ref) WITH ORDINALITY AS r(RefGroup, Qty, Tot, Ratio, Ref, Ord);
+               r.RefGroup, r.Qty, r.ForQty, r.Tot, r.Ratio
+          FROM unnest(r_group, r_qty, r_for, r_tot, r_ratio, r_ref) WITH ORDINALITY
+               AS r(RefGroup, Qty, ForQty, Tot, Ratio, Ref, Ord);
     END IF;
     IF cardinality(o_row) > 0 THEN
         PERFORM Clr.SP_SetIndexState(p_company, p_user, p_start, o_row, o_tot);

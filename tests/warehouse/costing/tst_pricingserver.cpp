@@ -24,25 +24,28 @@ struct Row
     int Qty;
     int Base = 0;     // the row it was made from
     int BaseKind = 0; // that row's kind
+    int ForQty = 0;   // in the second unit
 };
 
 // A document written as the document save leaves it: rows priced by hand confirmed with their price rows
 // (state 3), automatically priced ones confirmed (state 2). Key and number are the same.
 void pDocument(int recNo, int kind, const QString &date, int cellar, bool autoPrice, const QList<Row> &rows,
-               const QList<int> &prices = {})
+               const QList<int> &prices = {}, int priceMethod = 0)
 {
     QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
-                                "DocumentDate, DayNo, IndexDocument, RNCellar, AutoPrice, IndexState) "
-                                "VALUES (1, ?, ?, '1403/01/01', ?, 1, ?, ?, ?, ?)"),
-                 {recNo, recNo, date, kind, cellar, autoPrice ? 1 : 0, autoPrice ? 2 : 3}));
+                                "DocumentDate, DayNo, IndexDocument, RNCellar, AutoPrice, IndexState, PriceMethod) "
+                                "VALUES (1, ?, ?, '1403/01/01', ?, 1, ?, ?, ?, ?, ?)"),
+                 {recNo, recNo, date, kind, cellar, autoPrice ? 1 : 0, autoPrice ? 2 : 3,
+                  priceMethod ? QVariant(priceMethod) : QVariant()}));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Row &r = rows.at(i);
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
                                 "RNObject, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, "
-                                "RecNoAdvert, IndexAdvert) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                "RecNoAdvert, IndexAdvert, ForValue) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {r.DRecNo, recNo, int(i + 1), r.Object, r.Qty, r.Qty, kind, cellar, autoPrice ? 2 : 3,
-                  r.Base ? QVariant(r.Base) : QVariant(), r.BaseKind ? QVariant(r.BaseKind) : QVariant()}));
+                  r.Base ? QVariant(r.Base) : QVariant(), r.BaseKind ? QVariant(r.BaseKind) : QVariant(),
+                  r.ForQty}));
         if (i < prices.size())
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
@@ -51,13 +54,13 @@ void pDocument(int recNo, int kind, const QString &date, int cellar, bool autoPr
     }
 }
 
-// Prices an item in a warehouse as the installation: "break|messages".
-QString fPrice(int cellar, int object, const QString &date = QStringLiteral("1403/12/29"))
+// Prices an item in a warehouse as the installation: "break|messages"; an actual pricing, or a standard one.
+QString fPrice(int cellar, int object, const QString &date = QStringLiteral("1403/12/29"), bool actual = true)
 {
     return fValue(
         QStringLiteral("SELECT BreakPricing::text || '|' || AllMessages FROM Clr.SP_PriceItem(?, ?, ?, "
-                       "true, 1)"),
-        {cellar, object, date});
+                       "?, 1)"),
+        {cellar, object, date, actual});
 }
 
 // Each row's value on the priced stock card, "row:amount" in row order (trailing zeros dropped).
@@ -212,6 +215,204 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // Returns to the supplier made from their receipts go out at the average; where the receipt's value
+    // differs by more than 0.9 rial, the card holds the receipt's value and the difference as a correction.
+    void returnToSupplier()
+    {
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, Average, 10}}, {1300});
+        pDocument(3, 1081, QStringLiteral("1403/02/03"), Cellar, true, {{31, Average, 4, 21, 1002}});
+        pDocument(4, 1081, QStringLiteral("1403/02/04"), Cellar, true, {{41, Average, 2, 11, 1002}});
+        pDocument(5, 1122, QStringLiteral("1403/02/05"), Cellar, true, {{51, Average, 4}});
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        // 20 worth 2300 (115 each): 4 back at 460, bought at 130 (520): 520 and -60; 16 worth 1840: 2 back
+        // at 230, bought at 100 (200): 200 and 30; 14 worth 1610: 4 out at 460.
+        QCOMPARE(fCardRows(Average), QStringLiteral("7 11/2/1000/1 21/2/1300/1 31/2/520/1 31/3/-60/1 41/2/200/1 "
+                                                    "41/3/30/1 51/2/460/1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Qty) || '/' || trim_scale(Tot) FROM "
+                                       "Clr.Tbl_StockValue WHERE Company = 1 AND RNCellar = 500 AND RNObject = 1")),
+                 QStringLiteral("10/1150"));
+        QCOMPARE(fValueDrift(), QString());
+        const QString card = fCardRows(Average);
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(Average), card);
+
+        // Taken back and priced again, the same rows.
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, '1403/02/03', false, true, 1)")),
+                 QString());
+        QCOMPARE(fCardRows(Average), QStringLiteral("2 11/2/1000/1 21/2/1300/1"));
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(Average), card);
+        QCOMPARE(fValueDrift(), QString());
+    }
+
+    // A closing row is valued unless the next year's opening of its warehouse was made by the system from it:
+    // then the item stops, named, and stays as it was; by either method.
+    void closingRow_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("average") << Average << false;
+        QTest::newRow("average, next year opened") << Average << true;
+        QTest::newRow("FIFO") << Fifo << false;
+        QTest::newRow("FIFO, next year opened") << Fifo << true;
+    }
+
+    void closingRow()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, opened);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                    "EndFiscalYear) VALUES (2, 1, '1404/01/01', '1404/12/29') "
+                                    "ON CONFLICT DO NOTHING")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, item, 10}}, {1300});
+        pDocument(3, 1160, QStringLiteral("1403/12/29"), Cellar, true, {{31, item, 20}});
+        // The next year's opening of the other warehouse, or one entered by hand, stands in no one's way.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                                    "DocumentDate, DayNo, IndexDocument, RNCellar, AutoPrice, IndexState, "
+                                    "IndexBase, System) VALUES (1, 8, 1, '1404/01/01', '1404/01/01', 1, 1001, "
+                                    "501, 1, 2, 1000, 1), (1, 9, 2, '1404/01/01', '1404/01/01', 1, 1001, 500, 1, "
+                                    "2, 1000, ?)"),
+                     {opened ? 1 : 0}));
+        const QString before = fCardRows(item);
+        const QString priced = fPrice(Cellar, item);
+        if (opened) {
+            QVERIFY2(priced.startsWith(QStringLiteral("true|")) &&
+                         priced.contains(QStringLiteral("ابتدای دوره سال بعد")) &&
+                         priced.contains(QStringLiteral("شماره 3 در \"انبار الف\"")),
+                     qPrintable(priced));
+            QCOMPARE(fCardRows(item), before);
+            QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                             QStringLiteral("DRecNo"), QStringLiteral("31")),
+                     QStringLiteral("2"));
+        } else {
+            QCOMPARE(priced, QStringLiteral("false|"));
+            QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1300 31:2300"));
+        }
+        QCOMPARE(fValueDrift(), QString());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1 AND RecNo = 2")));
+    }
+
+    // A surplus of a document valued at the last purchase takes the latest purchase's unit value before it,
+    // by either method; another surplus the average, or in FIFO the newest layer's unit value. The second
+    // purchase's layer is emptied by its return, so that the newest layer holding stock is the first.
+    void surplusAtLastPurchase_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("surplus");
+        // 10 @ 100 and 5 @ 130: 1650 for 15; 5 back at the average 550: 10 worth 1100.
+        QTest::newRow("average, last purchase") << Average << 2 << QStringLiteral("520");
+        QTest::newRow("average") << Average << 1 << QStringLiteral("440");
+        QTest::newRow("FIFO, last purchase") << Fifo << 2 << QStringLiteral("520");
+        QTest::newRow("FIFO") << Fifo << 1 << QStringLiteral("400");
+    }
+
+    void surplusAtLastPurchase()
+    {
+        QFETCH(int, item);
+        QFETCH(int, method);
+        QFETCH(QString, surplus);
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, item, 5}}, {650});
+        pDocument(3, 1081, QStringLiteral("1403/02/03"), Cellar, true, {{31, item, 5, 21, 1002}});
+        pDocument(4, 1012, QStringLiteral("1403/02/04"), Cellar, true, {{41, item, 4}}, {}, method);
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QVERIFY2(fCard(item).endsWith(QStringLiteral(" 41:") + surplus), qPrintable(fCard(item)));
+        if (item == Fifo)
+            QCOMPARE(fLayers(41), QStringLiteral("41:4:%1:1").arg(surplus));
+        const QString card = fCardRows(item);
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(item), card);
+        QCOMPARE(fValueDrift(), QString());
+    }
+
+    // A standard item's issues are valued at the standard rate of their period in a standard pricing, and at
+    // the actual rate (the actual less the standard added) in an actual one; its purchases at their prices.
+    // An issue without a standard rate stops the item, which stays as it was.
+    void standardItem()
+    {
+        constexpr int Standard = 4;
+        constexpr int NoRate = 5;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice, "
+            "Standard) VALUES (4, 1, '1004', 'پیچ استاندارد', 101, 1, 1), (5, 1, '1005', 'بی نرخ', 101, 1, 1);"
+            "DELETE FROM Tbl_Clr_StandardRate; DELETE FROM Tbl_Clr_StandardPeriod;"
+            "INSERT INTO Tbl_Clr_StandardPeriod (RecNo, Company, FiscalYear, Name, StartDate, EndDate, IsActive)"
+            " VALUES (900, 1, '1403/01/01', 'سال', '1403/01/01', '1403/12/29', 1);"
+            "INSERT INTO Tbl_Clr_StandardRate (RecNo, Company, RNPeriod, RNObject, PriStandardRate, "
+            "PriActualRate) VALUES (1, 1, 900, 4, 120, 110)")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Standard, 10}, {12, NoRate, 10}},
+                  {1000, 1000});
+        pDocument(2, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{21, Standard, 4}});
+        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, NoRate, 4}});
+
+        // Standard: 4 at 120.
+        QCOMPARE(fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), false), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:480"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("21")),
+                 QStringLiteral("3"));
+        const QString card = fCardRows(Standard);
+        QCOMPARE(fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), false), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(Standard), card);
+        // Actual: 4 at 110, the standard's 480 less 40.
+        QCOMPARE(fPrice(Cellar, Standard), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:440"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexKind || ':' || trim_scale(Tot), ' ' ORDER BY "
+                                       "IndexKind) FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND RefRecNo = 21")),
+                 QStringLiteral("1:480 2:-40"));
+        QCOMPARE(fValueDrift(), QString());
+
+        // Taken back: not by a standard take-back while the actual prices are there; the actual one takes
+        // its prices away, then the standard one its own, and pricing again takes the rate as it is then.
+        const auto takeBack = [](bool actual) {
+            return fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 4, '1403/02/01', false, ?, 1)"),
+                          {actual});
+        };
+        QVERIFY2(takeBack(false).contains(QStringLiteral("در اسناد 1004و1005 قیمت واقعی گرفته است")),
+                 qPrintable(takeBack(false)));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:440"));
+        QCOMPARE(takeBack(true), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexKind || ':' || trim_scale(Tot), ' ' ORDER BY "
+                                       "IndexKind) FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND RefRecNo = 21")),
+                 QStringLiteral("1:480"));
+        QCOMPARE(takeBack(false), QString());
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("21")),
+                 QStringLiteral("2"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_StandardRate SET PriStandardRate = 125 WHERE Company = 1")));
+        QCOMPARE(fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), false), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:500"));
+        QCOMPARE(fValueDrift(), QString());
+
+        // An issue of a document priced by hand keeps its own standard price, through a take-back too.
+        pDocument(6, 1122, QStringLiteral("1403/03/01"), Cellar, false, {{61, Standard, 2}});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, "
+                                    "Priority, Tot, SumTot) VALUES (61, 1, 61, 1, '1403/03/01', 1, 300, 300)")));
+        QCOMPARE(fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), false), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:500 61:300"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 4, '1403/03/01', false, false, 1)")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ' ') FROM Tbl_Clr_DetailPrice "
+                                       "WHERE Company = 1 AND RefRecNo = 61")),
+                 QStringLiteral("61"));
+        QCOMPARE(fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), false), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:500 61:300"));
+        QCOMPARE(fValueDrift(), QString());
+
+        const QString refused = fPrice(Cellar, NoRate, QStringLiteral("1403/12/29"), false);
+        QVERIFY2(refused.startsWith(QStringLiteral("true|")) &&
+                     refused.contains(QStringLiteral("برای کالای 1005 (بی نرخ) مبلغ نرخ استاندارد وارد نشده است")) &&
+                     refused.contains(QStringLiteral("شماره 3 در \"انبار الف\"")),
+                 qPrintable(refused));
+        QCOMPARE(fCard(NoRate), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND "
+                                       "RefRecNo = 31")),
+                 QStringLiteral("0"));
+    }
+
     // Taking back from a date removes the valuations from it (and those another warehouse took from them),
     // leaves the rows before it, and pricing again gives the same card as the first time.
     void takeBack_data()
@@ -286,6 +487,41 @@ private Q_SLOTS:
                  qPrintable(refused));
         QCOMPARE(fCardRows(Fifo), card);
         QCOMPARE(fValueDrift(), QString());
+    }
+
+    // Each take is valued at its layer's unit value to the rial, but the last take of a layer at what the
+    // layer still holds, so that an emptied layer keeps no rial: 100 for 3 goes out as 33, 33 and 34.
+    void fifoLastTake()
+    {
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Fifo, 3}}, {100});
+        pDocument(2, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{21, Fifo, 1}});
+        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, Fifo, 1}});
+        pDocument(4, 1122, QStringLiteral("1403/02/04"), Cellar, true, {{41, Fifo, 1}});
+        QCOMPARE(fPrice(Cellar, Fifo), QStringLiteral("false|"));
+        QCOMPARE(fCard(Fifo), QStringLiteral("11:100 21:33 31:33 41:34"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(PriQty * Ratio)) || '/' || trim_scale(sum(Tot * Ratio)) "
+                                       "FROM Tbl_Clr_SubCardex WHERE Company = 1 AND RefGroup = 11")),
+                 QStringLiteral("0/0"));
+        QCOMPARE(fValueDrift(), QString());
+    }
+
+    // The layer records carry the second unit too: a receipt's its own, each take its share of the issue's.
+    void fifoSecondUnit()
+    {
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Fifo, 10, 0, 0, 25}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, Fifo, 10, 0, 0, 25}}, {1200});
+        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, Fifo, 15, 0, 0, 30}});
+        QCOMPARE(fPrice(Cellar, Fifo), QStringLiteral("false|"));
+        const auto secondUnit = [](int drecno) {
+            return fValue(QStringLiteral("SELECT string_agg(format('%s:%s', s.RefGroup, trim_scale(s.ForQty)), "
+                                         "' ' ORDER BY s.RefGroup) FROM Tbl_Clr_SubCardex s "
+                                         "JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND "
+                                         "x.RecNo = s.RefCardex WHERE s.Company = 1 AND x.RefDRecNo = ?"),
+                          {drecno});
+        };
+        QCOMPARE(secondUnit(11), QStringLiteral("11:25"));
+        QCOMPARE(secondUnit(31), QStringLiteral("11:20 21:10"));
+        QCOMPARE(fLayers(31), QStringLiteral("11:10:1000:-1 21:5:600:-1"));
     }
 
     // The average item's history (see movingAverage) valued first in first out and by specific
