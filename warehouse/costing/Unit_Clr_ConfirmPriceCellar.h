@@ -9,6 +9,7 @@
 #include "costing/Unit_Clr_PricingData.h"
 
 #include <QDialog>
+#include <QSet>
 #include <functional>
 
 class DataSet;
@@ -52,6 +53,10 @@ public:
     QPushButton *Button_Cancel = nullptr;
     QPushButton *Button_Round = nullptr;
     QPushButton *Button_ListDocument = nullptr;
+    // Standard pricing: ticks, besides the present ticks, the items of confirmed transfers not yet valued
+    // up to the run date, in the transfers' warehouses.
+    QPushButton *Button1 = nullptr;
+    void Button1Click();
     QPushButton *Label_SelectAll = nullptr;
     QPushButton *Label_DeSelectAll = nullptr;
     // The product receipts' station: its code (the cost centre's key in vStation, 0 for none) and name.
@@ -72,6 +77,8 @@ private:
     void pShowItems();
     void pCellarTicked();
     void pItemTicked();
+    // Ticks the warehouses listed in ticked; the others are unticked when untickOthers, else left as they are.
+    void pTickCellars(const QSet<int> &ticked, bool untickOthers);
     // Every item row, whatever warehouse is current: work(record) on each.
     void pEachItem(const std::function<void()> &work);
     void pRun(PricingMode mode, const QString &caption, int right, const QString &actionText);

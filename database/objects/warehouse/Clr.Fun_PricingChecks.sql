@@ -8,9 +8,12 @@
 -- later-kind row without its standard price, no row up to the date in an automatically priced document
 -- still unconfirmed. Take-back: no automatically priced row of the next year valued, and none from the date
 -- posted to the ledger. Rows are the header warehouse's. Right 1271/1272 or 1311/1312.
+-- p_year is the start of the fiscal year the launcher lists: a date after that year's end is refused, since
+-- the run would value the next year's documents while the list shows this year's.
+DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer);
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingChecks(p_cellars integer[], p_objects integer[], p_date varchar,
                                                  p_actual boolean, p_take_back boolean,
-                                                 p_company integer DEFAULT NULL)
+                                                 p_company integer DEFAULT NULL, p_year varchar DEFAULT NULL)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -19,6 +22,10 @@ DECLARE
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN p_take_back THEN CASE WHEN p_actual THEN 1272 ELSE 1312 END
                                      ELSE CASE WHEN p_actual THEN 1271 ELSE 1311 END END);
+    IF p_year IS NOT NULL
+       AND p_date COLLATE "C" > (Clr.Fun_PricingYear(v_actor.Company, p_year)).EndFiscalYear COLLATE "C" THEN
+        RETURN 'تاریخ اجرا بعد از پایان سال مالی است.';
+    END IF;
     v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
     v_msg := Clr.Fun_PricingCellarRefusal(p_cellars, CASE WHEN p_take_back THEN 'Del_Pricing' ELSE 'Pricing' END);
     IF v_msg IS NOT NULL THEN
@@ -113,8 +120,8 @@ BEGIN
      ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
     RETURN coalesce(v_msg, '');
 END $$;
-REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.Fun_PricingChecks IS
     'What refuses a pricing run or a take-back over ticked warehouses and items. Called by TForm_Clr_ConfirmPriceCellar.';

@@ -552,6 +552,41 @@ private Q_SLOTS:
                                     "SET Standard = 0 WHERE Company = 1 AND RecNo = 1")));
     }
 
+    // A run date after the end of the year the launcher lists is refused on the server, for pricing and
+    // take-back alike, even when the next year exists (the run would value that year's documents); the
+    // year's last day goes through.
+    void runDateAfterYearEnd_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("takeBack");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("pricing on the year's last day") << QStringLiteral("1403/12/29") << false << false;
+        QTest::newRow("pricing in the next year") << QStringLiteral("1404/01/10") << false << true;
+        QTest::newRow("take-back in the next year") << QStringLiteral("1404/01/10") << true << true;
+    }
+
+    void runDateAfterYearEnd()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, takeBack);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                    "EndFiscalYear) VALUES (2, 1, '1404/01/01', '1404/12/29')")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY(q.prepare(QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', ?, true, ?, "
+                                         "p_year => '1403/01/01')")));
+        q.addBindValue(date);
+        q.addBindValue(takeBack);
+        const bool ran = q.exec() && q.next();
+        const QString found = ran ? q.value(0).toString() : q.lastError().text();
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 2")));
+        QVERIFY2(ran, qPrintable(found));
+        QCOMPARE(found, refused ? QStringLiteral("تاریخ اجرا بعد از پایان سال مالی است.") : QString());
+    }
+
     // Users' roles read the card but never write it, nor its layers or the kept value; they price only
     // with the right, in their own company.
     void usersCannotGetRound()

@@ -140,7 +140,7 @@ private Q_SLOTS:
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (1, 1, '1', 'مواد', 0);")));
-        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1271, 1272, 1048, 31});
+        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1271, 1272, 1311, 1048, 31});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "Pricing, Del_Pricing) VALUES (1, 1, 500, ?, 1, 1)"),
                      {Pricer}));
@@ -317,6 +317,53 @@ private Q_SLOTS:
                      fValue(QStringLiteral("SELECT CodeObject FROM Tbl_Clr_DefineObject WHERE Company = "
                                            "1 AND RecNo = 2")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject")), QStringLiteral("0"));
+    }
+
+    // Standard pricing shows the transfers' button, actual pricing does not; the button ticks, besides the
+    // present ticks, the items of confirmed transfers (in and out) up to the run date in their warehouses,
+    // and those warehouses; a transfer after the date or already valued ticks nothing.
+    void transfersTicked()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineObject SET Standard = 1 WHERE RecNo IN (1, 2);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (501, 1, '102', 'انبار ب', '002') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/03/01', 1, "
+            "1007, 501, 1, 2), (1, 4, 4, '1403/01/01', '1403/07/01', 1, 1126, 500, 1, 2),"
+            " (1, 5, 5, '1403/01/01', '1403/03/01', 1, 1007, 501, 1, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 31, 3, 1, 1, 2, 2, 1007, 501, 2),"
+            " (1, 41, 4, 1, 2, 2, 2, 1126, 500, 2), (1, 51, 5, 1, 2, 2, 2, 1007, 501, 3)")));
+        TForm_Clr_ConfirmPriceCellar actual;
+        actual.pManagerForm(true);
+        QVERIFY(actual.Button1->isHidden());
+        TForm_Clr_ConfirmPriceCellar form;
+        form.pManagerForm(false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.Button1->isVisible());
+        QCOMPARE(form.windowTitle(), QStringLiteral("قیمت گذاری استاندارد اسناد"));
+        QVERIFY(form.width() <= 1366 && form.height() <= 768);
+        QCOMPARE(form.ADO_Cellar->recordCount(), 2);
+        // The issue of the first warehouse ticked by hand stays ticked.
+        form.ADO_Cellar->setRecNo(1);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 2);
+        QVERIFY(form.ADO_ListDocument->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1001")}));
+        form.ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+        form.ADO_ListDocument->post();
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QStringList ticks;
+        for (int c = 1; c <= form.ADO_Cellar->recordCount(); ++c) {
+            form.ADO_Cellar->setRecNo(c);
+            const QString cellar = form.ADO_Cellar->asString(QStringLiteral("CodeCellar"));
+            ticks << cellar + u'=' + form.ADO_Cellar->asString(QStringLiteral("Election"));
+            for (int i = 0; i < form.ADO_ListDocument->recordCount(); ++i)
+                ticks << cellar + u'/' + form.ADO_ListDocument->valueAt(i, QStringLiteral("CodeObject")).toString() +
+                             u'=' + form.ADO_ListDocument->valueAt(i, QStringLiteral("Election")).toString();
+        }
+        ticks.sort();
+        QCOMPARE(ticks.join(u' '), QStringLiteral("101/1001=1 101/1002=0 101=1 102/1001=1 102/1002=0 102=1"));
     }
 
     // The launcher of product receipts lists only the items of receipts from production, and of the chosen
