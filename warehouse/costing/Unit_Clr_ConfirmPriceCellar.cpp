@@ -434,8 +434,10 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
         QString refusal;
         try {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?, p_year => ?)"),
-                {cellarList, objectList, date, vActual, mode == PricingMode::TakeBack, Session.FiscalYearStart});
+                QStringLiteral("SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?, p_year => ?, "
+                               "p_products => ?)"),
+                {cellarList, objectList, date, vActual, mode == PricingMode::TakeBack, Session.FiscalYearStart,
+                 vProducts});
             if (q.next()) refusal = q.value(0).toString();
         } catch (const SqlError &e) {
             refusal = e.text;

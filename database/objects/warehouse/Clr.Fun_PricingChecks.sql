@@ -9,11 +9,16 @@
 -- still unconfirmed. Take-back: no automatically priced row of the next year valued, and none from the date
 -- posted to the ledger. Rows are the header warehouse's. Right 1271/1272 or 1311/1312.
 -- p_year is the start of the fiscal year the launcher lists: a date after that year's end is refused, since
--- the run would value the next year's documents while the list shows this year's.
+-- the run would value the next year's documents while the list shows this year's. p_products: the launcher
+-- of product receipts, which asks neither about the previous nor the next year, lists no rows priced by hand
+-- and asks for no standard price, but refuses a take-back over issues from the date already valued, so that
+-- taking a receipt back never takes the item's priced issues with it.
 DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer);
+DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar);
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingChecks(p_cellars integer[], p_objects integer[], p_date varchar,
                                                  p_actual boolean, p_take_back boolean,
-                                                 p_company integer DEFAULT NULL, p_year varchar DEFAULT NULL)
+                                                 p_company integer DEFAULT NULL, p_year varchar DEFAULT NULL,
+                                                 p_products boolean DEFAULT false)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -66,7 +71,7 @@ BEGIN
      WHERE d.DIndexDocument < 1161;
 
     IF NOT p_take_back THEN
-        IF EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
+        IF NOT p_products AND EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
                     WHERE CASE WHEN EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows f
                                              WHERE f.Kind = 1001 AND f.IndexBase = 1000
                                                AND f.DocumentDate COLLATE "C" >= v_year.StartFiscalYear COLLATE "C")
@@ -82,10 +87,10 @@ BEGIN
         IF v_msg IS NOT NULL THEN
             RETURN v_msg;
         END IF;
-        IF p_actual AND EXISTS (SELECT 1 FROM Clr.Fun_PricingUnpriced(p_cellars, p_objects, p_date, p_company)) THEN
+        IF p_actual AND NOT p_products AND EXISTS (SELECT 1 FROM Clr.Fun_PricingUnpriced(p_cellars, p_objects, p_date, p_company)) THEN
             RETURN 'اسناد فاقد قيمت گذاري';
         END IF;
-        IF p_actual THEN
+        IF p_actual AND NOT p_products THEN
             SELECT format('کالای "%s" "%s" در سند "%s" شماره "%s" انبار "%s" قیمت گذاری استاندارد نشده است.',
                           r.CodeObject, r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo,
                           coalesce(r.NameCellar, '')) INTO v_msg
@@ -98,6 +103,8 @@ BEGIN
             IF v_msg IS NOT NULL THEN
                 RETURN v_msg;
             END IF;
+        END IF;
+        IF p_actual THEN
             SELECT format('کالای "%s" "%s" در سند "%s" شماره "%s" انبار "%s" تایید نشده است.', r.CodeObject,
                           r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo, coalesce(r.NameCellar, '')) INTO v_msg
               FROM Tmp_Clr_PricingRows r
@@ -107,7 +114,18 @@ BEGIN
         RETURN coalesce(v_msg, '');
     END IF;
 
-    IF EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
+    IF p_products THEN
+        SELECT format('برای کالای "%s" "%s" در سند "%s" شماره "%s" انبار "%s" سند حسابداری صادر شده یا خروجی '
+                      'ها قیمت دارند است.', r.CodeObject, r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo,
+                      coalesce(r.NameCellar, '')) INTO v_msg
+          FROM Tmp_Clr_PricingRows r
+         WHERE r.DocumentDate COLLATE "C" >= p_date COLLATE "C" AND r.AutoPrice = 1
+           AND r.Kind BETWEEN 1081 AND 1159 AND r.State >= 3
+         ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
+        IF v_msg IS NOT NULL THEN
+            RETURN v_msg;
+        END IF;
+    ELSIF EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
                 WHERE r.DocumentDate COLLATE "C" > v_year.EndFiscalYear COLLATE "C" AND r.AutoPrice = 1
                   AND r.State >= 3) THEN
         RETURN 'تعدادی از اسناد سال بعد ریالی شده است.';
@@ -120,8 +138,8 @@ BEGIN
      ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
     RETURN coalesce(v_msg, '');
 END $$;
-REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.Fun_PricingChecks IS
     'What refuses a pricing run or a take-back over ticked warehouses and items. Called by TForm_Clr_ConfirmPriceCellar.';

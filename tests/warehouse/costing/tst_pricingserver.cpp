@@ -552,6 +552,48 @@ private Q_SLOTS:
                                     "SET Standard = 0 WHERE Company = 1 AND RecNo = 1")));
     }
 
+    // The launcher of product receipts: its take-back is refused while an issue from the date is valued
+    // (taking the receipt back would take the issue's value with it), where the warehouse launcher lets it
+    // through; it asks nothing about the previous year, where the warehouse launcher refuses.
+    void productChecks_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("takeBack");
+        QTest::addColumn<bool>("products");
+        QTest::addColumn<bool>("previousYear");
+        QTest::addColumn<QString>("refusal");
+        const QString issue =
+            QStringLiteral("برای کالای \"1001\" \"پیچ\" در سند \"حواله مصرف عمومی\" شماره \"2\" انبار \"انبار الف\" سند "
+                           "حسابداری صادر شده یا خروجی ها قیمت دارند است.");
+        QTest::newRow("products, an issue valued after the date")
+            << QStringLiteral("1403/02/01") << true << true << false << issue;
+        QTest::newRow("warehouses, an issue valued after the date")
+            << QStringLiteral("1403/02/01") << true << false << false << QString();
+        QTest::newRow("products, from after the issue")
+            << QStringLiteral("1403/04/01") << true << true << false << QString();
+        QTest::newRow("products, previous year not valued")
+            << QStringLiteral("1403/12/29") << false << true << true << QString();
+        QTest::newRow("warehouses, previous year not valued")
+            << QStringLiteral("1403/12/29") << false << false << true
+            << QStringLiteral("تمامی اسناد سال قبل قیمت گذاری نشده است.");
+    }
+
+    void productChecks()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, takeBack);
+        QFETCH(bool, products);
+        QFETCH(bool, previousYear);
+        QFETCH(QString, refusal);
+        pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        pDocument(2, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{21, Average, 4}});
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        if (previousYear) pDocument(3, 1122, QStringLiteral("1402/12/01"), Cellar, true, {{31, Average, 1}});
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', ?, true, ?, 1, NULL, ?)"),
+                        {date, takeBack, products}),
+                 refusal);
+    }
+
     // A run date after the end of the year the launcher lists is refused on the server, for pricing and
     // take-back alike, even when the next year exists (the run would value that year's documents); the
     // year's last day goes through.
@@ -626,6 +668,7 @@ private Q_SLOTS:
         for (const QString &sql :
              {QStringLiteral("SELECT Clr.Fun_PricingMustRun(500, 1, '1403/12/29', true, false)"),
               QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/12/29', true, false)"),
+              QStringLiteral("SELECT * FROM Clr.Fun_PricingTransfers('1403/01/01', '1403/12/29')"),
               QStringLiteral("SELECT * FROM Clr.Fun_PricingUnpriced('{500}', '{1}', '1403/12/29')")})
             QVERIFY2(fAsUser(sql).contains(QStringLiteral("اجازه")), qPrintable(sql));
 

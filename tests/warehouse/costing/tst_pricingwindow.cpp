@@ -399,6 +399,49 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Cellar->recordCount(), 2);
     }
 
+    // The take-back of product receipts is refused while an issue from its date is valued, naming the
+    // issue, and takes nothing back; from after the issue it takes the later receipt out of the costing and
+    // leaves the issue and the earlier receipt valued.
+    void productTakeBack()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/02/03', 1, "
+            "1004, 500, 0, 3), (1, 4, 4, '1403/01/01', '1403/03/01', 1, 1122, 500, 1, 2),"
+            " (1, 5, 5, '1403/01/01', '1403/03/05', 1, 1004, 500, 0, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 31, 3, 1, 1, 5, 5, 1004, 500, 3),"
+            " (1, 41, 4, 1, 1, 2, 2, 1122, 500, 2), (1, 51, 5, 1, 1, 4, 4, 1004, 500, 3);"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, SumTot)"
+            " VALUES (31, 1, 31, 2, '1403/02/03', 1, 600, 600), (51, 1, 51, 2, '1403/03/05', 1, 480, 480)")));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1403/12/29', true, 1)")),
+                 QString());
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        const QString valued = QStringLiteral(
+            "SELECT string_agg(RefDRecNo || ':' || IsPrice, ' ' ORDER BY RefDRecNo) FROM Tbl_Clr_CardexObject "
+            "WHERE RefDRecNo IN (31, 41, 51)");
+        QCOMPARE(fValue(valued), QStringLiteral("31:1 41:1 51:1"));
+        TForm_Clr_ProductPriceCellar form;
+        form.pManagerForm(true);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 1);
+        form.ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+        form.ADO_ListDocument->post();
+        form.MyEdit_Date->setText(QStringLiteral("1403/02/03"));
+        form.AclCancelExecute();
+        QCOMPARE(fShownMessages().last(),
+                 QStringLiteral("برای کالای \"1001\" \"پیچ\" در سند \"حواله مصرف عمومی\" شماره \"4\" انبار "
+                                "\"انبار الف\" سند حسابداری صادر شده یا خروجی ها قیمت دارند است."));
+        QCOMPARE(fValue(valued), QStringLiteral("31:1 41:1 51:1"));
+        form.ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+        form.ADO_ListDocument->post();
+        form.MyEdit_Date->setText(QStringLiteral("1403/03/05"));
+        pCloseProgressWhenDone();
+        form.AclCancelExecute();
+        QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("عملیات با موفقیت انجام شد."));
+        QCOMPARE(fValue(valued), QStringLiteral("31:1 41:1 51:0"));
+    }
+
     // A run ended halfway, its connection cut while it values the third item or stopped by the user, and
     // started again: the items before are valued, the third either whole (a stop waits for it) or not at
     // all, the rest untouched; the second run ends with the same figures as one clean run.
