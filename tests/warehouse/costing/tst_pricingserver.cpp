@@ -594,6 +594,54 @@ private Q_SLOTS:
                  refusal);
     }
 
+    // Last year's closing values go into this year's openings of the chosen warehouses: receipts at 100
+    // and 140 (10 each) and an issue of 5 at the average 120 leave 15 at 1800, which the opening of 15 takes
+    // as its actual price; a second carry finds it priced; a warehouse not chosen keeps its opening
+    // unpriced; a user without the right is refused and a list that is no list of keys is refused whole.
+    void transferFromLastYear()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES "
+            "(3, 1, '1402/01/01', '1402/12/29');"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState, IndexBase) VALUES "
+            "(1, 91, 91, '1402/01/01', '1402/05/01', 1, 1002, 500, 0, 3, 0),"
+            "(1, 92, 92, '1402/01/01', '1402/06/01', 1, 1002, 500, 0, 3, 0),"
+            "(1, 93, 93, '1402/01/01', '1402/07/01', 1, 1122, 500, 1, 2, 0),"
+            "(1, 94, 94, '1403/01/01', '1403/01/01', 1, 1001, 500, 0, 2, 1000),"
+            "(1, 95, 95, '1403/01/01', '1403/01/01', 1, 1001, 501, 0, 2, 1000);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 911, 91, 1, 1, 10, 10, 1002, 500, 3),"
+            "(1, 921, 92, 1, 1, 10, 10, 1002, 500, 3), (1, 931, 93, 1, 1, 5, 5, 1122, 500, 2),"
+            "(1, 941, 94, 1, 1, 15, 15, 1001, 500, 2), (1, 951, 95, 1, 1, 3, 3, 1001, 501, 2);"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, SumTot)"
+            " VALUES (911, 1, 911, 2, '1402/05/01', 1, 1000, 1000), (921, 1, 921, 2, '1402/06/01', 1, 1400, "
+            "1400)")));
+        QCOMPARE(fPrice(Cellar, Average, QStringLiteral("1402/12/29")), QStringLiteral("false|"));
+        // The pricer reads and prices the openings, whose prices are saved as the user's own.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, ?, unnest(ARRAY[ViewRight, "
+                                    "PricingRight]) FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1001 "
+                                    "ON CONFLICT DO NOTHING"),
+                     {Pricer}));
+        const QString carry =
+            QStringLiteral("SELECT Clr.SP_TransferPriceFromLastYear(1, '1403/01/01', '1402/01/01', '%1')");
+        const QString prices = QStringLiteral(
+            "SELECT coalesce(string_agg(RefRecNo || ':' || trim_scale(Tot), ' ' ORDER BY RefRecNo), '') FROM "
+            "Tbl_Clr_DetailPrice WHERE RefRecNo IN (941, 951) AND IndexKind = 2");
+        QCOMPARE(fConnectAs(1, NoRights, Password), QString());
+        QVERIFY(fAsUser(carry.arg(QStringLiteral("500"))).contains(QStringLiteral("اجازه")));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QVERIFY(!fAsUser(carry.arg(QStringLiteral("500,x"))).isEmpty());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY2(q.exec(carry.arg(QStringLiteral("500"))) && q.next(), qPrintable(q.lastError().text()));
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(q.exec(carry.arg(QStringLiteral("500"))) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        pRestoreInstallation();
+        QCOMPARE(fValue(prices), QStringLiteral("941:1800"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 3")));
+    }
+
     // A run date after the end of the year the launcher lists is refused on the server, for pricing and
     // take-back alike, even when the next year exists (the run would value that year's documents); the
     // year's last day goes through.
