@@ -15,6 +15,8 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -118,6 +120,23 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool
     Button1->setVisible(false);
     head->addWidget(Button1);
     layout->addLayout(head);
+    if (!vProducts && !vQuantities) {
+        // Last year's closing values into this year's openings, armed by its own tick.
+        auto *carry = new QHBoxLayout;
+        CheckBox1 = new QCheckBox(QStringLiteral("فعال"), this);
+        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        btnTransferFromLastYear =
+            new QPushButton(QStringLiteral("انتقال ريالي پايان دوره سال قبل به ابتداي دوره سال جاري"), this);
+        btnTransferFromLastYear->setObjectName(QStringLiteral("btnTransferFromLastYear"));
+        btnTransferFromLastYear->setEnabled(false);
+        carry->addWidget(CheckBox1);
+        carry->addWidget(btnTransferFromLastYear);
+        carry->addStretch();
+        layout->addLayout(carry);
+        connect(CheckBox1, &QCheckBox::toggled, btnTransferFromLastYear, &QPushButton::setEnabled);
+        connect(btnTransferFromLastYear, &QPushButton::clicked, this,
+                &TForm_Clr_ConfirmPriceCellar::btnTransferFromLastYearClick);
+    }
     if (vProducts) {
         // No rounding for product receipts; the station instead.
         Button_Round->hide();
@@ -352,6 +371,33 @@ void TForm_Clr_ConfirmPriceCellar::pTickCellars(const QSet<int> &ticked, bool un
     if (current > 0) ADO_Cellar->setRecNo(current);
     vFilling = false;
     pShowItems();
+}
+
+void TForm_Clr_ConfirmPriceCellar::btnTransferFromLastYearClick()
+{
+    // The ticked warehouses are the ones carried.
+    QStringList cellars;
+    for (int i = 0; i < ADO_Cellar->recordCount(); ++i)
+        if (ADO_Cellar->valueAt(i, QStringLiteral("Election")).toInt() == 1)
+            cellars << ADO_Cellar->valueAt(i, QStringLiteral("RNCellar")).toString();
+    if (cellars.isEmpty()) {
+        pMsgError(QStringLiteral("انباری انتخاب نشده است!"));
+        return;
+    }
+    const QString start = Session.FiscalYearStart;
+    const QString lastYear = QString::number(start.left(4).toInt() - 1) + start.mid(4);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        fOpenQuery(QStringLiteral("SELECT Clr.SP_TransferPriceFromLastYear(?, ?, ?, ?)"),
+                   {Session.CompanyCode, start, lastYear, cellars.join(u',')});
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgError(QStringLiteral("عملیات انتقال بدلیل خطا انجام نشد    پیغام خطا:") + e.text);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    pMsgInfo(QStringLiteral("انتقال ريالي پايان دوره سال قبل به ابتداي دوره سال جاري با موفقیت انجام شد  "));
+    pLoadTable();
 }
 
 void TForm_Clr_ConfirmPriceCellar::Button1Click()

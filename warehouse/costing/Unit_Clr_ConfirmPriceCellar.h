@@ -13,6 +13,7 @@
 #include <functional>
 
 class DataSet;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,6 +58,11 @@ public:
     // up to the run date, in the transfers' warehouses.
     QPushButton *Button1 = nullptr;
     void Button1Click();
+    // Last year's closing values carried into this year's openings of the ticked warehouses, once "فعال" is
+    // ticked (Clr.SP_TransferPriceFromLastYear).
+    QCheckBox *CheckBox1 = nullptr;
+    QPushButton *btnTransferFromLastYear = nullptr;
+    void btnTransferFromLastYearClick();
     QPushButton *Label_SelectAll = nullptr;
     QPushButton *Label_DeSelectAll = nullptr;
     // The product receipts' station: its code (the cost centre's key in vStation, 0 for none) and name.

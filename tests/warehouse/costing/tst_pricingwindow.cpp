@@ -399,6 +399,52 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Cellar->recordCount(), 2);
     }
 
+    // The carry of last year's values waits for its tick, asks for a ticked warehouse, and prices the
+    // ticked warehouse's opening at last year's closing value (10 received at 100, 4 issued: 6 at 600).
+    void transferFromLastYear()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES "
+            "(3, 1, '1402/01/01', '1402/12/29');"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState, IndexBase) VALUES "
+            "(1, 91, 91, '1402/01/01', '1402/05/01', 1, 1002, 500, 0, 3, 0),"
+            "(1, 93, 93, '1402/01/01', '1402/07/01', 1, 1122, 500, 1, 2, 0),"
+            "(1, 94, 94, '1403/01/01', '1403/01/01', 1, 1001, 500, 0, 2, 1000);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 911, 91, 1, 1, 10, 10, 1002, 500, 3),"
+            "(1, 931, 93, 1, 1, 4, 4, 1122, 500, 2), (1, 941, 94, 1, 1, 6, 6, 1001, 500, 2);"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, SumTot)"
+            " VALUES (911, 1, 911, 2, '1402/05/01', 1, 1000, 1000);"
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, unnest(ARRAY[ViewRight, PricingRight]) FROM "
+            "Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1001 ON CONFLICT DO NOTHING")));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1402/12/29', true, 1)")),
+                 QString());
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        TForm_Clr_ConfirmPriceCellar form;
+        form.pManagerForm(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.width() <= 1366 && form.height() <= 768);
+        QVERIFY(!form.btnTransferFromLastYear->isEnabled());
+        form.CheckBox1->setChecked(true);
+        QVERIFY(form.btnTransferFromLastYear->isEnabled());
+        QTest::mouseClick(form.btnTransferFromLastYear, Qt::LeftButton);
+        QCOMPARE(fShownMessages().last(), QStringLiteral("انباری انتخاب نشده است!"));
+        form.ADO_Cellar->setValue(QStringLiteral("Election"), 1);
+        form.ADO_Cellar->post();
+        QTest::mouseClick(form.btnTransferFromLastYear, Qt::LeftButton);
+        QCOMPARE(fShownMessages().last(),
+                 QStringLiteral("انتقال ريالي پايان دوره سال قبل به ابتداي دوره سال جاري با موفقیت انجام شد  "));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 3")));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Tot) FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 941")),
+                 QStringLiteral("600"));
+        form.CheckBox1->setChecked(false);
+        QVERIFY(!form.btnTransferFromLastYear->isEnabled());
+    }
+
     // The take-back of product receipts is refused while an issue from its date is valued, naming the
     // issue, and takes nothing back; from after the issue it takes the later receipt out of the costing and
     // leaves the issue and the earlier receipt valued.
