@@ -406,9 +406,9 @@ void TForm_Clr_ConfirmPriceCellar::Button1Click()
     // valued at standard in the transfers' warehouses too.
     QSet<QPair<int, int>> pairs;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RNCellar, RNObject FROM Clr.Fun_PricingTransfers(?, ?)"),
-            {Session.FiscalYearStart, MyEdit_Date->text()});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RNCellar, RNObject FROM Clr.Fun_PricingTransfers(?, ?)"),
+                       {Session.FiscalYearStart, MyEdit_Date->text()});
         while (q.next())
             pairs.insert({q.value(0).toInt(), q.value(1).toInt()});
     } catch (const SqlError &e) {
@@ -480,10 +480,11 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
         QString refusal;
         try {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?, p_year => ?, "
-                               "p_products => ?)"),
-                {cellarList, objectList, date, vActual, mode == PricingMode::TakeBack, Session.FiscalYearStart,
-                 vProducts});
+                QStringLiteral(
+                    "SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?, p_year => ?, "
+                    "p_products => ?, p_station => ?)"),
+                {cellarList, objectList, date, vActual, mode == PricingMode::TakeBack,
+                 Session.FiscalYearStart, vProducts, vStation});
             if (q.next()) refusal = q.value(0).toString();
         } catch (const SqlError &e) {
             refusal = e.text;

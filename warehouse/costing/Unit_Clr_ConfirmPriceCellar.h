@@ -83,7 +83,8 @@ private:
     void pShowItems();
     void pCellarTicked();
     void pItemTicked();
-    // Ticks the warehouses listed in ticked; the others are unticked when untickOthers, else left as they are.
+    // Ticks the warehouses listed in ticked; the others are unticked when untickOthers, else left as they
+    // are.
     void pTickCellars(const QSet<int> &ticked, bool untickOthers);
     // Every item row, whatever warehouse is current: work(record) on each.
     void pEachItem(const std::function<void()> &work);

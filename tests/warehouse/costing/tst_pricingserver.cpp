@@ -562,9 +562,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("products");
         QTest::addColumn<bool>("previousYear");
         QTest::addColumn<QString>("refusal");
-        const QString issue =
-            QStringLiteral("برای کالای \"1001\" \"پیچ\" در سند \"حواله مصرف عمومی\" شماره \"2\" انبار \"انبار الف\" سند "
-                           "حسابداری صادر شده یا خروجی ها قیمت دارند است.");
+        const QString issue = QStringLiteral(
+            "برای کالای \"1001\" \"پیچ\" در سند \"حواله مصرف عمومی\" شماره \"2\" انبار \"انبار الف\" سند "
+            "حسابداری صادر شده یا خروجی ها قیمت دارند است.");
         QTest::newRow("products, an issue valued after the date")
             << QStringLiteral("1403/02/01") << true << true << false << issue;
         QTest::newRow("warehouses, an issue valued after the date")
@@ -589,9 +589,37 @@ private Q_SLOTS:
         pDocument(2, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{21, Average, 4}});
         QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
         if (previousYear) pDocument(3, 1122, QStringLiteral("1402/12/01"), Cellar, true, {{31, Average, 1}});
-        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', ?, true, ?, 1, NULL, ?)"),
-                        {date, takeBack, products}),
-                 refusal);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', ?, true, ?, 1, NULL, ?)"),
+                   {date, takeBack, products}),
+            refusal);
+    }
+
+    // With a station chosen, the take-back of product receipts is refused while a valued receipt of another
+    // station (or of none) is dated from the date, which it would take back too; the station's own passes.
+    void productTakeBackByStation_data()
+    {
+        QTest::addColumn<int>("station");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the receipt's station") << 7 << false;
+        QTest::newRow("another station") << 8 << true;
+        QTest::newRow("no station chosen") << 0 << false;
+    }
+
+    void productTakeBackByStation()
+    {
+        QFETCH(int, station);
+        QFETCH(bool, refused);
+        pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 7 WHERE DRecNo = 11")));
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        const QString found = fValue(
+            QStringLiteral(
+                "SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/01/15', true, true, 1, NULL, true, ?)"),
+            {station});
+        QCOMPARE(found.contains(QStringLiteral("رسید محصول ایستگاه دیگری")), refused);
+        if (!refused) QCOMPARE(found, QString());
     }
 
     // Last year's closing values go into this year's openings of the chosen warehouses: receipts at 100
@@ -614,15 +642,17 @@ private Q_SLOTS:
             "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 911, 91, 1, 1, 10, 10, 1002, 500, 3),"
             "(1, 921, 92, 1, 1, 10, 10, 1002, 500, 3), (1, 931, 93, 1, 1, 5, 5, 1122, 500, 2),"
             "(1, 941, 94, 1, 1, 15, 15, 1001, 500, 2), (1, 951, 95, 1, 1, 3, 3, 1001, 501, 2);"
-            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, SumTot)"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, "
+            "SumTot)"
             " VALUES (911, 1, 911, 2, '1402/05/01', 1, 1000, 1000), (921, 1, 921, 2, '1402/06/01', 1, 1400, "
             "1400)")));
         QCOMPARE(fPrice(Cellar, Average, QStringLiteral("1402/12/29")), QStringLiteral("false|"));
         // The pricer reads and prices the openings, whose prices are saved as the user's own.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, ?, unnest(ARRAY[ViewRight, "
-                                    "PricingRight]) FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1001 "
-                                    "ON CONFLICT DO NOTHING"),
-                     {Pricer}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, ?, unnest(ARRAY[ViewRight, "
+                                "PricingRight]) FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1001 "
+                                "ON CONFLICT DO NOTHING"),
+                 {Pricer}));
         const QString carry =
             QStringLiteral("SELECT Clr.SP_TransferPriceFromLastYear(1, '1403/01/01', '1402/01/01', '%1')");
         const QString prices = QStringLiteral(

@@ -359,7 +359,8 @@ private Q_SLOTS:
             const QString cellar = form.ADO_Cellar->asString(QStringLiteral("CodeCellar"));
             ticks << cellar + u'=' + form.ADO_Cellar->asString(QStringLiteral("Election"));
             for (int i = 0; i < form.ADO_ListDocument->recordCount(); ++i)
-                ticks << cellar + u'/' + form.ADO_ListDocument->valueAt(i, QStringLiteral("CodeObject")).toString() +
+                ticks << cellar + u'/' +
+                             form.ADO_ListDocument->valueAt(i, QStringLiteral("CodeObject")).toString() +
                              u'=' + form.ADO_ListDocument->valueAt(i, QStringLiteral("Election")).toString();
         }
         ticks.sort();
@@ -414,13 +415,15 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
             "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 911, 91, 1, 1, 10, 10, 1002, 500, 3),"
             "(1, 931, 93, 1, 1, 4, 4, 1122, 500, 2), (1, 941, 94, 1, 1, 6, 6, 1001, 500, 2);"
-            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, SumTot)"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, "
+            "SumTot)"
             " VALUES (911, 1, 911, 2, '1402/05/01', 1, 1000, 1000);"
             "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, unnest(ARRAY[ViewRight, PricingRight]) FROM "
             "Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1001 ON CONFLICT DO NOTHING")));
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1402/12/29', true, 1)")),
-                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1402/12/29', true, 1)")),
+            QString());
         QCOMPARE(fConnectAs(1, Pricer, Password), QString());
         TForm_Clr_ConfirmPriceCellar form;
         form.pManagerForm(true);
@@ -435,12 +438,14 @@ private Q_SLOTS:
         form.ADO_Cellar->setValue(QStringLiteral("Election"), 1);
         form.ADO_Cellar->post();
         QTest::mouseClick(form.btnTransferFromLastYear, Qt::LeftButton);
-        QCOMPARE(fShownMessages().last(),
-                 QStringLiteral("انتقال ريالي پايان دوره سال قبل به ابتداي دوره سال جاري با موفقیت انجام شد  "));
+        QCOMPARE(
+            fShownMessages().last(),
+            QStringLiteral("انتقال ريالي پايان دوره سال قبل به ابتداي دوره سال جاري با موفقیت انجام شد  "));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 3")));
-        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Tot) FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 941")),
-                 QStringLiteral("600"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(Tot) FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 941")),
+            QStringLiteral("600"));
         form.CheckBox1->setChecked(false);
         QVERIFY(!form.btnTransferFromLastYear->isEnabled());
     }
@@ -458,15 +463,17 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
             "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 31, 3, 1, 1, 5, 5, 1004, 500, 3),"
             " (1, 41, 4, 1, 1, 2, 2, 1122, 500, 2), (1, 51, 5, 1, 1, 4, 4, 1004, 500, 3);"
-            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, SumTot)"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, "
+            "SumTot)"
             " VALUES (31, 1, 31, 2, '1403/02/03', 1, 600, 600), (51, 1, 51, 2, '1403/03/05', 1, 480, 480)")));
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1403/12/29', true, 1)")),
-                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1403/12/29', true, 1)")),
+            QString());
         QCOMPARE(fConnectAs(1, Pricer, Password), QString());
-        const QString valued = QStringLiteral(
-            "SELECT string_agg(RefDRecNo || ':' || IsPrice, ' ' ORDER BY RefDRecNo) FROM Tbl_Clr_CardexObject "
-            "WHERE RefDRecNo IN (31, 41, 51)");
+        const QString valued = QStringLiteral("SELECT string_agg(RefDRecNo || ':' || IsPrice, ' ' ORDER BY "
+                                              "RefDRecNo) FROM Tbl_Clr_CardexObject "
+                                              "WHERE RefDRecNo IN (31, 41, 51)");
         QCOMPARE(fValue(valued), QStringLiteral("31:1 41:1 51:1"));
         TForm_Clr_ProductPriceCellar form;
         form.pManagerForm(true);
