@@ -15,6 +15,8 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -113,7 +115,28 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool
     head->addWidget(Button_Cancel);
     head->addWidget(Button_Confirm);
     head->addWidget(Button_Round);
+    Button1 = new QPushButton(QStringLiteral("انتخاب رسيد و حواله انتقالي"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setVisible(false);
+    head->addWidget(Button1);
     layout->addLayout(head);
+    if (!vProducts && !vQuantities) {
+        // Last year's closing values into this year's openings, armed by its own tick.
+        auto *carry = new QHBoxLayout;
+        CheckBox1 = new QCheckBox(QStringLiteral("فعال"), this);
+        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+        btnTransferFromLastYear =
+            new QPushButton(QStringLiteral("انتقال ريالي پايان دوره سال قبل به ابتداي دوره سال جاري"), this);
+        btnTransferFromLastYear->setObjectName(QStringLiteral("btnTransferFromLastYear"));
+        btnTransferFromLastYear->setEnabled(false);
+        carry->addWidget(CheckBox1);
+        carry->addWidget(btnTransferFromLastYear);
+        carry->addStretch();
+        layout->addLayout(carry);
+        connect(CheckBox1, &QCheckBox::toggled, btnTransferFromLastYear, &QPushButton::setEnabled);
+        connect(btnTransferFromLastYear, &QPushButton::clicked, this,
+                &TForm_Clr_ConfirmPriceCellar::btnTransferFromLastYearClick);
+    }
     if (vProducts) {
         // No rounding for product receipts; the station instead.
         Button_Round->hide();
@@ -197,6 +220,7 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool
     connect(Button_Confirm, &QPushButton::clicked, this, &TForm_Clr_ConfirmPriceCellar::AclConfirmExecute);
     connect(Button_Cancel, &QPushButton::clicked, this, &TForm_Clr_ConfirmPriceCellar::AclCancelExecute);
     connect(Button_Round, &QPushButton::clicked, this, &TForm_Clr_ConfirmPriceCellar::AclRoundExecute);
+    connect(Button1, &QPushButton::clicked, this, &TForm_Clr_ConfirmPriceCellar::Button1Click);
     connect(Button_ListDocument, &QPushButton::clicked, this,
             &TForm_Clr_ConfirmPriceCellar::AclListDocumentExecute);
 }
@@ -208,6 +232,8 @@ void TForm_Clr_ConfirmPriceCellar::pManagerForm(bool vParam)
                    : !vActual  ? QStringLiteral("قیمت گذاری استاندارد اسناد")
                    : vProducts ? QStringLiteral("قيمت گذاري رسید محصولات")
                                : QStringLiteral("قیمت گذاری واقعی اسناد"));
+    // Standard pricing of warehouses only: the transfers' items ticked in one go.
+    Button1->setVisible(!vActual && !vProducts && !vQuantities);
     // Today, or the fiscal year's end when today is later.
     const QString today = Session.TodaySolar;
     MyEdit_Date->setText(
@@ -327,12 +353,17 @@ void TForm_Clr_ConfirmPriceCellar::pSelectAll(bool select)
         ADO_ListDocument->post();
         if (tick) ticked.insert(ADO_ListDocument->value(QStringLiteral("RNCellar")).toInt());
     });
+    pTickCellars(ticked, !select);
+}
+
+void TForm_Clr_ConfirmPriceCellar::pTickCellars(const QSet<int> &ticked, bool untickOthers)
+{
     const int current = ADO_Cellar->recNo();
     vFilling = true;
     for (int i = 1; i <= ADO_Cellar->recordCount(); ++i) {
         ADO_Cellar->setRecNo(i);
         const bool any = ticked.contains(ADO_Cellar->value(QStringLiteral("RNCellar")).toInt());
-        if (!select || any) {
+        if (untickOthers || any) {
             ADO_Cellar->setValue(QStringLiteral("Election"), any ? 1 : 0);
             ADO_Cellar->post();
         }
@@ -340,6 +371,60 @@ void TForm_Clr_ConfirmPriceCellar::pSelectAll(bool select)
     if (current > 0) ADO_Cellar->setRecNo(current);
     vFilling = false;
     pShowItems();
+}
+
+void TForm_Clr_ConfirmPriceCellar::btnTransferFromLastYearClick()
+{
+    // The ticked warehouses are the ones carried.
+    QStringList cellars;
+    for (int i = 0; i < ADO_Cellar->recordCount(); ++i)
+        if (ADO_Cellar->valueAt(i, QStringLiteral("Election")).toInt() == 1)
+            cellars << ADO_Cellar->valueAt(i, QStringLiteral("RNCellar")).toString();
+    if (cellars.isEmpty()) {
+        pMsgError(QStringLiteral("انباری انتخاب نشده است!"));
+        return;
+    }
+    const QString start = Session.FiscalYearStart;
+    const QString lastYear = QString::number(start.left(4).toInt() - 1) + start.mid(4);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        fOpenQuery(QStringLiteral("SELECT Clr.SP_TransferPriceFromLastYear(?, ?, ?, ?)"),
+                   {Session.CompanyCode, start, lastYear, cellars.join(u',')});
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgError(QStringLiteral("عملیات انتقال بدلیل خطا انجام نشد    پیغام خطا:") + e.text);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    pMsgInfo(QStringLiteral("انتقال ريالي پايان دوره سال قبل به ابتداي دوره سال جاري با موفقیت انجام شد  "));
+    pLoadTable();
+}
+
+void TForm_Clr_ConfirmPriceCellar::Button1Click()
+{
+    // Transfers in (1007) and out (1126) confirmed but not yet valued, up to the run date: their items are
+    // valued at standard in the transfers' warehouses too.
+    QSet<QPair<int, int>> pairs;
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RNCellar, RNObject FROM Clr.Fun_PricingTransfers(?, ?)"),
+                       {Session.FiscalYearStart, MyEdit_Date->text()});
+        while (q.next())
+            pairs.insert({q.value(0).toInt(), q.value(1).toInt()});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    QSet<int> ticked;
+    pEachItem([&] {
+        const int cellar = ADO_ListDocument->value(QStringLiteral("RNCellar")).toInt();
+        if (pairs.contains({cellar, ADO_ListDocument->value(QStringLiteral("RNObject")).toInt()})) {
+            ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+            ADO_ListDocument->post();
+        }
+        if (ADO_ListDocument->value(QStringLiteral("Election")).toInt() == 1) ticked.insert(cellar);
+    });
+    pTickCellars(ticked, false);
 }
 
 void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption, int right,
@@ -395,8 +480,11 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
         QString refusal;
         try {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?)"),
-                {cellarList, objectList, date, vActual, mode == PricingMode::TakeBack});
+                QStringLiteral(
+                    "SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?, p_year => ?, "
+                    "p_products => ?, p_station => ?)"),
+                {cellarList, objectList, date, vActual, mode == PricingMode::TakeBack,
+                 Session.FiscalYearStart, vProducts, vStation});
             if (q.next()) refusal = q.value(0).toString();
         } catch (const SqlError &e) {
             refusal = e.text;

@@ -9,9 +9,11 @@
 #include "costing/Unit_Clr_PricingData.h"
 
 #include <QDialog>
+#include <QSet>
 #include <functional>
 
 class DataSet;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +54,15 @@ public:
     QPushButton *Button_Cancel = nullptr;
     QPushButton *Button_Round = nullptr;
     QPushButton *Button_ListDocument = nullptr;
+    // Standard pricing: ticks, besides the present ticks, the items of confirmed transfers not yet valued
+    // up to the run date, in the transfers' warehouses.
+    QPushButton *Button1 = nullptr;
+    void Button1Click();
+    // Last year's closing values carried into this year's openings of the ticked warehouses, once "فعال" is
+    // ticked (Clr.SP_TransferPriceFromLastYear).
+    QCheckBox *CheckBox1 = nullptr;
+    QPushButton *btnTransferFromLastYear = nullptr;
+    void btnTransferFromLastYearClick();
     QPushButton *Label_SelectAll = nullptr;
     QPushButton *Label_DeSelectAll = nullptr;
     // The product receipts' station: its code (the cost centre's key in vStation, 0 for none) and name.
@@ -72,6 +83,9 @@ private:
     void pShowItems();
     void pCellarTicked();
     void pItemTicked();
+    // Ticks the warehouses listed in ticked; the others are unticked when untickOthers, else left as they
+    // are.
+    void pTickCellars(const QSet<int> &ticked, bool untickOthers);
     // Every item row, whatever warehouse is current: work(record) on each.
     void pEachItem(const std::function<void()> &work);
     void pRun(PricingMode mode, const QString &caption, int right, const QString &actionText);

@@ -8,9 +8,21 @@
 -- later-kind row without its standard price, no row up to the date in an automatically priced document
 -- still unconfirmed. Take-back: no automatically priced row of the next year valued, and none from the date
 -- posted to the ledger. Rows are the header warehouse's. Right 1271/1272 or 1311/1312.
+-- p_year is the start of the fiscal year the launcher lists: a date after that year's end is refused, since
+-- the run would value the next year's documents while the list shows this year's. p_products: the launcher
+-- of product receipts, which asks neither about the previous nor the next year, lists no rows priced by hand
+-- and asks for no standard price, but refuses a take-back over issues from the date already valued, so that
+-- taking a receipt back never takes the item's priced issues with it; with a station (p_station, a cost
+-- centre) it is refused while a valued product receipt of another station is dated from the date, since the
+-- take-back would take that station's valuation back too.
+DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer);
+DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar);
+DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar,
+                                              boolean);
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingChecks(p_cellars integer[], p_objects integer[], p_date varchar,
                                                  p_actual boolean, p_take_back boolean,
-                                                 p_company integer DEFAULT NULL)
+                                                 p_company integer DEFAULT NULL, p_year varchar DEFAULT NULL,
+                                                 p_products boolean DEFAULT false, p_station integer DEFAULT 0)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -19,6 +31,10 @@ DECLARE
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN p_take_back THEN CASE WHEN p_actual THEN 1272 ELSE 1312 END
                                      ELSE CASE WHEN p_actual THEN 1271 ELSE 1311 END END);
+    IF p_year IS NOT NULL
+       AND p_date COLLATE "C" > (Clr.Fun_PricingYear(v_actor.Company, p_year)).EndFiscalYear COLLATE "C" THEN
+        RETURN 'تاریخ اجرا بعد از پایان سال مالی است.';
+    END IF;
     v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
     v_msg := Clr.Fun_PricingCellarRefusal(p_cellars, CASE WHEN p_take_back THEN 'Del_Pricing' ELSE 'Pricing' END);
     IF v_msg IS NOT NULL THEN
@@ -38,7 +54,7 @@ BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_PricingRows ON COMMIT DROP AS
     SELECT d.DIndexDocument AS Kind, d.DIndexState AS State, h.DocumentDate, h.DocumentNo, h.AutoPrice, h.IndexBase,
            o.CodeObject, o.NameObject, o.StylePrice, k.NameKind, c.NameCellar, h.DayNo, d.DRecNo,
-           h.IndexDocument AS HeadKind, o.Standard
+           h.IndexDocument AS HeadKind, o.Standard, d.RNDCostCenter
       FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
       JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
       LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = d.Company AND k.IndexKind = d.DIndexDocument
@@ -49,7 +65,7 @@ BEGIN
     INSERT INTO Tmp_Clr_PricingRows
     SELECT d.DIndexDocument, d.DIndexState, h.DocumentDate, h.DocumentNo, h.AutoPrice, h.IndexBase,
            o.CodeObject, o.NameObject, o.StylePrice, k.NameKind, c.NameCellar, h.DayNo, d.DRecNo, h.IndexDocument,
-           o.Standard
+           o.Standard, d.RNDCostCenter
       FROM Tmp_Clr_PricingPairs t
       JOIN Tbl_Clr_DetailDocument d ON d.Company = v_actor.Company AND d.RNObject = t.RNObject
       JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo AND h.RNCellar = t.RNCellar
@@ -59,7 +75,7 @@ BEGIN
      WHERE d.DIndexDocument < 1161;
 
     IF NOT p_take_back THEN
-        IF EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
+        IF NOT p_products AND EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
                     WHERE CASE WHEN EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows f
                                              WHERE f.Kind = 1001 AND f.IndexBase = 1000
                                                AND f.DocumentDate COLLATE "C" >= v_year.StartFiscalYear COLLATE "C")
@@ -75,10 +91,10 @@ BEGIN
         IF v_msg IS NOT NULL THEN
             RETURN v_msg;
         END IF;
-        IF p_actual AND EXISTS (SELECT 1 FROM Clr.Fun_PricingUnpriced(p_cellars, p_objects, p_date, p_company)) THEN
+        IF p_actual AND NOT p_products AND EXISTS (SELECT 1 FROM Clr.Fun_PricingUnpriced(p_cellars, p_objects, p_date, p_company)) THEN
             RETURN 'اسناد فاقد قيمت گذاري';
         END IF;
-        IF p_actual THEN
+        IF p_actual AND NOT p_products THEN
             SELECT format('کالای "%s" "%s" در سند "%s" شماره "%s" انبار "%s" قیمت گذاری استاندارد نشده است.',
                           r.CodeObject, r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo,
                           coalesce(r.NameCellar, '')) INTO v_msg
@@ -91,6 +107,8 @@ BEGIN
             IF v_msg IS NOT NULL THEN
                 RETURN v_msg;
             END IF;
+        END IF;
+        IF p_actual THEN
             SELECT format('کالای "%s" "%s" در سند "%s" شماره "%s" انبار "%s" تایید نشده است.', r.CodeObject,
                           r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo, coalesce(r.NameCellar, '')) INTO v_msg
               FROM Tmp_Clr_PricingRows r
@@ -100,7 +118,28 @@ BEGIN
         RETURN coalesce(v_msg, '');
     END IF;
 
-    IF EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
+    IF p_products THEN
+        SELECT format('برای کالای "%s" "%s" در سند "%s" شماره "%s" انبار "%s" سند حسابداری صادر شده یا خروجی '
+                      'ها قیمت دارند است.', r.CodeObject, r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo,
+                      coalesce(r.NameCellar, '')) INTO v_msg
+          FROM Tmp_Clr_PricingRows r
+         WHERE r.DocumentDate COLLATE "C" >= p_date COLLATE "C" AND r.AutoPrice = 1
+           AND r.Kind BETWEEN 1081 AND 1159 AND r.State >= 3
+         ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
+        IF v_msg IS NOT NULL THEN
+            RETURN v_msg;
+        END IF;
+        SELECT format('برای کالای "%s" "%s" رسید محصول ایستگاه دیگری در سند "%s" شماره "%s" انبار "%s" قیمت '
+                      'دارد.', r.CodeObject, r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo,
+                      coalesce(r.NameCellar, '')) INTO v_msg
+          FROM Tmp_Clr_PricingRows r
+         WHERE coalesce(p_station, 0) > 0 AND r.DocumentDate COLLATE "C" >= p_date COLLATE "C"
+           AND r.Kind IN (1004, 1005) AND r.State >= 3 AND r.RNDCostCenter IS DISTINCT FROM p_station
+         ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
+        IF v_msg IS NOT NULL THEN
+            RETURN v_msg;
+        END IF;
+    ELSIF EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
                 WHERE r.DocumentDate COLLATE "C" > v_year.EndFiscalYear COLLATE "C" AND r.AutoPrice = 1
                   AND r.State >= 3) THEN
         RETURN 'تعدادی از اسناد سال بعد ریالی شده است.';
@@ -113,8 +152,8 @@ BEGIN
      ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
     RETURN coalesce(v_msg, '');
 END $$;
-REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.Fun_PricingChecks IS
     'What refuses a pricing run or a take-back over ticked warehouses and items. Called by TForm_Clr_ConfirmPriceCellar.';

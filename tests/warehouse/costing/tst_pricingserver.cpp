@@ -788,6 +788,161 @@ private Q_SLOTS:
                                     "SET Standard = 0 WHERE Company = 1 AND RecNo = 1")));
     }
 
+    // The launcher of product receipts: its take-back is refused while an issue from the date is valued
+    // (taking the receipt back would take the issue's value with it), where the warehouse launcher lets it
+    // through; it asks nothing about the previous year, where the warehouse launcher refuses.
+    void productChecks_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("takeBack");
+        QTest::addColumn<bool>("products");
+        QTest::addColumn<bool>("previousYear");
+        QTest::addColumn<QString>("refusal");
+        const QString issue = QStringLiteral(
+            "برای کالای \"1001\" \"پیچ\" در سند \"حواله مصرف عمومی\" شماره \"2\" انبار \"انبار الف\" سند "
+            "حسابداری صادر شده یا خروجی ها قیمت دارند است.");
+        QTest::newRow("products, an issue valued after the date")
+            << QStringLiteral("1403/02/01") << true << true << false << issue;
+        QTest::newRow("warehouses, an issue valued after the date")
+            << QStringLiteral("1403/02/01") << true << false << false << QString();
+        QTest::newRow("products, from after the issue")
+            << QStringLiteral("1403/04/01") << true << true << false << QString();
+        QTest::newRow("products, previous year not valued")
+            << QStringLiteral("1403/12/29") << false << true << true << QString();
+        QTest::newRow("warehouses, previous year not valued")
+            << QStringLiteral("1403/12/29") << false << false << true
+            << QStringLiteral("تمامی اسناد سال قبل قیمت گذاری نشده است.");
+    }
+
+    void productChecks()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, takeBack);
+        QFETCH(bool, products);
+        QFETCH(bool, previousYear);
+        QFETCH(QString, refusal);
+        pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        pDocument(2, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{21, Average, 4}});
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        if (previousYear) pDocument(3, 1122, QStringLiteral("1402/12/01"), Cellar, true, {{31, Average, 1}});
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', ?, true, ?, 1, NULL, ?)"),
+                   {date, takeBack, products}),
+            refusal);
+    }
+
+    // With a station chosen, the take-back of product receipts is refused while a valued receipt of another
+    // station (or of none) is dated from the date, which it would take back too; the station's own passes.
+    void productTakeBackByStation_data()
+    {
+        QTest::addColumn<int>("station");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the receipt's station") << 7 << false;
+        QTest::newRow("another station") << 8 << true;
+        QTest::newRow("no station chosen") << 0 << false;
+    }
+
+    void productTakeBackByStation()
+    {
+        QFETCH(int, station);
+        QFETCH(bool, refused);
+        pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 7 WHERE DRecNo = 11")));
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        const QString found = fValue(
+            QStringLiteral(
+                "SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/01/15', true, true, 1, NULL, true, ?)"),
+            {station});
+        QCOMPARE(found.contains(QStringLiteral("رسید محصول ایستگاه دیگری")), refused);
+        if (!refused) QCOMPARE(found, QString());
+    }
+
+    // Last year's closing values go into this year's openings of the chosen warehouses: receipts at 100
+    // and 140 (10 each) and an issue of 5 at the average 120 leave 15 at 1800, which the opening of 15 takes
+    // as its actual price; a second carry finds it priced; a warehouse not chosen keeps its opening
+    // unpriced; a user without the right is refused and a list that is no list of keys is refused whole.
+    void transferFromLastYear()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES "
+            "(3, 1, '1402/01/01', '1402/12/29');"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState, IndexBase) VALUES "
+            "(1, 91, 91, '1402/01/01', '1402/05/01', 1, 1002, 500, 0, 3, 0),"
+            "(1, 92, 92, '1402/01/01', '1402/06/01', 1, 1002, 500, 0, 3, 0),"
+            "(1, 93, 93, '1402/01/01', '1402/07/01', 1, 1122, 500, 1, 2, 0),"
+            "(1, 94, 94, '1403/01/01', '1403/01/01', 1, 1001, 500, 0, 2, 1000),"
+            "(1, 95, 95, '1403/01/01', '1403/01/01', 1, 1001, 501, 0, 2, 1000);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 911, 91, 1, 1, 10, 10, 1002, 500, 3),"
+            "(1, 921, 92, 1, 1, 10, 10, 1002, 500, 3), (1, 931, 93, 1, 1, 5, 5, 1122, 500, 2),"
+            "(1, 941, 94, 1, 1, 15, 15, 1001, 500, 2), (1, 951, 95, 1, 1, 3, 3, 1001, 501, 2);"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, "
+            "SumTot)"
+            " VALUES (911, 1, 911, 2, '1402/05/01', 1, 1000, 1000), (921, 1, 921, 2, '1402/06/01', 1, 1400, "
+            "1400)")));
+        QCOMPARE(fPrice(Cellar, Average, QStringLiteral("1402/12/29")), QStringLiteral("false|"));
+        // The pricer reads and prices the openings, whose prices are saved as the user's own.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, ?, unnest(ARRAY[ViewRight, "
+                                "PricingRight]) FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1001 "
+                                "ON CONFLICT DO NOTHING"),
+                 {Pricer}));
+        const QString carry =
+            QStringLiteral("SELECT Clr.SP_TransferPriceFromLastYear(1, '1403/01/01', '1402/01/01', '%1')");
+        const QString prices = QStringLiteral(
+            "SELECT coalesce(string_agg(RefRecNo || ':' || trim_scale(Tot), ' ' ORDER BY RefRecNo), '') FROM "
+            "Tbl_Clr_DetailPrice WHERE RefRecNo IN (941, 951) AND IndexKind = 2");
+        QCOMPARE(fConnectAs(1, NoRights, Password), QString());
+        QVERIFY(fAsUser(carry.arg(QStringLiteral("500"))).contains(QStringLiteral("اجازه")));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QVERIFY(!fAsUser(carry.arg(QStringLiteral("500,x"))).isEmpty());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY2(q.exec(carry.arg(QStringLiteral("500"))) && q.next(), qPrintable(q.lastError().text()));
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(q.exec(carry.arg(QStringLiteral("500"))) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        pRestoreInstallation();
+        QCOMPARE(fValue(prices), QStringLiteral("941:1800"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 3")));
+    }
+
+    // A run date after the end of the year the launcher lists is refused on the server, for pricing and
+    // take-back alike, even when the next year exists (the run would value that year's documents); the
+    // year's last day goes through.
+    void runDateAfterYearEnd_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("takeBack");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("pricing on the year's last day") << QStringLiteral("1403/12/29") << false << false;
+        QTest::newRow("pricing in the next year") << QStringLiteral("1404/01/10") << false << true;
+        QTest::newRow("take-back in the next year") << QStringLiteral("1404/01/10") << true << true;
+    }
+
+    void runDateAfterYearEnd()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, takeBack);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                    "EndFiscalYear) VALUES (2, 1, '1404/01/01', '1404/12/29')")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY(q.prepare(QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', ?, true, ?, "
+                                         "p_year => '1403/01/01')")));
+        q.addBindValue(date);
+        q.addBindValue(takeBack);
+        const bool ran = q.exec() && q.next();
+        const QString found = ran ? q.value(0).toString() : q.lastError().text();
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 2")));
+        QVERIFY2(ran, qPrintable(found));
+        QCOMPARE(found, refused ? QStringLiteral("تاریخ اجرا بعد از پایان سال مالی است.") : QString());
+    }
+
     // Users' roles read the card but never write it, nor its layers or the kept value; they price only
     // with the right, in their own company.
     void usersCannotGetRound()
@@ -827,6 +982,7 @@ private Q_SLOTS:
         for (const QString &sql :
              {QStringLiteral("SELECT Clr.Fun_PricingMustRun(500, 1, '1403/12/29', true, false)"),
               QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/12/29', true, false)"),
+              QStringLiteral("SELECT * FROM Clr.Fun_PricingTransfers('1403/01/01', '1403/12/29')"),
               QStringLiteral("SELECT * FROM Clr.Fun_PricingUnpriced('{500}', '{1}', '1403/12/29')")})
             QVERIFY2(fAsUser(sql).contains(QStringLiteral("اجازه")), qPrintable(sql));
 

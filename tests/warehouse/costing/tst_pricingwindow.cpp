@@ -140,7 +140,7 @@ private Q_SLOTS:
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (1, 1, '1', 'مواد', 0);")));
-        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1271, 1272, 1048, 31});
+        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1271, 1272, 1311, 1048, 31});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "Pricing, Del_Pricing) VALUES (1, 1, 500, ?, 1, 1)"),
                      {Pricer}));
@@ -319,6 +319,54 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject")), QStringLiteral("0"));
     }
 
+    // Standard pricing shows the transfers' button, actual pricing does not; the button ticks, besides the
+    // present ticks, the items of confirmed transfers (in and out) up to the run date in their warehouses,
+    // and those warehouses; a transfer after the date or already valued ticks nothing.
+    void transfersTicked()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineObject SET Standard = 1 WHERE RecNo IN (1, 2);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (501, 1, '102', 'انبار ب', '002') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/03/01', 1, "
+            "1007, 501, 1, 2), (1, 4, 4, '1403/01/01', '1403/07/01', 1, 1126, 500, 1, 2),"
+            " (1, 5, 5, '1403/01/01', '1403/03/01', 1, 1007, 501, 1, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 31, 3, 1, 1, 2, 2, 1007, 501, 2),"
+            " (1, 41, 4, 1, 2, 2, 2, 1126, 500, 2), (1, 51, 5, 1, 2, 2, 2, 1007, 501, 3)")));
+        TForm_Clr_ConfirmPriceCellar actual;
+        actual.pManagerForm(true);
+        QVERIFY(actual.Button1->isHidden());
+        TForm_Clr_ConfirmPriceCellar form;
+        form.pManagerForm(false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.Button1->isVisible());
+        QCOMPARE(form.windowTitle(), QStringLiteral("قیمت گذاری استاندارد اسناد"));
+        QVERIFY(form.width() <= 1366 && form.height() <= 768);
+        QCOMPARE(form.ADO_Cellar->recordCount(), 2);
+        // The issue of the first warehouse ticked by hand stays ticked.
+        form.ADO_Cellar->setRecNo(1);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 2);
+        QVERIFY(form.ADO_ListDocument->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1001")}));
+        form.ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+        form.ADO_ListDocument->post();
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QStringList ticks;
+        for (int c = 1; c <= form.ADO_Cellar->recordCount(); ++c) {
+            form.ADO_Cellar->setRecNo(c);
+            const QString cellar = form.ADO_Cellar->asString(QStringLiteral("CodeCellar"));
+            ticks << cellar + u'=' + form.ADO_Cellar->asString(QStringLiteral("Election"));
+            for (int i = 0; i < form.ADO_ListDocument->recordCount(); ++i)
+                ticks << cellar + u'/' +
+                             form.ADO_ListDocument->valueAt(i, QStringLiteral("CodeObject")).toString() +
+                             u'=' + form.ADO_ListDocument->valueAt(i, QStringLiteral("Election")).toString();
+        }
+        ticks.sort();
+        QCOMPARE(ticks.join(u' '), QStringLiteral("101/1001=1 101/1002=0 101=1 102/1001=1 102/1002=0 102=1"));
+    }
+
     // The launcher of product receipts lists only the items of receipts from production, and of the chosen
     // station; a warehouse without them is listed with no items; it has no rounding.
     void productLauncher()
@@ -350,6 +398,101 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Cellar->recordCount(), 0);
         form.pSetStation(0, QString(), QString());
         QCOMPARE(form.ADO_Cellar->recordCount(), 2);
+    }
+
+    // The carry of last year's values waits for its tick, asks for a ticked warehouse, and prices the
+    // ticked warehouse's opening at last year's closing value (10 received at 100, 4 issued: 6 at 600).
+    void transferFromLastYear()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES "
+            "(3, 1, '1402/01/01', '1402/12/29');"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState, IndexBase) VALUES "
+            "(1, 91, 91, '1402/01/01', '1402/05/01', 1, 1002, 500, 0, 3, 0),"
+            "(1, 93, 93, '1402/01/01', '1402/07/01', 1, 1122, 500, 1, 2, 0),"
+            "(1, 94, 94, '1403/01/01', '1403/01/01', 1, 1001, 500, 0, 2, 1000);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 911, 91, 1, 1, 10, 10, 1002, 500, 3),"
+            "(1, 931, 93, 1, 1, 4, 4, 1122, 500, 2), (1, 941, 94, 1, 1, 6, 6, 1001, 500, 2);"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, "
+            "SumTot)"
+            " VALUES (911, 1, 911, 2, '1402/05/01', 1, 1000, 1000);"
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, unnest(ARRAY[ViewRight, PricingRight]) FROM "
+            "Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1001 ON CONFLICT DO NOTHING")));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1402/12/29', true, 1)")),
+            QString());
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        TForm_Clr_ConfirmPriceCellar form;
+        form.pManagerForm(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.width() <= 1366 && form.height() <= 768);
+        QVERIFY(!form.btnTransferFromLastYear->isEnabled());
+        form.CheckBox1->setChecked(true);
+        QVERIFY(form.btnTransferFromLastYear->isEnabled());
+        QTest::mouseClick(form.btnTransferFromLastYear, Qt::LeftButton);
+        QCOMPARE(fShownMessages().last(), QStringLiteral("انباری انتخاب نشده است!"));
+        form.ADO_Cellar->setValue(QStringLiteral("Election"), 1);
+        form.ADO_Cellar->post();
+        QTest::mouseClick(form.btnTransferFromLastYear, Qt::LeftButton);
+        QCOMPARE(
+            fShownMessages().last(),
+            QStringLiteral("انتقال ريالي پايان دوره سال قبل به ابتداي دوره سال جاري با موفقیت انجام شد  "));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 3")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(Tot) FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 941")),
+            QStringLiteral("600"));
+        form.CheckBox1->setChecked(false);
+        QVERIFY(!form.btnTransferFromLastYear->isEnabled());
+    }
+
+    // The take-back of product receipts is refused while an issue from its date is valued, naming the
+    // issue, and takes nothing back; from after the issue it takes the later receipt out of the costing and
+    // leaves the issue and the earlier receipt valued.
+    void productTakeBack()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/02/03', 1, "
+            "1004, 500, 0, 3), (1, 4, 4, '1403/01/01', '1403/03/01', 1, 1122, 500, 1, 2),"
+            " (1, 5, 5, '1403/01/01', '1403/03/05', 1, 1004, 500, 0, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 31, 3, 1, 1, 5, 5, 1004, 500, 3),"
+            " (1, 41, 4, 1, 1, 2, 2, 1122, 500, 2), (1, 51, 5, 1, 1, 4, 4, 1004, 500, 3);"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, "
+            "SumTot)"
+            " VALUES (31, 1, 31, 2, '1403/02/03', 1, 600, 600), (51, 1, 51, 2, '1403/03/05', 1, 480, 480)")));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1403/12/29', true, 1)")),
+            QString());
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        const QString valued = QStringLiteral("SELECT string_agg(RefDRecNo || ':' || IsPrice, ' ' ORDER BY "
+                                              "RefDRecNo) FROM Tbl_Clr_CardexObject "
+                                              "WHERE RefDRecNo IN (31, 41, 51)");
+        QCOMPARE(fValue(valued), QStringLiteral("31:1 41:1 51:1"));
+        TForm_Clr_ProductPriceCellar form;
+        form.pManagerForm(true);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 1);
+        form.ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+        form.ADO_ListDocument->post();
+        form.MyEdit_Date->setText(QStringLiteral("1403/02/03"));
+        form.AclCancelExecute();
+        QCOMPARE(fShownMessages().last(),
+                 QStringLiteral("برای کالای \"1001\" \"پیچ\" در سند \"حواله مصرف عمومی\" شماره \"4\" انبار "
+                                "\"انبار الف\" سند حسابداری صادر شده یا خروجی ها قیمت دارند است."));
+        QCOMPARE(fValue(valued), QStringLiteral("31:1 41:1 51:1"));
+        form.ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+        form.ADO_ListDocument->post();
+        form.MyEdit_Date->setText(QStringLiteral("1403/03/05"));
+        pCloseProgressWhenDone();
+        form.AclCancelExecute();
+        QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("عملیات با موفقیت انجام شد."));
+        QCOMPARE(fValue(valued), QStringLiteral("31:1 41:1 51:0"));
     }
 
     // A run ended halfway, its connection cut while it values the third item or stopped by the user, and

@@ -266,6 +266,7 @@ const QMap<QString, QString> FunctionsNotCalled{
     // The pricing runs' own lists, under the pricing rights of the warehouses they run for.
     {QStringLiteral("clr.fun_pricingitems"), QStringLiteral("pricing run")},
     {QStringLiteral("clr.fun_pricingunpriced"), QStringLiteral("pricing run")},
+    {QStringLiteral("clr.fun_pricingtransfers"), QStringLiteral("pricing run")},
     // Requests, orders and automatic documents: their kinds' rights, warehouses by the insert right.
     {QStringLiteral("clr.fun_autodocumentrows"), QStringLiteral("automatic documents")},
     {QStringLiteral("clr.fun_debrisdocument"), QStringLiteral("a base's open rows, insert right")},
