@@ -4,7 +4,9 @@
 -- 1081-1160 with a card row of the run's kind or higher), before the item's closing row: pricing goes to
 -- the item when that row is not after the run's date (an item valued beyond the date is taken back first),
 -- a take-back when it is on or after the date (before it there is nothing to take back). An item with a
--- correction (kind 3) on the card from the year's start to the date is always gone to. Right 1271 or 1311.
+-- correction (kind 3) on the card from the year's start to the date is always gone to, and a take-back goes to
+-- an item whose product receipts (1004, 1005) from the date hold prices of their own on the card, which it
+-- takes out of the costing. Right 1271 or 1311.
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingMustRun(p_cellar integer, p_object integer, p_date varchar,
                                                   p_actual boolean, p_take_back boolean,
                                                   p_company integer DEFAULT NULL)
@@ -23,6 +25,15 @@ BEGIN
                   AND x.IndexKind = 3
                   AND x.DocumentDate COLLATE "C" >= v_year.StartFiscalYear COLLATE "C"
                   AND x.DocumentDate COLLATE "C" <= p_date COLLATE "C") THEN
+        RETURN true;
+    END IF;
+    IF p_take_back AND EXISTS (
+           SELECT 1 FROM Tbl_Clr_CardexObject x
+            WHERE x.Company = v_actor.Company AND x.RNObject = p_object AND x.RNCellar = p_cellar
+              AND x.IndexDocument IN (1004, 1005) AND x.RefPrice IS NOT NULL AND x.IsPrice = 1
+              AND coalesce(x.AdvertNo, 0) = 0
+              AND x.DocumentDate COLLATE "C" >= p_date COLLATE "C"
+              AND x.DocumentDate COLLATE "C" <= v_year.EndFiscalYear COLLATE "C") THEN
         RETURN true;
     END IF;
     SELECT coalesce(o.Standard, 0) = 1 INTO v_standard

@@ -177,6 +177,7 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
             "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo > 2;"
             "UPDATE Tbl_Clr_DefineObject SET StylePrice = NULL WHERE RecNo = 2;"
+            "UPDATE Tbl_Clr_DefineObject SET Standard = 0;"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
             "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 1, 1, '1403/01/01', '1403/02/01', 1, "
             "1002, "
