@@ -1157,6 +1157,43 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // A batch whose write fails (a header of the second item held elsewhere past the lock's time-out) is
+    // valued again item by item: the first item is written, the second named with its error and left as it
+    // was, and the batch ends there: the third is neither written nor returned.
+    void batchEndsAtAFailure()
+    {
+        pBatchItems({21, 22, 23}, Average);
+        for (int k = 1; k <= 3; ++k) {
+            pDocument(200 + 2 * k - 1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{2000 + 20 * k + 1, 20 + k, 10}},
+                      {1000});
+            pDocument(200 + 2 * k, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{2000 + 20 * k + 2, 20 + k, 4}});
+        }
+        QString result;
+        {
+            QSqlDatabase holder =
+                QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("holder"));
+            QVERIFY(holder.open());
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN")));
+            QVERIFY(hold.exec(QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE RecNo = 204 FOR UPDATE")));
+            QVERIFY(fRun(QStringLiteral("SET lock_timeout = '300ms'")));
+            result = fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RNObject, BreakPricing, FailureCode), "
+                                           "' ' ORDER BY RNObject) FROM Clr.SP_PriceItems(500, ARRAY[21, 22, 23], "
+                                           "'1403/12/29', true, 1)"));
+            QVERIFY(fRun(QStringLiteral("RESET lock_timeout")));
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(result, QStringLiteral("21:f: 22:f:55P03"));
+        QCOMPARE(fCard(21), QStringLiteral("2021:1000 2022:400"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE RNObject IN (22, 23)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("2022, 2042, 2062")),
+                 QStringLiteral("3,2,2"));
+        QCOMPARE(fValueDrift(), QString());
+    }
+
     // The same history for two sets of three items, sharing their documents: the first set priced in one
     // batch, the second item by item, give the same card rows, layer records, rankings and states.
     void batchEqualsOneByOne_data()
