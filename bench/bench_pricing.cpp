@@ -130,7 +130,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int items = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
-    const int rows = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 50;
+    const int rows = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100;
     if (!fOpenBenchDatabase()) return 1;
     Company = fBenchCompany(Name);
     if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company}))
