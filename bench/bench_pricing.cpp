@@ -176,8 +176,8 @@ int main(int argc, char **argv)
             for (int first = 1; first <= items && failed.isEmpty(); first += batch)
                 failed = fSqlValue(
                     QStringLiteral("SELECT coalesce(string_agg(coalesce(Failure, AllMessages), ''), '') FROM "
-                                   "Clr.SP_PriceItems(?, ARRAY(SELECT generate_series(?::integer, ?::integer)), '1403/12/29', true, "
-                                   "?)"),
+                                   "Clr.SP_PriceItems(?, ARRAY(SELECT generate_series(?::integer, ?::integer)), "
+                                   "'1403/12/29', true, ?)"),
                     {Cellar, first, std::min(first + batch - 1, items), Company});
         };
         const double run = fSeconds(priceAll);

@@ -1114,12 +1114,7 @@ private Q_SLOTS:
 
     // A batch whose second item stops (a return made from an issue not valued yet): that item is left
     // exactly as it was and named, the batch's other items are written; by either method.
-    void batchStopsOneItem_data()
-    {
-        QTest::addColumn<int>("style");
-        QTest::newRow("moving average") << 1;
-        QTest::newRow("FIFO") << 2;
-    }
+    void batchStopsOneItem_data() { pBatchMethods(); }
 
     void batchStopsOneItem()
     {
@@ -1162,11 +1157,12 @@ private Q_SLOTS:
     // was, and the batch ends there: the third is neither written nor returned.
     void batchEndsAtAFailure()
     {
-        pBatchItems({21, 22, 23}, Average);
+        pBatchItems({21, 22, 23}, 1);
         for (int k = 1; k <= 3; ++k) {
-            pDocument(200 + 2 * k - 1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{2000 + 20 * k + 1, 20 + k, 10}},
-                      {1000});
-            pDocument(200 + 2 * k, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{2000 + 20 * k + 2, 20 + k, 4}});
+            pDocument(200 + 2 * k - 1, 1002, QStringLiteral("1403/02/01"), Cellar, false,
+                      {{2000 + 20 * k + 1, 20 + k, 10}}, {1000});
+            pDocument(200 + 2 * k, 1122, QStringLiteral("1403/02/02"), Cellar, true,
+                      {{2000 + 20 * k + 2, 20 + k, 4}});
         }
         QString result;
         {
@@ -1196,12 +1192,7 @@ private Q_SLOTS:
 
     // The same history for two sets of three items, sharing their documents: the first set priced in one
     // batch, the second item by item, give the same card rows, layer records, rankings and states.
-    void batchEqualsOneByOne_data()
-    {
-        QTest::addColumn<int>("style");
-        QTest::newRow("moving average") << 1;
-        QTest::newRow("FIFO") << 2;
-    }
+    void batchEqualsOneByOne_data() { pBatchMethods(); }
 
     void batchEqualsOneByOne()
     {
@@ -1246,9 +1237,14 @@ private Q_SLOTS:
     }
 
 private:
-    // The history of an item (the average item unless named): receipts at 100, 130 and 100 in the first
-    // warehouse, issues of 7, 8 and 5, a transfer of 3 to the second warehouse (which issues 1 of them), and
-    // a return of 2 from the issue of 8.
+    // The methods whose items a batch values and writes together.
+    static void pBatchMethods()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("moving average") << 1;
+        QTest::newRow("FIFO") << 2;
+    }
+
     static void pBatchItems(const QList<int> &items, int style)
     {
         for (const int item : items)
@@ -1267,8 +1263,8 @@ private:
                 "SELECT (SELECT string_agg(format('%s/%s/%s/%s/%s/%s', x.RefDRecNo - :off, x.IndexKind, "
                 "trim_scale(x.Tot), trim_scale(x.PriValue), x.RefDRecNoBase - :off, x.Ranking), ' ' ORDER BY "
                 "x.RefDRecNo, x.IndexKind, x.Tot) FROM Tbl_Clr_CardexObject x WHERE x.Company = 1 AND "
-                "x.RNObject = :item AND x.IsPrice = 1) || ' | ' || coalesce((SELECT string_agg(format('%s:%s:%s:%s:%s', "
-                "s.RefGroup - :off, y.RefDRecNo - :off, trim_scale(s.PriQty), trim_scale(s.Tot), s.Ratio), ' ' "
+                "x.RNObject = :item AND x.IsPrice = 1) || ' | ' || coalesce((SELECT string_agg("
+                "format('%s:%s:%s:%s:%s', s.RefGroup - :off, y.RefDRecNo - :off, trim_scale(s.PriQty), trim_scale(s.Tot), s.Ratio), ' ' "
                 "ORDER BY y.RefDRecNo, s.RefGroup, s.Tot) FROM Tbl_Clr_SubCardex s JOIN Tbl_Clr_CardexObject y ON "
                 "y.Company = s.Company AND y.RecNo = s.RefCardex WHERE y.RNObject = :item), '') || ' | ' || "
                 "(SELECT string_agg(d.DIndexState::text, ',' ORDER BY d.DRecNo) FROM Tbl_Clr_DetailDocument d "
@@ -1277,6 +1273,9 @@ private:
                 .replace(QStringLiteral(":item"), QString::number(item)));
     }
 
+    // The history of an item (the average item unless named): receipts at 100, 130 and 100 in the first
+    // warehouse, issues of 7, 8 and 5, a transfer of 3 to the second warehouse (which issues 1 of them), and
+    // a return of 2 from the issue of 8.
     static void pAverageHistory(int item = Average)
     {
         pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
