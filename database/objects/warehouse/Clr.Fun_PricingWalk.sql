@@ -33,13 +33,15 @@ BEGIN
      CROSS JOIN LATERAL (SELECT x.AutoPrice, x.DocumentDate, x.DayNo, x.DocumentNo, x.FiscalYear
                            FROM Tbl_Clr_HeadDocument x
                           WHERE x.Company = d.Company AND x.RecNo = d.RefRecNo OFFSET 0) h
-      LEFT JOIN LATERAL (SELECT sum(x.Tot) FILTER (WHERE x.RefPrice IS NOT NULL) AS Hand,
-                                sum(x.Tot) FILTER (WHERE x.RefPrice IS NULL) AS Engine,
-                                count(*) FILTER (WHERE x.RefPrice IS NULL) AS Engines,
+      -- (the price rows of transfer receipts and surplus rows priced automatically are the engines' own)
+      LEFT JOIN LATERAL (SELECT sum(x.Tot) FILTER (WHERE x.RefPrice IS NOT NULL AND NOT e.Own) AS Hand,
+                                sum(x.Tot) FILTER (WHERE x.RefPrice IS NULL OR e.Own) AS Engine,
+                                count(*) FILTER (WHERE x.RefPrice IS NULL OR e.Own) AS Engines,
                                 min(x.RecNo) AS Cardex,
                                 bool_or(EXISTS (SELECT 1 FROM Tbl_Clr_SubCardex s
                                                  WHERE s.RefCardex = x.RecNo AND s.Company + 0 = x.Company)) AS Layers
                            FROM Tbl_Clr_CardexObject x
+                          CROSS JOIN (SELECT d.DIndexDocument IN (1007, 1012) AND coalesce(h.AutoPrice, 0) = 1 AS Own) e
                           WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company AND x.IsPrice + 0 = 1) c ON true
       LEFT JOIN LATERAL (SELECT y.DRecNo, y.DRNCellar, y.PriValue, z.DocumentDate
                            FROM Tbl_Clr_DetailDocument y

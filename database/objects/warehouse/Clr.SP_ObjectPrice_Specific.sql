@@ -8,7 +8,8 @@
 -- A row valued already gets a correction (kind 3) of the difference when its source's value has changed
 -- since (a correction price row of the receipt, a receipt priced again), so a correction reaches each row
 -- once, a take-back and a new run give the same figures, and a second run writes nothing. The hand prices
--- of this warehouse and of the sources' warehouses enter the card first. Never stops the item: returns ''.
+-- of this warehouse and of the sources' warehouses enter the card first. Transfer receipts and surplus rows
+-- get price rows of their valuations (Clr.SP_PricingPriceRows). Never stops the item: returns ''.
 -- Rows depend on each other only through returns, so the item is valued in one statement a link.
 DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Specific(integer, integer, varchar, integer, integer, varchar);
 CREATE FUNCTION Clr.SP_ObjectPrice_Specific(p_company integer, p_user integer, p_start varchar, p_cellar integer,
@@ -72,7 +73,7 @@ BEGIN
                                   WHERE x.Company = p_company AND x.RefDRecNo = s.DRecNo AND x.IsPrice = 1) a
              CROSS JOIN LATERAL (SELECT coalesce(sum(x.Tot), 0) AS Old, count(*) AS Rows FROM Tbl_Clr_CardexObject x
                                   WHERE x.Company = p_company AND x.RefDRecNo = t.DRecNo AND x.IsPrice = 1
-                                    AND x.RefPrice IS NULL) e),
+                                    AND (x.RefPrice IS NULL OR x.IndexDocument IN (1007, 1012))) e),
         n AS (
             SELECT v.*, row_number() OVER (ORDER BY v.Ord) AS Place FROM v
              WHERE v.Tot > 0 AND (v.Rows = 0 OR abs(v.Tot - v.Old) > 0.9)),
@@ -83,10 +84,12 @@ BEGIN
         made AS (
             INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, IndexDocument, IndexKind, RNCellar,
                                               RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value, Tot,
-                                              IsPrice, RefDRecNoBase)
+                                              IsPrice, RefDRecNoBase, RefPrice)
             SELECT p_company, b.Low + n.Place - 1, b.Ranking + n.Place - 1, d.DRecNo, d.DIndexDocument,
                    CASE WHEN n.Rows = 0 THEN 2 ELSE 3 END, p_cellar, p_object, coalesce(h.DayNo, 0), h.DocumentDate,
-                   h.DocumentDate, d.PriValue, d.ForValue, coalesce(d.Value, d.PriValue), n.Tot - n.Old, 1, n.Source
+                   h.DocumentDate, d.PriValue, d.ForValue, coalesce(d.Value, d.PriValue), n.Tot - n.Old, 1, n.Source,
+                   CASE WHEN d.DIndexDocument IN (1007, 1012) THEN (Clr.SP_PricingPriceRows(
+                       p_company, ARRAY[d.DRecNo], ARRAY[n.Tot - n.Old], ARRAY[CASE WHEN n.Rows = 0 THEN 2 ELSE 3 END]))[1] END
               FROM n CROSS JOIN b
               JOIN Tbl_Clr_DetailDocument d ON d.Company = p_company AND d.DRecNo = n.DRecNo
               JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo

@@ -328,6 +328,94 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // Valuations of transfer receipts and surplus rows come with price rows of their own, by either method:
+    // one per card row, of its kind and amount, priority 2, dated as the document, adding to nothing priced
+    // by hand; a change adds a correction to both; a second run writes neither; the take-back removes them.
+    void valuationPriceRows_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::newRow("average") << Average;
+        QTest::newRow("FIFO") << Fifo;
+        // The issue and the surplus identified with the purchase, the receipt with the issue.
+        QTest::newRow("specific identification") << 8;
+    }
+
+    void valuationPriceRows()
+    {
+        QFETCH(int, item);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple, StylePrice) VALUES (8, 1, '1008', 'قاب', 101, 3)")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1126, QStringLiteral("1403/02/02"), Cellar, true, {{21, item, 4}});
+        pDocument(3, 1007, QStringLiteral("1403/02/02"), OtherCellar, true, {{31, item, 4, 21, 1126}});
+        pDocument(4, 1012, QStringLiteral("1403/02/03"), Cellar, true, {{41, item, 2}});
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET RecNoReceipt = 11 WHERE DRecNo IN (21, 41);"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexBase = 1126 WHERE RecNo = 3")));
+        // The price rows of a row, "kind:amount", and the card rows that refer to no price row of their own
+        // kind and amount.
+        const auto prices = [](int drecno) {
+            return fValue(QStringLiteral("SELECT string_agg(format('%s:%s', IndexKind, trim_scale(Tot)), ' ' "
+                                         "ORDER BY RecNo) FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND "
+                                         "RefRecNo = ? AND Priority = 2 AND SumTot = 0"),
+                          {drecno});
+        };
+        const QString astray = QStringLiteral(
+            "SELECT count(*) FROM Tbl_Clr_CardexObject c LEFT JOIN Tbl_Clr_DetailPrice p ON p.Company = "
+            "c.Company AND p.RecNo = c.RefPrice WHERE c.Company = 1 AND c.RefDRecNo IN (31, 41) AND "
+            "(p.RecNo IS NULL OR p.Tot <> c.Tot OR p.IndexKind <> c.IndexKind OR p.Date <> c.DocumentDate)");
+        // 4 of 10 at 100 go out (400) and come in there; 2 found over the 6 left at 100: 200. (By specific
+        // identification the receipt waits for its issue's value: the second warehouse is priced again.)
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:400 31:400 41:200"));
+        QCOMPARE(prices(31), QStringLiteral("2:400"));
+        QCOMPARE(prices(41), QStringLiteral("2:200"));
+        QCOMPARE(fValue(astray), QStringLiteral("0"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("31, 41")),
+                 QStringLiteral("3,3"));
+        const auto everything = [item]() -> QString {
+            return fCardRows(item) + u'|' +
+                   fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice WHERE Company = 1"));
+        };
+        QString before = everything();
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(everything(), before);
+
+        // The purchase corrected by 500: 150 a unit; the transfer 600 and the surplus 300, 200 and 100 more.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                    "Date, Priority, Tot, SumTot) VALUES (111, 1, 11, 3, '1403/02/01', 2, "
+                                    "500, 0)")));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1500 21:600 31:600 41:300"));
+        QCOMPARE(prices(31), QStringLiteral("2:400 3:200"));
+        QCOMPARE(prices(41), QStringLiteral("2:200 3:100"));
+        QCOMPARE(fValue(astray), QStringLiteral("0"));
+        before = everything();
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(everything(), before);
+        QCOMPARE(fValueDrift(), QString());
+
+        // Taken back from the year's start (the transfer's receipt with its source), and priced again.
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, ?, '1403/01/01', false, true, 1)"),
+                        {item}),
+                 QString());
+        QCOMPARE(fCard(item), QString());
+        QCOMPARE(QString(prices(31) + u'|' + prices(41)), QStringLiteral("|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1500 21:600 31:600 41:300"));
+        QCOMPARE(QString(prices(31) + u'|' + prices(41)), QStringLiteral("2:600|2:300"));
+        QCOMPARE(fValue(astray), QStringLiteral("0"));
+        QCOMPARE(fValueDrift(), QString());
+    }
+
     // A standard item's issues are valued at the standard rate of their period in a standard pricing, and at
     // the actual rate (the actual less the standard added) in an actual one; its purchases at their prices.
     // An issue without a standard rate stops the item, which stays as it was.
