@@ -3,7 +3,7 @@
 -- with what the priced stock card already holds for it: the amount taken from its price rows (Hand), the
 -- amount and number of the engines' own valuations (Engine, Engines), its first priced card row (Cardex) and
 -- whether that row has layer records (Layers); the base row a row was made from (a return, a transfer's
--- receipt) when it is of the same item; and whether a price row of a row priced by hand is not on the card
+-- receipt) when it is of the same item, or a conversion's or waste issue of any item; and whether a price row of a row priced by hand is not on the card
 -- yet (Missing: Clr.SP_CardexFromPrice takes it there); a standard item's issues count as priced by hand.
 -- One statement for the item: headers, card rows, price rows and base rows are each read by key (the
 -- planner would otherwise scan every header of the company per
@@ -47,7 +47,8 @@ BEGIN
                            FROM Tbl_Clr_DetailDocument y
                            JOIN Tbl_Clr_HeadDocument z ON z.Company = y.Company AND z.RecNo = y.RefRecNo
                           WHERE d.IndexAdvert BETWEEN 1001 AND 1160 AND d.RecNoAdvert > 0
-                            AND y.Company = d.Company AND y.DRecNo = d.RecNoAdvert AND y.RNObject = d.RNObject
+                            AND y.Company = d.Company AND y.DRecNo = d.RecNoAdvert
+                            AND (y.RNObject = d.RNObject OR (d.IndexAdvert IN (1127, 1129) AND d.DIndexDocument <= 1080))
                          OFFSET 0) b ON true
       LEFT JOIN LATERAL (SELECT true AS Missing FROM Tbl_Clr_DetailPrice p
                           WHERE (coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001

@@ -6,7 +6,8 @@
 -- from an issue (a return, a transfer's receipt) takes back what that issue took, newest layer first, past
 -- what earlier rows made from it took, and opens a layer of its own; another automatically priced receipt
 -- opens one at the newest layer's unit value (a surplus of a document valued at the last purchase, at the
--- latest purchase's). When the layers cannot give a row its whole quantity the item
+-- latest purchase's); a receipt made from a conversion's or waste issue opens one at its share of that
+-- issue's whole value, as in Clr.SP_ObjectPrice_Average. When the layers cannot give a row its whole quantity the item
 -- stops with the row's message: a row is never valued at what was found. A transfer's source warehouse is
 -- valued first (p_path, as in Clr.SP_ObjectPrice_Average). The layer records (Tbl_Clr_SubCardex) of a row are
 -- written with its valuation, in both units (a take's second-unit quantity is its share of the row's); a row whose recorded value differs from the new one by 0.9 rial or less is left
@@ -54,6 +55,7 @@ DECLARE
     v_key integer;
     v_ranking integer;
     v_pending Clr.Typ_PricingCard[];  -- hand prices taken into the card with the valuations
+    v_again boolean;
 BEGIN
     SELECT r.Walk, r.Ranking, r.Hand, r.Pending INTO v_walk, v_ranking, v_msg, v_pending
       FROM Clr.SP_PricingRows(p_company, p_start, p_cellar, p_object, p_date) r;
@@ -69,6 +71,30 @@ BEGIN
 
         IF w.ByHand AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
             n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue]; n_tot := ARRAY[w.Hand];
+            v_need := 0;
+        ELSIF v_base IS NOT NULL AND Clr.Fun_CardexDirection(w.Kind) > 0 AND w.IndexAdvert IN (1127, 1129) THEN
+            -- A receipt made from a conversion's or waste issue: its share of the issue's whole value, the issue
+            -- (of any item) valued first when it has none, in a layer of its own (Clr.Fun_PricingBaseShare).
+            SELECT b.Messages, b.Again INTO v_msg, v_again
+              FROM Clr.SP_PricingBase(p_company, p_user, p_start, p_end, v_base, p_kind, p_object, p_cellar, p_path,
+                                      w.DRecNo) b;
+            IF v_msg <> '' THEN
+                RETURN v_msg;
+            END IF;
+            IF v_again THEN
+                v_ranking := NULL;
+            END IF;
+            -- (a base valued in this walk: what the card holds for it and what this run adds)
+            SELECT coalesce(sum(x.Tot), 0) INTO v_amount FROM Tbl_Clr_CardexObject x
+             WHERE x.RefDRecNo = v_base AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1;
+            FOR v_i IN 1 .. coalesce(cardinality(o_row), 0) LOOP
+                v_amount := v_amount + CASE WHEN o_row[v_i] = v_base THEN o_tot[v_i] ELSE 0 END;
+            END LOOP;
+            v_amount := Clr.Fun_PricingBaseShare(p_company, v_base, w.DRecNo, nullif(v_amount, 0));
+            IF v_amount IS NULL OR v_amount <= 0 THEN
+                RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
+            END IF;
+            n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue]; n_tot := ARRAY[v_amount];
             v_need := 0;
         ELSIF v_base IS NOT NULL AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
             -- Taken back from what the base took; a base elsewhere is valued first and read from its records.

@@ -416,6 +416,96 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // A conversion: an issue of one item (9) made into receipts of others (10 twice, 11). The receipts take
+    // all of the issue's value between them whatever their items, shared by their quantities so that the
+    // rials add up to it; pricing a receipt's item values the issue's first, by that item's method. Taking
+    // the issue back takes the receipts back with it.
+    void conversionReceipts_data()
+    {
+        QTest::addColumn<int>("issued");   // the method of the item converted
+        QTest::addColumn<int>("received"); // and of the items made of it
+        QTest::addColumn<QString>("card");
+        // 10 @ 100 and 10 @ 130; 15 out at the average 115: 1,725. Shared 3 : 7 : 3 of 13: 398.08, 928.85 and
+        // 398.08, the rial left to the largest remainder: 398, 929, 398. Then 5 of item 10's 6 (796) out:
+        // 663.333.
+        QTest::newRow("average") << Average << Average
+                                 << QStringLiteral("9: 11:1000 12:1300 31:1725|10: 41:398 43:398 51:663.333|"
+                                                   "11: 42:929");
+        // 10 @ 100 and 5 @ 130 out: 1,650. Shared: 380.77, 888.46 and 380.77, the two rials left to the first
+        // and the last: 381, 888, 381. Then item 10's first layer (3 for 381) and 2 of its second (254): 635.
+        QTest::newRow("FIFO") << Fifo << Fifo
+                              << QStringLiteral("9: 11:1000 12:1300 31:1650|10: 41:381 43:381 51:635|11: 42:888");
+        // The issue first in first out, the receipts at the average: 5 of 6 worth 762.
+        QTest::newRow("FIFO issue, average receipts")
+            << Fifo << Average << QStringLiteral("9: 11:1000 12:1300 31:1650|10: 41:381 43:381 51:635|11: 42:888");
+    }
+
+    void conversionReceipts()
+    {
+        QFETCH(int, issued);
+        QFETCH(int, received);
+        QFETCH(QString, card);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple, StylePrice) VALUES (9, 1, '1009', 'شمش', 101, ?), (10, 1, '1010', "
+                                    "'ورق', 101, ?), (11, 1, '1011', 'مفتول', 101, ?)"),
+                     {issued, received, received}));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, 9, 10}, {12, 9, 10}}, {1000, 1300});
+        pDocument(3, 1127, QStringLiteral("1403/02/03"), Cellar, true, {{31, 9, 15}});
+        pDocument(4, 1008, QStringLiteral("1403/02/03"), Cellar, true,
+                  {{41, 10, 3, 31, 1127}, {42, 11, 7, 31, 1127}, {43, 10, 3, 31, 1127}});
+        pDocument(5, 1122, QStringLiteral("1403/02/04"), Cellar, true, {{51, 10, 5}});
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexBase = 1127 WHERE RecNo = 4")));
+        const auto cards = []() -> QString {
+            return QStringLiteral("9: %1|10: %2|11: %3").arg(fCard(9), fCard(10), fCard(11));
+        };
+        QCOMPARE(fPrice(Cellar, 10), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, 11), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, 9), QStringLiteral("false|"));
+        QCOMPARE(cards(), card);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT RefDRecNoBase::text, ',') FROM "
+                                       "Tbl_Clr_CardexObject WHERE RefDRecNo IN (41, 42, 43)")),
+                 QStringLiteral("31"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("31, 41, 42, 43, 51")),
+                 QStringLiteral("3,3,3,3,3"));
+        QCOMPARE(fValueDrift(), QString());
+        const auto everything = []() -> QString { return fCardRows(9) + fCardRows(10) + fCardRows(11); };
+        const QString priced = everything();
+        QCOMPARE(fPrice(Cellar, 9), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, 10), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, 11), QStringLiteral("false|"));
+        QCOMPARE(everything(), priced);
+
+        // Taken back from the issue's date, the receipts go with it; priced again, item 11 first.
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 9, '1403/02/03', false, true, 1)")),
+                 QString());
+        QCOMPARE(cards(), QStringLiteral("9: 11:1000 12:1300|10: |11: "));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("31, 41, 42, 43, 51")),
+                 QStringLiteral("2,2,2,2,2"));
+        QCOMPARE(fPrice(Cellar, 11), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, 10), QStringLiteral("false|"));
+        QCOMPARE(cards(), card);
+        QCOMPARE(everything(), priced);
+        QCOMPARE(fValueDrift(), QString());
+    }
+
+    // Conversions in a circle on one day (each item made of the other's issue) end with their message and
+    // leave both items as they were.
+    void conversionCircle()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple, StylePrice) VALUES (9, 1, '1009', 'شمش', 101, 1), (10, 1, '1010', "
+                                    "'ورق', 101, 2)")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, 9, 10}, {12, 10, 10}}, {1000, 1000});
+        pDocument(3, 1127, QStringLiteral("1403/02/03"), Cellar, true, {{31, 9, 2}, {32, 10, 2}});
+        pDocument(2, 1008, QStringLiteral("1403/02/03"), Cellar, true, {{41, 10, 2, 31, 1127}, {42, 9, 2, 32, 1127}});
+        const QString circle = fPrice(Cellar, 9);
+        QVERIFY2(circle.startsWith(QStringLiteral("true|")) && circle.contains(QStringLiteral("دور بسته")),
+                 qPrintable(circle));
+        QCOMPARE(fCard(9) + u'|' + fCard(10), QStringLiteral("|"));
+    }
+
     // A standard item's issues are valued at the standard rate of their period in a standard pricing, and at
     // the actual rate (the actual less the standard added) in an actual one; its purchases at their prices.
     // An issue without a standard rate stops the item, which stays as it was.
