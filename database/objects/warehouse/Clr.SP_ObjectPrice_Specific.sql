@@ -4,7 +4,9 @@
 -- made from an issue takes the issue's value). The source is of the same item; its unit value is what the
 -- card holds for it over its quantity in the main unit, or in the second unit when the row is entered in
 -- another unit; the row's value is that times its own quantity, to the rial, an actual valuation whatever
--- the run's kind, with the source as its base. A row whose source has no value yet is left for a later run.
+-- the run's kind, with the source as its base; a receipt made from a conversion's or waste issue (of any item,
+-- valued first by its item's method) takes its share of the issue's whole value (Clr.Fun_PricingBaseShare).
+-- A row whose source has no value yet is left for a later run.
 -- A row valued already gets a correction (kind 3) of the difference when its source's value has changed
 -- since (a correction price row of the receipt, a receipt priced again), so a correction reaches each row
 -- once, a take-back and a new run give the same figures, and a second run writes nothing. The hand prices
@@ -12,8 +14,10 @@
 -- get price rows of their valuations (Clr.SP_PricingPriceRows). Never stops the item: returns ''.
 -- Rows depend on each other only through returns, so the item is valued in one statement a link.
 DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Specific(integer, integer, varchar, integer, integer, varchar);
+DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Specific(integer, integer, varchar, integer, integer, varchar, integer);
+-- (p_kind: the run's price kind, for the issues of other items valued on the way)
 CREATE FUNCTION Clr.SP_ObjectPrice_Specific(p_company integer, p_user integer, p_start varchar, p_cellar integer,
-                                            p_object integer, p_date varchar)
+                                            p_object integer, p_date varchar, p_kind integer DEFAULT 2)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_cellar integer;
@@ -26,12 +30,16 @@ DECLARE
     v_all_rows integer[] := '{}';
     v_all_tots numeric[] := '{}';
     v_msg text;
+    v_shared integer[];           -- the conversions' and waste issues' receipts, which share their issue's value
+    v_base integer;
 BEGIN
     SELECT array_agg(w.DRecNo ORDER BY w.Ord), array_agg(w.Value ORDER BY w.Ord),
            array_agg(d.RNScruple ORDER BY w.Ord),
            array_agg(CASE WHEN coalesce(h.IndexBase, 0) NOT BETWEEN 1001 AND 1160 THEN d.RecNoReceipt
-                          ELSE d.RecNoAdvert END ORDER BY w.Ord)
-      INTO v_row, v_value, v_unit, v_source
+                          ELSE d.RecNoAdvert END ORDER BY w.Ord),
+           array_agg(w.DRecNo ORDER BY w.Ord) FILTER (WHERE w.BaseRow IS NOT NULL AND w.Kind <= 1080
+                                                        AND w.IndexAdvert IN (1127, 1129))
+      INTO v_row, v_value, v_unit, v_source, v_shared
       FROM (SELECT x.*, row_number() OVER () AS Ord
               FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x) w
       JOIN Tbl_Clr_DetailDocument d ON d.Company = p_company AND d.DRecNo = w.DRecNo
@@ -59,15 +67,32 @@ BEGIN
                                        Clr.Fun_NextRanking(p_company, p_object));
     END LOOP;
 
+    -- The issues of other items that receipts were made from are valued first, by their items' methods.
+    FOR v_base IN SELECT DISTINCT s.DRecNo FROM Tbl_Clr_DetailDocument s
+                   WHERE s.Company = p_company AND s.DRecNo = ANY (v_source) AND s.RNObject <> p_object LOOP
+        SELECT b.Messages INTO v_msg
+          FROM Clr.SP_PricingBase(p_company, p_user, p_start,
+                                  (SELECT f.EndFiscalYear FROM Tbl_Main_DefineFiscalYear f
+                                    WHERE f.Company = p_company AND f.StartFiscalYear = p_start), v_base, p_kind,
+                                  p_object, p_cellar, '{}',
+                                  (SELECT t.DRecNo FROM unnest(v_row, v_source) AS t(DRecNo, Source)
+                                    WHERE t.Source = v_base LIMIT 1)) b;
+        IF v_msg <> '' THEN
+            RETURN v_msg;
+        END IF;
+    END LOOP;
+
     -- A row made from another row of the item (a return from an issue) waits for it: one more pass when a
     -- row just valued is the source of another.
     LOOP
         WITH v AS (
             SELECT t.DRecNo, t.Ord, s.DRecNo AS Source, e.Old, e.Rows,
-                   round(t.Value * CASE WHEN t.Unit IS NULL OR t.Unit = o.RNScruple THEN a.Amount / nullif(s.PriValue, 0)
-                                        ELSE a.Amount / nullif(s.ForValue, 0) END, 0) AS Tot
+                   CASE WHEN t.DRecNo = ANY (v_shared) THEN Clr.Fun_PricingBaseShare(p_company, s.DRecNo, t.DRecNo, a.Amount)
+                        ELSE round(t.Value * CASE WHEN t.Unit IS NULL OR t.Unit = o.RNScruple THEN a.Amount / nullif(s.PriValue, 0)
+                                                  ELSE a.Amount / nullif(s.ForValue, 0) END, 0) END AS Tot
               FROM unnest(v_row, v_value, v_unit, v_source) WITH ORDINALITY AS t(DRecNo, Value, Unit, Source, Ord)
-              JOIN Tbl_Clr_DetailDocument s ON s.Company = p_company AND s.DRecNo = t.Source AND s.RNObject = p_object
+              JOIN Tbl_Clr_DetailDocument s ON s.Company = p_company AND s.DRecNo = t.Source
+               AND (s.RNObject = p_object OR t.DRecNo = ANY (v_shared))
               LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = p_object
              CROSS JOIN LATERAL (SELECT sum(x.Tot) AS Amount FROM Tbl_Clr_CardexObject x
                                   WHERE x.Company = p_company AND x.RefDRecNo = s.DRecNo AND x.IsPrice = 1) a
@@ -102,7 +127,7 @@ BEGIN
     PERFORM Clr.SP_SetIndexState(p_company, p_user, p_start, v_all_rows, v_all_tots);
     RETURN '';
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_ObjectPrice_Specific(integer, integer, varchar, integer, integer, varchar) FROM PUBLIC;
+REVOKE ALL ON FUNCTION Clr.SP_ObjectPrice_Specific(integer, integer, varchar, integer, integer, varchar, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION Clr.SP_ObjectPrice_Specific IS
     'Values the automatically priced rows of an item in a warehouse by specific identification. Called by Clr.SP_PriceItem.';

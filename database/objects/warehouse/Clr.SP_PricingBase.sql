@@ -69,7 +69,7 @@ BEGIN
                                             v_base.DocumentDate, p_kind,
                                             CASE WHEN v_base.RNObject = p_object THEN p_path || p_cellar ELSE '{}' END)
         ELSE Clr.SP_ObjectPrice_Specific(p_company, p_user, p_start, v_base.DRNCellar, v_base.RNObject,
-                                         v_base.DocumentDate) END;
+                                         v_base.DocumentDate, p_kind) END;
     PERFORM set_config('clr.pricing_bases', v_chain, true);
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_PricingBase(integer, integer, varchar, varchar, integer, integer, integer, integer, integer[], integer) FROM PUBLIC;

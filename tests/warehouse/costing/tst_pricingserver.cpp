@@ -438,6 +438,9 @@ private Q_SLOTS:
         // The issue first in first out, the receipts at the average: 5 of 6 worth 762.
         QTest::newRow("FIFO issue, average receipts")
             << Fifo << Average << QStringLiteral("9: 11:1000 12:1300 31:1650|10: 41:381 43:381 51:635|11: 42:888");
+        // Identified: the issue of 5 with the first receipt (3 for 398): 663.
+        QTest::newRow("average issue, receipts identified")
+            << Average << 3 << QStringLiteral("9: 11:1000 12:1300 31:1725|10: 41:398 43:398 51:663|11: 42:929");
     }
 
     void conversionReceipts()
@@ -454,7 +457,8 @@ private Q_SLOTS:
         pDocument(4, 1008, QStringLiteral("1403/02/03"), Cellar, true,
                   {{41, 10, 3, 31, 1127}, {42, 11, 7, 31, 1127}, {43, 10, 3, 31, 1127}});
         pDocument(5, 1122, QStringLiteral("1403/02/04"), Cellar, true, {{51, 10, 5}});
-        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexBase = 1127 WHERE RecNo = 4")));
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexBase = 1127 WHERE RecNo = 4;"
+                                             "UPDATE Tbl_Clr_DetailDocument SET RecNoReceipt = 41 WHERE DRecNo = 51")));
         const auto cards = []() -> QString {
             return QStringLiteral("9: %1|10: %2|11: %3").arg(fCard(9), fCard(10), fCard(11));
         };
