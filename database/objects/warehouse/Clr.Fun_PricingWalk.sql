@@ -16,9 +16,9 @@ CREATE OR REPLACE FUNCTION Clr.Fun_PricingWalk(p_company integer, p_fiscal varch
 RETURNS SETOF Clr.Typ_PricingWalk
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard, of the
-    -- moving average: items of the other methods are valued by their method).
-    v_standard boolean := coalesce((SELECT o.Standard = 1 AND o.StylePrice = 1 FROM Tbl_Clr_DefineObject o
+    -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard), by
+    -- every method.
+    v_standard boolean := coalesce((SELECT o.Standard = 1 FROM Tbl_Clr_DefineObject o
                                      WHERE o.Company = p_company AND o.RecNo = p_object), false);
 BEGIN
     RETURN QUERY

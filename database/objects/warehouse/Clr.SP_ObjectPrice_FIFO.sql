@@ -1,6 +1,8 @@
 -- Values, first in first out, the automatically priced rows of one item in one warehouse of a fiscal year up
 -- to a date, in one pass over the rows in document order with the item's price layers held in memory. A
--- receipt priced by hand opens a layer of its quantity and value; an issue takes from the oldest layers that
+-- receipt priced by hand opens a layer of its quantity and value (a standard item's issues are priced by hand
+-- at their standard rates, Clr.SP_ObjectPrice_Standard, and take their quantity from the layers at that
+-- value); an issue takes from the oldest layers that
 -- still hold quantity (an issue made from a receipt, from that receipt's layer), each take valued at its
 -- layer's unit value rounded to the rial, the last take of a layer at what the layer holds; a receipt made
 -- from an issue (a return, a transfer's receipt) takes back what that issue took, newest layer first, past
@@ -56,7 +58,15 @@ DECLARE
     v_ranking integer;
     v_pending Clr.Typ_PricingCard[];  -- hand prices taken into the card with the valuations
     v_again boolean;
+    v_shares numeric[];
 BEGIN
+    -- A standard item's issues first get their standard price rows, which the walk takes as hand prices.
+    IF (SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = p_object) = 1 THEN
+        v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
+        IF v_msg <> '' THEN
+            RETURN v_msg;
+        END IF;
+    END IF;
     SELECT r.Walk, r.Ranking, r.Hand, r.Pending INTO v_walk, v_ranking, v_msg, v_pending
       FROM Clr.SP_PricingRows(p_company, p_start, p_cellar, p_object, p_date) r;
     IF v_msg <> '' THEN
@@ -177,6 +187,17 @@ BEGIN
         IF v_need > 0 THEN
             RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n' || 'موجودی لایه های قیمت کالا کافی نیست.';
         END IF;
+        IF w.ByHand AND Clr.Fun_CardexDirection(w.Kind) < 0 AND cardinality(n_group) > 0 THEN
+            -- An issue priced by hand (a standard item's at its rate) takes its quantity from the layers at
+            -- its own value, shared by the quantities taken, so that the layers hold what the card holds.
+            v_shares := CASE WHEN w.Hand > 0 THEN Clr.Fun_LargestRemainder(trim_scale(w.Hand), n_qty)
+                             ELSE ARRAY(SELECT round(w.Hand * q / w.PriValue, 4) FROM unnest(n_qty) q) END;
+            FOR v_j IN 1 .. cardinality(n_group) LOOP
+                v_i := array_position(l_group, n_group[v_j]);
+                l_tot[v_i] := l_tot[v_i] + n_tot[v_j] - v_shares[v_j];
+                n_tot[v_j] := v_shares[v_j];
+            END LOOP;
+        END IF;
 
         IF Clr.Fun_CardexDirection(w.Kind) > 0 AND cardinality(n_group) > 0 THEN
             l_group := l_group || n_group[1]; l_qty := l_qty || n_qty[1]; l_tot := l_tot || n_tot[1];
@@ -195,6 +216,21 @@ BEGIN
                 r_row := r_row || w.DRecNo; r_group := r_group || w.DRecNo; r_qty := r_qty || w.PriValue;
                 r_for := r_for || coalesce(w.ForValue, 0);
                 r_tot := r_tot || w.Hand; r_ratio := r_ratio || 1; r_ref := r_ref || w.Cardex;
+            ELSIF Clr.Fun_CardexDirection(w.Kind) < 0 THEN
+                -- Its takes; once recorded, the change of each layer's amount when its price changed.
+                FOR v_j IN 1 .. cardinality(n_group) LOOP
+                    v_amount := n_tot[v_j] - CASE WHEN NOT w.Layers THEN 0 ELSE coalesce(
+                        (SELECT sum(s.Tot) FROM Tbl_Clr_CardexObject x
+                           JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
+                          WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1
+                            AND s.RefGroup = n_group[v_j]), 0) END;
+                    CONTINUE WHEN w.Layers AND v_amount = 0;
+                    r_row := r_row || w.DRecNo; r_group := r_group || n_group[v_j];
+                    r_qty := r_qty || CASE WHEN w.Layers THEN 0 ELSE n_qty[v_j] END;
+                    r_for := r_for || CASE WHEN NOT w.Layers AND w.PriValue > 0
+                                           THEN round(n_qty[v_j] * coalesce(w.ForValue, 0) / w.PriValue, 4) ELSE 0 END;
+                    r_tot := r_tot || v_amount; r_ratio := r_ratio || -1; r_ref := r_ref || w.Cardex;
+                END LOOP;
             END IF;
         ELSIF w.PriValue > 0 THEN
             IF v_v <= 0 THEN

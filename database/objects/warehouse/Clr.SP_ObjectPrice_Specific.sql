@@ -10,7 +10,8 @@
 -- A row valued already gets a correction (kind 3) of the difference when its source's value has changed
 -- since (a correction price row of the receipt, a receipt priced again), so a correction reaches each row
 -- once, a take-back and a new run give the same figures, and a second run writes nothing. The hand prices
--- of this warehouse and of the sources' warehouses enter the card first. Transfer receipts and surplus rows
+-- of this warehouse and of the sources' warehouses enter the card first, a standard item's issues with their
+-- standard prices (Clr.SP_ObjectPrice_Standard). Transfer receipts and surplus rows
 -- get price rows of their valuations (Clr.SP_PricingPriceRows). Never stops the item: returns ''.
 -- Rows depend on each other only through returns, so the item is valued in one statement a link.
 DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Specific(integer, integer, varchar, integer, integer, varchar);
@@ -33,6 +34,13 @@ DECLARE
     v_shared integer[];           -- the conversions' and waste issues' receipts, which share their issue's value
     v_base integer;
 BEGIN
+    -- A standard item's issues first get their standard price rows, which enter the card as hand prices.
+    IF (SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = p_object) = 1 THEN
+        v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
+        IF v_msg <> '' THEN
+            RETURN v_msg;
+        END IF;
+    END IF;
     SELECT array_agg(w.DRecNo ORDER BY w.Ord), array_agg(w.Value ORDER BY w.Ord),
            array_agg(d.RNScruple ORDER BY w.Ord),
            array_agg(CASE WHEN coalesce(h.IndexBase, 0) NOT BETWEEN 1001 AND 1160 THEN d.RecNoReceipt

@@ -69,4 +69,4 @@ END $$;
 REVOKE ALL ON FUNCTION Clr.SP_ObjectPrice_Standard(integer, integer, varchar, integer, integer, varchar, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION Clr.SP_ObjectPrice_Standard IS
-    'Gives a standard item''s issues their price rows at the standard (or actual less standard) rates. Called by Clr.SP_ObjectPrice_Average and Clr.SP_ObjectPrice_FIFO.';
+    'Gives a standard item''s issues their price rows at the standard (or actual less standard) rates. Called by Clr.SP_ObjectPrice_Average, Clr.SP_ObjectPrice_FIFO and Clr.SP_ObjectPrice_Specific.';

@@ -595,6 +595,70 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A standard item priced first in first out or by specific identification: its issues at the standard
+    // rate (120) in a standard pricing, at the actual rate (110) in an actual one, as by the moving average;
+    // a return made from an issue at the issue's value. In FIFO the issues take their quantity from the
+    // layers at their own value, so that the layers hold what the card holds.
+    void standardItemByMethod_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("FIFO") << 2;
+        QTest::newRow("specific identification") << 3;
+    }
+
+    void standardItemByMethod()
+    {
+        QFETCH(int, style);
+        constexpr int Standard = 4;
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple, StylePrice, Standard) VALUES (4, 1, '1004', 'پیچ استاندارد', 101, "
+                                    "?, 1)"),
+                     {style}));
+        QVERIFY(fRun(QStringLiteral(
+                         "DELETE FROM Tbl_Clr_StandardRate; DELETE FROM Tbl_Clr_StandardPeriod;"
+                         "INSERT INTO Tbl_Clr_StandardPeriod (RecNo, Company, FiscalYear, Name, StartDate, EndDate, "
+                         "IsActive) VALUES (900, 1, '1403/01/01', 'سال', '1403/01/01', '1403/12/29', 1);"
+                         "INSERT INTO Tbl_Clr_StandardRate (RecNo, Company, RNPeriod, RNObject, PriStandardRate, "
+                         "PriActualRate) VALUES (1, 1, 900, 4, 120, 110)")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Standard, 10}}, {1000});
+        pDocument(2, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{21, Standard, 4}});
+        pDocument(3, 1042, QStringLiteral("1403/02/03"), Cellar, true, {{31, Standard, 1, 21, 1122}});
+        pDocument(4, 1122, QStringLiteral("1403/02/04"), Cellar, true, {{41, Standard, 5}});
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexBase = 1122 WHERE RecNo = 3;"
+                                             "UPDATE Tbl_Clr_DetailDocument SET RecNoReceipt = 11 WHERE DRecNo = 41")));
+        const auto price = [](bool actual) {
+            return fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), actual);
+        };
+        // The card's stock value, and in FIFO the layers' ("" for specific identification).
+        const auto held = [style]() -> QString {
+            return fValue(QStringLiteral("SELECT trim_scale(Tot) FROM Clr.Tbl_StockValue WHERE Company = 1 AND "
+                                         "RNObject = 4")) +
+                   u'/' +
+                   (style == 2 ? fValue(QStringLiteral("SELECT trim_scale(sum(Tot * Ratio)) FROM Tbl_Clr_SubCardex "
+                                                       "WHERE Company = 1")) : QString());
+        };
+        const auto everything = []() -> QString {
+            return fCardRows(Standard) + u'|' +
+                   fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_SubCardex WHERE Company = 1"));
+        };
+        // Standard: 4 out at 480, 1 back at 120, 5 out at 600: 1000 - 480 + 120 - 600 = 40 held.
+        QCOMPARE(price(false), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:480 31:120 41:600"));
+        QCOMPARE(held(), style == 2 ? QStringLiteral("40/40") : QStringLiteral("40/"));
+        if (style == 2) QCOMPARE(fLayers(41), QStringLiteral("11:5:600:-1"));
+        QString before = everything();
+        QCOMPARE(price(false), QStringLiteral("false|"));
+        QCOMPARE(everything(), before);
+        // Actual: 440, 110 and 550: 120 held.
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:440 31:110 41:550"));
+        QCOMPARE(held(), style == 2 ? QStringLiteral("120/120") : QStringLiteral("120/"));
+        before = everything();
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(everything(), before);
+        QCOMPARE(fValueDrift(), QString());
+    }
+
     // Taking back from a date removes the valuations from it (and those another warehouse took from them),
     // leaves the rows before it, and pricing again gives the same card as the first time.
     void takeBack_data()
