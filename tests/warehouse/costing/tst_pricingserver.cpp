@@ -657,6 +657,15 @@ private Q_SLOTS:
         QCOMPARE(price(true), QStringLiteral("false|"));
         QCOMPARE(everything(), before);
         QCOMPARE(fValueDrift(), QString());
+
+        // Taken back from the first issue and priced again: the same figures.
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 4, '1403/02/02', false, true, 1)")),
+                 QString());
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000"));
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:440 31:110 41:550"));
+        QCOMPARE(held(), style == 2 ? QStringLiteral("120/120") : QStringLiteral("120/"));
+        QCOMPARE(fValueDrift(), QString());
     }
 
     // Taking back from a date removes the valuations from it (and those another warehouse took from them),
