@@ -66,17 +66,13 @@ BEGIN
                 IF v_i IS NOT NULL THEN
                     v_unit := v_val[v_i];
                 ELSE
-                    SELECT b.Messages, b.Again INTO v_msg, v_again
+                    SELECT b.Messages, b.Again, b.Amount INTO v_msg, v_again, v_unit
                       FROM Clr.SP_PricingBase(p_company, p_user, p_start, p_end, w.BaseRow, p_kind, p_object, p_cellar,
                                               p_path, w.DRecNo) b;
                     IF v_msg <> '' THEN
                         RETURN v_msg;
                     END IF;
-                    IF v_again THEN
-                        v_ranking := NULL;
-                    END IF;
-                    SELECT sum(x.Tot) INTO v_unit FROM Tbl_Clr_CardexObject x
-                     WHERE x.RefDRecNo = w.BaseRow AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1;
+                    v_ranking := CASE WHEN v_again THEN NULL ELSE v_ranking END;
                 END IF;
                 v_v := Clr.Fun_PricingBaseShare(p_company, w.BaseRow, w.DRecNo, v_unit);
                 IF v_v IS NULL OR v_v <= 0 THEN

@@ -61,11 +61,9 @@ DECLARE
     v_shares numeric[];
 BEGIN
     -- A standard item's issues first get their standard price rows, which the walk takes as hand prices.
-    IF (SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = p_object) = 1 THEN
-        v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
-        IF v_msg <> '' THEN
-            RETURN v_msg;
-        END IF;
+    v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
+    IF v_msg <> '' THEN
+        RETURN v_msg;
     END IF;
     SELECT r.Walk, r.Ranking, r.Hand, r.Pending INTO v_walk, v_ranking, v_msg, v_pending
       FROM Clr.SP_PricingRows(p_company, p_start, p_cellar, p_object, p_date) r;
@@ -85,18 +83,14 @@ BEGIN
         ELSIF v_base IS NOT NULL AND Clr.Fun_CardexDirection(w.Kind) > 0 AND w.IndexAdvert IN (1127, 1129) THEN
             -- A receipt made from a conversion's or waste issue: its share of the issue's whole value, the issue
             -- (of any item) valued first when it has none, in a layer of its own (Clr.Fun_PricingBaseShare).
-            SELECT b.Messages, b.Again INTO v_msg, v_again
+            SELECT b.Messages, b.Again, coalesce(b.Amount, 0) INTO v_msg, v_again, v_amount
               FROM Clr.SP_PricingBase(p_company, p_user, p_start, p_end, v_base, p_kind, p_object, p_cellar, p_path,
                                       w.DRecNo) b;
             IF v_msg <> '' THEN
                 RETURN v_msg;
             END IF;
-            IF v_again THEN
-                v_ranking := NULL;
-            END IF;
+            v_ranking := CASE WHEN v_again THEN NULL ELSE v_ranking END;
             -- (a base valued in this walk: what the card holds for it and what this run adds)
-            SELECT coalesce(sum(x.Tot), 0) INTO v_amount FROM Tbl_Clr_CardexObject x
-             WHERE x.RefDRecNo = v_base AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1;
             FOR v_i IN 1 .. coalesce(cardinality(o_row), 0) LOOP
                 v_amount := v_amount + CASE WHEN o_row[v_i] = v_base THEN o_tot[v_i] ELSE 0 END;
             END LOOP;

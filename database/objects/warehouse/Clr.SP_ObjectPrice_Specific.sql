@@ -35,11 +35,9 @@ DECLARE
     v_base integer;
 BEGIN
     -- A standard item's issues first get their standard price rows, which enter the card as hand prices.
-    IF (SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = p_object) = 1 THEN
-        v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
-        IF v_msg <> '' THEN
-            RETURN v_msg;
-        END IF;
+    v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
+    IF v_msg <> '' THEN
+        RETURN v_msg;
     END IF;
     SELECT array_agg(w.DRecNo ORDER BY w.Ord), array_agg(w.Value ORDER BY w.Ord),
            array_agg(d.RNScruple ORDER BY w.Ord),

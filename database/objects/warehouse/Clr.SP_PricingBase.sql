@@ -6,11 +6,11 @@
 -- here (as the engines' transfers do); across items, the items and warehouses being valued on the way are kept
 -- for the transaction, so that conversions in a circle end with their message. Messages: the lines that stop
 -- the receipt's item, empty when it may go on. Again: the receipt's own item was valued on the way, so that its
--- next ranking is to be read again.
+-- next ranking is to be read again. Amount: what the card holds for the issue then (null when nothing).
 CREATE OR REPLACE FUNCTION Clr.SP_PricingBase(p_company integer, p_user integer, p_start varchar, p_end varchar,
                                               p_base integer, p_kind integer, p_object integer, p_cellar integer,
                                               p_path integer[], p_row integer,
-                                              OUT Messages text, OUT Again boolean)
+                                              OUT Messages text, OUT Again boolean, OUT Amount numeric)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_base record;
@@ -24,9 +24,9 @@ BEGIN
       JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
      WHERE d.Company = p_company AND d.DRecNo = p_base;
-    IF NOT FOUND OR (v_base.RNObject = p_object AND v_base.DRNCellar = p_cellar)
-       OR EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
-                   WHERE x.RefDRecNo = p_base AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1) THEN
+    SELECT sum(x.Tot) INTO Amount FROM Tbl_Clr_CardexObject x
+     WHERE x.RefDRecNo = p_base AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1;
+    IF v_base.RNObject IS NULL OR Amount IS NOT NULL OR (v_base.RNObject = p_object AND v_base.DRNCellar = p_cellar) THEN
         RETURN;
     END IF;
     v_at := ',' || v_base.RNObject || '/' || v_base.DRNCellar || ',';
@@ -71,6 +71,8 @@ BEGIN
         ELSE Clr.SP_ObjectPrice_Specific(p_company, p_user, p_start, v_base.DRNCellar, v_base.RNObject,
                                          v_base.DocumentDate, p_kind) END;
     PERFORM set_config('clr.pricing_bases', v_chain, true);
+    SELECT sum(x.Tot) INTO Amount FROM Tbl_Clr_CardexObject x
+     WHERE x.RefDRecNo = p_base AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_PricingBase(integer, integer, varchar, varchar, integer, integer, integer, integer, integer[], integer) FROM PUBLIC;
 
