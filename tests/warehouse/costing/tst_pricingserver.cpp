@@ -494,6 +494,44 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // Valuing the issue a receipt was made from in another warehouse is pricing there: without the user's
+    // flag on that warehouse the receipt's item is refused, naming it, and nothing is written; with it the
+    // receipt takes the issue's value (waste of 4 at 100 from the first warehouse into the second).
+    void wasteReceiptFlags_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("without the flag on the issue's warehouse") << false;
+        QTest::newRow("with it") << true;
+    }
+
+    void wasteReceiptFlags()
+    {
+        QFETCH(bool, flag);
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        pDocument(2, 1129, QStringLiteral("1403/02/02"), Cellar, true, {{21, Average, 4}});
+        pDocument(3, 1011, QStringLiteral("1403/02/02"), OtherCellar, true, {{31, Average, 4, 21, 1129}});
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Pricing = ? WHERE Company = 1 AND "
+                                    "UserID = ? AND RNCellar = 500"),
+                     {int(flag), Pricer}));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QString value;
+        const QString error = fUserMessage(QStringLiteral("SELECT BreakPricing || '|' || AllMessages FROM "
+                                                          "Clr.SP_PriceItem(501, 1, '1403/12/29', true)"),
+                                           {}, &value);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Pricing = 1 WHERE Company = 1")));
+        if (flag) {
+            QCOMPARE(error + value, QStringLiteral("false|"));
+            QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:400 31:400"));
+        } else {
+            QVERIFY2(value.startsWith(QStringLiteral("true|")) &&
+                         value.contains(QStringLiteral("کاربر اجازه  قیمت گذاری انبار")) &&
+                         value.contains(QStringLiteral("\"101 انبار الف\" را ندارد.")),
+                     qPrintable(error + u'|' + value));
+            QCOMPARE(fCard(Average), QString());
+        }
+    }
+
     // Conversions in a circle on one day (each item made of the other's issue) end with their message and
     // leave both items as they were.
     void conversionCircle()
@@ -1214,7 +1252,10 @@ private Q_SLOTS:
               QStringLiteral("UPDATE Clr.Tbl_StockValue SET Tot = 0"),
               QStringLiteral("SELECT Clr.SP_ObjectPrice_Average(1, 3, '1403/01/01', '1403/12/29', 500, 1, "
                              "'1403/12/29', 2)"),
-              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.dbo.tbl_clr_defineobject', true)")}) {
+              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.dbo.tbl_clr_defineobject', true)"),
+              QStringLiteral("SELECT * FROM Clr.SP_PricingBase(1, 3, '1403/01/01', '1403/12/29', 61, 2, 1, 500, "
+                             "'{}', 71)"),
+              QStringLiteral("SELECT Clr.SP_PricingPriceRows(1, '{71}', '{1}', '{2}')")}) {
             const QString error = fAsUser(sql);
             QVERIFY2(error.contains(QLatin1String("permission denied")),
                      qPrintable(sql + QLatin1Char(' ') + error));
