@@ -51,7 +51,7 @@ BEGIN
                                                 v_year.EndFiscalYear, p_cellar, p_object, p_date,
                                                 CASE WHEN p_actual THEN 2 ELSE 1 END)
             ELSE Clr.SP_ObjectPrice_Specific(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear, p_cellar,
-                                             p_object, p_date) END;
+                                             p_object, p_date, CASE WHEN p_actual THEN 2 ELSE 1 END) END;
         IF AllMessages <> '' THEN
             RAISE EXCEPTION USING ERRCODE = 'CLRBK', MESSAGE = AllMessages;
         END IF;
