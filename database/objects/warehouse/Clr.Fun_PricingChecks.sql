@@ -12,17 +12,16 @@
 -- the run would value the next year's documents while the list shows this year's. p_products: the launcher
 -- of product receipts, which asks neither about the previous nor the next year, lists no rows priced by hand
 -- and asks for no standard price, but refuses a take-back over issues from the date already valued, so that
--- taking a receipt back never takes the item's priced issues with it; with a station (p_station, a cost
--- centre) it is refused while a valued product receipt of another station is dated from the date, since the
--- take-back would take that station's valuation back too.
+-- taking a receipt back never takes the item's priced issues with it (with a station chosen the take-back
+-- concerns that station's receipts alone, Clr.SP_ObjectProductPrice_Rollback, which holds the same rule).
 DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer);
 DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar);
 DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar,
-                                              boolean);
+                                              boolean, integer);
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingChecks(p_cellars integer[], p_objects integer[], p_date varchar,
                                                  p_actual boolean, p_take_back boolean,
                                                  p_company integer DEFAULT NULL, p_year varchar DEFAULT NULL,
-                                                 p_products boolean DEFAULT false, p_station integer DEFAULT 0)
+                                                 p_products boolean DEFAULT false)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -129,16 +128,6 @@ BEGIN
         IF v_msg IS NOT NULL THEN
             RETURN v_msg;
         END IF;
-        SELECT format('برای کالای "%s" "%s" رسید محصول ایستگاه دیگری در سند "%s" شماره "%s" انبار "%s" قیمت '
-                      'دارد.', r.CodeObject, r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo,
-                      coalesce(r.NameCellar, '')) INTO v_msg
-          FROM Tmp_Clr_PricingRows r
-         WHERE coalesce(p_station, 0) > 0 AND r.DocumentDate COLLATE "C" >= p_date COLLATE "C"
-           AND r.Kind IN (1004, 1005) AND r.State >= 3 AND r.RNDCostCenter IS DISTINCT FROM p_station
-         ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
-        IF v_msg IS NOT NULL THEN
-            RETURN v_msg;
-        END IF;
     ELSIF EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
                 WHERE r.DocumentDate COLLATE "C" > v_year.EndFiscalYear COLLATE "C" AND r.AutoPrice = 1
                   AND r.State >= 3) THEN
@@ -152,8 +141,8 @@ BEGIN
      ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
     RETURN coalesce(v_msg, '');
 END $$;
-REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.Fun_PricingChecks IS
     'What refuses a pricing run or a take-back over ticked warehouses and items. Called by TForm_Clr_ConfirmPriceCellar.';

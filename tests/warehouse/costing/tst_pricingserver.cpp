@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -831,31 +832,58 @@ private Q_SLOTS:
             refusal);
     }
 
-    // With a station chosen, the take-back of product receipts is refused while a valued receipt of another
-    // station (or of none) is dated from the date, which it would take back too; the station's own passes.
-    void productTakeBackByStation_data()
+    // A run narrowed to one station values and takes back that station's product receipts alone: receipts of
+    // 10 at 1000 (station 7) and 10 at 1200 (station 8), an issue of 4 after both. Station 7 takes in its
+    // receipt only; the whole run then values the rest (the issue at (1000 + 1200) / 20 x 4 = 440). Station
+    // 8's take-back is refused while the issue is valued; once the issue is taken back, it takes out its own
+    // receipt and leaves station 7's; pricing station 8 again takes it in again. A station that is no cost
+    // centre of the company is refused, and a connection not narrowed prices the whole item again.
+    void productsByStation()
     {
-        QTest::addColumn<int>("station");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("the receipt's station") << 7 << false;
-        QTest::newRow("another station") << 8 << true;
-        QTest::newRow("no station chosen") << 0 << false;
-    }
-
-    void productTakeBackByStation()
-    {
-        QFETCH(int, station);
-        QFETCH(bool, refused);
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeCostCenter) VALUES (1, 7, '701', 'خط یک', 0), (1, 8, '702', 'خط دو', 0) ON CONFLICT DO "
+            "NOTHING")));
         pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
-        QVERIFY(fRunReshaping(
-            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 7 WHERE DRecNo = 11")));
+        pDocument(2, 1004, QStringLiteral("1403/02/05"), Cellar, false, {{21, Average, 10}}, {1200});
+        pDocument(3, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{31, Average, 4}});
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = DRecNo / 10 + 6 WHERE DRecNo IN (11, 21)")));
+        const auto narrow = [](int station) {
+            return fValue(QStringLiteral("SELECT Clr.SP_SetPricingStation(?, 1)::text"), {station});
+        };
+        const auto takeBack = [](const QString &date) {
+            return fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, ?, false, true, 1)"), {date});
+        };
+        const auto restore = qScopeGuard([&narrow] { narrow(0); });
+        QCOMPARE(narrow(7), QString());
         QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
-        const QString found = fValue(
-            QStringLiteral(
-                "SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/01/15', true, true, 1, NULL, true, ?)"),
-            {station});
-        QCOMPARE(found.contains(QStringLiteral("رسید محصول ایستگاه دیگری")), refused);
-        if (!refused) QCOMPARE(found, QString());
+        QCOMPARE(fCard(Average), QStringLiteral("11:1000"));
+        QCOMPARE(narrow(0), QString());
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:1200 31:440"));
+
+        QCOMPARE(narrow(8), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_PricingMustRun(500, 1, '1403/01/15', true, true, 1)::text")),
+                 QStringLiteral("true"));
+        const QString refused = takeBack(QStringLiteral("1403/01/15"));
+        QVERIFY2(refused.contains(QStringLiteral("خروجی ها قیمت دارند")), qPrintable(refused));
+        QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:1200 31:440"));
+        QCOMPARE(narrow(0), QString());
+        QCOMPARE(takeBack(QStringLiteral("1403/03/01")), QString());
+        QCOMPARE(narrow(8), QString());
+        QCOMPARE(takeBack(QStringLiteral("1403/01/15")), QString());
+        QCOMPARE(fCard(Average), QStringLiteral("11:1000"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("11, 21, 31")),
+                 QStringLiteral("3,3,2"));
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:1200"));
+
+        QVERIFY(narrow(9).contains(QStringLiteral("مرکز هزینه")));
+        QCOMPARE(narrow(0), QString());
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:1200 31:440"));
     }
 
     // Last year's closing values go into this year's openings of the chosen warehouses: receipts at 100
