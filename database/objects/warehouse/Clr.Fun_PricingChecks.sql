@@ -7,7 +7,9 @@
 -- "اسناد فاقد قيمت گذاري", which lists Clr.Fun_PricingUnpriced), no standard item's production or
 -- later-kind row without its standard price, no row up to the date in an automatically priced document
 -- still unconfirmed. Take-back: no automatically priced row of the next year valued, and none from the date
--- posted to the ledger. Rows are the header warehouse's. Right 1271/1272 or 1311/1312.
+-- posted to the ledger. In a replicated database (Clr.Fun_DocumentCheckSum), pricing also waits for the
+-- ticked items' documents up to the date to reach the other servers. Rows are the header warehouse's.
+-- Right 1271/1272 or 1311/1312.
 -- p_year is the start of the fiscal year the launcher lists: a date after that year's end is refused, since
 -- the run would value the next year's documents while the list shows this year's. p_products: the launcher
 -- of product receipts, which asks neither about the previous nor the next year, lists no rows priced by hand
@@ -83,6 +85,18 @@ BEGIN
                                ELSE r.DocumentDate COLLATE "C" < v_year.StartFiscalYear COLLATE "C" END
                       AND r.State < 3) THEN
             RETURN 'تمامی اسناد سال قبل قیمت گذاری نشده است.';
+        END IF;
+        -- In a replicated database, the ticked items' documents of the year up to the date, in any
+        -- warehouse, must all have reached the other servers as they are.
+        IF EXISTS (SELECT 1 FROM Main.Fun_ServerKeyRange(v_actor.Company, 'dbo'))
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                         JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                        WHERE d.Company = v_actor.Company AND d.RNObject = ANY (p_objects)
+                          AND d.DIndexDocument < 1161
+                          AND h.DocumentDate COLLATE "C" >= v_year.StartFiscalYear COLLATE "C"
+                          AND h.DocumentDate COLLATE "C" <= p_date COLLATE "C"
+                          AND Clr.Fun_DocumentCheckSum(h.RecNo, v_actor.Company) = 1) THEN
+            RETURN 'اسناد قبل از تاریخ قیمت گذاری بطور کامل انتشار نیافته اند';
         END IF;
         SELECT format('روش قیمت گذاری کالای "%s" "%s" مشخص نشده است.', o.CodeObject, o.NameObject) INTO v_msg
           FROM Tmp_Clr_PricingPairs t JOIN Tbl_Clr_DefineObject o ON o.Company = v_actor.Company AND o.RecNo = t.RNObject

@@ -886,6 +886,45 @@ private Q_SLOTS:
         QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:1200 31:440"));
     }
 
+    // In a replicated database (this server's key range on, another server active) pricing waits until the
+    // ticked items' documents up to its date have reached the other server as they are; a document changed
+    // since, or a second active server that has not had it, refuses again; without replication, or for a
+    // take-back, nothing is asked. Only the installation records what another server holds.
+    void replicationCheck()
+    {
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Rep.Tbl_DocumentReplica; DELETE FROM Rep.Tbl_DefineServer WHERE "
+                                "Company = 1 AND RecNo IN (71, 72, 73)"));
+        });
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/05/01"), Cellar, false, {{21, Average, 10}}, {1000});
+        const QString checks = QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/03/01', true, ?, 1)");
+        const QString refusal = QStringLiteral("اسناد قبل از تاریخ قیمت گذاری بطور کامل انتشار نیافته اند");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self, LowID, HighID) VALUES "
+            "(71, 1, 1, 0, 1, 1, 1000000), (72, 1, 2, 1, 0, 1000001, 2000000)")));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 1 WHERE Company = 1 AND RecNo = 71")));
+        QCOMPARE(fValue(checks, {false}), refusal);
+        QCOMPARE(fValue(checks, {true}), QString());
+        // (the document after the date is not asked about)
+        QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{1}')")), QStringLiteral("1"));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 12 WHERE DRecNo = 11")));
+        QCOMPARE(fValue(checks, {false}), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{1}')")), QStringLiteral("1"));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self, "
+                                    "LowID, HighID) VALUES (73, 1, 3, 1, 0, 2000001, 3000000)")));
+        QCOMPARE(fValue(checks, {false}), refusal);
+        QVERIFY(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 71, '{1}')"))
+                    .contains(QStringLiteral("سرور انتشار فعال دیگری")));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QVERIFY(fAsUser(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 73, '{1}')"))
+                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Rep.Tbl_DocumentReplica")).contains(QStringLiteral("permission denied")));
+    }
+
     // Last year's closing values go into this year's openings of the chosen warehouses: receipts at 100
     // and 140 (10 each) and an issue of 5 at the average 120 leave 15 at 1800, which the opening of 15 takes
     // as its actual price; a second carry finds it priced; a warehouse not chosen keeps its opening
