@@ -837,53 +837,71 @@ private Q_SLOTS:
     // receipt only; the whole run then values the rest (the issue at (1000 + 1200) / 20 x 4 = 440). Station
     // 8's take-back is refused while the issue is valued; once the issue is taken back, it takes out its own
     // receipt and leaves station 7's; pricing station 8 again takes it in again. A station that is no cost
-    // centre of the company is refused, and a connection not narrowed prices the whole item again.
+    // centre of the company is refused, and a connection not narrowed prices the whole item again. By FIFO
+    // the issue takes 4 of the first layer, 400, and a receipt taken in by its station opens its layer.
+    void productsByStation_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("issue");
+        QTest::newRow("moving average") << Average << QStringLiteral("440");
+        QTest::newRow("FIFO") << Fifo << QStringLiteral("400");
+    }
+
     void productsByStation()
     {
+        QFETCH(int, item);
+        QFETCH(QString, issue);
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
             "IndexTypeCostCenter) VALUES (1, 7, '701', 'خط یک', 0), (1, 8, '702', 'خط دو', 0) ON CONFLICT DO "
             "NOTHING")));
-        pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
-        pDocument(2, 1004, QStringLiteral("1403/02/05"), Cellar, false, {{21, Average, 10}}, {1200});
-        pDocument(3, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{31, Average, 4}});
+        pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1004, QStringLiteral("1403/02/05"), Cellar, false, {{21, item, 10}}, {1200});
+        pDocument(3, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{31, item, 4}});
         QVERIFY(fRunReshaping(QStringLiteral(
             "UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = DRecNo / 10 + 6 WHERE DRecNo IN (11, 21)")));
         const auto narrow = [](int station) {
             return fValue(QStringLiteral("SELECT Clr.SP_SetPricingStation(?, 1)::text"), {station});
         };
-        const auto takeBack = [](const QString &date) {
-            return fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, ?, false, true, 1)"), {date});
+        const auto takeBack = [item](const QString &date) {
+            return fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, ?, ?, false, true, 1)"),
+                          {item, date});
         };
         const auto restore = qScopeGuard([&narrow] { narrow(0); });
         QCOMPARE(narrow(7), QString());
-        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
-        QCOMPARE(fCard(Average), QStringLiteral("11:1000"));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000"));
+        QCOMPARE(fLayers(11), item == Fifo ? QStringLiteral("11:10:1000:1") : QString());
         QCOMPARE(narrow(0), QString());
-        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
-        QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:1200 31:440"));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200 31:") + issue);
 
         QCOMPARE(narrow(8), QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_PricingMustRun(500, 1, '1403/01/15', true, true, 1)::text")),
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_PricingMustRun(500, ?, '1403/01/15', true, true, 1)::text"),
+                        {item}),
                  QStringLiteral("true"));
         const QString refused = takeBack(QStringLiteral("1403/01/15"));
         QVERIFY2(refused.contains(QStringLiteral("خروجی ها قیمت دارند")), qPrintable(refused));
-        QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:1200 31:440"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200 31:") + issue);
         QCOMPARE(narrow(0), QString());
         QCOMPARE(takeBack(QStringLiteral("1403/03/01")), QString());
         QCOMPARE(narrow(8), QString());
         QCOMPARE(takeBack(QStringLiteral("1403/01/15")), QString());
-        QCOMPARE(fCard(Average), QStringLiteral("11:1000"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000"));
         QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
                          QStringLiteral("DRecNo"), QStringLiteral("11, 21, 31")),
                  QStringLiteral("3,3,2"));
-        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
-        QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:1200"));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200"));
 
         QVERIFY(narrow(9).contains(QStringLiteral("مرکز هزینه")));
         QCOMPARE(narrow(0), QString());
-        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
-        QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:1200 31:440"));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200 31:") + issue);
+        if (item == Fifo) {
+            QCOMPARE(fLayers(21), QStringLiteral("21:10:1200:1"));
+            QCOMPARE(fLayers(31), QStringLiteral("11:4:400:-1"));
+        }
     }
 
     // In a replicated database (this server's key range on, another server active) pricing waits until the
