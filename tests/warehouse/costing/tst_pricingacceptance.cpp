@@ -237,10 +237,15 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(d.DRecNo || ':' || d.DIndexState, ' ' ORDER BY d.DRecNo) "
                                        "FROM Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.DIndexState <> 3")),
                  QString());
-        // A second run writes nothing.
+        // A second run writes nothing; taken back from the return and priced again, the same card and layers.
         const QString before = fCardRows(Item) + u'|' + fLayers(Item);
         QCOMPARE(fPrice(Cellar, Item), QString());
         QCOMPARE(fPrice(OtherCellar, Item), QString());
+        QCOMPARE(fCardRows(Item) + u'|' + fLayers(Item), before);
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, '1403/02/05', false, true, 1)")),
+                 QString());
+        QVERIFY(fCardRows(Item) != card);
+        QCOMPARE(fPrice(Cellar, Item), QString());
         QCOMPARE(fCardRows(Item) + u'|' + fLayers(Item), before);
 
         // Posted: the voucher of the seven documents, balanced, per account.

@@ -5,6 +5,7 @@
 #include "posting/Unit_Clr_MapExchange.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <QScopeGuard>
 #include <QSqlError>
@@ -346,6 +347,27 @@ private Q_SLOTS:
                      qPrintable(marked));
         else
             QCOMPARE(marked, QStringLiteral("0 "));
+    }
+
+    // The patch that brings role 17 gives it, without an account, to a company that has its fixed roles, and
+    // none to a company without them; run again it changes nothing.
+    void returnDifferenceRoleAdded()
+    {
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineFixMoein WHERE RecNo = 17"));
+        });
+        QFile patch(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
+                    QStringLiteral("/database/patches/1615_purchase_return_difference_account.sql"));
+        QVERIFY(patch.open(QIODevice::ReadOnly));
+        const QString sql = QString::fromUtf8(patch.readAll());
+        const QString roles = QStringLiteral(
+            "SELECT string_agg(format('%s:%s:%s:%s', Company, RecNo, NameFix, coalesce(RNMoein, 0)), ' ' ORDER BY "
+            "Company, RecNo) FROM Tbl_Clr_DefineFixMoein WHERE RecNo = 17 OR Company = 2");
+        QCOMPARE(fValue(roles), QString());
+        QVERIFY(fRunAsSteps(sql));
+        QCOMPARE(fValue(roles), QStringLiteral("1:17:تفاوت بهای برگشت از خرید:0"));
+        QVERIFY(fRunAsSteps(sql));
+        QCOMPARE(fValue(roles), QStringLiteral("1:17:تفاوت بهای برگشت از خرید:0"));
     }
 
     // A row whose account the maps do not give stops the voucher, naming the document and row; nothing is
