@@ -497,7 +497,8 @@ private Q_SLOTS:
     }
 
     // With a station chosen, the launcher's run values that station's product receipts alone: the other
-    // station's receipt of the same item and warehouse stays out of the costing.
+    // station's receipt of the same item and warehouse stays out of the costing; once both are valued, the
+    // station's take-back takes back its own receipt alone.
     void productRunByStation()
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
@@ -523,9 +524,23 @@ private Q_SLOTS:
         pCloseProgressWhenDone();
         form.AclConfirmExecute();
         QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("عملیات با موفقیت انجام شد."));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefDRecNo || ':' || IsPrice, ' ' ORDER BY RefDRecNo) "
-                                       "FROM Tbl_Clr_CardexObject WHERE RefDRecNo IN (31, 51)")),
-                 QStringLiteral("31:1"));
+        const QString valued = QStringLiteral("SELECT string_agg(RefDRecNo || ':' || IsPrice, ' ' ORDER BY "
+                                              "RefDRecNo) FROM Tbl_Clr_CardexObject WHERE RefDRecNo IN (31, 51)");
+        QCOMPARE(fValue(valued), QStringLiteral("31:1"));
+        // The other station's receipt valued too, then station 7's taken back alone.
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1403/12/29', true, 1)")),
+            QString());
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QCOMPARE(fValue(valued), QStringLiteral("31:1 51:1"));
+        form.ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+        form.ADO_ListDocument->post();
+        form.MyEdit_Date->setText(QStringLiteral("1403/02/03"));
+        pCloseProgressWhenDone();
+        form.AclCancelExecute();
+        QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("عملیات با موفقیت انجام شد."));
+        QCOMPARE(fValue(valued), QStringLiteral("31:0 51:1"));
     }
 
     // A run ended halfway, its connection cut while it values the third item or stopped by the user, and
