@@ -4,7 +4,8 @@
 -- through transfers); the user and company come from the session. The item's pricing lock is held to the
 -- end of the transaction, so two runs, or a run and a take-back, never interleave on one item. An item that
 -- stops is left as it was (its valuations of this call are undone) and its messages are returned:
--- BreakPricing is then true.
+-- BreakPricing is then true. A connection narrowed to a station (Clr.SP_SetPricingStation) values only
+-- that station's product receipts (Clr.SP_ObjectPrice_Real).
 -- Every statement of the pricing reads by key; scans are ruled out, since the card grows through a run
 -- faster than its statistics follow, and a plan made when it was small would scan it for every row.
 DROP FUNCTION IF EXISTS Clr.SP_PriceItem(integer, integer, varchar, boolean, integer);
@@ -43,7 +44,11 @@ BEGIN
         RETURN;
     END IF;
     BEGIN
-        AllMessages := CASE v_style
+        -- A run narrowed to one station takes in only that station's product receipts.
+        AllMessages := CASE WHEN Clr.Fun_PricingStation() > 0
+            THEN Clr.SP_ObjectPrice_Real(v_actor.Company, v_year.StartFiscalYear, p_cellar, p_object, p_date,
+                                         Clr.Fun_PricingStation())
+            ELSE CASE v_style
             WHEN 1 THEN Clr.SP_ObjectPrice_Average(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear,
                                                    v_year.EndFiscalYear, p_cellar, p_object, p_date,
                                                    CASE WHEN p_actual THEN 2 ELSE 1 END)
@@ -51,7 +56,7 @@ BEGIN
                                                 v_year.EndFiscalYear, p_cellar, p_object, p_date,
                                                 CASE WHEN p_actual THEN 2 ELSE 1 END)
             ELSE Clr.SP_ObjectPrice_Specific(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear, p_cellar,
-                                             p_object, p_date, CASE WHEN p_actual THEN 2 ELSE 1 END) END;
+                                             p_object, p_date, CASE WHEN p_actual THEN 2 ELSE 1 END) END END;
         IF AllMessages <> '' THEN
             RAISE EXCEPTION USING ERRCODE = 'CLRBK', MESSAGE = AllMessages;
         END IF;

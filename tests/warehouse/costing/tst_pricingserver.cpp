@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -1124,31 +1125,115 @@ private Q_SLOTS:
             refusal);
     }
 
-    // With a station chosen, the take-back of product receipts is refused while a valued receipt of another
-    // station (or of none) is dated from the date, which it would take back too; the station's own passes.
-    void productTakeBackByStation_data()
+    // A run narrowed to one station values and takes back that station's product receipts alone: receipts of
+    // 10 at 1000 (station 7) and 10 at 1200 (station 8), an issue of 4 after both. Station 7 takes in its
+    // receipt only; the whole run then values the rest (the issue at (1000 + 1200) / 20 x 4 = 440). Station
+    // 8's take-back is refused while the issue is valued; once the issue is taken back, it takes out its own
+    // receipt and leaves station 7's; pricing station 8 again takes it in again. A station that is no cost
+    // centre of the company is refused, and a connection not narrowed prices the whole item again. By FIFO
+    // the issue takes 4 of the first layer, 400, and a receipt taken in by its station opens its layer.
+    void productsByStation_data()
     {
-        QTest::addColumn<int>("station");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("the receipt's station") << 7 << false;
-        QTest::newRow("another station") << 8 << true;
-        QTest::newRow("no station chosen") << 0 << false;
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("issue");
+        QTest::newRow("moving average") << Average << QStringLiteral("440");
+        QTest::newRow("FIFO") << Fifo << QStringLiteral("400");
     }
 
-    void productTakeBackByStation()
+    void productsByStation()
     {
-        QFETCH(int, station);
-        QFETCH(bool, refused);
-        pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
-        QVERIFY(fRunReshaping(
-            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 7 WHERE DRecNo = 11")));
-        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
-        const QString found = fValue(
-            QStringLiteral(
-                "SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/01/15', true, true, 1, NULL, true, ?)"),
-            {station});
-        QCOMPARE(found.contains(QStringLiteral("رسید محصول ایستگاه دیگری")), refused);
-        if (!refused) QCOMPARE(found, QString());
+        QFETCH(int, item);
+        QFETCH(QString, issue);
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeCostCenter) VALUES (1, 7, '701', 'خط یک', 0), (1, 8, '702', 'خط دو', 0) ON CONFLICT DO "
+            "NOTHING")));
+        pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1004, QStringLiteral("1403/02/05"), Cellar, false, {{21, item, 10}}, {1200});
+        pDocument(3, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{31, item, 4}});
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = DRecNo / 10 + 6 WHERE DRecNo IN (11, 21)")));
+        const auto narrow = [](int station) {
+            return fValue(QStringLiteral("SELECT Clr.SP_SetPricingStation(?, 1)::text"), {station});
+        };
+        const auto takeBack = [item](const QString &date) {
+            return fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, ?, ?, false, true, 1)"),
+                          {item, date});
+        };
+        const auto restore = qScopeGuard([&narrow] { narrow(0); });
+        QCOMPARE(narrow(7), QString());
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000"));
+        QCOMPARE(fLayers(11), item == Fifo ? QStringLiteral("11:10:1000:1") : QString());
+        QCOMPARE(narrow(0), QString());
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200 31:") + issue);
+
+        QCOMPARE(narrow(8), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_PricingMustRun(500, ?, '1403/01/15', true, true, 1)::text"),
+                        {item}),
+                 QStringLiteral("true"));
+        const QString refused = takeBack(QStringLiteral("1403/01/15"));
+        QVERIFY2(refused.contains(QStringLiteral("خروجی ها قیمت دارند")), qPrintable(refused));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200 31:") + issue);
+        QCOMPARE(narrow(0), QString());
+        QCOMPARE(takeBack(QStringLiteral("1403/03/01")), QString());
+        QCOMPARE(narrow(8), QString());
+        QCOMPARE(takeBack(QStringLiteral("1403/01/15")), QString());
+        QCOMPARE(fCard(item), QStringLiteral("11:1000"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("11, 21, 31")),
+                 QStringLiteral("3,3,2"));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200"));
+
+        QVERIFY(narrow(9).contains(QStringLiteral("مرکز هزینه")));
+        QCOMPARE(narrow(0), QString());
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200 31:") + issue);
+        if (item == Fifo) {
+            QCOMPARE(fLayers(21), QStringLiteral("21:10:1200:1"));
+            QCOMPARE(fLayers(31), QStringLiteral("11:4:400:-1"));
+        }
+    }
+
+    // In a replicated database (this server's key range on, another server active) pricing waits until the
+    // ticked items' documents up to its date have reached the other server as they are; a document changed
+    // since, or a second active server that has not had it, refuses again; without replication, or for a
+    // take-back, nothing is asked. Only the installation records what another server holds.
+    void replicationCheck()
+    {
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Rep.Tbl_DocumentReplica; DELETE FROM Rep.Tbl_DefineServer WHERE "
+                                "Company = 1 AND RecNo IN (71, 72, 73)"));
+        });
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/05/01"), Cellar, false, {{21, Average, 10}}, {1000});
+        const QString checks = QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/03/01', true, ?, 1)");
+        const QString refusal = QStringLiteral("اسناد قبل از تاریخ قیمت گذاری بطور کامل انتشار نیافته اند");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self, LowID, HighID) VALUES "
+            "(71, 1, 1, 0, 1, 1, 1000000), (72, 1, 2, 1, 0, 1000001, 2000000)")));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 1 WHERE Company = 1 AND RecNo = 71")));
+        QCOMPARE(fValue(checks, {false}), refusal);
+        QCOMPARE(fValue(checks, {true}), QString());
+        // (the document after the date is not asked about)
+        QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{1}')")), QStringLiteral("1"));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 12 WHERE DRecNo = 11")));
+        QCOMPARE(fValue(checks, {false}), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{1}')")), QStringLiteral("1"));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self, "
+                                    "LowID, HighID) VALUES (73, 1, 3, 1, 0, 2000001, 3000000)")));
+        QCOMPARE(fValue(checks, {false}), refusal);
+        QVERIFY(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 71, '{1}')"))
+                    .contains(QStringLiteral("سرور انتشار فعال دیگری")));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QVERIFY(fAsUser(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 73, '{1}')"))
+                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Rep.Tbl_DocumentReplica")).contains(QStringLiteral("permission denied")));
     }
 
     // Last year's closing values go into this year's openings of the chosen warehouses: receipts at 100
