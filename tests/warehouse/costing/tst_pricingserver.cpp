@@ -1199,8 +1199,9 @@ private Q_SLOTS:
 
     // In a replicated database (this server's key range on, another server active) pricing waits until the
     // ticked items' documents up to its date have reached the other server as they are; a document changed
-    // since, or a second active server that has not had it, refuses again; without replication, or for a
-    // take-back, nothing is asked. Only the installation records what another server holds.
+    // since, or a second active server that has not had it, refuses again; without replication, for a
+    // take-back, or for a server the transport has reported nothing on yet, nothing is asked. Only the
+    // installation records what another server holds.
     void replicationCheck()
     {
         const auto restore = qScopeGuard([] {
@@ -1216,6 +1217,8 @@ private Q_SLOTS:
             "(71, 1, 1, 0, 1, 1, 1000000), (72, 1, 2, 1, 0, 1000001, 2000000)")));
         QCOMPARE(fValue(checks, {false}), QString());
         QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 1 WHERE Company = 1 AND RecNo = 71")));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{2}')")), QStringLiteral("1"));
         QCOMPARE(fValue(checks, {false}), refusal);
         QCOMPARE(fValue(checks, {true}), QString());
         // (the document after the date is not asked about)
@@ -1227,6 +1230,8 @@ private Q_SLOTS:
         QCOMPARE(fValue(checks, {false}), QString());
         QVERIFY(fRun(QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self, "
                                     "LowID, HighID) VALUES (73, 1, 3, 1, 0, 2000001, 3000000)")));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 73, '{2}')")), QStringLiteral("1"));
         QCOMPARE(fValue(checks, {false}), refusal);
         QVERIFY(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 71, '{1}')"))
                     .contains(QStringLiteral("سرور انتشار فعال دیگری")));
