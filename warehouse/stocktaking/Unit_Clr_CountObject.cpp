@@ -19,6 +19,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "specials/Unit_Clr_DetailDocumentSpecial.h"
+#include "stocktaking/Unit_Clr_BarcodeList.h"
 #include "stocktaking/Unit_Clr_InCountObject.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
 #include "text/Unit_Numbers.h"
@@ -522,14 +523,18 @@ void TForm_Clr_CountObject::AclImportFromExcelExecute()
 void TForm_Clr_CountObject::AclBarcodeExecute()
 {
     QJsonArray rows;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT ID, BarCode, Amount FROM Tbl_Clr_PBarcode WHERE Company = ? AND "
-                                  "Flag = 0 ORDER BY DateT, ID"),
-                   {Session.CompanyCode});
+    // Each amount in the unit of its barcode.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT ID, Barcode, Amount, PriScruple IS NULL AND ForScruple IS NOT "
+                       "NULL FROM ") +
+            TForm_BarcodeList::fScanSource(true) + QStringLiteral(" WHERE Company = ? ORDER BY DateT, ID"),
+        {Session.CompanyCode});
     while (q.next())
-        rows.append(QJsonObject{{QStringLiteral("ID"), q.value(0).toInt()},
-                                {QStringLiteral("BarCode"), q.value(1).toString()},
-                                {QStringLiteral("PriValue"), q.value(2).toString()}});
+        rows.append(
+            QJsonObject{{QStringLiteral("ID"), q.value(0).toInt()},
+                        {QStringLiteral("BarCode"), q.value(1).toString()},
+                        {q.value(3).toBool() ? QStringLiteral("ForValue") : QStringLiteral("PriValue"),
+                         q.value(2).toString()}});
     if (rows.isEmpty()) {
         pMsgInfo(QStringLiteral("رکوردی از بارکدخوان دریافت نشده است."));
         return;

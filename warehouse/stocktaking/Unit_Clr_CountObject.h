@@ -64,7 +64,7 @@ public:
     // The workbook's lines from the fourth row: code (B), main and second quantity (D, E), barcode (F),
     // technical code (G); every refused line is reported by its row.
     void AclImportFromExcelExecute();
-    // The scanners' records not taken yet, each amount in the main unit.
+    // The scanners' records not taken yet, each amount in the unit of its barcode.
     void AclBarcodeExecute();
     // Saves entered lines for the shown count; the refused ones are shown, numbered from firstRow. With ask,
     // the user says for each row already counted whether the lines add to it or replace it; else the lines

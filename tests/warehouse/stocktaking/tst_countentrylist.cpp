@@ -303,6 +303,22 @@ private Q_SLOTS:
         QCOMPARE(fScans(), QStringLiteral("1:3:1,2:4:1,3:1:0,4:9:1"));
     }
 
+    // The count sheet takes the scanners' records at once as well, each amount in its barcode's unit.
+    void sheetTakesScansInTheirUnit()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_PBarcode;"
+                           "INSERT INTO Tbl_Clr_PBarcode (ID, Company, BarCode, Amount, DateT, Flag) VALUES"
+                           " (5, 1, 'B-2S', 6, '2024-05-21 10:00', 0)")));
+        TForm_Clr_CountObject sheet(vPeriod);
+        const QString before = fCounted();
+        sheet.AclBarcode->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fCounted().section(u',', 1, 1), QStringLiteral("2=0/10"));
+        QCOMPARE(fScans(), QStringLiteral("5:6:1"));
+        QVERIFY(before.section(u',', 1, 1) != fCounted().section(u',', 1, 1));
+    }
+
     // A workbook's lines from its fourth row: the code, else the item of the barcode, else of the
     // technical code; an inactive item is passed over, and the first row naming no item ends the reading.
     void workbookLines()
