@@ -490,14 +490,8 @@ void TForm_Clr_CountObject::AclInCountListExecute()
 
 void TForm_Clr_CountObject::AclImportFromExcelExecute()
 {
-    const QString path = fOpenFileDialog(this, QStringLiteral("دریافت از اکسل"), FileFilter::fWorkbook());
-    if (path.isEmpty()) return;
     XlsxWorkbook book;
-    QString error;
-    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty()) {
-        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
-        return;
-    }
+    if (!fPickCountWorkbook(this, book)) return;
     const XlsxSheet &sheet = book.sheets.first();
     const auto cell = [&](int row, int column) {
         const QVariant v = sheet.value(row, column);

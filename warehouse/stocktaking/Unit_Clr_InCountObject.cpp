@@ -15,6 +15,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "stocktaking/Unit_Clr_BarcodeList.h"
 #include "stocktaking/Unit_Clr_CountObject.h"
+#include "stocktaking/Unit_Clr_StockTaking.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_Text.h"
 
@@ -479,14 +480,8 @@ void TForm_Clr_InCountObject::AclImportFromExcelExecute()
 {
     if (!AclOk->isEnabled()) return;
     if (!ADO_InCountObject->isEmpty() && !fBlankLine() && !fLineComplete()) return;
-    const QString path = fOpenFileDialog(this, QStringLiteral("دریافت از اکسل"), FileFilter::fWorkbook());
-    if (path.isEmpty()) return;
     XlsxWorkbook book;
-    QString error;
-    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty()) {
-        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
-        return;
-    }
+    if (!fPickCountWorkbook(this, book)) return;
     const XlsxSheet &sheet = book.sheets.first();
     if (fBlankLine()) pDeleteLine();
     QList<int> objects;
