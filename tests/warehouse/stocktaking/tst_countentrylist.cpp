@@ -245,6 +245,35 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_InCountObject->value(QStringLiteral("ForScruple")).toInt(), 107);
     }
 
+    // Enter moves over the columns the line takes typing in and, after the last line, adds a line; it stays
+    // on a cell still to fill.
+    void enterMovesOn()
+    {
+        TForm_Clr_CountObject sheet(vPeriod);
+        TForm_Clr_InCountObject form(&sheet);
+        form.show();
+        TMyDBGrid *grid = form.MyDBGrid_InCountObject;
+        const auto at = [&](const QString &field) {
+            grid->setCurrentIndex(form.ADO_InCountObject->index(form.ADO_InCountObject->recNo() - 1,
+                                                                form.ADO_InCountObject->fieldIndex(field)));
+        };
+        at(QStringLiteral("CodeObject"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->SelectedField(), QStringLiteral("CodeObject"));
+        pType(form, QStringLiteral("CodeObject"), QStringLiteral("1002"));
+        at(QStringLiteral("CodeObject"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->SelectedField(), QStringLiteral("PriValue"));
+        pType(form, QStringLiteral("PriValue"), QStringLiteral("1"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->SelectedField(), QStringLiteral("ForValue")); // the item has a second unit
+        pType(form, QStringLiteral("ForValue"), QStringLiteral("2"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(fLines(form), QStringLiteral("1:1002:مهره:1:2,2::::"));
+        QCOMPARE(grid->SelectedField(), QStringLiteral("CodeObject"));
+        QCOMPARE(fShownMessages(), QStringList());
+    }
+
     // Scanner records chosen in the barcode list become lines in their barcode's unit, a barcode of no item
     // is passed over; they are marked as taken only by OK, which asks for an item already counted whether
     // to add; leaving without saving takes nothing.

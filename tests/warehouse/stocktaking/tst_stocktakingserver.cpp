@@ -717,6 +717,11 @@ private Q_SLOTS:
                "\"ForValue\": \"0\"}]')"
             << settled;
         QTest::newRow("count erased") << true << "SELECT Clr.SP_EraseCount(%TAG, 1)" << settled;
+        QTest::newRow("entry lines saved")
+            << true
+            << "SELECT * FROM Clr.SP_SaveCountEntries(%TAG, 1, '[{\"CodeObject\": \"1001\", \"PriValue\": "
+               "\"9\", \"Replace\": true}]')"
+            << settled;
         QTest::newRow("settled again")
             << true << "SELECT * FROM Clr.Sp_SaveConflictCellar(%TAG, 0, 0, '1403/03/01')"
             << "اسناد انبارگردانی این تگ قبلا صادر شده است.";
