@@ -97,9 +97,16 @@ void TForm_BarcodeList::AclRefreshExecute()
 
 void TForm_BarcodeList::pSetEditing(bool editing)
 {
-    if (editing) vMultiSelect = MyDBGrid_ListMulti->Options() & dgMultiSelect;
-    TDBGridOptions options = MyDBGrid_ListMulti->Options() & ~TDBGridOptions(dgMultiSelect | dgEditing);
-    if (editing) options |= dgEditing;
+    if (editing == AclPost->isEnabled()) return;
+    // Editing takes single rows; the marking of several comes back after it.
+    TDBGridOptions options = MyDBGrid_ListMulti->Options();
+    if (editing) {
+        vMultiSelect = options.testFlag(dgMultiSelect);
+        options = (options & ~TDBGridOptions(dgMultiSelect)) | dgEditing;
+    } else {
+        options &= ~TDBGridOptions(dgEditing);
+        if (vMultiSelect) options |= dgMultiSelect;
+    }
     MyDBGrid_ListMulti->SetOptions(options);
     MyDBGrid_ListMulti->SetReadOnly(!editing);
     for (int i = 0; i < MyDBGrid_ListMulti->Columns().Count(); ++i) {
@@ -145,8 +152,6 @@ void TForm_BarcodeList::AclPostExecute()
                    {barcode, amount, ADO_MultiList->value(QStringLiteral("ID")), Session.CompanyCode});
     const bool written = q.next();
     pSetEditing(false);
-    MyDBGrid_ListMulti->SetOptions(MyDBGrid_ListMulti->Options() |
-                                   (vMultiSelect ? dgMultiSelect : TDBGridOptions()));
     pReOpenDataSet(*ADO_MultiList, QStringLiteral("ID"));
     if (!written) pMsgError(QStringLiteral("رکورد بارکدخوان یافت نشد."));
 }

@@ -423,6 +423,7 @@ private Q_SLOTS:
         QVERIFY(rows.locate({QStringLiteral("ID")}, {2}));
         QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("1001"));
         QVERIFY(list.AclEdit->isEnabled() && !list.AclPost->isEnabled());
+        QVERIFY(list.MyDBGrid_ListMulti->Options().testFlag(dgMultiSelect));
         list.AclDelete->trigger();
         list.AclRefresh->trigger();
         QCOMPARE(rows.recordCount(), 1);
