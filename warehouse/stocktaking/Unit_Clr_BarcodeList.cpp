@@ -50,6 +50,9 @@ TForm_BarcodeList::TForm_BarcodeList(QWidget *owner) : TForm_MultiList(owner)
     AclPost = action("AclPost", QStringLiteral("تایید"), &TForm_BarcodeList::AclPostExecute);
     AclDelete = action("AclDelete", QStringLiteral("حذف"), &TForm_BarcodeList::AclDeleteExecute);
     AclPost->setEnabled(false);
+    for (const auto &[move, hint] : {std::pair{AclFirst, "اولین رکورد"}, std::pair{AclBack, "رکورد قبلی"},
+                                     std::pair{AclNext, "رکورد بعدی"}, std::pair{AclLast, "آخرین رکورد"}})
+        move->setToolTip(QString::fromUtf8(hint));
     auto *bar = new QToolBar(this);
     bar->addActions({AclRefresh, AclEdit, AclPost, AclDelete});
     static_cast<QBoxLayout *>(layout())->insertWidget(1, bar);

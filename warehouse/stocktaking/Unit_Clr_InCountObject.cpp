@@ -3,6 +3,7 @@
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -26,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -135,7 +137,17 @@ TForm_Clr_InCountObject::TForm_Clr_InCountObject(TForm_Clr_CountObject *sheet)
     AclBarcodeList =
         fAddAction("AclBarcodeList", QStringLiteral("لیست بارکدخوان"), [this] { AclBarcodeListExecute(); });
     bar->addActions({AclOk, AclInsert, AclRelocation, AclDel, AclImportFromExcel, AclBarcode, AclBarcodeList,
-                     AclExportTo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                     AclExportTo, AclFirst, AclBack});
+    // The line's position and the count of lines.
+    auto *recNo = new TMyEdit(this);
+    recNo->SetEditMode(edDigit);
+    recNo->setMaximumWidth(50);
+    auto *recCount = new QLabel(this);
+    bar->addWidget(recNo);
+    bar->addWidget(recCount);
+    bar->addActions({AclNext, AclLast, AclExit});
+    MyDBGrid_InCountObject->SetRecNo(recNo);
+    MyDBGrid_InCountObject->SetRecCount(recCount);
     // The window enters lines only: the list's own actions stand for the standard ones.
     for (QAction *unused : {AclNew, AclEdit, AclDelete, AclUndo, AclPrinting})
         unused->setEnabled(false);

@@ -152,7 +152,7 @@ private Q_SLOTS:
             " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);")));
-        for (int cellar = 500; cellar <= 511; ++cellar)
+        for (int cellar = 500; cellar <= 512; ++cellar)
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
                                     "NameCellar, CodeFormal)"
@@ -425,6 +425,26 @@ private Q_SLOTS:
                                   "RefRecNo IN (?, ?)"),
                    {first, second}),
             QStringLiteral("%1=3,%2=-").arg(first).arg(second));
+    }
+
+    // Two users adding entry lines to one count row at once: the second waits for the first and adds to
+    // what it saved, so that neither entry is lost.
+    void entriesAddedUnderTwoSessions()
+    {
+        const int tag = fNumberedTag(512, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1}"));
+        QCOMPARE(fSaveCount(tag, 1, {{1, "5", "0"}}), QString());
+        const QString add = QStringLiteral("SELECT count(*) FROM Clr.SP_SaveCountEntries(%1, 1, "
+                                           "'[{\"CodeObject\": \"1001\", \"PriValue\": \"%2\"}]')");
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fUser(add.arg(tag).arg(2)), QString());
+        QCOMPARE(
+            fSecondSessionAfterWait(1, Keeper, Password, add.arg(tag).arg(3), [&] { return main.commit(); }),
+            QStringLiteral("done"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT PriValue1::float8 FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"),
+                   {tag}),
+            QStringLiteral("10"));
     }
 
     // The scanners' records: the count's right corrects and deletes those of the session's company not
