@@ -137,15 +137,18 @@ TForm_Clr_InCountObject::TForm_Clr_InCountObject(TForm_Clr_CountObject *sheet)
     AclBarcodeList =
         fAddAction("AclBarcodeList", QStringLiteral("لیست بارکدخوان"), [this] { AclBarcodeListExecute(); });
     bar->addActions({AclOk, AclInsert, AclRelocation, AclDel, AclImportFromExcel, AclBarcode, AclBarcodeList,
-                     AclExportTo, AclFirst, AclBack});
-    // The line's position and the count of lines.
+                     AclExportTo, AclExit});
+    // The navigation with the line's position and the count of lines, under the actions.
+    auto *navigation = new QToolBar(this);
+    layout->insertWidget(1, navigation);
     auto *recNo = new TMyEdit(this);
     recNo->SetEditMode(edDigit);
     recNo->setMaximumWidth(50);
     auto *recCount = new QLabel(this);
-    bar->addWidget(recNo);
-    bar->addWidget(recCount);
-    bar->addActions({AclNext, AclLast, AclExit});
+    navigation->addActions({AclFirst, AclBack});
+    navigation->addWidget(recNo);
+    navigation->addWidget(recCount);
+    navigation->addActions({AclNext, AclLast});
     MyDBGrid_InCountObject->SetRecNo(recNo);
     MyDBGrid_InCountObject->SetRecCount(recCount);
     // The window enters lines only: the list's own actions stand for the standard ones.
