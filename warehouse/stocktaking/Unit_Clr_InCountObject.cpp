@@ -17,6 +17,7 @@
 #include "stocktaking/Unit_Clr_BarcodeList.h"
 #include "stocktaking/Unit_Clr_CountObject.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
+#include "text/Unit_Keyboard.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_Text.h"
 
@@ -51,17 +52,23 @@ bool fEmpty(const QString &text)
     return text.trimmed().isEmpty();
 }
 
+// A typed quantity as the server takes it: Latin digits, no thousands separators.
+QString fQuantity(const QString &text)
+{
+    return fLatinDigits(DeleteComma(text)).trimmed();
+}
+
 bool fNumber(const QString &text)
 {
     bool ok = false;
-    const double value = DeleteComma(text).trimmed().toDouble(&ok);
+    const double value = fQuantity(text).toDouble(&ok);
     return ok && value >= 0;
 }
 
 // A quantity in thousandths, the counts' precision, so that sums are exact.
 qint64 fThousandths(const QString &text)
 {
-    return qRound64(fStrToNumber(DeleteComma(text)) * 1000);
+    return qRound64(fStrToNumber(fQuantity(text)) * 1000);
 }
 } // namespace
 
@@ -587,8 +594,8 @@ QJsonArray TForm_Clr_InCountObject::fEntries() const
     for (int r : order) {
         const int object = ADO_InCountObject->valueAt(r, QStringLiteral("RNObject")).toInt();
         if (!rowOf.contains(object)) continue;
-        const QString pri = DeleteComma(ADO_InCountObject->valueAt(r, QStringLiteral("PriValue")).toString());
-        const QString sec = DeleteComma(ADO_InCountObject->valueAt(r, QStringLiteral("ForValue")).toString());
+        const QString pri = fQuantity(ADO_InCountObject->valueAt(r, QStringLiteral("PriValue")).toString());
+        const QString sec = fQuantity(ADO_InCountObject->valueAt(r, QStringLiteral("ForValue")).toString());
         auto &[heldPri, heldSec] = held[object];
         // A row already holding a count (in either unit): the line adds to it, or replaces it.
         bool replace = true;

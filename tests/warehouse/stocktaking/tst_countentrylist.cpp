@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -266,11 +268,18 @@ private Q_SLOTS:
         QCOMPARE(grid->SelectedField(), QStringLiteral("PriValue"));
         pType(form, QStringLiteral("PriValue"), QStringLiteral("1"));
         QTest::keyClick(grid, Qt::Key_Return);
-        QCOMPARE(grid->SelectedField(), QStringLiteral("ForValue")); // the item has a second unit
-        pType(form, QStringLiteral("ForValue"), QStringLiteral("2"));
+        QCOMPARE(grid->SelectedField(), QStringLiteral("ForValue"));  // the item has a second unit
+        pType(form, QStringLiteral("ForValue"), QStringLiteral("۲")); // Persian digits are taken as well
         QTest::keyClick(grid, Qt::Key_Return);
-        QCOMPARE(fLines(form), QStringLiteral("1:1002:مهره:1:2,2::::"));
+        QCOMPARE(fLines(form), QStringLiteral("1:1002:مهره:1:۲,2::::"));
         QCOMPARE(grid->SelectedField(), QStringLiteral("CodeObject"));
+        // The count's save takes the quantities in Latin digits; a row holding nothing takes a line as it is.
+        pType(form, QStringLiteral("CodeObject"), QStringLiteral("1001"));
+        pType(form, QStringLiteral("PriValue"), QStringLiteral("۱,۵۰۰"));
+        QCOMPARE(QJsonDocument(form.fEntries()).toJson(QJsonDocument::Compact),
+                 QByteArray(
+                     "[{\"CodeObject\":\"1002\",\"ForValue\":\"2\",\"PriValue\":\"1\",\"Replace\":true},"
+                     "{\"CodeObject\":\"1001\",\"ForValue\":\"\",\"PriValue\":\"1500\",\"Replace\":true}]"));
         QCOMPARE(fShownMessages(), QStringList());
     }
 
