@@ -454,6 +454,13 @@ void TForm_Clr_CellarWeight::AclDeleteExecute()
     TDocumentFormBase::AclDeleteExecute();
 }
 
+void TForm_Clr_CellarWeight::AclOkExecute()
+{
+    // The save goes to the row the server refuses, whatever row is current.
+    const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
+    TDocumentFormBase::AclOkExecute();
+}
+
 void TForm_Clr_CellarWeight::pSave()
 {
     ADO_Exportation.checkBrowseMode();

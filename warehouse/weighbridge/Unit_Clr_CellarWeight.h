@@ -98,6 +98,7 @@ protected:
     void AclNewExecute() override;
     void AclEditExecute() override;
     void AclDeleteExecute() override;
+    void AclOkExecute() override;
     void pSave() override;
     void pDelete() override;
     QVariantMap fHeaderValues() override;
