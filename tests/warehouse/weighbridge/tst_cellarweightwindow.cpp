@@ -88,6 +88,16 @@ class tst_CellarWeightWindow : public QObject
         Q_EMIT form.MyDBGrid_Exportation->OnEditButtonClick();
     }
 
+    // The window opened by the weigher on a new ticket.
+    void pNewTicket(TForm_Clr_CellarWeight &form)
+    {
+        pAs(Weigher);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.AclNew->trigger();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -231,12 +241,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
             "VALUES "
             "(1, 1, 1, 100, '6260002', 2), (2, 1, 1, 100, '6260001', 1)")));
-        pAs(Weigher);
-        QVERIFY(dm->CADO_DefineAccessUser());
         TForm_Clr_CellarWeight form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.AclNew->trigger();
+        pNewTicket(form);
         QTest::keyClicks(form.MyEdit_CodeFormal, QStringLiteral("20"));
         form.MyEdit_NameCompany->setText(QStringLiteral("باربری"));
         form.MyEdit_NameEmployee->setText(QStringLiteral("رضا"));
@@ -285,12 +291,8 @@ private Q_SLOTS:
             "INSERT INTO Main.Tbl_SystemManager (Company, ClrObjectSpecial) VALUES (1, 1) ON CONFLICT "
             "(Company) DO UPDATE SET ClrObjectSpecial = 1;"
             "UPDATE Tbl_Clr_DefineObject SET DesObject = 'درجه یک' WHERE RecNo = 1")));
-        pAs(Weigher);
-        QVERIFY(dm->CADO_DefineAccessUser());
         TForm_Clr_CellarWeight form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.AclNew->trigger();
+        pNewTicket(form);
         form.MyDBGrid_Exportation->SetSelectedIndex(TForm_Clr_CellarWeight::ColNameObject);
         QStringList captions;
         QTimer::singleShot(0, qApp, [&] {
