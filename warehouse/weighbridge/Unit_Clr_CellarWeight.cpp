@@ -1135,6 +1135,7 @@ void TForm_Clr_CellarWeight::pRowMoved()
     QMetaObject::invokeMethod(
         this,
         [this, link, message, column] {
+            if (!fEditing()) return;
             for (int i = 0; i < ADO_Exportation.recordCount(); ++i) {
                 if (ADO_Exportation.valueAt(i, QStringLiteral("SpecialLink")) != link) continue;
                 {
