@@ -36,6 +36,11 @@ void Trd_Clr_CalculationPrice::run()
         if (!db.open()) {
             vDes = db.lastError().text();
             vStopped = true;
+        } else if (const PgResult r = fExecParams(db, QStringLiteral("SELECT Clr.SP_SetPricingStation(?)"),
+                                                  {vStation});
+                   !r.ok()) {
+            vDes = r.error();
+            vStopped = true;
         } else if (vMode == PricingMode::Price) {
             pPriceInBatches(db);
         } else {
@@ -176,6 +181,7 @@ void TForm_Clr_CalculationPrice::AclRunExecute()
     Gauge_Process->setValue(0);
     pLock(true);
     vThread = new Trd_Clr_CalculationPrice(vTasks, vMode, vDate, vActual, vReturnFirst, this);
+    vThread->vStation = vStation;
     connect(vThread, &Trd_Clr_CalculationPrice::itemStarted, this, [this](int index) {
         ADO_Calculation->append();
         ADO_Calculation->setValue(QStringLiteral("Code"), vTasks.at(index).CodeObject);

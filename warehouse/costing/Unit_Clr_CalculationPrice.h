@@ -38,6 +38,8 @@ public:
     QString vMessage;
     QString vDes;
     bool vStopped = false;
+    // The production station the run is narrowed to (Clr.SP_SetPricingStation), 0 for none.
+    int vStation = 0;
 
 Q_SIGNALS:
     void itemStarted(int index);
@@ -73,6 +75,8 @@ public:
     // The figures of the last run, for its caller.
     QString vMessage;
     bool vFailed = false;
+    // The product receipts' station the run is narrowed to, 0 for none (set before the window is shown).
+    int vStation = 0;
 
     // The items as the run reaches them: code, name and state (Code, Name, PriNameScruple), in memory.
     DataSet *ADO_Calculation = nullptr;

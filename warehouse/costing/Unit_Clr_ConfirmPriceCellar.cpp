@@ -482,9 +482,9 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
             QSqlQuery q = fOpenQuery(
                 QStringLiteral(
                     "SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?, p_year => ?, "
-                    "p_products => ?, p_station => ?)"),
+                    "p_products => ?)"),
                 {cellarList, objectList, date, vActual, mode == PricingMode::TakeBack,
-                 Session.FiscalYearStart, vProducts, vStation});
+                 Session.FiscalYearStart, vProducts});
             if (q.next()) refusal = q.value(0).toString();
         } catch (const SqlError &e) {
             refusal = e.text;
@@ -503,6 +503,8 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
                             MsgDlgBtn::No) == mrYes;
     TForm_Clr_CalculationPrice run(this);
     run.pManagerForm(caption, date, vActual, mode, tasks, ReturnFirst);
+    // The product receipts' run of one station values and takes back that station's receipts alone.
+    if (vProducts) run.vStation = vStation;
     run.exec();
     pLoadTable();
 }

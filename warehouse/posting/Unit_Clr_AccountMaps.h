@@ -1,6 +1,6 @@
 #pragma once
 
-// The windows of the warehouse account maps: the fixed accounts (sixteen roles, right 1277) and the accounts
+// The windows of the warehouse account maps: the fixed accounts (seventeen roles, right 1277) and the accounts
 // by inventory kind and item group (fourteen roles per group and cost-centre type, and an account per cost
 // centre or project of a group; right 1279). Each change writes one account on the server, which holds the
 // rights and the rules; nothing else of the map is rewritten.

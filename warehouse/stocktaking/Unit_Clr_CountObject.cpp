@@ -19,6 +19,8 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "specials/Unit_Clr_DetailDocumentSpecial.h"
+#include "stocktaking/Unit_Clr_BarcodeList.h"
+#include "stocktaking/Unit_Clr_InCountObject.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -179,8 +181,9 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
                               this);
     layout->addWidget(MyDBGrid_Head, 1);
 
+    // The quantity typed in the boxes above the rows; the entry list opens from AclInCountList.
     AclInCountObject =
-        fAddAction("AclInCountObject", QStringLiteral("ثبت شمارش"), [this] { AclInCountObjectExecute(); });
+        fAddAction("AclInCountObject", QStringLiteral("ثبت مقدار"), [this] { AclInCountObjectExecute(); });
     AclRefresh =
         fAddAction("AclRefresh", QStringLiteral("معادل سازی مقادیر"), [this] { AclRefreshExecute(); });
     AclErase = fAddAction(
@@ -203,6 +206,8 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         card.exec();
     });
     AclSpecial = fAddAction("AclSpecial", QStringLiteral("ویژگی"), [this] { AclSpecialExecute(); });
+    AclInCountList =
+        fAddAction("AclInCountList", QStringLiteral("ثبت شمارش"), [this] { AclInCountListExecute(); });
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("دریافت از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
     AclBarcode =
@@ -228,9 +233,9 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     }
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
-    bar->addActions({AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument,
-                     AclSpecial, AclExcess, AclLack, AclCardex, AclPrinting, AclPrintPreview, AclPrintSetup,
-                     AclExportTo, AclExit});
+    bar->addActions({AclInCountObject, AclInCountList, AclImportFromExcel, AclBarcode, AclRefresh, AclErase,
+                     AclDocument, AclSpecial, AclExcess, AclLack, AclCardex, AclPrinting, AclPrintPreview,
+                     AclPrintSetup, AclExportTo, AclExit});
     connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
     connect(ADO_Head, &DataSet::currentChanged, this, [this] {
         // Also while a reopen passes over a closed list.
@@ -275,8 +280,8 @@ void TForm_Clr_CountObject::AclSearchExecute()
     ADO_Count->close();
     ADO_Count->open();
     const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;
-    for (QAction *a :
-         {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument, AclSpecial})
+    for (QAction *a : {AclInCountObject, AclInCountList, AclImportFromExcel, AclBarcode, AclRefresh, AclErase,
+                       AclDocument, AclSpecial})
         a->setEnabled(open);
     AclExcess->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNExcess")).toInt() > 0);
     AclLack->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNLack")).toInt() > 0);
@@ -435,27 +440,27 @@ void TForm_Clr_CountObject::AclDocumentExecute()
     AclSearchExecute();
 }
 
-void TForm_Clr_CountObject::pSaveEntries(const QJsonArray &rows, int firstRow)
+bool TForm_Clr_CountObject::pSaveEntries(const QJsonArray &rows, int firstRow, bool ask)
 {
-    if (rows.isEmpty() || fHeader() <= 0) return;
-    if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return;
+    if (rows.isEmpty() || fHeader() <= 0) return false;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return false;
     const int header = fHeader();
     const int n = fCount();
     const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
     // Each item the entries find already counted: added to, or replaced.
     QList<int> replaced;
-    try {
-        QSqlQuery counted = fOpenQuery(
-            QStringLiteral(
-                "SELECT DRecNo, NameObject, PriValue FROM Clr.Fun_CountEntriesCounted(?, ?, ?::jsonb)"),
-            {header, n, json});
-        while (counted.next())
-            if (!fAddToCounted(counted.value(1).toString(), counted.value(2).toString()))
-                replaced << counted.value(0).toInt();
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
+    if (ask) try {
+            QSqlQuery counted = fOpenQuery(
+                QStringLiteral(
+                    "SELECT DRecNo, NameObject, PriValue FROM Clr.Fun_CountEntriesCounted(?, ?, ?::jsonb)"),
+                {header, n, json});
+            while (counted.next())
+                if (!fAddToCounted(counted.value(1).toString(), counted.value(2).toString()))
+                    replaced << counted.value(0).toInt();
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return false;
+        }
     QStringList refused;
     if (!fInTransaction([&] {
             QSqlQuery q = fOpenQuery(
@@ -467,24 +472,26 @@ void TForm_Clr_CountObject::pSaveEntries(const QJsonArray &rows, int firstRow)
                                .arg(q.value(0).toInt() + firstRow - 1)
                                .arg(q.value(1).toString());
         }))
-        return;
+        return false;
     AclSearchExecute();
     if (refused.isEmpty())
         pBalloonStatus(1);
     else
         pMsgError(refused.join(u'\n'));
+    return true;
+}
+
+void TForm_Clr_CountObject::AclInCountListExecute()
+{
+    if (fHeader() <= 0 || !AclInCountList->isEnabled()) return;
+    TForm_Clr_InCountObject form(this);
+    fShowFormModal(form);
 }
 
 void TForm_Clr_CountObject::AclImportFromExcelExecute()
 {
-    const QString path = fOpenFileDialog(this, QStringLiteral("دریافت از اکسل"), FileFilter::fWorkbook());
-    if (path.isEmpty()) return;
     XlsxWorkbook book;
-    QString error;
-    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty()) {
-        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
-        return;
-    }
+    if (!fPickCountWorkbook(this, book)) return;
     const XlsxSheet &sheet = book.sheets.first();
     const auto cell = [&](int row, int column) {
         const QVariant v = sheet.value(row, column);
@@ -510,14 +517,18 @@ void TForm_Clr_CountObject::AclImportFromExcelExecute()
 void TForm_Clr_CountObject::AclBarcodeExecute()
 {
     QJsonArray rows;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT ID, BarCode, Amount FROM Tbl_Clr_PBarcode WHERE Company = ? AND "
-                                  "Flag = 0 ORDER BY DateT, ID"),
-                   {Session.CompanyCode});
+    // Each amount in the unit of its barcode.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT ID, Barcode, Amount, PriScruple IS NULL AND ForScruple IS NOT "
+                       "NULL FROM ") +
+            TForm_BarcodeList::fScanSource(true) + QStringLiteral(" WHERE Company = ? ORDER BY DateT, ID"),
+        {Session.CompanyCode});
     while (q.next())
-        rows.append(QJsonObject{{QStringLiteral("ID"), q.value(0).toInt()},
-                                {QStringLiteral("BarCode"), q.value(1).toString()},
-                                {QStringLiteral("PriValue"), q.value(2).toString()}});
+        rows.append(
+            QJsonObject{{QStringLiteral("ID"), q.value(0).toInt()},
+                        {QStringLiteral("BarCode"), q.value(1).toString()},
+                        {q.value(3).toBool() ? QStringLiteral("ForValue") : QStringLiteral("PriValue"),
+                         q.value(2).toString()}});
     if (rows.isEmpty()) {
         pMsgInfo(QStringLiteral("رکوردی از بارکدخوان دریافت نشده است."));
         return;

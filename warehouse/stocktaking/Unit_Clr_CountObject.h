@@ -64,10 +64,15 @@ public:
     // The workbook's lines from the fourth row: code (B), main and second quantity (D, E), barcode (F),
     // technical code (G); every refused line is reported by its row.
     void AclImportFromExcelExecute();
-    // The scanners' records not taken yet, each amount in the main unit.
+    // The scanners' records not taken yet, each amount in the unit of its barcode.
     void AclBarcodeExecute();
-    // Saves entered lines for the shown count; the refused ones are shown, numbered from firstRow.
-    void pSaveEntries(const QJsonArray &rows, int firstRow);
+    // Saves entered lines for the shown count; the refused ones are shown, numbered from firstRow. With ask,
+    // the user says for each row already counted whether the lines add to it or replace it; else the lines
+    // say so themselves (Replace). False when nothing was saved.
+    bool pSaveEntries(const QJsonArray &rows, int firstRow, bool ask = true);
+    // The count entry list: lines typed, picked, scanned or read from a workbook, copied onto the count.
+    QAction *AclInCountList;
+    void AclInCountListExecute();
     // Print (1), preview (2) or design (3) of print index (0 the count as shown, 1 to 7 the comparisons).
     void pPrint(int mode, int index);
     void AclExportToExecute();

@@ -6,6 +6,9 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
 
 #include <QString>
 
@@ -30,4 +33,14 @@ QString fCountDocumentsMessage(int excess, int lack)
                 QStringLiteral(" سند کسری انبارگردانی با شماره ") + number(lack);
     return text.isEmpty() ? QStringLiteral("سند صادر نشد (مغایرتی یافت نشد)")
                           : text + QStringLiteral(" صادر شد.");
+}
+
+bool fPickCountWorkbook(QWidget *parent, XlsxWorkbook &book)
+{
+    const QString path = fOpenFileDialog(parent, QStringLiteral("دریافت از اکسل"), FileFilter::fWorkbook());
+    if (path.isEmpty()) return false;
+    QString error;
+    if (fReadXlsx(path, book, error) && !book.sheets.isEmpty()) return true;
+    pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+    return false;
 }

@@ -2,7 +2,15 @@
 
 #include <QSerialPortInfo>
 
+#if defined(Q_OS_LINUX)
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 int TBasculeReader::SilenceMs = 5000;
+int TBasculeReader::LinesMs = 100;
 
 namespace BasculePort {
 const QStringList &fBaudRates()
@@ -90,6 +98,76 @@ QString fApplySettings(QSerialPort &port, const BasculeDefinition &d)
     port.setFlowControl(QSerialPort::NoFlowControl);
     return {};
 }
+QStringList fLineErrorMessages(int errors)
+{
+    static const char *const texts[] = {"Break detected", "Device not selected", "Frame error",
+                                        "IO error",       "Mode error",          "Out of paper",
+                                        "Overrun error",  "Device timeout",      "Receiver overflow",
+                                        "Parity error",   "Transmitter full"};
+    QStringList messages;
+    for (int bit = 0; bit < int(std::size(texts)); ++bit)
+        if (errors & (1 << bit)) messages << QLatin1String(texts[bit]);
+    return messages;
+}
+
+LineProbe fSystemLineProbe()
+{
+    LineProbe probe;
+#if defined(Q_OS_LINUX)
+    probe.modemLines = [](QSerialPort &port) -> std::optional<ModemLines> {
+        int bits = 0;
+        if (!port.isOpen() || ::ioctl(port.handle(), TIOCMGET, &bits) == -1) return std::nullopt;
+        return ModemLines{(bits & TIOCM_CTS) != 0, (bits & TIOCM_DSR) != 0, (bits & TIOCM_RI) != 0,
+                          (bits & TIOCM_CD) != 0};
+    };
+    // The driver counts errors: what is new since the last asking.
+    probe.lineErrors = [](QSerialPort &port, LineCounts &counts) {
+        serial_icounter_struct now{};
+        if (!port.isOpen() || ::ioctl(port.handle(), TIOCGICOUNT, &now) == -1) return 0;
+        int errors = 0;
+        if (counts.known) {
+            if (now.brk != counts.brk) errors |= BreakDetected;
+            if (now.frame != counts.frame) errors |= FrameError;
+            if (now.overrun != counts.overrun) errors |= OverrunError;
+            if (now.buf_overrun != counts.bufferOverrun) errors |= ReceiverOverflow;
+            if (now.parity != counts.parity) errors |= ParityError;
+        }
+        counts = {true, now.frame, now.overrun, now.parity, now.brk, now.buf_overrun};
+        return errors;
+    };
+#elif defined(Q_OS_WIN)
+    probe.modemLines = [](QSerialPort &port) -> std::optional<ModemLines> {
+        DWORD status = 0;
+        if (!port.isOpen() || !GetCommModemStatus(port.handle(), &status)) return std::nullopt;
+        return ModemLines{(status & MS_CTS_ON) != 0, (status & MS_DSR_ON) != 0, (status & MS_RING_ON) != 0,
+                          (status & MS_RLSD_ON) != 0};
+    };
+    // The driver flags errors until they are asked, which clears them.
+    probe.lineErrors = [](QSerialPort &port, LineCounts &) {
+        DWORD flags = 0;
+        if (!port.isOpen() || !ClearCommError(port.handle(), &flags, nullptr)) return 0;
+        static const std::pair<DWORD, int> bits[] = {
+            {CE_BREAK, BreakDetected},  {CE_DNS, DeviceNotSelected}, {CE_FRAME, FrameError},
+            {CE_IOE, IOError},          {CE_MODE, ModeError},        {CE_OOP, OutOfPaper},
+            {CE_OVERRUN, OverrunError}, {CE_PTO, DeviceTimeout},     {CE_RXOVER, ReceiverOverflow},
+            {CE_RXPARITY, ParityError}, {CE_TXFULL, TransmitterFull}};
+        int errors = 0;
+        for (const auto &[flag, bit] : bits)
+            if (flags & flag) errors |= bit;
+        return errors;
+    };
+#else
+    probe.modemLines = [](QSerialPort &) -> std::optional<ModemLines> { return std::nullopt; };
+    probe.lineErrors = [](QSerialPort &, LineCounts &) { return 0; };
+#endif
+    return probe;
+}
+
+LineProbe &fLineProbe()
+{
+    static LineProbe probe = fSystemLineProbe();
+    return probe;
+}
 } // namespace BasculePort
 
 TBasculeReader::TBasculeReader(const BasculeDefinition &definition, QObject *parent)
@@ -100,6 +178,7 @@ TBasculeReader::TBasculeReader(const BasculeDefinition &definition, QObject *par
         pFail(QStringLiteral("باسکول «%1» روی پورت %2 پاسخی نداد.")
                   .arg(vDefinition.BasculeName, vDefinition.PortName));
     });
+    connect(&vLines, &QTimer::timeout, this, &TBasculeReader::pWatchLines);
     connect(&vPort, &QSerialPort::readyRead, this, &TBasculeReader::pReadyRead);
     connect(&vPort, &QSerialPort::errorOccurred, this, &TBasculeReader::pError);
 }
@@ -137,7 +216,30 @@ bool TBasculeReader::fStart()
     // Characters sent before the port was opened belong to no reading.
     vPort.clear(QSerialPort::Input);
     vSilence.start(SilenceMs);
+    vModemLines.reset();
+    vCounts = {};
+    pWatchLines();
+    if (vPort.isOpen()) vLines.start(LinesMs);
     return true;
+}
+
+void TBasculeReader::pWatchLines()
+{
+    if (!vPort.isOpen()) return;
+    const BasculePort::LineProbe &probe = BasculePort::fLineProbe();
+    if (const std::optional<BasculePort::ModemLines> lines = probe.modemLines(vPort);
+        lines && lines != vModemLines) {
+        vModemLines = lines;
+        Q_EMIT modemLinesChanged(vDefinition.RecNo, *lines);
+    }
+    const QStringList messages = BasculePort::fLineErrorMessages(probe.lineErrors(vPort, vCounts));
+    if (messages.isEmpty()) return;
+    // A line error ends the reading: each error told once.
+    pClose();
+    vError = messages.join(u'\n');
+    for (const QString &message : messages)
+        Q_EMIT failed(vDefinition.RecNo, message);
+    Q_EMIT closed(vDefinition.RecNo);
 }
 
 void TBasculeReader::pReadyRead()
@@ -148,6 +250,7 @@ void TBasculeReader::pReadyRead()
     const Money weight = BasculePort::fWeightOfFrame(vFrame);
     pClose();
     Q_EMIT weightRead(vDefinition.RecNo, weight);
+    Q_EMIT closed(vDefinition.RecNo);
 }
 
 void TBasculeReader::pError(QSerialPort::SerialPortError error)
@@ -164,10 +267,12 @@ void TBasculeReader::pFail(const QString &message)
     pClose();
     vError = message;
     Q_EMIT failed(vDefinition.RecNo, message);
+    Q_EMIT closed(vDefinition.RecNo);
 }
 
 void TBasculeReader::pClose()
 {
     vSilence.stop();
+    vLines.stop();
     if (vPort.isOpen()) vPort.close();
 }

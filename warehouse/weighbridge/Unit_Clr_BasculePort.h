@@ -13,6 +13,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+#include <optional>
+
 struct BasculeDefinition
 {
     int RecNo = 0;
@@ -39,6 +42,54 @@ constexpr int FrameLength = 10;
 Money fWeightOfFrame(const QByteArray &frame);
 // The port's settings from the positions; an empty text when they apply, else the Persian refusal.
 QString fApplySettings(QSerialPort &port, const BasculeDefinition &definition);
+
+// The modem lines of an open port.
+struct ModemLines
+{
+    bool CTS = false;
+    bool DSR = false;
+    bool Ring = false;
+    bool RLSD = false;
+    bool operator==(const ModemLines &) const = default;
+};
+// The line errors a port reports, one bit each, in the order their messages are told.
+enum LineError : int
+{
+    BreakDetected = 0x1,
+    DeviceNotSelected = 0x2,
+    FrameError = 0x4,
+    IOError = 0x8,
+    ModeError = 0x10,
+    OutOfPaper = 0x20,
+    OverrunError = 0x40,
+    DeviceTimeout = 0x80,
+    ReceiverOverflow = 0x100,
+    ParityError = 0x200,
+    TransmitterFull = 0x400
+};
+// One message per error bit present, in the bits' order.
+QStringList fLineErrorMessages(int errors);
+// The driver's error counters of a port, as last seen (where the driver counts rather than flags them).
+struct LineCounts
+{
+    bool known = false;
+    int frame = 0;
+    int overrun = 0;
+    int parity = 0;
+    int brk = 0;
+    int bufferOverrun = 0;
+};
+// What the serial driver tells of an open port, asked through its handle: the modem lines (none where the
+// port cannot tell, as a pseudo-terminal), and the line errors since the last asking. The tests stand in
+// for the driver here.
+struct LineProbe
+{
+    std::function<std::optional<ModemLines>(QSerialPort &)> modemLines;
+    std::function<int(QSerialPort &, LineCounts &)> lineErrors;
+};
+LineProbe &fLineProbe();
+// The driver's own answers.
+LineProbe fSystemLineProbe();
 } // namespace BasculePort
 
 // One reading from one weighbridge: opens its port, takes the first frame and closes. The port is
@@ -59,20 +110,31 @@ public:
     const BasculeDefinition &fDefinition() const { return vDefinition; }
     // How long a scale may stay silent before its reading is given up (milliseconds).
     static int SilenceMs;
+    // How often an open port's lines and errors are asked (milliseconds).
+    static int LinesMs;
 
 Q_SIGNALS:
     void weightRead(int basculeRecNo, const Money &weight);
+    // Once per message: a line error gives one for each error bit.
     void failed(int basculeRecNo, const QString &message);
+    // The modem lines changed (the first time: as the port opened with them), where the port tells them.
+    void modemLinesChanged(int basculeRecNo, const BasculePort::ModemLines &lines);
+    // The port closed after a reading or a fault.
+    void closed(int basculeRecNo);
 
 private:
     void pReadyRead();
     void pError(QSerialPort::SerialPortError error);
     void pFail(const QString &message);
     void pClose();
+    void pWatchLines();
 
     BasculeDefinition vDefinition;
     QSerialPort vPort;
     QTimer vSilence;
+    QTimer vLines;
+    std::optional<BasculePort::ModemLines> vModemLines;
+    BasculePort::LineCounts vCounts;
     QByteArray vFrame;
     QString vError;
 };

@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
@@ -70,7 +71,8 @@ const QString RowsSql = QStringLiteral(
     "o.NameObject, "
     "100 AS RNScruple, s.NameScruple, d.FirstWeight, d.LastWeight, d.NetWeight, d.LessWeight, d.FinalWeight, "
     "d.PriWeight, d.ForWeight, d.Des, o.RNScruple AS PriScruple, coalesce(o.RNSecScruple, 0) AS ForScruple, "
-    "o.Each, o.Equal, d.SerialObject, d.DRecNo AS SpecialLink FROM Clr.Tbl_DetailWeight d "
+    "o.Each, o.Equal, d.SerialObject, d.DRecNo AS SpecialLink, d.RNBarCode, d.BarCode FROM "
+    "Clr.Tbl_DetailWeight d "
     "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
     "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = 100 "
     "WHERE d.RefRecNo = ? ORDER BY d.Row");
@@ -250,9 +252,10 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pButtonClicked(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclConf, AclReConf,
-                         AclTerminate, AclReturn, AclFullDes, AclSpecial, AclFilter, AclPrintPreview,
-                         AclPrintSetup, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew,     AclEdit,   AclOk,           AclUndo,       AclDelete, AclInsert,
+                         AclDel,     AclConf,   AclReConf,       AclTerminate,  AclReturn, AclFullDes,
+                         AclSpecial, AclFilter, AclPrintPreview, AclPrintSetup, AclFirst,  AclBack,
+                         AclNext,    AclLast,   AclExit});
     for (QAction *action : {AclPrintPreview, AclPrintSetup})
         if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
             button->setPopupMode(QToolButton::InstantPopup);
@@ -266,6 +269,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
 
     ADO_Exportation.setSql(RowsSql);
     connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        pRowMoved();
         pApplyEditable();
         pManageBottom();
     });
@@ -288,10 +292,11 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
                      BitBtn_SelectCompany, MyEdit_NameEmployee, BitBtn_SelectEmployee, MyEdit_CertificateNo,
                      MyEdit_ManifestNo, MyEdit_ManifestDate, MyEdit_CostCarry});
     addBrowseControls({MyDBGrid_ListDocument});
-    vLineFields =
-        QStringList{QStringLiteral("DRecNo"),     QStringLiteral("RecNoAdvert"), QStringLiteral("RNObject"),
-                    QStringLiteral("RNScruple"),  QStringLiteral("FirstWeight"), QStringLiteral("LastWeight"),
-                    QStringLiteral("LessWeight"), QStringLiteral("Des"),         QStringLiteral("SpecialLink")};
+    vLineFields = QStringList{QStringLiteral("DRecNo"),      QStringLiteral("RecNoAdvert"),
+                              QStringLiteral("RNObject"),    QStringLiteral("RNScruple"),
+                              QStringLiteral("FirstWeight"), QStringLiteral("LastWeight"),
+                              QStringLiteral("LessWeight"),  QStringLiteral("Des"),
+                              QStringLiteral("SpecialLink"), QStringLiteral("RNBarCode")};
     setDocument(&ADO_ListDocument, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
                 QString());
     vRows = &ADO_Exportation;
@@ -357,6 +362,7 @@ void TForm_Clr_CellarWeight::pDropRowSpecials()
 
 void TForm_Clr_CellarWeight::AclFetchExecute()
 {
+    const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
     pDropRowSpecials();
     const DataSet &h = ADO_ListDocument;
     vRecNo = h.value(QStringLiteral("RecNo")).toInt();
@@ -392,6 +398,7 @@ void TForm_Clr_CellarWeight::AclFetchExecute()
 
 void TForm_Clr_CellarWeight::AclClearExecute()
 {
+    const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
     pDropRowSpecials();
     vRecNo = vState = vRefFormal = vRNCompany = vRNEmployee = vBase = 0;
     vFullDes.clear();
@@ -445,6 +452,13 @@ void TForm_Clr_CellarWeight::AclDeleteExecute()
         return;
     }
     TDocumentFormBase::AclDeleteExecute();
+}
+
+void TForm_Clr_CellarWeight::AclOkExecute()
+{
+    // The save goes to the row the server refuses, whatever row is current.
+    const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
+    TDocumentFormBase::AclOkExecute();
 }
 
 void TForm_Clr_CellarWeight::pSave()
@@ -611,6 +625,7 @@ void TForm_Clr_CellarWeight::pNewRowValues(DataSet &row)
     row.setValue(QStringLiteral("DRecNo"), 0);
     // A new row's special sets are attached by a number of its own until the save gives it a key.
     row.setValue(QStringLiteral("SpecialLink"), --vNewLink);
+    vCurrentLink = vNewLink;
     row.setValue(QStringLiteral("RNScruple"), 100);
     row.setValue(QStringLiteral("NameScruple"), vKiloName);
     row.setValue(QStringLiteral("NetWeight"), 0);
@@ -621,20 +636,25 @@ void TForm_Clr_CellarWeight::pNewRowValues(DataSet &row)
 
 bool TForm_Clr_CellarWeight::fFillRowFromItem(const QString &field, const QString &text)
 {
-    // The item by its exact code or name, among those that lie in a storage place.
+    const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
+    // The item by its exact code or name, among those kept in a storage place; an empty code looks for "0".
+    const bool byName = field == QLatin1String("NameObject");
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, coalesce(o.RNSecScruple, 0), o.Each, "
             "o.Equal FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.Active = 1 AND o.%1 = ? "
-            "ORDER BY o.RecNo LIMIT 1")
-            .arg(field == QLatin1String("NameObject") ? QStringLiteral("NameObject")
-                                                      : QStringLiteral("CodeObject")),
-        {Session.CompanyCode, text});
+            "AND EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject po JOIN Tbl_Clr_PhysicalPlace p ON "
+            "p.Company = po.Company AND p.RecNo = po.RNPhysical WHERE po.Company = o.Company AND "
+            "po.RNObject = o.RecNo) ORDER BY o.RecNo LIMIT 1")
+            .arg(byName ? QStringLiteral("NameObject") : QStringLiteral("CodeObject")),
+        {Session.CompanyCode, text.isEmpty() && !byName ? QStringLiteral("0") : text});
     const bool found = q.next();
     ADO_Exportation.edit();
     ADO_Exportation.setValue(QStringLiteral("RNObject"), found ? q.value(0) : QVariant());
-    ADO_Exportation.setValue(QStringLiteral("CodeObject"), found ? q.value(1) : QVariant(text));
-    ADO_Exportation.setValue(QStringLiteral("NameObject"), found ? q.value(2) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("CodeObject"),
+                             found ? q.value(1) : QVariant(byName ? QString() : text));
+    ADO_Exportation.setValue(QStringLiteral("NameObject"),
+                             found ? q.value(2) : QVariant(byName ? text : QString()));
     ADO_Exportation.setValue(QStringLiteral("PriScruple"), found ? q.value(3) : QVariant());
     ADO_Exportation.setValue(QStringLiteral("ForScruple"), found ? q.value(4) : QVariant());
     ADO_Exportation.setValue(QStringLiteral("Each"), found ? q.value(5) : QVariant());
@@ -643,6 +663,24 @@ bool TForm_Clr_CellarWeight::fFillRowFromItem(const QString &field, const QStrin
     ADO_Exportation.setValue(QStringLiteral("NameScruple"), vKiloName);
     // The attribute text follows the sets the item is given now (the save works it out again).
     ADO_Exportation.setValue(QStringLiteral("SerialObject"), QVariant());
+    ADO_Exportation.post();
+    // The item's first barcode in the weighing unit.
+    QVariant barcodeKey, barcode;
+    if (found) {
+        QSqlQuery b = fOpenQuery(
+            QStringLiteral(
+                "SELECT b.RecNo, b.BarCode FROM Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineScruple s "
+                "ON s.Company = b.Company AND s.RecNo = b.RNScruple WHERE b.Company = ? AND "
+                "b.RNObject = ? AND s.NameScruple = ? ORDER BY b.Priority, b.RecNo LIMIT 1"),
+            {Session.CompanyCode, q.value(0), vKiloName});
+        if (b.next()) {
+            barcodeKey = b.value(0);
+            barcode = b.value(1);
+        }
+    }
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RNBarCode"), barcodeKey);
+    ADO_Exportation.setValue(QStringLiteral("BarCode"), barcode);
     ADO_Exportation.post();
     return found;
 }
@@ -654,7 +692,8 @@ void TForm_Clr_CellarWeight::pCellEdited(int column)
         const QString field =
             column == ColCodeObject ? QStringLiteral("CodeObject") : QStringLiteral("NameObject");
         const QString text = ADO_Exportation.asString(field).trimmed();
-        if (!text.isEmpty() && fFillRowFromItem(field, text)) {
+        // A cleared code or name leaves the row without its item.
+        if (fFillRowFromItem(field, text)) {
             pRowSpecials(true);
             MyDBGrid_Exportation->SetSelectedIndex(ColFirstWeight);
         }
@@ -688,10 +727,11 @@ void TForm_Clr_CellarWeight::pRecomputeNet()
 bool TForm_Clr_CellarWeight::fItemHasRowSpecials(int item)
 {
     return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Clr.Tbl_DefineGroupObjectSpec s ON s.Company = "
-                       "g.Company AND s.RNGroup = g.RNGroup AND s.SpecType = 2 JOIN Main.Tbl_SystemManager m ON "
-                       "m.Company = g.Company AND m.UseSpecialInDocuments = 1 WHERE g.Company = ? AND "
-                       "g.RNObject = ?"),
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Clr.Tbl_DefineGroupObjectSpec s ON s.Company = "
+            "g.Company AND s.RNGroup = g.RNGroup AND s.SpecType = 2 JOIN Main.Tbl_SystemManager m ON "
+            "m.Company = g.Company AND m.UseSpecialInDocuments = 1 WHERE g.Company = ? AND "
+            "g.RNObject = ?"),
         {Session.CompanyCode, item});
 }
 
@@ -715,15 +755,24 @@ void TForm_Clr_CellarWeight::pRowSpecials(bool entered)
     if (item == 0 || (entered && !fItemHasRowSpecials(item))) return;
     const int row = ADO_Exportation.recNo();
     const int stored = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
-    TForm_Clr_DetailDocumentSpecial form(this);
+    // A group in single-row mode takes its one set in the strip.
+    const bool singleRow = !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Tbl_Clr_DefineGroupObject d ON d.Company = "
+                       "g.Company AND d.RecNo = g.RNGroup AND d.SpecialSingleRowMode = 1 WHERE g.Company = ? "
+                       "AND g.RNObject = ?"),
+        {Session.CompanyCode, item});
+    std::unique_ptr<TForm_Clr_DetailDocumentSpecial> owned =
+        singleRow ? std::make_unique<TForm_Clr_DetailDocumentSpecial_SingleRow1>(this)
+                  : std::make_unique<TForm_Clr_DetailDocumentSpecial>(this);
+    TForm_Clr_DetailDocumentSpecial &form = *owned;
     // A ticket row has no warehouse; its sets are typed (kind 1164 issues nothing from stock).
-    form.pManagerForm(3, QString::number(item), QStringLiteral("1164"), QStringLiteral("0"),
-                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                      ADO_Exportation.asString(QStringLiteral("NameObject")),
-                      ADO_Exportation.asString(QStringLiteral("CodeObject")), false, QStringLiteral("0"),
-                      stored > 0 ? 2 : 0, stored, 0, ADO_Exportation.value(QStringLiteral("SpecialLink")).toInt(),
-                      0, ADO_Exportation.asString(QStringLiteral("SerialObject")), QString::number(item),
-                      QString(), QString(), 0, 0);
+    form.pManagerForm(
+        3, QString::number(item), QStringLiteral("1164"), QStringLiteral("0"), QStringLiteral("0"),
+        QStringLiteral("0"), QStringLiteral("0"), ADO_Exportation.asString(QStringLiteral("NameObject")),
+        ADO_Exportation.asString(QStringLiteral("CodeObject")), false, QStringLiteral("0"),
+        stored > 0 ? 2 : 0, stored, 0, ADO_Exportation.value(QStringLiteral("SpecialLink")).toInt(), 0,
+        ADO_Exportation.asString(QStringLiteral("SerialObject")), QString::number(item), QString(), QString(),
+        0, 0);
     form.vRecNoAdvert = QStringLiteral("0");
     form.vAdvertClr = QStringLiteral("Request");
     // Seen only, unless the ticket is being edited.
@@ -731,9 +780,10 @@ void TForm_Clr_CellarWeight::pRowSpecials(bool entered)
     fShowFormModal(form);
     // Not confirmed: a stored row keeps its stored values, whatever the window was shown.
     if (!form.FNotSaveInTableSpecial && stored > 0)
-        fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                                "TagSystem = 3 AND RefDRecNoSale = ?"),
-                 {Session.CompanyCode, Session.UserCode, ADO_Exportation.value(QStringLiteral("SpecialLink"))});
+        fExecSQL(
+            QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                           "TagSystem = 3 AND RefDRecNoSale = ?"),
+            {Session.CompanyCode, Session.UserCode, ADO_Exportation.value(QStringLiteral("SpecialLink"))});
     if (!form.FNotSaveInTableSpecial || !fEditing()) return;
     ADO_Exportation.setRecNo(row);
     ADO_Exportation.edit();
@@ -772,12 +822,19 @@ void TForm_Clr_CellarWeight::pShowList()
     const int base = ComboBox_Base->currentIndex() + 1;
     if (fEditing() && base == 5 && column == ColAdvertNo) return pSelectRequest();
     if (!fEditing() || base == 3 || base == 5 || (column != ColCodeObject && column != ColNameObject)) return;
-    const QStringList codes = fPickWeighedItems(column == ColNameObject);
+    const QStringList codes = fPickWeighedItems(
+        column == ColNameObject,
+        fSqlValue(QStringLiteral(
+                      "SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                  {Session.CompanyCode})
+                .toInt() == 1);
     if (codes.isEmpty()) return;
+    const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0) pAppendRow();
-        if (fFillRowFromItem(QStringLiteral("CodeObject"), codes[i])) pRowSpecials(true);
+        // Only one item chosen is given its attribute values at once.
+        if (fFillRowFromItem(QStringLiteral("CodeObject"), codes[i]) && codes.size() == 1) pRowSpecials(true);
     }
     if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
     MyDBGrid_Exportation->SetSelectedIndex(ColFirstWeight);
@@ -817,6 +874,7 @@ void TForm_Clr_CellarWeight::pSelectRequest()
                   condition, values, true, 0, 0, false);
     list.ConfigForm(std::max(400, width() - 20));
     if (list.exec() != QDialog::Accepted) return;
+    const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
     const int first = ADO_Exportation.recNo();
     bool filled = false;
     for (int recNo : list.fChosenRecNos()) {
@@ -1024,6 +1082,73 @@ void TForm_Clr_CellarWeight::pPrint(bool base, int mode)
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+}
+
+std::pair<QString, int> TForm_Clr_CellarWeight::fRowRefusal(int row) const
+{
+    const DataSet &r = ADO_Exportation;
+    const int base = ComboBox_Base->currentIndex() + 1;
+    const auto text = [&](const char *field) {
+        return r.valueAt(row, QLatin1String(field)).toString().trimmed();
+    };
+    const auto money = [&](const char *field) { return fStrToMoney(text(field)); };
+    if ((base == 3 || base == 5) && text("AdvertNo").isEmpty())
+        return {QStringLiteral("شماره \"%1\" را وارد کنید.").arg(BaseNames.at(base - 1)), ColAdvertNo};
+    if (text("NameObject").isEmpty() || r.valueAt(row, QStringLiteral("RNObject")).toInt() == 0)
+        return {QStringLiteral("کد کالا را وارد کنید"), ColCodeObject};
+    const Money gross = money("FirstWeight");
+    const Money tare = money("LastWeight");
+    if ((base == 1 || base == 2) && gross <= Money())
+        return {QStringLiteral("وزن با بار را مشخص کنید."), ColFirstWeight};
+    if ((base == 3 || base == 4) && tare <= Money())
+        return {QStringLiteral("وزن بدون بار را مشخص کنید."), ColLastWeight};
+    if (gross > Money() && tare > Money() && money("FinalWeight") < Money())
+        return {QStringLiteral("وزن خالص نمی تواند منفی باشد."), ColLastWeight};
+    return {};
+}
+
+bool TForm_Clr_CellarWeight::fRowLeavable()
+{
+    if (vRowCheckOff > 0 || !isVisible() || !fEditing() || ADO_Exportation.isEmpty()) return true;
+    const auto [message, column] = fRowRefusal(ADO_Exportation.recNo() - 1);
+    if (message.isEmpty()) return true;
+    pMsgError(message);
+    MyDBGrid_Exportation->SetSelectedIndex(column);
+    return false;
+}
+
+void TForm_Clr_CellarWeight::pRowMoved()
+{
+    const QVariant left = vCurrentLink;
+    vCurrentLink = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty()
+                       ? ADO_Exportation.value(QStringLiteral("SpecialLink"))
+                       : QVariant();
+    if (vRowCheckOff > 0 || !isVisible() || !fEditing() || left.isNull() || left == vCurrentLink) return;
+    int row = -1;
+    for (int i = 0; i < ADO_Exportation.recordCount() && row < 0; ++i)
+        if (ADO_Exportation.valueAt(i, QStringLiteral("SpecialLink")) == left) row = i;
+    if (row < 0) return; // deleted
+    const auto [message, column] = fRowRefusal(row);
+    if (message.isEmpty()) return;
+    // The grid is still moving: the row is taken back once it has.
+    const QVariant link = left;
+    QMetaObject::invokeMethod(
+        this,
+        [this, link, message, column] {
+            if (!fEditing()) return;
+            for (int i = 0; i < ADO_Exportation.recordCount(); ++i) {
+                if (ADO_Exportation.valueAt(i, QStringLiteral("SpecialLink")) != link) continue;
+                {
+                    const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
+                    ADO_Exportation.setRecNo(i + 1);
+                }
+                vCurrentLink = link;
+                MyDBGrid_Exportation->SetSelectedIndex(column);
+                pMsgError(message);
+                return;
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void pRegisterCellarWeightForm()

@@ -98,6 +98,7 @@ protected:
     void AclNewExecute() override;
     void AclEditExecute() override;
     void AclDeleteExecute() override;
+    void AclOkExecute() override;
     void pSave() override;
     void pDelete() override;
     QVariantMap fHeaderValues() override;
@@ -127,6 +128,17 @@ private:
     void pDropRowSpecials();
     void pRowSpecials(bool entered);
     static bool fItemHasRowSpecials(int item);
+    // The first check a row (counted from 0) fails, as the save's checks go: the message and the column to
+    // go to; an empty message when the row may be left.
+    std::pair<QString, int> fRowRefusal(int row) const;
+    // The row left, when it fails its checks, becomes current again (the move is taken back).
+    void pRowMoved();
+    bool fRowLeavable() override;
+
+    // Above 0 while the window itself moves among the rows (filling them, reading a ticket).
+    int vRowCheckOff = 0;
+    // The current row, by its special-sets link (unique among the rows of every ticket shown).
+    QVariant vCurrentLink;
 
     int vRefFormal = 0;
     int vRNCompany = 0;

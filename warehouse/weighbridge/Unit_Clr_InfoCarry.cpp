@@ -130,8 +130,13 @@ TForm_Clr_InfoCarry::TForm_Clr_InfoCarry(QWidget *parent) : TFormBase(parent)
                                    this);
     MyDBGrid_InfoCarry->SetShowFilterBar(true);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    AclPrinting = fAddAction("AclPrinting", QStringLiteral("چاپ"), [this] { pManagePrint(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پیش نمایش"), [this] { pManagePrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pManagePrint(3); });
+    toolBar->addActions({AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(fields);
@@ -209,6 +214,9 @@ void TForm_Clr_InfoCarry::pManageLock()
     const bool registered = fEditing() && ComboBox_Company->currentIndex() == 1;
     BitBtn_SelectCompany->setEnabled(registered);
     BitBtn_SelectEmployee->setEnabled(registered);
+    // The shipments print while they are browsed.
+    for (QAction *print : {AclPrinting, AclPrintPreview, AclPrintSetup})
+        print->setEnabled(!fEditing());
 }
 
 int TForm_Clr_InfoCarry::fCompanyKey() const
@@ -307,32 +315,59 @@ void TForm_Clr_InfoCarry::pSelectObject()
 void TForm_Clr_InfoCarry::pManagePrint(int mode)
 {
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
-    // One line per shipment and document row; rows without a group and documents without a counterparty
-    // print too.
+    // One line per shipment and document row. Rows without an item group and documents without a
+    // counterparty print too; a customer's province and city are the places its main address names.
     try {
         DataSet query;
         query.setSql(
             QStringLiteral(
-                "SELECT c.*, CASE WHEN c.IndexCompany = 1 THEN f.NameFormal ELSE c.NameCompany END AS "
-                "FullCompany, "
+                "SELECT c.*, c.PriValue AS CarriedValue, "
+                "CASE WHEN c.IndexCompany = 1 THEN cc.NameCompany ELSE c.NameCompany END AS FullCompany, "
                 "CASE WHEN c.IndexCompany = 1 THEN e.FullName ELSE c.NameEmployee END AS FullEmployee, "
                 "CASE WHEN c.IndexCompany = 1 THEN 'ثبت شده' ELSE 'متفرقه' END AS SCompany, "
                 "(ARRAY['کاميون', 'وانت', 'تريلي', 'هواپيما', 'قطار', 'تانکر', 'کشتی'])[c.IndexTransport + "
-                "1] AS "
-                "Transport, h.DocumentNo, h.DocumentDate, p.NameFormal, d.Value, d.PriValue AS "
-                "DocumentPriValue, "
-                "d.ForValue, s.NameScruple, o.NameObject FROM Tbl_Clr_InfoCarry c "
+                "1] "
+                "AS Transport, cc.Tel AS TelCompany, j.CarrierEmployee, "
+                "h.DocumentNo, h.DocumentDate, k.NameKind AS KindDocument, w.CodeCellar, w.NameCellar, "
+                "concat_ws(' - ', w.CodeCellar, w.NameCellar) AS Cellar, "
+                "CASE WHEN p.StateFormal IN (2, 3) AND coalesce(p.Caption, '') <> '' THEN p.NameFormal || ' "
+                "(' || "
+                "p.Caption || ')' ELSE p.NameFormal END AS NameFormal, "
+                "coalesce(pp.Address, pc.Address) AS AddressFormal, i.Address AS CustomerAddress, "
+                "i.Mobile AS CustomerMobile, i.Tel AS CustomerTel, gp.Name AS Ostan, gc.Name AS City, "
+                "d.Value, d.PriValue AS DocumentPriValue, d.ForValue, d.Des AS DetailDes, s.NameScruple, "
+                "o.NameObject, g.NameGroup FROM Tbl_Clr_InfoCarry c "
                 "JOIN Tbl_Clr_HeadDocument h ON h.Company = c.Company AND h.RecNo = c.RefRecNo "
                 "JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
+                "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = "
+                "h.IndexDocument "
+                "LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar "
                 "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
                 "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.RNScruple "
-                "LEFT JOIN LATERAL (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = "
-                "c.Company AND "
-                "l.RecNo = c.RNCompany AND l.StateFormal = 3 LIMIT 1) f ON true "
+                "LEFT JOIN LATERAL (SELECT dg.NameGroup FROM Tbl_Clr_GroupObject go JOIN "
+                "Tbl_Clr_DefineGroupObject "
+                "dg ON dg.Company = go.Company AND dg.RecNo = go.RNGroup WHERE go.Company = d.Company AND "
+                "go.RNObject = d.RNObject LIMIT 1) g ON true "
+                "LEFT JOIN Tbl_Acc_DefineCompany cc ON cc.Company = c.Company AND cc.RecNo = c.RNCompany AND "
+                "c.IndexCompany = 1 "
                 "LEFT JOIN View_Acc_DefineEmployee e ON e.Company = c.Company AND e.RecNo = c.RNEmployee "
-                "LEFT JOIN LATERAL (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = "
-                "h.Company AND "
-                "l.RecNo = h.RNFormal ORDER BY l.StateFormal LIMIT 1) p ON true "
+                "LEFT JOIN LATERAL (SELECT x.FullName AS CarrierEmployee FROM View_Acc_DefineEmployee x "
+                "WHERE "
+                "x.Company = cc.Company AND x.RefRecNo = cc.RecNo AND x.IndexJob = 13 ORDER BY x.RecNo LIMIT "
+                "1) j "
+                "ON true "
+                "LEFT JOIN LATERAL (SELECT l.NameFormal, l.StateFormal, l.Caption FROM View_Acc_ListFormal l "
+                "WHERE "
+                "l.Company = h.Company AND l.RecNo = h.RNFormal ORDER BY l.StateFormal LIMIT 1) p ON true "
+                "LEFT JOIN Tbl_Acc_DefinePersona pp ON pp.Company = h.Company AND pp.RecNo = h.RNFormal AND "
+                "p.StateFormal = 2 "
+                "LEFT JOIN Tbl_Acc_DefineCompany pc ON pc.Company = h.Company AND pc.RecNo = h.RNFormal AND "
+                "p.StateFormal = 3 "
+                "LEFT JOIN Sal.Tbl_DefineCustomer cu ON cu.Company = h.Company AND cu.RefFormal = h.RNFormal "
+                "LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = cu.Company AND i.RefCustomer = cu.RecNo AND "
+                "i.Original = 1 "
+                "LEFT JOIN Tbl_Main_Geography gp ON gp.Company = h.Company AND gp.Parent = i.RefProvince "
+                "LEFT JOIN Tbl_Main_Geography gc ON gc.Company = h.Company AND gc.Parent = i.RefCity "
                 "WHERE c.Company = ? AND c.IndexType = ? AND c.RefRecNo = ? ORDER BY c.DRecNo, d.Row"),
             {Session.CompanyCode, vIndexType, vDocument});
         query.open();

@@ -55,6 +55,7 @@ public:
     TMyEdit *MyEdit_NoTali;
     TMyDBGrid *MyDBGrid_InfoCarry;
     DataSet ADO_InfoCarry;
+    QAction *AclPrinting;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
 

@@ -9,9 +9,11 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
 
@@ -64,11 +66,21 @@ TForm_Clr_SelectBascule::TForm_Clr_SelectBascule(QWidget *parent) : TFormBase(pa
     fields->addRow(QStringLiteral("عنوان باسکول :"), MyEdit_BasculeName);
     fields->addRow(QStringLiteral("پورت :"), MyEdit_PortName);
     fields->addRow(QStringLiteral("مقدار :"), MyEdit_Qty);
+    StatusBar = new QStatusBar(this);
+    StatusBar->setSizeGripEnabled(false);
+    StatusBar->addWidget(new QLabel(StatusBar), 1);
+    for (QLabel **panel : {&Panel_CTS, &Panel_DSR, &Panel_Ring, &Panel_RLSD}) {
+        *panel = new QLabel(StatusBar);
+        (*panel)->setMinimumWidth(70);
+        StatusBar->addPermanentWidget(*panel);
+    }
+    pShowLines(0, std::nullopt);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(fields);
     layout->addWidget(MyDBGrid_Bascule);
-    resize(520, 360);
+    layout->addWidget(StatusBar);
+    resize(520, 380);
 }
 
 void TForm_Clr_SelectBascule::showEvent(QShowEvent *event)
@@ -102,6 +114,11 @@ void TForm_Clr_SelectBascule::pOpenPorts()
         connect(reader, &TBasculeReader::weightRead, this, &TForm_Clr_SelectBascule::pWeightRead);
         connect(reader, &TBasculeReader::failed, this,
                 [](int, const QString &message) { pMsgError(message); });
+        connect(reader, &TBasculeReader::modemLinesChanged, this,
+                [this](int recNo, const BasculePort::ModemLines &lines) { pShowLines(recNo, lines); });
+        connect(reader, &TBasculeReader::closed, this, [this](int recNo) {
+            if (recNo == vLinesOf) pShowLines(0, std::nullopt);
+        });
         if (!reader->fStart()) refusals << reader->fError();
     }
     if (!refusals.isEmpty()) pMsgError(refusals.join(u'\n'));
@@ -133,6 +150,19 @@ void TForm_Clr_SelectBascule::pWeightRead(int recNo, const Money &weight)
     // The row the user was on stays; its boxes show the new weight when it is the one read.
     if (vShownRow < 0) vShownRow = 0;
     if (vShownRow == row || vShownRow == 0) pShowRow(vShownRow);
+}
+
+void TForm_Clr_SelectBascule::pShowLines(int recNo, const std::optional<BasculePort::ModemLines> &lines)
+{
+    vLinesOf = recNo;
+    const auto text = [&](const char *line, bool on) -> QString {
+        return QLatin1String(line) +
+               (lines ? (on ? QStringLiteral(" On") : QStringLiteral(" Off")) : QString());
+    };
+    Panel_CTS->setText(text("CTS:", lines && lines->CTS));
+    Panel_DSR->setText(text("DSR:", lines && lines->DSR));
+    Panel_Ring->setText(text("Ring:", lines && lines->Ring));
+    Panel_RLSD->setText(text("RLSD:", lines && lines->RLSD));
 }
 
 void TForm_Clr_SelectBascule::pShowRow(int row)

@@ -11,8 +11,10 @@
 
 #include <QMap>
 
+class QLabel;
 class QLineEdit;
 class QStandardItemModel;
+class QStatusBar;
 class QTableView;
 
 class TForm_Clr_SelectBascule : public TFormBase
@@ -28,6 +30,13 @@ public:
     QLineEdit *MyEdit_PortName;
     QLineEdit *MyEdit_Qty;
     QAction *AclClear;
+    // Panels 2 to 5: the modem lines of the port that last told them ("CTS: On"), bare while no port that
+    // tells them is open ("CTS:").
+    QStatusBar *StatusBar;
+    QLabel *Panel_CTS;
+    QLabel *Panel_DSR;
+    QLabel *Panel_Ring;
+    QLabel *Panel_RLSD;
 
     // Starts the readings of the active weighbridges of the company that are not reading yet.
     void pOpenPorts();
@@ -48,7 +57,9 @@ private:
     void pWeightRead(int recNo, const Money &weight);
     void pShowRow(int row);
     int fRowOf(int recNo) const;
+    void pShowLines(int recNo, const std::optional<BasculePort::ModemLines> &lines);
 
     QMap<int, TBasculeReader *> vReaders;
     int vShownRow = -1;
+    int vLinesOf = 0; // the weighbridge whose lines the panels show
 };

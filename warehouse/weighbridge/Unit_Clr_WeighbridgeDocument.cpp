@@ -33,7 +33,11 @@ TForm_Clr_WeighbridgeDocument::TForm_Clr_WeighbridgeDocument(const char *objectN
             [this] { PageControl->setCurrentIndex(0); });
 
     AclInsert = fAddAction(
-        "AclInsert", QStringLiteral("درج سطر"), [this] { pAppendRow(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+        "AclInsert", QStringLiteral("درج سطر"),
+        [this] {
+            if (fRowLeavable()) pAppendRow();
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_N));
     AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] { pDeleteRow(); });
     AclShowList = fAddAction(
         "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
@@ -112,7 +116,7 @@ bool TForm_Clr_WeighbridgeDocument::fHasItemRow(const QString &itemField) const
     return false;
 }
 
-QStringList TForm_Clr_WeighbridgeDocument::fPickWeighedItems(bool byName)
+QStringList TForm_Clr_WeighbridgeDocument::fPickWeighedItems(bool byName, bool specials)
 {
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
@@ -123,13 +127,16 @@ QStringList TForm_Clr_WeighbridgeDocument::fPickWeighedItems(bool byName)
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("258"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    if (specials)
+        list.ColumnAdd(QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("258"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.FormInit(
         QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
         QStringLiteral(" AND Active = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s WHERE s.Company "
                        "= Tbl_Clr_DefineObject.Company AND s.IndexMeasure = 3 AND s.RecNo IN (RNScruple, "
                        "coalesce(RNSecScruple, 0)))"),
         true, 0, 0, false);
-    list.ConfigForm(500);
+    list.ConfigForm(specials ? 770 : 500);
     list.pSetFocusDefault(byName ? 2 : 0);
     QStringList codes;
     if (list.exec() != QDialog::Accepted) return codes;

@@ -47,6 +47,8 @@ protected:
     virtual void pManageLock() = 0;
     // The picker of the current cell (F7 or its button).
     virtual void pShowList() = 0;
+    // Whether the current row may be left for a new one (its checks told when not).
+    virtual bool fRowLeavable() { return true; }
     QList<qint64> fChosenKeys() const;
     // Kind 1164 is numbered automatically in the fiscal year (also when it has no setting).
     static bool fAutomaticNumbering();
@@ -55,8 +57,8 @@ protected:
     // Whether any row names an item (the column that keeps the item's key).
     bool fHasItemRow(const QString &itemField) const;
     // The codes of the weighed items picked (main or second unit of the weight measure), the search on the
-    // name column when byName.
-    QStringList fPickWeighedItems(bool byName);
+    // name column when byName; with the items' attribute column when specials.
+    QStringList fPickWeighedItems(bool byName, bool specials = false);
     void pFullDes(const QString &caption);
     // The actions that follow the mode and the shown document's state.
     void pManageCommonLock();

@@ -10,7 +10,13 @@ BEGIN
                || ' انبار : ' || coalesce(w.NameCellar, '')
           FROM Tbl_Clr_HeadDocument h
           JOIN Tbl_Clr_CardexObject c ON c.Company = h.Company AND c.RNObject = p_object AND c.RNCellar = h.RNCellar
-           AND c.IsPrice = 1 AND c.RefPrice IS NULL AND left(c.DocumentDate, 4) = left(h.FiscalYear, 4)
+           AND c.IsPrice = 1 AND left(c.DocumentDate, 4) = left(h.FiscalYear, 4)
+           -- (the run's own price rows of transfer receipts and surplus rows count as its valuations)
+           AND (c.RefPrice IS NULL
+                OR (c.IndexDocument IN (1007, 1012)
+                    AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument r
+                                  JOIN Tbl_Clr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo
+                                 WHERE r.Company = c.Company AND r.DRecNo = c.RefDRecNo AND rh.AutoPrice = 1)))
           LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar
          WHERE h.Company = p_company AND h.RecNo = p_head
            AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d

@@ -7,22 +7,23 @@
 -- "اسناد فاقد قيمت گذاري", which lists Clr.Fun_PricingUnpriced), no standard item's production or
 -- later-kind row without its standard price, no row up to the date in an automatically priced document
 -- still unconfirmed. Take-back: no automatically priced row of the next year valued, and none from the date
--- posted to the ledger. Rows are the header warehouse's. Right 1271/1272 or 1311/1312.
+-- posted to the ledger. In a replicated database (Clr.Fun_DocumentCheckSum), pricing also waits for the
+-- ticked items' documents up to the date to reach the other servers. Rows are the header warehouse's.
+-- Right 1271/1272 or 1311/1312.
 -- p_year is the start of the fiscal year the launcher lists: a date after that year's end is refused, since
 -- the run would value the next year's documents while the list shows this year's. p_products: the launcher
 -- of product receipts, which asks neither about the previous nor the next year, lists no rows priced by hand
 -- and asks for no standard price, but refuses a take-back over issues from the date already valued, so that
--- taking a receipt back never takes the item's priced issues with it; with a station (p_station, a cost
--- centre) it is refused while a valued product receipt of another station is dated from the date, since the
--- take-back would take that station's valuation back too.
+-- taking a receipt back never takes the item's priced issues with it (with a station chosen the take-back
+-- concerns that station's receipts alone, Clr.SP_ObjectProductPrice_Rollback, which holds the same rule).
 DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer);
 DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar);
 DROP FUNCTION IF EXISTS Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar,
-                                              boolean);
+                                              boolean, integer);
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingChecks(p_cellars integer[], p_objects integer[], p_date varchar,
                                                  p_actual boolean, p_take_back boolean,
                                                  p_company integer DEFAULT NULL, p_year varchar DEFAULT NULL,
-                                                 p_products boolean DEFAULT false, p_station integer DEFAULT 0)
+                                                 p_products boolean DEFAULT false)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -85,6 +86,18 @@ BEGIN
                       AND r.State < 3) THEN
             RETURN 'تمامی اسناد سال قبل قیمت گذاری نشده است.';
         END IF;
+        -- In a replicated database, the ticked items' documents of the year up to the date, in any
+        -- warehouse, must all have reached the other servers as they are.
+        IF EXISTS (SELECT 1 FROM Main.Fun_ServerKeyRange(v_actor.Company, 'dbo'))
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                         JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                        WHERE d.Company = v_actor.Company AND d.RNObject = ANY (p_objects)
+                          AND d.DIndexDocument < 1161
+                          AND h.DocumentDate COLLATE "C" >= v_year.StartFiscalYear COLLATE "C"
+                          AND h.DocumentDate COLLATE "C" <= p_date COLLATE "C"
+                          AND Clr.Fun_DocumentCheckSum(h.RecNo, v_actor.Company) = 1) THEN
+            RETURN 'اسناد قبل از تاریخ قیمت گذاری بطور کامل انتشار نیافته اند';
+        END IF;
         SELECT format('روش قیمت گذاری کالای "%s" "%s" مشخص نشده است.', o.CodeObject, o.NameObject) INTO v_msg
           FROM Tmp_Clr_PricingPairs t JOIN Tbl_Clr_DefineObject o ON o.Company = v_actor.Company AND o.RecNo = t.RNObject
          WHERE coalesce(o.StylePrice, 0) = 0 ORDER BY o.CodeObject LIMIT 1;
@@ -129,16 +142,6 @@ BEGIN
         IF v_msg IS NOT NULL THEN
             RETURN v_msg;
         END IF;
-        SELECT format('برای کالای "%s" "%s" رسید محصول ایستگاه دیگری در سند "%s" شماره "%s" انبار "%s" قیمت '
-                      'دارد.', r.CodeObject, r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo,
-                      coalesce(r.NameCellar, '')) INTO v_msg
-          FROM Tmp_Clr_PricingRows r
-         WHERE coalesce(p_station, 0) > 0 AND r.DocumentDate COLLATE "C" >= p_date COLLATE "C"
-           AND r.Kind IN (1004, 1005) AND r.State >= 3 AND r.RNDCostCenter IS DISTINCT FROM p_station
-         ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
-        IF v_msg IS NOT NULL THEN
-            RETURN v_msg;
-        END IF;
     ELSIF EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
                 WHERE r.DocumentDate COLLATE "C" > v_year.EndFiscalYear COLLATE "C" AND r.AutoPrice = 1
                   AND r.State >= 3) THEN
@@ -152,8 +155,8 @@ BEGIN
      ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
     RETURN coalesce(v_msg, '');
 END $$;
-REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer, varchar, boolean) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.Fun_PricingChecks IS
     'What refuses a pricing run or a take-back over ticked warehouses and items. Called by TForm_Clr_ConfirmPriceCellar.';

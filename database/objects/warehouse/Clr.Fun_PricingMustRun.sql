@@ -6,7 +6,8 @@
 -- a take-back when it is on or after the date (before it there is nothing to take back). An item with a
 -- correction (kind 3) on the card from the year's start to the date is always gone to, and a take-back goes to
 -- an item whose product receipts (1004, 1005) from the date hold prices of their own on the card, which it
--- takes out of the costing. Right 1271 or 1311.
+-- takes out of the costing. A run narrowed to a station (Clr.SP_SetPricingStation) always goes. Right 1271
+-- or 1311.
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingMustRun(p_cellar integer, p_object integer, p_date varchar,
                                                   p_actual boolean, p_take_back boolean,
                                                   p_company integer DEFAULT NULL)
@@ -25,6 +26,10 @@ DECLARE
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN p_actual THEN 1271 ELSE 1311 END);
     v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
+    -- A run narrowed to one station goes to every item: it looks only at the station's receipts.
+    IF Clr.Fun_PricingStation() > 0 THEN
+        RETURN true;
+    END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
                 WHERE x.Company = v_actor.Company AND x.RNObject = p_object AND x.RNCellar = p_cellar
                   AND x.IndexKind = 3

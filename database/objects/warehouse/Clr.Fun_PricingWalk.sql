@@ -3,7 +3,7 @@
 -- with what the priced stock card already holds for it: the amount taken from its price rows (Hand), the
 -- amount and number of the engines' own valuations (Engine, Engines), its first priced card row (Cardex) and
 -- whether that row has layer records (Layers); the base row a row was made from (a return, a transfer's
--- receipt) when it is of the same item; and whether a price row of a row priced by hand is not on the card
+-- receipt) when it is of the same item, or a conversion's or waste issue of any item; and whether a price row of a row priced by hand is not on the card
 -- yet (Missing: Clr.SP_CardexFromPrice takes it there); a standard item's issues count as priced by hand.
 -- One statement for the item: headers, card rows, price rows and base rows are each read by key (the
 -- planner would otherwise scan every header of the company per
@@ -16,9 +16,9 @@ CREATE OR REPLACE FUNCTION Clr.Fun_PricingWalk(p_company integer, p_fiscal varch
 RETURNS SETOF Clr.Typ_PricingWalk
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard, of the
-    -- moving average: items of the other methods are valued by their method).
-    v_standard boolean := coalesce((SELECT o.Standard = 1 AND o.StylePrice = 1 FROM Tbl_Clr_DefineObject o
+    -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard), by
+    -- every method.
+    v_standard boolean := coalesce((SELECT o.Standard = 1 FROM Tbl_Clr_DefineObject o
                                      WHERE o.Company = p_company AND o.RecNo = p_object), false);
 BEGIN
     RETURN QUERY
@@ -33,19 +33,22 @@ BEGIN
      CROSS JOIN LATERAL (SELECT x.AutoPrice, x.DocumentDate, x.DayNo, x.DocumentNo, x.FiscalYear
                            FROM Tbl_Clr_HeadDocument x
                           WHERE x.Company = d.Company AND x.RecNo = d.RefRecNo OFFSET 0) h
-      LEFT JOIN LATERAL (SELECT sum(x.Tot) FILTER (WHERE x.RefPrice IS NOT NULL) AS Hand,
-                                sum(x.Tot) FILTER (WHERE x.RefPrice IS NULL) AS Engine,
-                                count(*) FILTER (WHERE x.RefPrice IS NULL) AS Engines,
+      -- (the price rows of transfer receipts and surplus rows priced automatically are the engines' own)
+      LEFT JOIN LATERAL (SELECT sum(x.Tot) FILTER (WHERE x.RefPrice IS NOT NULL AND NOT e.Own) AS Hand,
+                                sum(x.Tot) FILTER (WHERE x.RefPrice IS NULL OR e.Own) AS Engine,
+                                count(*) FILTER (WHERE x.RefPrice IS NULL OR e.Own) AS Engines,
                                 min(x.RecNo) AS Cardex,
                                 bool_or(EXISTS (SELECT 1 FROM Tbl_Clr_SubCardex s
                                                  WHERE s.RefCardex = x.RecNo AND s.Company + 0 = x.Company)) AS Layers
                            FROM Tbl_Clr_CardexObject x
+                          CROSS JOIN (SELECT d.DIndexDocument IN (1007, 1012) AND coalesce(h.AutoPrice, 0) = 1 AS Own) e
                           WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company AND x.IsPrice + 0 = 1) c ON true
       LEFT JOIN LATERAL (SELECT y.DRecNo, y.DRNCellar, y.PriValue, z.DocumentDate
                            FROM Tbl_Clr_DetailDocument y
                            JOIN Tbl_Clr_HeadDocument z ON z.Company = y.Company AND z.RecNo = y.RefRecNo
                           WHERE d.IndexAdvert BETWEEN 1001 AND 1160 AND d.RecNoAdvert > 0
-                            AND y.Company = d.Company AND y.DRecNo = d.RecNoAdvert AND y.RNObject = d.RNObject
+                            AND y.Company = d.Company AND y.DRecNo = d.RecNoAdvert
+                            AND (y.RNObject = d.RNObject OR (d.IndexAdvert IN (1127, 1129) AND d.DIndexDocument <= 1080))
                          OFFSET 0) b ON true
       LEFT JOIN LATERAL (SELECT true AS Missing FROM Tbl_Clr_DetailPrice p
                           WHERE (coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001

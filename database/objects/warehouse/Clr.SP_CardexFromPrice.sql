@@ -20,9 +20,9 @@ DECLARE
     v_cards Clr.Typ_PricingCard[];
     v_low integer;
     v_batch boolean;
-    -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard, of the
-    -- moving average: items of the other methods are valued by their method).
-    v_standard boolean := coalesce((SELECT o.Standard = 1 AND o.StylePrice = 1 FROM Tbl_Clr_DefineObject o
+    -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard), by
+    -- every method.
+    v_standard boolean := coalesce((SELECT o.Standard = 1 FROM Tbl_Clr_DefineObject o
                                      WHERE o.Company = p_company AND o.RecNo = p_object), false);
 BEGIN
     IF v_rows IS NULL THEN

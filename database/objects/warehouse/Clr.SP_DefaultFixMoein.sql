@@ -1,5 +1,6 @@
--- Creates the company's missing fixed warehouse roles (1 to 16) without accounts, in one statement; the
--- roles that exist keep their titles and accounts. Needs right 1277.
+-- Creates the company's missing fixed warehouse roles (1 to 17) without accounts, in one statement; the
+-- roles that exist keep their titles and accounts. Role 17 takes the difference between a return to the
+-- supplier at its purchase's value and the stock's average (the return's correction row). Needs right 1277.
 CREATE OR REPLACE FUNCTION Clr.SP_DefaultFixMoein(p_company integer)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -14,7 +15,8 @@ BEGIN
                         'تعديلات سنواتي', 'ماليات بر ارزش افزوده', 'عوارض بر ارزش افزوده', 'ارسال اماني نزد ديگران',
                         'دريافت اماني از ديگران', 'واسط ضايعاتي', 'حساب انتظامی ما نزد دیگران',
                         'طرف حساب انتظامی ما نزد دیگران', 'حساب انتظامی دیگران نزد ما',
-                        'طرف حساب انتظامی دیگران نزد ما', 'ضایعات غیر عادی', 'فروش ضایعات', 'واسط دارايي ثابت'])
+                        'طرف حساب انتظامی دیگران نزد ما', 'ضایعات غیر عادی', 'فروش ضایعات', 'واسط دارايي ثابت',
+                        'تفاوت بهای برگشت از خرید'])
            WITH ORDINALITY AS r(Name, n)
      ORDER BY r.n
     ON CONFLICT (Company, RecNo) DO NOTHING;

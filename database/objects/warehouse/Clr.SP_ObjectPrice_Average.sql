@@ -9,7 +9,10 @@
 -- when there is no stock takes the last known unit value: its own earlier one, the latest issue's before it,
 -- then last year's latest priced row. Values are rounded to three decimals; a row whose recorded value
 -- differs from the new one by 0.9 rial or less is left as it is, so that a second run writes nothing. A
--- surplus of a document valued at the last purchase takes the latest purchase's unit value before it.
+-- surplus of a document valued at the last purchase takes the latest purchase's unit value before it. A
+-- receipt made from a conversion's or waste issue takes its share of that issue's whole value, the issue valued
+-- first when it lies elsewhere (Clr.SP_PricingBase): the receipts made from one issue share its value by their
+-- main-unit quantities so that their rials add up to it exactly (Clr.Fun_PricingBaseShare).
 -- Returns the messages that stop the item (empty when it was valued).
 DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Average(integer, integer, varchar, varchar, integer, integer, varchar, integer, integer[]);
 CREATE FUNCTION Clr.SP_ObjectPrice_Average(p_company integer, p_user integer, p_start varchar, p_end varchar,
@@ -35,6 +38,7 @@ DECLARE
     v_out_kind integer[] := '{}';
     v_ranking integer;
     v_pending Clr.Typ_PricingCard[];  -- hand prices taken into the card with the valuations
+    v_again boolean;
 BEGIN
     -- A standard item's issues first get their standard price rows, which the walk takes as hand prices.
     IF (SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = p_object) = 1 THEN
@@ -55,7 +59,26 @@ BEGIN
             v_v := w.Hand;
         ELSE
             v_base := NULL;
-            IF w.BaseRow IS NOT NULL AND w.Kind BETWEEN 1001 AND 1160 THEN
+            IF w.BaseRow IS NOT NULL AND w.Kind BETWEEN 1001 AND 1080 AND w.IndexAdvert IN (1127, 1129) THEN
+                -- A receipt made from a conversion's or waste issue takes its share of the issue's whole value,
+                -- the issue (of any item) valued first when it has none (Clr.Fun_PricingBaseShare).
+                v_i := array_position(v_rows, w.BaseRow);
+                IF v_i IS NOT NULL THEN
+                    v_unit := v_val[v_i];
+                ELSE
+                    SELECT b.Messages, b.Again, b.Amount INTO v_msg, v_again, v_unit
+                      FROM Clr.SP_PricingBase(p_company, p_user, p_start, p_end, w.BaseRow, p_kind, p_object, p_cellar,
+                                              p_path, w.DRecNo) b;
+                    IF v_msg <> '' THEN
+                        RETURN v_msg;
+                    END IF;
+                    v_ranking := CASE WHEN v_again THEN NULL ELSE v_ranking END;
+                END IF;
+                v_v := Clr.Fun_PricingBaseShare(p_company, w.BaseRow, w.DRecNo, v_unit);
+                IF v_v IS NULL OR v_v <= 0 THEN
+                    RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
+                END IF;
+            ELSIF w.BaseRow IS NOT NULL AND w.Kind BETWEEN 1001 AND 1160 THEN
                 -- A receipt made from a base row takes the base's unit value; an issue made from one (a
                 -- return to the supplier) goes out at the average, the base's value kept beside it.
                 v_i := array_position(v_rows, w.BaseRow);

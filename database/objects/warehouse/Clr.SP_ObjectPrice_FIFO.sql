@@ -1,12 +1,15 @@
 -- Values, first in first out, the automatically priced rows of one item in one warehouse of a fiscal year up
 -- to a date, in one pass over the rows in document order with the item's price layers held in memory. A
--- receipt priced by hand opens a layer of its quantity and value; an issue takes from the oldest layers that
+-- receipt priced by hand opens a layer of its quantity and value (a standard item's issues are priced by hand
+-- at their standard rates, Clr.SP_ObjectPrice_Standard, and take their quantity from the layers at that
+-- value); an issue takes from the oldest layers that
 -- still hold quantity (an issue made from a receipt, from that receipt's layer), each take valued at its
 -- layer's unit value rounded to the rial, the last take of a layer at what the layer holds; a receipt made
 -- from an issue (a return, a transfer's receipt) takes back what that issue took, newest layer first, past
 -- what earlier rows made from it took, and opens a layer of its own; another automatically priced receipt
 -- opens one at the newest layer's unit value (a surplus of a document valued at the last purchase, at the
--- latest purchase's). When the layers cannot give a row its whole quantity the item
+-- latest purchase's); a receipt made from a conversion's or waste issue opens one at its share of that
+-- issue's whole value, as in Clr.SP_ObjectPrice_Average. When the layers cannot give a row its whole quantity the item
 -- stops with the row's message: a row is never valued at what was found. A transfer's source warehouse is
 -- valued first (p_path, as in Clr.SP_ObjectPrice_Average). The layer records (Tbl_Clr_SubCardex) of a row are
 -- written with its valuation, in both units (a take's second-unit quantity is its share of the row's); a row whose recorded value differs from the new one by 0.9 rial or less is left
@@ -54,7 +57,14 @@ DECLARE
     v_key integer;
     v_ranking integer;
     v_pending Clr.Typ_PricingCard[];  -- hand prices taken into the card with the valuations
+    v_again boolean;
+    v_shares numeric[];
 BEGIN
+    -- A standard item's issues first get their standard price rows, which the walk takes as hand prices.
+    v_msg := Clr.SP_ObjectPrice_Standard(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind);
+    IF v_msg <> '' THEN
+        RETURN v_msg;
+    END IF;
     SELECT r.Walk, r.Ranking, r.Hand, r.Pending INTO v_walk, v_ranking, v_msg, v_pending
       FROM Clr.SP_PricingRows(p_company, p_start, p_cellar, p_object, p_date) r;
     IF v_msg <> '' THEN
@@ -69,6 +79,26 @@ BEGIN
 
         IF w.ByHand AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
             n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue]; n_tot := ARRAY[w.Hand];
+            v_need := 0;
+        ELSIF v_base IS NOT NULL AND Clr.Fun_CardexDirection(w.Kind) > 0 AND w.IndexAdvert IN (1127, 1129) THEN
+            -- A receipt made from a conversion's or waste issue: its share of the issue's whole value, the issue
+            -- (of any item) valued first when it has none, in a layer of its own (Clr.Fun_PricingBaseShare).
+            SELECT b.Messages, b.Again, coalesce(b.Amount, 0) INTO v_msg, v_again, v_amount
+              FROM Clr.SP_PricingBase(p_company, p_user, p_start, p_end, v_base, p_kind, p_object, p_cellar, p_path,
+                                      w.DRecNo) b;
+            IF v_msg <> '' THEN
+                RETURN v_msg;
+            END IF;
+            v_ranking := CASE WHEN v_again THEN NULL ELSE v_ranking END;
+            -- (a base valued in this walk: what the card holds for it and what this run adds)
+            FOR v_i IN 1 .. coalesce(cardinality(o_row), 0) LOOP
+                v_amount := v_amount + CASE WHEN o_row[v_i] = v_base THEN o_tot[v_i] ELSE 0 END;
+            END LOOP;
+            v_amount := Clr.Fun_PricingBaseShare(p_company, v_base, w.DRecNo, nullif(v_amount, 0));
+            IF v_amount IS NULL OR v_amount <= 0 THEN
+                RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
+            END IF;
+            n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue]; n_tot := ARRAY[v_amount];
             v_need := 0;
         ELSIF v_base IS NOT NULL AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
             -- Taken back from what the base took; a base elsewhere is valued first and read from its records.
@@ -151,6 +181,17 @@ BEGIN
         IF v_need > 0 THEN
             RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n' || 'موجودی لایه های قیمت کالا کافی نیست.';
         END IF;
+        IF w.ByHand AND Clr.Fun_CardexDirection(w.Kind) < 0 AND cardinality(n_group) > 0 THEN
+            -- An issue priced by hand (a standard item's at its rate) takes its quantity from the layers at
+            -- its own value, shared by the quantities taken, so that the layers hold what the card holds.
+            v_shares := CASE WHEN w.Hand > 0 THEN Clr.Fun_LargestRemainder(trim_scale(w.Hand), n_qty)
+                             ELSE ARRAY(SELECT round(w.Hand * q / w.PriValue, 4) FROM unnest(n_qty) q) END;
+            FOR v_j IN 1 .. cardinality(n_group) LOOP
+                v_i := array_position(l_group, n_group[v_j]);
+                l_tot[v_i] := l_tot[v_i] + n_tot[v_j] - v_shares[v_j];
+                n_tot[v_j] := v_shares[v_j];
+            END LOOP;
+        END IF;
 
         IF Clr.Fun_CardexDirection(w.Kind) > 0 AND cardinality(n_group) > 0 THEN
             l_group := l_group || n_group[1]; l_qty := l_qty || n_qty[1]; l_tot := l_tot || n_tot[1];
@@ -169,6 +210,21 @@ BEGIN
                 r_row := r_row || w.DRecNo; r_group := r_group || w.DRecNo; r_qty := r_qty || w.PriValue;
                 r_for := r_for || coalesce(w.ForValue, 0);
                 r_tot := r_tot || w.Hand; r_ratio := r_ratio || 1; r_ref := r_ref || w.Cardex;
+            ELSIF Clr.Fun_CardexDirection(w.Kind) < 0 THEN
+                -- Its takes; once recorded, the change of each layer's amount when its price changed.
+                FOR v_j IN 1 .. cardinality(n_group) LOOP
+                    v_amount := n_tot[v_j] - CASE WHEN NOT w.Layers THEN 0 ELSE coalesce(
+                        (SELECT sum(s.Tot) FROM Tbl_Clr_CardexObject x
+                           JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
+                          WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1
+                            AND s.RefGroup = n_group[v_j]), 0) END;
+                    CONTINUE WHEN w.Layers AND v_amount = 0;
+                    r_row := r_row || w.DRecNo; r_group := r_group || n_group[v_j];
+                    r_qty := r_qty || CASE WHEN w.Layers THEN 0 ELSE n_qty[v_j] END;
+                    r_for := r_for || CASE WHEN NOT w.Layers AND w.PriValue > 0
+                                           THEN round(n_qty[v_j] * coalesce(w.ForValue, 0) / w.PriValue, 4) ELSE 0 END;
+                    r_tot := r_tot || v_amount; r_ratio := r_ratio || -1; r_ref := r_ref || w.Cardex;
+                END LOOP;
             END IF;
         ELSIF w.PriValue > 0 THEN
             IF v_v <= 0 THEN

@@ -7,7 +7,8 @@
 -- headers follow. Rows of other warehouses that took their value from a deleted row are taken back there
 -- too, from their own date. A standard item's issues lose their standard price rows of the take-back's kind
 -- with their card rows, and a standard take-back is refused while they hold actual prices. Returns the
--- messages (AllMessages).
+-- messages (AllMessages). A connection narrowed to a station (Clr.SP_SetPricingStation) takes back only
+-- that station's product receipts (Clr.SP_ObjectProductPrice_Rollback).
 DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Rollback(integer, integer, varchar, boolean, boolean, integer);
 CREATE FUNCTION Clr.SP_ObjectPrice_Rollback(p_cellar integer, p_object integer, p_date varchar,
                                             p_return_first boolean, p_actual boolean,
@@ -22,6 +23,11 @@ BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN p_actual THEN 1272 ELSE 1312 END);
     v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
     PERFORM Clr.SP_LockPricing(v_actor.Company, p_object);
+    -- A run narrowed to one station takes back only that station's product receipts.
+    IF Clr.Fun_PricingStation() > 0 THEN
+        RETURN Clr.SP_ObjectProductPrice_Rollback(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear, p_cellar,
+                                                  p_object, p_date, Clr.Fun_PricingStation());
+    END IF;
     SELECT o.CodeObject, o.NameObject, o.Standard INTO v_item
       FROM Tbl_Clr_DefineObject o WHERE o.Company = v_actor.Company AND o.RecNo = p_object;
     IF v_item.Standard = 1 THEN

@@ -4,7 +4,7 @@
 -- 1, dated as the document), at the actual rate less the standard in an actual run (kind 2, dated at the
 -- period's end), the rate of the row's unit (main or second). The engine then takes these price rows into
 -- the card as it does a hand price, instead of the average. Returns the lines of the rows that have no
--- standard rate, nothing written then; empty when the item can go on.
+-- standard rate, nothing written then; empty when the item can go on (at once for an item not standard).
 CREATE OR REPLACE FUNCTION Clr.SP_ObjectPrice_Standard(p_company integer, p_user integer, p_start varchar,
                                                        p_cellar integer, p_object integer, p_date varchar,
                                                        p_kind integer)
@@ -16,6 +16,10 @@ DECLARE
     v_dates varchar[];
     v_key integer;
 BEGIN
+    IF coalesce((SELECT o.Standard FROM Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = p_object), 0)
+       <> 1 THEN
+        RETURN '';
+    END IF;
     WITH r AS (
         SELECT d.DRecNo, h.DocumentDate, h.DayNo, h.DocumentNo, coalesce(d.Value, d.PriValue) AS Qty,
                d.RNScruple IS NULL OR d.RNScruple = o.RNScruple AS Main, p.EndDate,
@@ -69,4 +73,4 @@ END $$;
 REVOKE ALL ON FUNCTION Clr.SP_ObjectPrice_Standard(integer, integer, varchar, integer, integer, varchar, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION Clr.SP_ObjectPrice_Standard IS
-    'Gives a standard item''s issues their price rows at the standard (or actual less standard) rates. Called by Clr.SP_ObjectPrice_Average and Clr.SP_ObjectPrice_FIFO.';
+    'Gives a standard item''s issues their price rows at the standard (or actual less standard) rates. Called by Clr.SP_ObjectPrice_Average, Clr.SP_ObjectPrice_FIFO and Clr.SP_ObjectPrice_Specific.';

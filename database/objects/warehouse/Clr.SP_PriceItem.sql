@@ -2,7 +2,8 @@
 -- identification), in the caller's transaction: a batch of one (Clr.SP_PriceItems, with its checks of the
 -- rights, the warehouse's pricing flag and the item's pricing lock), whose error, when the item fails, is
 -- raised again. An item that stops is left as it was (its valuations of this call are undone) and its
--- messages are returned: BreakPricing is then true.
+-- messages are returned: BreakPricing is then true. A connection narrowed to a station
+-- (Clr.SP_SetPricingStation) values only that station's product receipts (Clr.SP_ObjectPrice_Real).
 DROP FUNCTION IF EXISTS Clr.SP_PriceItem(integer, integer, varchar, boolean, integer);
 CREATE FUNCTION Clr.SP_PriceItem(p_cellar integer, p_object integer, p_date varchar, p_actual boolean,
                                  p_company integer DEFAULT NULL, OUT BreakPricing boolean, OUT AllMessages text)

@@ -11,8 +11,9 @@
 -- their stock-card rows, layer records and row states to the batch, which writes those of all of them at
 -- once (Clr.SP_PricingFlush): the tables' triggers and row history then run once for the batch. An item
 -- whose rows were made from another warehouse's or another item's (a transfer, a disassembly), a standard
--- item (its standard prices are written before its walk) and one priced by specific identification are
--- valued and written on their own, after what the batch gathered before them is written. Should the
+-- item (its standard prices are written before its walk), one priced by specific identification and those
+-- of a connection narrowed to a station (Clr.SP_SetPricingStation: its product receipts alone) are valued
+-- and written on their own, after what the batch gathered before them is written. Should the
 -- batch's write fail, its items are valued again one by one, each written on its own, so that the failure
 -- is named by its item. An item that fails with an error (Failure, its code and detail) ends the batch:
 -- the items before it are written, it is left as it was, and the items after it are not returned.
@@ -28,6 +29,7 @@ DECLARE
     v_year record;
     v_kind integer := CASE WHEN p_actual THEN 2 ELSE 1 END;
     v_n integer := coalesce(cardinality(p_objects), 0);
+    v_station integer := coalesce(Clr.Fun_PricingStation(), 0);
     v_alone integer[];            -- items valued and written on their own
     v_waiting integer[] := '{}';  -- places (in the results) of the items whose writes wait for the batch
     v_object integer;
@@ -57,7 +59,8 @@ BEGIN
     IF to_regclass('pg_temp.tmp_clr_pricingcards') IS NULL THEN
         CREATE TEMP TABLE Tmp_Clr_PricingCards (
             Ord integer GENERATED ALWAYS AS IDENTITY, Company integer, RNCellar integer, RNObject integer,
-            Cards Clr.Typ_PricingCard[], Rows integer[], Tots numeric[], Kinds integer[], Ranking integer, Key integer);
+            Cards Clr.Typ_PricingCard[], Rows integer[], Tots numeric[], Kinds integer[], Prices integer[],
+            Ranking integer, Key integer);
     END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingCards');
     IF to_regclass('pg_temp.tmp_clr_pricinglayers') IS NULL THEN
@@ -117,7 +120,7 @@ BEGIN
                 CONTINUE;
             END IF;
             -- An item twice in the batch finds its first valuation written.
-            v_defer := v_style IN (1, 2) AND NOT v_standard AND NOT (v_object = ANY (v_alone))
+            v_defer := v_style IN (1, 2) AND NOT v_standard AND NOT (v_object = ANY (v_alone)) AND v_station = 0
                        AND NOT (v_object = ANY (r_object[1 : v_i - 1]));
         END IF;
         IF (v_end OR NOT v_defer) AND cardinality(v_waiting) > 0 THEN

@@ -27,7 +27,7 @@ BEGIN
     SELECT v.*
       FROM Tmp_Clr_PricingCards k
      CROSS JOIN LATERAL Clr.Fun_PricingCardValues(k.Company, k.RNCellar, k.RNObject, k.Cards, k.Rows, k.Tots, k.Kinds,
-                                                  k.Ranking, k.Key) v
+                                                  k.Prices, k.Ranking, k.Key) v
      ORDER BY k.Ord;
     SELECT min(k.Company), sum(cardinality(k.Groups)) INTO v_company, v_count FROM Tmp_Clr_PricingLayers k;
     IF v_count > 0 THEN

@@ -1,5 +1,5 @@
 -- One item of a pricing batch (Clr.SP_PriceItems): the engine of its method (1 moving average, 2 FIFO, 3
--- specific identification) in a subtransaction of its own, so that an item that stops or fails is left
+-- specific identification; on a connection narrowed to a station, Clr.SP_ObjectPrice_Real) in a subtransaction of its own, so that an item that stops or fails is left
 -- exactly as it was while the batch's other items go on. With p_defer its stock-card rows, layer records
 -- and row states wait for the batch's write (Clr.SP_PricingFlush). Returns the messages that stop the item
 -- (BreakPricing), or the error it failed with (Failure, with its code and detail).
@@ -22,10 +22,13 @@ BEGIN
     AllMessages := '';
     BEGIN
         PERFORM set_config('clr.pricing_batch', CASE WHEN p_defer THEN 'on' ELSE '' END, true);
-        AllMessages := CASE p_style
+        -- A run narrowed to one station takes in only that station's product receipts.
+        AllMessages := CASE WHEN Clr.Fun_PricingStation() > 0
+            THEN Clr.SP_ObjectPrice_Real(p_company, p_start, p_cellar, p_object, p_date, Clr.Fun_PricingStation())
+            ELSE CASE p_style
             WHEN 1 THEN Clr.SP_ObjectPrice_Average(p_company, p_user, p_start, p_end, p_cellar, p_object, p_date, p_kind)
             WHEN 2 THEN Clr.SP_ObjectPrice_FIFO(p_company, p_user, p_start, p_end, p_cellar, p_object, p_date, p_kind)
-            ELSE Clr.SP_ObjectPrice_Specific(p_company, p_user, p_start, p_cellar, p_object, p_date) END;
+            ELSE Clr.SP_ObjectPrice_Specific(p_company, p_user, p_start, p_cellar, p_object, p_date, p_kind) END END;
         IF AllMessages <> '' THEN
             RAISE EXCEPTION USING ERRCODE = 'CLRBK', MESSAGE = AllMessages;
         END IF;

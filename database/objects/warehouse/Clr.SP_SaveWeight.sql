@@ -6,7 +6,8 @@
 -- p_lines: the rows in order, each with DRecNo (0 for a new row), RecNoAdvert (the base row, bases 3 and 5),
 --   RNObject, RNScruple (the weighing unit, 100 by default), FirstWeight, LastWeight, LessWeight (numbers,
 --   "," groups allowed), Des and SpecialLink (the number the session user's scratch special sets of the
---   row, TagSystem 3, are attached by: its DRecNo for a stored row); stored rows not sent are deleted.
+--   row, TagSystem 3, are attached by: its DRecNo for a stored row) and RNBarCode (one of the item's
+--   barcodes, or none; its text is taken from the barcode); stored rows not sent are deleted.
 -- A row whose link has attached sets takes their distinct values as its one stored set, and their stock
 -- key as its attribute text; a row without takes its stored set on while its item stays, else loses it.
 -- The user's scratch sets of ticket rows go at the end.
@@ -76,17 +77,17 @@ BEGIN
         IndexAdvert integer, AdvertNo integer, RNObject integer, RNScruple integer, FirstWeight numeric,
         LastWeight numeric, LessWeight numeric, NetWeight numeric, FinalWeight numeric, PriWeight numeric,
         ForWeight numeric, Des varchar(500), Found boolean, BaseFound boolean, SpecialLink integer,
-        SerialObject varchar(100)) ON COMMIT DROP;
+        SerialObject varchar(100), RNBarCode integer, BarCode varchar(100)) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_WeightLines');
     TRUNCATE pg_temp.Tmp_Clr_WeightLines;
     INSERT INTO pg_temp.Tmp_Clr_WeightLines (Line, DRecNo, RecNoAdvert, RNObject, RNScruple, FirstWeight, LastWeight,
-                                             LessWeight, Des, SpecialLink)
+                                             LessWeight, Des, SpecialLink, RNBarCode)
     SELECT l.n, coalesce(nullif(l.e ->> 'drecno', '')::integer, 0), nullif(nullif(l.e ->> 'recnoadvert', '')::integer, 0),
            nullif(l.e ->> 'rnobject', '')::integer, coalesce(nullif(nullif(l.e ->> 'rnscruple', '')::integer, 0), 100),
            coalesce(nullif(replace(l.e ->> 'firstweight', ',', ''), '')::numeric, 0),
            coalesce(nullif(replace(l.e ->> 'lastweight', ',', ''), '')::numeric, 0),
            coalesce(nullif(replace(l.e ->> 'lessweight', ',', ''), '')::numeric, 0), l.e ->> 'des',
-           nullif(nullif(l.e ->> 'speciallink', '')::integer, 0)
+           nullif(nullif(l.e ->> 'speciallink', '')::integer, 0), nullif(nullif(l.e ->> 'rnbarcode', '')::integer, 0)
       FROM jsonb_array_elements(coalesce(p_lines, '[]')) WITH ORDINALITY AS x(v, n)
      CROSS JOIN LATERAL (SELECT x.n::integer AS n,
                                 (SELECT jsonb_object_agg(lower(k.key), k.value) FROM jsonb_each(x.v) k) AS e) l;
@@ -103,7 +104,9 @@ BEGIN
     UPDATE pg_temp.Tmp_Clr_WeightLines l
        SET Found = o.RecNo IS NOT NULL, NetWeight = n.NetWeight, FinalWeight = n.FinalWeight,
            PriWeight = n.PriWeight, ForWeight = n.ForWeight,
-           RecNoAdvert = CASE WHEN h.IndexBase IN (3, 5) THEN l.RecNoAdvert END
+           RecNoAdvert = CASE WHEN h.IndexBase IN (3, 5) THEN l.RecNoAdvert END,
+           BarCode = (SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b
+                       WHERE b.Company = v_company AND b.RecNo = x.RNBarCode AND b.RNObject = x.RNObject)
       FROM pg_temp.Tmp_Clr_WeightLines x
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = x.RNObject
      CROSS JOIN LATERAL Clr.Fun_WeightNet(x.FirstWeight, x.LastWeight, x.LessWeight, x.RNScruple, o.RNScruple,
@@ -115,6 +118,7 @@ BEGIN
                              THEN 'شماره "' || CASE h.IndexBase WHEN 3 THEN 'حواله فروش' ELSE 'درخواست کالا' END
                                   || '" را وارد کنید.'
                         WHEN NOT l.Found THEN 'کد کالا را وارد کنید'
+                        WHEN l.RNBarCode IS NOT NULL AND l.BarCode IS NULL THEN 'بارکد ردیف از کالای آن نمی باشد.'
                         WHEN l.FirstWeight < 0 OR l.LastWeight < 0 OR l.LessWeight < 0 THEN 'وزن نمی تواند منفی باشد.'
                         WHEN h.IndexBase IN (1, 2) AND l.FirstWeight <= 0 THEN 'وزن با بار را مشخص کنید.'
                         WHEN h.IndexBase IN (3, 4) AND l.LastWeight <= 0 THEN 'وزن بدون بار را مشخص کنید.'
@@ -200,7 +204,8 @@ BEGIN
         UPDATE Clr.Tbl_DetailWeight d SET Row = l.Line, RecNoAdvert = l.RecNoAdvert, IndexAdvert = l.IndexAdvert,
                AdvertNo = l.AdvertNo, RNObject = l.RNObject, FirstWeight = l.FirstWeight, LastWeight = l.LastWeight,
                NetWeight = l.NetWeight, LessWeight = l.LessWeight, FinalWeight = l.FinalWeight,
-               PriWeight = l.PriWeight, ForWeight = l.ForWeight, Des = l.Des
+               PriWeight = l.PriWeight, ForWeight = l.ForWeight, Des = l.Des, RNBarCode = l.RNBarCode,
+               BarCode = l.BarCode
           FROM pg_temp.Tmp_Clr_WeightLines l
          WHERE d.Company = v_company AND d.DRecNo = l.DRecNo AND l.DRecNo > 0;
     END IF;
@@ -213,10 +218,10 @@ BEGIN
          WHERE l.Line = n.Line;
         INSERT INTO Clr.Tbl_DetailWeight (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, AdvertNo, RNObject,
                                           FirstWeight, LastWeight, NetWeight, LessWeight, FinalWeight, PriWeight,
-                                          ForWeight, Des)
+                                          ForWeight, Des, RNBarCode, BarCode)
         SELECT v_company, l.DRecNo, h.RecNo, l.Line, l.RecNoAdvert,
                l.IndexAdvert, l.AdvertNo, l.RNObject, l.FirstWeight, l.LastWeight, l.NetWeight, l.LessWeight,
-               l.FinalWeight, l.PriWeight, l.ForWeight, l.Des
+               l.FinalWeight, l.PriWeight, l.ForWeight, l.Des, l.RNBarCode, l.BarCode
           FROM pg_temp.Tmp_Clr_WeightLines l WHERE l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
     END IF;
 

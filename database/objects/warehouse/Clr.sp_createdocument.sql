@@ -4,7 +4,8 @@
 -- for the write-back). p_cardex, when given, keeps only those stock-card rows.
 -- Set-based: one statement reads the rows, one writes every line.
 -- Families (T tax, L toll, P prepayment, C freight, G general freight and other costs, D deductions, S the
--- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082),
+-- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082; a
+-- correction row against fixed account 17),
 -- every other kind (counterpart on the row's account, stock on the item's stock account) and the custody
 -- kinds' two memorandum lines; purchase invoices (1167 to 1169) by purchasing's dbo.SP_Buy_InvoicePostingLines,
 -- when installed. A line whose account the maps do not give is written with Error "*" and a
@@ -23,6 +24,7 @@ DECLARE
     v_tax integer;
     v_toll integer;
     v_custody integer[];
+    v_return_difference integer;
 BEGIN
     SELECT CASE WHEN v.ValutaDecimal = 1 THEN 3 ELSE 0 END INTO v_p
       FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.RecNo = dbo.Fun_Acc_BaseValuta(p_company);
@@ -168,6 +170,8 @@ BEGIN
     ANALYZE pg_temp.Tmp_Clr_PostAccounts;
     v_tax := Clr.Fun_FGetCodeMoein(p_company, 3, 5, 0, 0, 0, 0, 1);
     v_toll := Clr.Fun_FGetCodeMoein(p_company, 3, 6, 0, 0, 0, 0, 1);
+    -- a return's correction (the difference from its purchase's value): fixed account 17
+    v_return_difference := Clr.Fun_FGetCodeMoein(p_company, 3, 17, 0, 0, 0, 0, 1);
     -- the custody kinds' fixed accounts 10 to 13
     SELECT array_agg(Clr.Fun_FGetCodeMoein(p_company, 3, f, 0, 0, 0, 0, 1) ORDER BY f) INTO v_custody
       FROM generate_series(10, 13) f;
@@ -229,7 +233,8 @@ coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, f
         ) AS v(Step, Role, Debit, Credit, Moein, Formal, Des, Groups, Stock, Currency, Missing)
          WHERE r.Kind IN (1002, 1003)
         UNION ALL
-        -- Purchase returns; a correction's counterpart is the row's own account like a real price's.
+        -- Purchase returns; a correction (the stock's average less the purchase's value the return took)
+        -- goes against fixed account 17, the return's price against the estimate or the row's own account.
         SELECT * FROM (
             SELECT 1, 4, 0::numeric, r.S, r.Estimated, r.Counterpart, '', true, false, false, 'معین خرید برآوردی'
             UNION ALL SELECT 2, 1, 0, r.Tot, r.StockMoein, r.Cellar, '', false, true, true, 'معین موجودی'
@@ -238,8 +243,10 @@ coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true,
             UNION ALL SELECT 4, 3, 0, r.L, v_toll, r.Counterpart,
 coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'
             UNION ALL SELECT 5, 4, r.Tot + r.S - r.P - r.C - r.G + r.T + r.L, 0,
-                CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END, r.Counterpart, '', true, false, true,
-                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
+                CASE r.PriceKind WHEN 3 THEN v_return_difference WHEN 1 THEN r.Estimated ELSE r.RowMoein END,
+                r.Counterpart, '', true, false, true,
+                CASE r.PriceKind WHEN 3 THEN 'معین ثابت تفاوت بهای برگشت از خرید' WHEN 1 THEN 'معین خرید برآوردی'
+                                 ELSE 'معین ردیف' END
             UNION ALL SELECT 6, 5, r.P, 0, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false, false, 'معین پیش پرداخت خرید'
             UNION ALL SELECT 7, 6, r.C + r.G, 0, r.Interim, r.ConsignorOr, 'بهای اصلی سفارش', true, false, false,
                 'معین واسط بهای سفارش'

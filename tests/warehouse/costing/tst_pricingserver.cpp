@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -328,6 +329,226 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // Valuations of transfer receipts and surplus rows come with price rows of their own, by either method:
+    // one per card row, of its kind and amount, priority 2, dated as the document, adding to nothing priced
+    // by hand; a change adds a correction to both; a second run writes neither; the take-back removes them.
+    void valuationPriceRows_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::newRow("average") << Average;
+        QTest::newRow("FIFO") << Fifo;
+        // The issue and the surplus identified with the purchase, the receipt with the issue.
+        QTest::newRow("specific identification") << 8;
+    }
+
+    void valuationPriceRows()
+    {
+        QFETCH(int, item);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple, StylePrice) VALUES (8, 1, '1008', 'قاب', 101, 3)")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1126, QStringLiteral("1403/02/02"), Cellar, true, {{21, item, 4}});
+        pDocument(3, 1007, QStringLiteral("1403/02/02"), OtherCellar, true, {{31, item, 4, 21, 1126}});
+        pDocument(4, 1012, QStringLiteral("1403/02/03"), Cellar, true, {{41, item, 2}});
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET RecNoReceipt = 11 WHERE DRecNo IN (21, 41);"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexBase = 1126 WHERE RecNo = 3")));
+        // The price rows of a row, "kind:amount", and the card rows that refer to no price row of their own
+        // kind and amount.
+        const auto prices = [](int drecno) {
+            return fValue(QStringLiteral("SELECT string_agg(format('%s:%s', IndexKind, trim_scale(Tot)), ' ' "
+                                         "ORDER BY RecNo) FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND "
+                                         "RefRecNo = ? AND Priority = 2 AND SumTot = 0"),
+                          {drecno});
+        };
+        const QString astray = QStringLiteral(
+            "SELECT count(*) FROM Tbl_Clr_CardexObject c LEFT JOIN Tbl_Clr_DetailPrice p ON p.Company = "
+            "c.Company AND p.RecNo = c.RefPrice WHERE c.Company = 1 AND c.RefDRecNo IN (31, 41) AND "
+            "(p.RecNo IS NULL OR p.Tot <> c.Tot OR p.IndexKind <> c.IndexKind OR p.Date <> c.DocumentDate)");
+        // 4 of 10 at 100 go out (400) and come in there; 2 found over the 6 left at 100: 200. (By specific
+        // identification the receipt waits for its issue's value: the second warehouse is priced again.)
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:400 31:400 41:200"));
+        QCOMPARE(prices(31), QStringLiteral("2:400"));
+        QCOMPARE(prices(41), QStringLiteral("2:200"));
+        QCOMPARE(fValue(astray), QStringLiteral("0"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("31, 41")),
+                 QStringLiteral("3,3"));
+        const auto everything = [item]() -> QString {
+            return fCardRows(item) + u'|' +
+                   fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice WHERE Company = 1"));
+        };
+        QString before = everything();
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(everything(), before);
+
+        // The purchase corrected by 500: 150 a unit; the transfer 600 and the surplus 300, 200 and 100 more.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                    "Date, Priority, Tot, SumTot) VALUES (111, 1, 11, 3, '1403/02/01', 2, "
+                                    "500, 0)")));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1500 21:600 31:600 41:300"));
+        QCOMPARE(prices(31), QStringLiteral("2:400 3:200"));
+        QCOMPARE(prices(41), QStringLiteral("2:200 3:100"));
+        QCOMPARE(fValue(astray), QStringLiteral("0"));
+        before = everything();
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(everything(), before);
+        QCOMPARE(fValueDrift(), QString());
+
+        // Taken back from the year's start (the transfer's receipt with its source), and priced again.
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, ?, '1403/01/01', false, true, 1)"),
+                        {item}),
+                 QString());
+        QCOMPARE(fCard(item), QString());
+        QCOMPARE(QString(prices(31) + u'|' + prices(41)), QStringLiteral("|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1500 21:600 31:600 41:300"));
+        QCOMPARE(QString(prices(31) + u'|' + prices(41)), QStringLiteral("2:600|2:300"));
+        QCOMPARE(fValue(astray), QStringLiteral("0"));
+        QCOMPARE(fValueDrift(), QString());
+    }
+
+    // A conversion: an issue of one item (9) made into receipts of others (10 twice, 11). The receipts take
+    // all of the issue's value between them whatever their items, shared by their quantities so that the
+    // rials add up to it; pricing a receipt's item values the issue's first, by that item's method. Taking
+    // the issue back takes the receipts back with it.
+    void conversionReceipts_data()
+    {
+        QTest::addColumn<int>("issued");   // the method of the item converted
+        QTest::addColumn<int>("received"); // and of the items made of it
+        QTest::addColumn<QString>("card");
+        // 10 @ 100 and 10 @ 130; 15 out at the average 115: 1,725. Shared 3 : 7 : 3 of 13: 398.08, 928.85 and
+        // 398.08, the rial left to the largest remainder: 398, 929, 398. Then 5 of item 10's 6 (796) out:
+        // 663.333.
+        QTest::newRow("average") << Average << Average
+                                 << QStringLiteral("9: 11:1000 12:1300 31:1725|10: 41:398 43:398 51:663.333|"
+                                                   "11: 42:929");
+        // 10 @ 100 and 5 @ 130 out: 1,650. Shared: 380.77, 888.46 and 380.77, the two rials left to the first
+        // and the last: 381, 888, 381. Then item 10's first layer (3 for 381) and 2 of its second (254): 635.
+        QTest::newRow("FIFO") << Fifo << Fifo
+                              << QStringLiteral("9: 11:1000 12:1300 31:1650|10: 41:381 43:381 51:635|11: 42:888");
+        // The issue first in first out, the receipts at the average: 5 of 6 worth 762.
+        QTest::newRow("FIFO issue, average receipts")
+            << Fifo << Average << QStringLiteral("9: 11:1000 12:1300 31:1650|10: 41:381 43:381 51:635|11: 42:888");
+        // Identified: the issue of 5 with the first receipt (3 for 398): 663.
+        QTest::newRow("average issue, receipts identified")
+            << Average << 3 << QStringLiteral("9: 11:1000 12:1300 31:1725|10: 41:398 43:398 51:663|11: 42:929");
+    }
+
+    void conversionReceipts()
+    {
+        QFETCH(int, issued);
+        QFETCH(int, received);
+        QFETCH(QString, card);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple, StylePrice) VALUES (9, 1, '1009', 'شمش', 101, ?), (10, 1, '1010', "
+                                    "'ورق', 101, ?), (11, 1, '1011', 'مفتول', 101, ?)"),
+                     {issued, received, received}));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, 9, 10}, {12, 9, 10}}, {1000, 1300});
+        pDocument(3, 1127, QStringLiteral("1403/02/03"), Cellar, true, {{31, 9, 15}});
+        pDocument(4, 1008, QStringLiteral("1403/02/03"), Cellar, true,
+                  {{41, 10, 3, 31, 1127}, {42, 11, 7, 31, 1127}, {43, 10, 3, 31, 1127}});
+        pDocument(5, 1122, QStringLiteral("1403/02/04"), Cellar, true, {{51, 10, 5}});
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexBase = 1127 WHERE RecNo = 4;"
+                                             "UPDATE Tbl_Clr_DetailDocument SET RecNoReceipt = 41 WHERE DRecNo = 51")));
+        const auto cards = []() -> QString {
+            return QStringLiteral("9: %1|10: %2|11: %3").arg(fCard(9), fCard(10), fCard(11));
+        };
+        QCOMPARE(fPrice(Cellar, 10), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, 11), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, 9), QStringLiteral("false|"));
+        QCOMPARE(cards(), card);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT RefDRecNoBase::text, ',') FROM "
+                                       "Tbl_Clr_CardexObject WHERE RefDRecNo IN (41, 42, 43)")),
+                 QStringLiteral("31"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("31, 41, 42, 43, 51")),
+                 QStringLiteral("3,3,3,3,3"));
+        QCOMPARE(fValueDrift(), QString());
+        const auto everything = []() -> QString { return fCardRows(9) + fCardRows(10) + fCardRows(11); };
+        const QString priced = everything();
+        QCOMPARE(fPrice(Cellar, 9), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, 10), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, 11), QStringLiteral("false|"));
+        QCOMPARE(everything(), priced);
+
+        // Taken back from the issue's date, the receipts go with it; priced again, item 11 first.
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 9, '1403/02/03', false, true, 1)")),
+                 QString());
+        QCOMPARE(cards(), QStringLiteral("9: 11:1000 12:1300|10: |11: "));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("31, 41, 42, 43, 51")),
+                 QStringLiteral("2,2,2,2,2"));
+        QCOMPARE(fPrice(Cellar, 11), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, 10), QStringLiteral("false|"));
+        QCOMPARE(cards(), card);
+        QCOMPARE(everything(), priced);
+        QCOMPARE(fValueDrift(), QString());
+    }
+
+    // Valuing the issue a receipt was made from in another warehouse is pricing there: without the user's
+    // flag on that warehouse the receipt's item is refused, naming it, and nothing is written; with it the
+    // receipt takes the issue's value (waste of 4 at 100 from the first warehouse into the second).
+    void wasteReceiptFlags_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::newRow("without the flag on the issue's warehouse") << false;
+        QTest::newRow("with it") << true;
+    }
+
+    void wasteReceiptFlags()
+    {
+        QFETCH(bool, flag);
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        pDocument(2, 1129, QStringLiteral("1403/02/02"), Cellar, true, {{21, Average, 4}});
+        pDocument(3, 1011, QStringLiteral("1403/02/02"), OtherCellar, true, {{31, Average, 4, 21, 1129}});
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Pricing = ? WHERE Company = 1 AND "
+                                    "UserID = ? AND RNCellar = 500"),
+                     {int(flag), Pricer}));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QString value;
+        const QString error = fUserMessage(QStringLiteral("SELECT BreakPricing || '|' || AllMessages FROM "
+                                                          "Clr.SP_PriceItem(501, 1, '1403/12/29', true)"),
+                                           {}, &value);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Pricing = 1 WHERE Company = 1")));
+        if (flag) {
+            QCOMPARE(error + value, QStringLiteral("false|"));
+            QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:400 31:400"));
+        } else {
+            QVERIFY2(value.startsWith(QStringLiteral("true|")) &&
+                         value.contains(QStringLiteral("کاربر اجازه  قیمت گذاری انبار")) &&
+                         value.contains(QStringLiteral("\"101 انبار الف\" را ندارد.")),
+                     qPrintable(error + u'|' + value));
+            QCOMPARE(fCard(Average), QString());
+        }
+    }
+
+    // Conversions in a circle on one day (each item made of the other's issue) end with their message and
+    // leave both items as they were.
+    void conversionCircle()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple, StylePrice) VALUES (9, 1, '1009', 'شمش', 101, 1), (10, 1, '1010', "
+                                    "'ورق', 101, 2)")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, 9, 10}, {12, 10, 10}}, {1000, 1000});
+        pDocument(3, 1127, QStringLiteral("1403/02/03"), Cellar, true, {{31, 9, 2}, {32, 10, 2}});
+        pDocument(2, 1008, QStringLiteral("1403/02/03"), Cellar, true, {{41, 10, 2, 31, 1127}, {42, 9, 2, 32, 1127}});
+        const QString circle = fPrice(Cellar, 9);
+        QVERIFY2(circle.startsWith(QStringLiteral("true|")) && circle.contains(QStringLiteral("دور بسته")),
+                 qPrintable(circle));
+        QCOMPARE(fCard(9) + u'|' + fCard(10), QStringLiteral("|"));
+    }
+
     // A standard item's issues are valued at the standard rate of their period in a standard pricing, and at
     // the actual rate (the actual less the standard added) in an actual one; its purchases at their prices.
     // An issue without a standard rate stops the item, which stays as it was.
@@ -411,6 +632,79 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND "
                                        "RefRecNo = 31")),
                  QStringLiteral("0"));
+    }
+
+    // A standard item priced first in first out or by specific identification: its issues at the standard
+    // rate (120) in a standard pricing, at the actual rate (110) in an actual one, as by the moving average;
+    // a return made from an issue at the issue's value. In FIFO the issues take their quantity from the
+    // layers at their own value, so that the layers hold what the card holds.
+    void standardItemByMethod_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("FIFO") << 2;
+        QTest::newRow("specific identification") << 3;
+    }
+
+    void standardItemByMethod()
+    {
+        QFETCH(int, style);
+        constexpr int Standard = 4;
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple, StylePrice, Standard) VALUES (4, 1, '1004', 'پیچ استاندارد', 101, "
+                                    "?, 1)"),
+                     {style}));
+        QVERIFY(fRun(QStringLiteral(
+                         "DELETE FROM Tbl_Clr_StandardRate; DELETE FROM Tbl_Clr_StandardPeriod;"
+                         "INSERT INTO Tbl_Clr_StandardPeriod (RecNo, Company, FiscalYear, Name, StartDate, EndDate, "
+                         "IsActive) VALUES (900, 1, '1403/01/01', 'سال', '1403/01/01', '1403/12/29', 1);"
+                         "INSERT INTO Tbl_Clr_StandardRate (RecNo, Company, RNPeriod, RNObject, PriStandardRate, "
+                         "PriActualRate) VALUES (1, 1, 900, 4, 120, 110)")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Standard, 10}}, {1000});
+        pDocument(2, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{21, Standard, 4}});
+        pDocument(3, 1042, QStringLiteral("1403/02/03"), Cellar, true, {{31, Standard, 1, 21, 1122}});
+        pDocument(4, 1122, QStringLiteral("1403/02/04"), Cellar, true, {{41, Standard, 5}});
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexBase = 1122 WHERE RecNo = 3;"
+                                             "UPDATE Tbl_Clr_DetailDocument SET RecNoReceipt = 11 WHERE DRecNo = 41")));
+        const auto price = [](bool actual) {
+            return fPrice(Cellar, Standard, QStringLiteral("1403/12/29"), actual);
+        };
+        // The card's stock value, and in FIFO the layers' ("" for specific identification).
+        const auto held = [style]() -> QString {
+            return fValue(QStringLiteral("SELECT trim_scale(Tot) FROM Clr.Tbl_StockValue WHERE Company = 1 AND "
+                                         "RNObject = 4")) +
+                   u'/' +
+                   (style == 2 ? fValue(QStringLiteral("SELECT trim_scale(sum(Tot * Ratio)) FROM Tbl_Clr_SubCardex "
+                                                       "WHERE Company = 1")) : QString());
+        };
+        const auto everything = []() -> QString {
+            return fCardRows(Standard) + u'|' +
+                   fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_SubCardex WHERE Company = 1"));
+        };
+        // Standard: 4 out at 480, 1 back at 120, 5 out at 600: 1000 - 480 + 120 - 600 = 40 held.
+        QCOMPARE(price(false), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:480 31:120 41:600"));
+        QCOMPARE(held(), style == 2 ? QStringLiteral("40/40") : QStringLiteral("40/"));
+        if (style == 2) QCOMPARE(fLayers(41), QStringLiteral("11:5:600:-1"));
+        QString before = everything();
+        QCOMPARE(price(false), QStringLiteral("false|"));
+        QCOMPARE(everything(), before);
+        // Actual: 440, 110 and 550: 120 held.
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:440 31:110 41:550"));
+        QCOMPARE(held(), style == 2 ? QStringLiteral("120/120") : QStringLiteral("120/"));
+        before = everything();
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(everything(), before);
+        QCOMPARE(fValueDrift(), QString());
+
+        // Taken back from the first issue and priced again: the same figures.
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 4, '1403/02/02', false, true, 1)")),
+                 QString());
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000"));
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(fCard(Standard), QStringLiteral("11:1000 21:440 31:110 41:550"));
+        QCOMPARE(held(), style == 2 ? QStringLiteral("120/120") : QStringLiteral("120/"));
+        QCOMPARE(fValueDrift(), QString());
     }
 
     // Taking back from a date removes the valuations from it (and those another warehouse took from them),
@@ -831,31 +1125,120 @@ private Q_SLOTS:
             refusal);
     }
 
-    // With a station chosen, the take-back of product receipts is refused while a valued receipt of another
-    // station (or of none) is dated from the date, which it would take back too; the station's own passes.
-    void productTakeBackByStation_data()
+    // A run narrowed to one station values and takes back that station's product receipts alone: receipts of
+    // 10 at 1000 (station 7) and 10 at 1200 (station 8), an issue of 4 after both. Station 7 takes in its
+    // receipt only; the whole run then values the rest (the issue at (1000 + 1200) / 20 x 4 = 440). Station
+    // 8's take-back is refused while the issue is valued; once the issue is taken back, it takes out its own
+    // receipt and leaves station 7's; pricing station 8 again takes it in again. A station that is no cost
+    // centre of the company is refused, and a connection not narrowed prices the whole item again. By FIFO
+    // the issue takes 4 of the first layer, 400, and a receipt taken in by its station opens its layer.
+    void productsByStation_data()
     {
-        QTest::addColumn<int>("station");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("the receipt's station") << 7 << false;
-        QTest::newRow("another station") << 8 << true;
-        QTest::newRow("no station chosen") << 0 << false;
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("issue");
+        QTest::newRow("moving average") << Average << QStringLiteral("440");
+        QTest::newRow("FIFO") << Fifo << QStringLiteral("400");
     }
 
-    void productTakeBackByStation()
+    void productsByStation()
     {
-        QFETCH(int, station);
-        QFETCH(bool, refused);
-        pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
-        QVERIFY(fRunReshaping(
-            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 7 WHERE DRecNo = 11")));
-        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
-        const QString found = fValue(
-            QStringLiteral(
-                "SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/01/15', true, true, 1, NULL, true, ?)"),
-            {station});
-        QCOMPARE(found.contains(QStringLiteral("رسید محصول ایستگاه دیگری")), refused);
-        if (!refused) QCOMPARE(found, QString());
+        QFETCH(int, item);
+        QFETCH(QString, issue);
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeCostCenter) VALUES (1, 7, '701', 'خط یک', 0), (1, 8, '702', 'خط دو', 0) ON CONFLICT DO "
+            "NOTHING")));
+        pDocument(1, 1004, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1004, QStringLiteral("1403/02/05"), Cellar, false, {{21, item, 10}}, {1200});
+        pDocument(3, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{31, item, 4}});
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = DRecNo / 10 + 6 WHERE DRecNo IN (11, 21)")));
+        const auto narrow = [](int station) {
+            return fValue(QStringLiteral("SELECT Clr.SP_SetPricingStation(?, 1)::text"), {station});
+        };
+        const auto takeBack = [item](const QString &date) {
+            return fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, ?, ?, false, true, 1)"),
+                          {item, date});
+        };
+        const auto restore = qScopeGuard([&narrow] { narrow(0); });
+        QCOMPARE(narrow(7), QString());
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000"));
+        QCOMPARE(fLayers(11), item == Fifo ? QStringLiteral("11:10:1000:1") : QString());
+        QCOMPARE(narrow(0), QString());
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200 31:") + issue);
+
+        QCOMPARE(narrow(8), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_PricingMustRun(500, ?, '1403/01/15', true, true, 1)::text"),
+                        {item}),
+                 QStringLiteral("true"));
+        const QString refused = takeBack(QStringLiteral("1403/01/15"));
+        QVERIFY2(refused.contains(QStringLiteral("خروجی ها قیمت دارند")), qPrintable(refused));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200 31:") + issue);
+        QCOMPARE(narrow(0), QString());
+        QCOMPARE(takeBack(QStringLiteral("1403/03/01")), QString());
+        QCOMPARE(narrow(8), QString());
+        QCOMPARE(takeBack(QStringLiteral("1403/01/15")), QString());
+        QCOMPARE(fCard(item), QStringLiteral("11:1000"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("11, 21, 31")),
+                 QStringLiteral("3,3,2"));
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200"));
+
+        QVERIFY(narrow(9).contains(QStringLiteral("مرکز هزینه")));
+        QCOMPARE(narrow(0), QString());
+        QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        QCOMPARE(fCard(item), QStringLiteral("11:1000 21:1200 31:") + issue);
+        if (item == Fifo) {
+            QCOMPARE(fLayers(21), QStringLiteral("21:10:1200:1"));
+            QCOMPARE(fLayers(31), QStringLiteral("11:4:400:-1"));
+        }
+    }
+
+    // In a replicated database (this server's key range on, another server active) pricing waits until the
+    // ticked items' documents up to its date have reached the other server as they are; a document changed
+    // since, or a second active server that has not had it, refuses again; without replication, for a
+    // take-back, or for a server the transport has reported nothing on yet, nothing is asked. Only the
+    // installation records what another server holds.
+    void replicationCheck()
+    {
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Rep.Tbl_DocumentReplica; DELETE FROM Rep.Tbl_DefineServer WHERE "
+                                "Company = 1 AND RecNo IN (71, 72, 73)"));
+        });
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/05/01"), Cellar, false, {{21, Average, 10}}, {1000});
+        const QString checks = QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/03/01', true, ?, 1)");
+        const QString refusal = QStringLiteral("اسناد قبل از تاریخ قیمت گذاری بطور کامل انتشار نیافته اند");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self, LowID, HighID) VALUES "
+            "(71, 1, 1, 0, 1, 1, 1000000), (72, 1, 2, 1, 0, 1000001, 2000000)")));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 1 WHERE Company = 1 AND RecNo = 71")));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{2}')")), QStringLiteral("1"));
+        QCOMPARE(fValue(checks, {false}), refusal);
+        QCOMPARE(fValue(checks, {true}), QString());
+        // (the document after the date is not asked about)
+        QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{1}')")), QStringLiteral("1"));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 12 WHERE DRecNo = 11")));
+        QCOMPARE(fValue(checks, {false}), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 72, '{1}')")), QStringLiteral("1"));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self, "
+                                    "LowID, HighID) VALUES (73, 1, 3, 1, 0, 2000001, 3000000)")));
+        QCOMPARE(fValue(checks, {false}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 73, '{2}')")), QStringLiteral("1"));
+        QCOMPARE(fValue(checks, {false}), refusal);
+        QVERIFY(fValue(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 71, '{1}')"))
+                    .contains(QStringLiteral("سرور انتشار فعال دیگری")));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QVERIFY(fAsUser(QStringLiteral("SELECT Rep.SP_RecordDocumentReplica(1, 73, '{1}')"))
+                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Rep.Tbl_DocumentReplica")).contains(QStringLiteral("permission denied")));
     }
 
     // Last year's closing values go into this year's openings of the chosen warehouses: receipts at 100
@@ -959,7 +1342,10 @@ private Q_SLOTS:
               QStringLiteral("UPDATE Clr.Tbl_StockValue SET Tot = 0"),
               QStringLiteral("SELECT Clr.SP_ObjectPrice_Average(1, 3, '1403/01/01', '1403/12/29', 500, 1, "
                              "'1403/12/29', 2)"),
-              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.dbo.tbl_clr_defineobject', true)")}) {
+              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.dbo.tbl_clr_defineobject', true)"),
+              QStringLiteral("SELECT * FROM Clr.SP_PricingBase(1, 3, '1403/01/01', '1403/12/29', 61, 2, 1, 500, "
+                             "'{}', 71)"),
+              QStringLiteral("SELECT Clr.SP_PricingPriceRows(1, '{71}', '{1}', '{2}')")}) {
             const QString error = fAsUser(sql);
             QVERIFY2(error.contains(QLatin1String("permission denied")),
                      qPrintable(sql + QLatin1Char(' ') + error));

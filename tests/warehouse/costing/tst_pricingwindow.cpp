@@ -496,6 +496,53 @@ private Q_SLOTS:
         QCOMPARE(fValue(valued), QStringLiteral("31:1 41:1 51:0"));
     }
 
+    // With a station chosen, the launcher's run values that station's product receipts alone: the other
+    // station's receipt of the same item and warehouse stays out of the costing; once both are valued, the
+    // station's take-back takes back its own receipt alone.
+    void productRunByStation()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeCostCenter) VALUES (1, 7, '701', 'خط یک', 0), (1, 8, '702', 'خط دو', 0) ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/02/03', 1, "
+            "1004, 500, 0, 3), (1, 5, 5, '1403/01/01', '1403/03/05', 1, 1004, 500, 0, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState, RNDCostCenter) VALUES (1, 31, 3, 1, 1, 5, 5, 1004, 500, 3, "
+            "7), (1, 51, 5, 1, 1, 4, 4, 1004, 500, 3, 8);"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, SumTot)"
+            " VALUES (31, 1, 31, 2, '1403/02/03', 1, 600, 600), (51, 1, 51, 2, '1403/03/05', 1, 480, 480)")));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        TForm_Clr_ProductPriceCellar form;
+        form.pManagerForm(true);
+        form.pSetStation(7, QStringLiteral("701"), QStringLiteral("خط یک"));
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 1);
+        form.ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+        form.ADO_ListDocument->post();
+        form.MyEdit_Date->setText(QStringLiteral("1403/12/29"));
+        pCloseProgressWhenDone();
+        form.AclConfirmExecute();
+        QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("عملیات با موفقیت انجام شد."));
+        const QString valued = QStringLiteral("SELECT string_agg(RefDRecNo || ':' || IsPrice, ' ' ORDER BY "
+                                              "RefDRecNo) FROM Tbl_Clr_CardexObject WHERE RefDRecNo IN (31, 51)");
+        QCOMPARE(fValue(valued), QStringLiteral("31:1"));
+        // The other station's receipt valued too, then station 7's taken back alone.
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1403/12/29', true, 1)")),
+            QString());
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QCOMPARE(fValue(valued), QStringLiteral("31:1 51:1"));
+        form.ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+        form.ADO_ListDocument->post();
+        form.MyEdit_Date->setText(QStringLiteral("1403/02/03"));
+        pCloseProgressWhenDone();
+        form.AclCancelExecute();
+        QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("عملیات با موفقیت انجام شد."));
+        QCOMPARE(fValue(valued), QStringLiteral("31:0 51:1"));
+    }
+
     // A run ended halfway, its connection cut while it values the third item or stopped by the user, and
     // started again: the items before are valued, the third either whole (a stop waits for it) or not at
     // all, the rest untouched; the second run ends with the same figures as one clean run.

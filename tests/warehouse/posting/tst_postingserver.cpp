@@ -5,6 +5,7 @@
 #include "posting/Unit_Clr_MapExchange.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <QScopeGuard>
 #include <QSqlError>
@@ -292,6 +293,81 @@ private Q_SLOTS:
                      "SELECT string_agg(format('%s:%s:%s:%s', IndexKind, RNMoein, trim_scale(Debtor), "
                      "trim_scale(Creditor)), ' ' ORDER BY AutoNumber) FROM Tbl_Clr_TempAccounting")),
                  lines);
+    }
+
+    // A return to the supplier at its purchase's value (200, price kind 2) with the difference from the
+    // stock's average as a correction (kind 3): the supplier gets the purchase's value, fixed account 17 the
+    // difference on its side, the stock both; without an account on role 17 the correction's line is marked
+    // and names the role, the supplier's line is not.
+    void returnDifferencePosted_data()
+    {
+        QTest::addColumn<QString>("difference");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("average above the purchase")
+            << QStringLiteral("30") << QStringLiteral("70")
+            << QStringLiteral("4:30:200:0 1:10:0:200 4:70:30:0 1:10:0:30");
+        QTest::newRow("average below the purchase")
+            << QStringLiteral("-30") << QStringLiteral("70")
+            << QStringLiteral("4:30:200:0 1:10:0:200 4:70:0:30 1:10:30:0");
+        QTest::newRow("role 17 without an account")
+            << QStringLiteral("30") << QStringLiteral("NULL")
+            << QStringLiteral("4:30:200:0 1:10:0:200 4::30:0 1:10:0:30");
+    }
+    void returnDifferencePosted()
+    {
+        QFETCH(QString, difference);
+        QFETCH(QString, fixed);
+        QFETCH(QString, lines);
+        // (role 17 goes again whatever the outcome: other cases expect the fixture's fixed roles)
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineFixMoein WHERE Company = 1 AND RecNo = 17"));
+        });
+        pDocument(4, 1082, {{1, QStringLiteral("200")}}, Supplier);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, "
+                           "IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) VALUES "
+                           "(1, 402, 41, 500, 1, 3, %1, 0, 0, 1, 1082, '1403/02/10', '1403/02/10');"
+                           "INSERT INTO Tbl_Clr_DefineFixMoein (Company, RecNo, NameFix, RNMoein) VALUES "
+                           "(1, 17, 'تفاوت بهای برگشت از خرید', %2) ON CONFLICT (Company, RecNo) DO UPDATE "
+                           "SET RNMoein = excluded.RNMoein")
+                .arg(difference, fixed)));
+        const QString total = QString::number(200 + qMax(0, difference.toInt()));
+        const QString other = QString::number(200 + qMax(0, -difference.toInt()));
+        QCOMPARE(fBuild(QStringLiteral("'{4}'")), QStringLiteral("%1/%1").arg(difference.toInt() > 0 ? total : other));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(format('%s:%s:%s:%s', IndexKind, RNMoein, trim_scale(Debtor), "
+                     "trim_scale(Creditor)), ' ' ORDER BY IndexPrice, IndexKind DESC, AutoNumber) FROM "
+                     "Tbl_Clr_TempAccounting")),
+                 lines);
+        const QString marked = fValue(QStringLiteral("SELECT count(*) || ' ' || coalesce(string_agg(DesError, ' '), "
+                                                     "'') FROM Tbl_Clr_TempAccounting WHERE Error = '*'"));
+        if (fixed == QLatin1String("NULL"))
+            QVERIFY2(marked.startsWith(QStringLiteral("1 سند 4 ردیف 1: معین ثابت تفاوت بهای برگشت از خرید یافت نشد")),
+                     qPrintable(marked));
+        else
+            QCOMPARE(marked, QStringLiteral("0 "));
+    }
+
+    // The patch that brings role 17 gives it, without an account, to a company that has its fixed roles, and
+    // none to a company without them; run again it changes nothing.
+    void returnDifferenceRoleAdded()
+    {
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineFixMoein WHERE RecNo = 17"));
+        });
+        QFile patch(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
+                    QStringLiteral("/database/patches/1615_purchase_return_difference_account.sql"));
+        QVERIFY(patch.open(QIODevice::ReadOnly));
+        const QString sql = QString::fromUtf8(patch.readAll());
+        const QString roles = QStringLiteral(
+            "SELECT string_agg(format('%s:%s:%s:%s', Company, RecNo, NameFix, coalesce(RNMoein, 0)), ' ' ORDER BY "
+            "Company, RecNo) FROM Tbl_Clr_DefineFixMoein WHERE RecNo = 17 OR Company = 2");
+        QCOMPARE(fValue(roles), QString());
+        QVERIFY(fRunAsSteps(sql));
+        QCOMPARE(fValue(roles), QStringLiteral("1:17:تفاوت بهای برگشت از خرید:0"));
+        QVERIFY(fRunAsSteps(sql));
+        QCOMPARE(fValue(roles), QStringLiteral("1:17:تفاوت بهای برگشت از خرید:0"));
     }
 
     // A row whose account the maps do not give stops the voucher, naming the document and row; nothing is

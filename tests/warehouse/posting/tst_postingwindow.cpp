@@ -295,6 +295,33 @@ private Q_SLOTS:
         QCOMPARE(logged().toInt(), before.toInt() + (needsRight ? 1 : 2));
     }
 
+    // The fixed accounts window's default roles are the seventeen, role 17 the purchase-return difference,
+    // the roles already there kept; the default action a second time adds none; role 17 takes its account
+    // in the window like any other role.
+    void fixedRolesWithReturnDifference()
+    {
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineFixMoein WHERE Company = 1 AND RecNo NOT IN (5, 6); "
+                                "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1277"));
+        });
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1277)")));
+        TForm_Clr_DefineFixMoein form;
+        const auto roles = [] {
+            return fValue(QStringLiteral("SELECT count(*) || ' ' || max(NameFix) FILTER (WHERE RecNo = 17) || ' ' || "
+                                         "max(NameFix) FILTER (WHERE RecNo = 5) || ' ' || coalesce(max(RNMoein) "
+                                         "FILTER (WHERE RecNo = 17), 0) FROM Tbl_Clr_DefineFixMoein WHERE Company = 1"));
+        };
+        form.BitBtn_DefaultValue->click();
+        QCOMPARE(form.ADO_List->recordCount(), 17);
+        QCOMPARE(roles(), QStringLiteral("17 تفاوت بهای برگشت از خرید مالیات 0"));
+        form.BitBtn_DefaultValue->click();
+        QCOMPARE(form.ADO_List->recordCount(), 17);
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {17}));
+        pPick(QStringLiteral("CodeMoein"), QStringLiteral("1103"));
+        form.BitBtn_SelectMoein->click();
+        QCOMPARE(roles(), QStringLiteral("17 تفاوت بهای برگشت از خرید مالیات 70"));
+    }
+
     // A group is found by a part of its name; a text no group holds leaves the current group.
     void groupFound()
     {

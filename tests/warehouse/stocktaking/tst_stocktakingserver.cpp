@@ -152,7 +152,7 @@ private Q_SLOTS:
             " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);")));
-        for (int cellar = 500; cellar <= 508; ++cellar)
+        for (int cellar = 500; cellar <= 512; ++cellar)
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
                                     "NameCellar, CodeFormal)"
@@ -368,6 +368,154 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT PriValue1 FROM Tbl_Clr_DetailSupplyTag WHERE DRecNo = ?"), {row}),
             QStringLiteral("2.000"));
+    }
+
+    // Lines of one tag row are taken in their order: each adds to what the row holds so far or, marked
+    // Replace, replaces it; a scanner record named on two lines is taken by the first only.
+    void entryLinesInOrder()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (901, 1, 1, 101, 'B-41', 2);"
+            "INSERT INTO Tbl_Clr_PBarcode (ID, Company, BarCode, Amount) VALUES (41, 1, 'B-41', 2)")));
+        const int tag = fNumberedTag(509, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1,2}"));
+        QCOMPARE(fSaveCount(tag, 1, {{1, "5", "0"}}), QString());
+        QString refused;
+        QCOMPARE(
+            fUser(QStringLiteral("SELECT coalesce(string_agg(Line || ':' || Message, ' ' ORDER BY Line), "
+                                 "'') FROM Clr.SP_SaveCountEntries(?, 1, ?::jsonb)"),
+                  {tag,
+                   QStringLiteral("[{\"CodeObject\": \"1001\", \"PriValue\": \"2\"},"
+                                  " {\"CodeObject\": \"1001\", \"PriValue\": \"3\", \"Replace\": true},"
+                                  " {\"BarCode\": \"B-41\", \"PriValue\": \"2\", \"ID\": 41},"
+                                  " {\"CodeObject\": \"1001\", \"PriValue\": \"2\", \"ID\": 41},"
+                                  " {\"CodeObject\": \"1002\", \"ForValue\": \"4\", \"Replace\": false}]")},
+                  &refused),
+            QString());
+        QCOMPARE(refused, QStringLiteral("4:رکورد بارکدخوان قبلا دریافت شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PriValue1::float8 || '/' || ForValue1::float8, ',' "
+                                       "ORDER BY RNObject) FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"),
+                        {tag}),
+                 QStringLiteral("5/0,0/4"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Flag FROM Tbl_Clr_PBarcode WHERE ID = 41")),
+                 QStringLiteral("1"));
+    }
+
+    // Two users taking one scanner record into the counts of two tags at once: the second waits for the
+    // first and finds the record taken, so that it is counted once.
+    void scanTakenOnceUnderTwoSessions()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (902, 1, 1, 101, 'B-51', 3);"
+            "INSERT INTO Tbl_Clr_PBarcode (ID, Company, BarCode, Amount) VALUES (51, 1, 'B-51', 3)")));
+        const int first = fNumberedTag(510, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1}"));
+        const int second = fNumberedTag(511, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1}"));
+        const QString take = QStringLiteral("SELECT count(*) FROM Clr.SP_SaveCountEntries(%1, 1, "
+                                            "'[{\"BarCode\": \"B-51\", \"PriValue\": \"3\", \"ID\": 51}]')");
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fUser(take.arg(first)), QString());
+        QCOMPARE(
+            fSecondSessionAfterWait(1, Keeper, Password, take.arg(second), [&] { return main.commit(); }),
+            QStringLiteral("done"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RefRecNo || '=' || coalesce(PriValue1::float8::text, "
+                                  "'-'), ',' ORDER BY RefRecNo) FROM Tbl_Clr_DetailSupplyTag WHERE "
+                                  "RefRecNo IN (?, ?)"),
+                   {first, second}),
+            QStringLiteral("%1=3,%2=-").arg(first).arg(second));
+    }
+
+    // Two users adding entry lines to one count row at once: the second waits for the first and adds to
+    // what it saved, so that neither entry is lost.
+    void entriesAddedUnderTwoSessions()
+    {
+        const int tag = fNumberedTag(512, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1}"));
+        QCOMPARE(fSaveCount(tag, 1, {{1, "5", "0"}}), QString());
+        const QString add = QStringLiteral("SELECT count(*) FROM Clr.SP_SaveCountEntries(%1, 1, "
+                                           "'[{\"CodeObject\": \"1001\", \"PriValue\": \"%2\"}]')");
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fUser(add.arg(tag).arg(2)), QString());
+        QCOMPARE(
+            fSecondSessionAfterWait(1, Keeper, Password, add.arg(tag).arg(3), [&] { return main.commit(); }),
+            QStringLiteral("done"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT PriValue1::float8 FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"),
+                   {tag}),
+            QStringLiteral("10"));
+    }
+
+    // The scanners' records: the count's right corrects and deletes those of the session's company not
+    // yet taken; no user writes one in, marks one as taken, or changes or deletes one taken into a count.
+    void scansHeld_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal"); // empty: goes through
+        QTest::addColumn<QString>("after");   // the company's records then, ID:BarCode:Amount:Flag
+        const QString before = QStringLiteral("61:S-1:2:0,62:S-2:5:1,63:S-3:1:0");
+        QTest::newRow("amount and barcode corrected")
+            << 1 << Keeper << "UPDATE Tbl_Clr_PBarcode SET Amount = 4, BarCode = 'S-9' WHERE ID = 61"
+            << ""
+            << "61:S-9:4:0,62:S-2:5:1,63:S-3:1:0";
+        QTest::newRow("deleted") << 1 << Keeper << "DELETE FROM Tbl_Clr_PBarcode WHERE ID = 63"
+                                 << ""
+                                 << "61:S-1:2:0,62:S-2:5:1";
+        QTest::newRow("written in")
+            << 1 << Keeper
+            << "INSERT INTO Tbl_Clr_PBarcode (ID, Company, BarCode, Amount) VALUES (64, 1, 'x', 1)"
+            << "permission denied for table tbl_clr_pbarcode" << before;
+        QTest::newRow("marked as taken")
+            << 1 << Keeper << "UPDATE Tbl_Clr_PBarcode SET Flag = 1 WHERE ID = 61"
+            << "permission denied for table tbl_clr_pbarcode" << before;
+        QTest::newRow("taken one changed")
+            << 1 << Keeper << "UPDATE Tbl_Clr_PBarcode SET Amount = 9 WHERE ID = 62"
+            << "رکورد بارکدخوان قبلا دریافت شده است." << before;
+        QTest::newRow("taken one deleted") << 1 << Keeper << "DELETE FROM Tbl_Clr_PBarcode WHERE ID = 62"
+                                           << "رکورد بارکدخوان قبلا دریافت شده است." << before;
+        QTest::newRow("amount below zero")
+            << 1 << Keeper << "UPDATE Tbl_Clr_PBarcode SET Amount = -1 WHERE ID = 61"
+            << "مقدار کالا نامعتبر است." << before;
+        QTest::newRow("without the right")
+            << 1 << NoRights << "UPDATE Tbl_Clr_PBarcode SET Amount = 4 WHERE ID = 61"
+            << "needs right 1293" << before;
+        QTest::newRow("another company's changed")
+            << 2 << Stranger << "UPDATE Tbl_Clr_PBarcode SET Amount = 4"
+            << "" << before;
+        QTest::newRow("another company's deleted") << 2 << Stranger << "DELETE FROM Tbl_Clr_PBarcode"
+                                                   << "" << before;
+        QTest::newRow("another company's read")
+            << 2 << Stranger
+            << "SELECT CASE WHEN count(*) > 0 THEN count(*) / 0 END FROM Tbl_Clr_PBarcode WHERE Company = 1"
+            << "" << before;
+    }
+    void scansHeld()
+    {
+        QFETCH(int, company);
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QFETCH(QString, after);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_PBarcode WHERE ID BETWEEN 61 AND 65;"
+            "INSERT INTO Tbl_Clr_PBarcode (ID, Company, BarCode, Amount, Flag) VALUES (61, 1, 'S-1', 2, 0),"
+            " (62, 1, 'S-2', 5, 1), (63, 1, 'S-3', 1, 0), (65, 2, 'S-5', 1, 0)")));
+        QCOMPARE(fConnectAs(company, user, Password), QString());
+        const QString error = fUser(sql);
+        if (refusal.isEmpty())
+            QCOMPARE(error, QString());
+        else
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws(':', ID, BarCode, Amount::float8, Flag), ',' "
+                                  "ORDER BY ID) FROM Tbl_Clr_PBarcode WHERE Company = 1 AND ID BETWEEN 61 "
+                                  "AND 64")),
+            after);
     }
 
     // The items a tag may list: every item while the warehouse lists none in its places, else those it
@@ -589,6 +737,11 @@ private Q_SLOTS:
                "\"ForValue\": \"0\"}]')"
             << settled;
         QTest::newRow("count erased") << true << "SELECT Clr.SP_EraseCount(%TAG, 1)" << settled;
+        QTest::newRow("entry lines saved")
+            << true
+            << "SELECT * FROM Clr.SP_SaveCountEntries(%TAG, 1, '[{\"CodeObject\": \"1001\", \"PriValue\": "
+               "\"9\", \"Replace\": true}]')"
+            << settled;
         QTest::newRow("settled again")
             << true << "SELECT * FROM Clr.Sp_SaveConflictCellar(%TAG, 0, 0, '1403/03/01')"
             << "اسناد انبارگردانی این تگ قبلا صادر شده است.";
@@ -815,13 +968,14 @@ private Q_SLOTS:
         fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {saved.toInt()});
         QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_CloseYear(?, 503)"), {Year}), QString());
         QString opening;
-        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_OpenYear(?, 503)"), {NextYear}, &opening), QString());
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_OpenYear(?, 503)"), {NextYear}, &opening),
+                 QString());
         const QString dims = QStringLiteral(
             "SELECT string_agg(concat_ws('/', coalesce(RNDFormal, 0), coalesce(RNDCostCenter, 0), "
             "coalesce(RNDProject, 0)), ' ') FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?");
         QCOMPARE(fValue(dims, {opening.toInt()}), QStringLiteral("0/0/0"));
-        const QString update =
-            QStringLiteral("SELECT dbo.SP_Clr_UpdateingStartYearDocument(?, ARRAY[?]::integer[], ?, ?, ?, ?)");
+        const QString update = QStringLiteral(
+            "SELECT dbo.SP_Clr_UpdateingStartYearDocument(?, ARRAY[?]::integer[], ?, ?, ?, ?)");
 
         // Not without kind 1001's edit right.
         QCOMPARE(fUser(update, {NextYear, opening.toInt(), true, true, true, 0}),
@@ -841,18 +995,21 @@ private Q_SLOTS:
                  QStringLiteral("سند انتخابی سند ابتدای دوره این سال مالی نمی باشد."));
         QCOMPARE(fUser(update, {NextYear, opening.toInt(), false, false, false, 1}),
                  QStringLiteral("نوع اطلاعات را مشخص کنید"));
-        QVERIFY(!fUser(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDProject = NULL WHERE RefRecNo = ?"),
-                       {opening.toInt()})
-                     .isEmpty());
+        QVERIFY(
+            !fUser(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDProject = NULL WHERE RefRecNo = ?"),
+                   {opening.toInt()})
+                 .isEmpty());
         QVERIFY(!fUser(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.OpeningDimensions', true)")).isEmpty());
-        QVERIFY(!fRunAsSteps(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.OpeningDimensions', true); UPDATE "
-                                            "Tbl_Clr_DetailDocument SET Value = 99, RNDProject = NULL WHERE "
-                                            "RefRecNo = %1")
-                                 .arg(opening.toInt())));
+        QVERIFY(
+            !fRunAsSteps(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.OpeningDimensions', true); UPDATE "
+                                        "Tbl_Clr_DetailDocument SET Value = 99, RNDProject = NULL WHERE "
+                                        "RefRecNo = %1")
+                             .arg(opening.toInt())));
         QCOMPARE(fValue(dims, {opening.toInt()}), QStringLiteral("21/22/23"));
         // Nor without the right to issue documents in the warehouse.
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = ?"),
-                     {Opener}));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = ?"),
+                 {Opener}));
         QCOMPARE(fUser(update, {NextYear, opening.toInt(), true, true, true, 1}),
                  QStringLiteral("برای انبار انتخابی دسترسی ندارید."));
         QCOMPARE(fValue(dims, {opening.toInt()}), QStringLiteral("21/22/23"));

@@ -127,6 +127,69 @@ private Q_SLOTS:
         QVERIFY(!refused.fStart());
         QVERIFY(refused.fError().contains(QStringLiteral("Data bits")));
     }
+
+    void lineErrorMessages_data()
+    {
+        QTest::addColumn<int>("errors");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("none") << 0 << QStringList();
+        QTest::newRow("frame and parity")
+            << (BasculePort::FrameError | BasculePort::ParityError)
+            << QStringList{QStringLiteral("Frame error"), QStringLiteral("Parity error")};
+        QTest::newRow("every bit") << 0x7ff << QStringList{"Break detected",    "Device not selected",
+                                                           "Frame error",       "IO error",
+                                                           "Mode error",        "Out of paper",
+                                                           "Overrun error",     "Device timeout",
+                                                           "Receiver overflow", "Parity error",
+                                                           "Transmitter full"};
+    }
+
+    void lineErrorMessages()
+    {
+        QFETCH(int, errors);
+        QFETCH(QStringList, messages);
+        QCOMPARE(BasculePort::fLineErrorMessages(errors), messages);
+    }
+
+    // The lines of a port that tells them are told as they change; a line error ends the reading with one
+    // message per error. A pseudo-terminal tells neither, and reads as before.
+    void modemLinesAndLineErrors()
+    {
+        ScalePty scale;
+        QVERIFY(scale.fReady());
+        TBasculeReader::LinesMs = 20;
+        {
+            TBasculeReader reader(fDefinition(scale.fPort()));
+            QSignalSpy lines(&reader, &TBasculeReader::modemLinesChanged);
+            QCOMPARE(fReading(reader, [&] { QVERIFY(scale.fSend("+000500kg\n")); }), QStringLiteral("500"));
+            QCOMPARE(lines.size(), 0);
+        }
+        BasculePort::LineProbe &probe = BasculePort::fLineProbe();
+        const BasculePort::LineProbe system = probe;
+        BasculePort::ModemLines now{true, false, false, true};
+        int errors = 0;
+        probe.modemLines = [&](QSerialPort &) { return std::optional(now); };
+        probe.lineErrors = [&](QSerialPort &, BasculePort::LineCounts &) { return std::exchange(errors, 0); };
+        TBasculeReader reader(fDefinition(scale.fPort()));
+        QSignalSpy lines(&reader, &TBasculeReader::modemLinesChanged);
+        QSignalSpy failed(&reader, &TBasculeReader::failed);
+        QSignalSpy closed(&reader, &TBasculeReader::closed);
+        QVERIFY(reader.fStart());
+        QCOMPARE(lines.size(), 1);
+        QTest::qWait(60);
+        QCOMPARE(lines.size(), 1);
+        now.Ring = true;
+        QVERIFY(QTest::qWaitFor([&] { return lines.size() == 2; }, 1000));
+        QVERIFY(lines.last().at(1).value<BasculePort::ModemLines>().Ring);
+        errors = BasculePort::OverrunError | BasculePort::BreakDetected;
+        QVERIFY(QTest::qWaitFor([&] { return !closed.isEmpty(); }, 1000));
+        probe = system;
+        QCOMPARE(failed.size(), 2);
+        QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("Break detected"));
+        QCOMPARE(failed.at(1).at(1).toString(), QStringLiteral("Overrun error"));
+        QVERIFY(!reader.fReading());
+        TBasculeReader::LinesMs = 100;
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_BasculePort)

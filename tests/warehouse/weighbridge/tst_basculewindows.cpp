@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -173,6 +175,59 @@ private Q_SLOTS:
         QCOMPARE(accepted.last().at(1).toInt(), 500);
         form.AclClear->trigger();
         QCOMPARE(form.ADO_Bascule->rowCount(), 0);
+        // A pseudo-terminal tells no modem lines: the panels stay bare.
+        QCOMPARE(form.Panel_CTS->text(), QStringLiteral("CTS:"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DefineBascule")));
+    }
+
+    // The status bar shows the lines of a port that tells them while it is open, and bare captions once it
+    // has closed; a line error is told once per error.
+    void modemLinePanels()
+    {
+        ScalePty first;
+        ScalePty second;
+        QVERIFY(first.fReady() && second.fReady());
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Clr.Tbl_DefineBascule (RecNo, Company, BasculeName, IndexType, "
+                                "PortName, IndexUnit, IsActive) VALUES (1, 1, 'ورودی', 1, ?, 1, 1), "
+                                "(2, 1, 'خروجی', 1, ?, 1, 1)"),
+                 {first.fPort(), second.fPort()}));
+        pAs(Keeper);
+        BasculePort::LineProbe &probe = BasculePort::fLineProbe();
+        const BasculePort::LineProbe system = probe;
+        TBasculeReader::SilenceMs = 5000;
+        const auto restore = qScopeGuard([&] {
+            probe = system;
+            TBasculeReader::SilenceMs = 400;
+        });
+        probe.modemLines = [&](QSerialPort &port) {
+            return port.portName() == second.fPort()
+                       ? std::optional<BasculePort::ModemLines>()
+                       : std::optional(BasculePort::ModemLines{true, false, false, true});
+        };
+        int errors = 0;
+        probe.lineErrors = [&](QSerialPort &port, BasculePort::LineCounts &) {
+            return port.portName() == second.fPort() ? std::exchange(errors, 0) : 0;
+        };
+        ScriptedResponder::clear();
+        TForm_Clr_SelectBascule form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto panels = [&] {
+            return QStringList{form.Panel_CTS->text(), form.Panel_DSR->text(), form.Panel_Ring->text(),
+                               form.Panel_RLSD->text()};
+        };
+        QCOMPARE(panels(), (QStringList{"CTS: On", "DSR: Off", "Ring: Off", "RLSD: On"}));
+        errors = BasculePort::FrameError | BasculePort::ParityError;
+        QVERIFY(QTest::qWaitFor([] { return fShownMessages().size() == 2; }, 2000));
+        QCOMPARE(fShownMessages(), (QStringList{"Frame error", "Parity error"}));
+        QVERIFY(!form.fReaders().value(2)->fReading());
+        QCOMPARE(panels(), (QStringList{"CTS: On", "DSR: Off", "Ring: Off", "RLSD: On"}));
+        QVERIFY(first.fSend("+000700kg\n"));
+        QVERIFY(QTest::qWaitFor([&] { return form.ADO_Bascule->rowCount() == 1; }, 3000));
+        QCOMPARE(panels(), (QStringList{"CTS:", "DSR:", "Ring:", "RLSD:"}));
+        ScriptedResponder::clear();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DefineBascule")));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
 #include "weighbridge/Unit_Clr_CellarWeight.h"
 #include "weighbridge/Unit_Clr_SelectBascule.h"
@@ -87,6 +88,16 @@ class tst_CellarWeightWindow : public QObject
         Q_EMIT form.MyDBGrid_Exportation->OnEditButtonClick();
     }
 
+    // The window opened by the weigher on a new ticket.
+    void pNewTicket(TForm_Clr_CellarWeight &form)
+    {
+        pAs(Weigher);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.AclNew->trigger();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -99,6 +110,13 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
             "Equal)"
             " VALUES (1, 1, '1001', 'گندم', 100, 0, 0);"
+            // The items are kept in a storage place: typed ones are found only there.
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+            "(500, 1, '101', 'انبار', '001');"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) SELECT o.RecNo, "
+            "1, "
+            "o.RecNo, p.RecNo FROM Tbl_Clr_DefineObject o, Tbl_Clr_PhysicalPlace p WHERE o.Company = 1 AND "
+            "p.Company = 1 AND p.RNCellar = 500;"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, "
             "'20', 'احمد')")));
         pAddUser(Weigher, QStringLiteral("توزین"), Password, {1325, 1330, 1331, 1332, 1333, 15011, 15012});
@@ -206,6 +224,90 @@ private Q_SLOTS:
             QCOMPARE(text.contains(QStringLiteral("41")), base);
         }
         ScriptedResponder::clear();
+    }
+
+    // A row is not left while it fails its checks: neither for a new row nor for another one; a typed item
+    // is found only where it is kept in a storage place, with its barcode in the weighing unit, which the
+    // ticket keeps.
+    void rowsLeftWhole()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "TRUNCATE Clr.Tbl_HeadAutoDocument, Tbl_Clr_InfoCarry, Clr.Tbl_DetailWeight, Clr.Tbl_HeadWeight "
+            "CASCADE;"
+            "DELETE FROM Tbl_Clr_DetailDocument;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal)"
+            " VALUES (2, 1, '1002', 'جو', 100, 0, 0);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
+            "VALUES "
+            "(1, 1, 1, 100, '6260002', 2), (2, 1, 1, 100, '6260001', 1)")));
+        TForm_Clr_CellarWeight form;
+        pNewTicket(form);
+        QTest::keyClicks(form.MyEdit_CodeFormal, QStringLiteral("20"));
+        form.MyEdit_NameCompany->setText(QStringLiteral("باربری"));
+        form.MyEdit_NameEmployee->setText(QStringLiteral("رضا"));
+        QTest::keyClicks(form.MyEdit_ManifestNo, QStringLiteral("78"));
+        DataSet &rows = form.ADO_Exportation;
+        pTypeCell(form.MyDBGrid_Exportation, rows, QStringLiteral("CodeObject"), QStringLiteral("1001"));
+        QCOMPARE(rows.asString(QStringLiteral("BarCode")), QStringLiteral("6260001"));
+
+        // Without its gross weight the row stays, and no row is added.
+        ScriptedResponder::clear();
+        form.AclInsert->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("وزن با بار را مشخص کنید.")});
+        QCOMPARE(rows.recordCount(), 1);
+        QCOMPARE(form.MyDBGrid_Exportation->SelectedIndex(), int(TForm_Clr_CellarWeight::ColFirstWeight));
+        ScriptedResponder::clear();
+        pTypeCell(form.MyDBGrid_Exportation, rows, QStringLiteral("FirstWeight"), QStringLiteral("900"));
+        form.AclInsert->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(rows.recordCount(), 2);
+
+        // An item kept in no place is not found; the row without an item is not left for the first.
+        pTypeCell(form.MyDBGrid_Exportation, rows, QStringLiteral("CodeObject"), QStringLiteral("1002"));
+        QCOMPARE(rows.asString(QStringLiteral("NameObject")), QString());
+        QVERIFY(rows.value(QStringLiteral("RNObject")).isNull());
+        form.MyDBGrid_Exportation->setCurrentIndex(rows.index(0, TForm_Clr_CellarWeight::ColDes));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد کالا را وارد کنید")});
+        QCOMPARE(rows.recNo(), 2);
+        QCOMPARE(form.MyDBGrid_Exportation->currentIndex().row(), 1);
+        ScriptedResponder::clear();
+
+        // Deleting it is no leaving; the ticket keeps the barcode.
+        form.AclDel->trigger();
+        QCOMPARE(rows.recordCount(), 1);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', RNObject, RNBarCode, BarCode) FROM "
+                                       "Clr.Tbl_DetailWeight")),
+                 QStringLiteral("1 2 6260001"));
+    }
+
+    // Where the company keeps item attributes, the item picker shows them beside code and name.
+    void itemPickerAttributes()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_SystemManager (Company, ClrObjectSpecial) VALUES (1, 1) ON CONFLICT "
+            "(Company) DO UPDATE SET ClrObjectSpecial = 1;"
+            "UPDATE Tbl_Clr_DefineObject SET DesObject = 'درجه یک' WHERE RecNo = 1")));
+        TForm_Clr_CellarWeight form;
+        pNewTicket(form);
+        form.MyDBGrid_Exportation->SetSelectedIndex(TForm_Clr_CellarWeight::ColNameObject);
+        QStringList captions;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            for (int i = 0; i < list->MyDBGrid_ListMulti->Columns().Count(); ++i)
+                captions << list->MyDBGrid_ListMulti->Columns().Items(i)->Title().Caption();
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("DesObject")}, {QStringLiteral("درجه یک")}));
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        QVERIFY(captions.contains(QStringLiteral("ویژگی ها")));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameObject")), QStringLiteral("گندم"));
+        form.AclUndo->trigger();
+        QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET ClrObjectSpecial = 0")));
     }
 };
 

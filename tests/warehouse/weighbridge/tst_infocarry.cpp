@@ -189,6 +189,56 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_InfoCarry")), QStringLiteral("0"));
     }
+
+    // The print from the window's own action: the registered carrier with its telephone and its employee of
+    // job 13, the driver, the item's group, the counterparty with its caption and address, and the main
+    // address of the customer it is, with its province and city; a document row without a group prints too.
+    void printedWhole()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Acc_DefineCompany SET Tel = '021-4455' WHERE RecNo = 30;"
+            "INSERT INTO Tbl_Acc_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee, FamilyEmployee, Job, "
+            "IndexJob) VALUES (1, 32, 30, 'مینا', 'کاظمی', 'مدیر', 13);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Caption, Address) "
+            "VALUES (1, 20, '20', 'احمد', 'آقای', 'خیابان آزادی');"
+            "UPDATE Tbl_Clr_HeadDocument SET RNFormal = 20 WHERE RecNo = 900;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, Equal) "
+            "VALUES (2, 1, '1002', 'جو', 100, 0, 0);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, Value, "
+            "PriValue, DIndexDocument) VALUES (1, 954, 900, 2, 100, 25, 25, 1002);"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router) "
+            "VALUES (10, 1, 0, '01', 'غلات', '{10}');"
+            "INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES (1, 1, 1, 10);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal) VALUES (1, 1, 20);"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 0, 990051, NULL, "
+            "'فارس'), (1, 990051, 990052, NULL, 'شیراز'), (1, 990051, 990053, NULL, 'مرودشت');"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Tel, Mobile, RefProvince, RefCity, "
+            "Address, Original) VALUES (1, 1, 1, '071-3322', '0917-111', 990051, 990052, 'بلوار زند', 1)")));
+        pAs(PurchaseCarrier);
+        QCOMPARE(fSaveRow(900, "60", 0, 1), QString());
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Clr_InfoCarry form;
+        form.pManagerForm(1);
+        form.pSetDocument(900, 1002);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(form.AclPrinting->isEnabled());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("carry.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown :
+             QStringList{"حمل سریع", "021-4455", "علی راد", "مینا کاظمی", "غلات", "گندم", "جو", "احمد", "آقای",
+                         "خیابان آزادی", "بلوار زند", "071-3322", "0917-111", "فارس", "شیراز"})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        QVERIFY(!text.contains(fFoldedText(QStringLiteral("مرودشت"))));
+        // Not while a row is entered.
+        form.AclNew->trigger();
+        QVERIFY(!form.AclPrinting->isEnabled());
+        form.AclUndo->trigger();
+    }
 };
 
 QTEST_MAIN(tst_InfoCarry)

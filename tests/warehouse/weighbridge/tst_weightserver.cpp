@@ -81,7 +81,10 @@ private Q_SLOTS:
             " (3, 1, '1003', 'جو', 101, NULL, 0, 0), (4, 2, '1004', 'ذرت', 100, NULL, 0, 0);"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, "
             "'20', "
-            "'احمد'), (2, 20, '20', 'احمد')")));
+            "'احمد'), (2, 20, '20', 'احمد');"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
+            "VALUES "
+            "(1, 1, 2, 100, '6260001', 1), (2, 2, 4, 100, '6260002', 1)")));
         pAddUser(Weigher, QStringLiteral("توزین"), Password, {1330, 1331, 1332, 1333});
         pAddUser(Confirmer, QStringLiteral("تایید"), Password, {1330, 15011, 15012, 15013, 15014});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password, {1330});
@@ -215,6 +218,15 @@ private Q_SLOTS:
         QTest::newRow("repeated item")
             << fHeader() << QList<QVariantMap>{fLine(1, "100", "50"), fLine(1, "90", "40")} << fCarry()
             << QStringLiteral("2:در سند ورودی کالای تکراری وجود دارد.");
+        QVariantMap barcoded = fLine(1, "100", "50");
+        barcoded.insert(QStringLiteral("RNBarCode"), 1);
+        QTest::newRow("another item's barcode") << fHeader() << QList<QVariantMap>{barcoded} << fCarry()
+                                                << QStringLiteral("1:بارکد ردیف از کالای آن نمی باشد.");
+        barcoded = fLine(2, "100", "50");
+        barcoded.insert(QStringLiteral("RNBarCode"), 2);
+        QTest::newRow("another company's barcode")
+            << fHeader() << QList<QVariantMap>{fLine(1, "100", "50"), barcoded} << fCarry()
+            << QStringLiteral("2:بارکد ردیف از کالای آن نمی باشد.");
         QTest::newRow("a goods request row that is none")
             << fHeader(5) << one << fCarry() << QStringLiteral("1:شماره \"درخواست کالا\" را وارد کنید.");
     }
@@ -228,6 +240,30 @@ private Q_SLOTS:
         pAs(Weigher);
         QCOMPARE(fRefusal([&] { WeightData::fSave(header, lines, carry); }), refusal);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_HeadWeight")), QStringLiteral("0"));
+    }
+
+    // A row's barcode is its item's, its text the barcode's whatever the caller sends; users' roles do not
+    // write it themselves.
+    void barcodeKept()
+    {
+        pAs(Weigher);
+        QVariantMap line = fLine(2, "100", "50");
+        line.insert(QStringLiteral("RNBarCode"), 1);
+        line.insert(QStringLiteral("BarCode"), QStringLiteral("999"));
+        const int recNo = WeightData::fSave(fHeader(), {line}, fCarry());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', RNBarCode, BarCode) FROM Clr.Tbl_DetailWeight "
+                                       "WHERE RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("1 6260001"));
+        QVERIFY(!fAsUser(QStringLiteral("UPDATE Clr.Tbl_DetailWeight SET BarCode = '999', RNBarCode = NULL"))
+                     .isEmpty());
+        line.remove(QStringLiteral("RNBarCode"));
+        line.insert(QStringLiteral("DRecNo"),
+                    fValue(QStringLiteral("SELECT DRecNo FROM Clr.Tbl_DetailWeight")).toInt());
+        WeightData::fSave(fHeader(1, recNo), {line}, fCarry());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws(' ', RNBarCode, BarCode) FROM Clr.Tbl_DetailWeight")),
+            QString());
     }
 
     // Numbers run on from the range's first and stop at its end; a typed number must be free and inside.

@@ -6,6 +6,7 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
 #include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "weighbridge/Unit_Clr_CellarWeight.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 using namespace WeighbridgeTest;
@@ -98,6 +100,12 @@ private Q_SLOTS:
             " VALUES (1, 1, '1403/01/01', '1403/12/29');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, Equal)"
             " VALUES (1, 1, '1001', 'پارچه', 100, 0, 0), (2, 1, '1002', 'گندم', 100, 0, 0);"
+            // The items are kept in a storage place: typed ones are found only there.
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+            "(500, 1, '101', 'انبار', '001');"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) SELECT o.RecNo, 1, "
+            "o.RecNo, p.RecNo FROM Tbl_Clr_DefineObject o, Tbl_Clr_PhysicalPlace p WHERE o.Company = 1 AND "
+            "p.Company = 1 AND p.RNCellar = 500;"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, "
             "'20', 'احمد');"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
@@ -261,6 +269,46 @@ private Q_SLOTS:
     }
 
     // Only the ticket's save stores a row's values and attribute text: a user's role writes neither.
+    // Picked alone, an item with per-row specials opens the row specials window; picked with another, each
+    // fills its row and no window opens.
+    void picked_data()
+    {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("alone") << QStringList{"1001"} << QStringList{QStringLiteral("Form: ثبت ویژگی های کالا")};
+        QTest::newRow("with another") << QStringList{"1001", "1002"} << QStringList();
+    }
+
+    void picked()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, shown);
+        TForm_Clr_CellarWeight form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.AclNew->trigger();
+        form.MyDBGrid_Exportation->SetSelectedIndex(TForm_Clr_CellarWeight::ColCodeObject);
+        QTimer::singleShot(0, qApp, [&] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            for (const QString &code : codes) {
+                QVERIFY(list->ADO_MultiList->locate({QStringLiteral("CodeObject")}, {code}));
+                list->MyDBGrid_ListMulti->selectionModel()->select(
+                    list->ADO_MultiList->index(list->ADO_MultiList->recNo() - 1, 0),
+                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), shown);
+        QCOMPARE(form.ADO_Exportation.recordCount(), codes.size());
+        for (int row = 0; row < codes.size(); ++row)
+            QCOMPARE(form.ADO_Exportation.valueAt(row, QStringLiteral("CodeObject")).toString(), codes.at(row));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclUndo->trigger();
+    }
+
     void storedByTheSaveOnly_data()
     {
         QTest::addColumn<QString>("sql");
