@@ -97,11 +97,11 @@ BEGIN
         -- On the card at once, a batch's item too: the engine walks the item again from the card.
         v_batch := Clr.Fun_PricingDeferred();
         IF v_batch THEN
-            PERFORM set_config('clr.pricing_batch', '', true);
+            PERFORM Clr.SP_PricingDefer(false);
         END IF;
         PERFORM Clr.SP_PricingCardRows(p_company, p_cellar, p_object, v_cards);
         IF v_batch THEN
-            PERFORM set_config('clr.pricing_batch', 'on', true);
+            PERFORM Clr.SP_PricingDefer(true);
         END IF;
         Pending := '{}';
     END IF;

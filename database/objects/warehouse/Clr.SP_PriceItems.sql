@@ -75,11 +75,16 @@ BEGIN
             Rows integer[], Amounts numeric[]);
     END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingStates');
+    IF to_regclass('pg_temp.tmp_clr_pricingbatch') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Clr_PricingBatch (Deferred boolean);
+    END IF;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingBatch');
     -- The session's tables of the batch's writes, kept for its next batches (their plans with them); empty
     -- but after a failure in this transaction.
     DELETE FROM Tmp_Clr_PricingCards;
     DELETE FROM Tmp_Clr_PricingLayers;
     DELETE FROM Tmp_Clr_PricingStates;
+    DELETE FROM Tmp_Clr_PricingBatch;
     -- Rows made from a row of another warehouse or another item value that row first, or read it.
     v_alone := ARRAY(SELECT DISTINCT d.RNObject FROM Tbl_Clr_DetailDocument d
                        JOIN Tbl_Clr_DetailDocument b ON b.Company = d.Company AND b.DRecNo = d.RecNoAdvert

@@ -20,7 +20,7 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingCards');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingLayers');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingStates');
-    PERFORM set_config('clr.pricing_batch', '', true);
+    PERFORM Clr.SP_PricingDefer(false);
     INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, RefPrice, IndexDocument, IndexKind, RNCellar,
                                       RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value, Tot, IsPrice,
                                       RefDRecNoBase)

@@ -21,7 +21,7 @@ BEGIN
     BreakPricing := false;
     AllMessages := '';
     BEGIN
-        PERFORM set_config('clr.pricing_batch', CASE WHEN p_defer THEN 'on' ELSE '' END, true);
+        PERFORM Clr.SP_PricingDefer(p_defer);
         -- A run narrowed to one station takes in only that station's product receipts.
         AllMessages := CASE WHEN Clr.Fun_PricingStation() > 0
             THEN Clr.SP_ObjectPrice_Real(p_company, p_start, p_cellar, p_object, p_date, Clr.Fun_PricingStation())
@@ -32,7 +32,7 @@ BEGIN
         IF AllMessages <> '' THEN
             RAISE EXCEPTION USING ERRCODE = 'CLRBK', MESSAGE = AllMessages;
         END IF;
-        PERFORM set_config('clr.pricing_batch', '', true);
+        PERFORM Clr.SP_PricingDefer(false);
     EXCEPTION
         WHEN SQLSTATE 'CLRBK' THEN
             BreakPricing := true;
