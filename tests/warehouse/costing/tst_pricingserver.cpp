@@ -1576,6 +1576,30 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // Whether an item's writes wait for its batch is the batch's own mark: a user's role can neither set it
+    // in the batch's table nor make that table first to hold back the pricing's writes.
+    void batchMarkIsTheBatchs()
+    {
+        pBatchItems({21}, 1);
+        pDocument(101, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{1011, 21, 10}}, {1000});
+        pDocument(102, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{1021, 21, 4}});
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_PriceItems(500, ARRAY[21], '1403/12/29', true)")),
+                 QString());
+        QVERIFY(fAsUser(QStringLiteral("INSERT INTO pg_temp.Tmp_Clr_PricingBatch VALUES (true)"))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("CREATE TEMP TABLE Tmp_Clr_PricingBatch (Deferred boolean); INSERT INTO "
+                                        "Tmp_Clr_PricingBatch VALUES (true)")),
+                 QString());
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_PriceItems(500, ARRAY[21], '1403/12/29', true)"))
+                    .contains(QStringLiteral("بیرون از برنامه")));
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_PriceItem(500, 21, '1403/12/29', true)"))
+                    .contains(QStringLiteral("بیرون از برنامه")));
+        pRestoreInstallation();
+        QCOMPARE(fCard(21), QStringLiteral("1011:1000 1021:400"));
+    }
+
     // The same history for two sets of three items, sharing their documents: the first set priced in one
     // batch, the second item by item, give the same card rows, layer records, rankings and states.
     void batchEqualsOneByOne_data() { pBatchMethods(); }
