@@ -10,12 +10,12 @@
 -- Items of the moving average or FIFO whose valuation stays within their own rows of the warehouse leave
 -- their stock-card rows, layer records and row states to the batch, which writes those of all of them at
 -- once (Clr.SP_PricingFlush): the tables' triggers and row history then run once for the batch. An item
--- whose rows were made from another warehouse's or another item's (a transfer, a disassembly), a standard
--- item (its standard prices are written before its walk), one priced by specific identification and those
--- of a connection narrowed to a station (Clr.SP_SetPricingStation: its product receipts alone) are valued
--- and written on their own, after what the batch gathered before them is written. Should the
--- batch's write fail, its items are valued again one by one, each written on its own, so that the failure
--- is named by its item. An item that fails with an error (Failure, its code and detail) ends the batch:
+-- whose rows were made from another warehouse's or another item's (a transfer, a disassembly) or from a
+-- conversion's or waste issue, a standard item (its standard prices are written before its walk), one
+-- priced by specific identification and those of a connection narrowed to a station
+-- (Clr.SP_SetPricingStation: its product receipts alone) are valued and written on their own, after what
+-- the batch gathered before them is written. Should the batch's write fail, its items are valued again one
+-- by one, each written on its own, so that the failure is named by its item. An item that fails with an error (Failure, its code and detail) ends the batch:
 -- the items before it are written, it is left as it was, and the items after it are not returned.
 CREATE OR REPLACE FUNCTION Clr.SP_PriceItems(p_cellar integer, p_objects integer[], p_date varchar,
                                              p_actual boolean, p_company integer DEFAULT NULL,
@@ -85,12 +85,14 @@ BEGIN
     DELETE FROM Tmp_Clr_PricingLayers;
     DELETE FROM Tmp_Clr_PricingStates;
     DELETE FROM Tmp_Clr_PricingBatch;
-    -- Rows made from a row of another warehouse or another item value that row first, or read it.
+    -- Rows made from a row of another warehouse or another item, or from a conversion's or waste issue,
+    -- value that row first (Clr.SP_PricingBase), or read it.
     v_alone := ARRAY(SELECT DISTINCT d.RNObject FROM Tbl_Clr_DetailDocument d
                        JOIN Tbl_Clr_DetailDocument b ON b.Company = d.Company AND b.DRecNo = d.RecNoAdvert
                       WHERE d.Company = v_actor.Company AND d.RNObject = ANY (p_objects) AND d.DRNCellar = p_cellar
                         AND d.IndexAdvert BETWEEN 1001 AND 1160 AND d.RecNoAdvert > 0
-                        AND (b.RNObject <> d.RNObject OR b.DRNCellar <> p_cellar));
+                        AND (b.RNObject <> d.RNObject OR b.DRNCellar <> p_cellar
+                             OR d.IndexAdvert IN (1008, 1127, 1129)));
 
     -- One turn past the last item writes what still waits.
     FOR v_at IN 1 .. v_n + 1 LOOP
