@@ -51,6 +51,15 @@ public:
     void pCalTot();
     // The correction's totals from what is typed (the server's rule), while it is edited.
     void pCalRTot();
+    // The actual or corrective amounts from the rates typed: the currency amount from the currency unit
+    // price, the rate from it and the exchange rate, the amount from the rate (keepCurrencyAmount: the
+    // currency amount was typed, the unit price worked out from it).
+    void pCalculatePrice(PriceKind kind, bool keepCurrencyAmount = false);
+
+    // What the document's kind allows: discounts, tax and duty percents and a prepayment in the actual
+    // price; a currency.
+    bool vDiscount = false;
+    bool vCurrency = false;
 
     PriceKind vKind = PriceKind::Actual;
     int vHead = 0;
@@ -74,6 +83,7 @@ public:
     QGroupBox *GroupBox_Repair = nullptr;
     // The edits of each kind by the price row's column they show.
     QMap<QString, QLineEdit *> vEdits[3];
+    QMap<QString, QLabel *> vCaptions[3];
     QPushButton *AclEdit = nullptr;
     QPushButton *AclNew = nullptr;
     QPushButton *AclOk = nullptr;
@@ -115,6 +125,11 @@ private:
     void pLock();
     void pShowRow();
     double fQty() const;
+    double fNumber(PriceKind kind, const char *column);
+    // The shown row is a standard item's in a kind whose standard rows take no hand price.
+    bool fStandardRow() const;
+    // A row taken from a purchase invoice is changed here only when the user says so.
+    bool fInvoiceRowAsked();
 };
 
 // A document-wide freight or discount spread over the document's actual prices, and its take-back.
