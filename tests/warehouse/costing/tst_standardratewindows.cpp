@@ -85,6 +85,14 @@ private Q_SLOTS:
             ScriptedResponder::clear();
             form.AclUndo->trigger();
             QCOMPARE(form.ADO_List->recordCount(), 1);
+            // The status bar: the shown period with its calendar's working months and days and its
+            // holidays (93 days from a Wednesday, 13 Fridays).
+            QCOMPARE(form.Label_Period->text(),
+                     QStringLiteral("بهار *** تعداد ماه های کاری:3 *** تعداد روز های کاری:80 *** "
+                                    "تعداد روز های تعطیل:13"));
+            form.AclNew->trigger();
+            QVERIFY(!form.Label_Period->text().isEmpty());
+            form.AclUndo->trigger();
         }
         TForm_Clr_StandardRate form;
         form.show();
