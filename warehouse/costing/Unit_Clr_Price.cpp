@@ -41,7 +41,8 @@ namespace {
 const QString PriceRowsSql = QStringLiteral(
     "SELECT d.DRecNo, o.CodeObject, o.NameObject, coalesce(d.Value, d.PriValue) AS Value, d.DIndexState, "
     "coalesce(o.StylePrice, 0) AS StylePrice, coalesce(o.Standard, 0) AS Standard, "
-    "coalesce(d.IndexAdvert, 0) AS IndexAdvert FROM Tbl_Clr_DetailDocument d LEFT JOIN Tbl_Clr_DefineObject o "
+    "coalesce(d.IndexAdvert, 0) AS IndexAdvert FROM Tbl_Clr_DetailDocument d LEFT JOIN Tbl_Clr_DefineObject "
+    "o "
     "ON "
     "o.Company = d.Company AND o.RecNo = d.RNObject WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, "
     "d.DRecNo");
@@ -256,8 +257,8 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     }
     // An estimated or corrective rate is a rial at the least, told as it is typed.
     for (PriceKind kind : {PriceKind::Survey, PriceKind::Repair}) {
-        QLineEdit *rate =
-            fEdits(kind).value(kind == PriceKind::Survey ? QStringLiteral("Rate") : QStringLiteral("RateFactor"));
+        QLineEdit *rate = fEdits(kind).value(kind == PriceKind::Survey ? QStringLiteral("Rate")
+                                                                       : QStringLiteral("RateFactor"));
         connect(rate, &QLineEdit::textEdited, this, [rate] {
             if (rate->text().trimmed().isEmpty()) return;
             bool number = false;
@@ -268,25 +269,28 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
         });
     }
     // The estimate: its rate gives the amount in whole rials, its amount the rate to three decimals.
-    connect(fEdits(PriceKind::Survey).value(QStringLiteral("Rate")), &QLineEdit::editingFinished, this, [this] {
-        if (!vEditing || vKind != PriceKind::Survey) return;
-        fEdits(PriceKind::Survey)
-            .value(QStringLiteral("SumTot"))
-            ->setText(fShownAmount(fRoundTo(0, fNumber(PriceKind::Survey, "Rate") * fQty())));
-    });
-    connect(fEdits(PriceKind::Survey).value(QStringLiteral("SumTot")), &QLineEdit::editingFinished, this, [this] {
-        if (!vEditing || vKind != PriceKind::Survey) return;
-        fEdits(PriceKind::Survey)
-            .value(QStringLiteral("Rate"))
-            ->setText(fShownAmount(fDivide(fNumber(PriceKind::Survey, "SumTot"), fQty(), -3)));
-    });
+    connect(fEdits(PriceKind::Survey).value(QStringLiteral("Rate")), &QLineEdit::editingFinished, this,
+            [this] {
+                if (!vEditing || vKind != PriceKind::Survey) return;
+                fEdits(PriceKind::Survey)
+                    .value(QStringLiteral("SumTot"))
+                    ->setText(fShownAmount(fRoundTo(0, fNumber(PriceKind::Survey, "Rate") * fQty())));
+            });
+    connect(fEdits(PriceKind::Survey).value(QStringLiteral("SumTot")), &QLineEdit::editingFinished, this,
+            [this] {
+                if (!vEditing || vKind != PriceKind::Survey) return;
+                fEdits(PriceKind::Survey)
+                    .value(QStringLiteral("Rate"))
+                    ->setText(fShownAmount(fDivide(fNumber(PriceKind::Survey, "SumTot"), fQty(), -3)));
+            });
     // The actual and corrective amounts from their rates and currency, and back.
     for (PriceKind kind : {PriceKind::Actual, PriceKind::Repair}) {
         QMap<QString, QLineEdit *> &edits = fEdits(kind);
         const QStringList rates{QStringLiteral("EXRate"), QStringLiteral("Valuta_Rate")};
-        for (const QString &column : kind == PriceKind::Actual ? rates + QStringList{QStringLiteral("OtherValuta")}
-                                                               : rates)
-            connect(edits.value(column), &QLineEdit::textEdited, this, [this, kind] { pCalculatePrice(kind); });
+        for (const QString &column :
+             kind == PriceKind::Actual ? rates + QStringList{QStringLiteral("OtherValuta")} : rates)
+            connect(edits.value(column), &QLineEdit::textEdited, this,
+                    [this, kind] { pCalculatePrice(kind); });
         connect(edits.value(QStringLiteral("RateFactor")), &QLineEdit::textEdited, this, [this, kind] {
             // A rate typed in rials no longer follows the exchange rate.
             fEdits(kind).value(QStringLiteral("Valuta_Rate"))->clear();
@@ -458,8 +462,10 @@ void TForm_Clr_Price::pShowDocument(int head, int drecno)
     CheckBox_GroupPrice->setVisible(QList<int>{1002, 1003, 1167, 1015, 1168}.contains(vIndexDocument));
     vDiscount = DiscountKinds.contains(vIndexDocument);
     vCurrency = CurrencyKinds.contains(vIndexDocument);
-    vCaptions[1].value(QStringLiteral("Date"))
-        ->setText(vIndexDocument == 1167 ? QStringLiteral("تاريخ پیش فاکتور:") : QStringLiteral("تاريخ رسيد انبار:"));
+    vCaptions[1]
+        .value(QStringLiteral("Date"))
+        ->setText(vIndexDocument == 1167 ? QStringLiteral("تاريخ پیش فاکتور:")
+                                         : QStringLiteral("تاريخ رسيد انبار:"));
     // The actual price of this kind is dated by its invoice alone.
     vCaptions[1].value(QStringLiteral("Date"))->setVisible(vIndexDocument != 1169);
     vEdits[1].value(QStringLiteral("Date"))->setVisible(vIndexDocument != 1169);
@@ -582,7 +588,8 @@ void TForm_Clr_Price::pLock()
     // The edits of the kind edited are typed, those the document's kind allows.
     for (int k = 0; k < 3; ++k)
         for (const Field &f : Fields.at(k)) {
-            const bool allowed = f.rule == FieldRule::Always || (f.rule == FieldRule::Discount && vDiscount) ||
+            const bool allowed = f.rule == FieldRule::Always ||
+                                 (f.rule == FieldRule::Discount && vDiscount) ||
                                  (f.rule == FieldRule::Currency && vCurrency);
             QLineEdit *edit = vEdits[k].value(QLatin1String(f.column));
             edit->setReadOnly(!(vEditing && f.typed && allowed && k == int(vKind) - 1));
@@ -650,9 +657,10 @@ bool TForm_Clr_Price::fInvoiceRowAsked()
     // A row taken from a purchase invoice has its price from it.
     const int base = ADO_Rows->isEmpty() ? 0 : ADO_Rows->value(QStringLiteral("IndexAdvert")).toInt();
     return (base != 1167 && base != 1168) ||
-           fMsgYesNo(QStringLiteral("برای فراخوانی مجدد قیمت  فاکتور ها باید سند حذف و مجدد فراخوانی  شود آیا "
-                                    "ادامه میدهید؟"),
-                     MsgDlgBtn::No) == mrYes;
+           fMsgYesNo(
+               QStringLiteral("برای فراخوانی مجدد قیمت  فاکتور ها باید سند حذف و مجدد فراخوانی  شود آیا "
+                              "ادامه میدهید؟"),
+               MsgDlgBtn::No) == mrYes;
 }
 
 void TForm_Clr_Price::AclEditExecute()
@@ -727,7 +735,8 @@ void TForm_Clr_Price::AclOkExecute()
 
 void TForm_Clr_Price::AclDeleteExecute()
 {
-    if (vPrice == 0 || !fInvoiceRowAsked() || fMsgYesNo(QStringLiteral("آیا حذف شود؟"), MsgDlgBtn::No) != mrYes)
+    if (vPrice == 0 || !fInvoiceRowAsked() ||
+        fMsgYesNo(QStringLiteral("آیا حذف شود؟"), MsgDlgBtn::No) != mrYes)
         return;
     if (fServer([&] { PriceData::fDelete(vPrice); })) AclSearchExecute();
 }
@@ -825,7 +834,8 @@ void TForm_Clr_Price::pSearchDefaultValue()
     if (vRemembered.contains(QStringLiteral("RateFactor")))
         fEdits(PriceKind::Actual)
             .value(QStringLiteral("TotFactor"))
-            ->setText(fShownAmount(fRoundTo(0, fStrToNumber(vRemembered.value(QStringLiteral("RateFactor"))) * fQty())));
+            ->setText(fShownAmount(
+                fRoundTo(0, fStrToNumber(vRemembered.value(QStringLiteral("RateFactor"))) * fQty())));
     pCalTot();
 }
 

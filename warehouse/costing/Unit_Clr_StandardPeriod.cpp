@@ -9,11 +9,11 @@
 #include "text/Unit_SolarDate.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QStatusBar>
-#include <QFormLayout>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QToolBar>
 
 QString fPeriodCaption(int period)
@@ -28,8 +28,8 @@ QString fPeriodCaption(int period)
         {Session.CompanyCode, period});
     if (!q.next()) return QString();
     const QString stars = QStringLiteral(" *** ");
-    return q.value(0).toString() + stars + QStringLiteral("تعداد ماه های کاری:") + q.value(1).toString() + stars +
-           QStringLiteral("تعداد روز های کاری:") + q.value(2).toString() + stars +
+    return q.value(0).toString() + stars + QStringLiteral("تعداد ماه های کاری:") + q.value(1).toString() +
+           stars + QStringLiteral("تعداد روز های کاری:") + q.value(2).toString() + stars +
            QStringLiteral("تعداد روز های تعطیل:") + q.value(3).toString();
 }
 

@@ -61,8 +61,9 @@ private Q_SLOTS:
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ConfValue, NotConfValue,"
             " Show_Pricing) VALUES (1, 1, 500, 3, 1, 1, 1)")));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 7, "
-                                    "'دلار')")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 7, "
+                                "'دلار')")));
         // Receipts 1002, foreign purchases 1003, disassembly receipts 1015, pro formas 1167, foreign
         // purchase invoices 1168, purchase invoices 1169: their view and pricing rights.
         pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password,
@@ -329,10 +330,12 @@ private Q_SLOTS:
             return QString();
         };
         QCOMPARE(refusal({{QStringLiteral("Tax"), QStringLiteral("9")}}),
-                 discount ? QString() : QStringLiteral("این نوع سند تخفیف، درصد مالیات و عوارض و پیش پرداخت ندارد."));
+                 discount ? QString()
+                          : QStringLiteral("این نوع سند تخفیف، درصد مالیات و عوارض و پیش پرداخت ندارد."));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_SubCardex; "
                                     "DELETE FROM Tbl_Clr_DetailPrice")));
-        QCOMPARE(refusal({{QStringLiteral("RefValuta"), 7}, {QStringLiteral("SumTotValuta"), QStringLiteral("2")}}),
+        QCOMPARE(refusal({{QStringLiteral("RefValuta"), 7},
+                          {QStringLiteral("SumTotValuta"), QStringLiteral("2")}}),
                  currency ? QString() : QStringLiteral("این نوع سند ارزی قیمت گذاری نمی شود."));
     }
 
@@ -342,7 +345,8 @@ private Q_SLOTS:
     void currencyAmounts()
     {
         pSetKind(1003);
-        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 3, PriValue = 3 WHERE DRecNo = 11")));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 3, PriValue = 3 WHERE DRecNo = 11")));
         TForm_Clr_Price form;
         form.pShowDocument(1, 11);
         form.AclEditExecute();
@@ -381,16 +385,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("37.5") << "12.5" << "38";
-        QTest::newRow("40.5") << "13.5" << "40";
-        QTest::newRow("40.2") << "13.4" << "40";
+        QTest::newRow("37.5") << "12.5"
+                              << "38";
+        QTest::newRow("40.5") << "13.5"
+                              << "40";
+        QTest::newRow("40.2") << "13.4"
+                              << "40";
     }
 
     void estimateRounding()
     {
         QFETCH(QString, rate);
         QFETCH(QString, amount);
-        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 3, PriValue = 3 WHERE DRecNo = 11")));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 3, PriValue = 3 WHERE DRecNo = 11")));
         TForm_Clr_Price form;
         form.pShowDocument(1, 11);
         form.RadioButton_Survey->click();
@@ -417,7 +425,8 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclOkExecute();
         QVERIFY2(!form.vEditing, qPrintable(fShownMessages().join(u'\n')));
-        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(SumTot) FROM Tbl_Clr_DetailPrice")), QStringLiteral("500"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(SumTot) FROM Tbl_Clr_DetailPrice")),
+                 QStringLiteral("500"));
     }
 
     // A row of an invoice that a later document took, or whose own base has gone past confirmation, keeps
@@ -426,12 +435,13 @@ private Q_SLOTS:
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
-            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/02/01', 3, 1168, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/02/01', 3, "
+            "1168, "
             "500, 0, 2);"
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
             "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 31, 3, 1, 1, 2, 2, 1168, 500, 2)")));
-        QVERIFY(fRunReshaping(
-            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = 1168, RecNoAdvert = 31 WHERE DRecNo = 12")));
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = 1168, RecNoAdvert = 31 WHERE DRecNo = 12")));
         const auto refusal = [] {
             try {
                 return PriceData::fEditRefusal(31, PriceKind::Actual, 0);
@@ -440,16 +450,19 @@ private Q_SLOTS:
             }
         };
         QCOMPARE(refusal(), QStringLiteral("از این فرم در اسناد بعدی استفاده شده است."));
-        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = NULL, RecNoAdvert = NULL "
-                                    "WHERE DRecNo = 12")));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = NULL, RecNoAdvert = NULL "
+                           "WHERE DRecNo = 12")));
         QCOMPARE(refusal(), QString());
         PriceData::fSave(31, PriceKind::Actual, 0,
                          {{QStringLiteral("RateFactor"), QStringLiteral("5")},
                           {QStringLiteral("TotFactor"), QStringLiteral("10")}});
         // The invoice row made from a receipt row that has since been priced.
-        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = 1002, RecNoAdvert = 21 WHERE "
-                                    "DRecNo = 31; UPDATE Tbl_Clr_DetailDocument SET DIndexState = 3 WHERE DRecNo = 21")));
-        const int price = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 31")).toInt();
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = 1002, RecNoAdvert = 21 WHERE "
+            "DRecNo = 31; UPDATE Tbl_Clr_DetailDocument SET DIndexState = 3 WHERE DRecNo = 21")));
+        const int price =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 31")).toInt();
         QString deleted;
         try {
             PriceData::fDelete(price);
@@ -458,16 +471,17 @@ private Q_SLOTS:
         }
         QCOMPARE(deleted, QStringLiteral("از این فرم در اسناد بعدی استفاده شده است."));
 
-        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = 1167, RecNoAdvert = 31 WHERE "
-                                    "DRecNo = 11")));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = 1167, RecNoAdvert = 31 WHERE "
+                           "DRecNo = 11")));
         TForm_Clr_Price form;
         form.pShowDocument(1, 11);
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         form.AclEditExecute();
         QVERIFY(!form.vEditing);
-        QCOMPARE(fShownMessages(),
-                 QStringList{QStringLiteral("برای فراخوانی مجدد قیمت  فاکتور ها باید سند حذف و مجدد فراخوانی  شود "
-                                            "آیا ادامه میدهید؟")});
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "برای فراخوانی مجدد قیمت  فاکتور ها باید سند حذف و مجدد فراخوانی  شود "
+                                       "آیا ادامه میدهید؟")});
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclEditExecute();
         QVERIFY(form.vEditing);
@@ -501,9 +515,10 @@ private:
     // The first document and its rows of kind.
     static void pSetKind(int kind)
     {
-        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexDocument = %1 WHERE RecNo = 1; "
-                                             "UPDATE Tbl_Clr_DetailDocument SET DIndexDocument = %1 WHERE RefRecNo = 1")
-                                  .arg(kind)));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexDocument = %1 WHERE RecNo = 1; "
+                           "UPDATE Tbl_Clr_DetailDocument SET DIndexDocument = %1 WHERE RefRecNo = 1")
+                .arg(kind)));
     }
 
     static int ADO_value(TForm_Clr_Price &form)
