@@ -27,6 +27,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -422,7 +423,47 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     connect(AclDelete, &QPushButton::clicked, this, &TForm_Clr_Price::AclDeleteExecute);
     connect(AclSpread, &QPushButton::clicked, this, &TForm_Clr_Price::AclSpreadExecute);
     connect(AclImportFromExcel, &QPushButton::clicked, this, &TForm_Clr_Price::AclImportFromExcelExecute);
+    // Enter moves along each kind's edits; it presses no button.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
+    const QList<QStringList> chains{
+        {QStringLiteral("Date"), QStringLiteral("Rate"), QStringLiteral("SumTot")},
+        {QStringLiteral("FactorNo"), QStringLiteral("RateFactor"), QStringLiteral("TotFactor"),
+         QStringLiteral("RialDiscount"), QStringLiteral("CentDiscount"), QStringLiteral("Other"),
+         QStringLiteral("CostCarry"), QStringLiteral("Prepayment"), QStringLiteral("Tax"), QStringLiteral("Toll"),
+         QStringLiteral("Date")},
+        {QStringLiteral("Date"), QStringLiteral("RateFactor"), QStringLiteral("TotFactor"), QStringLiteral("Des")}};
+    for (int k = 0; k < 3; ++k) {
+        QList<QLineEdit *> chain;
+        for (const QString &column : chains.at(k))
+            chain << vEdits[k].value(column);
+        for (qsizetype i = 0; i < chain.size(); ++i)
+            connect(chain.at(i), &QLineEdit::returnPressed, this, [chain, i] {
+                for (qsizetype step = 1; step < chain.size(); ++step) {
+                    QLineEdit *next = chain.at((i + step) % chain.size());
+                    if (next->isEnabled() && next->isVisible()) {
+                        next->setFocus();
+                        return;
+                    }
+                }
+            });
+    }
+    MyEdit_CodeFormal->installEventFilter(this);
     resize(1300, 600);
+}
+
+bool TForm_Clr_Price::eventFilter(QObject *watched, QEvent *event)
+{
+    // Backspace or Delete in the carrier box clears the carrier while it can be chosen.
+    if (watched == MyEdit_CodeFormal && event->type() == QEvent::KeyPress && BitBtn_SelectFormal->isEnabled()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+            MyEdit_CodeFormal->clear();
+            vRNConsignor = 0;
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 double TForm_Clr_Price::fQty() const
@@ -595,7 +636,10 @@ void TForm_Clr_Price::pLock()
             edit->setReadOnly(!(vEditing && f.typed && allowed && k == int(vKind) - 1));
             edit->setEnabled(allowed);
         }
-    GroupBox_Survey->setEnabled(true);
+    // The estimate alone, the actual price beside it, the corrections beside both.
+    GroupBox_Actual->setVisible(vKind != PriceKind::Survey);
+    GroupBox_Repair->setVisible(vKind == PriceKind::Repair);
+    AclNew->setVisible(vKind == PriceKind::Repair);
     const bool row = !ADO_Rows->isEmpty() && !fStandardRow();
     AclEdit->setEnabled(row && !vEditing && (vPrice > 0 || vKind != PriceKind::Repair));
     AclNew->setEnabled(row && !vEditing && vKind == PriceKind::Repair);
@@ -695,10 +739,28 @@ void TForm_Clr_Price::AclEditExecute()
             fEdits(vKind).value(QStringLiteral("FactorDate"))->setText(documentDate);
     }
     pLock();
+    // A row not priced yet is offered the rate of its purchase contract.
+    QLineEdit *contract = nullptr;
+    if (vKind == PriceKind::Actual && vPrice == 0)
+        fServer([&] {
+            const QVariant rate = fSqlValue(QStringLiteral("SELECT trim_scale(Clr.Fun_PriceContractRate(?, ?))"),
+                                            {ADO_Rows->value(QStringLiteral("DRecNo")), Session.CompanyCode});
+            QLineEdit *edit = fEdits(vKind).value(QStringLiteral("RateFactor"));
+            edit->setText(fShown(rate));
+            if (!edit->text().isEmpty()) {
+                pCalculatePrice(vKind);
+                contract = edit;
+            }
+        });
     pSearchDefaultValue();
-    fEdits(vKind)
-        .value(vKind == PriceKind::Survey ? QStringLiteral("Rate") : QStringLiteral("RateFactor"))
-        ->setFocus();
+    if (contract)
+        contract->setFocus();
+    else
+        fEdits(vKind)
+            .value(vKind == PriceKind::Survey ? QStringLiteral("Date")
+                   : vKind == PriceKind::Actual ? QStringLiteral("FactorDate")
+                                                : QStringLiteral("Date"))
+            ->setFocus();
 }
 
 void TForm_Clr_Price::AclNewExecute()

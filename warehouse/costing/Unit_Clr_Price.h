@@ -118,6 +118,7 @@ public:
 protected:
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QHBoxLayout *groupExtra = nullptr;

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -337,6 +338,45 @@ private Q_SLOTS:
         QCOMPARE(refusal({{QStringLiteral("RefValuta"), 7},
                           {QStringLiteral("SumTotValuta"), QStringLiteral("2")}}),
                  currency ? QString() : QStringLiteral("این نوع سند ارزی قیمت گذاری نمی شود."));
+    }
+
+    // The groups of the kind priced: the estimate alone, the actual price beside it, the corrections beside
+    // both. Enter walks the kind's edits past those the document's kind does not have and presses no
+    // button; Backspace clears the carrier; a row of a purchase contract is offered the contract's rate.
+    void editing()
+    {
+        pSetKind(1015);
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO dbo.Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNCompany) VALUES (1, 1, "
+            "'T-1', 1, 1);"
+            "INSERT INTO dbo.Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority) VALUES (1, 1, 1, 1);"
+            "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, Rate)"
+            " VALUES (1, 1, 1, 1, 1, 1, 120)")));
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RefTreaty = 1 WHERE RecNo = 1; "
+                                             "UPDATE Tbl_Clr_DetailDocument SET RNService = RNObject WHERE RefRecNo = 1")));
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        form.show();
+        form.RadioButton_Survey->click();
+        QVERIFY(form.GroupBox_Actual->isHidden() && form.GroupBox_Repair->isHidden() && form.AclNew->isHidden());
+        form.RadioButton_Repair->click();
+        QVERIFY(!form.GroupBox_Actual->isHidden() && !form.GroupBox_Repair->isHidden() && !form.AclNew->isHidden());
+        form.RadioButton_Actual->click();
+        QVERIFY(!form.GroupBox_Actual->isHidden() && form.GroupBox_Repair->isHidden() && form.AclNew->isHidden());
+
+        form.AclEditExecute();
+        QCOMPARE(fEdit(form, PriceKind::Actual, "RateFactor"), QStringLiteral("120"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "TotFactor"), QStringLiteral("1,200"));
+        QLineEdit *amount = form.vEdits[1].value(QStringLiteral("TotFactor"));
+        amount->setFocus();
+        QTest::keyClick(amount, Qt::Key_Return);
+        QVERIFY(form.vEditing);
+        QCOMPARE(form.focusWidget(), form.vEdits[1].value(QStringLiteral("Other")));
+        form.vRNConsignor = 9;
+        form.MyEdit_CodeFormal->setText(QStringLiteral("0101"));
+        QTest::keyClick(form.MyEdit_CodeFormal, Qt::Key_Backspace);
+        QVERIFY(form.MyEdit_CodeFormal->text().isEmpty());
+        QCOMPARE(form.vRNConsignor, 0);
     }
 
     // The amounts of a price in a currency: the currency amount and the rial rate from the currency unit
