@@ -311,7 +311,10 @@ TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent)
     }
     below->addWidget(CostTypeCheckList);
     vLayout->addLayout(below);
-    connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { CADO_Exportation_Detail(); });
+    connect(ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        CADO_Exportation_Detail();
+        pSetCellEditing();
+    });
 
     // The export's cross-tab: the item columns of the list, then four columns a period.
     ADO_Excel = new DataSet(this);
@@ -393,18 +396,21 @@ void TForm_Clr_StandardRate::pReadRates()
             "SELECT r.RecNo AS DRecNo, o.RecNo AS RNObject, o.CodeObject, o.NameObject, %2"
             "r.Pri%1Rate::text AS Value, r.For%1Rate::text AS ValueTotal, "
             "r.Pri%1Rate::text AS OldValue, r.For%1Rate::text AS OldValueTotal, "
-            "r.PriStandardRate AS PriValue, r.ForStandardRate AS ForValue "
+            "r.PriStandardRate AS PriValue, r.ForStandardRate AS ForValue, "
+            "Clr.Fun_StandardRateRowLocked(r.RecNo, %4) AS Locked "
             "FROM Tbl_Clr_StandardRate r JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
             "r.RNObject %3"
             "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject")
-            .arg(kind, QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins)),
+            .arg(kind, QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins),
+                 QString::number(fKind())),
         {Session.CompanyCode, fRNPeriod()});
     pReopen();
 }
 
 void TForm_Clr_StandardRate::pSetEditing(bool editing)
 {
-    MyDBGrid_Exportation->SetReadOnly(!editing);
+    vEditingRates = editing;
+    pSetCellEditing();
     AclImportFromExcel->setEnabled(!editing && fRNPeriod() >= 0);
 }
 
@@ -438,6 +444,16 @@ void TForm_Clr_StandardRate::AclImportFromExcelExecute()
         },
         5, QString(), [this] { ShowHelpExcellFile(); });
     pReadRates();
+}
+
+void TForm_Clr_StandardRate::pSetCellEditing()
+{
+    // A rate the stock card uses is not typed, nor a second unit's without a conversion.
+    const bool row = ADO_Exportation->isOpen() && !ADO_Exportation->isEmpty();
+    const bool locked = row && ADO_Exportation->value(QStringLiteral("Locked")).toBool();
+    MyDBGrid_Exportation->SetReadOnly(!vEditingRates || locked);
+    MyDBGrid_Exportation->Columns().Items(6)->SetReadOnly(
+        !row || ADO_Exportation->value(QStringLiteral("Equal")).toDouble() <= 0);
 }
 
 void TForm_Clr_StandardRate::CADO_Exportation_Detail()

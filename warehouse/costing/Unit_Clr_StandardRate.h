@@ -126,6 +126,10 @@ public:
     TMyDBGrid *MyDBGrid1;
     QListWidget *CostTypeCheckList;
     int RefRecNo = 0;
+    // The current row's rate cells typed while editing: not a rate the stock card uses, the second unit's
+    // only with a conversion.
+    void pSetCellEditing();
+    bool vEditingRates = false;
 
 protected:
     void pExport() override;

@@ -2,6 +2,8 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "costing/Unit_Clr_StandardPeriod.h"
 #include "costing/Unit_Clr_StandardRate.h"
@@ -192,6 +194,24 @@ private Q_SLOTS:
              {"بهار", "تابستان", "استاندارد اصلی", "واقعی فرعی", "1001", "1000", "1200", "1300"})
             QVERIFY2(cells.contains(QString::fromUtf8(shown)), shown);
         QVERIFY(!XlsxCheck::fMerges(sheet).isEmpty());
+
+        // While editing: a rate the stock card uses in the period is not typed, the other kind's still is;
+        // an item without a second unit has no second-unit rate to type.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_CardexObject (RecNo, Company, RNObject, RNCellar, "
+            "DocumentDate, IndexKind, IndexDocument) VALUES (1, 1, 1, 1, '1403/05/01', 1, 1122)")));
+        form.ComboBox_RateChange();
+        form.AclEdit->trigger();
+        QVERIFY(form.ADO_Exportation->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1001")}));
+        QVERIFY(form.MyDBGrid_Exportation->ReadOnly());
+        form.AclOk->trigger();
+        form.RadioButton_Actual->setChecked(true);
+        form.AclEdit->trigger();
+        QVERIFY(form.ADO_Exportation->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1001")}));
+        QVERIFY(!form.MyDBGrid_Exportation->ReadOnly());
+        QVERIFY(!form.MyDBGrid_Exportation->Columns().Items(6)->ReadOnly());
+        form.AclOk->trigger();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject")));
 
         // The import's guide, written and opened after a sheet that cannot be read.
         ScriptedResponder::clear();
