@@ -27,8 +27,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -388,9 +388,12 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     extra->addStretch();
     connect(BitBtn_SelectFormal, &QPushButton::clicked, this, &TForm_Clr_Price::pSelectFormal);
     groupExtra = extra;
+    side->addStretch();
     groups->addLayout(side, 2);
     layout->addLayout(groups);
     layout->addLayout(groupExtra);
+    // What a kind does not show leaves its room below, not between the groups.
+    layout->addStretch();
 
     auto *buttons = new QHBoxLayout;
     AclBack = fButton(this, "AclBack", QStringLiteral("سطر قبل"));
@@ -430,9 +433,10 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
         {QStringLiteral("Date"), QStringLiteral("Rate"), QStringLiteral("SumTot")},
         {QStringLiteral("FactorNo"), QStringLiteral("RateFactor"), QStringLiteral("TotFactor"),
          QStringLiteral("RialDiscount"), QStringLiteral("CentDiscount"), QStringLiteral("Other"),
-         QStringLiteral("CostCarry"), QStringLiteral("Prepayment"), QStringLiteral("Tax"), QStringLiteral("Toll"),
-         QStringLiteral("Date")},
-        {QStringLiteral("Date"), QStringLiteral("RateFactor"), QStringLiteral("TotFactor"), QStringLiteral("Des")}};
+         QStringLiteral("CostCarry"), QStringLiteral("Prepayment"), QStringLiteral("Tax"),
+         QStringLiteral("Toll"), QStringLiteral("Date")},
+        {QStringLiteral("Date"), QStringLiteral("RateFactor"), QStringLiteral("TotFactor"),
+         QStringLiteral("Des")}};
     for (int k = 0; k < 3; ++k) {
         QList<QLineEdit *> chain;
         for (const QString &column : chains.at(k))
@@ -449,13 +453,16 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
             });
     }
     MyEdit_CodeFormal->installEventFilter(this);
+    // The edits of the price being typed stand out from those shown only.
+    setStyleSheet(QStringLiteral("QLineEdit:read-only { background: palette(window); }"));
     resize(1300, 600);
 }
 
 bool TForm_Clr_Price::eventFilter(QObject *watched, QEvent *event)
 {
     // Backspace or Delete in the carrier box clears the carrier while it can be chosen.
-    if (watched == MyEdit_CodeFormal && event->type() == QEvent::KeyPress && BitBtn_SelectFormal->isEnabled()) {
+    if (watched == MyEdit_CodeFormal && event->type() == QEvent::KeyPress &&
+        BitBtn_SelectFormal->isEnabled()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
             MyEdit_CodeFormal->clear();
@@ -743,8 +750,9 @@ void TForm_Clr_Price::AclEditExecute()
     QLineEdit *contract = nullptr;
     if (vKind == PriceKind::Actual && vPrice == 0)
         fServer([&] {
-            const QVariant rate = fSqlValue(QStringLiteral("SELECT trim_scale(Clr.Fun_PriceContractRate(?, ?))"),
-                                            {ADO_Rows->value(QStringLiteral("DRecNo")), Session.CompanyCode});
+            const QVariant rate =
+                fSqlValue(QStringLiteral("SELECT trim_scale(Clr.Fun_PriceContractRate(?, ?))"),
+                          {ADO_Rows->value(QStringLiteral("DRecNo")), Session.CompanyCode});
             QLineEdit *edit = fEdits(vKind).value(QStringLiteral("RateFactor"));
             edit->setText(fShown(rate));
             if (!edit->text().isEmpty()) {
@@ -757,7 +765,7 @@ void TForm_Clr_Price::AclEditExecute()
         contract->setFocus();
     else
         fEdits(vKind)
-            .value(vKind == PriceKind::Survey ? QStringLiteral("Date")
+            .value(vKind == PriceKind::Survey   ? QStringLiteral("Date")
                    : vKind == PriceKind::Actual ? QStringLiteral("FactorDate")
                                                 : QStringLiteral("Date"))
             ->setFocus();

@@ -362,6 +362,7 @@ TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent)
     connect(ComboBox_Rate, &QComboBox::currentIndexChanged, this, [this] { ComboBox_RateChange(); });
     connect(RadioButton_Standard, &QRadioButton::toggled, this, [this] { ComboBox_RateChange(); });
     ComboBox_RateChange();
+    CADO_Exportation_Detail();
     resize(1100, 640);
 }
 
@@ -458,8 +459,10 @@ void TForm_Clr_StandardRate::pSetCellEditing()
 
 void TForm_Clr_StandardRate::CADO_Exportation_Detail()
 {
-    if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) return;
-    const int key = ADO_Exportation->value(QStringLiteral("DRecNo")).toInt();
+    // An empty list keeps the last breakdown (none at first, its columns shown).
+    const bool row = ADO_Exportation->isOpen() && !ADO_Exportation->isEmpty();
+    if (!row && ADO_Detail->isOpen()) return;
+    const int key = row ? ADO_Exportation->value(QStringLiteral("DRecNo")).toInt() : 0;
     if (key == RefRecNo && ADO_Detail->isOpen()) return;
     RefRecNo = key;
     try {

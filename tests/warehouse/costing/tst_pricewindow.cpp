@@ -347,22 +347,28 @@ private Q_SLOTS:
     {
         pSetKind(1015);
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO dbo.Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNCompany) VALUES (1, 1, "
+            "INSERT INTO dbo.Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNCompany) VALUES "
+            "(1, 1, "
             "'T-1', 1, 1);"
             "INSERT INTO dbo.Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority) VALUES (1, 1, 1, 1);"
-            "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, Rate)"
+            "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, "
+            "Rate)"
             " VALUES (1, 1, 1, 1, 1, 1, 120)")));
-        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RefTreaty = 1 WHERE RecNo = 1; "
-                                             "UPDATE Tbl_Clr_DetailDocument SET RNService = RNObject WHERE RefRecNo = 1")));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RefTreaty = 1 WHERE RecNo = 1; "
+                           "UPDATE Tbl_Clr_DetailDocument SET RNService = RNObject WHERE RefRecNo = 1")));
         TForm_Clr_Price form;
         form.pShowDocument(1, 11);
         form.show();
         form.RadioButton_Survey->click();
-        QVERIFY(form.GroupBox_Actual->isHidden() && form.GroupBox_Repair->isHidden() && form.AclNew->isHidden());
+        QVERIFY(form.GroupBox_Actual->isHidden() && form.GroupBox_Repair->isHidden() &&
+                form.AclNew->isHidden());
         form.RadioButton_Repair->click();
-        QVERIFY(!form.GroupBox_Actual->isHidden() && !form.GroupBox_Repair->isHidden() && !form.AclNew->isHidden());
+        QVERIFY(!form.GroupBox_Actual->isHidden() && !form.GroupBox_Repair->isHidden() &&
+                !form.AclNew->isHidden());
         form.RadioButton_Actual->click();
-        QVERIFY(!form.GroupBox_Actual->isHidden() && form.GroupBox_Repair->isHidden() && form.AclNew->isHidden());
+        QVERIFY(!form.GroupBox_Actual->isHidden() && form.GroupBox_Repair->isHidden() &&
+                form.AclNew->isHidden());
 
         form.AclEditExecute();
         QCOMPARE(fEdit(form, PriceKind::Actual, "RateFactor"), QStringLiteral("120"));
@@ -447,6 +453,13 @@ private Q_SLOTS:
         QCOMPARE(fEdit(form, PriceKind::Survey, "SumTot"), amount);
         pType(form, "SumTot", QStringLiteral("100"), PriceKind::Survey);
         QCOMPARE(fEdit(form, PriceKind::Survey, "Rate"), QStringLiteral("33.333"));
+        // A rate below a rial is told as it is typed and becomes one.
+        ScriptedResponder::clear();
+        pType(form, "Rate", QStringLiteral("0.5"), PriceKind::Survey);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("نرخ ورودی باید برابر یا بزرگتر از یک ریال باشد")});
+        QCOMPARE(fEdit(form, PriceKind::Survey, "Rate"), QStringLiteral("1"));
+        QCOMPARE(fEdit(form, PriceKind::Survey, "SumTot"), QStringLiteral("3"));
     }
 
     // An actual price without an invoice rate is saved only when the user says so.
