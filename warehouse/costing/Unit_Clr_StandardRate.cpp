@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolBar>
@@ -488,6 +489,20 @@ bool TForm_Clr_StandardRate::fConfExport(TForm_Main_ExportTo &window)
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;
+    }
+    // The items the list's filter shows, or all of them.
+    if (ADO_Exportation->isOpen() && ADO_Exportation->isFiltered()) {
+        QSet<int> shown;
+        for (int i = 0; i < ADO_Exportation->recordCount(); ++i)
+            shown.insert(ADO_Exportation->valueAt(i, QStringLiteral("RNObject")).toInt());
+        const QStringList fields = ADO_Excel->fieldNames();
+        qsizetype at = 0;
+        while (at < fields.size() && fields.at(at).compare(u"RNObject", Qt::CaseInsensitive) != 0)
+            ++at;
+        ADO_Excel->setFilter(
+            [at, shown](const QVariantList &row) { return shown.contains(row.value(at).toInt()); });
+    } else {
+        ADO_Excel->clearFilter();
     }
     window.AddFieldToLisBox(ADO_Excel, MyDBGrid_Excel, vExportTitle, vExportTitle);
     return true;

@@ -185,6 +185,18 @@ private Q_SLOTS:
             QCOMPARE(window.AclExportToExcelExecute(), path);
         }
         QCOMPARE(form.ADO_Excel->recordCount(), 2);
+        // Filtered to one item, the list exports that item alone.
+        const qsizetype code = form.ADO_Exportation->fieldNames().indexOf(QStringLiteral("codeobject"));
+        QVERIFY(code >= 0);
+        form.ADO_Exportation->setFilter(
+            [code](const QVariantList &row) { return row.value(code).toString() == QLatin1String("1002"); });
+        {
+            TForm_Main_ExportTo window;
+            QVERIFY(form.fConfExport(window));
+        }
+        QCOMPARE(form.ADO_Excel->recordCount(), 1);
+        QCOMPARE(form.ADO_Excel->value(QStringLiteral("CodeObject")).toString(), QStringLiteral("1002"));
+        form.ADO_Exportation->clearFilter();
         const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
         QStringList cells;
         const QJsonObject all = sheet.value(QStringLiteral("cells")).toObject();
