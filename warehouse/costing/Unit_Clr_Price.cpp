@@ -559,6 +559,7 @@ void TForm_Clr_Price::AclSearchExecute()
     vEditing = false;
     vPrice = 0;
     vRNConsignor = 0;
+    vActualValuta = 0;
     ComboBox_Valuta->setCurrentIndex(0);
     MyEdit_CodeFormal->clear();
     for (auto &edits : vEdits)
@@ -598,6 +599,7 @@ void TForm_Clr_Price::AclSearchExecute()
                         it.value()->setText(fTextColumn(it.key()) ? q.value(field).toString()
                                                                   : fShown(q.value(field)));
                 }
+                if (kind == 2) vActualValuta = q.value(QStringLiteral("RefValuta")).toInt();
                 if (kind == int(vKind) && kind > 1) {
                     const int currency =
                         ComboBox_Valuta->findData(q.value(QStringLiteral("RefValuta")).toInt());
@@ -777,6 +779,19 @@ void TForm_Clr_Price::AclNewExecute()
     for (QLineEdit *e : fEdits(PriceKind::Repair))
         e->clear();
     AclEditExecute();
+    if (!vEditing) {
+        // Refused: the correction shown before stays shown.
+        AclSearchExecute();
+        return;
+    }
+    // A correction starts from the actual price's other costs, freight and currency.
+    for (const char *column : {"Other", "CostCarry"})
+        fEdits(PriceKind::Repair)
+            .value(QLatin1String(column))
+            ->setText(fEdits(PriceKind::Actual).value(QLatin1String(column))->text());
+    const int currency = ComboBox_Valuta->findData(vActualValuta);
+    ComboBox_Valuta->setCurrentIndex(vCurrency && currency > 0 ? currency : 0);
+    pCalRTot();
 }
 
 void TForm_Clr_Price::AclOkExecute()

@@ -99,7 +99,8 @@ public:
     int vRepairChosen = 0; // the correction chosen in the list, 0 for the newest
     QLineEdit *MyEdit_CodeFormal = nullptr;
     QPushButton *BitBtn_SelectFormal = nullptr;
-    int vRNConsignor = 0; // the carrier's detail account
+    int vRNConsignor = 0;  // the carrier's detail account
+    int vActualValuta = 0; // the currency of the row's actual price
     // The carrier of the price being edited, from the detail accounts of companies and persons.
     void pSelectFormal();
     // Group apply of actual prices (receipts of some kinds): the values of the items ticked in the list

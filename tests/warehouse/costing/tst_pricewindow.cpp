@@ -415,6 +415,27 @@ private Q_SLOTS:
                                        "trim_scale(TotValuta) FROM Tbl_Clr_DetailPrice")),
                  QStringLiteral("7:1000:1000"));
         QCOMPARE(fEdit(form, PriceKind::Actual, "EXRate"), QStringLiteral("333.33333333"));
+        // A correction once the price is priced: in the actual price's currency, its currency part the
+        // difference to the actual currency amount.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET IsPrice = 1")));
+        form.RadioButton_Repair->click();
+        form.AclNewExecute();
+        QVERIFY2(form.vEditing, qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(form.ComboBox_Valuta->currentData().toInt(), 7);
+        QCOMPARE(fEdit(form, PriceKind::Repair, "Date"), QStringLiteral("1403/02/01"));
+        pType(form, "EXRate", QStringLiteral("400"), PriceKind::Repair);
+        pType(form, "Valuta_Rate", QStringLiteral("500"), PriceKind::Repair);
+        QCOMPARE(fEdit(form, PriceKind::Repair, "SumTotValuta"), QStringLiteral("1,200"));
+        QCOMPARE(fEdit(form, PriceKind::Repair, "TotFactor"), QStringLiteral("600,000"));
+        QCOMPARE(fEdit(form, PriceKind::Repair, "TotValuta"), QStringLiteral("200"));
+        pType(form, "Des", QStringLiteral("اصلاح ارزی"), PriceKind::Repair);
+        form.AclOkExecute();
+        QVERIFY2(!form.vEditing, qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT RefValuta || ':' || trim_scale(SumTotValuta) || ':' || trim_scale(TotValuta) "
+                     "FROM Tbl_Clr_DetailPrice WHERE IndexKind = 3")),
+                 QStringLiteral("7:1200:200"));
+        form.RadioButton_Actual->click();
         // No currency unit price: the exchange rate of a typed amount is nothing.
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_SubCardex; "
                                     "DELETE FROM Tbl_Clr_DetailPrice")));
