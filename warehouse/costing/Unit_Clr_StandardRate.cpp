@@ -134,7 +134,11 @@ TForm_Clr_RateForm::TForm_Clr_RateForm(int right, const QString &periodCaption, 
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
     AclRemoveItem = fAddAction("N1", QStringLiteral("حذف کالا از دوره"), [this] { N1Click(); });
-    const auto print = [this](int mode) { pReportQuery(mode, vReport, windowTitle(), *ADO_Exportation); };
+    const auto print = [this](int mode) {
+        // Printing asks the print right; the design is the template's own.
+        if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+        pReportQuery(mode, vReport, windowTitle(), *ADO_Exportation);
+    };
     AclPrinting = fAddAction("AclPrinting", QStringLiteral("چاپ"), [print] { print(1); });
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("نمايش"), [print] { print(2); },

@@ -225,6 +225,11 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject")));
 
+        // Printing asks the print right, which the planner lacks.
+        ScriptedResponder::clear();
+        form.AclPrintPreview->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کاربر اجازه خروجی پرینت اطلاعات را ندارد.")});
+
         // The import's guide, written and opened after a sheet that cannot be read.
         ScriptedResponder::clear();
         const QString guide = form.ShowHelpExcellFile();
