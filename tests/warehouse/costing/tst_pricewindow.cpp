@@ -544,6 +544,9 @@ private Q_SLOTS:
             deleted = e.text;
         }
         QCOMPARE(deleted, QStringLiteral("از این فرم در اسناد بعدی استفاده شده است."));
+        // Once priced, a correction still changes its value.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET IsPrice = 1")));
+        QCOMPARE(PriceData::fEditRefusal(31, PriceKind::Repair, 0), QString());
 
         QVERIFY(fRunReshaping(
             QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = 1167, RecNoAdvert = 31 WHERE "
