@@ -11,6 +11,7 @@
 #include "data/Unit_XlsxWriter.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -18,6 +19,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -94,14 +96,10 @@ bool fWriteGuide(const QString &path, const Columns &columns, const QString &tit
     return fWriteXlsx(path, book, error);
 }
 
-QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName)
+namespace {
+// Opens the file with the user's own program (told to the responder in tests).
+void pOpenFile(const QString &path)
 {
-    const QString path = QDir(fTempFilesFolder()).filePath(fileName);
-    QString error;
-    if (!fWriteGuide(path, columns, title, error)) {
-        pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
-        return QString();
-    }
     if (ScriptedResponder::active()) {
         ShownDialog opened;
         opened.kind = QStringLiteral("OpenFile");
@@ -110,6 +108,40 @@ QString fOpenGuide(const Columns &columns, const QString &title, const QString &
     } else {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
+}
+} // namespace
+
+QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName)
+{
+    const QString path = QDir(fTempFilesFolder()).filePath(fileName);
+    QString error;
+    if (!fWriteGuide(path, columns, title, error)) {
+        pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
+        return QString();
+    }
+    pOpenFile(path);
+    return path;
+}
+
+void pExportGrid(QWidget *owner, DataSet *rows, TMyDBGrid *grid, const QString &title)
+{
+    if (!fExcelExportAllowed(owner, title)) return;
+    TForm_Main_ExportTo window(owner);
+    window.AddFieldToLisBox(rows, grid, title, title);
+    fShowFormModal(window);
+}
+
+QString fOpenTextGuide(const QStringList &lines, const QString &fileName)
+{
+    const QString path = QDir(fTempFilesFolder()).filePath(fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n") < 0) {
+        pMsgError(QStringLiteral("خطا در ایجاد فایل راهنما"));
+        return QString();
+    }
+    file.close();
+    pOpenFile(path);
     return path;
 }
 

@@ -12,7 +12,9 @@
 #include <functional>
 #include <utility>
 
+class DataSet;
 class QWidget;
+class TMyDBGrid;
 
 namespace ClrExcelImport {
 using Columns = QList<std::pair<QString, QString>>;
@@ -38,12 +40,18 @@ bool fWriteGuide(const QString &path, const Columns &columns, const QString &tit
 // The guide written as fileName into the user's folder of passing files and opened; its path, empty when
 // it could not be written (the user was told).
 QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName);
+// A plain-text guide (UTF-8) written as fileName into the same folder and opened; its path, empty when it
+// could not be written (the user was told).
+QString fOpenTextGuide(const QStringList &lines, const QString &fileName);
 
 // The workbook of carriage rows: its columns in order (A to X), each under the field the server reads.
 const Columns &fCarryColumns();
 
 // The workbook of warehouse documents: its columns in order (A to AG), each under the field the server reads.
 const Columns &fDocumentColumns();
+
+// The rows a grid shows to a workbook through the export window (right 30), titled and named as given.
+void pExportGrid(QWidget *owner, DataSet *rows, TMyDBGrid *grid, const QString &title);
 
 // The outcome of an import: the success box without refused lines, else the error box with them.
 void pShowOutcome(const QStringList &refused);

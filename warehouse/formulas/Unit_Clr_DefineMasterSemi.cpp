@@ -1,5 +1,6 @@
 #include "formulas/Unit_Clr_DefineMasterSemi.h"
 
+#include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -8,8 +9,6 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
-#include "forms/Unit_Application.h"
-#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "formulas/Unit_Clr_FormulaData.h"
@@ -284,11 +283,7 @@ void TForm_Clr_DefineMasterSemi::AclExportToExecute()
     grid->hide();
     const QString title = QStringLiteral(" محصول") + MyEdit_CodeObject->text() + QStringLiteral(" ,") +
                           Label_NameObject->text();
-    if (fExcelExportAllowed(this, title)) {
-        TForm_Main_ExportTo window(this);
-        window.AddFieldToLisBox(&rows, grid, title, title);
-        fShowFormModal(window);
-    }
+    ClrExcelImport::pExportGrid(this, &rows, grid, title);
     delete grid;
 }
 

@@ -39,8 +39,21 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
             " VALUES (1, 1, '1403/01/01', '1403/12/30');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
-            " VALUES (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101)")));
-        pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1047, 3116, 3117, 3181});
+            " VALUES (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101);"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 99999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 3499);"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد'),"
+            " (107, 1, 'جعبه') ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Clr_DefineObject SET RNSecScruple = 107, Each = 1, Equal = 12 WHERE RecNo = 1;"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (1, 1, 1, 107, '6260001', 1);"
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name) VALUES (1, 5, 'عمده');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20,"
+            " 'P20', 'علی');"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple) VALUES"
+            " (1, 40, 'S1', 'نصب', 101)")));
+        pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1047, 3116, 3117, 3181, 30});
         QCOMPARE(fConnectAs(1, Buyer, Password), QString());
         Session.CompanyCode = 1;
         Session.UserCode = Buyer;
@@ -106,6 +119,9 @@ private Q_SLOTS:
             if (*rate) sheet.setValue(row, 7, QString::fromUtf8(rate));
             if (*kind) sheet.setValue(row, 8, QLatin1String(kind));
         }
+        // The first row also names its detail-account group (F) and seller (G).
+        sheet.setValue(3, 5, QStringLiteral("5"));
+        sheet.setValue(3, 6, QStringLiteral("P20"));
         XlsxWorkbook book;
         book.sheets << sheet;
         QTemporaryDir folder;
@@ -118,9 +134,14 @@ private Q_SLOTS:
         form.AclNew->trigger();
         QVERIFY(form.AclImportFromExcel->isEnabled());
         ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
         ScriptedResponder::queueAnswer(path);
         form.AclImportFromExcel->trigger();
-        const QString detail = ScriptedResponder::shown().last().detail;
+        // The outcome, then the guide opened after refused rows.
+        const QList<ShownDialog> dialogs = ScriptedResponder::shown();
+        QCOMPARE(dialogs.last().kind, QStringLiteral("OpenFile"));
+        QVERIFY(dialogs.last().text.endsWith(QLatin1String("SalePrice.txt")));
+        const QString detail = dialogs.at(dialogs.size() - 2).detail;
         QCOMPARE(detail, QStringLiteral("در سطر 5 فی وارد نشده است\nدر سطر 6 کالا پیدا نشد."));
         ScriptedResponder::clear();
         form.AclOk->trigger();
@@ -131,6 +152,109 @@ private Q_SLOTS:
                                   "Tbl_Clr_HeadObjectBuyDeclaration h ON h.RecNo = r.RefRecNo WHERE "
                                   "h.DocumentNo = 3")),
             QStringLiteral("1:100.000:1,2:5.000:2"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws(':', RefGroup, RefPersona), ',' ORDER BY Row) "
+                                  "FROM Tbl_Clr_DetailObjectBuyDeclaration r JOIN "
+                                  "Tbl_Clr_HeadObjectBuyDeclaration h ON h.RecNo = r.RefRecNo WHERE "
+                                  "h.DocumentNo = 3")),
+            QStringLiteral("5:20,"));
+    }
+
+    // Rows entered by barcode, by a service's code with its group and seller, one put at the current row, one
+    // deleted, the kind of price put on every row; the declaration printed over its template and its rows
+    // sent to a workbook.
+    void rowsOfEveryKind()
+    {
+        TForm_Clr_ObjectBuyDeclaration form;
+        form.show();
+        form.AclNew->trigger();
+        const auto enter = [&form](int kind, const char *barcode, const char *code, const char *group,
+                                   const char *seller, const char *rate) {
+            form.ComboBox_KindOfService->setCurrentIndex(kind);
+            form.MyEdit_BarCode->setText(QLatin1String(barcode));
+            form.MyEdit_CodeObject->setText(QLatin1String(code));
+            form.MyEdit_Group->setText(QLatin1String(group));
+            form.MyEdit_CodeFormal->setText(QLatin1String(seller));
+            form.MyEdit_Rate->setText(QLatin1String(rate));
+        };
+        enter(0, "6260001", "", "", "", "70");
+        form.AclAddRow->trigger();
+        enter(1, "", "S1", "5", "P20", "9");
+        form.AclAddRow->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        enter(0, "", "1002", "77", "", "3");
+        form.AclAddRow->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("گروه تفصیلی پیدا نشد.")});
+        ScriptedResponder::clear();
+        form.ADO_Detail->setRecNo(1);
+        enter(0, "", "1002", "", "", "3");
+        form.AclRelocation->trigger();
+        const auto rows = [&form] {
+            QStringList shown;
+            for (int r = 0; r < form.ADO_Detail->recordCount(); ++r)
+                shown << form.ADO_Detail->valueAt(r, QStringLiteral("Row")).toString() + u':' +
+                             form.ADO_Detail->valueAt(r, QStringLiteral("CodeObject")).toString() + u':' +
+                             form.ADO_Detail->valueAt(r, QStringLiteral("TypePrice")).toString();
+            return shown.join(u',');
+        };
+        QCOMPARE(rows(), QStringLiteral("1:1002:قطعي,2:1001:قطعي,3:S1:قطعي"));
+        form.ComboBox_TypePrice->setCurrentIndex(1);
+        form.AclCopyTypePrice->trigger();
+        form.ADO_Detail->setRecNo(1);
+        form.AclDeleteRow->trigger();
+        QCOMPARE(rows(), QStringLiteral("1:1001:غير قطعي,2:S1:غير قطعي"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(':', Row, KindOfService, RefObject, RefScruple, "
+                     "coalesce(RefBarCode, 0), coalesce(RefGroup, 0), coalesce(RefPersona, 0), "
+                     "IndexTypePrice, Rate), "
+                     "',' ORDER BY Row) FROM Tbl_Clr_DetailObjectBuyDeclaration r WHERE r.RefRecNo = (SELECT "
+                     "max(RecNo) FROM Tbl_Clr_HeadObjectBuyDeclaration)")),
+                 QStringLiteral("1:1:1:107:1:0:0:2:70.000,2:2:40:101:0:5:20:2:9.000"));
+        // Shown again: the rows with their barcode, group and seller.
+        QCOMPARE(form.ADO_Detail->valueAt(1, QStringLiteral("GroupName")).toString(), QStringLiteral("عمده"));
+        QCOMPARE(form.ADO_Detail->valueAt(0, QStringLiteral("BarCode")).toString(),
+                 QStringLiteral("6260001"));
+        ScriptedResponder::clear();
+        form.AclPrintPreview->trigger();
+        form.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 (QStringList{QStringLiteral("Preview: Rep_Sal_SalePrice.fr3"),
+                              QStringLiteral("Form: ارسال اطلاعات به")}));
+    }
+
+    // Where the year's declarations are numbered by hand the number is typed: required, inside the range and
+    // free in the year.
+    void typedNumbers()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_FiscalYearNumber SET Automatic = 0, StartNumber = 1, "
+                                    "EndNumber = 50")));
+        TForm_Clr_ObjectBuyDeclaration form;
+        form.show();
+        form.AclNew->trigger();
+        QVERIFY(!form.MyEdit_DocumentNo->isReadOnly());
+        form.MyEdit_CodeObject->setText(QStringLiteral("1001"));
+        form.MyEdit_Rate->setText(QStringLiteral("5"));
+        form.AclAddRow->trigger();
+        ScriptedResponder::clear();
+        for (const auto &[number, message] :
+             {std::pair{"", "شماره"}, {"60", "شماره در محدوده تعریف شده نمی باشد."}, {"1", "شماره"}}) {
+            form.MyEdit_DocumentNo->setText(QLatin1String(number));
+            form.AclOk->trigger();
+            QCOMPARE(fShownMessages().size(), 1);
+            QVERIFY2(fShownMessages().first().contains(QString::fromUtf8(message)),
+                     qPrintable(fShownMessages().first()));
+            ScriptedResponder::clear();
+        }
+        form.MyEdit_DocumentNo->setText(QStringLiteral("40"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT max(DocumentNo) FROM Tbl_Clr_HeadObjectBuyDeclaration")),
+                 QStringLiteral("40"));
+        QVERIFY(form.MyEdit_DocumentNo->isReadOnly());
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Main_FiscalYearNumber SET Automatic = 1, EndNumber = 99999")));
     }
 };
 
