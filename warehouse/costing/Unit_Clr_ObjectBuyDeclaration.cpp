@@ -265,7 +265,7 @@ QString TForm_Clr_ObjectBuyDeclaration::fListSql() const
                 "T21.RefRecNo = T20.RecNo LEFT JOIN Tbl_Clr_DefineObject T22 ON T21.KindOfService = 1 AND "
                 "T22.Company = T21.Company AND T22.RecNo = T21.RefObject LEFT JOIN Tbl_Clr_ObjectBarCode T23 "
                 "ON T23.Company = T21.Company AND T23.RecNo = T21.RefBarCode WHERE T20.Company = h.Company "
-                "AND T20.RNFiscalYear = h.RNFiscalYear %1)")
+                "AND T20.RNFiscalYear = h.RNFiscalYear AND (%1))")
                 .arg(vFilterClause.sql.trimmed());
     return sql + QStringLiteral(" ORDER BY h.DocumentNo");
 }
@@ -590,24 +590,29 @@ void TForm_Clr_ObjectBuyDeclaration::pStep(const QString &action, const QString 
     pMsgInfo(message);
 }
 
+TForm_Main_Filter *TForm_Clr_ObjectBuyDeclaration::fFilter()
+{
+    if (vFilter) return vFilter;
+    vFilter = new TForm_Main_Filter(this);
+    const QString titles = QStringLiteral("کد,عنوان");
+    const QString widths = QStringLiteral("80,200");
+    vFilter->pAddItemInt(QStringLiteral("T20.DocumentNo"), QStringLiteral("شماره سند"));
+    vFilter->pAddItemDate(QStringLiteral("T20.StartDate"), QStringLiteral("تاریخ سند"));
+    vFilter->pAddItemDBGrid(QStringLiteral("T22.CodeObject"), QStringLiteral("کالا"),
+                            QStringLiteral("Tbl_Clr_DefineObject"), {},
+                            QStringLiteral("CodeObject,NameObject"), titles, widths);
+    vFilter->pAddItemDBGrid(QStringLiteral("T23.BarCode"), QStringLiteral("بارکد"),
+                            QStringLiteral("Tbl_Clr_ObjectBarCode"), {}, QStringLiteral("BarCode,BarCode"),
+                            QStringLiteral("بارکد کالا,بارکد کالا"), widths);
+    return vFilter;
+}
+
 void TForm_Clr_ObjectBuyDeclaration::AclFilterExecute()
 {
-    if (!vFilter) {
-        vFilter = new TForm_Main_Filter(this);
-        const QString titles = QStringLiteral("کد,عنوان");
-        const QString widths = QStringLiteral("80,200");
-        vFilter->pAddItemInt(QStringLiteral("T20.DocumentNo"), QStringLiteral("شماره سند"));
-        vFilter->pAddItemDate(QStringLiteral("T20.StartDate"), QStringLiteral("تاریخ سند"));
-        vFilter->pAddItemDBGrid(QStringLiteral("T22.CodeObject"), QStringLiteral("کالا"),
-                                QStringLiteral("Tbl_Clr_DefineObject"), {},
-                                QStringLiteral("CodeObject,NameObject"), titles, widths);
-        vFilter->pAddItemDBGrid(
-            QStringLiteral("T23.BarCode"), QStringLiteral("بارکد"), QStringLiteral("Tbl_Clr_ObjectBarCode"),
-            {}, QStringLiteral("BarCode,BarCode"), QStringLiteral("بارکد کالا,بارکد کالا"), widths);
-    }
     try {
-        if (fShowFormModal(*vFilter) != QDialog::Accepted) return;
-        vFilterClause = vFilter->fSQLTerm();
+        TForm_Main_Filter *filter = fFilter();
+        if (filter->exec() != QDialog::Accepted) return;
+        vFilterClause = filter->fSQLTerm();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -620,7 +625,11 @@ void TForm_Clr_ObjectBuyDeclaration::pReadFiltered()
     QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
     values += vFilterClause.values;
     ADO_List->close();
-    pOpenList(fListSql(), values);
+    try {
+        pOpenList(fListSql(), values);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
     AclSearchExecute();
 }
 

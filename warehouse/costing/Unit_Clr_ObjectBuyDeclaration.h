@@ -68,6 +68,8 @@ public:
     void pPrint(int mode);
     // The list kept to the declarations with a row of the items or barcodes, number or date range chosen.
     void AclFilterExecute();
+    // The filter dialog of the list, made once.
+    TForm_Main_Filter *fFilter();
     void pStep(const QString &action, const QString &message);
     // The guide of the workbook's layout, written and opened.
     void pShowGuide();

@@ -7,11 +7,13 @@
 #include "data/Session.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Filter.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -222,6 +224,22 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  (QStringList{QStringLiteral("Preview: Rep_Sal_SalePrice.fr3"),
                               QStringLiteral("Form: ارسال اطلاعات به")}));
+    }
+
+    // The advanced filter keeps the declarations its terms name; reading the list again keeps it.
+    void filtered()
+    {
+        TForm_Clr_ObjectBuyDeclaration form;
+        const int all = form.ADO_List->recordCount();
+        QVERIFY(all >= 3);
+        TForm_Main_Filter *filter = form.fFilter();
+        QTimer::singleShot(0, filter, [filter] {
+            filter->findChild<TMyEdit *>(QStringLiteral("MyEdit_Equal0"))->setText(QStringLiteral("2"));
+            filter->AclOk->trigger();
+        });
+        form.AclFilterExecute();
+        QCOMPARE(form.ADO_List->recordCount(), 1);
+        QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("2"));
     }
 
     // Where the year's declarations are numbered by hand the number is typed: required, inside the range and
