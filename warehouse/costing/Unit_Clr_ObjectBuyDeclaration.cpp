@@ -270,15 +270,8 @@ QString TForm_Clr_ObjectBuyDeclaration::fListSql() const
     return sql + QStringLiteral(" ORDER BY h.DocumentNo");
 }
 
-void TForm_Clr_ObjectBuyDeclaration::showEvent(QShowEvent *event)
-{
-    TForm_Clr_List::showEvent(event);
-    if (!vNumberingRead) pNumberingSetup();
-}
-
 void TForm_Clr_ObjectBuyDeclaration::pNumberingSetup()
 {
-    vNumberingRead = true;
     try {
         pDocumentNumberSetupInt(3499, vAutomatic, MyEdit_DocumentNo);
     } catch (const SqlError &error) {
@@ -485,6 +478,7 @@ void TForm_Clr_ObjectBuyDeclaration::AclNewExecute()
 {
     TForm_Clr_List::AclNewExecute();
     if (!fEditing()) return;
+    pNumberingSetup();
     MyEdit_DocumentNo->clear();
     Label_DayNo->clear();
     Label_Valuta->clear();
@@ -496,8 +490,17 @@ void TForm_Clr_ObjectBuyDeclaration::AclNewExecute()
 
 void TForm_Clr_ObjectBuyDeclaration::AclEditExecute()
 {
+    if (fVerbDenied(Verb::Edit)) return;
+    // Told before anything is typed; the save asks the same again.
+    const QString locked = fSqlValue(QStringLiteral("SELECT Clr.Fun_BuyDeclarationLocked(?)"), {fRecNo()});
+    if (!locked.isEmpty()) {
+        pMsgError(locked);
+        return;
+    }
     TForm_Clr_List::AclEditExecute();
-    if (fEditing() && !vAutomatic) fSetFocus(MyEdit_DocumentNo);
+    if (!fEditing()) return;
+    pNumberingSetup();
+    if (!vAutomatic) fSetFocus(MyEdit_DocumentNo);
 }
 
 bool TForm_Clr_ObjectBuyDeclaration::fErrorNumber()

@@ -82,12 +82,12 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantList fSavedKey() const override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void pLoadRows(int recNo);
     void pFollowStatus();
     void pRenumber();
+    // The year's numbering of declarations (kind 3499), read as an edit begins.
     void pNumberingSetup();
     // The number typed where numbering is not automatic: given, free in the year, inside the range.
     bool fErrorNumber();
@@ -95,7 +95,6 @@ private:
     QString fListSql() const;
     int vSavedRecNo = 0;
     bool vAutomatic = true;
-    bool vNumberingRead = false;
     int vPickedScruple = 0; // the unit chosen for the row being entered (0: the item's own)
     TForm_Main_Filter *vFilter = nullptr;
 

@@ -20,6 +20,7 @@ DECLARE
     v_day integer;
     v_bad record;
     v_first integer;
+    v_locked text;
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN v_key = 0 THEN 3116 ELSE 3117 END);
     SELECT y.RecNo, y.StartFiscalYear, y.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y
@@ -42,13 +43,9 @@ BEGIN
         IF v_old.IndexStatus <> 1 THEN
             RAISE EXCEPTION 'فقط سند موقت قابل تغییر است.' USING ERRCODE = 'check_violation';
         END IF;
-        IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailObjectBuyDeclaration r
-                     JOIN Tbl_Clr_DetailDocument d ON d.Company = r.Company AND d.RNObject = r.RefObject
-                      AND d.RNScruple = r.RefScruple AND d.DIndexDocument IN (1002, 1003)
-                      AND d.DDocumentDate > v_old.StartDate
-                    WHERE r.Company = v_actor.Company AND r.RefRecNo = v_key AND r.KindOfService = 1) THEN
-            RAISE EXCEPTION '%', 'بعد از تاریخ "' || v_old.StartDate || '" سند خرید صادر شده است!'
-                USING ERRCODE = 'check_violation';
+        v_locked := Clr.Fun_BuyDeclarationLocked(v_key);
+        IF v_locked IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_locked USING ERRCODE = 'check_violation';
         END IF;
     END IF;
 

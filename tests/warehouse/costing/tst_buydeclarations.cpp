@@ -168,6 +168,11 @@ private Q_SLOTS:
                            "RNScruple, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, "
                            "DDocumentDate) VALUES (1, 11, 1, 1, 2, ?, 5, 5, ?, 1, 1, ?)"),
             {unit, kind, date}));
+        const QString later = QStringLiteral("بعد از تاریخ \"1403/02/01\" سند خرید صادر شده است!");
+        QString locked;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.Fun_BuyDeclarationLocked(?)"), {key}, &locked),
+                 QString());
+        QCOMPARE(locked, blocks ? later : QString());
         const QString outcome = fSave(key, "1403/02/01",
                                       QStringLiteral("[{\"RefObject\": 1, \"RefScruple\": 101, "
                                                      "\"Rate\": \"7\"}]"));
