@@ -43,7 +43,7 @@ BEGIN
         IF v_old.IndexStatus <> 1 THEN
             RAISE EXCEPTION 'فقط سند موقت قابل تغییر است.' USING ERRCODE = 'check_violation';
         END IF;
-        v_locked := Clr.Fun_BuyDeclarationLocked(v_key);
+        v_locked := Clr.Fun_BuyDeclarationLocked(v_key, v_actor.Company);
         IF v_locked IS NOT NULL THEN
             RAISE EXCEPTION '%', v_locked USING ERRCODE = 'check_violation';
         END IF;
