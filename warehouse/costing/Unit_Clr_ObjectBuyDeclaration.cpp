@@ -18,6 +18,8 @@
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -216,6 +218,16 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
                                  {QStringLiteral("LastRate"), QStringLiteral("آخرین قیمت کالا")}},
                                 this);
     layout()->addWidget(MyDBGrid_Detail);
+    auto *panel = new QHBoxLayout;
+    Label_LastSalePrice = new QLabel(this);
+    Label_TechnicalSpecs = new QLabel(this);
+    panel->addWidget(new QLabel(QStringLiteral("آخرین اعلامیه قیمت فروش:"), this));
+    panel->addWidget(Label_LastSalePrice);
+    panel->addSpacing(24);
+    panel->addWidget(new QLabel(QStringLiteral("مشخصات فنی کالا:"), this));
+    panel->addWidget(Label_TechnicalSpecs, 1);
+    static_cast<QBoxLayout *>(layout())->addLayout(panel);
+    connect(ADO_Detail, &DataSet::currentChanged, this, [this] { pObjectProperties(); });
     addEditControls({ComboBox_KindOfService, MyEdit_BarCode, MyEdit_CodeObject, MyEdit_Group,
                      MyEdit_CodeFormal, MyEdit_Rate, ComboBox_TypePrice});
     for (QAction *action : {AclAddRow, AclRelocation, AclDeleteRow, AclShowList, AclCopyTypePrice}) {
@@ -319,6 +331,32 @@ void TForm_Clr_ObjectBuyDeclaration::pLoadRows(int recNo)
     ADO_Detail->setSql(RowsSql, {Session.CompanyCode, recNo});
     ADO_Detail->close();
     ADO_Detail->open();
+}
+
+void TForm_Clr_ObjectBuyDeclaration::pObjectProperties()
+{
+    if (ADO_Detail->isEmpty()) {
+        Label_LastSalePrice->clear();
+        Label_TechnicalSpecs->clear();
+        return;
+    }
+    const int kind = ADO_Detail->value(QStringLiteral("KindOfService")).toInt();
+    const int object = ADO_Detail->value(QStringLiteral("RefObject")).toInt();
+    try {
+        const QString rate =
+            fSqlValue(QStringLiteral("SELECT Rate FROM Sal.Fun_LastSalePrice(?, ?, ?, NULL, ?)"),
+                      {kind == 0 ? 1 : kind, object, ADO_Detail->value(QStringLiteral("RefScruple")).toInt(),
+                       Session.TodaySolar});
+        const QString specs =
+            kind == 1 ? fSqlValue(QStringLiteral("SELECT TechnicalSpecs FROM Tbl_Clr_DefineObject WHERE "
+                                                 "Company = ? AND RecNo = ?"),
+                                  {Session.CompanyCode, object})
+                      : QString();
+        const std::optional<Money> amount = Money::fromText(rate);
+        Label_LastSalePrice->setText(amount ? fFormatNumber(*amount) : QString());
+        Label_TechnicalSpecs->setText(specs);
+    } catch (const SqlError &) {
+    }
 }
 
 void TForm_Clr_ObjectBuyDeclaration::pRenumber()

@@ -28,6 +28,9 @@ public:
     QLabel *Label_Status = nullptr;
     DataSet *ADO_Detail = nullptr;
     TMyDBGrid *MyDBGrid_Detail;
+    // Under the rows: the current row's last sale declaration price and the item's technical specifications.
+    QLabel *Label_LastSalePrice = nullptr;
+    QLabel *Label_TechnicalSpecs = nullptr;
     // The row being entered: kind (item or service), barcode, code, unit, group number, seller's code, price
     // and kind of price.
     QComboBox *ComboBox_KindOfService;
@@ -87,6 +90,8 @@ private:
     void pLoadRows(int recNo);
     void pFollowStatus();
     void pRenumber();
+    // The panel under the rows for the current row; a failing read leaves it as it was.
+    void pObjectProperties();
     // The year's numbering of declarations (kind 3499), read as an edit begins.
     void pNumberingSetup();
     // The number typed where numbering is not automatic: given, free in the year, inside the range.

@@ -11,6 +11,7 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -214,6 +215,23 @@ private Q_SLOTS:
                      "',' ORDER BY Row) FROM Tbl_Clr_DetailObjectBuyDeclaration r WHERE r.RefRecNo = (SELECT "
                      "max(RecNo) FROM Tbl_Clr_HeadObjectBuyDeclaration)")),
                  QStringLiteral("1:1:1:107:1:0:0:2:70.000,2:2:40:101:0:5:20:2:9.000"));
+        // The panel under the rows: the item's technical specifications and its last sale declaration.
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineObject SET TechnicalSpecs = 'M8' WHERE RecNo = 1;"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal)"
+            " SELECT 1, 901, 'ریال', 1, '01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta"
+            " WHERE Company = 1 AND CodeValuta = 1);"
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant) SELECT 1, 900, '1403/01/01', 90, '1403/01/05', v.RecNo, 1"
+            " FROM Tbl_Acc_DefineValuta v WHERE v.Company = 1 AND v.CodeValuta = 1;"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+            " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 90001, 900, 1, 1, 1, 107, 1, 10,"
+            " 125000, 1);"
+            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 900")));
+        form.ADO_Detail->setRecNo(2);
+        form.ADO_Detail->setRecNo(1);
+        QCOMPARE(form.Label_TechnicalSpecs->text(), QStringLiteral("M8"));
+        QCOMPARE(form.Label_LastSalePrice->text(), QStringLiteral("125,000"));
         // Shown again: the rows with their barcode, group and seller.
         QCOMPARE(form.ADO_Detail->valueAt(1, QStringLiteral("GroupName")).toString(), QStringLiteral("عمده"));
         QCOMPARE(form.ADO_Detail->valueAt(0, QStringLiteral("BarCode")).toString(),
