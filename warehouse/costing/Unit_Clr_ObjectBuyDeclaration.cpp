@@ -1,6 +1,7 @@
 #include "costing/Unit_Clr_ObjectBuyDeclaration.h"
 
 #include "Unit_Clr_ExcelImport.h"
+#include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_Numbering.h"
@@ -180,7 +181,17 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
         if (!caption.isEmpty()) entry->addWidget(new QLabel(caption, this));
         entry->addWidget(box);
     }
+    ComboBox_Filter = new QComboBox(this);
+    ComboBox_Filter->addItem(QStringLiteral("همه کالاها"), QString());
+    QSqlQuery kinds = fOpenQuery(
+        QStringLiteral(
+            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY CodeKind"),
+        {Session.CompanyCode});
+    while (kinds.next())
+        ComboBox_Filter->addItem(kinds.value(1).toString(), kinds.value(0).toString());
     auto *rowBar = new QToolBar(this);
+    rowBar->addWidget(new QLabel(QStringLiteral("نوع کالا :"), this));
+    rowBar->addWidget(ComboBox_Filter);
     AclAddRow = fAddAction("AclInsert", QStringLiteral("درج در سطر آخر"), [this] { AclAddRowExecute(); });
     AclRelocation = fAddAction("AclRelocation", QStringLiteral("درج در سطر جاري"), [this] { fAddRow(true); });
     AclDeleteRow = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] {
@@ -442,7 +453,7 @@ void TForm_Clr_ObjectBuyDeclaration::AclShowListExecute()
         if (!codes.isEmpty()) MyEdit_BarCode->setText(codes.first());
     } else if (box == MyEdit_CodeObject && !service) {
         // The first item chosen goes into the box; with several, each becomes a row at the price entered.
-        const QStringList codes = RqstPickers::fPickItems(this, false);
+        const QStringList codes = fPickItems();
         if (codes.size() == 1) {
             MyEdit_CodeObject->setText(codes.first());
             vPickedScruple = 0;
@@ -496,6 +507,32 @@ void TForm_Clr_ObjectBuyDeclaration::AclShowListExecute()
                 RqstPickers::fPickFormal(this, QStringLiteral("CodeFormal"), QStringLiteral("2,3")))
             MyEdit_CodeFormal->setText(formal->code);
     }
+}
+
+QStringList TForm_Clr_ObjectBuyDeclaration::fPickItems()
+{
+    // Items' codes begin with their inventory kind's code.
+    const bool specials =
+        fSqlValue(QStringLiteral(
+                      "SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                  {Session.CompanyCode})
+            .toInt() == 1;
+    QList<std::pair<QString, QString>> columns{{QStringLiteral("Kind"), QStringLiteral("نوع محصول")},
+                                               {QStringLiteral("CodeObject"), QStringLiteral("کد محصول")},
+                                               {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")},
+                                               {QStringLiteral("NameObject"), QStringLiteral("عنوان محصول")}};
+    if (specials) columns.append({QStringLiteral("DesObject"), QStringLiteral("ویژگی ها")});
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral("SELECT 'کالا' AS Kind, CodeObject, TechnicalSpecs, NameObject, DesObject FROM "
+                       "Tbl_Clr_DefineObject WHERE Company = ? AND Active = 1 AND left(CodeObject, ?) LIKE "
+                       "coalesce(nullif(?, ''), '%') ORDER BY CodeObject"),
+        {Session.CompanyCode, ClrSession.ClrLenKind, ComboBox_Filter->currentData().toString()},
+        QStringLiteral("لیست محصولات"), columns, specials ? 770 : 600);
+    QStringList codes;
+    for (const QVariantMap &row : chosen)
+        codes << row.value(QStringLiteral("codeobject")).toString();
+    return codes;
 }
 
 void TForm_Clr_ObjectBuyDeclaration::AclCopyTypePriceExecute()

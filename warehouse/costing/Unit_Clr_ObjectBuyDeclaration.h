@@ -33,6 +33,8 @@ public:
     QLabel *Label_TechnicalSpecs = nullptr;
     // The row being entered: kind (item or service), barcode, code, unit, group number, seller's code, price
     // and kind of price.
+    // The inventory kind the item picker lists ("همه کالاها": every kind).
+    QComboBox *ComboBox_Filter;
     QComboBox *ComboBox_KindOfService;
     TMyEdit *MyEdit_BarCode;
     TMyEdit *MyEdit_CodeObject;
@@ -61,6 +63,8 @@ public:
     bool fAddRow(bool atCurrent = false);
     void AclAddRowExecute() { fAddRow(false); }
     void AclShowListExecute();
+    // The codes of the active items of the chosen inventory kind the user chose.
+    QStringList fPickItems();
     void AclCopyTypePriceExecute();
     // The rows of a declaration being issued from a workbook: barcode in B, item code in C, group in F, the
     // seller's code in G, price in H, kind of price in I, from the fourth row to the first without an item

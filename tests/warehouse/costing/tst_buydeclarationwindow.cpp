@@ -1,6 +1,7 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "costing/Unit_Clr_ObjectBuyDeclaration.h"
 #include "data/DataSet.h"
@@ -8,9 +9,12 @@
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_Filter.h"
+#include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,7 +46,10 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
             " VALUES (1, 1, '1403/01/01', '1403/12/30');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
-            " VALUES (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101);"
+            " VALUES (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101), (3, 1, '2001', 'روغن', 101);"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
+            "'قطعات'),"
+            " (2, 1, '2', 'مواد');"
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
             " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 99999);"
             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 3499);"
@@ -242,6 +249,31 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  (QStringList{QStringLiteral("Preview: Rep_Sal_SalePrice.fr3"),
                               QStringLiteral("Form: ارسال اطلاعات به")}));
+    }
+
+    // F7 on the code offers the active items of the inventory kind chosen; the item chosen goes into the box.
+    void itemsOfTheKindPicked()
+    {
+        TForm_Clr_ObjectBuyDeclaration form;
+        form.show();
+        form.AclNew->trigger();
+        form.ComboBox_Filter->setCurrentIndex(form.ComboBox_Filter->findText(QStringLiteral("مواد")));
+        form.MyEdit_CodeObject->setFocus();
+        int offered = 0;
+        QTimer::singleShot(0, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            offered = list->ADO_MultiList->recordCount();
+            list->MyDBGrid_ListMulti->selectionModel()->select(
+                list->ADO_MultiList->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        QCOMPARE(offered, 1);
+        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("2001"));
+        ScriptedResponder::clear();
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
     }
 
     // The advanced filter keeps the declarations its terms name; reading the list again keeps it.
