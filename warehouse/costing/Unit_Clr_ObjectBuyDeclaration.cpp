@@ -245,6 +245,21 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
         action->setEnabled(false);
         connect(AclOk, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
+    // Enter walks the entry line; on the price it puts the row in.
+    const QList<TMyEdit *> walk{MyEdit_BarCode, MyEdit_CodeObject, MyEdit_Group, MyEdit_CodeFormal,
+                                MyEdit_Rate};
+    for (int i = 0; i < walk.size(); ++i)
+        connect(walk.at(i), &QLineEdit::returnPressed, this, [this, walk, i] {
+            if (!fEditing()) return;
+            if (walk.at(i) == MyEdit_Rate) {
+                if (!MyEdit_Rate->text().trimmed().isEmpty()) fAddRow();
+                return;
+            }
+            // A barcode names the item: straight on to the price.
+            fSetFocus(walk.at(i) == MyEdit_BarCode && !MyEdit_BarCode->text().trimmed().isEmpty()
+                          ? MyEdit_Rate
+                          : walk.at(i + 1));
+        });
     // A code typed anew takes the item's own unit until another is chosen.
     connect(MyEdit_CodeObject, &QLineEdit::textEdited, this, [this] {
         vPickedScruple = 0;

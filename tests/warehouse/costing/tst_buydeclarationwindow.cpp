@@ -187,8 +187,13 @@ private Q_SLOTS:
             form.MyEdit_CodeFormal->setText(QLatin1String(seller));
             form.MyEdit_Rate->setText(QLatin1String(rate));
         };
-        enter(0, "6260001", "", "", "", "70");
-        form.AclAddRow->trigger();
+        // Scanned: Enter on the barcode goes on to the price, Enter on the price puts the row in.
+        enter(0, "6260001", "", "", "", "");
+        QTest::keyClick(form.MyEdit_BarCode, Qt::Key_Return);
+        QCOMPARE(form.focusWidget(), form.MyEdit_Rate);
+        form.MyEdit_Rate->setText(QStringLiteral("70"));
+        QTest::keyClick(form.MyEdit_Rate, Qt::Key_Return);
+        QCOMPARE(form.ADO_Detail->recordCount(), 1);
         enter(1, "", "S1", "5", "P20", "9");
         form.AclAddRow->trigger();
         QCOMPARE(fShownMessages(), QStringList());
