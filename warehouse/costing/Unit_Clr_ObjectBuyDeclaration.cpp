@@ -231,6 +231,7 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
     layout()->addWidget(MyDBGrid_Detail);
     auto *panel = new QHBoxLayout;
     Label_LastSalePrice = new QLabel(this);
+    Label_LastSalePrice->setMinimumWidth(120);
     Label_TechnicalSpecs = new QLabel(this);
     panel->addWidget(new QLabel(QStringLiteral("آخرین اعلامیه قیمت فروش:"), this));
     panel->addWidget(Label_LastSalePrice);
@@ -278,7 +279,7 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
     connect(AclOk, &QAction::enabledChanged, MyEdit_DocumentNo,
             [this](bool editing) { MyEdit_DocumentNo->setReadOnly(!editing || vAutomatic); });
     MyEdit_DocumentNo->setReadOnly(true);
-    resize(1000, 700);
+    resize(1280, 700);
     AclSearchExecute();
 }
 
