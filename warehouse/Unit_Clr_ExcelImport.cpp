@@ -11,6 +11,7 @@
 #include "data/Unit_XlsxWriter.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -120,6 +121,14 @@ QString fOpenGuide(const Columns &columns, const QString &title, const QString &
     }
     pOpenFile(path);
     return path;
+}
+
+void pExportGrid(QWidget *owner, DataSet *rows, TMyDBGrid *grid, const QString &title)
+{
+    if (!fExcelExportAllowed(owner, title)) return;
+    TForm_Main_ExportTo window(owner);
+    window.AddFieldToLisBox(rows, grid, title, title);
+    fShowFormModal(window);
 }
 
 QString fOpenTextGuide(const QStringList &lines, const QString &fileName)

@@ -12,7 +12,9 @@
 #include <functional>
 #include <utility>
 
+class DataSet;
 class QWidget;
+class TMyDBGrid;
 
 namespace ClrExcelImport {
 using Columns = QList<std::pair<QString, QString>>;
@@ -49,6 +51,9 @@ const Columns &fCarryColumns();
 
 // The workbook of warehouse documents: its columns in order (A to AG), each under the field the server reads.
 const Columns &fDocumentColumns();
+
+// The rows a grid shows to a workbook through the export window (right 30), titled and named as given.
+void pExportGrid(QWidget *owner, DataSet *rows, TMyDBGrid *grid, const QString &title);
 
 // The outcome of an import: the success box without refused lines, else the error box with them.
 void pShowOutcome(const QStringList &refused);

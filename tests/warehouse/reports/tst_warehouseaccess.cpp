@@ -244,6 +244,7 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("clr.fun_isbasereturndocumentused"), QStringLiteral("whether used")},
     {QStringLiteral("clr.fun_showsprices"), QStringLiteral("the price view itself")},
     {QStringLiteral("clr.fun_stylepriceblocks"), QStringLiteral("whether a costing change is blocked")},
+    {QStringLiteral("clr.fun_buydeclarationlocked"), QStringLiteral("whether a declaration may change")},
     {QStringLiteral("clr.fun_weightlocked"), QStringLiteral("whether a ticket is locked")},
     {QStringLiteral("clr.fun_cancelcountdocuments"),
      QStringLiteral("the count documents a cancellation takes, only for a document of a readable warehouse")},
