@@ -7,7 +7,9 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_CardexPrice.h"
@@ -250,7 +252,20 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
         pExportList(this, ADO_Perusal, MyDBGrid_Perusal, title,
                     vKind == ReviewKind::Stock ? QStringLiteral("مرور انبار") : QStringLiteral("مرور خرید"));
     });
+    AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"), [this] { pChart(); });
     AclExit->setText(QStringLiteral("خروج"));
+    // A period or option changed and not applied yet: the notice blinks until the rows are read again.
+    Label_Warning = new TPeriodWarning(this);
+    QList<QObject *> deferred{MyEdit_StartDate, MyEdit_EndDate};
+    for (QObject *edit : deferred)
+        connect(static_cast<QLineEdit *>(edit), &QLineEdit::textEdited, Label_Warning, &TPeriodWarning::pStart);
+    for (QCheckBox *box : {CheckBox_Start, CheckBox_Close, CheckBox_Selected, CheckBox_UnSelected, CheckBox_Tax,
+                           CheckBox_NoTax, CheckBox_Valuta})
+        if (box) connect(box, &QCheckBox::toggled, Label_Warning, &TPeriodWarning::pStart);
+    for (QCheckBox *box : std::as_const(CheckBox_Kinds))
+        connect(box, &QCheckBox::toggled, Label_Warning, &TPeriodWarning::pStart);
+    for (QComboBox *box : std::as_const(ComboBox_States))
+        connect(box, &QComboBox::currentIndexChanged, Label_Warning, &TPeriodWarning::pStart);
     auto *tools = new QToolBar(this);
     tools->addActions({AclApplicatorFilter, AclBackDetail, AclCircuit, AclCarryAnalysis, AclStockCard});
     if (stock) {
@@ -258,7 +273,7 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
         tools->addAction(AclSeverance);
     }
     tools->addSeparator();
-    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
+    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExportToChar, AclExit});
 
     auto *middle = new QHBoxLayout;
     middle->addWidget(views);
@@ -271,6 +286,7 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(options);
+    layout->addWidget(Label_Warning);
     layout->addLayout(middle, 1);
     setDataSet(ADO_Perusal);
     resize(1340, 720);
@@ -404,6 +420,7 @@ void TForm_Clr_Review::pFetch()
     QVariantList values;
     const QString sql = fSql(values, vPath);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    Label_Warning->pStop();
     ADO_Perusal->close();
     ADO_Perusal->setSql(sql, values);
     QString refusal;
@@ -561,6 +578,23 @@ void TForm_Clr_Review::pSeverance()
     TForm_Clr_Severance severance(fCurrentLevel(), vPath, vStack, MyEdit_StartDate->text(),
                                   MyEdit_EndDate->text(), fSource(), this);
     severance.exec();
+}
+
+void TForm_Clr_Review::pChart()
+{
+    if (!ADO_Perusal->isOpen()) return;
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(fSql(values, vPath));
+    TForm_Main_ExportToChart chart(this);
+    try {
+        chart.AddFieldToLisBox(sql, values, ADO_Perusal, MyDBGrid_Perusal,
+                               vKind == ReviewKind::Stock ? QStringLiteral("مرور انبار")
+                                                          : QStringLiteral("مرور خرید"));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    fShowFormModal(chart);
 }
 
 void TForm_Clr_Review::pPrint(int mode)

@@ -56,6 +56,8 @@ public:
     void pStockCard();
     // The breakdown of the current level's groups by another dimension (stock review).
     void pSeverance();
+    // The chart of the current level's rows.
+    void pChart();
     // Record numbers of the chosen rows: every selected row when two or more are, else the current one.
     QStringList fChosenRecNos() const;
     QString fCurrentLevel() const { return vStack.value(vStack.size() - 1); }
@@ -105,6 +107,8 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclExportTo;
+    QAction *AclExportToChar;
+    TPeriodWarning *Label_Warning;
 
 protected:
     void showEvent(QShowEvent *event) override;

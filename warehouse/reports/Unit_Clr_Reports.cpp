@@ -22,6 +22,7 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -159,6 +160,34 @@ void pOpenCellarDocument(int kind, int recNo)
     Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
 }
 
+TPeriodWarning::TPeriodWarning(QWidget *parent)
+    : QLabel(QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."), parent)
+{
+    setObjectName(QStringLiteral("Label_Warning"));
+    setStyleSheet(QStringLiteral("color: red"));
+    vBlink = new QTimer(this);
+    vBlink->setInterval(500);
+    connect(vBlink, &QTimer::timeout, this, [this] { setVisible(!isVisible()); });
+    hide();
+}
+
+void TPeriodWarning::pStart()
+{
+    show();
+    vBlink->start();
+}
+
+void TPeriodWarning::pStop()
+{
+    vBlink->stop();
+    hide();
+}
+
+bool TPeriodWarning::fOn() const
+{
+    return vBlink->isActive();
+}
+
 void pRegisterWarehouseReports()
 {
     Registry::pRegisterFormClass<TForm_Clr_CardexPrice>("TForm_Clr_CardexPrice");
@@ -183,7 +212,11 @@ void pRegisterWarehouseReportPrints()
         const char *caption;
     } templates[] = {
         {1014, "Rep_Clr_CardexValue", "کاردکس تعدادی کالا"},
+        {1016, "Rep_Clr_CardexValueOne", "کاردکس تعدادی کالا"},
+        {1017, "Rep_Clr_CardexValueTwo", "کاردکس تعدادی کالا"},
+        {1024, "Rep_Clr_CardexPrice", "کاردکس ریالی کالا"},
         {1027, "Rep_Clr_CardexPriceOne", "کاردکس ریالی کالا"},
+        {1028, "Rep_Clr_CardexPriceTwo", "کاردکس ریالی کالا"},
         {1029, "Rep_Clr_ProofPrice", "اثبات کاردکس"},
         {1600, "Rep_Clr_CellarPerusal", "مرور موجودي کالا"},
         {1601, "Rep_Clr_CellarPerusalShort", "مرور موجودي کالا"},

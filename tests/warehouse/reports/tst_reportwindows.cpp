@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Main_Pivot.h"
 #include "forms/Unit_MultiList.h"
 #include "reports/Unit_Clr_CardexPrice.h"
@@ -19,6 +20,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QMenu>
+#include <QSet>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -181,6 +185,61 @@ private Q_SLOTS:
         QCOMPARE(severance.vTable.item(0, 3)->text(), QStringLiteral("15"));
     }
 
+    // The breakdown's column filter: the warehouses chosen in the warehouse list are the only columns.
+    void breakdownFilter()
+    {
+        TForm_Clr_Severance severance(QStringLiteral("Object"), {}, {QStringLiteral("Object")},
+                                      QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"), 1);
+        severance.RadioButton_Columns.at(1)->setChecked(true);
+        QVERIFY(severance.AclFilter->isEnabled());
+        TForm_Main_Filter *filter = severance.fFilter(QStringLiteral("Cellar"));
+        QVERIFY(filter);
+        QVERIFY(severance.fBuild());
+        QCOMPARE(severance.vTable.columnCount(), 5);
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, "
+                                        "RecNo) VALUES (1, ?, ?, 0, '501')"),
+                         {Session.UserCode, filter->fFilterID()}));
+        QVERIFY(severance.fBuild());
+        QCOMPARE(severance.vTable.columnCount(), 4);
+        QCOMPARE(severance.vTable.horizontalHeaderItem(3)->text(), QStringLiteral("انبار ب"));
+        // Days and months have no list; each kind its own.
+        severance.RadioButton_Columns.at(5)->setChecked(true);
+        QVERIFY(!severance.AclFilter->isEnabled());
+        QVERIFY(!severance.fFilter(QStringLiteral("Day")));
+        QVERIFY(severance.fFilter(QStringLiteral("Document")) != filter);
+    }
+
+    // A changed period is told until the rows are read again; the chart takes the level's rows.
+    void reviewWarningAndChart_data()
+    {
+        QTest::addColumn<bool>("buy");
+        QTest::newRow("stock") << false;
+        QTest::newRow("purchases") << true;
+    }
+    void reviewWarningAndChart()
+    {
+        QFETCH(bool, buy);
+        std::unique_ptr<TForm_Clr_Review> review;
+        if (buy)
+            review = std::make_unique<TForm_Clr_BuyPerusal>();
+        else
+            review = std::make_unique<TForm_Clr_CellarPerusal>();
+        review->show();
+        QVERIFY(QTest::qWaitForWindowExposed(review.get()));
+        QVERIFY(!review->Label_Warning->fOn());
+        review->MyEdit_StartDate->selectAll();
+        QTest::keyClicks(review->MyEdit_StartDate, QStringLiteral("1403/02/01"));
+        QVERIFY(review->Label_Warning->fOn());
+        QCOMPARE(review->Label_Warning->text(), QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."));
+        review->AclApplicatorFilter->trigger();
+        QVERIFY(!review->Label_Warning->fOn() && review->Label_Warning->isHidden());
+        ScriptedResponder::clear();
+        review->AclExportToChar->trigger();
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').startsWith(QStringLiteral("Form:")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u' ')));
+        review->close();
+    }
+
     // The item turnover by warehouse and by document kind; a chosen warehouse narrows it; the balance by
     // kind counts every kind, those without a column of their own too.
     void itemTurnover()
@@ -314,6 +373,90 @@ private Q_SLOTS:
         Session.UserCode = CardOnly;
         TForm_Clr_CardexPrice closed;
         QVERIFY(!closed.ToolButton_Price->isEnabled());
+    }
+
+    // The pickers offer the user's warehouses and the items moved this year in the chosen warehouse; a place
+    // narrows the quantity view; each view and unit prints its own template; the description column shows
+    // on demand; opened locked, the card keeps its item and warehouse.
+    void stockCardPickersAndPlace()
+    {
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical)"
+            " VALUES (11, 1, 0, 500, '1', 'قفسه الف'), (12, 1, 0, 500, '2', 'قفسه ب'), (13, 1, 0, 500, '3',"
+            " 'قفسه خالی');"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (1, 1, 1, 11),"
+            " (2, 1, 2, 12);"
+            "UPDATE Tbl_Clr_DetailDocument SET RNPhysical = 12 WHERE Company = 1 AND DRecNo = 22;")));
+        // The items offered are those of document rows the user may view.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT DISTINCT 1, 3, ViewRight FROM Clr.Tbl_DocumentKindRights"
+            " WHERE IndexDocument IN (1001, 1002, 1121) AND ViewRight <> 0 ON CONFLICT DO NOTHING")));
+        TForm_Clr_CardexPrice card;
+        QVariantList values;
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeCellar, ' ') FROM (%1) l")
+                               .arg(card.fCellarListSql(values)),
+                           values),
+                 QStringLiteral("101 102"));
+        QString sql = card.fObjectListSql(values);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeObject, ' ') FROM (%1) l").arg(sql), values),
+                 QStringLiteral("1001 2002"));
+        card.pSetCellar(501);
+        QCOMPARE(card.Label_NameCellar->text(), QStringLiteral("انبار ب"));
+        sql = card.fObjectListSql(values);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeObject, ' ') FROM (%1) l").arg(sql), values),
+                 QStringLiteral("2002"));
+        card.pSetCellar(500);
+        sql = card.fPhysicalListSql(values);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodePhysical, ' ') FROM (%1) l").arg(sql), values),
+                 QStringLiteral("1 2"));
+        card.pSetPhysical(12);
+        sql = card.fObjectListSql(values);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeObject, ' ') FROM (%1) l").arg(sql), values),
+                 QStringLiteral("2002"));
+        card.pSetObject(2);
+        QCOMPARE(card.MyEdit_CodePhysical->text(), QStringLiteral("2"));
+        QVERIFY(card.pRun());
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "ImportPriValue", "NamePhysical"}),
+                 QStringLiteral("2/7/قفسه ب"));
+        card.pSetPhysical(11);
+        QVERIFY(card.pRun());
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo"}), QString());
+        // Another warehouse has other places.
+        card.pSetCellar(501);
+        QCOMPARE(card.vRNPhysical, 0);
+        card.pSetCellar(500);
+        // The description column, in the quantity view alone.
+        const auto desShown = [&card] {
+            for (int i = 0; i < card.MyDBGrid_Report->Columns().Count(); ++i)
+                if (card.MyDBGrid_Report->Columns().Items(i)->FieldName() == QLatin1String("Des"))
+                    return card.MyDBGrid_Report->Columns().Items(i)->Visible();
+            return false;
+        };
+        QVERIFY(!desShown());
+        card.CheckBox_Des->setChecked(true);
+        QVERIFY(desShown());
+        QStringList templates;
+        for (bool money : {false, true}) {
+            card.pSetMoneyView(money);
+            for (int unit = 0; unit < 3; ++unit) {
+                const QString name = card.fPrintTemplate(unit);
+                QVERIFY2(QFile::exists(qEnvironmentVariable("TARVANEL_REPORTS") + u'/' + name +
+                                       QStringLiteral(".fr3")),
+                         qPrintable(name));
+                templates << name;
+            }
+        }
+        QVERIFY(!desShown());
+        QCOMPARE(QSet<QString>(templates.begin(), templates.end()).size(), 6);
+        QCOMPARE(card.PopupMenu_Print->actions().size(), 3);
+        QVERIFY(card.AclPrintSetup->isEnabled());
+        card.pLock();
+        QVERIFY(!card.AclSelectObject->isEnabled() && !card.AclSelectCellar->isEnabled() &&
+                !card.AclApplicatorFilter->isEnabled() && !card.CheckBox_Start->isEnabled() &&
+                card.MyEdit_CodeObject->isReadOnly() && !card.AclShowDocument->isVisible());
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET RNPhysical = NULL WHERE Company = 1;"
+            "DELETE FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = 1;")));
     }
 
     // Item 1: 10 opened, 5 of serial S1 received, 15 issued; sales reserve 2 of S1 and 3 of no serial. The
