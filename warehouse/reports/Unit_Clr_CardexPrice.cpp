@@ -242,13 +242,12 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     // One menu for preview and design; its Tag says which, and each item picks the unit.
     PopupMenu_Print = new QMenu(this);
     PopupMenu_Print->setObjectName(QStringLiteral("PopupMenu_Print"));
-    for (const auto &[caption, unit] : {std::pair{"چاپ واحد اصلي", 0}, std::pair{"چاپ واحد فرعي", 1},
-                                        std::pair{"چاپ هر دو واحد", 2}}) {
+    for (const auto &[caption, unit] :
+         {std::pair{"چاپ واحد اصلي", 0}, std::pair{"چاپ واحد فرعي", 1}, std::pair{"چاپ هر دو واحد", 2}}) {
         QAction *item = PopupMenu_Print->addAction(QString::fromUtf8(caption));
         item->setData(unit);
-        connect(item, &QAction::triggered, this, [this, unit = unit] {
-            pPrint(unit, PopupMenu_Print->property("Tag").toInt() == 1 ? 3 : 2);
-        });
+        connect(item, &QAction::triggered, this,
+                [this, unit = unit] { pPrint(unit, PopupMenu_Print->property("Tag").toInt() == 1 ? 3 : 2); });
     }
     const auto showPrintMenu = [this](int tag) {
         PopupMenu_Print->setProperty("Tag", tag);
@@ -257,9 +256,12 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("چاپ"), [showPrintMenu] { showPrintMenu(0); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
-    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [showPrintMenu] { showPrintMenu(1); });
-    AclSelectCellar = fAddAction("AclSelectCellar", QStringLiteral("لیست انبارها"), [this] { pSelectCellar(); });
-    AclSelectObject = fAddAction("AclSelectObject", QStringLiteral("لیست کالاها"), [this] { pSelectObject(); });
+    AclPrintSetup =
+        fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [showPrintMenu] { showPrintMenu(1); });
+    AclSelectCellar =
+        fAddAction("AclSelectCellar", QStringLiteral("لیست انبارها"), [this] { pSelectCellar(); });
+    AclSelectObject =
+        fAddAction("AclSelectObject", QStringLiteral("لیست کالاها"), [this] { pSelectObject(); });
     AclSelectPhysical =
         fAddAction("AclSelectPhysical", QStringLiteral("لیست محل فیزیکی"), [this] { pSelectPhysical(); });
     placePicker->setDefaultAction(AclSelectPhysical);
@@ -350,8 +352,9 @@ void TForm_Clr_CardexPrice::pFindObject()
         if (q.next()) {
             vRNObject = q.value(0).toInt();
             Label_NameObject->setText(q.value(1).toString());
-            Label_ObjectKind->setText((vMoney ? QStringLiteral("روش قيمت گذاري: ") : QStringLiteral("نوع کالا: ")) +
-                                      q.value(vMoney ? 5 : 4).toString());
+            Label_ObjectKind->setText(
+                (vMoney ? QStringLiteral("روش قيمت گذاري: ") : QStringLiteral("نوع کالا: ")) +
+                q.value(vMoney ? 5 : 4).toString());
             vStylePrice = q.value(2).toInt();
             CheckBox_SubCardex->setEnabled(vStylePrice == 2);
             if (vStylePrice != 2) CheckBox_SubCardex->setChecked(false);
@@ -372,11 +375,12 @@ void TForm_Clr_CardexPrice::pFindCellar()
     if (!MyEdit_CodeCellar->text().trimmed().isEmpty()) {
         try {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT c.RecNo, c.NameCellar, (SELECT string_agg(k.NameKind, '، ' ORDER BY "
-                               "k.CodeKind) FROM Tbl_Clr_CellarKind x JOIN Tbl_Clr_DefineCellarKind k ON "
-                               "k.Company = x.Company AND k.RecNo = x.RefKind WHERE x.Company = c.Company AND "
-                               "x.RefCellar = c.RecNo) FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND "
-                               "c.CodeCellar = ?"),
+                QStringLiteral(
+                    "SELECT c.RecNo, c.NameCellar, (SELECT string_agg(k.NameKind, '، ' ORDER BY "
+                    "k.CodeKind) FROM Tbl_Clr_CellarKind x JOIN Tbl_Clr_DefineCellarKind k ON "
+                    "k.Company = x.Company AND k.RecNo = x.RefKind WHERE x.Company = c.Company AND "
+                    "x.RefCellar = c.RecNo) FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND "
+                    "c.CodeCellar = ?"),
                 {Session.CompanyCode, MyEdit_CodeCellar->text().trimmed()});
             if (q.next()) {
                 vRNCellar = q.value(0).toInt();
@@ -397,9 +401,10 @@ void TForm_Clr_CardexPrice::pFindPhysical()
     Label_NamePhysical->clear();
     if (vRNPhysical == 0) return;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodePhysical, NamePhysical FROM Tbl_Clr_PhysicalPlace "
-                                                "WHERE Company = ? AND RecNo = ?"),
-                                 {Session.CompanyCode, vRNPhysical});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT CodePhysical, NamePhysical FROM Tbl_Clr_PhysicalPlace "
+                                      "WHERE Company = ? AND RecNo = ?"),
+                       {Session.CompanyCode, vRNPhysical});
         if (q.next()) {
             MyEdit_CodePhysical->setText(q.value(0).toString());
             Label_NamePhysical->setText(q.value(1).toString());
@@ -488,9 +493,9 @@ void TForm_Clr_CardexPrice::pSelectCellar()
 {
     QVariantList values;
     const QString sql = fCellarListSql(values);
-    const QVariant code = fPicked(this, QStringLiteral("لیست انبارها"), sql, values,
-                                  {{"CodeCellar", "کد انبار"}, {"NameCellar", "عنوان انبار"}},
-                                  QStringLiteral("CodeCellar"));
+    const QVariant code =
+        fPicked(this, QStringLiteral("لیست انبارها"), sql, values,
+                {{"CodeCellar", "کد انبار"}, {"NameCellar", "عنوان انبار"}}, QStringLiteral("CodeCellar"));
     if (!code.isValid()) return;
     MyEdit_CodeCellar->setText(code.toString());
     pFindCellar();
@@ -516,17 +521,19 @@ void TForm_Clr_CardexPrice::pSelectPhysical()
 {
     QVariantList values;
     const QString sql = fPhysicalListSql(values);
-    const QVariant place = fPicked(this, QStringLiteral("لیست محل فیزیکی"), sql, values,
-                                   {{"CodePhysical", "کد"}, {"NamePhysical", "عنوان"}},
-                                   QStringLiteral("RNPhysical"));
+    const QVariant place =
+        fPicked(this, QStringLiteral("لیست محل فیزیکی"), sql, values,
+                {{"CodePhysical", "کد"}, {"NamePhysical", "عنوان"}}, QStringLiteral("RNPhysical"));
     // Closing without a choice clears the place.
     pSetPhysical(place.isValid() ? place.toInt() : 0);
 }
 
 QString TForm_Clr_CardexPrice::fPrintTemplate(int unit) const
 {
-    static const char *const value[] = {"Rep_Clr_CardexValueOne", "Rep_Clr_CardexValueTwo", "Rep_Clr_CardexValue"};
-    static const char *const price[] = {"Rep_Clr_CardexPriceOne", "Rep_Clr_CardexPriceTwo", "Rep_Clr_CardexPrice"};
+    static const char *const value[] = {"Rep_Clr_CardexValueOne", "Rep_Clr_CardexValueTwo",
+                                        "Rep_Clr_CardexValue"};
+    static const char *const price[] = {"Rep_Clr_CardexPriceOne", "Rep_Clr_CardexPriceTwo",
+                                        "Rep_Clr_CardexPrice"};
     const int index = unit < 0 || unit > 2 ? 0 : unit;
     return QString::fromLatin1(vMoney ? price[index] : value[index]);
 }
@@ -539,10 +546,11 @@ void TForm_Clr_CardexPrice::pPrint(int unit, int mode)
     QString units[2];
     try {
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT (SELECT s.NameScruple FROM Tbl_Clr_DefineScruple s WHERE s.Company = "
-                           "o.Company AND s.RecNo = o.RNScruple), (SELECT s.NameScruple FROM "
-                           "Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND s.RecNo = o.RNSecScruple) "
-                           "FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?"),
+            QStringLiteral(
+                "SELECT (SELECT s.NameScruple FROM Tbl_Clr_DefineScruple s WHERE s.Company = "
+                "o.Company AND s.RecNo = o.RNScruple), (SELECT s.NameScruple FROM "
+                "Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND s.RecNo = o.RNSecScruple) "
+                "FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?"),
             {Session.CompanyCode, vRNObject});
         if (q.next()) {
             units[0] = q.value(0).toString();
@@ -554,14 +562,15 @@ void TForm_Clr_CardexPrice::pPrint(int unit, int mode)
     }
     const QString cellar =
         Label_NameCellar->text().isEmpty() ? QStringLiteral("همه انبارها") : Label_NameCellar->text();
-    pReportRows(this, mode, fPrintTemplate(unit), windowTitle(),
-                QStringLiteral("SELECT c.*, ?::text AS CodeObject, ?::text AS NameObject, ?::text AS StartDate, "
-                               "?::text AS EndDate, ?::text AS HeadNameCellar, ?::text AS PriScruple, ?::text AS "
-                               "ForScruple FROM (%1) c")
-                    .arg(sql),
-                QVariantList{MyEdit_CodeObject->text().trimmed(), Label_NameObject->text(),
-                             MyEdit_StartDate->text(), MyEdit_EndDate->text(), cellar, units[0], units[1]} +
-                    values);
+    pReportRows(
+        this, mode, fPrintTemplate(unit), windowTitle(),
+        QStringLiteral("SELECT c.*, ?::text AS CodeObject, ?::text AS NameObject, ?::text AS StartDate, "
+                       "?::text AS EndDate, ?::text AS HeadNameCellar, ?::text AS PriScruple, ?::text AS "
+                       "ForScruple FROM (%1) c")
+            .arg(sql),
+        QVariantList{MyEdit_CodeObject->text().trimmed(), Label_NameObject->text(), MyEdit_StartDate->text(),
+                     MyEdit_EndDate->text(), cellar, units[0], units[1]} +
+            values);
 }
 
 void TForm_Clr_CardexPrice::pSetObject(int recNo)
@@ -677,15 +686,9 @@ QString TForm_Clr_CardexPrice::fTotalsSql(QVariantList &values) const
 {
     // The panel sums the rows the card lists, so it leaves out the kinds the card leaves out.
     // The place narrows the quantity view alone.
-    values = {vRNObject,
-              vRNCellar,
-              vMoney ? 0 : vRNPhysical,
-              MyEdit_StartDate->text(),
-              MyEdit_EndDate->text(),
-              vMoney,
-              fSerial(),
-              CheckBox_Start->isChecked(),
-              CheckBox_Close->isChecked()};
+    values = {
+        vRNObject, vRNCellar, vMoney ? 0 : vRNPhysical,    MyEdit_StartDate->text(),   MyEdit_EndDate->text(),
+        vMoney,    fSerial(), CheckBox_Start->isChecked(), CheckBox_Close->isChecked()};
     return QStringLiteral("SELECT * FROM Clr.Fun_CardexTotals(?, ?, ?, ?, ?, ?, ?, NULL, ?, ?)");
 }
 

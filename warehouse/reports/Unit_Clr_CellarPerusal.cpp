@@ -258,9 +258,10 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     Label_Warning = new TPeriodWarning(this);
     QList<QObject *> deferred{MyEdit_StartDate, MyEdit_EndDate};
     for (QObject *edit : deferred)
-        connect(static_cast<QLineEdit *>(edit), &QLineEdit::textEdited, Label_Warning, &TPeriodWarning::pStart);
-    for (QCheckBox *box : {CheckBox_Start, CheckBox_Close, CheckBox_Selected, CheckBox_UnSelected, CheckBox_Tax,
-                           CheckBox_NoTax, CheckBox_Valuta})
+        connect(static_cast<QLineEdit *>(edit), &QLineEdit::textEdited, Label_Warning,
+                &TPeriodWarning::pStart);
+    for (QCheckBox *box : {CheckBox_Start, CheckBox_Close, CheckBox_Selected, CheckBox_UnSelected,
+                           CheckBox_Tax, CheckBox_NoTax, CheckBox_Valuta})
         if (box) connect(box, &QCheckBox::toggled, Label_Warning, &TPeriodWarning::pStart);
     for (QCheckBox *box : std::as_const(CheckBox_Kinds))
         connect(box, &QCheckBox::toggled, Label_Warning, &TPeriodWarning::pStart);

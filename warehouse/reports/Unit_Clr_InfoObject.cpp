@@ -55,12 +55,13 @@ TForm_Clr_InfoObject::TForm_Clr_InfoObject(int object, int cellar, QWidget *pare
     layout->addLayout(grid);
     try {
         QSqlQuery name = fOpenQuery(
-            QStringLiteral("SELECT o.CodeObject || ' - ' || o.NameObject, (SELECT s.NameScruple FROM "
-                           "Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND s.RecNo = o.RNScruple), "
-                           "(SELECT s.NameScruple FROM Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND "
-                           "s.RecNo = o.RNSecScruple), (SELECT c.CodeCellar || ' - ' || c.NameCellar FROM "
-                           "Tbl_Clr_DefineCellar c WHERE c.Company = o.Company AND c.RecNo = ?) FROM "
-                           "Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?"),
+            QStringLiteral(
+                "SELECT o.CodeObject || ' - ' || o.NameObject, (SELECT s.NameScruple FROM "
+                "Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND s.RecNo = o.RNScruple), "
+                "(SELECT s.NameScruple FROM Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND "
+                "s.RecNo = o.RNSecScruple), (SELECT c.CodeCellar || ' - ' || c.NameCellar FROM "
+                "Tbl_Clr_DefineCellar c WHERE c.Company = o.Company AND c.RecNo = ?) FROM "
+                "Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?"),
             {cellar, Session.CompanyCode, object});
         if (name.next()) {
             Label_Object->setText(QStringLiteral("کــــد کالا : ") + name.value(0).toString());

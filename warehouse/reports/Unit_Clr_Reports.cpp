@@ -4,6 +4,7 @@
 #include "data/Registry.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_Pivot.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
@@ -33,8 +34,9 @@ const QStringList FilterLevels{"Kind",    "Cellar", "Physical",   "Object",  "Ba
 // The analytic pivot report the warehouse, accounting and sales menus share. The menu's system code
 // (vCodeSystem, set before the window is shown) chooses the sources offered: those of the pivot catalogue
 // from the code up to its tens (10: 11 the warehouses, 12 the items, 13 the goods requests, 14 the
-// documents, where it opens; 20: 21 the vouchers). The stock card and the stock review belong to the
-// warehouse alone, the account review to the accounting.
+// documents, where it opens; 20: 21 the vouchers; 30: 31 the sale document rows). The stock card and the
+// stock review belong to the warehouse alone; the system's review button opens the accounting's or the
+// sales' review.
 class TForm_Clr_ReportPivot : public TForm_Main_Pivot
 {
 public:
@@ -60,11 +62,20 @@ public:
             review.exec();
         });
         // The accounting's review, where the accounting module is there: a window of its own beside the
-        // pivot (a child of it, so the modal pivot does not block it).
+        // pivot (a child of it, so the modal pivot does not block it); the sales review, modal.
         AclAccountPerusal = fAddAction("AclAccountPerusal", QStringLiteral("مرور  سيستم"), [this] {
-            if (fAccessDenied(QStringLiteral("مشاهده مرور"), 469)) return;
-            QWidget *review = Registry::fCreateForm(QStringLiteral("TForm_Acc_AccountPerusal"), this).form;
+            const bool sales = vSystem / 10 == 3;
+            if (fAccessDenied(QStringLiteral("مشاهده مرور"), sales ? 3148 : 469)) return;
+            QWidget *review = Registry::fCreateForm(sales ? QStringLiteral("TForm_Sal_SalePerusal")
+                                                          : QStringLiteral("TForm_Acc_AccountPerusal"),
+                                                    this)
+                                  .form;
             if (!review) return;
+            if (auto *dialog = qobject_cast<QDialog *>(review); sales && dialog) {
+                fShowFormModal(*dialog);
+                delete dialog;
+                return;
+            }
             review->setAttribute(Qt::WA_DeleteOnClose);
             pMakeChildWindow(review);
             review->show();
@@ -86,6 +97,7 @@ private:
     void pSetSystem(const QString &code)
     {
         const int system = code.toInt();
+        vSystem = system;
         const QSignalBlocker blocker(Sources);
         Sources->clear();
         try {
@@ -103,13 +115,16 @@ private:
         const bool warehouse = system / 10 == 1;
         AclCardex->setVisible(warehouse);
         AclPerusal->setVisible(warehouse);
-        AclAccountPerusal->setVisible(system / 10 == 2 && Registry::fHasForm(QStringLiteral("TForm_Acc_AccountPerusal")));
+        AclAccountPerusal->setVisible(
+            (system / 10 == 2 && Registry::fHasForm(QStringLiteral("TForm_Acc_AccountPerusal"))) ||
+            (system / 10 == 3 && Registry::fHasForm(QStringLiteral("TForm_Sal_SalePerusal"))));
     }
 
     QComboBox *Sources;
     QAction *AclCardex;
     QAction *AclPerusal;
     QAction *AclAccountPerusal;
+    int vSystem = 10;
 };
 } // namespace
 

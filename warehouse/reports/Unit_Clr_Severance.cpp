@@ -1,8 +1,8 @@
 #include "reports/Unit_Clr_Severance.h"
 
 #include "Unit_Clr_Settings.h"
-#include "data/Unit_Sql.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
@@ -128,8 +128,7 @@ TForm_Main_Filter *TForm_Clr_Severance::fFilter(const QString &column)
         const QVariantList company(QLatin1String(f.term).count(u'?'), Session.CompanyCode);
         filter->pAddItemDBGrid(QStringLiteral("ColKey;") + QLatin1String(f.key), QString::fromUtf8(f.caption),
                                QLatin1String(f.table), QLatin1String(f.term), QLatin1String(f.fields),
-                               QStringLiteral("کد,عنوان"), QStringLiteral("80,200"),
-                               company);
+                               QStringLiteral("کد,عنوان"), QStringLiteral("80,200"), company);
         return vFilters.emplace(column, std::move(filter)).first->second.get();
     }
     return nullptr;

@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
@@ -14,6 +15,7 @@
 #include "reports/Unit_Clr_CellarPerusal.h"
 #include "reports/Unit_Clr_ObjectCircuit.h"
 #include "reports/Unit_Clr_ReportCostcontractingMaterials.h"
+#include "reports/Unit_Clr_Reports.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "reports/Unit_Clr_Severance.h"
 
@@ -21,11 +23,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QMenu>
-#include <QSet>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -196,9 +198,10 @@ private Q_SLOTS:
         QVERIFY(filter);
         QVERIFY(severance.fBuild());
         QCOMPARE(severance.vTable.columnCount(), 5);
-        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, "
-                                        "RecNo) VALUES (1, ?, ?, 0, '501')"),
-                         {Session.UserCode, filter->fFilterID()}));
+        QVERIFY(
+            fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, "
+                                    "RecNo) VALUES (1, ?, ?, 0, '501')"),
+                     {Session.UserCode, filter->fFilterID()}));
         QVERIFY(severance.fBuild());
         QCOMPARE(severance.vTable.columnCount(), 4);
         QCOMPARE(severance.vTable.horizontalHeaderItem(3)->text(), QStringLiteral("انبار ب"));
@@ -230,7 +233,8 @@ private Q_SLOTS:
         review->MyEdit_StartDate->selectAll();
         QTest::keyClicks(review->MyEdit_StartDate, QStringLiteral("1403/02/01"));
         QVERIFY(review->Label_Warning->fOn());
-        QCOMPARE(review->Label_Warning->text(), QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."));
+        QCOMPARE(review->Label_Warning->text(),
+                 QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."));
         review->AclApplicatorFilter->trigger();
         QVERIFY(!review->Label_Warning->fOn() && review->Label_Warning->isHidden());
         ScriptedResponder::clear();
@@ -381,15 +385,18 @@ private Q_SLOTS:
     void stockCardPickersAndPlace()
     {
         QVERIFY(fRunReshaping(QStringLiteral(
-            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical)"
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+            "NamePhysical)"
             " VALUES (11, 1, 0, 500, '1', 'قفسه الف'), (12, 1, 0, 500, '2', 'قفسه ب'), (13, 1, 0, 500, '3',"
             " 'قفسه خالی');"
-            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (1, 1, 1, 11),"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (1, 1, 1, "
+            "11),"
             " (2, 1, 2, 12);"
             "UPDATE Tbl_Clr_DetailDocument SET RNPhysical = 12 WHERE Company = 1 AND DRecNo = 22;")));
         // The items offered are those of document rows the user may view.
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineAccessUser SELECT DISTINCT 1, 3, ViewRight FROM Clr.Tbl_DocumentKindRights"
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT DISTINCT 1, 3, ViewRight FROM "
+            "Clr.Tbl_DocumentKindRights"
             " WHERE IndexDocument IN (1001, 1002, 1121) AND ViewRight <> 0 ON CONFLICT DO NOTHING")));
         TForm_Clr_CardexPrice card;
         QVariantList values;
@@ -407,8 +414,9 @@ private Q_SLOTS:
                  QStringLiteral("2002"));
         card.pSetCellar(500);
         sql = card.fPhysicalListSql(values);
-        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodePhysical, ' ') FROM (%1) l").arg(sql), values),
-                 QStringLiteral("1 2"));
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT string_agg(CodePhysical, ' ') FROM (%1) l").arg(sql), values),
+            QStringLiteral("1 2"));
         card.pSetPhysical(12);
         sql = card.fObjectListSql(values);
         QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeObject, ' ') FROM (%1) l").arg(sql), values),
@@ -454,9 +462,9 @@ private Q_SLOTS:
         QVERIFY(!card.AclSelectObject->isEnabled() && !card.AclSelectCellar->isEnabled() &&
                 !card.AclApplicatorFilter->isEnabled() && !card.CheckBox_Start->isEnabled() &&
                 card.MyEdit_CodeObject->isReadOnly() && !card.AclShowDocument->isVisible());
-        QVERIFY(fRunReshaping(QStringLiteral(
-            "UPDATE Tbl_Clr_DetailDocument SET RNPhysical = NULL WHERE Company = 1;"
-            "DELETE FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = 1;")));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNPhysical = NULL WHERE Company = 1;"
+                           "DELETE FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = 1;")));
     }
 
     // Item 1: 10 opened, 5 of serial S1 received, 15 issued; sales reserve 2 of S1 and 3 of no serial. The
@@ -535,6 +543,75 @@ private Q_SLOTS:
         QCOMPARE(again.fLayoutShown(), pivot.fLayoutShown());
         QCOMPARE(again.Model->rowCount(), 3);
     }
+    // The sales menu's pivot offers the sale document rows: a return counts negative, the row factors add and
+    // deduct, documents of processes the user may not view and rows of warehouses it may not view are left
+    // out, and amounts need the sale amounts right.
+    void salesPivot()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind)"
+            " VALUES (1, 20, '20', 'فاکتور', 3002);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IndexTypeProcess)"
+            " VALUES (1, 21, '21', 'فروش', 1), (1, 22, '22', 'برگشت', 2), (1, 23, '23', 'پنهان', 1);"
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView)"
+            " VALUES (1, 1, 21, 20, 3, 1), (1, 2, 22, 20, 3, 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate,"
+            " IndexDocument, RefForm, RefProcess) VALUES (1, 9001, '1403/01/01', 1, '1403/04/05', 3002, 20, "
+            "21),"
+            " (1, 9002, '1403/01/01', 2, '1403/07/01', 3002, 20, 22), (1, 9003, '1403/01/01', 3, "
+            "'1403/04/05',"
+            " 3002, 20, 23);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNCellar,"
+            " Qty, PriQty, Rate, DIndexStatus) VALUES (1, 90011, 9001, 1, 1, 1, 500, 3, 3, 100, 2),"
+            " (1, 90012, 9001, 2, 1, 2, 501, 2, 2, 1000, 2), (1, 90021, 9002, 1, 1, 1, 500, 1, 1, 100, 2),"
+            " (1, 90031, 9003, 1, 1, 1, 500, 5, 5, 100, 2);"
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, IndexType, AmountBelong)"
+            " VALUES (1, 1, 9001, 90011, 1, 10), (1, 2, 9001, 90011, 2, 4);"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 3195), (1, 3, 3341) ON CONFLICT DO "
+            "NOTHING")));
+        pRegisterWarehouseReports();
+        QWidget *form = Registry::fCreateForm(QStringLiteral("TForm_Clr_ReportPivot"), nullptr).form;
+        std::unique_ptr<TForm_Main_Pivot> pivot(qobject_cast<TForm_Main_Pivot *>(form));
+        QVERIFY(pivot);
+        pivot->setProperty("vCodeSystem", QStringLiteral("30"));
+        auto *kinds = pivot->findChild<QComboBox *>(QStringLiteral("ComboBox_TypeReport"));
+        QCOMPARE(kinds->count(), 1);
+        QCOMPARE(kinds->itemText(0), QStringLiteral("اسناد"));
+        QCOMPARE(pivot->Model->report(), 31);
+        QVERIFY(pivot->findChild<QAction *>(QStringLiteral("AclCardex"))->isVisible() == false);
+        pivot->MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        pivot->MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+        pivot->pShowLayout({{"NameProcess", "Season"}, {}, {"PriQty", "Net", "Rows"}});
+        pivot->pApply();
+        QCOMPARE(pivot->Model->fSum({}, {}, 0).toString(), QStringLiteral("4"));
+        QCOMPARE(pivot->Model->fSum({}, {}, 1).toString(), QStringLiteral("2206"));
+        QCOMPARE(pivot->Model->fSum({QStringLiteral("برگشت"), QStringLiteral("پاییز")}, {}, 1).toString(),
+                 QStringLiteral("-100"));
+        // The rows of warehouse B go with its view right; without the amounts right no amount is read.
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 0 WHERE UserID = 3 AND "
+                           "RNCellar = 501;"
+                           "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 3341")));
+        QCOMPARE(fSqlValue(
+                     QStringLiteral("SELECT concat_ws('/', trim_scale(sum(PriQty)), sum(Net), count(*)) FROM "
+                                    "Sal.Fun_PivotDocuments('1403/01/01', '1403/12/29')")),
+                 QStringLiteral("2/2"));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 1 WHERE UserID = 3;"
+                           "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 3195;"
+                           "DELETE FROM Sal.Tbl_DetailBelong WHERE Company = 1;"
+                           "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1;"
+                           "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1;"
+                           "DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1;"
+                           "DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1;"
+                           "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 20;")));
+        // Without the report's right the server refuses the source.
+        QVERIFY(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_PivotDocuments('1403/01/01', "
+                                            "'1403/12/29')"))
+                    .contains(QStringLiteral("دسترسی")));
+    }
+
     // The pivot's other warehouse sources: items (one row per place and barcode, the last purchase rate on
     // each), goods requests by kind and warehouses per permission row; a layout saved for one source is
     // not offered under another.
