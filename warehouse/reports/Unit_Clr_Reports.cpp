@@ -229,7 +229,8 @@ void pRegisterWarehouseReportPrints()
         {1014, "Rep_Clr_CardexValue", "کاردکس تعدادی کالا"},
         {1016, "Rep_Clr_CardexValueOne", "کاردکس تعدادی کالا"},
         {1017, "Rep_Clr_CardexValueTwo", "کاردکس تعدادی کالا"},
-        {1024, "Rep_Clr_CardexPrice", "کاردکس ریالی کالا"},
+        // 1024 is the purchase request approval's already.
+        {1031, "Rep_Clr_CardexPrice", "کاردکس ریالی کالا"},
         {1027, "Rep_Clr_CardexPriceOne", "کاردکس ریالی کالا"},
         {1028, "Rep_Clr_CardexPriceTwo", "کاردکس ریالی کالا"},
         {1029, "Rep_Clr_ProofPrice", "اثبات کاردکس"},
