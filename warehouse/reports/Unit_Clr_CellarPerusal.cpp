@@ -3,6 +3,7 @@
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -18,6 +19,7 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
+#include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,8 +119,15 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     ADO_Perusal->setFetchMode(DataSet::FetchMode::OnDemand);
     ADO_Perusal->setKeyFields({QStringLiteral("Seq")});
 
-    MyEdit_StartDate = fPeriodEdit(this, true);
-    MyEdit_EndDate = fPeriodEdit(this, false);
+    // The period box: fiscal years, months and dates kept in step, from the year's start to today (the
+    // year's end when today is later).
+    Period = new TFiscalPeriod(this,
+                               Session.FiscalYearStart.isEmpty()
+                                   ? Session.TodaySolar.left(4) + QStringLiteral("/01/01")
+                                   : Session.FiscalYearStart,
+                               fReportEndDate());
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
     MyEdit_StartDate->setFixedWidth(90);
     MyEdit_EndDate->setFixedWidth(90);
     RadioButton_Primary = new QRadioButton(QStringLiteral("اصلي"), this);
@@ -127,15 +136,14 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     connect(RadioButton_Primary, &QRadioButton::toggled, this, [this] { pColumns(); });
 
     auto *options = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
-    auto *optionRows = new QVBoxLayout(options);
+    auto *optionBox = new QHBoxLayout(options);
+    optionBox->addLayout(Period->fLayout(options));
+    auto *optionRows = new QVBoxLayout;
+    optionBox->addLayout(optionRows, 1);
     auto *optionRow = new QHBoxLayout;
     auto *secondRow = new QHBoxLayout;
     optionRows->addLayout(optionRow);
     optionRows->addLayout(secondRow);
-    optionRow->addWidget(new QLabel(QStringLiteral("تاريخ:"), this));
-    optionRow->addWidget(MyEdit_StartDate);
-    optionRow->addWidget(new QLabel(QStringLiteral("تا"), this));
-    optionRow->addWidget(MyEdit_EndDate);
     if (stock) {
         RadioButton_One = new QRadioButton(QStringLiteral("مقدار و مبلغ"), this);
         RadioButton_Two = new QRadioButton(QStringLiteral("مقدار"), this);
@@ -256,10 +264,9 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     AclExit->setText(QStringLiteral("خروج"));
     // A period or option changed and not applied yet: the notice blinks until the rows are read again.
     Label_Warning = new TPeriodWarning(this);
-    QList<QObject *> deferred{MyEdit_StartDate, MyEdit_EndDate};
-    for (QObject *edit : deferred)
-        connect(static_cast<QLineEdit *>(edit), &QLineEdit::textEdited, Label_Warning,
-                &TPeriodWarning::pStart);
+    connect(Period, &TFiscalPeriod::changed, Label_Warning, &TPeriodWarning::pStart);
+    for (TMyEdit *edit : {MyEdit_StartDate, MyEdit_EndDate})
+        connect(edit, &QLineEdit::textEdited, Label_Warning, &TPeriodWarning::pStart);
     for (QCheckBox *box : {CheckBox_Start, CheckBox_Close, CheckBox_Selected, CheckBox_UnSelected,
                            CheckBox_Tax, CheckBox_NoTax, CheckBox_Valuta})
         if (box) connect(box, &QCheckBox::toggled, Label_Warning, &TPeriodWarning::pStart);

@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class TFiscalPeriod;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -75,6 +76,7 @@ public:
     bool vAllowed = true;
     bool vQuiet = false;
 
+    TFiscalPeriod *Period;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
     QRadioButton *RadioButton_One = nullptr;

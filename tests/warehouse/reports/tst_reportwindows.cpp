@@ -237,6 +237,12 @@ private Q_SLOTS:
                  QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."));
         review->AclApplicatorFilter->trigger();
         QVERIFY(!review->Label_Warning->fOn() && review->Label_Warning->isHidden());
+        // Picking a month keeps the period in step and is told the same way.
+        Q_EMIT review->Period->ComboBox_EndMonth->activated(
+            review->Period->ComboBox_EndMonth->currentIndex());
+        QVERIFY(review->Label_Warning->fOn());
+        review->AclApplicatorFilter->trigger();
+        QVERIFY(!review->Label_Warning->fOn());
         ScriptedResponder::clear();
         review->AclExportToChar->trigger();
         QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').startsWith(QStringLiteral("Form:")),
