@@ -438,7 +438,7 @@ void TForm_Clr_CardexPrice::pLock()
 QString TForm_Clr_CardexPrice::fCellarListSql(QVariantList &values) const
 {
     values.clear();
-    return QStringLiteral("SELECT CodeCellar, NameCellar FROM Clr.Fun_UserCellars('Any')");
+    return QStringLiteral("SELECT CodeCellar, NameCellar FROM Clr.Fun_UserCellars('ViewDocument')");
 }
 
 QString TForm_Clr_CardexPrice::fObjectListSql(QVariantList &values) const

@@ -144,6 +144,9 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     auto *secondRow = new QHBoxLayout;
     optionRows->addLayout(optionRow);
     optionRows->addLayout(secondRow);
+    // A third row, so that the box beside the period fits a small screen.
+    auto *thirdRow = new QHBoxLayout;
+    optionRows->addLayout(thirdRow);
     if (stock) {
         RadioButton_One = new QRadioButton(QStringLiteral("مقدار و مبلغ"), this);
         RadioButton_Two = new QRadioButton(QStringLiteral("مقدار"), this);
@@ -172,8 +175,8 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
             box->addItems({QStringLiteral("همه"), QStringLiteral("دارد"), QStringLiteral("ندارد")});
             box->setToolTip(QString::fromUtf8(caption));
             ComboBox_States << box;
-            secondRow->addWidget(new QLabel(QString::fromUtf8(caption), this));
-            secondRow->addWidget(box);
+            thirdRow->addWidget(new QLabel(QString::fromUtf8(caption), this));
+            thirdRow->addWidget(box);
         }
     } else {
         for (const char *caption : {"خريد داخلي", "خريد خارجي", "برگشت خريد داخلي", "برگشت خريد خارجي"}) {
@@ -191,13 +194,14 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
         CheckBox_Valuta = new QCheckBox(QStringLiteral("نمایش ارزی"), this);
         for (QCheckBox *b :
              {CheckBox_Selected, CheckBox_UnSelected, CheckBox_Tax, CheckBox_NoTax, CheckBox_Valuta})
-            optionRow->addWidget(b);
+            secondRow->addWidget(b);
     }
     secondRow->addWidget(new QLabel(QStringLiteral("نمايش به واحد"), this));
     secondRow->addWidget(RadioButton_Primary);
     secondRow->addWidget(RadioButton_Foreign);
     optionRow->addStretch(1);
     secondRow->addStretch(1);
+    thirdRow->addStretch(1);
 
     Label_Des = new QLabel(this);
     Label_Des->setObjectName(QStringLiteral("Label_Des"));

@@ -418,6 +418,17 @@ private Q_SLOTS:
         sql = card.fObjectListSql(values);
         QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeObject, ' ') FROM (%1) l").arg(sql), values),
                  QStringLiteral("2002"));
+        // A warehouse the user holds no right of in force is no choice, and its rows offer no item.
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_PermissionCellar SET Active = 0 WHERE UserID = 3 AND RNCellar = 501")));
+        const QString cellars = fSqlValue(
+            QStringLiteral("SELECT string_agg(CodeCellar, ' ') FROM (%1) l").arg(card.fCellarListSql(values)),
+            values);
+        sql = card.fObjectListSql(values);
+        const QString items = fSqlValue(QStringLiteral("SELECT count(*) FROM (%1) l").arg(sql), values);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Active = 1 WHERE UserID = 3")));
+        QCOMPARE(cellars, QStringLiteral("101"));
+        QCOMPARE(items, QStringLiteral("0"));
         card.pSetCellar(500);
         sql = card.fPhysicalListSql(values);
         QCOMPARE(
