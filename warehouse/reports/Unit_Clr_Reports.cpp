@@ -19,6 +19,7 @@
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "reports/Unit_Special_ReportPivot.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QLabel>
@@ -80,7 +81,11 @@ public:
             pMakeChildWindow(review);
             review->show();
         });
-        ToolBar_Main->addActions({AclCardex, AclPerusal, AclAccountPerusal});
+        // The sale documents' rows print as they are, under their own template; no other source prints.
+        AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrint(2); });
+        AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+        connect(Sources, &QComboBox::currentIndexChanged, this, [this] { pPrintShown(); });
+        ToolBar_Main->addActions({AclPrintPreview, AclPrintSetup, AclCardex, AclPerusal, AclAccountPerusal});
         pSetSystem(QStringLiteral("10"));
     }
 
@@ -115,12 +120,34 @@ private:
         const bool warehouse = system / 10 == 1;
         AclCardex->setVisible(warehouse);
         AclPerusal->setVisible(warehouse);
+        pPrintShown();
         AclAccountPerusal->setVisible(
             (system / 10 == 2 && Registry::fHasForm(QStringLiteral("TForm_Acc_AccountPerusal"))) ||
             (system / 10 == 3 && Registry::fHasForm(QStringLiteral("TForm_Sal_SalePerusal"))));
     }
 
+    void pPrintShown()
+    {
+        const bool shown = Sources->currentData().toInt() == 31;
+        AclPrintPreview->setVisible(shown);
+        AclPrintSetup->setVisible(shown);
+    }
+
+public:
+    void pPrint(int mode)
+    {
+        if (Sources->currentData().toInt() != 31) return;
+        pReportRows(this, mode, QStringLiteral("Rep_Sal_SaleDocumentsPivot"), windowTitle(),
+                    QStringLiteral("SELECT p.*, ?::text AS StartDate, ?::text AS EndDate FROM "
+                                   "Sal.Fun_PivotDocuments(?, ?) p ORDER BY p.DocumentDate, p.DocumentNo"),
+                    {MyEdit_StartDate->text(), MyEdit_EndDate->text(), MyEdit_StartDate->text(),
+                     MyEdit_EndDate->text()});
+    }
+
+private:
     QComboBox *Sources;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
     QAction *AclCardex;
     QAction *AclPerusal;
     QAction *AclAccountPerusal;
@@ -247,6 +274,7 @@ void pRegisterWarehouseReportPrints()
         {1610, "Rep_Clr_ReportCostcontractingMaterials", "گزارش دستمزد و مواد تولیدات پیمانکار"},
         {1611, "Rep_Special_ReportPivot", "گزارش ویژگی"},
         {1612, "Rep_Special_ReportDocumentsPivot", "گردش اسناد ویژگی"},
+        {1613, "Rep_Sal_SaleDocumentsPivot", "گزارش تحليلي"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));

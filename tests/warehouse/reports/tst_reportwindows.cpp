@@ -18,6 +18,7 @@
 #include "reports/Unit_Clr_Reports.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "reports/Unit_Clr_Severance.h"
+#include "session/Unit_DM_Main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,6 +59,14 @@ QString fRows(DataSet *rows, const QStringList &fields)
         out << cells.join(u'/');
     }
     return out.join(u' ');
+}
+
+// The rights of the test's users, as the table holds them.
+bool fTestRight(int userId, int company, int right)
+{
+    return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                 "Company = ? AND StateIndex = ?"),
+                  {userId, company, right}) == QLatin1String("1");
 }
 } // namespace
 
@@ -113,12 +122,7 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.TodaySolar = QStringLiteral("1403/12/29");
-        pSetRightsLookup([](int userId, int company, int right) {
-            return fValue(
-                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
-                                      "Company = ? AND StateIndex = ?"),
-                       {userId, company, right}) == QLatin1String("1");
-        });
+        pSetRightsLookup(fTestRight);
         ScriptedResponder::start();
     }
 
@@ -605,6 +609,20 @@ private Q_SLOTS:
         QCOMPARE(pivot->Model->fSum({}, {}, 1).toString(), QStringLiteral("2206"));
         QCOMPARE(pivot->Model->fSum({QStringLiteral("برگشت"), QStringLiteral("پاییز")}, {}, 1).toString(),
                  QStringLiteral("-100"));
+        // The source's rows print under their template; the warehouse sources print nothing.
+        auto dm = std::make_unique<TDM_Main>();
+        pSetRightsLookup(fTestRight);
+        auto *preview = pivot->findChild<QAction *>(QStringLiteral("AclPrintPreview"));
+        QVERIFY(preview && preview->isVisible());
+        ScriptedResponder::clear();
+        preview->trigger();
+        QVERIFY2(ScriptedResponder::shownSummaries().contains(
+                     QStringLiteral("Preview: Rep_Sal_SaleDocumentsPivot.fr3")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        pivot->setProperty("vCodeSystem", QStringLiteral("10"));
+        QVERIFY(!preview->isVisible());
+        dm.reset();
+        pSetRightsLookup(fTestRight);
         // The rows of warehouse B go with its view right; without the amounts right no amount is read.
         QVERIFY(fRun(
             QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 0 WHERE UserID = 3 AND "
