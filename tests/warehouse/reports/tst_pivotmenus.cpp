@@ -16,8 +16,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-// The analytic pivot report that the warehouse and the accounting menus share, opened from each by a new
-// installation's first administrator: each menu's window offers its own system's sources, and the stock
+// The analytic pivot report that the warehouse, purchasing and accounting menus share, opened from each by a
+// new installation's first administrator: each menu's window offers its own system's sources, and the stock
 // card and stock review only in the warehouse, the account review only in the accounting.
 class tst_PivotMenus : public QObject
 {
@@ -68,6 +68,12 @@ private Q_SLOTS:
                                    << QStringList{QStringLiteral("انبار"), QStringLiteral("کالا"),
                                                   QStringLiteral("درخواست کالا"), QStringLiteral("اسناد")}
                                    << 14 << "نام انبار" << true;
+        QTest::newRow("purchasing") << "PopupMenu_Buy"
+                                    << "TFrame_Buy_Main"
+                                    << "NavBar_ReportPivot"
+                                    << QStringList{QStringLiteral("انبار"), QStringLiteral("کالا"),
+                                                   QStringLiteral("درخواست کالا"), QStringLiteral("اسناد")}
+                                    << 14 << "نام انبار" << true;
     }
     void menus()
     {
@@ -112,6 +118,29 @@ private Q_SLOTS:
         pivot->pApply();
         QVERIFY2(ScriptedResponder::shownSummaries().isEmpty(),
                  qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+    }
+
+    // The stock card, from the warehouse's menu and from the purchasing's.
+    void stockCard_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("warehouse") << "PopupMenu_Cellar"
+                                   << "TFrame_Clr_Main";
+        QTest::newRow("purchasing") << "PopupMenu_Buy"
+                                    << "TFrame_Buy_Main";
+    }
+    void stockCard()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, frame);
+        session.mainWindow->fModuleAction(module)->trigger();
+        auto *link = session.mainWindow->fFrame(frame)->NavBar->findChild<TNavBarItem *>(
+            QStringLiteral("NavBar_Item_CartexPrice"));
+        QVERIFY(link && !link->isHidden());
+        ScriptedResponder::clear();
+        link->click();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: کاردکس کالا")});
     }
 };
 
