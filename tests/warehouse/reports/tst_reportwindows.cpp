@@ -13,6 +13,7 @@
 #include "forms/Unit_MultiList.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
+#include "reports/Unit_Clr_InfoObject.h"
 #include "reports/Unit_Clr_ObjectCircuit.h"
 #include "reports/Unit_Clr_ReportCostcontractingMaterials.h"
 #include "reports/Unit_Clr_Reports.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
@@ -486,6 +488,34 @@ private Q_SLOTS:
         QVERIFY(fRunReshaping(
             QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNPhysical = NULL WHERE Company = 1;"
                            "DELETE FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = 1;")));
+    }
+
+    // The item view names the item, its warehouse and units; a figure opens the card locked on that item,
+    // warehouse level and unit.
+    void itemViewOpensTheLockedCard()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES "
+                                    "(101, 1, 'عدد') ON CONFLICT DO NOTHING")));
+        TForm_Clr_InfoObject view(1, 500);
+        QVERIFY2(view.Label_Units->text().contains(QStringLiteral("واحد اصلي : عدد")),
+                 qPrintable(view.Label_Units->text()));
+        QVERIFY(view.Label_Cellar->text().contains(QStringLiteral("انبار الف")));
+        QCOMPARE(view.Figures[0][1]->text(), QStringLiteral("5"));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QString seen;
+        QTimer::singleShot(0, qApp, [&seen] {
+            auto *card = qobject_cast<TForm_Clr_CardexPrice *>(QApplication::activeModalWidget());
+            if (!card) return;
+            seen = QStringLiteral("%1/%2/%3/%4")
+                       .arg(card->MyEdit_CodeCellar->text(), card->MyEdit_CodeObject->text())
+                       .arg(card->AclApplicatorFilter->isEnabled())
+                       .arg(card->ADO_Report->isOpen() ? card->ADO_Report->recordCount() : -1);
+            card->reject();
+        });
+        view.pShowCardex(0, 1);
+        QCOMPARE(seen, QStringLiteral("101/1001/0/3"));
+        view.close();
     }
 
     // Item 1: 10 opened, 5 of serial S1 received, 15 issued; sales reserve 2 of S1 and 3 of no serial. The
