@@ -59,6 +59,7 @@ public:
             card.exec();
         });
         AclPerusal = fAddAction("AclPerusal", QStringLiteral("مرور موجودي کالا"), [this] {
+            if (fAccessDenied(QStringLiteral("مشاهده مرور"), 1274)) return;
             TForm_Clr_CellarPerusal review(this);
             review.exec();
         });
