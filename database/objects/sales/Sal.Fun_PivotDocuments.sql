@@ -1,6 +1,7 @@
 -- The sale document rows of a period as the pivot report's source (report 31): one row per row, with the
 -- names it may be grouped by and its quantities and amounts; a return process's quantities and amounts are
--- negative. The sales reports' visibility holds (Sal.Fun_SaleReviewContext): documents of processes the
+-- negative; what is left of an open row is what later sale and warehouse rows have not taken of it
+-- (Sal.Fun_BasisOpen). The sales reports' visibility holds (Sal.Fun_SaleReviewContext): documents of processes the
 -- user may not view are left out, so are rows of warehouses whose documents the user may not view, and the
 -- amounts read as nothing without the sale amounts right. Needs right 3195; company from the session.
 DROP FUNCTION IF EXISTS Sal.Fun_PivotDocuments(varchar, varchar);
@@ -13,18 +14,20 @@ RETURNS TABLE (DeliverySite varchar, SaleMethod varchar, CodeCustomer varchar, N
                DocumentDate varchar, DateDetection varchar, NoDetection varchar, State varchar, Serial varchar,
                NameValuta varchar, Month varchar, Day varchar, Season varchar, CodeCellar varchar,
                NameCellar varchar, Qty numeric, ForQty numeric, PriQty numeric, Deduct numeric,
-               Addition numeric, GrossValuta numeric, Gross numeric, Net numeric, Rows integer)
+               Addition numeric, GrossValuta numeric, Gross numeric, Net numeric, Remain numeric, Rows integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Sal.Fun_SaleReviewContext(p_start, p_end, ARRAY[3195], false, '{}'::integer[], NULL);
 BEGIN
     RETURN QUERY
     WITH r AS (
-        SELECT h.Company, h.DocumentNo, h.DocumentDate, h.DateDetection, h.NoDetection, h.RefProcess, h.RefForm,
+        SELECT h.Company, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, h.NoDetection, h.RefProcess, h.RefForm,
                h.RefCustomer, h.RefSaleCenter, h.RefProject, d.DRecNo, d.KindOfService, d.RNObject, d.RNScruple,
                d.RNBarCode, d.RNCellar, d.RNValuta, d.SerialObject, d.DIndexStatus, d.DRefSaleMethod,
                d.DRefDeliverySite, d.DRefProject,
                CASE WHEN p.IndexTypeProcess = 2 THEN -1 ELSE 1 END AS Sign, p.ProcessName, f.FormName,
+               -- What is left of a row counts for ordinary forms' rows not void or closed.
+               coalesce(f.IndexSpecial, 0) < 2 AND coalesce(d.DIndexStatus, 0) < 3 AS Open,
                coalesce(d.Qty, 0) AS Qty, coalesce(d.ForQty, 0) AS ForQty, coalesce(d.PriQty, 0) AS PriQty,
                CASE WHEN v_ctx.Amounts THEN coalesce(d.Rate, 0) END AS Rate,
                CASE WHEN v_ctx.Amounts THEN coalesce(d.CurRate, 0) END AS CurRate
@@ -34,7 +37,13 @@ BEGIN
           LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
          WHERE h.Company = v_ctx.Company AND h.DocumentDate BETWEEN p_start AND p_end
            AND NOT (h.RefProcess = ANY (v_ctx.Hidden))
-           AND (d.RNCellar IS NULL OR d.RNCellar = 0 OR d.RNCellar = ANY (v_ctx.Cellars)))
+           AND (d.RNCellar IS NULL OR d.RNCellar = 0 OR d.RNCellar = ANY (v_ctx.Cellars))),
+    -- The quantity of each open row not yet taken by later sale or warehouse rows, one call per kind.
+    lft AS (
+        SELECT b.DRecNo, b.OpenQty
+          FROM (SELECT r.IndexDocument, r.Sign < 0 AS IsReturn, array_agg(r.DRecNo) AS Keys
+                  FROM r WHERE r.Open GROUP BY 1, 2) g
+         CROSS JOIN LATERAL Sal.Fun_BasisOpen(v_ctx.Company, g.IndexDocument, g.Keys, 0, g.IsReturn) b)
     SELECT ds.SiteName::varchar, sm.MethodName::varchar, c.CustomerCode::varchar, c.CustomerName::varchar,
            c.TypeFormal::varchar, c.EconomicCode::varchar, c.NationalCode::varchar,
            (CASE WHEN c.RecNo IS NULL THEN NULL WHEN c.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END)::varchar,
@@ -58,8 +67,10 @@ BEGIN
            ce.CodeCellar::varchar, ce.NameCellar::varchar,
            r.Sign * r.Qty, r.Sign * r.ForQty, r.Sign * r.PriQty, fx.Deduct, fx.Addition,
            r.Sign * r.Qty * r.CurRate, r.Sign * r.Qty * r.Rate,
-           r.Sign * r.Qty * r.Rate + fx.Addition - fx.Deduct, 1
+           r.Sign * r.Qty * r.Rate + fx.Addition - fx.Deduct,
+           CASE WHEN r.Open THEN coalesce(lft.OpenQty, 0) ELSE 0 END, 1
       FROM r
+      LEFT JOIN lft ON lft.DRecNo = r.DRecNo
       LEFT JOIN Sal.View_DefineCustomer c ON c.Company = r.Company AND c.RecNo = r.RefCustomer
       LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = r.Company AND sc.RecNo = r.RefSaleCenter
       LEFT JOIN Tbl_Acc_DefineProject pj ON pj.Company = r.Company

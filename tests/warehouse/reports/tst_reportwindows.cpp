@@ -633,10 +633,15 @@ private Q_SLOTS:
         QVERIFY(pivot->findChild<QAction *>(QStringLiteral("AclCardex"))->isVisible() == false);
         pivot->MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
         pivot->MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
-        pivot->pShowLayout({{"NameProcess", "Season"}, {}, {"PriQty", "Net", "Rows"}});
+        pivot->pShowLayout({{"NameProcess", "Season"}, {}, {"PriQty", "Net", "Rows", "Remain"}});
+        ScriptedResponder::clear();
         pivot->pApply();
+        QVERIFY2(ScriptedResponder::shownSummaries().isEmpty(),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         QCOMPARE(pivot->Model->fSum({}, {}, 0).toString(), QStringLiteral("4"));
         QCOMPARE(pivot->Model->fSum({}, {}, 1).toString(), QStringLiteral("2206"));
+        // Nothing has been taken of the rows yet: each is open for all of its quantity.
+        QCOMPARE(pivot->Model->fSum({}, {}, 3).toString(), QStringLiteral("6"));
         QCOMPARE(pivot->Model->fSum({QStringLiteral("برگشت"), QStringLiteral("پاییز")}, {}, 1).toString(),
                  QStringLiteral("-100"));
         // The source's rows print under their template; the warehouse sources print nothing.
