@@ -620,7 +620,17 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, IndexType, AmountBelong)"
             " VALUES (1, 1, 9001, 90011, 1, 10), (1, 2, 9001, 90011, 2, 4);"
             "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 3195), (1, 3, 3341) ON CONFLICT DO "
-            "NOTHING")));
+            "NOTHING;"
+            // A warehouse row received against the first sale row.
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1, 9100, 91, '1403/01/01', '1403/04/06', 1, 1002, "
+            "500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Value, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, DDayNo, RecNoAdvert, "
+            "IndexAdvert)"
+            " VALUES (1, 91001, 9100, 1, 1, 2, 2, 0, 1002, 500, 1, '1403/04/06', '1403/01/01', 1, 90011, "
+            "3002)")));
         pRegisterWarehouseReports();
         QWidget *form = Registry::fCreateForm(QStringLiteral("TForm_Clr_ReportPivot"), nullptr).form;
         std::unique_ptr<TForm_Main_Pivot> pivot(qobject_cast<TForm_Main_Pivot *>(form));
@@ -638,10 +648,16 @@ private Q_SLOTS:
         pivot->pApply();
         QVERIFY2(ScriptedResponder::shownSummaries().isEmpty(),
                  qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
-        QCOMPARE(pivot->Model->fSum({}, {}, 0).toString(), QStringLiteral("4"));
-        QCOMPARE(pivot->Model->fSum({}, {}, 1).toString(), QStringLiteral("2206"));
-        // Nothing has been taken of the rows yet: each is open for all of its quantity.
-        QCOMPARE(pivot->Model->fSum({}, {}, 3).toString(), QStringLiteral("6"));
+        // Sale rows 3 + 2 - 1 and the warehouse row's 2 at the sale row's rate.
+        QCOMPARE(pivot->Model->fSum({}, {}, 0).toString(), QStringLiteral("6"));
+        QCOMPARE(pivot->Model->fSum({}, {}, 1).toString(), QStringLiteral("2406"));
+        // The warehouse row took 2 of the first sale row; the others are open for all of their quantity.
+        QCOMPARE(pivot->Model->fSum({}, {}, 3).toString(), QStringLiteral("4"));
+        QCOMPARE(fSqlValue(
+                     QStringLiteral("SELECT string_agg(DocumentNo || ':' || coalesce(BaseNo::text, '-'), ' ' "
+                                    "ORDER BY DocumentNo) FROM Sal.Fun_PivotDocuments('1403/01/01', "
+                                    "'1403/12/29')")),
+                 QStringLiteral("1:- 1:- 2:- 91:1"));
         QCOMPARE(pivot->Model->fSum({QStringLiteral("برگشت"), QStringLiteral("پاییز")}, {}, 1).toString(),
                  QStringLiteral("-100"));
         // The source's rows print under their template; the warehouse sources print nothing.
@@ -666,10 +682,12 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(
                      QStringLiteral("SELECT concat_ws('/', trim_scale(sum(PriQty)), sum(Net), count(*)) FROM "
                                     "Sal.Fun_PivotDocuments('1403/01/01', '1403/12/29')")),
-                 QStringLiteral("2/2"));
+                 QStringLiteral("4/3"));
         QVERIFY(fRunReshaping(
             QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 1 WHERE UserID = 3;"
                            "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 3195;"
+                           "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo = 91001;"
+                           "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 9100;"
                            "DELETE FROM Sal.Tbl_DetailBelong WHERE Company = 1;"
                            "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1;"
                            "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1;"
