@@ -14,7 +14,8 @@ RETURNS TABLE (DocumentNo integer, DocumentDate varchar, AdvertNo integer, DaysN
                NameProject varchar, GroupProject varchar, NameValuta varchar, NameArm varchar,
                Debtor numeric, Creditor numeric, VDebtor numeric, VCreditor numeric, Rows integer,
                DocumentDes varchar, Des varchar, CodeValuta varchar, DateDetection varchar, NoDetection varchar,
-               NationalCode varchar, CodeEconomic varchar, TypeCostCenter varchar, TypeTask varchar)
+               NationalCode varchar, CodeEconomic varchar, TypeCostCenter varchar, TypeTask varchar,
+               KindFormal varchar, CategoryFormal varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
@@ -50,7 +51,14 @@ BEGIN
            CASE WHEN x.HideCost OR c.RecNo IS NULL THEN NULL
                 ELSE CASE c.IndexTypeTask WHEN 0 THEN 'مراکزهزينه' WHEN 1 THEN 'مراکزدرآمد' WHEN 2 THEN 'مراکزسود'
                                           WHEN 3 THEN 'مراکزسرمايه گذاري' END
-           END::varchar
+           END::varchar,
+           -- The person's or company's kind (group 1) and classification (group 2) of the fixed lists.
+           CASE WHEN x.HideFormal THEN NULL ELSE
+               (SELECT k.Code || '-' || k.Title FROM Tbl_Main_Consts k
+                 WHERE k.GroupId = 1 AND k.ConstId::text = coalesce(pe.KindId::text, co.KindId) LIMIT 1) END::varchar,
+           CASE WHEN x.HideFormal THEN NULL ELSE
+               (SELECT k.Code || '-' || k.Title FROM Tbl_Main_Consts k
+                 WHERE k.GroupId = 2 AND k.ConstId::text = coalesce(pe.CategoryId::text, co.CategoryId) LIMIT 1) END::varchar
       FROM Tbl_Acc_DetailDocumentAccounting d
       JOIN VIEW_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
       LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein

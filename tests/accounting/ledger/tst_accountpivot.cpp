@@ -72,7 +72,9 @@ private Q_SLOTS:
         QVERIFY(fSetUpKolChart());
         QVERIFY(
             run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, "
-                               "NationalCode) VALUES (1, 501, '501', 'علی', '0012345678')")));
+                               "NationalCode, KindId) VALUES (1, 501, '501', 'علی', '0012345678', 7)")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_Consts (Id, GroupId, ConstId, Code, Title) VALUES "
+                                    "(9001, 1, 7, '1', 'حقیقی') ON CONFLICT DO NOTHING")));
         pAddUser(Accountant, QStringLiteral("حسابدار"), Password, {448});
         pAddUser(3, QStringLiteral("صادر کننده"), Password);
         pAddUser(NoRight, QStringLiteral("بی اجازه"), Password, {469});
@@ -129,9 +131,12 @@ private Q_SLOTS:
         QCOMPARE(sums(model, {{"NameFormal"}, {}, {"Debtor", "Creditor"}},
                       {{{QStringLiteral("علی")}, 0}, {{QStringLiteral("علی")}, 1}}),
                  byPerson);
-        // A hidden detail account's national code is hidden with it.
+        // A hidden detail account's national code and kind are hidden with it.
         QCOMPARE(sums(model, {{"NationalCode"}, {}, {"Debtor", "Creditor"}},
                       {{{QStringLiteral("0012345678")}, 0}, {{QStringLiteral("0012345678")}, 1}}),
+                 byNationalCode);
+        QCOMPARE(sums(model, {{"KindFormal"}, {}, {"Debtor", "Creditor"}},
+                      {{{QStringLiteral("1-حقیقی")}, 0}, {{QStringLiteral("1-حقیقی")}, 1}}),
                  byNationalCode);
     }
 
