@@ -136,8 +136,12 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     connect(RadioButton_Primary, &QRadioButton::toggled, this, [this] { pColumns(); });
 
     auto *options = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
-    auto *optionBox = new QHBoxLayout(options);
-    optionBox->addLayout(Period->fLayout(options));
+    // The box folds to its title (AclMinus) and opens again (AclPlus).
+    Panel_Options = new QWidget(options);
+    (new QVBoxLayout(options))->addWidget(Panel_Options);
+    auto *optionBox = new QHBoxLayout(Panel_Options);
+    optionBox->setContentsMargins(0, 0, 0, 0);
+    optionBox->addLayout(Period->fLayout(Panel_Options));
     auto *optionRows = new QVBoxLayout;
     optionBox->addLayout(optionRows, 1);
     auto *optionRow = new QHBoxLayout;
@@ -279,13 +283,16 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     for (QComboBox *box : std::as_const(ComboBox_States))
         connect(box, &QComboBox::currentIndexChanged, Label_Warning, &TPeriodWarning::pStart);
     auto *tools = new QToolBar(this);
+    AclPlus = fAddAction("AclPlus", QStringLiteral("+"), [this] { Panel_Options->setVisible(true); });
+    AclMinus = fAddAction("AclMinus", QStringLiteral("-"), [this] { Panel_Options->setVisible(false); });
     tools->addActions({AclApplicatorFilter, AclBackDetail, AclCircuit, AclCarryAnalysis, AclStockCard});
     if (stock) {
         AclSeverance = fAddAction("AclSeverance", QStringLiteral("گزارش تحليلي"), [this] { pSeverance(); });
         tools->addAction(AclSeverance);
     }
     tools->addSeparator();
-    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExportToChar, AclExit});
+    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExportToChar, AclPlus,
+                       AclMinus, AclExit});
 
     auto *middle = new QHBoxLayout;
     middle->addWidget(views);

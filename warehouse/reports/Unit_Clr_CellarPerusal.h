@@ -110,6 +110,9 @@ public:
     QAction *AclPrintSetup;
     QAction *AclExportTo;
     QAction *AclExportToChar;
+    QAction *AclPlus;
+    QAction *AclMinus;
+    QWidget *Panel_Options;
     TPeriodWarning *Label_Warning;
 
 protected:

@@ -249,6 +249,11 @@ private Q_SLOTS:
         QVERIFY(review->Label_Warning->fOn());
         review->AclApplicatorFilter->trigger();
         QVERIFY(!review->Label_Warning->fOn());
+        // The period box folds to its title and opens again.
+        review->AclMinus->trigger();
+        QVERIFY(review->Panel_Options->isHidden());
+        review->AclPlus->trigger();
+        QVERIFY(!review->Panel_Options->isHidden());
         ScriptedResponder::clear();
         review->AclExportToChar->trigger();
         QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').startsWith(QStringLiteral("Form:")),
