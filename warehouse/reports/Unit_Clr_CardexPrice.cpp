@@ -4,6 +4,7 @@
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -17,6 +18,7 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
+#include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,8 +119,14 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     CheckBox_Des = new QCheckBox(QStringLiteral("نمایش شرح:"), this);
     CheckBox_Des->setObjectName(QStringLiteral("CheckBox_Des"));
     connect(CheckBox_Des, &QCheckBox::toggled, this, [this] { pColumns(); });
-    MyEdit_StartDate = fPeriodEdit(this, true);
-    MyEdit_EndDate = fPeriodEdit(this, false);
+    // Fiscal years, months and dates kept in step, from the year's start to the report end date.
+    Period = new TFiscalPeriod(this,
+                               Session.FiscalYearStart.isEmpty()
+                                   ? Session.TodaySolar.left(4) + QStringLiteral("/01/01")
+                                   : Session.FiscalYearStart,
+                               fReportEndDate());
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
     CheckBox_Start = new QCheckBox(QStringLiteral("ابتداي دوره"), this);
     CheckBox_Close = new QCheckBox(QStringLiteral("بستن پايان دوره"), this);
     CheckBox_Start->setChecked(true);
@@ -302,10 +310,6 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     inputs->addWidget(Label_NameCellar, 1);
     inputs->addWidget(Label_NameKind);
     inputs->addWidget(Panel_Physical);
-    inputs->addWidget(new QLabel(QStringLiteral("از تاریخ:"), this));
-    inputs->addWidget(MyEdit_StartDate);
-    inputs->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));
-    inputs->addWidget(MyEdit_EndDate);
     // The options on a line of their own, so that the money view's fit a small screen.
     auto *options = new QHBoxLayout;
     options->addWidget(CheckBox_Start);
@@ -317,10 +321,21 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     options->addWidget(GroupBox_Serial);
     options->addWidget(CheckBox_Des);
     options->addStretch(1);
+    // The filter box folds to nothing (AclMinus) and opens again (AclPlus).
+    Panel_Filter = new QWidget(this);
+    auto *filter = new QHBoxLayout(Panel_Filter);
+    filter->setContentsMargins(0, 0, 0, 0);
+    auto *lines = new QVBoxLayout;
+    lines->addLayout(inputs);
+    lines->addLayout(options);
+    filter->addLayout(lines, 1);
+    filter->addLayout(Period->fLayout(Panel_Filter));
+    AclPlus = fAddAction("AclPlus", QStringLiteral("+"), [this] { Panel_Filter->setVisible(true); });
+    AclMinus = fAddAction("AclMinus", QStringLiteral("-"), [this] { Panel_Filter->setVisible(false); });
+    toolBar->addActions({AclPlus, AclMinus});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addLayout(inputs);
-    layout->addLayout(options);
+    layout->addWidget(Panel_Filter);
     layout->addWidget(MyDBGrid_Report, 1);
     layout->addWidget(Label_Totals);
     setDataSet(ADO_Report);

@@ -19,6 +19,7 @@ class QMenu;
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
+class TFiscalPeriod;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -95,6 +96,10 @@ public:
     QAction *AclSelectPhysical;
     QAction *AclPrintSetup;
     QMenu *PopupMenu_Print;
+    TFiscalPeriod *Period;
+    QWidget *Panel_Filter;
+    QAction *AclPlus;
+    QAction *AclMinus;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
     QCheckBox *CheckBox_Start;

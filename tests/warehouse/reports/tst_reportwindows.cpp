@@ -486,6 +486,10 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(templates.begin(), templates.end()).size(), 6);
         QCOMPARE(card.PopupMenu_Print->actions().size(), 3);
         QVERIFY(card.AclPrintSetup->isEnabled());
+        card.AclMinus->trigger();
+        QVERIFY(card.Panel_Filter->isHidden());
+        card.AclPlus->trigger();
+        QVERIFY(!card.Panel_Filter->isHidden());
         card.pLock();
         QVERIFY(!card.AclSelectObject->isEnabled() && !card.AclSelectCellar->isEnabled() &&
                 !card.AclApplicatorFilter->isEnabled() && !card.CheckBox_Start->isEnabled() &&
