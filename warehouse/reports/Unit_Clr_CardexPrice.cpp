@@ -556,6 +556,8 @@ QString TForm_Clr_CardexPrice::fPrintTemplate(int unit) const
 void TForm_Clr_CardexPrice::pPrint(int unit, int mode)
 {
     if (vRNObject == 0) return;
+    // The design of the card's templates asks the print right too (the preview's is asked by the print).
+    if (mode == 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     QVariantList values;
     const QString sql = fSql(values);
     QString units[2];
