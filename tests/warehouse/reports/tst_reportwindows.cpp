@@ -484,6 +484,23 @@ private Q_SLOTS:
         }
         QVERIFY(!desShown());
         QCOMPARE(QSet<QString>(templates.begin(), templates.end()).size(), 6);
+        // Each view's templates preview the card's rows.
+        {
+            auto dm = std::make_unique<TDM_Main>();
+            pSetRightsLookup(fTestRight);
+            for (bool money : {false, true}) {
+                card.pSetMoneyView(money);
+                for (int unit = 0; unit < 3; ++unit) {
+                    ScriptedResponder::clear();
+                    card.pPrint(unit, 2);
+                    const QString shown = QStringLiteral("Preview: ") + card.fPrintTemplate(unit) + u".fr3";
+                    QVERIFY2(ScriptedResponder::shownSummaries().contains(shown),
+                             qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+                }
+            }
+            dm.reset();
+            pSetRightsLookup(fTestRight);
+        }
         QCOMPARE(card.PopupMenu_Print->actions().size(), 3);
         QVERIFY(card.AclPrintSetup->isEnabled());
         card.AclMinus->trigger();
