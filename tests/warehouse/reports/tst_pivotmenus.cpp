@@ -74,6 +74,11 @@ private Q_SLOTS:
                                     << QStringList{QStringLiteral("انبار"), QStringLiteral("کالا"),
                                                    QStringLiteral("درخواست کالا"), QStringLiteral("اسناد")}
                                     << 14 << "نام انبار" << true;
+        // The sales review is the sales module's, which this program does not hold: no review button.
+        QTest::newRow("sales") << "PopupMenu_Sale"
+                               << "TFrame_Sal_Main"
+                               << "NavBar_SaleItemPivot" << QStringList{QStringLiteral("اسناد")} << 31
+                               << "نام فرايند" << false;
     }
     void menus()
     {
@@ -105,9 +110,17 @@ private Q_SLOTS:
         for (const char *action : {"AclCardex", "AclPerusal"})
             QCOMPARE(pivot->findChild<QAction *>(QLatin1String(action))->isVisible(), warehouseButtons);
         auto *review = pivot->findChild<QAction *>(QStringLiteral("AclAccountPerusal"));
-        QCOMPARE(review->isVisible(), !warehouseButtons);
+        QCOMPARE(review->isVisible(), report == 21);
         // The administrator sums the vouchers without a complaint (the warehouse's sources ask the period's
         // fiscal year, which a new installation has not defined).
+        if (report == 31) {
+            // The administrator sums the sale rows too.
+            pivot->pShowLayout({{QStringLiteral("NameProcess")}, {}, {QStringLiteral("Rows")}});
+            ScriptedResponder::clear();
+            pivot->pApply();
+            QVERIFY2(ScriptedResponder::shownSummaries().isEmpty(),
+                     qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        }
         if (report != 21) return;
         // The accounting's review opens beside the pivot, a window of its own.
         review->trigger();
