@@ -18,7 +18,6 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
-#include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,12 +118,7 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     CheckBox_Des = new QCheckBox(QStringLiteral("نمایش شرح:"), this);
     CheckBox_Des->setObjectName(QStringLiteral("CheckBox_Des"));
     connect(CheckBox_Des, &QCheckBox::toggled, this, [this] { pColumns(); });
-    // Fiscal years, months and dates kept in step, from the year's start to the report end date.
-    Period = new TFiscalPeriod(this,
-                               Session.FiscalYearStart.isEmpty()
-                                   ? Session.TodaySolar.left(4) + QStringLiteral("/01/01")
-                                   : Session.FiscalYearStart,
-                               fReportEndDate());
+    Period = fReportPeriod(this);
     MyEdit_StartDate = Period->MyEdit_StartDate;
     MyEdit_EndDate = Period->MyEdit_EndDate;
     CheckBox_Start = new QCheckBox(QStringLiteral("ابتداي دوره"), this);

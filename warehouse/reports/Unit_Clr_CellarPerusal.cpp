@@ -19,7 +19,6 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
-#include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,13 +118,7 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     ADO_Perusal->setFetchMode(DataSet::FetchMode::OnDemand);
     ADO_Perusal->setKeyFields({QStringLiteral("Seq")});
 
-    // The period box: fiscal years, months and dates kept in step, from the year's start to today (the
-    // year's end when today is later).
-    Period = new TFiscalPeriod(this,
-                               Session.FiscalYearStart.isEmpty()
-                                   ? Session.TodaySolar.left(4) + QStringLiteral("/01/01")
-                                   : Session.FiscalYearStart,
-                               fReportEndDate());
+    Period = fReportPeriod(this);
     MyEdit_StartDate = Period->MyEdit_StartDate;
     MyEdit_EndDate = Period->MyEdit_EndDate;
     MyEdit_StartDate->setFixedWidth(90);

@@ -1,7 +1,9 @@
 #include "reports/Unit_Clr_Reports.h"
 
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
@@ -20,6 +22,7 @@
 #include "reports/Unit_Special_ReportPivot.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_SolarCalendar.h"
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QLabel>
@@ -201,6 +204,15 @@ void pOpenCellarDocument(int kind, int recNo)
 {
     if (kind <= 0 || recNo <= 0) return;
     Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
+}
+
+TFiscalPeriod *fReportPeriod(QWidget *parent)
+{
+    return new TFiscalPeriod(parent,
+                             Session.FiscalYearStart.isEmpty()
+                                 ? Session.TodaySolar.left(4) + QStringLiteral("/01/01")
+                                 : Session.FiscalYearStart,
+                             fReportEndDate());
 }
 
 TPeriodWarning::TPeriodWarning(QWidget *parent)

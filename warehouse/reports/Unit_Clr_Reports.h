@@ -44,6 +44,12 @@ private:
     QTimer *vBlink;
 };
 
+class QWidget;
+class TFiscalPeriod;
+// A report window's period: fiscal years, months and dates kept in step, from the session's fiscal year's
+// start to the report end date (today, or the year's end when today is later).
+TFiscalPeriod *fReportPeriod(QWidget *parent);
+
 void pRegisterWarehouseReports();
 // The reports' print codes and templates, with the warehouse module's.
 void pRegisterWarehouseReportPrints();
