@@ -227,10 +227,24 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
         if (!ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
         // A layer row is no document's.
         if (vMoney && ADO_Report->asString(QStringLiteral("Sub")).toInt() == 1) return;
+        int recNo = ADO_Report->asString(QStringLiteral("RecNo")).toInt();
+        // A composite row names its document row only: its header is that row's.
+        if (recNo <= 0 && ADO_Report->asString(QStringLiteral("DRecNo")).toInt() > 0) {
+            try {
+                recNo =
+                    fSqlValue(QStringLiteral("SELECT RefRecNo FROM Tbl_Clr_DetailDocument WHERE Company = ? "
+                                             "AND DRecNo = ?"),
+                              {Session.CompanyCode, ADO_Report->asString(QStringLiteral("DRecNo")).toInt()})
+                        .toInt();
+            } catch (const SqlError &e) {
+                pMsgSqlError(e);
+                return;
+            }
+        }
         pOpenCellarDocument(
             ADO_Report->asString(vMoney ? QStringLiteral("IndexDocument") : QStringLiteral("IndexKind"))
                 .toInt(),
-            ADO_Report->asString(QStringLiteral("RecNo")).toInt());
+            recNo);
     });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
         QString title = vMoney ? QStringLiteral("کاردکس کالا ریالی") : QStringLiteral("کاردکس کالا");

@@ -388,6 +388,16 @@ private Q_SLOTS:
         QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "PriceKind", "StockPriTot"}),
                  QStringLiteral("1//1000 2//1600 3//"));
         QVERIFY(!card.AclProof->isEnabled());
+        // A composite row opens the document of its document row.
+        static QVariantList opened;
+        Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                                [](const QVariantList &a) {
+                                    opened = a;
+                                    return QVariant();
+                                });
+        card.ADO_Report->setRecNo(2);
+        card.AclShowDocument->trigger();
+        QCOMPARE(opened, (QVariantList{1002, 2}));
         card.RadioButton_Analysis->setChecked(true);
 
         QCOMPARE(fConnectAs(1, CardOnly, Password), QString());
