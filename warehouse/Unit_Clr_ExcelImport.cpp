@@ -11,6 +11,7 @@
 #include "data/Unit_XlsxWriter.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -18,6 +19,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -94,14 +96,10 @@ bool fWriteGuide(const QString &path, const Columns &columns, const QString &tit
     return fWriteXlsx(path, book, error);
 }
 
-QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName)
+namespace {
+// Opens a written guide with the desktop's program for it (noted instead under the scripted responder).
+void pOpenFile(const QString &path)
 {
-    const QString path = QDir(fTempFilesFolder()).filePath(fileName);
-    QString error;
-    if (!fWriteGuide(path, columns, title, error)) {
-        pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
-        return QString();
-    }
     if (ScriptedResponder::active()) {
         ShownDialog opened;
         opened.kind = QStringLiteral("OpenFile");
@@ -110,12 +108,47 @@ QString fOpenGuide(const Columns &columns, const QString &title, const QString &
     } else {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }
+}
+} // namespace
+
+QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName)
+{
+    const QString path = QDir(fTempFilesFolder()).filePath(fileName);
+    QString error;
+    if (!fWriteGuide(path, columns, title, error)) {
+        pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
+        return QString();
+    }
+    pOpenFile(path);
+    return path;
+}
+
+void pExportGrid(QWidget *owner, DataSet *rows, TMyDBGrid *grid, const QString &title)
+{
+    if (!fExcelExportAllowed(owner, title)) return;
+    TForm_Main_ExportTo window(owner);
+    window.AddFieldToLisBox(rows, grid, title, title);
+    fShowFormModal(window);
+}
+
+QString fOpenTextGuide(const QStringList &lines, const QString &fileName)
+{
+    const QString path = QDir(fTempFilesFolder()).filePath(fileName);
+    QFile file(path);
+    // With its byte order mark, so that any editor reads it as Unicode.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write("\xEF\xBB\xBF") < 0 ||
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n") < 0 || !file.flush()) {
+        pMsgError(QStringLiteral("خطا در ایجاد فایل راهنما"));
+        return QString();
+    }
+    file.close();
+    pOpenFile(path);
     return path;
 }
 
 bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
           const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow,
-          const QString &guideFile)
+          const QString &guideFile, const std::function<void()> &guide)
 {
     if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل"), MsgDlgBtn::No) == mrYes) {
         if (guideFile.isEmpty())
@@ -130,6 +163,7 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
     QString error;
     if (!fReadRows(path, columns, rows, error, firstRow)) {
         pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        if (guide) guide();
         return false;
     }
     if (rows.isEmpty()) {
@@ -145,6 +179,7 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         pMsgError(QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!"));
+        if (guide) guide();
         return false;
     }
     QStringList lines;
@@ -160,6 +195,7 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
                               row.value(QStringLiteral("DateDetection")).toString(),
                               row.value(QStringLiteral("DesError")).toString());
     pShowOutcome(lines);
+    if (guide && !lines.isEmpty()) guide();
     return true;
 }
 

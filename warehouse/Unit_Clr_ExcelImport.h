@@ -12,7 +12,9 @@
 #include <functional>
 #include <utility>
 
+class DataSet;
 class QWidget;
+class TMyDBGrid;
 
 namespace ClrExcelImport {
 using Columns = QList<std::pair<QString, QString>>;
@@ -28,9 +30,11 @@ bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &
 // NoDetection is told by its sheet row alone) in one transaction, and the outcome. True when the import ran.
 // With a guide file name the blank workbook is written as that file into the user's folder of passing files
 // and opened, instead of going through the export window.
+// The guide, when given, is shown after a sheet that could not be read, an import that failed, or refused
+// rows.
 bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
           const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow = 4,
-          const QString &guideFile = QString());
+          const QString &guideFile = QString(), const std::function<void()> &guide = {});
 
 // The blank workbook: the title on the first row, the columns' captions on the third, so that the rows
 // start on the fourth. False with the reason.
@@ -38,12 +42,18 @@ bool fWriteGuide(const QString &path, const Columns &columns, const QString &tit
 // The guide written as fileName into the user's folder of passing files and opened; its path, empty when
 // it could not be written (the user was told).
 QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName);
+// A text guide of lines written as fileName into the user's folder of passing files and opened; its path,
+// empty when it could not be written (the user was told).
+QString fOpenTextGuide(const QStringList &lines, const QString &fileName);
 
 // The workbook of carriage rows: its columns in order (A to X), each under the field the server reads.
 const Columns &fCarryColumns();
 
 // The workbook of warehouse documents: its columns in order (A to AG), each under the field the server reads.
 const Columns &fDocumentColumns();
+
+// The rows a grid shows to a workbook through the export window (right 30), titled and named as given.
+void pExportGrid(QWidget *owner, DataSet *rows, TMyDBGrid *grid, const QString &title);
 
 // The outcome of an import: the success box without refused lines, else the error box with them.
 void pShowOutcome(const QStringList &refused);

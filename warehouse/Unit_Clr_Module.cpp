@@ -107,6 +107,7 @@ void pWarehouseConfigPrintTable()
         {1044, "Rep_Clr_CountOneThree", "مغايرت شمارش اول و سوم"},
         {1045, "Rep_Clr_CountTwoThree", "مغايرت شمارش دوم و سوم"},
         {1046, "Rep_Clr_FormulaObject", "فرمول کالا"},
+        {1047, "Rep_Clr_DefineMasterSemi", "تعريف اجزاي محصولات سرگروه"},
         {1500, "Rep_Clr_CellarWeight", "چاپ اسناد توزين"},
         {1501, "Rep_Clr_CellarWeightBase", "چاپ اسناد مبنا"},
     };

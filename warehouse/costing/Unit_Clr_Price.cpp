@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,16 +41,27 @@ namespace {
 // The rows of a document with their items, in row order.
 const QString PriceRowsSql = QStringLiteral(
     "SELECT d.DRecNo, o.CodeObject, o.NameObject, coalesce(d.Value, d.PriValue) AS Value, d.DIndexState, "
-    "coalesce(o.StylePrice, 0) AS StylePrice FROM Tbl_Clr_DetailDocument d LEFT JOIN Tbl_Clr_DefineObject o "
+    "coalesce(o.StylePrice, 0) AS StylePrice, coalesce(o.Standard, 0) AS Standard, "
+    "coalesce(d.IndexAdvert, 0) AS IndexAdvert FROM Tbl_Clr_DetailDocument d LEFT JOIN Tbl_Clr_DefineObject "
+    "o "
     "ON "
     "o.Company = d.Company AND o.RecNo = d.RNObject WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, "
     "d.DRecNo");
+
+// Which document kinds may type a field.
+enum class FieldRule
+{
+    Always,
+    Discount, // discounts, tax and duty percents, prepayment
+    Currency
+};
 
 struct Field
 {
     const char *column;
     const char *caption;
     bool typed; // else worked out
+    FieldRule rule = FieldRule::Always;
 };
 
 // The edits of each kind: the price row's column, its caption, and whether the user types it.
@@ -60,22 +72,23 @@ const QList<QList<Field>> Fields{
      {"FactorDate", "تاريخ فاکتور :", true},
      {"RateFactor", "نرخ فاکتور :", true},
      {"TotFactor", "مبلغ فاکتور :", true},
-     {"RialDiscount", "تخفيف ريالي :", true},
-     {"CentDiscount", "درصد تخفيف :", true},
+     {"RialDiscount", "تخفيف ريالي :", true, FieldRule::Discount},
+     {"CentDiscount", "درصد تخفيف :", true, FieldRule::Discount},
      {"RialCentDiscount", "تخفيف درصدي :", false},
      {"RialDiscountGeneric", "تخفيف تسهيمي :", false},
      {"Other", "ساير هزينه ها :", true},
      {"CostCarry", "هزينه حمل :", true},
      {"CostCarryGeneric", "حمل تسهيمي :", false},
-     {"Prepayment", "پيش پرداخت :", true},
-     {"Tax", "درصد ماليات :", true},
+     {"Prepayment", "پيش پرداخت :", true, FieldRule::Discount},
+     {"Tax", "درصد ماليات :", true, FieldRule::Discount},
      {"RialTax", "ماليات بر ارزش افزوده :", true},
-     {"Toll", "درصد عوارض :", true},
+     {"Toll", "درصد عوارض :", true, FieldRule::Discount},
      {"RialToll", "عوارض بر ارزش افزوده :", true},
      {"StatutoryDeductions", "کسورات قانوني :", false},
-     {"Valuta_Rate", "نرخ ارز :", true},
-     {"SumTotValuta", "مبلغ ارزي :", true},
-     {"OtherValuta", "ساير هزينه ها ارزي :", true},
+     {"EXRate", "في ارزي :", true, FieldRule::Currency},
+     {"Valuta_Rate", "نرخ ارز :", true, FieldRule::Currency},
+     {"SumTotValuta", "مبلغ ارزي :", true, FieldRule::Currency},
+     {"OtherValuta", "ساير هزينه ها ارزي :", true, FieldRule::Currency},
      {"SumTot", "جمع :", false},
      {"SumTotal", "جمع کل :", false}},
     {{"Date", "تاريخ :", true},
@@ -84,8 +97,20 @@ const QList<QList<Field>> Fields{
      {"Other", "ساير هزينه ها :", true},
      {"CostCarry", "هزينه حمل :", true},
      {"Des", "شرح :", true},
+     {"RialTax", "ماليات بر ارزش افزوده :", false},
+     {"RialToll", "عوارض بر ارزش افزوده :", false},
+     {"EXRate", "في ارزي :", true, FieldRule::Currency},
+     {"Valuta_Rate", "نرخ ارز :", true, FieldRule::Currency},
+     {"SumTotValuta", "مبلغ ارزي :", true, FieldRule::Currency},
+     {"TotValuta", "مبلغ ارزي اصلاح :", false},
      {"SumTot", "جمع اصلاحات :", false},
      {"Tot", "مبلغ اصلاح :", false}}};
+
+// The document kinds whose actual price has discounts, tax and duty percents and a prepayment; those priced
+// in a currency; those whose standard rows take no hand price.
+const QList<int> DiscountKinds{1002, 1167, 1168, 1169, 1003, 1081, 1082};
+const QList<int> CurrencyKinds{1003, 1168, 1169, 1082, 1001};
+const QList<int> StandardKinds{1004, 1005, 1081, 1082, 1083, 1084, 1085};
 
 QPushButton *fButton(QWidget *parent, const char *name, const QString &text)
 {
@@ -103,6 +128,18 @@ QString fShown(const QVariant &value)
     const QString text = value.toString();
     const std::optional<Money> number = Money::fromText(text);
     return number ? fFormatNumber(*number) : text;
+}
+
+// A worked-out amount as the edits show it, empty for 0.
+QString fShownAmount(double value)
+{
+    return value == 0 ? QString() : fShown(value);
+}
+
+// a / b rounded at 10^digit, 0 for a zero divisor.
+double fDivide(double a, double b, int digit)
+{
+    return b == 0 ? 0 : fRoundTo(digit, a / b);
 }
 
 // The price row's columns that hold texts, shown as they are.
@@ -202,9 +239,11 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
             const int column = int(i % pairs) * 3;
             const int line = int(i / pairs);
             edit->setMinimumWidth(90);
-            grid->addWidget(new QLabel(QString::fromUtf8(fields.at(i).caption), box), line, column);
+            auto *caption = new QLabel(QString::fromUtf8(fields.at(i).caption), box);
+            grid->addWidget(caption, line, column);
             grid->addWidget(edit, line, column + 1);
             vEdits[k].insert(QLatin1String(fields.at(i).column), edit);
+            vCaptions[k].insert(QLatin1String(fields.at(i).column), caption);
             if (k == 1 && fields.at(i).typed)
                 connect(edit, &QLineEdit::editingFinished, this, &TForm_Clr_Price::pCalTot);
             if (k == 2 && fields.at(i).typed)
@@ -217,23 +256,65 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
         else
             side->addWidget(box);
     }
-    // A rate gives the amount, and back.
-    const auto link = [this](PriceKind kind, const char *rate, const char *amount) {
-        QLineEdit *r = fEdits(kind).value(QLatin1String(rate));
-        QLineEdit *a = fEdits(kind).value(QLatin1String(amount));
-        connect(r, &QLineEdit::textEdited, this, [this, kind, r, a] {
-            // An estimated or corrective rate is a rial at the least; the invoice amount is not rounded.
-            if (kind != PriceKind::Actual && !r->text().isEmpty() && fStrToNumber(r->text()) < 1) {
-                pMsgError(QStringLiteral("نرخ ورودی باید برابر یا بزرگتر از یک ریال باشد"));
-                r->setText(QStringLiteral("1"));
-            }
-            const double amount = fStrToNumber(r->text()) * fQty();
-            a->setText(fShown(kind == PriceKind::Actual ? amount : double(qRound64(amount))));
+    // An estimated or corrective rate is a rial at the least, told as it is typed.
+    for (PriceKind kind : {PriceKind::Survey, PriceKind::Repair}) {
+        QLineEdit *rate = fEdits(kind).value(kind == PriceKind::Survey ? QStringLiteral("Rate")
+                                                                       : QStringLiteral("RateFactor"));
+        connect(rate, &QLineEdit::textEdited, this, [rate] {
+            if (rate->text().trimmed().isEmpty()) return;
+            bool number = false;
+            const double value = QString(rate->text()).remove(u',').trimmed().toDouble(&number);
+            if (number && value >= 1) return;
+            pMsgError(QStringLiteral("نرخ ورودی باید برابر یا بزرگتر از یک ریال باشد"));
+            rate->setText(QStringLiteral("1"));
         });
-        connect(a, &QLineEdit::textEdited, this, [this, r, a] {
-            r->setText(fQty() == 0 ? QStringLiteral("0") : fShown(fStrToNumber(a->text()) / fQty()));
+    }
+    // The estimate: its rate gives the amount in whole rials, its amount the rate to three decimals.
+    connect(fEdits(PriceKind::Survey).value(QStringLiteral("Rate")), &QLineEdit::editingFinished, this,
+            [this] {
+                if (!vEditing || vKind != PriceKind::Survey) return;
+                fEdits(PriceKind::Survey)
+                    .value(QStringLiteral("SumTot"))
+                    ->setText(fShownAmount(fRoundTo(0, fNumber(PriceKind::Survey, "Rate") * fQty())));
+            });
+    connect(fEdits(PriceKind::Survey).value(QStringLiteral("SumTot")), &QLineEdit::editingFinished, this,
+            [this] {
+                if (!vEditing || vKind != PriceKind::Survey) return;
+                fEdits(PriceKind::Survey)
+                    .value(QStringLiteral("Rate"))
+                    ->setText(fShownAmount(fDivide(fNumber(PriceKind::Survey, "SumTot"), fQty(), -3)));
+            });
+    // The actual and corrective amounts from their rates and currency, and back.
+    for (PriceKind kind : {PriceKind::Actual, PriceKind::Repair}) {
+        QMap<QString, QLineEdit *> &edits = fEdits(kind);
+        const QStringList rates{QStringLiteral("EXRate"), QStringLiteral("Valuta_Rate")};
+        for (const QString &column :
+             kind == PriceKind::Actual ? rates + QStringList{QStringLiteral("OtherValuta")} : rates)
+            connect(edits.value(column), &QLineEdit::textEdited, this,
+                    [this, kind] { pCalculatePrice(kind); });
+        connect(edits.value(QStringLiteral("RateFactor")), &QLineEdit::textEdited, this, [this, kind] {
+            // A rate typed in rials no longer follows the exchange rate.
+            fEdits(kind).value(QStringLiteral("Valuta_Rate"))->clear();
+            pCalculatePrice(kind);
         });
-    };
+        connect(edits.value(QStringLiteral("TotFactor")), &QLineEdit::textEdited, this, [this, kind] {
+            if (!vEditing || vKind != kind) return;
+            const double rate = fDivide(fNumber(kind, "TotFactor"), fQty(), -3);
+            fEdits(kind).value(QStringLiteral("RateFactor"))->setText(fShownAmount(rate));
+            if (vCurrency)
+                fEdits(kind)
+                    .value(QStringLiteral("Valuta_Rate"))
+                    ->setText(fShownAmount(fDivide(rate, fNumber(kind, "EXRate"), -3)));
+            kind == PriceKind::Actual ? pCalTot() : pCalRTot();
+        });
+        connect(edits.value(QStringLiteral("SumTotValuta")), &QLineEdit::editingFinished, this, [this, kind] {
+            if (!vEditing || vKind != kind || !vCurrency) return;
+            fEdits(kind)
+                .value(QStringLiteral("EXRate"))
+                ->setText(fShownAmount(fDivide(fNumber(kind, "SumTotValuta"), fQty(), -8)));
+            pCalculatePrice(kind, true);
+        });
+    }
     // The currency and the carrier of the actual price: chosen from their lists, keys kept in the edits.
     auto *extra = new QHBoxLayout;
     extra->addWidget(new QLabel(QStringLiteral("ارز :"), this));
@@ -307,12 +388,12 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     extra->addStretch();
     connect(BitBtn_SelectFormal, &QPushButton::clicked, this, &TForm_Clr_Price::pSelectFormal);
     groupExtra = extra;
-    link(PriceKind::Survey, "Rate", "SumTot");
-    link(PriceKind::Actual, "RateFactor", "TotFactor");
-    link(PriceKind::Repair, "RateFactor", "TotFactor");
+    side->addStretch();
     groups->addLayout(side, 2);
     layout->addLayout(groups);
     layout->addLayout(groupExtra);
+    // What a kind does not show leaves its room below, not between the groups.
+    layout->addStretch();
 
     auto *buttons = new QHBoxLayout;
     AclBack = fButton(this, "AclBack", QStringLiteral("سطر قبل"));
@@ -345,12 +426,77 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     connect(AclDelete, &QPushButton::clicked, this, &TForm_Clr_Price::AclDeleteExecute);
     connect(AclSpread, &QPushButton::clicked, this, &TForm_Clr_Price::AclSpreadExecute);
     connect(AclImportFromExcel, &QPushButton::clicked, this, &TForm_Clr_Price::AclImportFromExcelExecute);
+    // Enter moves along each kind's edits; it presses no button.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
+    const QList<QStringList> chains{
+        {QStringLiteral("Date"), QStringLiteral("Rate"), QStringLiteral("SumTot")},
+        {QStringLiteral("FactorNo"), QStringLiteral("RateFactor"), QStringLiteral("TotFactor"),
+         QStringLiteral("RialDiscount"), QStringLiteral("CentDiscount"), QStringLiteral("Other"),
+         QStringLiteral("CostCarry"), QStringLiteral("Prepayment"), QStringLiteral("Tax"),
+         QStringLiteral("Toll"), QStringLiteral("Date")},
+        {QStringLiteral("Date"), QStringLiteral("RateFactor"), QStringLiteral("TotFactor"),
+         QStringLiteral("Des")}};
+    for (int k = 0; k < 3; ++k) {
+        QList<QLineEdit *> chain;
+        for (const QString &column : chains.at(k))
+            chain << vEdits[k].value(column);
+        for (qsizetype i = 0; i < chain.size(); ++i)
+            connect(chain.at(i), &QLineEdit::returnPressed, this, [chain, i] {
+                for (qsizetype step = 1; step < chain.size(); ++step) {
+                    QLineEdit *next = chain.at((i + step) % chain.size());
+                    if (next->isEnabled() && next->isVisible()) {
+                        next->setFocus();
+                        return;
+                    }
+                }
+            });
+    }
+    MyEdit_CodeFormal->installEventFilter(this);
+    // The edits of the price being typed stand out from those shown only.
+    setStyleSheet(QStringLiteral("QLineEdit:read-only { background: palette(window); }"));
     resize(1300, 600);
+}
+
+bool TForm_Clr_Price::eventFilter(QObject *watched, QEvent *event)
+{
+    // Backspace or Delete in the carrier box clears the carrier while it can be chosen.
+    if (watched == MyEdit_CodeFormal && event->type() == QEvent::KeyPress &&
+        BitBtn_SelectFormal->isEnabled()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+            MyEdit_CodeFormal->clear();
+            vRNConsignor = 0;
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 double TForm_Clr_Price::fQty() const
 {
     return ADO_Rows->isEmpty() ? 0 : ADO_Rows->value(QStringLiteral("Value")).toDouble();
+}
+
+double TForm_Clr_Price::fNumber(PriceKind kind, const char *column)
+{
+    return fStrToNumber(fEdits(kind).value(QLatin1String(column))->text());
+}
+
+void TForm_Clr_Price::pCalculatePrice(PriceKind kind, bool keepCurrencyAmount)
+{
+    if (!vEditing || vKind != kind || kind == PriceKind::Survey) return;
+    QMap<QString, QLineEdit *> &edits = fEdits(kind);
+    const double qty = fQty();
+    if (vCurrency) {
+        if (!keepCurrencyAmount)
+            edits.value(QStringLiteral("SumTotValuta"))->setText(fShownAmount(qty * fNumber(kind, "EXRate")));
+        if (!edits.value(QStringLiteral("Valuta_Rate"))->text().trimmed().isEmpty())
+            edits.value(QStringLiteral("RateFactor"))
+                ->setText(fShownAmount(fNumber(kind, "EXRate") * fNumber(kind, "Valuta_Rate")));
+    }
+    edits.value(QStringLiteral("TotFactor"))->setText(fShownAmount(qty * fNumber(kind, "RateFactor")));
+    kind == PriceKind::Actual ? pCalTot() : pCalRTot();
 }
 
 void TForm_Clr_Price::pShowDocument(int head, int drecno)
@@ -362,6 +508,15 @@ void TForm_Clr_Price::pShowDocument(int head, int drecno)
                   {Session.CompanyCode, head})
             .toInt();
     CheckBox_GroupPrice->setVisible(QList<int>{1002, 1003, 1167, 1015, 1168}.contains(vIndexDocument));
+    vDiscount = DiscountKinds.contains(vIndexDocument);
+    vCurrency = CurrencyKinds.contains(vIndexDocument);
+    vCaptions[1]
+        .value(QStringLiteral("Date"))
+        ->setText(vIndexDocument == 1167 ? QStringLiteral("تاريخ پیش فاکتور:")
+                                         : QStringLiteral("تاريخ رسيد انبار:"));
+    // The actual price of this kind is dated by its invoice alone.
+    vCaptions[1].value(QStringLiteral("Date"))->setVisible(vIndexDocument != 1169);
+    vEdits[1].value(QStringLiteral("Date"))->setVisible(vIndexDocument != 1169);
     if (!fServer([&] {
             ADO_Rows->close();
             ADO_Rows->setSql(PriceRowsSql, {Session.CompanyCode, head});
@@ -404,6 +559,7 @@ void TForm_Clr_Price::AclSearchExecute()
     vEditing = false;
     vPrice = 0;
     vRNConsignor = 0;
+    vActualValuta = 0;
     ComboBox_Valuta->setCurrentIndex(0);
     MyEdit_CodeFormal->clear();
     for (auto &edits : vEdits)
@@ -443,6 +599,7 @@ void TForm_Clr_Price::AclSearchExecute()
                         it.value()->setText(fTextColumn(it.key()) ? q.value(field).toString()
                                                                   : fShown(q.value(field)));
                 }
+                if (kind == 2) vActualValuta = q.value(QStringLiteral("RefValuta")).toInt();
                 if (kind == int(vKind) && kind > 1) {
                     const int currency =
                         ComboBox_Valuta->findData(q.value(QStringLiteral("RefValuta")).toInt());
@@ -455,6 +612,12 @@ void TForm_Clr_Price::AclSearchExecute()
                                                                               "Company = ? AND RecNo = ?"),
                                                                {Session.CompanyCode, vRNConsignor}));
                 }
+                // The currency unit price of a price in a currency.
+                if (kind > 1 && q.value(QStringLiteral("RefValuta")).toInt() > 0)
+                    vEdits[kind - 1]
+                        .value(QStringLiteral("EXRate"))
+                        ->setText(fShownAmount(
+                            fDivide(q.value(QStringLiteral("SumTotValuta")).toDouble(), fQty(), -8)));
                 if (kind == 1) {
                     const double qty = fQty();
                     vEdits[0]
@@ -472,23 +635,31 @@ void TForm_Clr_Price::AclSearchExecute()
 
 void TForm_Clr_Price::pLock()
 {
+    // The edits of the kind edited are typed, those the document's kind allows.
     for (int k = 0; k < 3; ++k)
-        for (const Field &f : Fields.at(k))
-            vEdits[k]
-                .value(QLatin1String(f.column))
-                ->setReadOnly(!(vEditing && f.typed && k == int(vKind) - 1));
-    GroupBox_Survey->setEnabled(true);
-    const bool row = !ADO_Rows->isEmpty();
+        for (const Field &f : Fields.at(k)) {
+            const bool allowed = f.rule == FieldRule::Always ||
+                                 (f.rule == FieldRule::Discount && vDiscount) ||
+                                 (f.rule == FieldRule::Currency && vCurrency);
+            QLineEdit *edit = vEdits[k].value(QLatin1String(f.column));
+            edit->setReadOnly(!(vEditing && f.typed && allowed && k == int(vKind) - 1));
+            edit->setEnabled(allowed);
+        }
+    // The estimate alone, the actual price beside it, the corrections beside both.
+    GroupBox_Actual->setVisible(vKind != PriceKind::Survey);
+    GroupBox_Repair->setVisible(vKind == PriceKind::Repair);
+    AclNew->setVisible(vKind == PriceKind::Repair);
+    const bool row = !ADO_Rows->isEmpty() && !fStandardRow();
     AclEdit->setEnabled(row && !vEditing && (vPrice > 0 || vKind != PriceKind::Repair));
     AclNew->setEnabled(row && !vEditing && vKind == PriceKind::Repair);
     AclDelete->setEnabled(row && !vEditing && vPrice > 0);
     AclOk->setEnabled(vEditing);
     AclUndo->setEnabled(vEditing);
-    AclBack->setEnabled(row && ADO_Rows->recNo() > 1);
-    AclNext->setEnabled(row && ADO_Rows->recNo() < ADO_Rows->recordCount());
+    AclBack->setEnabled(!ADO_Rows->isEmpty() && ADO_Rows->recNo() > 1);
+    AclNext->setEnabled(!ADO_Rows->isEmpty() && ADO_Rows->recNo() < ADO_Rows->recordCount());
     AclSpread->setEnabled(row && !vEditing);
     AclImportFromExcel->setEnabled(row && !vEditing && vKind == PriceKind::Actual && vPrice == 0);
-    ComboBox_Valuta->setEnabled(vEditing && vKind != PriceKind::Survey);
+    ComboBox_Valuta->setEnabled(vEditing && vKind != PriceKind::Survey && vCurrency);
     ComboBox_Repair->setEnabled(!vEditing && vKind == PriceKind::Repair);
     CheckBox_GroupPrice->setEnabled(vEditing && vKind == PriceKind::Actual);
     BitBtn_SelectFormal->setEnabled(vEditing && vKind != PriceKind::Survey);
@@ -522,14 +693,32 @@ void TForm_Clr_Price::pCalRTot()
                 PriceData::fRepairTotals(ADO_Rows->value(QStringLiteral("DRecNo")).toInt(), vPrice, typed);
         }))
         return;
-    for (const char *key : {"SumTot", "Tot"})
+    for (const char *key : {"SumTot", "Tot", "RialTax", "RialToll", "TotValuta"})
         fEdits(PriceKind::Repair)
             .value(QLatin1String(key))
             ->setText(fShown(totals.value(QLatin1String(key)).toDouble()));
 }
 
+bool TForm_Clr_Price::fStandardRow() const
+{
+    return !ADO_Rows->isEmpty() && ADO_Rows->value(QStringLiteral("Standard")).toInt() == 1 &&
+           StandardKinds.contains(vIndexDocument);
+}
+
+bool TForm_Clr_Price::fInvoiceRowAsked()
+{
+    // A row taken from a purchase invoice has its price from it.
+    const int base = ADO_Rows->isEmpty() ? 0 : ADO_Rows->value(QStringLiteral("IndexAdvert")).toInt();
+    return (base != 1167 && base != 1168) ||
+           fMsgYesNo(
+               QStringLiteral("برای فراخوانی مجدد قیمت  فاکتور ها باید سند حذف و مجدد فراخوانی  شود آیا "
+                              "ادامه میدهید؟"),
+               MsgDlgBtn::No) == mrYes;
+}
+
 void TForm_Clr_Price::AclEditExecute()
 {
+    if (!fInvoiceRowAsked()) return;
     QString refusal;
     if (!fServer([&] {
             refusal =
@@ -555,12 +744,33 @@ void TForm_Clr_Price::AclEditExecute()
             QStringLiteral("SELECT DocumentDate FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
             {Session.CompanyCode, vHead});
         date->setText(preset > documentDate ? preset : documentDate);
+        if (vKind == PriceKind::Actual && vIndexDocument == 1169)
+            fEdits(vKind).value(QStringLiteral("FactorDate"))->setText(documentDate);
     }
     pLock();
+    // A row not priced yet is offered the rate of its purchase contract.
+    QLineEdit *contract = nullptr;
+    if (vKind == PriceKind::Actual && vPrice == 0)
+        fServer([&] {
+            const QVariant rate =
+                fSqlValue(QStringLiteral("SELECT trim_scale(Clr.Fun_PriceContractRate(?, ?))"),
+                          {ADO_Rows->value(QStringLiteral("DRecNo")), Session.CompanyCode});
+            QLineEdit *edit = fEdits(vKind).value(QStringLiteral("RateFactor"));
+            edit->setText(fShown(rate));
+            if (!edit->text().isEmpty()) {
+                pCalculatePrice(vKind);
+                contract = edit;
+            }
+        });
     pSearchDefaultValue();
-    fEdits(vKind)
-        .value(vKind == PriceKind::Survey ? QStringLiteral("Rate") : QStringLiteral("RateFactor"))
-        ->setFocus();
+    if (contract)
+        contract->setFocus();
+    else
+        fEdits(vKind)
+            .value(vKind == PriceKind::Survey   ? QStringLiteral("Date")
+                   : vKind == PriceKind::Actual ? QStringLiteral("FactorDate")
+                                                : QStringLiteral("Date"))
+            ->setFocus();
 }
 
 void TForm_Clr_Price::AclNewExecute()
@@ -569,10 +779,29 @@ void TForm_Clr_Price::AclNewExecute()
     for (QLineEdit *e : fEdits(PriceKind::Repair))
         e->clear();
     AclEditExecute();
+    if (!vEditing) {
+        // Refused: the correction shown before stays shown.
+        AclSearchExecute();
+        return;
+    }
+    // A correction starts from the actual price's other costs, freight and currency.
+    for (const char *column : {"Other", "CostCarry"})
+        fEdits(PriceKind::Repair)
+            .value(QLatin1String(column))
+            ->setText(fEdits(PriceKind::Actual).value(QLatin1String(column))->text());
+    const int currency = ComboBox_Valuta->findData(vActualValuta);
+    ComboBox_Valuta->setCurrentIndex(vCurrency && currency > 0 ? currency : 0);
+    pCalRTot();
 }
 
 void TForm_Clr_Price::AclOkExecute()
 {
+    // An actual price without an invoice rate is saved only when the user says so.
+    if (vKind == PriceKind::Actual && fNumber(PriceKind::Actual, "RateFactor") == 0 &&
+        fMsgYesNo(QStringLiteral("مبلغ واقعی نمی باشد آیا ادامه میدهید"), MsgDlgBtn::No) != mrYes) {
+        fEdits(PriceKind::Actual).value(QStringLiteral("TotFactor"))->setFocus();
+        return;
+    }
     QVariantMap values;
     for (auto it = fEdits(vKind).begin(); it != fEdits(vKind).end(); ++it)
         values.insert(it.key(), it.value()->text());
@@ -591,7 +820,9 @@ void TForm_Clr_Price::AclOkExecute()
 
 void TForm_Clr_Price::AclDeleteExecute()
 {
-    if (vPrice == 0 || fMsgYesNo(QStringLiteral("آیا حذف شود؟"), MsgDlgBtn::No) != mrYes) return;
+    if (vPrice == 0 || !fInvoiceRowAsked() ||
+        fMsgYesNo(QStringLiteral("آیا حذف شود؟"), MsgDlgBtn::No) != mrYes)
+        return;
     if (fServer([&] { PriceData::fDelete(vPrice); })) AclSearchExecute();
 }
 
@@ -688,8 +919,8 @@ void TForm_Clr_Price::pSearchDefaultValue()
     if (vRemembered.contains(QStringLiteral("RateFactor")))
         fEdits(PriceKind::Actual)
             .value(QStringLiteral("TotFactor"))
-            ->setText(fShown(
-                double(qRound64(fStrToNumber(vRemembered.value(QStringLiteral("RateFactor"))) * fQty()))));
+            ->setText(fShownAmount(
+                fRoundTo(0, fStrToNumber(vRemembered.value(QStringLiteral("RateFactor"))) * fQty())));
     pCalTot();
 }
 

@@ -51,6 +51,15 @@ public:
     void pCalTot();
     // The correction's totals from what is typed (the server's rule), while it is edited.
     void pCalRTot();
+    // The actual or corrective amounts from the rates typed: the currency amount from the currency unit
+    // price, the rate from it and the exchange rate, the amount from the rate (keepCurrencyAmount: the
+    // currency amount was typed, the unit price worked out from it).
+    void pCalculatePrice(PriceKind kind, bool keepCurrencyAmount = false);
+
+    // What the document's kind allows: discounts, tax and duty percents and a prepayment in the actual
+    // price; a currency.
+    bool vDiscount = false;
+    bool vCurrency = false;
 
     PriceKind vKind = PriceKind::Actual;
     int vHead = 0;
@@ -74,6 +83,7 @@ public:
     QGroupBox *GroupBox_Repair = nullptr;
     // The edits of each kind by the price row's column they show.
     QMap<QString, QLineEdit *> vEdits[3];
+    QMap<QString, QLabel *> vCaptions[3];
     QPushButton *AclEdit = nullptr;
     QPushButton *AclNew = nullptr;
     QPushButton *AclOk = nullptr;
@@ -89,7 +99,8 @@ public:
     int vRepairChosen = 0; // the correction chosen in the list, 0 for the newest
     QLineEdit *MyEdit_CodeFormal = nullptr;
     QPushButton *BitBtn_SelectFormal = nullptr;
-    int vRNConsignor = 0; // the carrier's detail account
+    int vRNConsignor = 0;  // the carrier's detail account
+    int vActualValuta = 0; // the currency of the row's actual price
     // The carrier of the price being edited, from the detail accounts of companies and persons.
     void pSelectFormal();
     // Group apply of actual prices (receipts of some kinds): the values of the items ticked in the list
@@ -108,6 +119,7 @@ public:
 protected:
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QHBoxLayout *groupExtra = nullptr;
@@ -115,6 +127,11 @@ private:
     void pLock();
     void pShowRow();
     double fQty() const;
+    double fNumber(PriceKind kind, const char *column);
+    // The shown row is a standard item's in a kind whose standard rows take no hand price.
+    bool fStandardRow() const;
+    // A row taken from a purchase invoice is changed here only when the user says so.
+    bool fInvoiceRowAsked();
 };
 
 // A document-wide freight or discount spread over the document's actual prices, and its take-back.

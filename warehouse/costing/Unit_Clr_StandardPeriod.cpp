@@ -5,12 +5,33 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QToolBar>
+
+QString fPeriodCaption(int period)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT p.Name, count(DISTINCT c.Month) FILTER (WHERE coalesce(c.Holiday, 0) = 0), "
+                       "count(c.Id) FILTER (WHERE coalesce(c.Holiday, 0) = 0), "
+                       "count(c.Id) FILTER (WHERE coalesce(c.Holiday, 0) <> 0) "
+                       "FROM Tbl_Clr_StandardPeriod p LEFT JOIN Tbl_Cos_Calendar c "
+                       "ON c.Company = p.Company AND c.RNPeriod = p.RecNo "
+                       "WHERE p.Company = ? AND p.RecNo = ? GROUP BY p.Name"),
+        {Session.CompanyCode, period});
+    if (!q.next()) return QString();
+    const QString stars = QStringLiteral(" *** ");
+    return q.value(0).toString() + stars + QStringLiteral("تعداد ماه های کاری:") + q.value(1).toString() +
+           stars + QStringLiteral("تعداد روز های کاری:") + q.value(2).toString() + stars +
+           QStringLiteral("تعداد روز های تعطیل:") + q.value(3).toString();
+}
 
 TForm_Clr_StandardPeriod::TForm_Clr_StandardPeriod(QWidget *parent)
     : TForm_Clr_List({"Form_Clr_StandardPeriod", QStringLiteral("دوره هاي استاندارد"),
@@ -41,6 +62,27 @@ TForm_Clr_StandardPeriod::TForm_Clr_StandardPeriod(QWidget *parent)
     pAddGrid({{QStringLiteral("Name"), QStringLiteral("دوره عنوان")},
               {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع")},
               {QStringLiteral("EndDate"), QStringLiteral("تاريخ پايان")}});
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    Label_Period = new QLabel(StatusBar);
+    Label_Period->setObjectName(QStringLiteral("Label_Period"));
+    StatusBar->addWidget(Label_Period, 1);
+    layout()->addWidget(StatusBar);
+    AclSearchExecute();
+}
+
+void TForm_Clr_StandardPeriod::AclSearchExecute()
+{
+    TForm_Clr_List::AclSearchExecute();
+    if (!Label_Period) return;
+    QString caption;
+    if (fRecNo() > 0) try {
+            caption = fPeriodCaption(fRecNo());
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    Label_Period->setText(caption);
 }
 
 void TForm_Clr_StandardPeriod::showEvent(QShowEvent *event)

@@ -7,7 +7,12 @@
 #include "Unit_Clr_ListForm.h"
 
 class QCheckBox;
+class QLabel;
+class QStatusBar;
 class TMyEdit;
+
+// The period's title with the working months, working days and holidays of its calendar.
+QString fPeriodCaption(int period);
 
 class TForm_Clr_StandardPeriod : public TForm_Clr_List
 {
@@ -20,6 +25,9 @@ public:
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
     QCheckBox *CheckBox_IsActive;
+    // The shown period's caption (fPeriodCaption), empty with no period.
+    QStatusBar *StatusBar = nullptr;
+    QLabel *Label_Period = nullptr;
 
 protected:
     bool fErrorInsert() override;
@@ -28,6 +36,7 @@ protected:
     void pDelete() override;
     QVariantList fSavedKey() const override;
     void showEvent(QShowEvent *event) override;
+    void AclSearchExecute() override;
 
 private:
     int vSavedRecNo = 0;

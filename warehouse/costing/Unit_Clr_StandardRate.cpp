@@ -22,9 +22,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolBar>
@@ -32,6 +34,16 @@
 #include <cmath>
 
 namespace {
+// The per-period columns of the export, ", x.PriStandard1, ..." for count periods.
+QString fExcelColumns(int count)
+{
+    QString columns;
+    for (int n = 1; n <= count; ++n)
+        for (const char *field : {"PriStandard", "ForStandard", "PriActual", "ForActual"})
+            columns += QStringLiteral(", x.%1%2").arg(QLatin1String(field)).arg(n);
+    return columns;
+}
+
 double fNumber(const QVariant &value)
 {
     return value.toString().remove(u',').trimmed().toDouble();
@@ -122,15 +134,22 @@ TForm_Clr_RateForm::TForm_Clr_RateForm(int right, const QString &periodCaption, 
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
     AclRemoveItem = fAddAction("N1", QStringLiteral("حذف کالا از دوره"), [this] { N1Click(); });
-    const auto print = [this](int mode) { pReportQuery(mode, vReport, windowTitle(), *ADO_Exportation); };
+    const auto print = [this](int mode) {
+        // Printing asks the print right; the design is the template's own.
+        if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+        pReportQuery(mode, vReport, windowTitle(), *ADO_Exportation);
+    };
     AclPrinting = fAddAction("AclPrinting", QStringLiteral("چاپ"), [print] { print(1); });
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("نمايش"), [print] { print(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); });
-    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
-        pExportList(this, ADO_Exportation, MyDBGrid_Exportation, vExportTitle, vExportTitle);
-    });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { pExport(); });
+}
+
+void TForm_Clr_RateForm::pExport()
+{
+    pExportList(this, ADO_Exportation, MyDBGrid_Exportation, vExportTitle, vExportTitle);
 }
 
 void TForm_Clr_RateForm::pAttachGrid(TMyDBGrid *grid, const QList<QWidget *> &browseControls)
@@ -258,10 +277,97 @@ TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent)
         if (i >= 5) column->SetUseSaparator(true);
     }
     vLayout->addWidget(grid, 1);
+    // Below the rates: the current rate's breakdown by cost type, and the cost types that accounts name.
+    auto *below = new QHBoxLayout;
+    ADO_Detail = new DataSet(this);
+    MyDBGrid1 = fListGrid(ADO_Detail,
+                          {{QStringLiteral("TypeName"), QStringLiteral("عنوان")},
+                           {QStringLiteral("StandardAmount"), QStringLiteral("مبلغ استاندارد")},
+                           {QStringLiteral("PriValue"), QStringLiteral("مقدار (اصلی)")},
+                           {QStringLiteral("PriStandardRate"), QStringLiteral("نرخ استاندارد (اصلي)")},
+                           {QStringLiteral("ForValue"), QStringLiteral("مقدار (فرعی)")},
+                           {QStringLiteral("ForStandardRate"), QStringLiteral("نرخ استاندارد (فرعي)")},
+                           {QStringLiteral("AcualAmount"), QStringLiteral("مبلغ واقعی")},
+                           {QStringLiteral("PriActualRate"), QStringLiteral("نرخ واقعی (اصلي)")},
+                           {QStringLiteral("ForActualRate"), QStringLiteral("نرخ وافعی (فرعي)")}},
+                          this);
+    MyDBGrid1->setObjectName(QStringLiteral("MyDBGrid1"));
+    MyDBGrid1->setMaximumHeight(150);
+    for (int i = 1; i < MyDBGrid1->Columns().Count(); ++i)
+        MyDBGrid1->Columns().Items(i)->SetUseSaparator(true);
+    below->addWidget(MyDBGrid1, 1);
+    CostTypeCheckList = new QListWidget(this);
+    CostTypeCheckList->setObjectName(QStringLiteral("CostTypeCheckList"));
+    CostTypeCheckList->setMaximumSize(220, 150);
+    try {
+        QSqlQuery types = fOpenQuery(
+            QStringLiteral(
+                "SELECT DISTINCT t.TypeName FROM Tbl_Acc_DefineTypeMoein t WHERE t.Company = ? AND "
+                "EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein m WHERE m.Company = t.Company AND "
+                "m.RNMoeinType = t.RecNo) ORDER BY t.TypeName"),
+            {Session.CompanyCode});
+        while (types.next()) {
+            auto *item = new QListWidgetItem(types.value(0).toString(), CostTypeCheckList);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    below->addWidget(CostTypeCheckList);
+    vLayout->addLayout(below);
+    connect(ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        CADO_Exportation_Detail();
+        pSetCellEditing();
+    });
+
+    // The export's cross-tab: the item columns of the list, then four columns a period.
+    ADO_Excel = new DataSet(this);
+    MyDBGrid_Excel = new TMyDBGrid(this);
+    MyDBGrid_Excel->setObjectName(QStringLiteral("MyDBGrid_Excel"));
+    MyDBGrid_Excel->hide();
+    for (int i = 0; i < 5; ++i) {
+        TColumn *column = grid->Columns().Items(i);
+        TForm_Main_ExportTo::pAddColumn(MyDBGrid_Excel, column->FieldName(), column->Title().Caption(), false,
+                                        QString(), 0);
+    }
+    QStringList sums;
+    QVariantList periods;
+    for (int n = 1; n <= ComboBox_Rate->count(); ++n) {
+        const QString name = ComboBox_Rate->itemText(n - 1);
+        const QVariant period = ComboBox_Rate->itemData(n - 1).toList().value(0);
+        for (const auto &[field, column, caption] :
+             {std::tuple{"PriStandard", "PriStandardRate", "استاندارد اصلی"},
+              {"ForStandard", "ForStandardRate", "استاندارد فرعی"},
+              {"PriActual", "PriActualRate", "واقعی اصلی"},
+              {"ForActual", "ForActualRate", "واقعی فرعی"}}) {
+            const QString alias = QLatin1String(field) + QString::number(n);
+            sums << QStringLiteral("sum(r.%1) FILTER (WHERE r.RNPeriod = ?) AS %2")
+                        .arg(QLatin1String(column), alias);
+            periods << period;
+            TForm_Main_ExportTo::pAddColumn(MyDBGrid_Excel, alias, QString::fromUtf8(caption), false, name,
+                                            n);
+        }
+    }
+    // The rates' sums need at least one column; a year without periods has no rate to sum.
+    ADO_Excel->setSql(
+        QStringLiteral(
+            "SELECT o.RecNo AS RNObject, o.CodeObject, o.NameObject, %1 %2 FROM (SELECT r.RNObject%3 "
+            "FROM Tbl_Clr_StandardRate r JOIN Tbl_Clr_StandardPeriod p ON p.Company = r.Company AND "
+            "p.RecNo = r.RNPeriod WHERE r.Company = ? AND p.FiscalYear = ? GROUP BY r.RNObject) x "
+            "JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = x.RNObject %4"
+            "ORDER BY o.CodeObject")
+            .arg(QString::fromUtf8(ItemColumns).chopped(2), fExcelColumns(int(ComboBox_Rate->count())),
+                 sums.isEmpty() ? QString() : u", " + sums.join(QStringLiteral(", ")),
+                 QString::fromUtf8(ItemJoins)),
+        periods + QVariantList{Session.CompanyCode, Session.FiscalYearStart, Session.CompanyCode});
+    MyDBGrid_Excel->SetDataSource(ADO_Excel);
+
     pAttachGrid(grid, {ComboBox_Rate, RadioButton_Standard, RadioButton_Actual});
     connect(ComboBox_Rate, &QComboBox::currentIndexChanged, this, [this] { ComboBox_RateChange(); });
     connect(RadioButton_Standard, &QRadioButton::toggled, this, [this] { ComboBox_RateChange(); });
     ComboBox_RateChange();
+    CADO_Exportation_Detail();
     resize(1100, 640);
 }
 
@@ -296,18 +402,21 @@ void TForm_Clr_StandardRate::pReadRates()
             "SELECT r.RecNo AS DRecNo, o.RecNo AS RNObject, o.CodeObject, o.NameObject, %2"
             "r.Pri%1Rate::text AS Value, r.For%1Rate::text AS ValueTotal, "
             "r.Pri%1Rate::text AS OldValue, r.For%1Rate::text AS OldValueTotal, "
-            "r.PriStandardRate AS PriValue, r.ForStandardRate AS ForValue "
+            "r.PriStandardRate AS PriValue, r.ForStandardRate AS ForValue, "
+            "Clr.Fun_StandardRateRowLocked(r.RecNo, %4) AS Locked "
             "FROM Tbl_Clr_StandardRate r JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
             "r.RNObject %3"
             "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject")
-            .arg(kind, QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins)),
+            .arg(kind, QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins),
+                 QString::number(fKind())),
         {Session.CompanyCode, fRNPeriod()});
     pReopen();
 }
 
 void TForm_Clr_StandardRate::pSetEditing(bool editing)
 {
-    MyDBGrid_Exportation->SetReadOnly(!editing);
+    vEditingRates = editing;
+    pSetCellEditing();
     AclImportFromExcel->setEnabled(!editing && fRNPeriod() >= 0);
 }
 
@@ -339,6 +448,87 @@ void TForm_Clr_StandardRate::AclImportFromExcelExecute()
                 QStringLiteral("SELECT RNDocument, DesError FROM Clr.SP_ImportStandardRate(?, ?, ?::jsonb)"),
                 {period, Session.FiscalYearStart}, rows);
         },
-        5);
+        5, QString(), [this] { ShowHelpExcellFile(); });
     pReadRates();
+}
+
+void TForm_Clr_StandardRate::pSetCellEditing()
+{
+    // A rate the stock card uses is not typed, nor a second unit's without a conversion.
+    const bool row = ADO_Exportation->isOpen() && !ADO_Exportation->isEmpty();
+    const bool locked = row && ADO_Exportation->value(QStringLiteral("Locked")).toBool();
+    MyDBGrid_Exportation->SetReadOnly(!vEditingRates || locked);
+    MyDBGrid_Exportation->Columns().Items(6)->SetReadOnly(
+        !row || ADO_Exportation->value(QStringLiteral("Equal")).toDouble() <= 0);
+}
+
+void TForm_Clr_StandardRate::CADO_Exportation_Detail()
+{
+    // An empty list keeps the last breakdown (none at first, its columns shown).
+    const bool row = ADO_Exportation->isOpen() && !ADO_Exportation->isEmpty();
+    if (!row && ADO_Detail->isOpen()) return;
+    const int key = row ? ADO_Exportation->value(QStringLiteral("DRecNo")).toInt() : 0;
+    if (key == RefRecNo && ADO_Detail->isOpen()) return;
+    RefRecNo = key;
+    try {
+        ADO_Detail->close();
+        ADO_Detail->setSql(
+            QStringLiteral("SELECT t.TypeName, d.StandardAmount, d.PriValue, d.PriStandardRate, d.ForValue, "
+                           "d.ForStandardRate, d.AcualAmount, d.PriActualRate, d.ForActualRate "
+                           "FROM Tbl_Clr_StandardRate_Detail d LEFT JOIN Tbl_Acc_DefineTypeMoein t "
+                           "ON t.Company = d.Company AND t.RecNo = d.RNTypeMoein "
+                           "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY t.TypeName, d.Id"),
+            {Session.CompanyCode, RefRecNo});
+        ADO_Detail->open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+bool TForm_Clr_StandardRate::fConfExport(TForm_Main_ExportTo &window)
+{
+    try {
+        ADO_Excel->close();
+        ADO_Excel->open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    // The items the list's filter shows, or all of them.
+    if (ADO_Exportation->isOpen() && ADO_Exportation->isFiltered()) {
+        QSet<int> shown;
+        for (int i = 0; i < ADO_Exportation->recordCount(); ++i)
+            shown.insert(ADO_Exportation->valueAt(i, QStringLiteral("RNObject")).toInt());
+        const QStringList fields = ADO_Excel->fieldNames();
+        qsizetype at = 0;
+        while (at < fields.size() && fields.at(at).compare(u"RNObject", Qt::CaseInsensitive) != 0)
+            ++at;
+        ADO_Excel->setFilter(
+            [at, shown](const QVariantList &row) { return shown.contains(row.value(at).toInt()); });
+    } else {
+        ADO_Excel->clearFilter();
+    }
+    window.AddFieldToLisBox(ADO_Excel, MyDBGrid_Excel, vExportTitle, vExportTitle);
+    return true;
+}
+
+void TForm_Clr_StandardRate::pExport()
+{
+    if (!fExcelExportAllowed(this, vExportTitle)) return;
+    TForm_Main_ExportTo window(this);
+    if (fConfExport(window)) window.exec();
+}
+
+QString TForm_Clr_StandardRate::ShowHelpExcellFile()
+{
+    const QString rule(49, u'-');
+    return ClrExcelImport::fOpenTextGuide(
+        {QStringLiteral("\t\t\"راهنمای خواندن اطلاعات از فایل اکسل\""), QString(), QString(), rule,
+         QStringLiteral("شماره سطر عناوین ستون ها : 4"), rule,
+         QStringLiteral(
+             "عنوان ستون ها : کد کالا ، عنوان کالا ، استاندارد اصلی ، استاندارد فرعی ، واقعی اصلی ، "
+             "واقعی فرعی"),
+         rule, QStringLiteral("نوع داده ستون ها : رشته ای ، رشته ای ، اعشاری ، اعشاری ، اعشاری ، اعشاری"),
+         rule, QStringLiteral("شماره اولین سطر داده ها : 5"), rule, QStringLiteral("تعداد ستون ها : 6")},
+        QStringLiteral("StandardRate.txt"));
 }

@@ -23,6 +23,8 @@ QList<QVariantMap> fImport(const QString &sql, QVariantList values, const QList<
 
 class QComboBox;
 class QHBoxLayout;
+class QListWidget;
+class TForm_Main_ExportTo;
 class QLabel;
 class QModelIndex;
 class QRadioButton;
@@ -72,6 +74,8 @@ protected:
     void AclEditExecute() override;
     void AclOkExecute() override;
     void AclUndoExecute() override;
+    // The export of the rate list (by default the list as the grid shows it).
+    virtual void pExport();
     virtual void pReadRates() = 0;
     virtual void pSetEditing(bool editing) = 0;
     virtual void pSaveRates(const QVariant &key, const QString &value, const QString &total) = 0;
@@ -106,8 +110,29 @@ public:
 
     void ComboBox_RateChange();
     void AclImportFromExcelExecute() override;
+    // The cost-type breakdown of the current rate row (kept while the list is empty).
+    void CADO_Exportation_Detail();
+    // The export window set up over the cross-tab; false (the user told) when it could not be read.
+    bool fConfExport(TForm_Main_ExportTo &window);
+    // The guide of the workbook the import reads, written and opened; its path.
+    QString ShowHelpExcellFile();
+
+    // Every item with a rate in a period of the year, four columns a period under the period's name (the
+    // periods of the list as the window opened), and its hidden grid.
+    DataSet *ADO_Excel;
+    TMyDBGrid *MyDBGrid_Excel;
+    // The breakdown of the current rate by cost type, and the cost types that accounts name.
+    DataSet *ADO_Detail;
+    TMyDBGrid *MyDBGrid1;
+    QListWidget *CostTypeCheckList;
+    int RefRecNo = 0;
+    // The current row's rate cells typed while editing: not a rate the stock card uses, the second unit's
+    // only with a conversion.
+    void pSetCellEditing();
+    bool vEditingRates = false;
 
 protected:
+    void pExport() override;
     void pReadRates() override;
     void pSetEditing(bool editing) override;
     void pSaveRates(const QVariant &key, const QString &value, const QString &total) override;

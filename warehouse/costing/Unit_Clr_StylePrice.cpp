@@ -1,6 +1,7 @@
 #include "costing/Unit_Clr_StylePrice.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
@@ -64,6 +66,12 @@ TForm_Clr_StylePrice::TForm_Clr_StylePrice(QWidget *parent) : QDialog(parent)
     Button_Print = new QPushButton(QStringLiteral("چاپ"), this);
     Button_Print->setObjectName(QStringLiteral("Button_Print"));
     top->addWidget(Button_Print);
+    Button_Design = new QPushButton(QStringLiteral("طراحی"), this);
+    Button_Design->setObjectName(QStringLiteral("Button_Design"));
+    top->addWidget(Button_Design);
+    Button_SelectAll = new QPushButton(QStringLiteral("انتخاب همه"), this);
+    Button_SelectAll->setObjectName(QStringLiteral("Button_SelectAll"));
+    top->addWidget(Button_SelectAll);
     layout->addLayout(top);
     ADO_ListObject = new DataSet(this);
     MyDBGrid_ListObject = fListGrid(ADO_ListObject,
@@ -98,6 +106,19 @@ TForm_Clr_StylePrice::TForm_Clr_StylePrice(QWidget *parent) : QDialog(parent)
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_Clr_StylePrice::AclOkExecute);
     connect(Button_Undo, &QPushButton::clicked, this, &TForm_Clr_StylePrice::AclUndoExecute);
     connect(Button_Print, &QPushButton::clicked, this, &TForm_Clr_StylePrice::AclPrintPreviewExecute);
+    connect(Button_Design, &QPushButton::clicked, this, &TForm_Clr_StylePrice::AclPrintSetupExecute);
+    connect(Button_SelectAll, &QPushButton::clicked, this, &TForm_Clr_StylePrice::AclSelectAllExecute);
+    // The keys of the actions; each acts only while its button is enabled.
+    for (const auto &[button, key] : {std::pair{Button_Edit, QKeySequence(Qt::Key_F3)},
+                                      {Button_Ok, QKeySequence(Qt::Key_F2)},
+                                      {Button_Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                      {Button_SelectAll, QKeySequence(Qt::CTRL | Qt::Key_A)},
+                                      {Button_Print, QKeySequence(Qt::CTRL | Qt::Key_P)}}) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, [button = button] {
+            if (button->isEnabled()) button->click();
+        });
+    }
     pLoadList();
 }
 
@@ -129,6 +150,17 @@ void TForm_Clr_StylePrice::AclPrintPreviewExecute()
     pReportPreviewQuery(QStringLiteral("Rep_Clr_StylePrice"), *ADO_ListObject);
 }
 
+void TForm_Clr_StylePrice::AclPrintSetupExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    pReportDesignQuery(QStringLiteral("Rep_Clr_StylePrice"), windowTitle(), *ADO_ListObject);
+}
+
+void TForm_Clr_StylePrice::AclSelectAllExecute()
+{
+    if (Button_Edit->isEnabled()) pSelectAllRows(MyDBGrid_ListObject, nullptr);
+}
+
 void TForm_Clr_StylePrice::pShowCurrent()
 {
     const bool any = ADO_ListObject->isOpen() && !ADO_ListObject->isEmpty();
@@ -147,6 +179,8 @@ void TForm_Clr_StylePrice::pLock(bool browse)
     Button_Ok->setEnabled(!browse);
     Button_Undo->setEnabled(!browse);
     Button_Print->setEnabled(browse && ADO_ListObject->isOpen() && !ADO_ListObject->isEmpty());
+    Button_Design->setEnabled(browse);
+    Button_SelectAll->setEnabled(Button_Edit->isEnabled());
     if (browse) pShowCurrent();
 }
 

@@ -23,8 +23,11 @@ public:
     void AclEditExecute();
     void AclOkExecute();
     void AclUndoExecute();
-    // The list as shown, over its template (right 31).
+    // The list as shown, over its template (right 31): previewed, or the template designed.
     void AclPrintPreviewExecute();
+    void AclPrintSetupExecute();
+    // Every row of the list, while Edit is offered.
+    void AclSelectAllExecute();
 
     QComboBox *ComboBox_Kind = nullptr;
     // The items of the kind: RecNo, CodeObject, NameObject, NameKind, StylePrice, NameStyle, Standard,
@@ -37,6 +40,8 @@ public:
     QPushButton *Button_Ok = nullptr;
     QPushButton *Button_Undo = nullptr;
     QPushButton *Button_Print = nullptr;
+    QPushButton *Button_Design = nullptr;
+    QPushButton *Button_SelectAll = nullptr;
 
 private:
     void pLock(bool browse);

@@ -1,5 +1,6 @@
 #include "formulas/Unit_Clr_DefineMasterSemi.h"
 
+#include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -13,6 +14,7 @@
 #include "formulas/Unit_Clr_FormulaData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 
 #include <QAction>
@@ -54,7 +56,10 @@ TForm_Clr_DefineMasterSemi::TForm_Clr_DefineMasterSemi(QWidget *parent) : QDialo
                                 this);
     MyDBGrid_Components = new QTableWidget(0, colCount, this);
     MyDBGrid_Components->setHorizontalHeaderLabels(
-        {QStringLiteral("کد کالا"), QStringLiteral("نام کالا"), QStringLiteral("ضريب وزني/ریالی")});
+        {QStringLiteral("کد کالا"), QStringLiteral("نام کالا"), QStringLiteral("ضريب وزني/ریالی"),
+         QStringLiteral("زمان سربار"), QStringLiteral("زمان دستمزد")});
+    MyDBGrid_Components->setColumnHidden(colOverheadtime, true);
+    MyDBGrid_Components->setColumnHidden(colTimewage, true);
     MyDBGrid_Components->horizontalHeader()->setSectionResizeMode(colName, QHeaderView::Stretch);
     connect(MyDBGrid_Components, &QTableWidget::cellChanged, this, [this](int row, int column) {
         if (column == colCode &&
@@ -81,6 +86,16 @@ TForm_Clr_DefineMasterSemi::TForm_Clr_DefineMasterSemi(QWidget *parent) : QDialo
         for (const QString &code : RqstPickers::fPickItems(this, false))
             fSetComponent(fAddRow(), code);
     });
+    QAction *printing = toolBar->addAction(QStringLiteral("چاپ"), this, [this] { pPrint(1); });
+    printing->setObjectName(QStringLiteral("AclPrinting"));
+    QAction *preview = toolBar->addAction(QStringLiteral("پيش نمايش"), this, [this] { pPrint(2); });
+    preview->setObjectName(QStringLiteral("AclPrintPreview"));
+    preview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction *design = toolBar->addAction(QStringLiteral("طراحي"), this, [this] { pPrint(3); });
+    design->setObjectName(QStringLiteral("AclPrintSetup"));
+    QAction *exportTo =
+        toolBar->addAction(QStringLiteral("خروجي به"), this, [this] { AclExportToExecute(); });
+    exportTo->setObjectName(QStringLiteral("AclExportTo"));
     toolBar->addAction(QStringLiteral("خروج"), this, &QDialog::reject);
 
     auto *masterRow = new QHBoxLayout;
@@ -132,7 +147,8 @@ bool TForm_Clr_DefineMasterSemi::fSetMaster(const QString &code)
     const QSignalBlocker blocker(MyDBGrid_Components);
     MyDBGrid_Components->setRowCount(0);
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT o.CodeObject, o.NameObject, trim_scale(m.Ratio), m.RNObject "
+        QStringLiteral("SELECT o.CodeObject, o.NameObject, trim_scale(m.Ratio), m.RNObject, "
+                       "trim_scale(m.Overheadtime), trim_scale(m.Timewage) "
                        "FROM Tbl_Clr_DefineMasterSemi m JOIN Tbl_Clr_DefineObject o ON o.Company = "
                        "m.Company AND o.RecNo = m.RNObject WHERE m.Company = ? AND m.RNGroups = ? "
                        "ORDER BY m.RecNo"),
@@ -143,6 +159,8 @@ bool TForm_Clr_DefineMasterSemi::fSetMaster(const QString &code)
         MyDBGrid_Components->item(row, colCode)->setData(Qt::UserRole, q.value(3));
         MyDBGrid_Components->item(row, colName)->setText(q.value(1).toString());
         MyDBGrid_Components->item(row, colRatio)->setText(q.value(2).toString());
+        MyDBGrid_Components->item(row, colOverheadtime)->setText(q.value(4).toString());
+        MyDBGrid_Components->item(row, colTimewage)->setText(q.value(5).toString());
     }
     return recNo > 0;
 }
@@ -175,16 +193,10 @@ bool TForm_Clr_DefineMasterSemi::AclOkExecute()
         return false;
     }
     if (fAccessDenied(QStringLiteral("ثبت اجزاي محصولات سرگروه"), 13591)) return false;
-    QList<QVariantMap> rows;
+    const QList<QVariantMap> rows = fRows();
     Decimal total;
-    for (int row = 0; row < MyDBGrid_Components->rowCount(); ++row) {
-        const QVariant object = MyDBGrid_Components->item(row, colCode)->data(Qt::UserRole);
-        const QString ratio = MyDBGrid_Components->item(row, colRatio)->text().remove(u',').trimmed();
-        if (!object.isValid() && ratio.isEmpty()) continue;
-        total += Decimal::fromText(ratio).value_or(Decimal());
-        rows << QVariantMap{{QStringLiteral("RNObject"), object.isValid() ? object : QVariant(0)},
-                            {QStringLiteral("Ratio"), ratio}};
-    }
+    for (const QVariantMap &row : rows)
+        total += Decimal::fromText(row.value(QStringLiteral("Ratio")).toString()).value_or(Decimal());
     if (!rows.isEmpty() && total != Decimal::fromText(u"100").value()) {
         pMsgError(QStringLiteral(".جمع ضریب وزنی ها بایستی 100باشد"));
         return false;
@@ -204,6 +216,75 @@ bool TForm_Clr_DefineMasterSemi::AclOkExecute()
     pBalloonStatus(1);
     pReadMasters();
     return true;
+}
+
+QList<QVariantMap> TForm_Clr_DefineMasterSemi::fRows() const
+{
+    QList<QVariantMap> rows;
+    for (int row = 0; row < MyDBGrid_Components->rowCount(); ++row) {
+        const auto text = [&](int column) {
+            return MyDBGrid_Components->item(row, column)->text().remove(u',').trimmed();
+        };
+        const QVariant object = MyDBGrid_Components->item(row, colCode)->data(Qt::UserRole);
+        if (!object.isValid() && text(colRatio).isEmpty()) continue;
+        rows << QVariantMap{{QStringLiteral("RNObject"), object.isValid() ? object : QVariant(0)},
+                            {QStringLiteral("CodeObject"), text(colCode)},
+                            {QStringLiteral("NameObject"), MyDBGrid_Components->item(row, colName)->text()},
+                            {QStringLiteral("Ratio"), text(colRatio)},
+                            {QStringLiteral("Overheadtime"), text(colOverheadtime)},
+                            {QStringLiteral("Timewage"), text(colTimewage)}};
+    }
+    return rows;
+}
+
+void TForm_Clr_DefineMasterSemi::pPrint(int mode)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    // One line a component under its master product, which the template groups by.
+    DataSet rows;
+    rows.setSql(
+        QStringLiteral(
+            "SELECT g.CodeObject AS MasterCode, g.NameObject AS MasterName, o.CodeObject, o.NameObject, "
+            "m.Ratio, m.Overheadtime, m.Timewage FROM Tbl_Clr_DefineMasterSemi m "
+            "JOIN Tbl_Clr_DefineObject g ON g.Company = m.Company AND g.RecNo = m.RNGroups "
+            "JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNObject "
+            "WHERE m.Company = ? ORDER BY g.CodeObject, m.RecNo"),
+        {Session.CompanyCode});
+    try {
+        rows.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error.text);
+        return;
+    }
+    pReportQuery(mode, QStringLiteral("Rep_Clr_DefineMasterSemi"), windowTitle(), rows);
+}
+
+void TForm_Clr_DefineMasterSemi::AclExportToExecute()
+{
+    // The grid's rows as they stand, saved or not.
+    DataSet rows;
+    rows.setSql(
+        QStringLiteral("SELECT x.r ->> 'CodeObject' AS CodeObject, x.r ->> 'NameObject' AS NameObject, "
+                       "Clr.Fun_Number(x.r ->> 'Ratio') AS Ratio, Clr.Fun_Number(x.r ->> 'Overheadtime') "
+                       "AS Overheadtime, Clr.Fun_Number(x.r ->> 'Timewage') AS Timewage "
+                       "FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY AS x(r, n) ORDER BY x.n"),
+        {CellarDocumentsData::fJson(fRows())});
+    try {
+        rows.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error.text);
+        return;
+    }
+    TMyDBGrid *grid = fListGrid(&rows,
+                                {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                 {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
+                                 {QStringLiteral("Ratio"), QStringLiteral("ضريب وزني/ریالی")}},
+                                this);
+    grid->hide();
+    const QString title = QStringLiteral(" محصول") + MyEdit_CodeObject->text() + QStringLiteral(" ,") +
+                          Label_NameObject->text();
+    ClrExcelImport::pExportGrid(this, &rows, grid, title);
+    delete grid;
 }
 
 void pRegisterMasterSemiForm()

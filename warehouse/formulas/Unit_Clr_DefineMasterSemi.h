@@ -31,6 +31,8 @@ public:
         colCode,
         colName,
         colRatio,
+        colOverheadtime, // hidden, kept with the row
+        colTimewage,     // hidden, kept with the row
         colCount
     };
     // Makes the item of the code the master product and loads its components; false when there is none.
@@ -39,9 +41,16 @@ public:
     bool fSetComponent(int row, const QString &code);
     int fAddRow();
     bool AclOkExecute();
+    // The master products with their components over "Rep_Clr_DefineMasterSemi" (right 31): printed (1),
+    // previewed (2) or the template designed (3).
+    void pPrint(int mode);
+    // The components as shown, to a workbook (right 30).
+    void AclExportToExecute();
 
 private:
     void pReadMasters();
+    // The components grid's rows: RNObject, CodeObject, NameObject, Ratio, Overheadtime, Timewage.
+    QList<QVariantMap> fRows() const;
     int vMaster = 0;
 };
 

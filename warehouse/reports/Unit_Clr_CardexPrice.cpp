@@ -1,8 +1,10 @@
 #include "reports/Unit_Clr_CardexPrice.h"
 
 #include "Unit_Clr_Functions.h"
+#include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -21,8 +23,10 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,6 +47,7 @@ struct CardColumn
 };
 const QList<CardColumn> Columns{{"CodeCellar", nullptr, "کد انبار", false, false},
                                 {"NameCellar", nullptr, "نام انبار", false, false},
+                                {"NamePhysical", nullptr, "محل فیزیکی", false, false},
                                 {"NameKind", nullptr, "نوع سند", false, false},
                                 {"DocumentDate", nullptr, "تاريخ سند", false, false},
                                 {"DocumentNo", nullptr, "شماره سند", false, false},
@@ -90,10 +95,32 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     MyEdit_CodeCellar = new TMyEdit(this);
     MyEdit_CodeCellar->setObjectName(QStringLiteral("MyEdit_CodeCellar"));
     Label_NameCellar = new QLabel(this);
+    Label_NameKind = new QLabel(this);
+    Label_ObjectKind = new QLabel(this);
+    Label_ObjectKind->setObjectName(QStringLiteral("Label_ObjectKind"));
     connect(MyEdit_CodeObject, &QLineEdit::editingFinished, this, [this] { pFindObject(); });
     connect(MyEdit_CodeCellar, &QLineEdit::editingFinished, this, [this] { pFindCellar(); });
-    MyEdit_StartDate = fPeriodEdit(this, true);
-    MyEdit_EndDate = fPeriodEdit(this, false);
+    // The physical place narrows the quantity view; only where places are in use.
+    Panel_Physical = new QWidget(this);
+    MyEdit_CodePhysical = new TMyEdit(Panel_Physical);
+    MyEdit_CodePhysical->setObjectName(QStringLiteral("MyEdit_CodePhysical"));
+    MyEdit_CodePhysical->setReadOnly(true);
+    MyEdit_CodePhysical->setFixedWidth(70);
+    Label_NamePhysical = new QLabel(Panel_Physical);
+    auto *placePicker = new QToolButton(Panel_Physical);
+    auto *placeLine = new QHBoxLayout(Panel_Physical);
+    placeLine->setContentsMargins(0, 0, 0, 0);
+    placeLine->addWidget(new QLabel(QStringLiteral("محل فیزیکی:"), Panel_Physical));
+    placeLine->addWidget(MyEdit_CodePhysical);
+    placeLine->addWidget(placePicker);
+    placeLine->addWidget(Label_NamePhysical);
+    Panel_Physical->setVisible(Session.ModuleFlags.UpdateReplication);
+    CheckBox_Des = new QCheckBox(QStringLiteral("نمایش شرح:"), this);
+    CheckBox_Des->setObjectName(QStringLiteral("CheckBox_Des"));
+    connect(CheckBox_Des, &QCheckBox::toggled, this, [this] { pColumns(); });
+    Period = fReportPeriod(this);
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
     CheckBox_Start = new QCheckBox(QStringLiteral("ابتداي دوره"), this);
     CheckBox_Close = new QCheckBox(QStringLiteral("بستن پايان دوره"), this);
     CheckBox_Start->setChecked(true);
@@ -200,10 +227,24 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
         if (!ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
         // A layer row is no document's.
         if (vMoney && ADO_Report->asString(QStringLiteral("Sub")).toInt() == 1) return;
+        int recNo = ADO_Report->asString(QStringLiteral("RecNo")).toInt();
+        // A composite row names its document row only: its header is that row's.
+        if (recNo <= 0 && ADO_Report->asString(QStringLiteral("DRecNo")).toInt() > 0) {
+            try {
+                recNo =
+                    fSqlValue(QStringLiteral("SELECT RefRecNo FROM Tbl_Clr_DetailDocument WHERE Company = ? "
+                                             "AND DRecNo = ?"),
+                              {Session.CompanyCode, ADO_Report->asString(QStringLiteral("DRecNo")).toInt()})
+                        .toInt();
+            } catch (const SqlError &e) {
+                pMsgSqlError(e);
+                return;
+            }
+        }
         pOpenCellarDocument(
             ADO_Report->asString(vMoney ? QStringLiteral("IndexDocument") : QStringLiteral("IndexKind"))
                 .toInt(),
-            ADO_Report->asString(QStringLiteral("RecNo")).toInt());
+            recNo);
     });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
         QString title = vMoney ? QStringLiteral("کاردکس کالا ریالی") : QStringLiteral("کاردکس کالا");
@@ -214,22 +255,33 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
             title += QStringLiteral(" / نام کالا : ") + Label_NameObject->text();
         pExportList(this, ADO_Report, MyDBGrid_Report, title, sheet);
     });
+    // One menu for preview and design; its Tag says which, and each item picks the unit.
+    PopupMenu_Print = new QMenu(this);
+    PopupMenu_Print->setObjectName(QStringLiteral("PopupMenu_Print"));
+    for (const auto &[caption, unit] :
+         {std::pair{"چاپ واحد اصلي", 0}, std::pair{"چاپ واحد فرعي", 1}, std::pair{"چاپ هر دو واحد", 2}}) {
+        QAction *item = PopupMenu_Print->addAction(QString::fromUtf8(caption));
+        item->setData(unit);
+        connect(item, &QAction::triggered, this,
+                [this, unit = unit] { pPrint(unit, PopupMenu_Print->property("Tag").toInt() == 1 ? 3 : 2); });
+    }
+    const auto showPrintMenu = [this](int tag) {
+        PopupMenu_Print->setProperty("Tag", tag);
+        PopupMenu_Print->popup(QCursor::pos());
+    };
     AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("چاپ"),
-        [this] {
-            QVariantList values;
-            const QString sql = fSql(values);
-            pReportRows(
-                this, 2,
-                vMoney ? QStringLiteral("Rep_Clr_CardexPriceOne") : QStringLiteral("Rep_Clr_CardexValue"),
-                windowTitle(),
-                QStringLiteral("SELECT c.*, ?::text AS NameObject, ?::text AS StartDate, ?::text AS EndDate "
-                               "FROM (%1) c")
-                    .arg(sql),
-                QVariantList{Label_NameObject->text(), MyEdit_StartDate->text(), MyEdit_EndDate->text()} +
-                    values);
-        },
+        "AclPrintPreview", QStringLiteral("چاپ"), [showPrintMenu] { showPrintMenu(0); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup =
+        fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [showPrintMenu] { showPrintMenu(1); });
+    AclSelectCellar =
+        fAddAction("AclSelectCellar", QStringLiteral("لیست انبارها"), [this] { pSelectCellar(); });
+    AclSelectObject =
+        fAddAction("AclSelectObject", QStringLiteral("لیست کالاها"), [this] { pSelectObject(); });
+    AclSelectPhysical =
+        fAddAction("AclSelectPhysical", QStringLiteral("لیست محل فیزیکی"), [this] { pSelectPhysical(); });
+    placePicker->setDefaultAction(AclSelectPhysical);
+    placePicker->setText(QStringLiteral("..."));
     AclRound = fAddAction("AclRound", QStringLiteral("اصلاح روندينگ"), [this] {
         const QStringList lines = fRound();
         if (!lines.isEmpty()) pMsgInfo(lines.join(u'\n'));
@@ -246,18 +298,26 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({ToolButton_Value, ToolButton_Price, AclApplicatorFilter, AclShowDocument,
-                         AclExportTo, AclPrintPreview, AclRealExtant, AclRound, AclProof, AclExit});
+                         AclExportTo, AclPrintPreview, AclPrintSetup, AclRealExtant, AclRound, AclProof,
+                         AclExit});
+    const auto picker = [this](QAction *action) {
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setText(QStringLiteral("..."));
+        return button;
+    };
     auto *inputs = new QHBoxLayout;
     inputs->addWidget(new QLabel(QStringLiteral("کالا:"), this));
     inputs->addWidget(MyEdit_CodeObject);
+    inputs->addWidget(picker(AclSelectObject));
     inputs->addWidget(Label_NameObject, 1);
+    inputs->addWidget(Label_ObjectKind);
     inputs->addWidget(new QLabel(QStringLiteral("انبار:"), this));
     inputs->addWidget(MyEdit_CodeCellar);
+    inputs->addWidget(picker(AclSelectCellar));
     inputs->addWidget(Label_NameCellar, 1);
-    inputs->addWidget(new QLabel(QStringLiteral("از تاریخ:"), this));
-    inputs->addWidget(MyEdit_StartDate);
-    inputs->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));
-    inputs->addWidget(MyEdit_EndDate);
+    inputs->addWidget(Label_NameKind);
+    inputs->addWidget(Panel_Physical);
     // The options on a line of their own, so that the money view's fit a small screen.
     auto *options = new QHBoxLayout;
     options->addWidget(CheckBox_Start);
@@ -267,11 +327,23 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     options->addWidget(GroupBox_ReportType);
     options->addWidget(CheckBox_Serial);
     options->addWidget(GroupBox_Serial);
+    options->addWidget(CheckBox_Des);
     options->addStretch(1);
+    // The filter box folds to nothing (AclMinus) and opens again (AclPlus).
+    Panel_Filter = new QWidget(this);
+    auto *filter = new QHBoxLayout(Panel_Filter);
+    filter->setContentsMargins(0, 0, 0, 0);
+    auto *lines = new QVBoxLayout;
+    lines->addLayout(inputs);
+    lines->addLayout(options);
+    filter->addLayout(lines, 1);
+    filter->addLayout(Period->fLayout(Panel_Filter));
+    AclPlus = fAddAction("AclPlus", QStringLiteral("+"), [this] { Panel_Filter->setVisible(true); });
+    AclMinus = fAddAction("AclMinus", QStringLiteral("-"), [this] { Panel_Filter->setVisible(false); });
+    toolBar->addActions({AclPlus, AclMinus});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addLayout(inputs);
-    layout->addLayout(options);
+    layout->addWidget(Panel_Filter);
     layout->addWidget(MyDBGrid_Report, 1);
     layout->addWidget(Label_Totals);
     setDataSet(ADO_Report);
@@ -289,15 +361,23 @@ void TForm_Clr_CardexPrice::pFindObject()
     vRNObject = 0;
     vStylePrice = 0;
     Label_NameObject->clear();
+    Label_ObjectKind->clear();
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NameObject, coalesce(StylePrice, 0), "
-                                      "coalesce(RNSecScruple, 0) FROM Tbl_Clr_DefineObject WHERE Company = ? "
-                                      "AND CodeObject = ?"),
-                       {Session.CompanyCode, MyEdit_CodeObject->text().trimmed()});
+        // The quantity view names the item's inventory kind, the money view its pricing method.
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT o.RecNo, o.NameObject, coalesce(o.StylePrice, 0), coalesce(o.RNSecScruple, 0), "
+                "(SELECT k.NameKind FROM Tbl_Clr_DefineCellarKind k WHERE k.Company = o.Company AND "
+                "k.CodeKind = left(o.CodeObject, ?) LIMIT 1), CASE o.StylePrice WHEN 1 THEN 'ميانگين موزون "
+                "متحرک' WHEN 2 THEN 'FIFO' WHEN 3 THEN 'شناسايي ويژه' END FROM Tbl_Clr_DefineObject o WHERE "
+                "o.Company = ? AND o.CodeObject = ?"),
+            {ClrSession.ClrLenKind, Session.CompanyCode, MyEdit_CodeObject->text().trimmed()});
         if (q.next()) {
             vRNObject = q.value(0).toInt();
             Label_NameObject->setText(q.value(1).toString());
+            Label_ObjectKind->setText(
+                (vMoney ? QStringLiteral("روش قيمت گذاري: ") : QStringLiteral("نوع کالا: ")) +
+                q.value(vMoney ? 5 : 4).toString());
             vStylePrice = q.value(2).toInt();
             CheckBox_SubCardex->setEnabled(vStylePrice == 2);
             if (vStylePrice != 2) CheckBox_SubCardex->setChecked(false);
@@ -311,21 +391,211 @@ void TForm_Clr_CardexPrice::pFindObject()
 
 void TForm_Clr_CardexPrice::pFindCellar()
 {
+    const int before = vRNCellar;
     vRNCellar = 0;
     Label_NameCellar->clear();
-    if (MyEdit_CodeCellar->text().trimmed().isEmpty()) return;
+    Label_NameKind->clear();
+    if (!MyEdit_CodeCellar->text().trimmed().isEmpty()) {
+        try {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT c.RecNo, c.NameCellar, (SELECT string_agg(k.NameKind, '، ' ORDER BY "
+                    "k.CodeKind) FROM Tbl_Clr_CellarKind x JOIN Tbl_Clr_DefineCellarKind k ON "
+                    "k.Company = x.Company AND k.RecNo = x.RefKind WHERE x.Company = c.Company AND "
+                    "x.RefCellar = c.RecNo) FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND "
+                    "c.CodeCellar = ?"),
+                {Session.CompanyCode, MyEdit_CodeCellar->text().trimmed()});
+            if (q.next()) {
+                vRNCellar = q.value(0).toInt();
+                Label_NameCellar->setText(q.value(1).toString());
+                Label_NameKind->setText(q.value(2).toString());
+            }
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    }
+    // A place belongs to one warehouse.
+    if (vRNCellar != before) pSetPhysical(0);
+}
+
+void TForm_Clr_CardexPrice::pFindPhysical()
+{
+    MyEdit_CodePhysical->clear();
+    Label_NamePhysical->clear();
+    if (vRNPhysical == 0) return;
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT CodePhysical, NamePhysical FROM Tbl_Clr_PhysicalPlace "
+                                      "WHERE Company = ? AND RecNo = ?"),
+                       {Session.CompanyCode, vRNPhysical});
+        if (q.next()) {
+            MyEdit_CodePhysical->setText(q.value(0).toString());
+            Label_NamePhysical->setText(q.value(1).toString());
+        } else {
+            vRNPhysical = 0;
+        }
+    } catch (const SqlError &e) {
+        vRNPhysical = 0;
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Clr_CardexPrice::pSetPhysical(int recNo)
+{
+    vRNPhysical = recNo;
+    pFindPhysical();
+}
+
+void TForm_Clr_CardexPrice::pLock()
+{
+    for (QWidget *w : {static_cast<QWidget *>(CheckBox_Start), static_cast<QWidget *>(CheckBox_Close)})
+        w->setEnabled(false);
+    for (QAction *a : {AclSelectCellar, AclSelectObject, AclSelectPhysical, AclApplicatorFilter})
+        a->setEnabled(false);
+    MyEdit_CodeObject->setReadOnly(true);
+    MyEdit_CodeCellar->setReadOnly(true);
+    AclShowDocument->setVisible(false);
+    AclShowDocument->setEnabled(false);
+}
+
+QString TForm_Clr_CardexPrice::fCellarListSql(QVariantList &values) const
+{
+    values.clear();
+    return QStringLiteral("SELECT CodeCellar, NameCellar FROM Clr.Fun_UserCellars('ViewDocument')");
+}
+
+QString TForm_Clr_CardexPrice::fObjectListSql(QVariantList &values) const
+{
+    // Items moved this fiscal year, one line per barcode (an item without one on a line of its own); the
+    // document rows the user may not view are not read.
+    values = {Session.CompanyCode, Session.FiscalYearStart, vRNCellar, vRNCellar, vRNPhysical, vRNPhysical};
+    return QStringLiteral(
+        "SELECT b.BarCode, o.TechnicalSpecs, o.CodeObject, o.NameObject, o.LatinNameObject FROM "
+        "Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RNObject = "
+        "o.RecNo WHERE o.Company = ? AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = "
+        "o.Company AND d.RNObject = o.RecNo AND d.DFiscalYear = ? AND d.DIndexDocument NOT IN (1162, 1163) "
+        "AND (? = 0 OR d.DRNCellar = ?) AND (? = 0 OR d.RNPhysical = ?)) ORDER BY o.CodeObject, b.BarCode");
+}
+
+QString TForm_Clr_CardexPrice::fPhysicalListSql(QVariantList &values) const
+{
+    values = {Session.CompanyCode, vRNCellar};
+    return QStringLiteral(
+        "SELECT p.RecNo AS RNPhysical, p.CodePhysical, p.NamePhysical FROM Tbl_Clr_PhysicalPlace p WHERE "
+        "p.Company = ? AND p.RNCellar = ? AND EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject x WHERE "
+        "x.Company = p.Company AND x.RNPhysical = p.RecNo) ORDER BY p.CodePhysical");
+}
+
+namespace {
+// A picker over a statement of the card's; the chosen row's field, or nothing when none was chosen.
+QVariant fPicked(QWidget *owner, const QString &title, const QString &sql, const QVariantList &values,
+                 const QList<std::pair<const char *, const char *>> &columns, const QString &field,
+                 int widen = 0)
+{
+    TForm_MultiList list(owner);
+    list.ColumnClear();
+    for (const auto &[name, caption] : columns)
+        list.ColumnAdd(QString::fromUtf8(name), QString::fromUtf8(caption), QStringLiteral("150"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    try {
+        list.FormInit(sql, title, QString(), values, false, 0, 0, false, true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return {};
+    }
+    if (widen > 0) list.ConfigForm(list.width() + widen);
+    if (list.exec() != QDialog::Accepted) return {};
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return {};
+    list.ADO_MultiList->setRecNo(chosen.first());
+    return list.ADO_MultiList->value(field);
+}
+} // namespace
+
+void TForm_Clr_CardexPrice::pSelectCellar()
+{
+    QVariantList values;
+    const QString sql = fCellarListSql(values);
+    const QVariant code =
+        fPicked(this, QStringLiteral("لیست انبارها"), sql, values,
+                {{"CodeCellar", "کد انبار"}, {"NameCellar", "عنوان انبار"}}, QStringLiteral("CodeCellar"));
+    if (!code.isValid()) return;
+    MyEdit_CodeCellar->setText(code.toString());
+    pFindCellar();
+}
+
+void TForm_Clr_CardexPrice::pSelectObject()
+{
+    QVariantList values;
+    const QString sql = fObjectListSql(values);
+    const QVariant code = fPicked(this, QStringLiteral("لیست کالاها"), sql, values,
+                                  {{"BarCode", "بارکد کالا"},
+                                   {"TechnicalSpecs", "کد فنی کالا"},
+                                   {"CodeObject", "کد کالا"},
+                                   {"NameObject", "عنوان کالا"},
+                                   {"LatinNameObject", "شرح لاتین"}},
+                                  QStringLiteral("CodeObject"), 300);
+    if (!code.isValid()) return;
+    MyEdit_CodeObject->setText(code.toString());
+    pFindObject();
+}
+
+void TForm_Clr_CardexPrice::pSelectPhysical()
+{
+    QVariantList values;
+    const QString sql = fPhysicalListSql(values);
+    const QVariant place =
+        fPicked(this, QStringLiteral("لیست محل فیزیکی"), sql, values,
+                {{"CodePhysical", "کد"}, {"NamePhysical", "عنوان"}}, QStringLiteral("RNPhysical"));
+    // Closing without a choice clears the place.
+    pSetPhysical(place.isValid() ? place.toInt() : 0);
+}
+
+QString TForm_Clr_CardexPrice::fPrintTemplate(int unit) const
+{
+    static const char *const value[] = {"Rep_Clr_CardexValueOne", "Rep_Clr_CardexValueTwo",
+                                        "Rep_Clr_CardexValue"};
+    static const char *const price[] = {"Rep_Clr_CardexPriceOne", "Rep_Clr_CardexPriceTwo",
+                                        "Rep_Clr_CardexPrice"};
+    const int index = unit < 0 || unit > 2 ? 0 : unit;
+    return QString::fromLatin1(vMoney ? price[index] : value[index]);
+}
+
+void TForm_Clr_CardexPrice::pPrint(int unit, int mode)
+{
+    if (vRNObject == 0) return;
+    // The design of the card's templates asks the print right too (the preview's is asked by the print).
+    if (mode == 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    QVariantList values;
+    const QString sql = fSql(values);
+    QString units[2];
     try {
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
-                "SELECT RecNo, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
-            {Session.CompanyCode, MyEdit_CodeCellar->text().trimmed()});
+                "SELECT (SELECT s.NameScruple FROM Tbl_Clr_DefineScruple s WHERE s.Company = "
+                "o.Company AND s.RecNo = o.RNScruple), (SELECT s.NameScruple FROM "
+                "Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND s.RecNo = o.RNSecScruple) "
+                "FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?"),
+            {Session.CompanyCode, vRNObject});
         if (q.next()) {
-            vRNCellar = q.value(0).toInt();
-            Label_NameCellar->setText(q.value(1).toString());
+            units[0] = q.value(0).toString();
+            units[1] = q.value(1).toString();
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
+        return;
     }
+    const QString cellar =
+        Label_NameCellar->text().isEmpty() ? QStringLiteral("همه انبارها") : Label_NameCellar->text();
+    pReportRows(
+        this, mode, fPrintTemplate(unit), windowTitle(),
+        QStringLiteral("SELECT c.*, ?::text AS CodeObject, ?::text AS NameObject, ?::text AS StartDate, "
+                       "?::text AS EndDate, ?::text AS HeadNameCellar, ?::text AS PriScruple, ?::text AS "
+                       "ForScruple FROM (%1) c")
+            .arg(sql),
+        QVariantList{MyEdit_CodeObject->text().trimmed(), Label_NameObject->text(), MyEdit_StartDate->text(),
+                     MyEdit_EndDate->text(), cellar, units[0], units[1]} +
+            values);
 }
 
 void TForm_Clr_CardexPrice::pSetObject(int recNo)
@@ -352,6 +622,7 @@ void TForm_Clr_CardexPrice::pSetMoneyView(bool money)
     ToolButton_Price->setChecked(money);
     if (vMoney == money && ADO_Report->isOpen()) return;
     vMoney = money;
+    if (!MyEdit_CodeObject->text().trimmed().isEmpty()) pFindObject();
     pColumns();
     if (vRNObject > 0) pRun();
 }
@@ -381,7 +652,7 @@ QString TForm_Clr_CardexPrice::fSql(QVariantList &values) const
     }
     values = {vRNObject,
               vRNCellar,
-              0,
+              vRNPhysical,
               MyEdit_StartDate->text(),
               MyEdit_EndDate->text(),
               CheckBox_Start->isChecked(),
@@ -422,9 +693,14 @@ void TForm_Clr_CardexPrice::pColumns()
         const CardColumn &c = Columns.at(i);
         TColumn *column = MyDBGrid_Report->Columns().Items(i);
         column->SetFieldName(QLatin1String(second && c.secondField ? c.secondField : c.field));
-        column->SetVisible((vMoney ? !c.value : !c.money) &&
-                           (qstrcmp(c.field, "SerialObject") != 0 || CheckBox_Serial->isChecked()));
+        bool visible = vMoney ? !c.value : !c.money;
+        if (qstrcmp(c.field, "SerialObject") == 0) visible = CheckBox_Serial->isChecked();
+        if (qstrcmp(c.field, "NamePhysical") == 0) visible = Session.ModuleFlags.UpdateReplication;
+        if (qstrcmp(c.field, "Des") == 0) visible = visible && CheckBox_Des->isChecked();
+        column->SetVisible(visible);
     }
+    CheckBox_Des->setVisible(!vMoney);
+    Panel_Physical->setVisible(!vMoney && Session.ModuleFlags.UpdateReplication);
     AclRound->setVisible(vMoney);
     AclProof->setVisible(vMoney);
     GroupBox_ReportType->setVisible(vMoney);
@@ -434,15 +710,10 @@ void TForm_Clr_CardexPrice::pColumns()
 QString TForm_Clr_CardexPrice::fTotalsSql(QVariantList &values) const
 {
     // The panel sums the rows the card lists, so it leaves out the kinds the card leaves out.
-    values = {vRNObject,
-              vRNCellar,
-              0,
-              MyEdit_StartDate->text(),
-              MyEdit_EndDate->text(),
-              vMoney,
-              fSerial(),
-              CheckBox_Start->isChecked(),
-              CheckBox_Close->isChecked()};
+    // The place narrows the quantity view alone.
+    values = {
+        vRNObject, vRNCellar, vMoney ? 0 : vRNPhysical,    MyEdit_StartDate->text(),   MyEdit_EndDate->text(),
+        vMoney,    fSerial(), CheckBox_Start->isChecked(), CheckBox_Close->isChecked()};
     return QStringLiteral("SELECT * FROM Clr.Fun_CardexTotals(?, ?, ?, ?, ?, ?, ?, NULL, ?, ?)");
 }
 

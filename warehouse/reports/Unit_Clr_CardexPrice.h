@@ -15,9 +15,11 @@
 #include <QHash>
 
 class QLabel;
+class QMenu;
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
+class TFiscalPeriod;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -31,6 +33,23 @@ public:
 
     void pSetObject(int recNo);
     void pSetCellar(int recNo);
+    // The physical place the quantity view is narrowed to (0: none).
+    void pSetPhysical(int recNo);
+    // Opened from a figure of another window: item and warehouse stay as given, no run of the user's own.
+    void pLock();
+    // The pickers: the user's warehouses, the items moved this fiscal year (in the shown warehouse and
+    // place), the places of the shown warehouse that hold items.
+    void pSelectCellar();
+    void pSelectObject();
+    void pSelectPhysical();
+    // The statements behind the three pickers, with their values.
+    QString fCellarListSql(QVariantList &values) const;
+    QString fObjectListSql(QVariantList &values) const;
+    QString fPhysicalListSql(QVariantList &values) const;
+    // The print menu's template for the view and unit index (0 main, 1 secondary, 2 both).
+    QString fPrintTemplate(int unit) const;
+    // Preview (mode 2) or design (3) of a template over the card's rows.
+    void pPrint(int unit, int mode);
     // Switches the view (false: quantities, true: money) and runs the card.
     void pSetMoneyView(bool money);
     // Runs the card for the shown item; false (the user told) when an input is wrong.
@@ -60,10 +79,27 @@ public:
     int vRNObject = 0;
     int vRNCellar = 0;
     int vStylePrice = 0;
+    int vRNPhysical = 0;
     TMyEdit *MyEdit_CodeObject;
     QLabel *Label_NameObject;
     TMyEdit *MyEdit_CodeCellar;
     QLabel *Label_NameCellar;
+    QLabel *Label_NameKind;
+    QLabel *Label_ObjectKind;
+    // The physical place, shown where places are in use.
+    QWidget *Panel_Physical;
+    TMyEdit *MyEdit_CodePhysical;
+    QLabel *Label_NamePhysical;
+    QCheckBox *CheckBox_Des;
+    QAction *AclSelectCellar;
+    QAction *AclSelectObject;
+    QAction *AclSelectPhysical;
+    QAction *AclPrintSetup;
+    QMenu *PopupMenu_Print;
+    TFiscalPeriod *Period;
+    QWidget *Panel_Filter;
+    QAction *AclPlus;
+    QAction *AclMinus;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
     QCheckBox *CheckBox_Start;
@@ -100,6 +136,7 @@ public:
 private:
     void pFindObject();
     void pFindCellar();
+    void pFindPhysical();
     void pColumns();
     void pTotals();
     void pShowTotals();

@@ -3,11 +3,14 @@
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_CardexPrice.h"
@@ -115,8 +118,9 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     ADO_Perusal->setFetchMode(DataSet::FetchMode::OnDemand);
     ADO_Perusal->setKeyFields({QStringLiteral("Seq")});
 
-    MyEdit_StartDate = fPeriodEdit(this, true);
-    MyEdit_EndDate = fPeriodEdit(this, false);
+    Period = fReportPeriod(this);
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
     MyEdit_StartDate->setFixedWidth(90);
     MyEdit_EndDate->setFixedWidth(90);
     RadioButton_Primary = new QRadioButton(QStringLiteral("اصلي"), this);
@@ -125,15 +129,21 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     connect(RadioButton_Primary, &QRadioButton::toggled, this, [this] { pColumns(); });
 
     auto *options = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
-    auto *optionRows = new QVBoxLayout(options);
+    // The box folds to its title (AclMinus) and opens again (AclPlus).
+    Panel_Options = new QWidget(options);
+    (new QVBoxLayout(options))->addWidget(Panel_Options);
+    auto *optionBox = new QHBoxLayout(Panel_Options);
+    optionBox->setContentsMargins(0, 0, 0, 0);
+    optionBox->addLayout(Period->fLayout(Panel_Options));
+    auto *optionRows = new QVBoxLayout;
+    optionBox->addLayout(optionRows, 1);
     auto *optionRow = new QHBoxLayout;
     auto *secondRow = new QHBoxLayout;
     optionRows->addLayout(optionRow);
     optionRows->addLayout(secondRow);
-    optionRow->addWidget(new QLabel(QStringLiteral("تاريخ:"), this));
-    optionRow->addWidget(MyEdit_StartDate);
-    optionRow->addWidget(new QLabel(QStringLiteral("تا"), this));
-    optionRow->addWidget(MyEdit_EndDate);
+    // A third row, so that the box beside the period fits a small screen.
+    auto *thirdRow = new QHBoxLayout;
+    optionRows->addLayout(thirdRow);
     if (stock) {
         RadioButton_One = new QRadioButton(QStringLiteral("مقدار و مبلغ"), this);
         RadioButton_Two = new QRadioButton(QStringLiteral("مقدار"), this);
@@ -162,8 +172,8 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
             box->addItems({QStringLiteral("همه"), QStringLiteral("دارد"), QStringLiteral("ندارد")});
             box->setToolTip(QString::fromUtf8(caption));
             ComboBox_States << box;
-            secondRow->addWidget(new QLabel(QString::fromUtf8(caption), this));
-            secondRow->addWidget(box);
+            thirdRow->addWidget(new QLabel(QString::fromUtf8(caption), this));
+            thirdRow->addWidget(box);
         }
     } else {
         for (const char *caption : {"خريد داخلي", "خريد خارجي", "برگشت خريد داخلي", "برگشت خريد خارجي"}) {
@@ -181,13 +191,14 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
         CheckBox_Valuta = new QCheckBox(QStringLiteral("نمایش ارزی"), this);
         for (QCheckBox *b :
              {CheckBox_Selected, CheckBox_UnSelected, CheckBox_Tax, CheckBox_NoTax, CheckBox_Valuta})
-            optionRow->addWidget(b);
+            secondRow->addWidget(b);
     }
     secondRow->addWidget(new QLabel(QStringLiteral("نمايش به واحد"), this));
     secondRow->addWidget(RadioButton_Primary);
     secondRow->addWidget(RadioButton_Foreign);
     optionRow->addStretch(1);
     secondRow->addStretch(1);
+    thirdRow->addStretch(1);
 
     Label_Des = new QLabel(this);
     Label_Des->setObjectName(QStringLiteral("Label_Des"));
@@ -250,15 +261,31 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
         pExportList(this, ADO_Perusal, MyDBGrid_Perusal, title,
                     vKind == ReviewKind::Stock ? QStringLiteral("مرور انبار") : QStringLiteral("مرور خرید"));
     });
+    AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"), [this] { pChart(); });
     AclExit->setText(QStringLiteral("خروج"));
+    // A period or option changed and not applied yet: the notice blinks until the rows are read again.
+    Label_Warning = new TPeriodWarning(this);
+    connect(Period, &TFiscalPeriod::changed, Label_Warning, &TPeriodWarning::pStart);
+    for (TMyEdit *edit : {MyEdit_StartDate, MyEdit_EndDate})
+        connect(edit, &QLineEdit::textEdited, Label_Warning, &TPeriodWarning::pStart);
+    for (QCheckBox *box : {CheckBox_Start, CheckBox_Close, CheckBox_Selected, CheckBox_UnSelected,
+                           CheckBox_Tax, CheckBox_NoTax, CheckBox_Valuta})
+        if (box) connect(box, &QCheckBox::toggled, Label_Warning, &TPeriodWarning::pStart);
+    for (QCheckBox *box : std::as_const(CheckBox_Kinds))
+        connect(box, &QCheckBox::toggled, Label_Warning, &TPeriodWarning::pStart);
+    for (QComboBox *box : std::as_const(ComboBox_States))
+        connect(box, &QComboBox::currentIndexChanged, Label_Warning, &TPeriodWarning::pStart);
     auto *tools = new QToolBar(this);
+    AclPlus = fAddAction("AclPlus", QStringLiteral("+"), [this] { Panel_Options->setVisible(true); });
+    AclMinus = fAddAction("AclMinus", QStringLiteral("-"), [this] { Panel_Options->setVisible(false); });
     tools->addActions({AclApplicatorFilter, AclBackDetail, AclCircuit, AclCarryAnalysis, AclStockCard});
     if (stock) {
         AclSeverance = fAddAction("AclSeverance", QStringLiteral("گزارش تحليلي"), [this] { pSeverance(); });
         tools->addAction(AclSeverance);
     }
     tools->addSeparator();
-    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
+    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExportToChar, AclPlus,
+                       AclMinus, AclExit});
 
     auto *middle = new QHBoxLayout;
     middle->addWidget(views);
@@ -271,6 +298,7 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(options);
+    layout->addWidget(Label_Warning);
     layout->addLayout(middle, 1);
     setDataSet(ADO_Perusal);
     resize(1340, 720);
@@ -404,6 +432,7 @@ void TForm_Clr_Review::pFetch()
     QVariantList values;
     const QString sql = fSql(values, vPath);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    Label_Warning->pStop();
     ADO_Perusal->close();
     ADO_Perusal->setSql(sql, values);
     QString refusal;
@@ -561,6 +590,23 @@ void TForm_Clr_Review::pSeverance()
     TForm_Clr_Severance severance(fCurrentLevel(), vPath, vStack, MyEdit_StartDate->text(),
                                   MyEdit_EndDate->text(), fSource(), this);
     severance.exec();
+}
+
+void TForm_Clr_Review::pChart()
+{
+    if (!ADO_Perusal->isOpen()) return;
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(fSql(values, vPath));
+    TForm_Main_ExportToChart chart(this);
+    try {
+        chart.AddFieldToLisBox(sql, values, ADO_Perusal, MyDBGrid_Perusal,
+                               vKind == ReviewKind::Stock ? QStringLiteral("مرور انبار")
+                                                          : QStringLiteral("مرور خرید"));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    fShowFormModal(chart);
 }
 
 void TForm_Clr_Review::pPrint(int mode)

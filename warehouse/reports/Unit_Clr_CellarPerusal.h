@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class TFiscalPeriod;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -56,6 +57,8 @@ public:
     void pStockCard();
     // The breakdown of the current level's groups by another dimension (stock review).
     void pSeverance();
+    // The chart of the current level's rows.
+    void pChart();
     // Record numbers of the chosen rows: every selected row when two or more are, else the current one.
     QStringList fChosenRecNos() const;
     QString fCurrentLevel() const { return vStack.value(vStack.size() - 1); }
@@ -73,6 +76,7 @@ public:
     bool vAllowed = true;
     bool vQuiet = false;
 
+    TFiscalPeriod *Period;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
     QRadioButton *RadioButton_One = nullptr;
@@ -105,6 +109,11 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclExportTo;
+    QAction *AclExportToChar;
+    QAction *AclPlus;
+    QAction *AclMinus;
+    QWidget *Panel_Options;
+    TPeriodWarning *Label_Warning;
 
 protected:
     void showEvent(QShowEvent *event) override;

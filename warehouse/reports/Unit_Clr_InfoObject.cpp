@@ -24,6 +24,11 @@ TForm_Clr_InfoObject::TForm_Clr_InfoObject(int object, int cellar, QWidget *pare
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     Label_Object = new QLabel(this);
+    Label_Object->setObjectName(QStringLiteral("Label_Object"));
+    Label_Cellar = new QLabel(this);
+    Label_Cellar->setObjectName(QStringLiteral("Label_Cellar"));
+    Label_Units = new QLabel(this);
+    Label_Units->setObjectName(QStringLiteral("Label_Units"));
     auto *grid = new QGridLayout;
     const char *const columns[] = {"ابتداي دوره",         "وارده ها",
                                    "اماني ديگران نزد ما", "صادره ها",
@@ -42,14 +47,28 @@ TForm_Clr_InfoObject::TForm_Clr_InfoObject(int object, int cellar, QWidget *pare
         }
     }
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label_Object);
+    auto *header = new QHBoxLayout;
+    header->addWidget(Label_Object, 1);
+    header->addWidget(Label_Cellar, 1);
+    header->addWidget(Label_Units, 1);
+    layout->addLayout(header);
     layout->addLayout(grid);
     try {
-        QSqlQuery name =
-            fOpenQuery(QStringLiteral("SELECT CodeObject || ' - ' || NameObject FROM Tbl_Clr_DefineObject "
-                                      "WHERE Company = ? AND RecNo = ?"),
-                       {Session.CompanyCode, object});
-        if (name.next()) Label_Object->setText(QStringLiteral("کالا : ") + name.value(0).toString());
+        QSqlQuery name = fOpenQuery(
+            QStringLiteral(
+                "SELECT o.CodeObject || ' - ' || o.NameObject, (SELECT s.NameScruple FROM "
+                "Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND s.RecNo = o.RNScruple), "
+                "(SELECT s.NameScruple FROM Tbl_Clr_DefineScruple s WHERE s.Company = o.Company AND "
+                "s.RecNo = o.RNSecScruple), (SELECT c.CodeCellar || ' - ' || c.NameCellar FROM "
+                "Tbl_Clr_DefineCellar c WHERE c.Company = o.Company AND c.RecNo = ?) FROM "
+                "Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?"),
+            {cellar, Session.CompanyCode, object});
+        if (name.next()) {
+            Label_Object->setText(QStringLiteral("کــــد کالا : ") + name.value(0).toString());
+            Label_Units->setText(QStringLiteral("واحد اصلي : ") + name.value(1).toString() +
+                                 QStringLiteral("   واحد فرعي : ") + name.value(2).toString());
+            Label_Cellar->setText(QStringLiteral("انبار : ") + name.value(3).toString());
+        }
         QSqlQuery q =
             fOpenQuery(QStringLiteral("SELECT Level, Unit, Start, Import, ImpTrust, Export, ExpTrust FROM "
                                       "Clr.Fun_InfoObject(?, ?, ?)"),
@@ -75,6 +94,7 @@ void TForm_Clr_InfoObject::pShowCardex(int row, int column)
     // A zero figure opens nothing, but what is left always opens the card.
     if (column < 5 && Figures[row][column]->text().isEmpty()) return;
     TForm_Clr_CardexPrice card(this);
+    card.pLock();
     card.pSetObject(vObject);
     if (row < 2) card.pSetCellar(vCellar);
     const bool second = row % 2 == 1;

@@ -21,6 +21,9 @@ public:
     // second. Columns 0-5: opening, receipts, consignments with us, issues, consignments with others, left.
     QPushButton *Figures[4][6];
     QLabel *Label_Object;
+    QLabel *Label_Cellar;
+    // The names of the item's main and secondary units.
+    QLabel *Label_Units;
 
     // The stock card of the figure's item, warehouse level and unit.
     void pShowCardex(int row, int column);

@@ -1,9 +1,12 @@
 #include "reports/Unit_Clr_Reports.h"
 
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_Pivot.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
@@ -18,10 +21,13 @@
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "reports/Unit_Special_ReportPivot.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_SolarCalendar.h"
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -32,8 +38,9 @@ const QStringList FilterLevels{"Kind",    "Cellar", "Physical",   "Object",  "Ba
 // The analytic pivot report the warehouse, accounting and sales menus share. The menu's system code
 // (vCodeSystem, set before the window is shown) chooses the sources offered: those of the pivot catalogue
 // from the code up to its tens (10: 11 the warehouses, 12 the items, 13 the goods requests, 14 the
-// documents, where it opens; 20: 21 the vouchers). The stock card and the stock review belong to the
-// warehouse alone, the account review to the accounting.
+// documents, where it opens; 20: 21 the vouchers; 30: 31 the sale document rows). The stock card and the
+// stock review belong to the warehouse alone; the system's review button opens the accounting's or the
+// sales' review.
 class TForm_Clr_ReportPivot : public TForm_Main_Pivot
 {
 public:
@@ -55,20 +62,34 @@ public:
             card.exec();
         });
         AclPerusal = fAddAction("AclPerusal", QStringLiteral("مرور موجودي کالا"), [this] {
+            if (fAccessDenied(QStringLiteral("مشاهده مرور"), 1274)) return;
             TForm_Clr_CellarPerusal review(this);
             review.exec();
         });
         // The accounting's review, where the accounting module is there: a window of its own beside the
-        // pivot (a child of it, so the modal pivot does not block it).
+        // pivot (a child of it, so the modal pivot does not block it); the sales review, modal.
         AclAccountPerusal = fAddAction("AclAccountPerusal", QStringLiteral("مرور  سيستم"), [this] {
-            if (fAccessDenied(QStringLiteral("مشاهده مرور"), 469)) return;
-            QWidget *review = Registry::fCreateForm(QStringLiteral("TForm_Acc_AccountPerusal"), this).form;
+            const bool sales = vSystem / 10 == 3;
+            if (fAccessDenied(QStringLiteral("مشاهده مرور"), sales ? 3148 : 469)) return;
+            QWidget *review = Registry::fCreateForm(sales ? QStringLiteral("TForm_Sal_SalePerusal")
+                                                          : QStringLiteral("TForm_Acc_AccountPerusal"),
+                                                    this)
+                                  .form;
             if (!review) return;
+            if (auto *dialog = qobject_cast<QDialog *>(review); sales && dialog) {
+                fShowFormModal(*dialog);
+                delete dialog;
+                return;
+            }
             review->setAttribute(Qt::WA_DeleteOnClose);
             pMakeChildWindow(review);
             review->show();
         });
-        ToolBar_Main->addActions({AclCardex, AclPerusal, AclAccountPerusal});
+        // The sale documents' rows print as they are, under their own template; no other source prints.
+        AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrint(2); });
+        AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+        connect(Sources, &QComboBox::currentIndexChanged, this, [this] { pPrintShown(); });
+        ToolBar_Main->addActions({AclPrintPreview, AclPrintSetup, AclCardex, AclPerusal, AclAccountPerusal});
         pSetSystem(QStringLiteral("10"));
     }
 
@@ -85,6 +106,7 @@ private:
     void pSetSystem(const QString &code)
     {
         const int system = code.toInt();
+        vSystem = system;
         const QSignalBlocker blocker(Sources);
         Sources->clear();
         try {
@@ -102,13 +124,38 @@ private:
         const bool warehouse = system / 10 == 1;
         AclCardex->setVisible(warehouse);
         AclPerusal->setVisible(warehouse);
-        AclAccountPerusal->setVisible(system / 10 == 2 && Registry::fHasForm(QStringLiteral("TForm_Acc_AccountPerusal")));
+        pPrintShown();
+        AclAccountPerusal->setVisible(
+            (system / 10 == 2 && Registry::fHasForm(QStringLiteral("TForm_Acc_AccountPerusal"))) ||
+            (system / 10 == 3 && Registry::fHasForm(QStringLiteral("TForm_Sal_SalePerusal"))));
     }
 
+    void pPrintShown()
+    {
+        const bool shown = Sources->currentData().toInt() == 31;
+        AclPrintPreview->setVisible(shown);
+        AclPrintSetup->setVisible(shown);
+    }
+
+public:
+    void pPrint(int mode)
+    {
+        if (Sources->currentData().toInt() != 31) return;
+        pReportRows(this, mode, QStringLiteral("Rep_Sal_SaleDocumentsPivot"), windowTitle(),
+                    QStringLiteral("SELECT p.*, ?::text AS StartDate, ?::text AS EndDate FROM "
+                                   "Sal.Fun_PivotDocuments(?, ?) p ORDER BY p.DocumentDate, p.DocumentNo"),
+                    {MyEdit_StartDate->text(), MyEdit_EndDate->text(), MyEdit_StartDate->text(),
+                     MyEdit_EndDate->text()});
+    }
+
+private:
     QComboBox *Sources;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
     QAction *AclCardex;
     QAction *AclPerusal;
     QAction *AclAccountPerusal;
+    int vSystem = 10;
 };
 } // namespace
 
@@ -159,6 +206,43 @@ void pOpenCellarDocument(int kind, int recNo)
     Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
 }
 
+TFiscalPeriod *fReportPeriod(QWidget *parent)
+{
+    return new TFiscalPeriod(parent,
+                             Session.FiscalYearStart.isEmpty()
+                                 ? Session.TodaySolar.left(4) + QStringLiteral("/01/01")
+                                 : Session.FiscalYearStart,
+                             fReportEndDate());
+}
+
+TPeriodWarning::TPeriodWarning(QWidget *parent)
+    : QLabel(QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."), parent)
+{
+    setObjectName(QStringLiteral("Label_Warning"));
+    setStyleSheet(QStringLiteral("color: red"));
+    vBlink = new QTimer(this);
+    vBlink->setInterval(500);
+    connect(vBlink, &QTimer::timeout, this, [this] { setVisible(!isVisible()); });
+    hide();
+}
+
+void TPeriodWarning::pStart()
+{
+    show();
+    vBlink->start();
+}
+
+void TPeriodWarning::pStop()
+{
+    vBlink->stop();
+    hide();
+}
+
+bool TPeriodWarning::fOn() const
+{
+    return vBlink->isActive();
+}
+
 void pRegisterWarehouseReports()
 {
     Registry::pRegisterFormClass<TForm_Clr_CardexPrice>("TForm_Clr_CardexPrice");
@@ -183,7 +267,12 @@ void pRegisterWarehouseReportPrints()
         const char *caption;
     } templates[] = {
         {1014, "Rep_Clr_CardexValue", "کاردکس تعدادی کالا"},
+        {1016, "Rep_Clr_CardexValueOne", "کاردکس تعدادی کالا"},
+        {1017, "Rep_Clr_CardexValueTwo", "کاردکس تعدادی کالا"},
+        // 1024 is the purchase request approval's already.
+        {1031, "Rep_Clr_CardexPrice", "کاردکس ریالی کالا"},
         {1027, "Rep_Clr_CardexPriceOne", "کاردکس ریالی کالا"},
+        {1028, "Rep_Clr_CardexPriceTwo", "کاردکس ریالی کالا"},
         {1029, "Rep_Clr_ProofPrice", "اثبات کاردکس"},
         {1600, "Rep_Clr_CellarPerusal", "مرور موجودي کالا"},
         {1601, "Rep_Clr_CellarPerusalShort", "مرور موجودي کالا"},
@@ -198,6 +287,7 @@ void pRegisterWarehouseReportPrints()
         {1610, "Rep_Clr_ReportCostcontractingMaterials", "گزارش دستمزد و مواد تولیدات پیمانکار"},
         {1611, "Rep_Special_ReportPivot", "گزارش ویژگی"},
         {1612, "Rep_Special_ReportDocumentsPivot", "گردش اسناد ویژگی"},
+        {1613, "Rep_Sal_SaleDocumentsPivot", "گزارش تحليلي"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));

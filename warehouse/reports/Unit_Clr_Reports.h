@@ -3,6 +3,7 @@
 // The warehouse reports' shared pieces: the drill-down path as the server's typed filter, the opening of a
 // document from a report row, and the registration of the report windows and their prints.
 
+#include <QLabel>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,27 @@ bool fOpenReport(DataSet *rows, const QString &sql, const QVariantList &values);
 
 // Opens the warehouse document of a report row in the document window (its kind's rights apply).
 void pOpenCellarDocument(int kind, int recNo);
+
+// The notice a report window shows while its period or options have changed and its rows have not been
+// read again: it blinks every half second until stopped.
+class QTimer;
+class TPeriodWarning : public QLabel
+{
+public:
+    explicit TPeriodWarning(QWidget *parent);
+    void pStart();
+    void pStop();
+    bool fOn() const;
+
+private:
+    QTimer *vBlink;
+};
+
+class QWidget;
+class TFiscalPeriod;
+// A report window's period: fiscal years, months and dates kept in step, from the session's fiscal year's
+// start to the report end date (today, or the year's end when today is later).
+TFiscalPeriod *fReportPeriod(QWidget *parent);
 
 void pRegisterWarehouseReports();
 // The reports' print codes and templates, with the warehouse module's.

@@ -1,8 +1,11 @@
 #include "reports/Unit_Clr_Severance.h"
 
 #include "Unit_Clr_Settings.h"
+#include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -19,7 +22,36 @@ namespace {
 const QList<std::pair<const char *, const char *>> ColumnKinds{
     {"Kind", "نوع انبار"},   {"Cellar", "انبار"}, {"Object", "کالا"}, {"Formal", "طرف مقابل"},
     {"Document", "نوع سند"}, {"Day", "روزانه"},   {"Month", "ماهانه"}};
-}
+
+// The list of each column kind's filter: its key (the column key the server gives), caption, table and
+// the condition that keeps it to what the company's documents name.
+struct ColumnFilter
+{
+    const char *column;
+    const char *key;
+    const char *caption;
+    const char *table;
+    const char *fields;
+    const char *term;
+};
+const ColumnFilter ColumnFilters[] = {
+    {"Kind", "CodeKind", "نوع انبار", "Tbl_Clr_DefineCellarKind", "CodeKind,NameKind",
+     " And RecNo In (Select x.RefKind From Tbl_Clr_CellarKind x Where x.Company = ? And x.RefCellar In "
+     "(Select h.RNCellar From Tbl_Clr_HeadDocument h Where h.Company = ? And h.IndexDocument < 1160))"},
+    {"Cellar", "RecNo", "انبار", "Tbl_Clr_DefineCellar", "CodeCellar,NameCellar",
+     " And RecNo In (Select h.RNCellar From Tbl_Clr_HeadDocument h Where h.Company = ? And h.IndexDocument "
+     "< 1160)"},
+    {"Object", "RecNo", "کالا", "Tbl_Clr_DefineObject", "CodeObject,NameObject",
+     " And RecNo In (Select d.RNObject From Tbl_Clr_DetailDocument d Where d.Company = ? And "
+     "d.DIndexDocument < 1160)"},
+    {"Formal", "RecNo", "طرف مقابل", "View_Acc_ListFormal", "CodeFormal,NameFormal",
+     " And RecNo In (Select d.RNDFormal From Tbl_Clr_DetailDocument d Where d.Company = ? And "
+     "d.DIndexDocument < 1160)"},
+    {"Document", "IndexKind", "اسناد", "Tbl_Clr_SetupDocuments", "IndexKind,NameKind",
+     " And IndexKind In (Select h.IndexDocument From Tbl_Clr_HeadDocument h Where h.Company = ? And "
+     "h.IndexDocument < 1160)"},
+};
+} // namespace
 
 TForm_Clr_Severance::TForm_Clr_Severance(const QString &level, const ReviewPath &path,
                                          const QStringList &taken, const QString &start, const QString &end,
@@ -62,9 +94,18 @@ TForm_Clr_Severance::TForm_Clr_Severance(const QString &level, const ReviewPath 
     formLayout->addWidget(RadioButton_Debris);
     QAction *exportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("فيلتر"), [this] { AclFilterExecute(); });
+    // Days and months have no list to choose from.
+    const auto filterable = [this] {
+        const QString column = fColumn();
+        AclFilter->setEnabled(column != QLatin1String("Day") && column != QLatin1String("Month"));
+    };
+    for (QRadioButton *button : std::as_const(RadioButton_Columns))
+        connect(button, &QRadioButton::toggled, this, filterable);
+    filterable();
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({exportTo, AclExit});
+    toolBar->addActions({AclFilter, exportTo, AclExit});
     auto *options = new QHBoxLayout;
     options->addWidget(columns);
     options->addWidget(figure);
@@ -72,6 +113,44 @@ TForm_Clr_Severance::TForm_Clr_Severance(const QString &level, const ReviewPath 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(options);
+}
+
+TForm_Clr_Severance::~TForm_Clr_Severance() = default;
+
+TForm_Main_Filter *TForm_Clr_Severance::fFilter(const QString &column)
+{
+    auto found = vFilters.find(column);
+    if (found != vFilters.end()) return found->second.get();
+    for (const ColumnFilter &f : ColumnFilters) {
+        if (column != QLatin1String(f.column)) continue;
+        auto filter = std::make_unique<TForm_Main_Filter>(this);
+        // Each "?" of the condition is the company.
+        const QVariantList company(QLatin1String(f.term).count(u'?'), Session.CompanyCode);
+        filter->pAddItemDBGrid(QStringLiteral("ColKey;") + QLatin1String(f.key), QString::fromUtf8(f.caption),
+                               QLatin1String(f.table), QLatin1String(f.term), QLatin1String(f.fields),
+                               QStringLiteral("کد,عنوان"), QStringLiteral("80,200"), company);
+        return vFilters.emplace(column, std::move(filter)).first->second.get();
+    }
+    return nullptr;
+}
+
+void TForm_Clr_Severance::AclFilterExecute()
+{
+    TForm_Main_Filter *filter = nullptr;
+    try {
+        filter = fFilter(fColumn());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (filter) fShowFormModal(*filter);
+}
+
+QStringList TForm_Clr_Severance::fChosenKeys(const QString &column) const
+{
+    const auto found = vFilters.find(column);
+    if (found == vFilters.end()) return {};
+    return found->second->fItemChoice(0).chosen;
 }
 
 QString TForm_Clr_Severance::fColumn() const
@@ -94,6 +173,7 @@ bool TForm_Clr_Severance::fBuild()
     QHash<QString, std::pair<Money, Money>> cells;
     bool units = false;
     try {
+        const QStringList chosen = fChosenKeys(fColumn());
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT RecNo, Code, Name, NameScruple, ColKey, ColTitle, ImportValue::text, "
@@ -103,6 +183,7 @@ bool TForm_Clr_Severance::fBuild()
             values);
         while (q.next()) {
             const QString row = q.value(0).toString(), key = q.value(4).toString();
+            if (!chosen.isEmpty() && !chosen.contains(key)) continue;
             if (!rowIndex.contains(row)) {
                 rowIndex.insert(row, int(rows.size()));
                 rows << QStringList{q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};

@@ -10,8 +10,11 @@
 #include "reports/Unit_Clr_Reports.h"
 
 #include <QStandardItemModel>
+#include <map>
+#include <memory>
 
 class QRadioButton;
+class TForm_Main_Filter;
 
 class TForm_Clr_Severance : public TFormBase
 {
@@ -19,6 +22,7 @@ class TForm_Clr_Severance : public TFormBase
 
 public:
     // The review's level, path, period and source; levels taken are offered no column.
+    ~TForm_Clr_Severance() override;
     TForm_Clr_Severance(const QString &level, const ReviewPath &path, const QStringList &taken,
                         const QString &start, const QString &end, int source, QWidget *parent = nullptr);
 
@@ -26,6 +30,12 @@ public:
     bool fBuild();
     void AclExportToExecute();
     QString fColumn() const;
+    // The filter dialog of a column kind (none for days and months), made on first use; its chosen rows
+    // narrow the columns to those keys.
+    TForm_Main_Filter *fFilter(const QString &column);
+    void AclFilterExecute();
+    // The keys the column kind's filter chose; empty for every key.
+    QStringList fChosenKeys(const QString &column) const;
 
     QList<QRadioButton *> RadioButton_Columns;
     QRadioButton *RadioButton_Value;
@@ -33,6 +43,7 @@ public:
     QRadioButton *RadioButton_Circuit;
     QRadioButton *RadioButton_Debris;
     QStandardItemModel vTable;
+    QAction *AclFilter;
 
 private:
     QString vLevel;
@@ -40,4 +51,5 @@ private:
     QString vStart;
     QString vEnd;
     int vSource;
+    std::map<QString, std::unique_ptr<TForm_Main_Filter>> vFilters;
 };

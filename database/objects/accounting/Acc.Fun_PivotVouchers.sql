@@ -12,7 +12,10 @@ RETURNS TABLE (DocumentNo integer, DocumentDate varchar, AdvertNo integer, DaysN
                Essence varchar, CodeFormal varchar, NameFormal varchar, GroupFormal varchar,
                CodeCostCenter varchar, NameCostCenter varchar, GroupCostCenter varchar, CodeProject varchar,
                NameProject varchar, GroupProject varchar, NameValuta varchar, NameArm varchar,
-               Debtor numeric, Creditor numeric, VDebtor numeric, VCreditor numeric, Rows integer)
+               Debtor numeric, Creditor numeric, VDebtor numeric, VCreditor numeric, Rows integer,
+               DocumentDes varchar, Des varchar, CodeValuta varchar, DateDetection varchar, NoDetection varchar,
+               NationalCode varchar, CodeEconomic varchar, TypeCostCenter varchar, TypeTask varchar,
+               KindFormal varchar, CategoryFormal varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
@@ -36,7 +39,26 @@ BEGIN
            CASE WHEN x.HideProject THEN NULL ELSE p.NameProject END::varchar,
            CASE WHEN x.HideProject THEN NULL ELSE gp.Name END::varchar,
            v.NameValuta::varchar, a.NameArm::varchar,
-           coalesce(d.Debtor, 0), coalesce(d.Creditor, 0), coalesce(d.VDebtor, 0), coalesce(d.VCreditor, 0), 1
+           coalesce(d.Debtor, 0), coalesce(d.Creditor, 0), coalesce(d.VDebtor, 0), coalesce(d.VCreditor, 0), 1,
+           h.DocumentDes::varchar, d.Des::varchar, v.CodeValuta::varchar, d.DateDetection::varchar,
+           d.NoDetection::varchar,
+           -- A person's national code (a person has no economic code of its own here), a company's both.
+           CASE WHEN x.HideFormal THEN NULL ELSE coalesce(pe.NationalCode, co.NationalCode) END::varchar,
+           CASE WHEN x.HideFormal THEN NULL ELSE co.CodeEconomic END::varchar,
+           CASE WHEN x.HideCost OR c.RecNo IS NULL THEN NULL
+                ELSE CASE c.IndexTypeCostCenter WHEN 0 THEN 'توليدي' WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري' END
+           END::varchar,
+           CASE WHEN x.HideCost OR c.RecNo IS NULL THEN NULL
+                ELSE CASE c.IndexTypeTask WHEN 0 THEN 'مراکزهزينه' WHEN 1 THEN 'مراکزدرآمد' WHEN 2 THEN 'مراکزسود'
+                                          WHEN 3 THEN 'مراکزسرمايه گذاري' END
+           END::varchar,
+           -- The person's or company's kind (group 1) and classification (group 2) of the fixed lists.
+           CASE WHEN x.HideFormal THEN NULL ELSE
+               (SELECT k.Code || '-' || k.Title FROM Tbl_Main_Consts k
+                 WHERE k.GroupId = 1 AND k.ConstId::text = coalesce(pe.KindId::text, co.KindId) LIMIT 1) END::varchar,
+           CASE WHEN x.HideFormal THEN NULL ELSE
+               (SELECT k.Code || '-' || k.Title FROM Tbl_Main_Consts k
+                 WHERE k.GroupId = 2 AND k.ConstId::text = coalesce(pe.CategoryId::text, co.CategoryId) LIMIT 1) END::varchar
       FROM Tbl_Acc_DetailDocumentAccounting d
       JOIN VIEW_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
       LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein
@@ -45,6 +67,8 @@ BEGIN
       LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = COALESCE(d.RNOther, d.RNPersona,
                 d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash,
                 d.RNSaleGroupObject, d.RNSaleGroupCustomer)
+      LEFT JOIN Tbl_Acc_DefinePersona pe ON pe.Company = d.Company AND pe.RecNo = d.RNPersona
+      LEFT JOIN Tbl_Acc_DefineCompany co ON co.Company = d.Company AND co.RecNo = d.RNCompany
       LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter
       LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject
       LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta

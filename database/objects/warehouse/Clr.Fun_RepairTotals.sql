@@ -2,7 +2,7 @@
 -- the corrected invoice amount net of the actual price's own discounts (its percent discount as it was), with
 -- its freight share and the correction's freight and other costs, in whole rials (SumTot); tax and duty on the
 -- change of the net invoice amount; and the part the correction adds, SumTot less the row's other price rows
--- (Tot). The one rule of the pricing window and the save.
+-- (Tot), and the same part of the currency amount (TotValuta). The one rule of the pricing window and the save.
 CREATE OR REPLACE FUNCTION Clr.Fun_RepairTotals(p_company integer, p_drecno integer, p_price integer, p jsonb)
 RETURNS jsonb LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -28,6 +28,10 @@ BEGIN
         'SumTot', v_sum, 'RialTax', round(coalesce(v_actual.Tax, 0) * v_base / 100, 0),
         'RialToll', round(v_base * coalesce(v_actual.Toll, 0) / 100, 0),
         'Tot', v_sum - coalesce((SELECT sum(x.Tot) FROM Tbl_Clr_DetailPrice x
+                                  WHERE x.Company = p_company AND x.RefRecNo = p_drecno
+                                    AND x.RecNo IS DISTINCT FROM nullif(p_price, 0)), 0),
+        'TotValuta', Clr.Fun_JsonNumber(p, 'sumtotvaluta')
+                     - coalesce((SELECT sum(x.TotValuta) FROM Tbl_Clr_DetailPrice x
                                   WHERE x.Company = p_company AND x.RefRecNo = p_drecno
                                     AND x.RecNo IS DISTINCT FROM nullif(p_price, 0)), 0));
 END $$;

@@ -15,6 +15,9 @@ BEGIN
     IF coalesce(v_card.AdvertNo, 0) > 0 THEN
         RAISE EXCEPTION '%', 'امکان ' || p_word || ' به دلیل صدور سند حسابداری وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
+    IF Clr.Fun_PriceUsedLater(p_company, v_price.RefRecNo) THEN
+        RAISE EXCEPTION 'از این فرم در اسناد بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
+    END IF;
     IF v_price.IndexKind = 1 THEN
         IF v_card.IsPrice = 1 AND v_price.Date COLLATE "C" <= v_lastdate COLLATE "C" THEN
             RAISE EXCEPTION '%', 'امکان ' || p_word || ' مبلغ برآوردی به دلیل قیمت گذاری وجود ندارد. تاریخ آخرین قیمت گذاری : '

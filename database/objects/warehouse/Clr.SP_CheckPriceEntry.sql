@@ -13,6 +13,10 @@ BEGIN
     IF v_held IS NOT NULL THEN
         RAISE EXCEPTION '%', v_held USING ERRCODE = 'check_violation';
     END IF;
+    -- A new correction is still the way to change such a row's value.
+    IF (p_kind IN (1, 2) OR coalesce(p_price, 0) > 0) AND Clr.Fun_PriceUsedLater(p_company, p_drecno) THEN
+        RAISE EXCEPTION 'از این فرم در اسناد بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
+    END IF;
     IF coalesce(p_price, 0) > 0 THEN
         PERFORM 1 FROM Tbl_Clr_DetailPrice x
          WHERE x.Company = p_company AND x.RecNo = p_price AND x.RefRecNo = p_drecno AND x.IndexKind = p_kind;

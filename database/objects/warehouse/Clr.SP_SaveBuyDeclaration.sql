@@ -1,6 +1,8 @@
 -- Saves a declaration of adjusted purchase prices of the session's company with its rows, and returns its
 -- key: a new one (p_recno 0, right 3116) or a temporary one changed (right 3117), refused once a purchase
--- receipt of one of its items and units is dated after its start date. The number is given, or with automatic
+-- receipt of one of its items and units is dated after its start date. Each row names an item (kind 1) in one of
+-- its two units or a sale service (kind 2) in its unit, and may name the item's barcode of that unit, a
+-- detail-account group and a seller (a person or a company detail account) of the company. The number is given, or with automatic
 -- numbering (or none given) the next one, under the numbering lock; the day number is set once. The rows,
 -- [{"KindOfService", "RefObject", "RefScruple", "RefBarCode", "RefGroup", "RefPersona", "RefCompany", "LowQty",
 -- "HighQty", "Rate", "IndexTypePrice"}], replace the stored ones.
@@ -18,6 +20,7 @@ DECLARE
     v_day integer;
     v_bad record;
     v_first integer;
+    v_locked text;
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN v_key = 0 THEN 3116 ELSE 3117 END);
     SELECT y.RecNo, y.StartFiscalYear, y.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y
@@ -40,13 +43,9 @@ BEGIN
         IF v_old.IndexStatus <> 1 THEN
             RAISE EXCEPTION 'فقط سند موقت قابل تغییر است.' USING ERRCODE = 'check_violation';
         END IF;
-        IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailObjectBuyDeclaration r
-                     JOIN Tbl_Clr_DetailDocument d ON d.Company = r.Company AND d.RNObject = r.RefObject
-                      AND d.RNScruple = r.RefScruple AND d.DIndexDocument IN (1002, 1003)
-                      AND d.DDocumentDate > v_old.StartDate
-                    WHERE r.Company = v_actor.Company AND r.RefRecNo = v_key AND r.KindOfService = 1) THEN
-            RAISE EXCEPTION '%', 'بعد از تاریخ "' || v_old.StartDate || '" سند خرید صادر شده است!'
-                USING ERRCODE = 'check_violation';
+        v_locked := Clr.Fun_BuyDeclarationLocked(v_key, v_actor.Company);
+        IF v_locked IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_locked USING ERRCODE = 'check_violation';
         END IF;
     END IF;
 
@@ -64,19 +63,37 @@ BEGIN
            Clr.Fun_RateNumber(nullif(e.v ->> 'HighQty', '')) * CASE WHEN nullif(e.v ->> 'HighQty', '') IS NOT NULL THEN 1 END, Clr.Fun_RateNumber(e.v ->> 'Rate'),
            coalesce((e.v ->> 'IndexTypePrice')::smallint, 1)
       FROM jsonb_array_elements(coalesce(p_rows, '[]')) WITH ORDINALITY AS e(v, n);
+    SELECT q.Row, q.Error INTO v_bad FROM (
     SELECT t.Row, CASE
-               WHEN t.KindOfService <> 1 OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
-                                                         WHERE o.Company = v_actor.Company AND o.RecNo = t.RefObject)
+               WHEN t.KindOfService NOT IN (1, 2)
+                 OR (t.KindOfService = 1 AND o.RecNo IS NULL) OR (t.KindOfService = 2 AND sv.RecNo IS NULL)
                    THEN 'کالا پیدا نشد.'
                WHEN t.RefScruple IS NULL THEN 'واحد سنجش را وارد نمایید.'
+               WHEN (t.KindOfService = 1 AND t.RefScruple IS DISTINCT FROM o.RNScruple
+                                         AND t.RefScruple IS DISTINCT FROM o.RNSecScruple)
+                 OR (t.KindOfService = 2 AND t.RefScruple IS DISTINCT FROM sv.RNScruple)
+                   THEN 'واحد سنجش کالا نیست.'
+               WHEN t.RefBarCode IS NOT NULL AND (t.KindOfService <> 1 OR NOT EXISTS (
+                        SELECT 1 FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = v_actor.Company
+                           AND b.RecNo = t.RefBarCode AND b.RNObject = t.RefObject AND b.RNScruple = t.RefScruple))
+                   THEN 'بارکد از آن کالا و واحد سنجش آن نیست.'
+               WHEN t.RefGroup IS NOT NULL AND NOT EXISTS (
+                        SELECT 1 FROM Tbl_Acc_DefineGroupFormal g WHERE g.Company = v_actor.Company AND g.RecNo = t.RefGroup)
+                   THEN 'گروه تفصیلی پیدا نشد.'
+               WHEN (t.RefPersona IS NOT NULL AND t.RefCompany IS NOT NULL)
+                 OR (t.RefPersona IS NOT NULL AND NOT EXISTS (
+                        SELECT 1 FROM Tbl_Acc_DefinePersona f WHERE f.Company = v_actor.Company AND f.RecNo = t.RefPersona))
+                 OR (t.RefCompany IS NOT NULL AND NOT EXISTS (
+                        SELECT 1 FROM Tbl_Acc_DefineCompany f WHERE f.Company = v_actor.Company AND f.RecNo = t.RefCompany))
+                   THEN 'تفصیلی فروشنده پیدا نشد.'
                WHEN coalesce(t.Rate, 0) <= 0 THEN 'مبلغ باید بزرگتر از صفر باشد.'
                WHEN t.IndexTypePrice NOT IN (1, 2) THEN 'نوع قیمت نامعتبر است.'
            END AS Error
-      INTO v_bad
       FROM Tmp_Clr_BuyDeclarationRows t
-     WHERE t.KindOfService <> 1 OR t.RefScruple IS NULL OR coalesce(t.Rate, 0) <= 0 OR t.IndexTypePrice NOT IN (1, 2)
-        OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = v_actor.Company AND o.RecNo = t.RefObject)
-     ORDER BY t.Row LIMIT 1;
+      LEFT JOIN Tbl_Clr_DefineObject o ON t.KindOfService = 1 AND o.Company = v_actor.Company AND o.RecNo = t.RefObject
+      LEFT JOIN Sal.Tbl_DefineService sv ON t.KindOfService = 2 AND sv.Company = v_actor.Company
+                                        AND sv.RecNo = t.RefObject) q
+     WHERE q.Error IS NOT NULL ORDER BY q.Row LIMIT 1;
     IF v_bad.Row IS NOT NULL THEN
         RAISE EXCEPTION '%', 'ردیف ' || v_bad.Row || ': ' || v_bad.Error USING ERRCODE = 'check_violation';
     END IF;

@@ -122,6 +122,19 @@ BEGIN
         RAISE EXCEPTION 'ارز نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
     END IF;
 
+    -- Discounts, tax and duty percents and a prepayment belong to the kinds whose invoices carry them, a
+    -- currency to the kinds bought in one.
+    IF p_kind = 2 AND v_row.IndexDocument NOT IN (1002, 1167, 1168, 1169, 1003, 1081, 1082)
+       AND (Clr.Fun_JsonNumber(p, 'rialdiscount') <> 0 OR Clr.Fun_JsonNumber(p, 'centdiscount') <> 0
+            OR Clr.Fun_JsonNumber(p, 'prepayment') <> 0 OR Clr.Fun_JsonNumber(p, 'tax') <> 0
+            OR Clr.Fun_JsonNumber(p, 'toll') <> 0) THEN
+        RAISE EXCEPTION 'این نوع سند تخفیف، درصد مالیات و عوارض و پیش پرداخت ندارد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF p_kind > 1 AND Clr.Fun_JsonNumber(p, 'refvaluta') > 0
+       AND v_row.IndexDocument NOT IN (1003, 1168, 1169, 1082, 1001) THEN
+        RAISE EXCEPTION 'این نوع سند ارزی قیمت گذاری نمی شود.' USING ERRCODE = 'check_violation';
+    END IF;
+
     -- The part this row adds: its kind's total less what the row's other price rows already add.
     SELECT SP_SavePrice.SumTot - coalesce(sum(x.Tot), 0), v_currency - coalesce(sum(x.TotValuta), 0) INTO Tot, TotValuta
       FROM Tbl_Clr_DetailPrice x

@@ -30,6 +30,11 @@ void pAddMacroMenu()
                          7093, QStringLiteral("TForm_Main_DefineShiftWork")),
               fModalItem(QStringLiteral("NavBar_Item_ActivityStandard"), QStringLiteral("طراحی فرایند تولید"),
                          7220, QStringLiteral("TForm_Por_ActivityStandard")),
+              fGuarded(
+                  fModalItem(QStringLiteral("NavBar_Item_DefineCellar"), QStringLiteral("انبار"), 1022,
+                             QStringLiteral("TForm_Clr_DefineCellar"),
+                             fEntryCall(QStringLiteral("TForm_Clr_DefineCellar.pManageForm"), {QString()})),
+                  fCodeLengthSet("ClrLenCellar", QStringLiteral("طول کد انبار را مشخص کنید."))),
               fModalItem(QStringLiteral("NavBar_Item_DefineForm"), QStringLiteral("معرفي فرم فروش"), 3072,
                          QStringLiteral("TForm_Sal_DefineForm")),
               fModalItem(QStringLiteral("NavBar_Item_DefineProcess"), QStringLiteral("معرفي فرآيند فروش"),

@@ -79,6 +79,21 @@ std::function<bool()> fCodeLengthSet(const char *column, const QString &message)
     };
 }
 
+std::function<bool()> fWarehousePriceLevel()
+{
+    return [] {
+        TDM_Main &dm = DM_Main();
+        if (!dm.CADO_SystemManager()) return false;
+        // A company without a settings row prices at the warehouse level, the one the settings form stores;
+        // any other level is told rather than ignored, so that a click never does nothing.
+        const bool warehouse = dm.ADO_SystemManager.isEmpty() ||
+                               dm.ADO_SystemManager.value(QStringLiteral("ClrIndexPriceLevel")).toInt() == 2;
+        if (!warehouse)
+            pMsgError(QStringLiteral("لطفاً در تنظیمات سیستم ، قیمت گذاری را در سطح انبار قرار دهید"));
+        return warehouse;
+    };
+}
+
 MenuItem fGuarded(MenuItem item, std::function<bool()> guard)
 {
     item.guard = std::move(guard);

@@ -38,6 +38,8 @@ MenuGroup fChartGroup(const QString &name, int costCenterRight, int projectRight
 MenuGroup fFiscalYearGroup(const QString &name);
 // The item refused, with the message, while the warehouse code length of that settings column is below 1.
 std::function<bool()> fCodeLengthSet(const char *column, const QString &message);
+// The pricing launchers, refused with the message unless the company prices at the warehouse level.
+std::function<bool()> fWarehousePriceLevel();
 MenuItem fGuarded(MenuItem item, std::function<bool()> guard);
 // The year's vouchers are renumbered first; whether that was done goes to the form's Ok_Check. No to
 // the renumbering's question opens nothing.

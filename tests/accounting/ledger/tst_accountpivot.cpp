@@ -23,22 +23,25 @@ constexpr int Overseer = 6; // right 448; sees every issuer's vouchers and every
 // A voucher of company 1 by an issuer; lines as "moein,debtor,creditor,persona" (0: no persona).
 bool voucher(int no, const QString &date, int species, int issuer, const QStringList &lines)
 {
-    if (!run(QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
-                            "DocumentNo, AdvertNo, DocumentDate, DocumentStateNo, SystemDocument, "
-                            "CodeDocumentSpecies, IssuantID, BuildID) VALUES (1, ?, ?, ?, ?, ?, 1, 0, ?, ?, 2)"),
+    if (!run(QStringLiteral(
+                 "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                 "DocumentNo, AdvertNo, DocumentDate, DocumentStateNo, SystemDocument, "
+                 "CodeDocumentSpecies, IssuantID, BuildID) VALUES (1, ?, ?, ?, ?, ?, 1, 0, ?, ?, 2)"),
              {no, Year, no, no, date, species, issuer}))
         return false;
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList l = lines.at(i).split(u',');
-        if (!run(QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
-                                "RNMoein, Debtor, Creditor, RNPersona) VALUES (1, ?, ?, ?, ?, ?, ?, "
-                                "NULLIF(?, 0))"),
+        if (!run(QStringLiteral(
+                     "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
+                     "RNMoein, Debtor, Creditor, RNPersona) VALUES (1, ?, ?, ?, ?, ?, ?, "
+                     "NULLIF(?, 0))"),
                  {no * 100 + i, no, i + 1, l.at(0).toInt(), l.at(1), l.at(2), l.at(3).toInt()}))
             return false;
     }
-    return run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE Company = 1 "
-                              "AND RecNo = ?"),
-               {no});
+    return run(
+        QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE Company = 1 "
+                       "AND RecNo = ?"),
+        {no});
 }
 
 // The sums of a layout over the year, or the server's refusal.
@@ -67,19 +70,23 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         QVERIFY(fSetUpYear());
         QVERIFY(fSetUpKolChart());
-        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
-                                   "VALUES (1, 501, '501', 'علی')")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, "
+                               "NationalCode, KindId) VALUES (1, 501, '501', 'علی', '0012345678', 7)")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_Consts (Id, GroupId, ConstId, Code, Title) VALUES "
+                                    "(9001, 1, 7, '1', 'حقیقی') ON CONFLICT DO NOTHING")));
         pAddUser(Accountant, QStringLiteral("حسابدار"), Password, {448});
         pAddUser(3, QStringLiteral("صادر کننده"), Password);
         pAddUser(NoRight, QStringLiteral("بی اجازه"), Password, {469});
         pAddUser(5, QStringLiteral("پنهان"), Password);
         pAddUser(Overseer, QStringLiteral("ناظر"), Password, {448});
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView) VALUES (1, 2, 3, 1000, 1),"
-            " (1, 6, 2, 1000, 1), (1, 6, 3, 1000, 1), (1, 6, 5, 1000, 1);"
-            // The persons' Moein hides its detail accounts from the accountant.
-            "INSERT INTO Tbl_Main_AccessDocumentAccounting (UserID, Company, System, AccessView, ViewProject, "
-            "ViewCostCenter) VALUES (2, 1, 11, 1, 0, 0)")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
+                                    "AccessView) VALUES (1, 2, 3, 1000, 1),"
+                                    " (1, 6, 2, 1000, 1), (1, 6, 3, 1000, 1), (1, 6, 5, 1000, 1);"
+                                    // The persons' Moein hides its detail accounts from the accountant.
+                                    "INSERT INTO Tbl_Main_AccessDocumentAccounting (UserID, Company, System, "
+                                    "AccessView, ViewProject, "
+                                    "ViewCostCenter) VALUES (2, 1, 11, 1, 0, 0)")));
         QVERIFY(voucher(1, QStringLiteral("1403/02/01"), 1, Accountant, {"10,100,0,501", "11,0,100,501"}));
         QVERIFY(voucher(2, QStringLiteral("1403/03/01"), 1, 3, {"10,40,0,0", "11,0,40,501"}));
         QVERIFY(voucher(3, QStringLiteral("1403/03/05"), 1, 5, {"10,7,0,0", "11,0,7,501"}));
@@ -101,23 +108,36 @@ private Q_SLOTS:
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("byMoein");
         QTest::addColumn<QString>("byPerson");
-        QTest::newRow("overseer") << Overseer << "147 147 147" << "100 147";
-        QTest::newRow("accountant") << Accountant << "140 140 140" << "100 0";
+        QTest::addColumn<QString>("byNationalCode");
+        QTest::newRow("overseer") << Overseer << "147 147 147"
+                                  << "100 147"
+                                  << "100 147";
+        QTest::newRow("accountant") << Accountant << "140 140 140"
+                                    << "100 0"
+                                    << "100 0";
     }
     void visibility()
     {
         QFETCH(int, user);
         QFETCH(QString, byMoein);
         QFETCH(QString, byPerson);
+        QFETCH(QString, byNationalCode);
         QCOMPARE(fConnectAs(1, user, Password), QString());
         const auto restore = qScopeGuard([] { pRestoreInstallation(); });
         PivotModel model(21);
-        QCOMPARE(sums(model, {{"CodeMoein"}, {}, {"Debtor", "Creditor"}},
-                      {{{"1101"}, 0}, {{"1201"}, 1}, {{}, 0}}),
-                 byMoein);
+        QCOMPARE(
+            sums(model, {{"CodeMoein"}, {}, {"Debtor", "Creditor"}}, {{{"1101"}, 0}, {{"1201"}, 1}, {{}, 0}}),
+            byMoein);
         QCOMPARE(sums(model, {{"NameFormal"}, {}, {"Debtor", "Creditor"}},
                       {{{QStringLiteral("علی")}, 0}, {{QStringLiteral("علی")}, 1}}),
                  byPerson);
+        // A hidden detail account's national code and kind are hidden with it.
+        QCOMPARE(sums(model, {{"NationalCode"}, {}, {"Debtor", "Creditor"}},
+                      {{{QStringLiteral("0012345678")}, 0}, {{QStringLiteral("0012345678")}, 1}}),
+                 byNationalCode);
+        QCOMPARE(sums(model, {{"KindFormal"}, {}, {"Debtor", "Creditor"}},
+                      {{{QStringLiteral("1-حقیقی")}, 0}, {{QStringLiteral("1-حقیقی")}, 1}}),
+                 byNationalCode);
     }
 
     // Without the report's right the sums and the source itself are refused; a direct call of the source

@@ -330,6 +330,86 @@ private Q_SLOTS:
         Session.ModuleFlags = switches;
     }
 
+    // Items that need a warehouse setting first: refused with their message and nothing opened while it is
+    // missing, opened once it is set; a company without a settings row works with the defaults.
+    void settingGuards_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("frameClass");
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("settings"); // columns=values of the company's settings row, or none
+        QTest::addColumn<QString>("refusal");  // empty: the form opens
+        const QString level = QStringLiteral("لطفاً در تنظیمات سیستم ، قیمت گذاری را در سطح انبار قرار دهید");
+        const QList<int> actual{1266, 1270}, standard{1339, 1310};
+        for (const auto &[name, item, rights] : {std::tuple{"actual", "NavBar_Item_ConfPriceActual", actual},
+                                                 {"standard", "NavBar_Item_ConfPriceStandard", standard}}) {
+            const QString tag = QLatin1String(name);
+            QTest::newRow(qPrintable(tag + u", company level"))
+                << "PopupMenu_Cellar"
+                << "TFrame_Clr_Main" << rights << item << "ClrIndexPriceLevel=1" << level;
+            QTest::newRow(qPrintable(tag + u", level not set"))
+                << "PopupMenu_Cellar"
+                << "TFrame_Clr_Main" << rights << item << "ClrIndexPriceLevel=NULL" << level;
+            QTest::newRow(qPrintable(tag + u", warehouse level"))
+                << "PopupMenu_Cellar"
+                << "TFrame_Clr_Main" << rights << item << "ClrIndexPriceLevel=2" << QString();
+            QTest::newRow(qPrintable(tag + u", no settings row"))
+                << "PopupMenu_Cellar"
+                << "TFrame_Clr_Main" << rights << item << QString() << QString();
+        }
+        const QString object = QStringLiteral("طول کد کالا را مشخص کنید.");
+        QTest::newRow("cost item, no length")
+            << "PopupMenu_Cost"
+            << "TFrame_Cos_Main" << QList<int>{7078, 7062} << "NavBar_Item_DefineObject"
+            << "ClrLenObject=0" << object;
+        QTest::newRow("cost item, length set")
+            << "PopupMenu_Cost"
+            << "TFrame_Cos_Main" << QList<int>{7078, 7062} << "NavBar_Item_DefineObject"
+            << "ClrLenObject=7" << QString();
+        const QString cellar = QStringLiteral("طول کد انبار را مشخص کنید.");
+        QTest::newRow("macro warehouse, no length")
+            << "PopupMenu_Macro"
+            << "TFrame_Mac_Main" << QList<int>{7090, 1022} << "NavBar_Item_DefineCellar"
+            << "ClrLenCellar=NULL" << cellar;
+        QTest::newRow("macro warehouse, length set")
+            << "PopupMenu_Macro"
+            << "TFrame_Mac_Main" << QList<int>{7090, 1022} << "NavBar_Item_DefineCellar"
+            << "ClrLenCellar=3" << QString();
+    }
+    void settingGuards()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, frameClass);
+        QFETCH(QList<int>, rights);
+        QFETCH(QString, item);
+        QFETCH(QString, settings);
+        QFETCH(QString, refusal);
+        // Offered here only: more warehouse windows would change the other bars' tests.
+        for (const char *form :
+             {"TForm_Clr_ConfirmPriceCellar", "TForm_Clr_DefineObject", "TForm_Clr_DefineCellar"})
+            registerForm(form);
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Main.Tbl_SystemManager")));
+        if (!settings.isEmpty()) {
+            const QStringList pair = settings.split(u'=');
+            QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, %1) VALUES (1, %2)")
+                                 .arg(pair.at(0), pair.at(1))));
+        }
+        const ModuleSwitches switches = Session.ModuleFlags;
+        Session.ModuleFlags.ShowCellar = Session.ModuleFlags.ShowCost = true;
+        cleanup();
+        init();
+        grant(rights);
+        TNavBar *bar = open(qPrintable(entry), qPrintable(frameClass));
+        ScriptedResponder::clear();
+        click(bar, qPrintable(item));
+        Session.ModuleFlags = switches;
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{refusal.isEmpty() ? QStringLiteral("Form: فرم آزمایشی")
+                                               : QStringLiteral("MessageDlg: ") + refusal});
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Main.Tbl_SystemManager")));
+    }
+
     void captionsArePlainText()
     {
         const QRegularExpression annotation(QStringLiteral("[\"<>]|\\(hint|^\\s*$"));

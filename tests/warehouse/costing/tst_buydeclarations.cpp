@@ -78,7 +78,24 @@ private Q_SLOTS:
             " VALUES (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101), (3, 2, '1001', 'دیگر', "
             "101);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
-            " VALUES (1, 1, '101', 'الف', '001');")));
+            " VALUES (1, 1, '101', 'الف', '001');"
+            // Item 1 also in boxes, with a barcode of the box; a group, a person and a company as sellers,
+            // and a sale service.
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد'),"
+            " (107, 1, 'جعبه') ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Clr_DefineObject SET RNSecScruple = 107, Each = 1, Equal = 12 WHERE Company = 1 AND "
+            "RecNo = 1;"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (1, 1, 1, 107, '6260001', 1), (2, 1, 2, 101, '6260002', 1);"
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name) VALUES (1, 5, 'عمده');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, "
+            "'P20',"
+            " 'علی');"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES (1, 30, "
+            "'C30',"
+            " 'پخش');"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple) VALUES"
+            " (1, 40, 'S1', 'نصب', 101);")));
         pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1047, 3116, 3117, 3181});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {1047});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {1047, 3116, 3117, 3181}, 2);
@@ -151,6 +168,11 @@ private Q_SLOTS:
                            "RNScruple, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, "
                            "DDocumentDate) VALUES (1, 11, 1, 1, 2, ?, 5, 5, ?, 1, 1, ?)"),
             {unit, kind, date}));
+        const QString later = QStringLiteral("بعد از تاریخ \"1403/02/01\" سند خرید صادر شده است!");
+        QString locked;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.Fun_BuyDeclarationLocked(?)"), {key}, &locked),
+                 QString());
+        QCOMPARE(locked, blocks ? later : QString());
         const QString outcome = fSave(key, "1403/02/01",
                                       QStringLiteral("[{\"RefObject\": 1, \"RefScruple\": 101, "
                                                      "\"Rate\": \"7\"}]"));
@@ -178,6 +200,86 @@ private Q_SLOTS:
         QTest::newRow("price kind") << "[{\"RefObject\": 1, \"RefScruple\": 101, \"Rate\": \"1\", "
                                        "\"IndexTypePrice\": 7}]"
                                     << "ردیف 1: نوع قیمت نامعتبر است.";
+        QTest::newRow("a unit not the item's") << "[{\"RefObject\": 2, \"RefScruple\": 107, \"Rate\": \"1\"}]"
+                                               << "ردیف 1: واحد سنجش کالا نیست.";
+        QTest::newRow("barcode of another unit")
+            << "[{\"RefObject\": 1, \"RefScruple\": 101, \"RefBarCode\": 1, \"Rate\": \"1\"}]"
+            << "ردیف 1: بارکد از آن کالا و واحد سنجش آن نیست.";
+        QTest::newRow("barcode of another item")
+            << "[{\"RefObject\": 1, \"RefScruple\": 101, \"RefBarCode\": 2, \"Rate\": \"1\"}]"
+            << "ردیف 1: بارکد از آن کالا و واحد سنجش آن نیست.";
+        QTest::newRow("unknown group")
+            << "[{\"RefObject\": 1, \"RefScruple\": 101, \"RefGroup\": 6, \"Rate\": \"1\"}]"
+            << "ردیف 1: گروه تفصیلی پیدا نشد.";
+        QTest::newRow("a company as a person")
+            << "[{\"RefObject\": 1, \"RefScruple\": 101, \"RefPersona\": 30, \"Rate\": \"1\"}]"
+            << "ردیف 1: تفصیلی فروشنده پیدا نشد.";
+        QTest::newRow("two sellers") << "[{\"RefObject\": 1, \"RefScruple\": 101, \"RefPersona\": 20, "
+                                        "\"RefCompany\": 30, \"Rate\": \"1\"}]"
+                                     << "ردیف 1: تفصیلی فروشنده پیدا نشد.";
+        QTest::newRow("an item as a service")
+            << "[{\"KindOfService\": 2, \"RefObject\": 1, \"RefScruple\": 101, \"Rate\": \"1\"}]"
+            << "ردیف 1: کالا پیدا نشد.";
+    }
+
+    // Rows of services, of an item's second unit with its barcode, of a group and of a seller are kept as
+    // given; the lookup of typed or read rows finds the item by its barcode alone, the unit's barcode, the
+    // group by its number, the seller by its code, and the item's price in the latest declaration by a date.
+    void rowsOfEveryKind()
+    {
+        const int key =
+            fSave(0, "1403/02/01",
+                  QStringLiteral("[{\"KindOfService\": 2, \"RefObject\": 40, \"RefScruple\": 101, "
+                                 "\"Rate\": \"9\"}, {\"RefObject\": 1, \"RefScruple\": 107, "
+                                 "\"RefBarCode\": 1, \"RefGroup\": 5, \"RefPersona\": 20, \"Rate\": "
+                                 "\"70\"}, {\"RefObject\": 2, \"RefScruple\": 101, \"RefCompany\": "
+                                 "30, \"Rate\": \"8\"}]"))
+                .toInt();
+        QVERIFY(key > 0);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws(':', KindOfService, RefObject, RefScruple, "
+                                  "RefBarCode, RefGroup, RefPersona, RefCompany), ',' ORDER BY Row) FROM "
+                                  "Tbl_Clr_DetailObjectBuyDeclaration WHERE RefRecNo = ?"),
+                   {key}),
+            QStringLiteral("2:40:101,1:1:107:1:5:20,1:2:101:30"));
+        QString found;
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral(
+                    "SELECT string_agg(concat_ws(':', RowNo, KindOfService, RefObject, RefScruple, "
+                    "RefBarCode, "
+                    "RefGroup, RefPersona, RefCompany, Rate, LastRate, Reason), ',' ORDER BY RowNo) FROM "
+                    "Clr.Fun_BuyDeclarationSheetRows(?::jsonb, ?)"),
+                {QStringLiteral("[{\"Row\": 1, \"BarCode\": \"6260001\", \"Rate\": \"5\"}, {\"Row\": 2, "
+                                "\"ObjectCode\": \"1002\", \"RefGroup\": \"5\", \"CodeFormal\": "
+                                "\"C30\", \"Rate\": \"6\"}, {\"Row\": 3, \"KindOfService\": \"2\", "
+                                "\"ObjectCode\": \"S1\", \"CodeFormal\": \"P20\", \"Rate\": \"7\"}, "
+                                "{\"Row\": 4, \"ObjectCode\": \"1001\", \"RefGroup\": \"77\", \"Rate\": "
+                                "\"1\"}, {\"Row\": 5, \"ObjectCode\": \"1001\", \"CodeFormal\": \"001\", "
+                                "\"Rate\": \"1\"}, {\"Row\": 6, \"ObjectCode\": \"1001\", "
+                                "\"RefScruple\": \"107\", \"Rate\": \"1\"}]"),
+                 QStringLiteral("1403/03/01")},
+                &found),
+            QString());
+        QCOMPARE(found,
+                 QStringLiteral("1:1:1:107:1:5.000:70.000,2:1:2:101:2:5:30:6.000:8.000,"
+                                "3:2:40:101:20:7.000:9.000,4:1:1:101:1.000:70.000:گروه تفصیلی پیدا نشد.,"
+                                "5:1:1:101:1.000:70.000:تفصیلی فروشنده پیدا نشد.,6:1:1:107:1:1.000:70.000"));
+        // Before the declaration's start there is no last price; another company's user finds its own item.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(coalesce(LastRate::text, '-'), ',') FROM "
+                                             "Clr.Fun_BuyDeclarationSheetRows('[{\"Row\": 1, \"ObjectCode\": "
+                                             "\"1001\", \"Rate\": \"1\"}]', '1403/01/15')"),
+                              {}, &found),
+                 QString());
+        QCOMPARE(found, QStringLiteral("-"));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(RefObject || ':' || coalesce(LastRate::text, '-'), "
+                                    "',') FROM Clr.Fun_BuyDeclarationSheetRows('[{\"Row\": 1, "
+                                    "\"ObjectCode\": \"1001\", \"Rate\": \"1\"}]', '1403/03/01')"),
+                     {}, &found),
+                 QString());
+        QCOMPARE(found, QStringLiteral("3:-"));
     }
 
     void rowsChecked()

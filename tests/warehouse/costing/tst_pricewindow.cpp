@@ -3,6 +3,7 @@
 #include "UserRoles.h"
 #include "costing/Unit_Clr_ConfirmPriceCellar.h"
 #include "costing/Unit_Clr_Price.h"
+#include "costing/Unit_Clr_PriceData.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -34,6 +36,7 @@ void pType(TForm_Clr_Price &form, const char *column, const QString &text, Price
 {
     QLineEdit *edit = form.vEdits[int(kind) - 1].value(QLatin1String(column));
     edit->setText(text);
+    Q_EMIT edit->textEdited(text);
     Q_EMIT edit->editingFinished();
 }
 } // namespace
@@ -59,7 +62,13 @@ private Q_SLOTS:
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ConfValue, NotConfValue,"
             " Show_Pricing) VALUES (1, 1, 500, 3, 1, 1, 1)")));
-        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1059, 1063, 1267, 1268, 1269});
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 7, "
+                                "'دلار')")));
+        // Receipts 1002, foreign purchases 1003, disassembly receipts 1015, pro formas 1167, foreign
+        // purchase invoices 1168, purchase invoices 1169: their view and pricing rights.
+        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password,
+                 {1059, 1063, 1267, 1268, 1269, 1064, 1068, 1179, 1183, 2135, 2134, 2152, 2139, 2146, 2150});
         Session.CompanyCode = 1;
         Session.UserCode = Pricer;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
@@ -268,6 +277,293 @@ private Q_SLOTS:
         QCOMPARE(form.ComboBox_Repair->currentIndex(), 0);
     }
 
+    // What the document's kind allows: discounts, tax and duty percents and a prepayment, a currency, the
+    // actual price's date; the server refuses what the kind does not have, whoever calls it.
+    void kindLayout_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("discount");
+        QTest::addColumn<bool>("currency");
+        QTest::newRow("purchase receipt") << 1002 << true << false;
+        QTest::newRow("disassembly receipt") << 1015 << false << false;
+        QTest::newRow("foreign purchase") << 1003 << true << true;
+        QTest::newRow("purchase invoice") << 1169 << true << true;
+    }
+
+    void kindLayout()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, discount);
+        QFETCH(bool, currency);
+        pSetKind(kind);
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        form.show();
+        QVERIFY(form.width() <= 1366 && form.height() <= 768);
+        form.AclEditExecute();
+        QVERIFY2(form.vEditing, qPrintable(fShownMessages().join(u'\n')));
+        const auto typed = [&form](PriceKind k, const char *column) {
+            QLineEdit *edit = form.vEdits[int(k) - 1].value(QLatin1String(column));
+            return edit->isEnabled() && !edit->isReadOnly();
+        };
+        for (const char *column : {"RialDiscount", "CentDiscount", "Prepayment", "Tax", "Toll"})
+            QCOMPARE(typed(PriceKind::Actual, column), discount);
+        QVERIFY(typed(PriceKind::Actual, "RialTax"));
+        for (const char *column : {"EXRate", "Valuta_Rate", "SumTotValuta", "OtherValuta"})
+            QCOMPARE(typed(PriceKind::Actual, column), currency);
+        QCOMPARE(form.ComboBox_Valuta->isEnabled(), currency);
+        // An invoice of 1169 is dated by the invoice alone, its invoice date the document's.
+        QCOMPARE(form.vEdits[1].value(QStringLiteral("Date"))->isVisible(), kind != 1169);
+        QCOMPARE(fEdit(form, PriceKind::Actual, "FactorDate"),
+                 kind == 1169 ? QStringLiteral("1403/02/01") : QString());
+        form.AclUndoExecute();
+
+        const auto refusal = [](const QVariantMap &more) {
+            QVariantMap values{{QStringLiteral("Date"), QStringLiteral("1403/02/01")},
+                               {QStringLiteral("RateFactor"), QStringLiteral("10")},
+                               {QStringLiteral("TotFactor"), QStringLiteral("100")}};
+            values.insert(more);
+            try {
+                PriceData::fSave(11, PriceKind::Actual, 0, values);
+            } catch (const SqlError &e) {
+                return e.text;
+            }
+            return QString();
+        };
+        QCOMPARE(refusal({{QStringLiteral("Tax"), QStringLiteral("9")}}),
+                 discount ? QString()
+                          : QStringLiteral("این نوع سند تخفیف، درصد مالیات و عوارض و پیش پرداخت ندارد."));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_SubCardex; "
+                                    "DELETE FROM Tbl_Clr_DetailPrice")));
+        QCOMPARE(refusal({{QStringLiteral("RefValuta"), 7},
+                          {QStringLiteral("SumTotValuta"), QStringLiteral("2")}}),
+                 currency ? QString() : QStringLiteral("این نوع سند ارزی قیمت گذاری نمی شود."));
+    }
+
+    // The groups of the kind priced: the estimate alone, the actual price beside it, the corrections beside
+    // both. Enter walks the kind's edits past those the document's kind does not have and presses no
+    // button; Backspace clears the carrier; a row of a purchase contract is offered the contract's rate.
+    void editing()
+    {
+        pSetKind(1015);
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO dbo.Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNCompany) VALUES "
+            "(1, 1, "
+            "'T-1', 1, 1);"
+            "INSERT INTO dbo.Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority) VALUES (1, 1, 1, 1);"
+            "INSERT INTO dbo.Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, "
+            "Rate)"
+            " VALUES (1, 1, 1, 1, 1, 1, 120)")));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RefTreaty = 1 WHERE RecNo = 1; "
+                           "UPDATE Tbl_Clr_DetailDocument SET RNService = RNObject WHERE RefRecNo = 1")));
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        form.show();
+        form.RadioButton_Survey->click();
+        QVERIFY(form.GroupBox_Actual->isHidden() && form.GroupBox_Repair->isHidden() &&
+                form.AclNew->isHidden());
+        form.RadioButton_Repair->click();
+        QVERIFY(!form.GroupBox_Actual->isHidden() && !form.GroupBox_Repair->isHidden() &&
+                !form.AclNew->isHidden());
+        form.RadioButton_Actual->click();
+        QVERIFY(!form.GroupBox_Actual->isHidden() && form.GroupBox_Repair->isHidden() &&
+                form.AclNew->isHidden());
+
+        form.AclEditExecute();
+        QCOMPARE(fEdit(form, PriceKind::Actual, "RateFactor"), QStringLiteral("120"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "TotFactor"), QStringLiteral("1,200"));
+        QLineEdit *amount = form.vEdits[1].value(QStringLiteral("TotFactor"));
+        amount->setFocus();
+        QTest::keyClick(amount, Qt::Key_Return);
+        QVERIFY(form.vEditing);
+        QCOMPARE(form.focusWidget(), form.vEdits[1].value(QStringLiteral("Other")));
+        form.vRNConsignor = 9;
+        form.MyEdit_CodeFormal->setText(QStringLiteral("0101"));
+        QTest::keyClick(form.MyEdit_CodeFormal, Qt::Key_Backspace);
+        QVERIFY(form.MyEdit_CodeFormal->text().isEmpty());
+        QCOMPARE(form.vRNConsignor, 0);
+    }
+
+    // The amounts of a price in a currency: the currency amount and the rial rate from the currency unit
+    // price and the exchange rate, the rates back from a typed amount, the unit price from a typed currency
+    // amount to eight decimals; a division by nothing leaves the edit empty.
+    void currencyAmounts()
+    {
+        pSetKind(1003);
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 3, PriValue = 3 WHERE DRecNo = 11")));
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        form.AclEditExecute();
+        form.ComboBox_Valuta->setCurrentIndex(form.ComboBox_Valuta->findData(7));
+        pType(form, "EXRate", QStringLiteral("100"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "SumTotValuta"), QStringLiteral("300"));
+        pType(form, "Valuta_Rate", QStringLiteral("500"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "RateFactor"), QStringLiteral("50,000"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "TotFactor"), QStringLiteral("150,000"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "SumTot"), QStringLiteral("150,000"));
+        pType(form, "TotFactor", QStringLiteral("100"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "RateFactor"), QStringLiteral("33.333"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "Valuta_Rate"), QStringLiteral(".333"));
+        pType(form, "SumTotValuta", QStringLiteral("1000"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "EXRate"), QStringLiteral("333.33333333"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "SumTotValuta"), QStringLiteral("1000"));
+        form.AclOkExecute();
+        QVERIFY2(!form.vEditing, qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral("SELECT RefValuta || ':' || trim_scale(SumTotValuta) || ':' || "
+                                       "trim_scale(TotValuta) FROM Tbl_Clr_DetailPrice")),
+                 QStringLiteral("7:1000:1000"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "EXRate"), QStringLiteral("333.33333333"));
+        // A correction once the price is priced: in the actual price's currency, its currency part the
+        // difference to the actual currency amount.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET IsPrice = 1")));
+        form.RadioButton_Repair->click();
+        form.AclNewExecute();
+        QVERIFY2(form.vEditing, qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(form.ComboBox_Valuta->currentData().toInt(), 7);
+        QCOMPARE(fEdit(form, PriceKind::Repair, "Date"), QStringLiteral("1403/02/01"));
+        pType(form, "EXRate", QStringLiteral("400"), PriceKind::Repair);
+        pType(form, "Valuta_Rate", QStringLiteral("500"), PriceKind::Repair);
+        QCOMPARE(fEdit(form, PriceKind::Repair, "SumTotValuta"), QStringLiteral("1,200"));
+        QCOMPARE(fEdit(form, PriceKind::Repair, "TotFactor"), QStringLiteral("600,000"));
+        QCOMPARE(fEdit(form, PriceKind::Repair, "TotValuta"), QStringLiteral("200"));
+        pType(form, "Des", QStringLiteral("اصلاح ارزی"), PriceKind::Repair);
+        form.AclOkExecute();
+        QVERIFY2(!form.vEditing, qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT RefValuta || ':' || trim_scale(SumTotValuta) || ':' || trim_scale(TotValuta) "
+                     "FROM Tbl_Clr_DetailPrice WHERE IndexKind = 3")),
+                 QStringLiteral("7:1200:200"));
+        form.RadioButton_Actual->click();
+        // No currency unit price: the exchange rate of a typed amount is nothing.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_SubCardex; "
+                                    "DELETE FROM Tbl_Clr_DetailPrice")));
+        form.AclSearchExecute();
+        form.AclEditExecute();
+        pType(form, "TotFactor", QStringLiteral("90"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "RateFactor"), QStringLiteral("30"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "Valuta_Rate"), QString());
+    }
+
+    // The estimate's amount is its rate times the quantity in whole rials, halves to the even neighbour; its
+    // rate is the amount over the quantity to three decimals.
+    void estimateRounding_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("37.5") << "12.5"
+                              << "38";
+        QTest::newRow("40.5") << "13.5"
+                              << "40";
+        QTest::newRow("40.2") << "13.4"
+                              << "40";
+    }
+
+    void estimateRounding()
+    {
+        QFETCH(QString, rate);
+        QFETCH(QString, amount);
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 3, PriValue = 3 WHERE DRecNo = 11")));
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        form.RadioButton_Survey->click();
+        form.AclEditExecute();
+        pType(form, "Rate", rate, PriceKind::Survey);
+        QCOMPARE(fEdit(form, PriceKind::Survey, "SumTot"), amount);
+        pType(form, "SumTot", QStringLiteral("100"), PriceKind::Survey);
+        QCOMPARE(fEdit(form, PriceKind::Survey, "Rate"), QStringLiteral("33.333"));
+        // A rate below a rial is told as it is typed and becomes one.
+        ScriptedResponder::clear();
+        pType(form, "Rate", QStringLiteral("0.5"), PriceKind::Survey);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("نرخ ورودی باید برابر یا بزرگتر از یک ریال باشد")});
+        QCOMPARE(fEdit(form, PriceKind::Survey, "Rate"), QStringLiteral("1"));
+        QCOMPARE(fEdit(form, PriceKind::Survey, "SumTot"), QStringLiteral("3"));
+    }
+
+    // An actual price without an invoice rate is saved only when the user says so.
+    void zeroInvoiceRate()
+    {
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        form.AclEditExecute();
+        pType(form, "Other", QStringLiteral("500"));
+        QVERIFY(fEdit(form, PriceKind::Actual, "RateFactor").isEmpty());
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclOkExecute();
+        QVERIFY(form.vEditing);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مبلغ واقعی نمی باشد آیا ادامه میدهید")});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice")), QStringLiteral("0"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclOkExecute();
+        QVERIFY2(!form.vEditing, qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(SumTot) FROM Tbl_Clr_DetailPrice")),
+                 QStringLiteral("500"));
+    }
+
+    // A row of an invoice that a later document took, or whose own base has gone past confirmation, keeps
+    // its price for every writer; a row taken from an invoice is changed only when the user says so.
+    void invoiceRows()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/02/01', 3, "
+            "1168, "
+            "500, 0, 2);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 31, 3, 1, 1, 2, 2, 1168, 500, 2)")));
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = 1168, RecNoAdvert = 31 WHERE DRecNo = 12")));
+        const auto refusal = [] {
+            try {
+                return PriceData::fEditRefusal(31, PriceKind::Actual, 0);
+            } catch (const SqlError &e) {
+                return e.text;
+            }
+        };
+        QCOMPARE(refusal(), QStringLiteral("از این فرم در اسناد بعدی استفاده شده است."));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = NULL, RecNoAdvert = NULL "
+                           "WHERE DRecNo = 12")));
+        QCOMPARE(refusal(), QString());
+        PriceData::fSave(31, PriceKind::Actual, 0,
+                         {{QStringLiteral("RateFactor"), QStringLiteral("5")},
+                          {QStringLiteral("TotFactor"), QStringLiteral("10")}});
+        // The invoice row made from a receipt row that has since been priced.
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = 1002, RecNoAdvert = 21 WHERE "
+            "DRecNo = 31; UPDATE Tbl_Clr_DetailDocument SET DIndexState = 3 WHERE DRecNo = 21")));
+        const int price =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 31")).toInt();
+        QString deleted;
+        try {
+            PriceData::fDelete(price);
+        } catch (const SqlError &e) {
+            deleted = e.text;
+        }
+        QCOMPARE(deleted, QStringLiteral("از این فرم در اسناد بعدی استفاده شده است."));
+        // Once priced, a correction still changes its value.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET IsPrice = 1")));
+        QCOMPARE(PriceData::fEditRefusal(31, PriceKind::Repair, 0), QString());
+
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = 1167, RecNoAdvert = 31 WHERE "
+                           "DRecNo = 11")));
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclEditExecute();
+        QVERIFY(!form.vEditing);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "برای فراخوانی مجدد قیمت  فاکتور ها باید سند حذف و مجدد فراخوانی  شود "
+                                       "آیا ادامه میدهید؟")});
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclEditExecute();
+        QVERIFY(form.vEditing);
+    }
+
     // The quantity confirmation window: every kind of the warehouse ticked, confirmed up to the date and
     // taken back from it.
     void confirmValue()
@@ -293,6 +589,15 @@ private Q_SLOTS:
     }
 
 private:
+    // The first document and its rows of kind.
+    static void pSetKind(int kind)
+    {
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexDocument = %1 WHERE RecNo = 1; "
+                           "UPDATE Tbl_Clr_DetailDocument SET DIndexDocument = %1 WHERE RefRecNo = 1")
+                .arg(kind)));
+    }
+
     static int ADO_value(TForm_Clr_Price &form)
     {
         return form.ADO_Rows->value(QStringLiteral("DRecNo")).toInt();

@@ -731,7 +731,8 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_ListObject->recordCount(), 2);
         QCOMPARE(form.ADO_ListObject->valueAt(0, QStringLiteral("NameStyle")).toString(),
                  QStringLiteral("ميانگين موزون متحرك"));
-        form.MyDBGrid_ListObject->selectAll();
+        form.Button_SelectAll->click();
+        QCOMPARE(form.MyDBGrid_ListObject->SelectedRows().size(), 2);
         form.AclEditExecute();
         QVERIFY(form.Button_Ok->isEnabled());
         form.ComboBox_StylePrice->setCurrentIndex(1);
@@ -758,6 +759,10 @@ private Q_SLOTS:
         form.Button_Print->click();
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("Preview: Rep_Clr_StylePrice.fr3")});
+        ScriptedResponder::clear();
+        form.Button_Design->click();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Designer: Rep_Clr_StylePrice.fr3")});
     }
 };
 

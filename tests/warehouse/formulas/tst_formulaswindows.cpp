@@ -121,7 +121,7 @@ private Q_SLOTS:
             "WHERE Company = 1 AND IndexKind IN (1002, 1005);")));
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
                  {1049, 1051, 1052, 1319, 1320, 1321, 1322, 1323, 1324, 1359, 13591, 1060, 1242, 1105, 1080,
-                  2146});
+                  2146, 30, 31});
         // The base: a receipt of 10 boxes of screws, by the keeper.
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         Session.CompanyCode = 1;
@@ -385,10 +385,29 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.MyDBGrid_Components->item(1, TForm_Clr_DefineMasterSemi::colRatio)
             ->setText(QStringLiteral("40"));
+        form.MyDBGrid_Components->item(0, TForm_Clr_DefineMasterSemi::colOverheadtime)
+            ->setText(QStringLiteral("2.5"));
+        form.MyDBGrid_Components->item(0, TForm_Clr_DefineMasterSemi::colTimewage)
+            ->setText(QStringLiteral("4"));
         QVERIFY(form.AclOkExecute());
         QCOMPARE(form.ADO_Master->recordCount(), 1);
-        QCOMPARE(fValue(QStringLiteral("SELECT sum(Ratio)::integer FROM Tbl_Clr_DefineMasterSemi")),
-                 QStringLiteral("100"));
+        const QString stored =
+            QStringLiteral("SELECT string_agg(trim_scale(Ratio) || '/' || trim_scale(Overheadtime) || '/' || "
+                           "trim_scale(Timewage), ',' ORDER BY RecNo) FROM Tbl_Clr_DefineMasterSemi");
+        QCOMPARE(fValue(stored), QStringLiteral("60/2.5/4,40/0/0"));
+        // The times come back with the components and stay through a save that does not touch them.
+        QVERIFY(form.fSetMaster(QStringLiteral("2011")));
+        QCOMPARE(form.MyDBGrid_Components->item(0, TForm_Clr_DefineMasterSemi::colTimewage)->text(),
+                 QStringLiteral("4"));
+        QVERIFY(form.AclOkExecute());
+        QCOMPARE(fValue(stored), QStringLiteral("60/2.5/4,40/0/0"));
+
+        ScriptedResponder::clear();
+        form.findChild<QAction *>(QStringLiteral("AclPrintPreview"))->trigger();
+        form.findChild<QAction *>(QStringLiteral("AclExportTo"))->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 (QStringList{QStringLiteral("Preview: Rep_Clr_DefineMasterSemi.fr3"),
+                              QStringLiteral("Form: ارسال اطلاعات به")}));
     }
 };
 

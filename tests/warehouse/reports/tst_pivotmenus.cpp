@@ -16,8 +16,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-// The analytic pivot report that the warehouse and the accounting menus share, opened from each by a new
-// installation's first administrator: each menu's window offers its own system's sources, and the stock
+// The analytic pivot report that the warehouse, purchasing and accounting menus share, opened from each by a
+// new installation's first administrator: each menu's window offers its own system's sources, and the stock
 // card and stock review only in the warehouse, the account review only in the accounting.
 class tst_PivotMenus : public QObject
 {
@@ -68,6 +68,17 @@ private Q_SLOTS:
                                    << QStringList{QStringLiteral("انبار"), QStringLiteral("کالا"),
                                                   QStringLiteral("درخواست کالا"), QStringLiteral("اسناد")}
                                    << 14 << "نام انبار" << true;
+        QTest::newRow("purchasing") << "PopupMenu_Buy"
+                                    << "TFrame_Buy_Main"
+                                    << "NavBar_ReportPivot"
+                                    << QStringList{QStringLiteral("انبار"), QStringLiteral("کالا"),
+                                                   QStringLiteral("درخواست کالا"), QStringLiteral("اسناد")}
+                                    << 14 << "نام انبار" << true;
+        // The sales review is the sales module's, which this program does not hold: no review button.
+        QTest::newRow("sales") << "PopupMenu_Sale"
+                               << "TFrame_Sal_Main"
+                               << "NavBar_SaleItemPivot" << QStringList{QStringLiteral("اسناد")} << 31
+                               << "نام فرايند" << false;
     }
     void menus()
     {
@@ -99,9 +110,17 @@ private Q_SLOTS:
         for (const char *action : {"AclCardex", "AclPerusal"})
             QCOMPARE(pivot->findChild<QAction *>(QLatin1String(action))->isVisible(), warehouseButtons);
         auto *review = pivot->findChild<QAction *>(QStringLiteral("AclAccountPerusal"));
-        QCOMPARE(review->isVisible(), !warehouseButtons);
+        QCOMPARE(review->isVisible(), report == 21);
         // The administrator sums the vouchers without a complaint (the warehouse's sources ask the period's
         // fiscal year, which a new installation has not defined).
+        if (report == 31) {
+            // The administrator sums the sale rows too.
+            pivot->pShowLayout({{QStringLiteral("NameProcess")}, {}, {QStringLiteral("Rows")}});
+            ScriptedResponder::clear();
+            pivot->pApply();
+            QVERIFY2(ScriptedResponder::shownSummaries().isEmpty(),
+                     qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        }
         if (report != 21) return;
         // The accounting's review opens beside the pivot, a window of its own.
         review->trigger();
@@ -112,6 +131,29 @@ private Q_SLOTS:
         pivot->pApply();
         QVERIFY2(ScriptedResponder::shownSummaries().isEmpty(),
                  qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+    }
+
+    // The stock card, from the warehouse's menu and from the purchasing's.
+    void stockCard_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("warehouse") << "PopupMenu_Cellar"
+                                   << "TFrame_Clr_Main";
+        QTest::newRow("purchasing") << "PopupMenu_Buy"
+                                    << "TFrame_Buy_Main";
+    }
+    void stockCard()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, frame);
+        session.mainWindow->fModuleAction(module)->trigger();
+        auto *link = session.mainWindow->fFrame(frame)->NavBar->findChild<TNavBarItem *>(
+            QStringLiteral("NavBar_Item_CartexPrice"));
+        QVERIFY(link && !link->isHidden());
+        ScriptedResponder::clear();
+        link->click();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: کاردکس کالا")});
     }
 };
 

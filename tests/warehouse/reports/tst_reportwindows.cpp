@@ -4,24 +4,33 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Main_Pivot.h"
 #include "forms/Unit_MultiList.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
+#include "reports/Unit_Clr_InfoObject.h"
 #include "reports/Unit_Clr_ObjectCircuit.h"
 #include "reports/Unit_Clr_ReportCostcontractingMaterials.h"
+#include "reports/Unit_Clr_Reports.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "reports/Unit_Clr_Severance.h"
+#include "session/Unit_DM_Main.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +61,14 @@ QString fRows(DataSet *rows, const QStringList &fields)
         out << cells.join(u'/');
     }
     return out.join(u' ');
+}
+
+// The rights of the test's users, as the table holds them.
+bool fTestRight(int userId, int company, int right)
+{
+    return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                 "Company = ? AND StateIndex = ?"),
+                  {userId, company, right}) == QLatin1String("1");
 }
 } // namespace
 
@@ -107,12 +124,7 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.TodaySolar = QStringLiteral("1403/12/29");
-        pSetRightsLookup([](int userId, int company, int right) {
-            return fValue(
-                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
-                                      "Company = ? AND StateIndex = ?"),
-                       {userId, company, right}) == QLatin1String("1");
-        });
+        pSetRightsLookup(fTestRight);
         ScriptedResponder::start();
     }
 
@@ -179,6 +191,74 @@ private Q_SLOTS:
         QCOMPARE(severance.vTable.columnCount(), 6);
         QCOMPARE(severance.vTable.item(0, 2)->text(), QStringLiteral("15"));
         QCOMPARE(severance.vTable.item(0, 3)->text(), QStringLiteral("15"));
+    }
+
+    // The breakdown's column filter: the warehouses chosen in the warehouse list are the only columns.
+    void breakdownFilter()
+    {
+        TForm_Clr_Severance severance(QStringLiteral("Object"), {}, {QStringLiteral("Object")},
+                                      QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"), 1);
+        severance.RadioButton_Columns.at(1)->setChecked(true);
+        QVERIFY(severance.AclFilter->isEnabled());
+        TForm_Main_Filter *filter = severance.fFilter(QStringLiteral("Cellar"));
+        QVERIFY(filter);
+        QVERIFY(severance.fBuild());
+        QCOMPARE(severance.vTable.columnCount(), 5);
+        QVERIFY(
+            fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, "
+                                    "RecNo) VALUES (1, ?, ?, 0, '501')"),
+                     {Session.UserCode, filter->fFilterID()}));
+        QVERIFY(severance.fBuild());
+        QCOMPARE(severance.vTable.columnCount(), 4);
+        QCOMPARE(severance.vTable.horizontalHeaderItem(3)->text(), QStringLiteral("انبار ب"));
+        // Days and months have no list; each kind its own.
+        severance.RadioButton_Columns.at(5)->setChecked(true);
+        QVERIFY(!severance.AclFilter->isEnabled());
+        QVERIFY(!severance.fFilter(QStringLiteral("Day")));
+        QVERIFY(severance.fFilter(QStringLiteral("Document")) != filter);
+    }
+
+    // A changed period is told until the rows are read again; the chart takes the level's rows.
+    void reviewWarningAndChart_data()
+    {
+        QTest::addColumn<bool>("buy");
+        QTest::newRow("stock") << false;
+        QTest::newRow("purchases") << true;
+    }
+    void reviewWarningAndChart()
+    {
+        QFETCH(bool, buy);
+        std::unique_ptr<TForm_Clr_Review> review;
+        if (buy)
+            review = std::make_unique<TForm_Clr_BuyPerusal>();
+        else
+            review = std::make_unique<TForm_Clr_CellarPerusal>();
+        review->show();
+        QVERIFY(QTest::qWaitForWindowExposed(review.get()));
+        QVERIFY(!review->Label_Warning->fOn());
+        review->MyEdit_StartDate->selectAll();
+        QTest::keyClicks(review->MyEdit_StartDate, QStringLiteral("1403/02/01"));
+        QVERIFY(review->Label_Warning->fOn());
+        QCOMPARE(review->Label_Warning->text(),
+                 QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."));
+        review->AclApplicatorFilter->trigger();
+        QVERIFY(!review->Label_Warning->fOn() && review->Label_Warning->isHidden());
+        // Picking a month keeps the period in step and is told the same way.
+        Q_EMIT review->Period->ComboBox_EndMonth->activated(
+            review->Period->ComboBox_EndMonth->currentIndex());
+        QVERIFY(review->Label_Warning->fOn());
+        review->AclApplicatorFilter->trigger();
+        QVERIFY(!review->Label_Warning->fOn());
+        // The period box folds to its title and opens again.
+        review->AclMinus->trigger();
+        QVERIFY(review->Panel_Options->isHidden());
+        review->AclPlus->trigger();
+        QVERIFY(!review->Panel_Options->isHidden());
+        ScriptedResponder::clear();
+        review->AclExportToChar->trigger();
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').startsWith(QStringLiteral("Form:")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u' ')));
+        review->close();
     }
 
     // The item turnover by warehouse and by document kind; a chosen warehouse narrows it; the balance by
@@ -308,12 +388,170 @@ private Q_SLOTS:
         QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "PriceKind", "StockPriTot"}),
                  QStringLiteral("1//1000 2//1600 3//"));
         QVERIFY(!card.AclProof->isEnabled());
+        // A composite row opens the document of its document row.
+        static QVariantList opened;
+        Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                                [](const QVariantList &a) {
+                                    opened = a;
+                                    return QVariant();
+                                });
+        card.ADO_Report->setRecNo(2);
+        card.AclShowDocument->trigger();
+        QCOMPARE(opened, (QVariantList{1002, 2}));
         card.RadioButton_Analysis->setChecked(true);
 
         QCOMPARE(fConnectAs(1, CardOnly, Password), QString());
         Session.UserCode = CardOnly;
         TForm_Clr_CardexPrice closed;
         QVERIFY(!closed.ToolButton_Price->isEnabled());
+    }
+
+    // The pickers offer the user's warehouses and the items moved this year in the chosen warehouse; a place
+    // narrows the quantity view; each view and unit prints its own template; the description column shows
+    // on demand; opened locked, the card keeps its item and warehouse.
+    void stockCardPickersAndPlace()
+    {
+        QVERIFY(fRunReshaping(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+            "NamePhysical)"
+            " VALUES (11, 1, 0, 500, '1', 'قفسه الف'), (12, 1, 0, 500, '2', 'قفسه ب'), (13, 1, 0, 500, '3',"
+            " 'قفسه خالی');"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (1, 1, 1, "
+            "11),"
+            " (2, 1, 2, 12);"
+            "UPDATE Tbl_Clr_DetailDocument SET RNPhysical = 12 WHERE Company = 1 AND DRecNo = 22;")));
+        // The items offered are those of document rows the user may view.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT DISTINCT 1, 3, ViewRight FROM "
+            "Clr.Tbl_DocumentKindRights"
+            " WHERE IndexDocument IN (1001, 1002, 1121) AND ViewRight <> 0 ON CONFLICT DO NOTHING")));
+        TForm_Clr_CardexPrice card;
+        QVariantList values;
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeCellar, ' ') FROM (%1) l")
+                               .arg(card.fCellarListSql(values)),
+                           values),
+                 QStringLiteral("101 102"));
+        QString sql = card.fObjectListSql(values);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeObject, ' ') FROM (%1) l").arg(sql), values),
+                 QStringLiteral("1001 2002"));
+        card.pSetCellar(501);
+        QCOMPARE(card.Label_NameCellar->text(), QStringLiteral("انبار ب"));
+        sql = card.fObjectListSql(values);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeObject, ' ') FROM (%1) l").arg(sql), values),
+                 QStringLiteral("2002"));
+        // A warehouse the user holds no right of in force is no choice, and its rows offer no item.
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_PermissionCellar SET Active = 0 WHERE UserID = 3 AND RNCellar = 501")));
+        const QString cellars = fSqlValue(
+            QStringLiteral("SELECT string_agg(CodeCellar, ' ') FROM (%1) l").arg(card.fCellarListSql(values)),
+            values);
+        sql = card.fObjectListSql(values);
+        const QString items = fSqlValue(QStringLiteral("SELECT count(*) FROM (%1) l").arg(sql), values);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Active = 1 WHERE UserID = 3")));
+        QCOMPARE(cellars, QStringLiteral("101"));
+        QCOMPARE(items, QStringLiteral("0"));
+        card.pSetCellar(500);
+        sql = card.fPhysicalListSql(values);
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT string_agg(CodePhysical, ' ') FROM (%1) l").arg(sql), values),
+            QStringLiteral("1 2"));
+        card.pSetPhysical(12);
+        sql = card.fObjectListSql(values);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeObject, ' ') FROM (%1) l").arg(sql), values),
+                 QStringLiteral("2002"));
+        card.pSetObject(2);
+        QCOMPARE(card.MyEdit_CodePhysical->text(), QStringLiteral("2"));
+        QVERIFY(card.pRun());
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "ImportPriValue", "NamePhysical"}),
+                 QStringLiteral("2/7/قفسه ب"));
+        card.pSetPhysical(11);
+        QVERIFY(card.pRun());
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo"}), QString());
+        // Another warehouse has other places.
+        card.pSetCellar(501);
+        QCOMPARE(card.vRNPhysical, 0);
+        card.pSetCellar(500);
+        // The description column, in the quantity view alone.
+        const auto desShown = [&card] {
+            for (int i = 0; i < card.MyDBGrid_Report->Columns().Count(); ++i)
+                if (card.MyDBGrid_Report->Columns().Items(i)->FieldName() == QLatin1String("Des"))
+                    return card.MyDBGrid_Report->Columns().Items(i)->Visible();
+            return false;
+        };
+        QVERIFY(!desShown());
+        card.CheckBox_Des->setChecked(true);
+        QVERIFY(desShown());
+        QStringList templates;
+        for (bool money : {false, true}) {
+            card.pSetMoneyView(money);
+            for (int unit = 0; unit < 3; ++unit) {
+                const QString name = card.fPrintTemplate(unit);
+                QVERIFY2(QFile::exists(qEnvironmentVariable("TARVANEL_REPORTS") + u'/' + name +
+                                       QStringLiteral(".fr3")),
+                         qPrintable(name));
+                templates << name;
+            }
+        }
+        QVERIFY(!desShown());
+        QCOMPARE(QSet<QString>(templates.begin(), templates.end()).size(), 6);
+        // Each view's templates preview the card's rows.
+        {
+            auto dm = std::make_unique<TDM_Main>();
+            pSetRightsLookup(fTestRight);
+            for (bool money : {false, true}) {
+                card.pSetMoneyView(money);
+                for (int unit = 0; unit < 3; ++unit) {
+                    ScriptedResponder::clear();
+                    card.pPrint(unit, 2);
+                    const QString shown = QStringLiteral("Preview: ") + card.fPrintTemplate(unit) + u".fr3";
+                    QVERIFY2(ScriptedResponder::shownSummaries().contains(shown),
+                             qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+                }
+            }
+            dm.reset();
+            pSetRightsLookup(fTestRight);
+        }
+        QCOMPARE(card.PopupMenu_Print->actions().size(), 3);
+        QVERIFY(card.AclPrintSetup->isEnabled());
+        card.AclMinus->trigger();
+        QVERIFY(card.Panel_Filter->isHidden());
+        card.AclPlus->trigger();
+        QVERIFY(!card.Panel_Filter->isHidden());
+        card.pLock();
+        QVERIFY(!card.AclSelectObject->isEnabled() && !card.AclSelectCellar->isEnabled() &&
+                !card.AclApplicatorFilter->isEnabled() && !card.CheckBox_Start->isEnabled() &&
+                card.MyEdit_CodeObject->isReadOnly() && !card.AclShowDocument->isVisible());
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNPhysical = NULL WHERE Company = 1;"
+                           "DELETE FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = 1;")));
+    }
+
+    // The item view names the item, its warehouse and units; a figure opens the card locked on that item,
+    // warehouse level and unit.
+    void itemViewOpensTheLockedCard()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES "
+                                    "(101, 1, 'عدد') ON CONFLICT DO NOTHING")));
+        TForm_Clr_InfoObject view(1, 500);
+        QVERIFY2(view.Label_Units->text().contains(QStringLiteral("واحد اصلي : عدد")),
+                 qPrintable(view.Label_Units->text()));
+        QVERIFY(view.Label_Cellar->text().contains(QStringLiteral("انبار الف")));
+        QCOMPARE(view.Figures[0][1]->text(), QStringLiteral("5"));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QString seen;
+        QTimer::singleShot(0, qApp, [&seen] {
+            auto *card = qobject_cast<TForm_Clr_CardexPrice *>(QApplication::activeModalWidget());
+            if (!card) return;
+            seen = QStringLiteral("%1/%2/%3/%4")
+                       .arg(card->MyEdit_CodeCellar->text(), card->MyEdit_CodeObject->text())
+                       .arg(card->AclApplicatorFilter->isEnabled())
+                       .arg(card->ADO_Report->isOpen() ? card->ADO_Report->recordCount() : -1);
+            card->reject();
+        });
+        view.pShowCardex(0, 1);
+        QCOMPARE(seen, QStringLiteral("101/1001/0/3"));
+        view.close();
     }
 
     // Item 1: 10 opened, 5 of serial S1 received, 15 issued; sales reserve 2 of S1 and 3 of no serial. The
@@ -392,6 +630,112 @@ private Q_SLOTS:
         QCOMPARE(again.fLayoutShown(), pivot.fLayoutShown());
         QCOMPARE(again.Model->rowCount(), 3);
     }
+    // The sales menu's pivot offers the sale document rows: a return counts negative, the row factors add and
+    // deduct, documents of processes the user may not view and rows of warehouses it may not view are left
+    // out, and amounts need the sale amounts right.
+    void salesPivot()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind)"
+            " VALUES (1, 20, '20', 'فاکتور', 3002);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IndexTypeProcess)"
+            " VALUES (1, 21, '21', 'فروش', 1), (1, 22, '22', 'برگشت', 2), (1, 23, '23', 'پنهان', 1);"
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView)"
+            " VALUES (1, 1, 21, 20, 3, 1), (1, 2, 22, 20, 3, 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate,"
+            " IndexDocument, RefForm, RefProcess) VALUES (1, 9001, '1403/01/01', 1, '1403/04/05', 3002, 20, "
+            "21),"
+            " (1, 9002, '1403/01/01', 2, '1403/07/01', 3002, 20, 22), (1, 9003, '1403/01/01', 3, "
+            "'1403/04/05',"
+            " 3002, 20, 23);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNCellar,"
+            " Qty, PriQty, Rate, DIndexStatus) VALUES (1, 90011, 9001, 1, 1, 1, 500, 3, 3, 100, 2),"
+            " (1, 90012, 9001, 2, 1, 2, 501, 2, 2, 1000, 2), (1, 90021, 9002, 1, 1, 1, 500, 1, 1, 100, 2),"
+            " (1, 90031, 9003, 1, 1, 1, 500, 5, 5, 100, 2);"
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, IndexType, AmountBelong)"
+            " VALUES (1, 1, 9001, 90011, 1, 10), (1, 2, 9001, 90011, 2, 4);"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 3195), (1, 3, 3341) ON CONFLICT DO "
+            "NOTHING;"
+            // A warehouse row received against the first sale row.
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1, 9100, 91, '1403/01/01', '1403/04/06', 1, 1002, "
+            "500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Value, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, DDayNo, RecNoAdvert, "
+            "IndexAdvert)"
+            " VALUES (1, 91001, 9100, 1, 1, 2, 2, 0, 1002, 500, 1, '1403/04/06', '1403/01/01', 1, 90011, "
+            "3002)")));
+        pRegisterWarehouseReports();
+        QWidget *form = Registry::fCreateForm(QStringLiteral("TForm_Clr_ReportPivot"), nullptr).form;
+        std::unique_ptr<TForm_Main_Pivot> pivot(qobject_cast<TForm_Main_Pivot *>(form));
+        QVERIFY(pivot);
+        pivot->setProperty("vCodeSystem", QStringLiteral("30"));
+        auto *kinds = pivot->findChild<QComboBox *>(QStringLiteral("ComboBox_TypeReport"));
+        QCOMPARE(kinds->count(), 1);
+        QCOMPARE(kinds->itemText(0), QStringLiteral("اسناد"));
+        QCOMPARE(pivot->Model->report(), 31);
+        QVERIFY(pivot->findChild<QAction *>(QStringLiteral("AclCardex"))->isVisible() == false);
+        pivot->MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        pivot->MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+        pivot->pShowLayout({{"NameProcess", "Season"}, {}, {"PriQty", "Net", "Rows", "Remain"}});
+        ScriptedResponder::clear();
+        pivot->pApply();
+        QVERIFY2(ScriptedResponder::shownSummaries().isEmpty(),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        // Sale rows 3 + 2 - 1 and the warehouse row's 2 at the sale row's rate.
+        QCOMPARE(pivot->Model->fSum({}, {}, 0).toString(), QStringLiteral("6"));
+        QCOMPARE(pivot->Model->fSum({}, {}, 1).toString(), QStringLiteral("2406"));
+        // The warehouse row took 2 of the first sale row; the others are open for all of their quantity.
+        QCOMPARE(pivot->Model->fSum({}, {}, 3).toString(), QStringLiteral("4"));
+        QCOMPARE(fSqlValue(
+                     QStringLiteral("SELECT string_agg(DocumentNo || ':' || coalesce(BaseNo::text, '-'), ' ' "
+                                    "ORDER BY DocumentNo) FROM Sal.Fun_PivotDocuments('1403/01/01', "
+                                    "'1403/12/29')")),
+                 QStringLiteral("1:- 1:- 2:- 91:1"));
+        QCOMPARE(pivot->Model->fSum({QStringLiteral("برگشت"), QStringLiteral("پاییز")}, {}, 1).toString(),
+                 QStringLiteral("-100"));
+        // The source's rows print under their template; the warehouse sources print nothing.
+        auto dm = std::make_unique<TDM_Main>();
+        pSetRightsLookup(fTestRight);
+        auto *preview = pivot->findChild<QAction *>(QStringLiteral("AclPrintPreview"));
+        QVERIFY(preview && preview->isVisible());
+        ScriptedResponder::clear();
+        preview->trigger();
+        QVERIFY2(ScriptedResponder::shownSummaries().contains(
+                     QStringLiteral("Preview: Rep_Sal_SaleDocumentsPivot.fr3")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        pivot->setProperty("vCodeSystem", QStringLiteral("10"));
+        QVERIFY(!preview->isVisible());
+        dm.reset();
+        pSetRightsLookup(fTestRight);
+        // The rows of warehouse B go with its view right; without the amounts right no amount is read.
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 0 WHERE UserID = 3 AND "
+                           "RNCellar = 501;"
+                           "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 3341")));
+        QCOMPARE(fSqlValue(
+                     QStringLiteral("SELECT concat_ws('/', trim_scale(sum(PriQty)), sum(Net), count(*)) FROM "
+                                    "Sal.Fun_PivotDocuments('1403/01/01', '1403/12/29')")),
+                 QStringLiteral("4/3"));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 1 WHERE UserID = 3;"
+                           "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 3195;"
+                           "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo = 91001;"
+                           "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 9100;"
+                           "DELETE FROM Sal.Tbl_DetailBelong WHERE Company = 1;"
+                           "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1;"
+                           "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1;"
+                           "DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1;"
+                           "DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1;"
+                           "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 20;")));
+        // Without the report's right the server refuses the source.
+        QVERIFY(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_PivotDocuments('1403/01/01', "
+                                            "'1403/12/29')"))
+                    .contains(QStringLiteral("دسترسی")));
+    }
+
     // The pivot's other warehouse sources: items (one row per place and barcode, the last purchase rate on
     // each), goods requests by kind and warehouses per permission row; a layout saved for one source is
     // not offered under another.

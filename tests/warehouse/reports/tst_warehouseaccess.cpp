@@ -244,6 +244,7 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("clr.fun_isbasereturndocumentused"), QStringLiteral("whether used")},
     {QStringLiteral("clr.fun_showsprices"), QStringLiteral("the price view itself")},
     {QStringLiteral("clr.fun_stylepriceblocks"), QStringLiteral("whether a costing change is blocked")},
+    {QStringLiteral("clr.fun_buydeclarationlocked"), QStringLiteral("whether a declaration may change")},
     {QStringLiteral("clr.fun_weightlocked"), QStringLiteral("whether a ticket is locked")},
     {QStringLiteral("clr.fun_cancelcountdocuments"),
      QStringLiteral("the count documents a cancellation takes, only for a document of a readable warehouse")},
@@ -346,7 +347,8 @@ const QList<Call> &fCalls()
             {"item information in B", "Clr.Fun_InfoObject(1, 501, '1403/01/01')", B},
             {"item stock per warehouse", "Clr.Fun_ObjectStock(1, '1403/01/01')", All},
             {"stock under a sale row", "Sal.Fun_RowStock(1)", All},
-            {"older shop's stock for sale in B", "Clr.Fun_Clr_ObjectRemainForSale(%c, 501, 1, '1403/01/01')", B},
+            {"older shop's stock for sale in B", "Clr.Fun_Clr_ObjectRemainForSale(%c, 501, 1, '1403/01/01')",
+             B},
             {"sale goods flow", "Sal.Fun_GoodsFlow(1, NULL, '1403/01/01')", All},
             {"sale goods flow of B", "Sal.Fun_GoodsFlow(1, 501, '1403/01/01')", B},
             {"money card", "Clr.Fun_CardexPrice(1, NULL, %p)", All},
@@ -364,6 +366,9 @@ const QList<Call> &fCalls()
             {"order forecast of B", "Clr.Fun_OrderForecast(%p, 1, 30, 30, '{501}', true)", B},
             {"pivot of movements", "Clr.Fun_PivotMovements(%p)", All},
             {"pivot of items", "Clr.Fun_PivotObjects(%p)", All},
+            // The fixture holds no sale rows: the keeper and the user of both read the same; the window
+            // test of the sales pivot shows B's rows leaving with B.
+            {"pivot of sale documents", "Sal.Fun_PivotDocuments(%p)", A},
             {"purchase request stock", "Clr.Fun_OrderBuyStock(1)", All},
             {"goods request panel", "Clr.Fun_RqstPanel(1)", All},
             {"goods request panel of B", "Clr.Fun_RqstPanel(1, 501)", B},
@@ -411,7 +416,7 @@ private Q_SLOTS:
         QVERIFY(fRun(Fixture.arg(1).arg(QStringLiteral("{500,501}"))));
         QVERIFY(fRun(Fixture.arg(2).arg(QStringLiteral("{500}"))));
         // Reviews, cards, pivots, the purchase reports, goods requests, and the kinds' view and price rights.
-        QList<int> rights{1368, 1356, 1357, 1354, 1274, 1273, 1238, 1338, 1384, 1387, 1301, 1229};
+        QList<int> rights{1368, 1356, 1357, 1354, 1274, 1273, 1238, 1338, 1384, 1387, 1301, 1229, 3195};
         QSqlQuery kinds(QSqlDatabase::database(TestDatabase::Installation, false));
         QVERIFY(kinds.exec(
             QStringLiteral("SELECT DISTINCT r FROM Clr.Tbl_DocumentKindRights, unnest(ARRAY[ViewRight,"
