@@ -1,9 +1,10 @@
 // A pricing run over an item history of 100,000 warehouse rows (by default 1,000 items of 100 rows each:
-// receipts priced by hand at varying prices between issues), item by item through Clr.SP_PriceItem as the
-// run calls it, for the moving average and for FIFO, against one set-based pass that computes the same
-// values in a single query (a recursive walk of all items at once), in one run. Prints the ratio (aim:
-// within 2) and whether every issue's value equals the query's. Other sizes: bench_pricing ITEMS ROWS, and
-// one method only: bench_pricing ITEMS ROWS 1 (moving average) or 2 (FIFO).
+// receipts priced by hand at varying prices between issues), in batches of items through Clr.SP_PriceItems
+// as the run calls it, for the moving average and for FIFO, against one set-based pass that computes the
+// same values in a single query (a recursive walk of all items at once), in one run. Prints the ratio (aim:
+// within 2) and whether every issue's value equals the query's. Other sizes: bench_pricing ITEMS ROWS, one
+// method only: bench_pricing ITEMS ROWS 1 (moving average) or 2 (FIFO) (0: both), and another batch size
+// than 50 items (the run's for 1,000 items): bench_pricing ITEMS ROWS METHOD BATCH (1: item by item).
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_pricing
@@ -149,6 +150,7 @@ int main(int argc, char **argv)
         {Company, items});
     int status = 0;
     const int only = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
+    const int batch = argc > 4 ? std::max(1, QString::fromLocal8Bit(argv[4]).toInt()) : 50;
     for (const int style : {1, 2}) {
         if (only != 0 && style != only) continue;
         pClearWarehouseDocuments(Company);
@@ -169,12 +171,14 @@ int main(int argc, char **argv)
         pExecSQL(QStringLiteral("RESET enable_nestloop"));
         pExecSQL(QStringLiteral("RESET enable_mergejoin"));
         QString failed;
+        // As the run calls it: batches of items, each batch one call and one transaction.
         const auto priceAll = [&] {
-            for (int item = 1; item <= items && failed.isEmpty(); ++item)
-                failed =
-                    fSqlValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(?, ?, '1403/12/29', "
-                                             "true, ?)"),
-                              {Cellar, item, Company});
+            for (int first = 1; first <= items && failed.isEmpty(); first += batch)
+                failed = fSqlValue(
+                    QStringLiteral("SELECT coalesce(string_agg(coalesce(Failure, AllMessages), ''), '') FROM "
+                                   "Clr.SP_PriceItems(?, ARRAY(SELECT generate_series(?::integer, ?::integer)), "
+                                   "'1403/12/29', true, ?)"),
+                    {Cellar, first, std::min(first + batch - 1, items), Company});
         };
         const double run = fSeconds(priceAll);
         // A second run finds every value in place and writes nothing.

@@ -41,6 +41,8 @@ void Trd_Clr_CalculationPrice::run()
                    !r.ok()) {
             vDes = r.error();
             vStopped = true;
+        } else if (vMode == PricingMode::Price) {
+            pPriceInBatches(db);
         } else {
             for (int i = 0; i < vTasks.size(); ++i) {
                 if (isInterruptionRequested()) {
@@ -63,6 +65,45 @@ void Trd_Clr_CalculationPrice::run()
         }
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+void Trd_Clr_CalculationPrice::pPriceInBatches(const QSqlDatabase &db)
+{
+    const int batch = PricingData::fBatchItems(int(vTasks.size()));
+    int first = 0;
+    while (first < vTasks.size()) {
+        if (isInterruptionRequested()) {
+            vStopped = true;
+            return;
+        }
+        // The following tasks of the same warehouse, each item once.
+        QList<int> objects;
+        int end = first;
+        while (end < vTasks.size() && objects.size() < batch &&
+               vTasks.at(end).RNCellar == vTasks.at(first).RNCellar && !objects.contains(vTasks.at(end).RNObject))
+            objects.append(vTasks.at(end++).RNObject);
+        for (int i = first; i < end; ++i)
+            Q_EMIT itemStarted(i);
+        QList<PricedItem> items;
+        try {
+            items = PricingData::fPriceBatch(db, vTasks.at(first).RNCellar, objects, vDateConf, vActual);
+        } catch (const SqlError &e) {
+            vDes = e.text;
+            vStopped = true;
+            return;
+        }
+        for (int i = 0; i < items.size(); ++i) {
+            const PricedItem &item = items.at(i);
+            vMessage += item.Messages;
+            Q_EMIT itemFinished(first + i, !item.Messages.isEmpty() || !item.Failure.isEmpty());
+            if (!item.Failure.isEmpty()) {
+                vDes = item.Failure;
+                vStopped = true;
+                return;
+            }
+        }
+        first = end;
+    }
 }
 
 TForm_Clr_CalculationPrice::TForm_Clr_CalculationPrice(QWidget *parent) : QDialog(parent)
@@ -150,8 +191,9 @@ void TForm_Clr_CalculationPrice::AclRunExecute()
         Label_Process->setText(QString::number(vTasks.size() - index - 1));
         Gauge_Process->setValue(index + 1);
     });
-    connect(vThread, &Trd_Clr_CalculationPrice::itemFinished, this, [this](int, bool withMessages) {
-        ADO_Calculation->last();
+    // A batch's items are all started before the first ends: each has the row of its place.
+    connect(vThread, &Trd_Clr_CalculationPrice::itemFinished, this, [this](int index, bool withMessages) {
+        ADO_Calculation->setRecNo(index + 1);
         ADO_Calculation->setValue(QStringLiteral("PriNameScruple"), withMessages
                                                                         ? QStringLiteral("قیمت گذاری نشد")
                                                                         : QStringLiteral("اتمام پردازش"));

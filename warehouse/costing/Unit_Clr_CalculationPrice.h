@@ -49,6 +49,9 @@ protected:
     void run() override;
 
 private:
+    // Pricing: the tasks in batches of one warehouse (PricingData::fPriceBatch), progress and stop per batch.
+    void pPriceInBatches(const QSqlDatabase &db);
+
     const QList<PricingTask> vTasks;
     const PricingMode vMode;
     const QString vDateConf;

@@ -11,7 +11,12 @@
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingMustRun(p_cellar integer, p_object integer, p_date varchar,
                                                   p_actual boolean, p_take_back boolean,
                                                   p_company integer DEFAULT NULL)
-RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No sequential scans, and the card's lookups by a row read by key alone (sublinks kept apart by OFFSET 0,
+-- the company as "Company + 0", as in Clr.Fun_PricingWalk): the plans are kept for the session from the
+-- run's first items, while the card is nearly empty, and a scan of the card made then (a hash of the
+-- company's card rows for every item) took 40 ms an item in bench_pricing once the card was full.
+RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp
+    SET enable_seqscan = off AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_year record;
@@ -55,13 +60,14 @@ BEGIN
        AND h.FiscalYear = v_year.StartFiscalYear AND d.DIndexState >= 3
        AND (h.DocumentDate || lpad(coalesce(h.DayNo, 0)::text, 4, '0')) COLLATE "C"
            < coalesce(v_end, v_year.EndFiscalYear || '9999') COLLATE "C"
-       AND EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x WHERE x.Company = d.Company AND x.RefDRecNo = d.DRecNo)
+       AND EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company
+                   OFFSET 0)
        AND CASE WHEN NOT coalesce(v_standard, false)
                 THEN h.AutoPrice = 1 OR d.DIndexDocument = 1001
                 ELSE (h.AutoPrice = 1 OR EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
-                                                  WHERE x.Company = d.Company AND x.RefDRecNo = d.DRecNo
+                                                  WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company
                                                     AND (x.IndexDocument BETWEEN 1081 AND 1160
-                                                         OR x.IndexDocument IN (1004, 1005))))
+                                                         OR x.IndexDocument IN (1004, 1005)) OFFSET 0))
                      AND EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
                                   WHERE x.Company = d.Company AND x.RNObject = p_object AND x.RNCellar = p_cellar
                                     AND x.IndexKind >= CASE WHEN p_actual THEN 2 ELSE 1 END) END;

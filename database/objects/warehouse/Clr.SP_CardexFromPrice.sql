@@ -19,6 +19,7 @@ DECLARE
     v_rows integer[] := p_rows;
     v_cards Clr.Typ_PricingCard[];
     v_low integer;
+    v_batch boolean;
     -- A standard item's issues are priced by their standard price rows (Clr.SP_ObjectPrice_Standard), by
     -- every method.
     v_standard boolean := coalesce((SELECT o.Standard = 1 FROM Tbl_Clr_DefineObject o
@@ -93,7 +94,15 @@ BEGIN
     IF p_defer AND NOT Again THEN
         Pending := v_cards;
     ELSE
+        -- On the card at once, a batch's item too: the engine walks the item again from the card.
+        v_batch := Clr.Fun_PricingDeferred();
+        IF v_batch THEN
+            PERFORM Clr.SP_PricingDefer(false);
+        END IF;
         PERFORM Clr.SP_PricingCardRows(p_company, p_cellar, p_object, v_cards);
+        IF v_batch THEN
+            PERFORM Clr.SP_PricingDefer(true);
+        END IF;
         Pending := '{}';
     END IF;
 END $$;

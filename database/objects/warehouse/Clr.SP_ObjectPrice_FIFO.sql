@@ -261,14 +261,7 @@ BEGIN
         v_ranking := coalesce(v_ranking, Clr.Fun_NextRanking(p_company, p_object));
     END IF;
     v_key := Clr.SP_PricingCardRows(p_company, p_cellar, p_object, v_pending, o_row, o_tot, o_kind, v_ranking);
-    IF cardinality(r_row) > 0 THEN
-        v_ranking := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_SubCardex', cardinality(r_row));
-        INSERT INTO Tbl_Clr_SubCardex (Company, RecNo, RefCardex, RefGroup, PriQty, ForQty, Tot, Ratio)
-        SELECT p_company, v_ranking + r.Ord - 1, CASE WHEN r.Ref > 0 THEN r.Ref ELSE v_key - r.Ref - 1 END,
-               r.RefGroup, r.Qty, r.ForQty, r.Tot, r.Ratio
-          FROM unnest(r_group, r_qty, r_for, r_tot, r_ratio, r_ref) WITH ORDINALITY
-               AS r(RefGroup, Qty, ForQty, Tot, Ratio, Ref, Ord);
-    END IF;
+    PERFORM Clr.SP_PricingLayerRows(p_company, v_key, r_group, r_qty, r_for, r_tot, r_ratio, r_ref);
     IF cardinality(o_row) > 0 THEN
         PERFORM Clr.SP_SetIndexState(p_company, p_user, p_start, o_row, o_tot);
     END IF;

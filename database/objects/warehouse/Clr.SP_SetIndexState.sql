@@ -3,6 +3,7 @@
 -- it stood at 3 or lower, and a posted row (5) that received a non-zero amount to 4. Then the headers of
 -- those rows in the fiscal year (kinds up to 1160): 3 with the pricer when every row is 3, 4 when any row is
 -- 4, 5 when every row is 5. Row statements move no stock, so the stock trigger stands aside for them.
+-- Inside a batch (Clr.Fun_PricingDeferred) the states wait for the batch's write, once for all its items.
 CREATE OR REPLACE FUNCTION Clr.SP_SetIndexState(p_company integer, p_user integer, p_fiscal varchar,
                                                 p_rows integer[], p_amounts numeric[])
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -10,6 +11,12 @@ DECLARE
     v_heads integer[];
 BEGIN
     IF coalesce(cardinality(p_rows), 0) = 0 THEN
+        RETURN;
+    END IF;
+    IF Clr.Fun_PricingDeferred() THEN
+        PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingStates');
+        INSERT INTO Tmp_Clr_PricingStates (Company, UserID, Fiscal, Rows, Amounts)
+        VALUES (p_company, p_user, p_fiscal, p_rows, p_amounts);
         RETURN;
     END IF;
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);

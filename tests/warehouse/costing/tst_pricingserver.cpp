@@ -1498,7 +1498,191 @@ private Q_SLOTS:
                     .contains(QStringLiteral("اجازه")));
     }
 
+    // A batch whose second item stops (a return made from an issue not valued yet): that item is left
+    // exactly as it was and named, the batch's other items are written; by either method.
+    void batchStopsOneItem_data() { pBatchMethods(); }
+
+    void batchStopsOneItem()
+    {
+        QFETCH(int, style);
+        pBatchItems({21, 22, 23}, style);
+        pDocument(101, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{1011, 21, 10}, {1012, 22, 10},
+                  {1013, 23, 10}}, {1000, 1100, 1200});
+        pDocument(102, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{1021, 21, 4}, {1022, 22, 4},
+                  {1023, 23, 4}});
+        pDocument(103, 1042, QStringLiteral("1403/02/03"), Cellar, true, {{1032, 22, 2, 1042, 1122}});
+        pDocument(104, 1122, QStringLiteral("1403/02/04"), Cellar, true, {{1042, 22, 3}});
+        const QString states = fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                                       QStringLiteral("DRecNo"), QStringLiteral("1012, 1022, 1032, 1042"));
+        const QString result =
+            fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RNObject, Skipped, BreakPricing), ' ') "
+                                  "|| '|' || string_agg(AllMessages, '') FROM Clr.SP_PriceItems(500, "
+                                  "ARRAY[21, 22, 23], '1403/12/29', true, 1)"));
+        QVERIFY2(result.startsWith(QStringLiteral("21:f:f 22:f:t 23:f:f|")) &&
+                     result.contains(QStringLiteral("شماره 103")),
+                 qPrintable(result));
+        QCOMPARE(fCard(21), QStringLiteral("1011:1000 1021:400"));
+        QCOMPARE(fCard(23), QStringLiteral("1013:1200 1023:480"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE RNObject = 22")),
+                 QStringLiteral("0"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("1012, 1022, 1032, 1042")),
+                 states);
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("1021, 1023")),
+                 QStringLiteral("3,3"));
+        // The issues' header keeps a row below priced.
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_HeadDocument"), QStringLiteral("IndexState"),
+                         QStringLiteral("RecNo"), QStringLiteral("101, 102, 103, 104")),
+                 QStringLiteral("3,2,2,2"));
+        QCOMPARE(fValueDrift(), QString());
+    }
+
+    // A batch whose write fails (a header of the second item held elsewhere past the lock's time-out) is
+    // valued again item by item: the first item is written, the second named with its error and left as it
+    // was, and the batch ends there: the third is neither written nor returned.
+    void batchEndsAtAFailure()
+    {
+        pBatchItems({21, 22, 23}, 1);
+        for (int k = 1; k <= 3; ++k) {
+            pDocument(200 + 2 * k - 1, 1002, QStringLiteral("1403/02/01"), Cellar, false,
+                      {{2000 + 20 * k + 1, 20 + k, 10}}, {1000});
+            pDocument(200 + 2 * k, 1122, QStringLiteral("1403/02/02"), Cellar, true,
+                      {{2000 + 20 * k + 2, 20 + k, 4}});
+        }
+        QString result;
+        {
+            QSqlDatabase holder =
+                QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("holder"));
+            QVERIFY(holder.open());
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN")));
+            QVERIFY(hold.exec(QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE RecNo = 204 FOR UPDATE")));
+            QVERIFY(fRun(QStringLiteral("SET lock_timeout = '300ms'")));
+            result = fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RNObject, BreakPricing, FailureCode), "
+                                           "' ' ORDER BY RNObject) FROM Clr.SP_PriceItems(500, ARRAY[21, 22, 23], "
+                                           "'1403/12/29', true, 1)"));
+            QVERIFY(fRun(QStringLiteral("RESET lock_timeout")));
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(result, QStringLiteral("21:f: 22:f:55P03"));
+        QCOMPARE(fCard(21), QStringLiteral("2021:1000 2022:400"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE RNObject IN (22, 23)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("2022, 2042, 2062")),
+                 QStringLiteral("3,2,2"));
+        QCOMPARE(fValueDrift(), QString());
+    }
+
+    // Whether an item's writes wait for its batch is the batch's own mark: a user's role can neither set it
+    // in the batch's table nor make that table first to hold back the pricing's writes.
+    void batchMarkIsTheBatchs()
+    {
+        pBatchItems({21}, 1);
+        pDocument(101, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{1011, 21, 10}}, {1000});
+        pDocument(102, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{1021, 21, 4}});
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_PriceItems(500, ARRAY[21], '1403/12/29', true)")),
+                 QString());
+        QVERIFY(fAsUser(QStringLiteral("INSERT INTO pg_temp.Tmp_Clr_PricingBatch VALUES (true)"))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("CREATE TEMP TABLE Tmp_Clr_PricingBatch (Deferred boolean); INSERT INTO "
+                                        "Tmp_Clr_PricingBatch VALUES (true)")),
+                 QString());
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_PriceItems(500, ARRAY[21], '1403/12/29', true)"))
+                    .contains(QStringLiteral("بیرون از برنامه")));
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_PriceItem(500, 21, '1403/12/29', true)"))
+                    .contains(QStringLiteral("بیرون از برنامه")));
+        pRestoreInstallation();
+        QCOMPARE(fCard(21), QStringLiteral("1011:1000 1021:400"));
+    }
+
+    // The same history for two sets of three items, sharing their documents: the first set priced in one
+    // batch, the second item by item, give the same card rows, layer records, rankings and states.
+    void batchEqualsOneByOne_data() { pBatchMethods(); }
+
+    void batchEqualsOneByOne()
+    {
+        QFETCH(int, style);
+        for (const int set : {3, 4}) {
+            const int item = set * 10 + 1;
+            pBatchItems({item, item + 1, item + 2}, style);
+            // Row k of document d of a set: set * 1000 + d * 10 + k, of item set * 10 + k.
+            const auto rows = [&](int doc, const QList<int> &qtys, int base = 0) {
+                QList<Row> list;
+                for (int k = 1; k <= 3; ++k)
+                    list.append({set * 1000 + doc * 10 + k, set * 10 + k, qtys.at(k - 1),
+                                 base ? set * 1000 + base * 10 + k : 0, base ? 1122 : 0});
+                return list;
+            };
+            pDocument(set * 100 + 1, 1002, QStringLiteral("1403/02/01"), Cellar, false, rows(1, {10, 10, 10}),
+                      {1000, 1100, 1200});
+            pDocument(set * 100 + 2, 1122, QStringLiteral("1403/02/02"), Cellar, true, rows(2, {4, 5, 6}));
+            pDocument(set * 100 + 3, 1002, QStringLiteral("1403/02/03"), Cellar, false, rows(3, {10, 10, 10}),
+                      {1300, 1250, 1234});
+            pDocument(set * 100 + 4, 1122, QStringLiteral("1403/02/04"), Cellar, true, rows(4, {8, 9, 11}));
+            pDocument(set * 100 + 5, 1042, QStringLiteral("1403/02/05"), Cellar, true, rows(5, {2, 3, 1}, 4));
+            pDocument(set * 100 + 6, 1122, QStringLiteral("1403/02/06"), Cellar, true, rows(6, {5, 5, 3}));
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(AllMessages, '') || count(*) FROM "
+                                       "Clr.SP_PriceItems(500, ARRAY[31, 32, 33], '1403/12/29', true, 1)")),
+                 QStringLiteral("3"));
+        for (const int item : {41, 42, 43})
+            QCOMPARE(fPrice(Cellar, item), QStringLiteral("false|"));
+        for (int k = 1; k <= 3; ++k) {
+            const QString batch = fItemRecord(30 + k, 3);
+            QVERIFY2(batch.count(QLatin1Char('/')) == 30, qPrintable(batch));
+            QCOMPARE(batch, fItemRecord(40 + k, 4));
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RecNo % 100, IndexState, PricerID), "
+                                       "' ' ORDER BY RecNo % 100, RecNo) FROM Tbl_Clr_HeadDocument WHERE RecNo "
+                                       "BETWEEN 301 AND 306")),
+                 fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s', RecNo % 100, IndexState, PricerID), "
+                                       "' ' ORDER BY RecNo % 100, RecNo) FROM Tbl_Clr_HeadDocument WHERE RecNo "
+                                       "BETWEEN 401 AND 406")));
+        QCOMPARE(fValueDrift(), QString());
+    }
+
 private:
+    // The methods whose items a batch values and writes together.
+    static void pBatchMethods()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("moving average") << 1;
+        QTest::newRow("FIFO") << 2;
+    }
+
+    static void pBatchItems(const QList<int> &items, int style)
+    {
+        for (const int item : items)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                        "RNScruple, StylePrice) VALUES (?, 1, ?, ?, 101, ?)"),
+                         {item, QStringLiteral("B%1").arg(item), QStringLiteral("کالای %1").arg(item), style}));
+    }
+
+    // What pricing left of an item of a set (keys of its rows less set * 1000): its card rows (row, kind,
+    // amount, quantity, base, ranking), their layer records (layer, row, quantity, amount, ratio) and the
+    // states of its rows.
+    static QString fItemRecord(int item, int set)
+    {
+        return fValue(
+            QStringLiteral(
+                "SELECT (SELECT string_agg(format('%s/%s/%s/%s/%s/%s', x.RefDRecNo - :off, x.IndexKind, "
+                "trim_scale(x.Tot), trim_scale(x.PriValue), x.RefDRecNoBase - :off, x.Ranking), ' ' ORDER BY "
+                "x.RefDRecNo, x.IndexKind, x.Tot) FROM Tbl_Clr_CardexObject x WHERE x.Company = 1 AND "
+                "x.RNObject = :item AND x.IsPrice = 1) || ' | ' || coalesce((SELECT string_agg("
+                "format('%s:%s:%s:%s:%s', s.RefGroup - :off, y.RefDRecNo - :off, trim_scale(s.PriQty), trim_scale(s.Tot), s.Ratio), ' ' "
+                "ORDER BY y.RefDRecNo, s.RefGroup, s.Tot) FROM Tbl_Clr_SubCardex s JOIN Tbl_Clr_CardexObject y ON "
+                "y.Company = s.Company AND y.RecNo = s.RefCardex WHERE y.RNObject = :item), '') || ' | ' || "
+                "(SELECT string_agg(d.DIndexState::text, ',' ORDER BY d.DRecNo) FROM Tbl_Clr_DetailDocument d "
+                "WHERE d.Company = 1 AND d.RNObject = :item)")
+                .replace(QStringLiteral(":off"), QString::number(set * 1000))
+                .replace(QStringLiteral(":item"), QString::number(item)));
+    }
+
     // The history of an item (the average item unless named): receipts at 100, 130 and 100 in the first
     // warehouse, issues of 7, 8 and 5, a transfer of 3 to the second warehouse (which issues 1 of them), and
     // a return of 2 from the issue of 8.

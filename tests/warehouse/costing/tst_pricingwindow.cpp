@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -49,11 +50,11 @@ void pCloseProgressWhenDone()
 constexpr int FirstItem = 11;
 constexpr int Items = 4;
 
-// Four items, moving average and FIFO by turns, each with receipts priced by hand at different prices and
-// issues priced by the run, in the launcher's warehouse.
-void pRunHistory()
+// Four items (or count from first), moving average and FIFO by turns, each with receipts priced by hand at
+// different prices and issues priced by the run, in the launcher's warehouse.
+void pRunHistory(int first = FirstItem, int count = Items)
 {
-    const QVariantList items{FirstItem, FirstItem + Items - 1};
+    const QVariantList items{first, first + count - 1};
     QVERIFY(fRunAsSteps(QStringLiteral(
         "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM "
         "Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock")));
@@ -102,10 +103,10 @@ QString fPriced(int object)
         {object, object, object});
 }
 
-QList<PricingTask> fRunTasks()
+QList<PricingTask> fRunTasks(int count = Items)
 {
     QList<PricingTask> tasks;
-    for (int i = 0; i < Items; ++i)
+    for (int i = 0; i < count; ++i)
         tasks.append({500, FirstItem + i, QStringLiteral("20%1").arg(FirstItem + i), {}});
     return tasks;
 }
@@ -541,6 +542,41 @@ private Q_SLOTS:
         form.AclCancelExecute();
         QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("عملیات با موفقیت انجام شد."));
         QCOMPARE(fValue(valued), QStringLiteral("31:0 51:1"));
+    }
+
+    // A run of forty items goes in batches of two: every item is reported in its place, the one without a
+    // method named and left as it was, the others valued as the run of four values them.
+    void runInBatches()
+    {
+        constexpr int Count = 40;
+        constexpr int Unpriced = 19;
+        pRunHistory(FirstItem, Count);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = NULL WHERE RecNo = ?"),
+                     {FirstItem + Unpriced}));
+        const QString untouched = fPriced(FirstItem + Unpriced);
+        Trd_Clr_CalculationPrice run(fRunTasks(Count), PricingMode::Price, QStringLiteral("1403/12/29"), true,
+                                     false);
+        QSignalSpy started(&run, &Trd_Clr_CalculationPrice::itemStarted);
+        QSignalSpy finished(&run, &Trd_Clr_CalculationPrice::itemFinished);
+        run.start();
+        QVERIFY(run.wait(120000));
+        QVERIFY2(!run.vStopped, qPrintable(run.vDes));
+        QVERIFY2(run.vMessage.contains(QStringLiteral("کالای %1").arg(FirstItem + Unpriced)),
+                 qPrintable(run.vMessage));
+        QCOMPARE(started.size(), Count);
+        QCOMPARE(finished.size(), Count);
+        for (int i = 0; i < Count; ++i) {
+            QCOMPARE(finished.at(i).at(0).toInt(), i);
+            QCOMPARE(finished.at(i).at(1).toBool(), i == Unpriced);
+        }
+        QCOMPARE(fPriced(FirstItem + Unpriced), untouched);
+        QStringList batched;
+        for (int i = 0; i < Items; ++i)
+            batched << fPriced(FirstItem + i);
+        pRunHistory();
+        pRunToTheEnd();
+        for (int i = 0; i < Items; ++i)
+            QCOMPARE(batched.at(i), fPriced(FirstItem + i));
     }
 
     // A run ended halfway, its connection cut while it values the third item or stopped by the user, and
