@@ -2131,13 +2131,18 @@ void TSal_TradeRows::pGetSpecialObject()
     form.BitBtn_OkAndPost->setEnabled(editing &&
                                       ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() <= 1);
     const int cellar = ADO_Exportation.value(QStringLiteral("RNCellar")).toInt();
+    // A sale row is named on the window's sale side, a warehouse row (a purchase invoice's) on its warehouse
+    // side: its stored row, its buffer row and its attribute text.
+    const bool sale = vSettings.tagSystem != 1;
+    const QString serial = ADO_Exportation.asString(QStringLiteral("SerialObject"));
     form.pManagerForm(vSettings.tagSystem, QString::number(item), QString::number(vSettings.documentKind),
                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                       QString::number(cellar != 0 ? cellar : vDefaults.rnCellar),
                       ADO_Exportation.asString(QStringLiteral("NameObject")),
                       ADO_Exportation.asString(QStringLiteral("CodeObject")), dRecNo > 0, QStringLiteral("0"),
-                      editing ? 0 : 2, 0, dRecNo, 0, key, {}, {},
-                      ADO_Exportation.asString(QStringLiteral("SerialObject")), QString::number(item), 1, 0);
+                      dRecNo > 0 ? 2 : 0, sale ? 0 : dRecNo, sale ? dRecNo : 0, sale ? 0 : key, sale ? key : 0,
+                      sale ? QString() : serial, QString::number(item), sale ? serial : QString(),
+                      QString::number(item), 1, 0);
     fShowFormModal(form);
     if (!editing || !form.FNotSaveInTableSpecial) return;
     QList<std::pair<QString, QVariant>> values{
