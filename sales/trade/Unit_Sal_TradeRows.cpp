@@ -1675,7 +1675,8 @@ void TSal_TradeRows::pAfterItem()
     // The project related to the product, unless the header's contract names the project.
     if (!vSettings.headerContract) {
         const QScopedValueRollback<bool> completing(vCompleting, true);
-        pRelatedProject(ADO_Exportation, 2);
+        // Purchase rows (the warehouse side) follow the warehouse's setting, sale rows the sales one.
+        pRelatedProject(ADO_Exportation, vSettings.tagSystem == 1 ? 3 : 2);
         if (ADO_Exportation.state() != DataSet::State::Browse) ADO_Exportation.post();
     }
     Q_EMIT itemEntered();
