@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
@@ -274,6 +275,29 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Manager, Password), QString());
         QCOMPARE(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE RecNo = 2")),
                  QStringLiteral("از خدمت انتخابی در اسناد انبار استفاده شده است."));
+    }
+
+    // A service a service purchase names stays too, for every writer.
+    void purchaseKeepsService()
+    {
+        QCOMPARE(fInstallationMessage(QStringLiteral(
+                     "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, "
+                     "DocumentDate, IssuantID, IndexState, DocumentNo) VALUES (70, 1, '1403/01/01', 1013, "
+                     "'1403/02/01', 1, 2, 1);"
+                     "INSERT INTO dbo.Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, "
+                     "DIndexDocument) VALUES (71, 70, 1, 1, 2, 1013)")),
+                 QString());
+        const auto drop = qScopeGuard([] {
+            fInstallationMessage(QStringLiteral(
+                "BEGIN; SELECT Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true); UPDATE "
+                "dbo.Tbl_Buy_HeadDocument SET IndexState = 1; COMMIT"));
+            fInstallationMessage(QStringLiteral("DELETE FROM dbo.Tbl_Buy_HeadDocument"));
+        });
+        const QString message = QStringLiteral("از خدمت انتخابی در اسناد خرید خدمات استفاده شده است.");
+        QVERIFY(fInstallationMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE RecNo = 2"))
+                    .contains(message));
+        QCOMPARE(fConnectAs(1, Manager, Password), QString());
+        QCOMPARE(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE RecNo = 2")), message);
     }
 
     // One kind's window never rewrites another kind's service; other edits go through.
