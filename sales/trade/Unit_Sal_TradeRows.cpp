@@ -378,6 +378,8 @@ bool TSal_TradeRows::fEditing() const
 void TSal_TradeRows::pSetSettings(const TradeRowSettings &settings)
 {
     vSettings = settings;
+    ToolButton_Specials->setVisible(vSettings.rowAttributes);
+    AdvGlowButton_SerialObject->setVisible(vSettings.rowAttributes);
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
     // Columns a picker serves carry its button.
@@ -2120,7 +2122,7 @@ void TSal_TradeRows::pDes()
 
 void TSal_TradeRows::pGetSpecialObject()
 {
-    if (ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.isEmpty() || !vSettings.rowAttributes) return;
     const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
     if (item == 0 || ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods ||
         !fObjectSpecType2(QString::number(item)))
@@ -2159,7 +2161,7 @@ void TSal_TradeRows::pGetSpecialObject()
 
 void TSal_TradeRows::pGetSerialObject()
 {
-    if (ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.isEmpty() || !vSettings.rowAttributes) return;
     const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
     if (item == 0 || ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods) return;
     const bool editing = fEditing();
