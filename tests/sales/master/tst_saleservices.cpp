@@ -300,6 +300,39 @@ private Q_SLOTS:
         QCOMPARE(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE RecNo = 2")), message);
     }
 
+    // A service an activity link or an item attribute names is not deleted, whoever deletes it; renamed,
+    // the links follow it.
+    void linkedServiceKept_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("activity")
+            << "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES (1, 80, "
+               "'P80', 'نصب');"
+               "INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNService, RNProject) VALUES (1, 4, 80)"
+            << "خدمت انتخابی به فعالیت ها اختصاص داده شده است.";
+        QTest::newRow("item attribute")
+            << "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode, "
+               "RefService) VALUES (80, 1, 'متراژ', 1, 5, 4)"
+            << "از خدمت انتخابی در تعریف ویژگی ها استفاده شده است.";
+    }
+    void linkedServiceKept()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, message);
+        QCOMPARE(fInstallationMessage(link), QString());
+        const auto drop = qScopeGuard([] {
+            fInstallationMessage(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects; DELETE FROM "
+                                                "Clr.Tbl_NewDefineSpecial; DELETE FROM Tbl_Acc_DefineProject"));
+        });
+        const QString deleting = QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE RecNo = 4");
+        QVERIFY2(fInstallationMessage(deleting).contains(message), qPrintable(fInstallationMessage(deleting)));
+        QCOMPARE(fConnectAs(1, Manager, Password), QString());
+        QCOMPARE(fUserStatement(deleting), message);
+        QCOMPARE(fUserStatement(QStringLiteral("UPDATE Sal.Tbl_DefineService SET ServiceName = 'نو' WHERE RecNo = 4")),
+                 QStringLiteral("rows 1"));
+    }
+
     // One kind's window never rewrites another kind's service; other edits go through.
     void kindKept()
     {
