@@ -176,7 +176,7 @@ void pRelatedProject(DataSet &Rows, int Mode)
         if (kind != 1 && kind != 2) return;
         if (kind == 2) linkColumn = QStringLiteral("RNService");
     }
-    if (warehouse ? Session.Clr_RelatedProject : Session.Sal_RelatedProject) return;
+    if (Mode == 2 ? Session.Sal_RelatedProject : Session.Clr_RelatedProject) return;
     // The first project by key, so that an item with several related projects always gets the same one.
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT T1.RecNo, T1.CodeProject, T1.NameProject, T2.RNGroupProject"

@@ -48,7 +48,7 @@ QString fArmCostCenterValue(const QString &CostCenter, const QString &Column);
 
 // Fills the project fields of the current row of a document's rows from the project related to its item,
 // unless the row has no item, is posted to a voucher already, or the module's setting (Clr_RelatedProject
-// in Mode 1, warehouse; Sal_RelatedProject otherwise, sales) says not to.
+// in Mode 1, warehouse, and 3, purchase rows laid out as sale rows; Sal_RelatedProject in 2, sales) says not to.
 void pRelatedProject(DataSet &Rows, int Mode);
 
 // Kind 1 a person's national code, 2 a company's national id; Iranian false for foreigners, whose codes

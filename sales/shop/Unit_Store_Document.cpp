@@ -516,6 +516,8 @@ void TForm_Store_Document::pFillBoxes()
 void TForm_Store_Document::pRowSettings()
 {
     TradeRowSettings s;
+    // A shop document keeps no attributes or serials of its rows.
+    s.rowAttributes = false;
     s.shown = {};
     for (int c : {tcRow, tcBarCode, tcCodeObject, tcNameObject, tcQty, tcNameScruple, tcRate, tcAmount,
                   tcDAmountBelong, tcTotalPureAmount, tcDes})

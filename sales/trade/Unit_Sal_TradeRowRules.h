@@ -134,7 +134,9 @@ struct TradeRowSettings
     // A row without a price is questioned before it is left; off where rows are priced later, in a
     // window of their own (service purchases).
     bool askMissingPrice = true;
-    // The serials' and attributes' windows: the rows' system (2 sale rows) and the document kind.
+    // The serials' and attributes' windows: the rows' system (2 sale rows) and the document kind; none
+    // where the document's save keeps no attributes or serials of its rows (the shop).
+    bool rowAttributes = true;
     int tagSystem = 2;
     int documentKind = 0;
     // The detail-account kinds a row's own counterpart may be of (the purchase invoice's StateFormal); the

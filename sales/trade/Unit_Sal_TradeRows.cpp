@@ -378,6 +378,8 @@ bool TSal_TradeRows::fEditing() const
 void TSal_TradeRows::pSetSettings(const TradeRowSettings &settings)
 {
     vSettings = settings;
+    ToolButton_Specials->setVisible(vSettings.rowAttributes);
+    AdvGlowButton_SerialObject->setVisible(vSettings.rowAttributes);
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
     // Columns a picker serves carry its button.
@@ -1675,7 +1677,8 @@ void TSal_TradeRows::pAfterItem()
     // The project related to the product, unless the header's contract names the project.
     if (!vSettings.headerContract) {
         const QScopedValueRollback<bool> completing(vCompleting, true);
-        pRelatedProject(ADO_Exportation, 2);
+        // Purchase rows (the warehouse side) follow the warehouse's setting, sale rows the sales one.
+        pRelatedProject(ADO_Exportation, vSettings.tagSystem == 1 ? 3 : 2);
         if (ADO_Exportation.state() != DataSet::State::Browse) ADO_Exportation.post();
     }
     Q_EMIT itemEntered();
@@ -2119,7 +2122,7 @@ void TSal_TradeRows::pDes()
 
 void TSal_TradeRows::pGetSpecialObject()
 {
-    if (ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.isEmpty() || !vSettings.rowAttributes) return;
     const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
     if (item == 0 || ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods ||
         !fObjectSpecType2(QString::number(item)))
@@ -2131,13 +2134,18 @@ void TSal_TradeRows::pGetSpecialObject()
     form.BitBtn_OkAndPost->setEnabled(editing &&
                                       ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() <= 1);
     const int cellar = ADO_Exportation.value(QStringLiteral("RNCellar")).toInt();
+    // A sale row is named on the window's sale side, a warehouse row (a purchase invoice's) on its warehouse
+    // side: its stored row, its buffer row and its attribute text.
+    const bool sale = vSettings.tagSystem != 1;
+    const QString serial = ADO_Exportation.asString(QStringLiteral("SerialObject"));
     form.pManagerForm(vSettings.tagSystem, QString::number(item), QString::number(vSettings.documentKind),
                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                       QString::number(cellar != 0 ? cellar : vDefaults.rnCellar),
                       ADO_Exportation.asString(QStringLiteral("NameObject")),
                       ADO_Exportation.asString(QStringLiteral("CodeObject")), dRecNo > 0, QStringLiteral("0"),
-                      editing ? 0 : 2, 0, dRecNo, 0, key, {}, {},
-                      ADO_Exportation.asString(QStringLiteral("SerialObject")), QString::number(item), 1, 0);
+                      dRecNo > 0 ? 2 : 0, sale ? 0 : dRecNo, sale ? dRecNo : 0, sale ? 0 : key, sale ? key : 0,
+                      sale ? QString() : serial, QString::number(item), sale ? serial : QString(),
+                      QString::number(item), 1, 0);
     fShowFormModal(form);
     if (!editing || !form.FNotSaveInTableSpecial) return;
     QList<std::pair<QString, QVariant>> values{
@@ -2153,7 +2161,7 @@ void TSal_TradeRows::pGetSpecialObject()
 
 void TSal_TradeRows::pGetSerialObject()
 {
-    if (ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.isEmpty() || !vSettings.rowAttributes) return;
     const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
     if (item == 0 || ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods) return;
     const bool editing = fEditing();

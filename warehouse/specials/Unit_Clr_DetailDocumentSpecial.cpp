@@ -218,8 +218,9 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
 void TForm_Clr_DetailDocumentSpecial::pManagerForm(
     int TagSystem, const QString &RnObject, const QString &IndexDoc, const QString &, const QString &,
     const QString &, const QString &RNCellar, const QString &NameObject, const QString &CodeObject,
-    bool EditMode, const QString &, int StateBaseForm, int RefDRecNo, int, int AutoNumTmpExportation, int,
-    const QString &SerialObject, const QString &, const QString &, const QString &, int, int)
+    bool EditMode, const QString &, int StateBaseForm, int RefDRecNo, int RefDRecNoSale, int AutoNumTmpExportation,
+    int SalAutoNumTmpExportation, const QString &SerialObject, const QString &, const QString &SerialObjectSale,
+    const QString &, int, int)
 {
     vTagSystem = TagSystem;
     vRNObject = RnObject.toInt();
@@ -229,14 +230,17 @@ void TForm_Clr_DetailDocumentSpecial::pManagerForm(
     vCodeObject = CodeObject;
     vEditMode = EditMode;
     FStateCallerForm = StateBaseForm;
-    FRefDRecNo = RefDRecNo;
-    FInvAutoNumberTempExportation = AutoNumTmpExportation;
-    FSpecialValue_ClrRow = SerialObject;
+    // A sale row (TagSystem 2) is named by its sale side: its stored row and its sale buffer row.
+    const bool sale = TagSystem == 2;
+    FRefDRecNo = sale ? RefDRecNoSale : RefDRecNo;
+    FInvAutoNumberTempExportation = sale ? SalAutoNumTmpExportation : AutoNumTmpExportation;
+    FSpecialValue_ClrRow = sale ? SerialObjectSale : SerialObject;
     vRecNoAdvert.clear();
     vAdvertClr.clear();
     FNotSaveInTableSpecial = false;
-    vSerialObject = SerialObject;
+    vSerialObject = FSpecialValue_ClrRow;
     vScrupleValue.clear();
+    vLoadedStored = false;
     vRNGroup =
         fSqlValue(QStringLiteral("SELECT RNGroup FROM Tbl_Clr_GroupObject WHERE Company = ? AND RNObject = ? "
                                  "LIMIT 1"),
@@ -247,7 +251,15 @@ void TForm_Clr_DetailDocumentSpecial::pManagerForm(
         {Session.CompanyCode, vRNCellar});
     StatusBar->setText(QStringLiteral("  ") + cellar + QStringLiteral(" ; ") + QStringLiteral(" کالا: ") +
                        vNameObject + QStringLiteral(" کد: ") + vCodeObject + QStringLiteral(";"));
-    if (vTagSystem == 4 || vTagSystem == 3) {
+    if (vTagSystem == 2)
+        // Sets of sale rows that are gone, and sets never attached, are left from earlier windows.
+        fExecSQL(QStringLiteral(
+                     "DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
+                     "t.TagSystem = 2 AND t.RNObject = ? AND (t.RefDRecNoSale = 0 OR NOT EXISTS (SELECT 1 FROM "
+                     "Sal.Tbl_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID AND "
+                     "e.AutoNumber = t.RefDRecNoSale))"),
+                 {Session.CompanyCode, Session.UserCode, vRNObject});
+    if (vTagSystem >= 2 && vTagSystem <= 4) {
         pLoadStoredRowSet();
         return;
     }
@@ -260,11 +272,21 @@ void TForm_Clr_DetailDocumentSpecial::pManagerForm(
         {Session.CompanyCode, Session.UserCode, vRNObject});
 }
 
+bool TForm_Clr_DetailDocumentSpecial::fSaleIssue() const
+{
+    // A sale row of a sale or return invoice's form takes a variant the warehouse holds; the other forms
+    // (pro-formas, orders) type theirs.
+    return vTagSystem == 2 &&
+           !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineForm WHERE Company = ? AND IndexKind = ? "
+                                       "AND IndexSpecial IN (2, 3)"),
+                        {Session.CompanyCode, vIndexDoc});
+}
+
 QString TForm_Clr_DetailDocumentSpecial::fScratch(QString sql) const
 {
-    // A count sheet's row (TagSystem 4) links its sets by RefDRecNoTag, a weighing ticket's row (3) by
-    // RefDRecNoSale, a warehouse staging row by RefDRecNo.
-    if (vTagSystem != 4 && vTagSystem != 3) return sql;
+    // A count sheet's row (TagSystem 4) links its sets by RefDRecNoTag, a weighing ticket's row (3) and a
+    // sale row (2) by RefDRecNoSale, a warehouse staging row by RefDRecNo.
+    if (vTagSystem < 2 || vTagSystem > 4) return sql;
     const QString tag = QString::number(vTagSystem);
     return sql.replace(QLatin1String("TagSystem = 1"), QStringLiteral("TagSystem = ") + tag)
         .replace(QLatin1String("SELECT ?, ?, 1, coalesce"), QStringLiteral("SELECT ?, ?, %1, coalesce").arg(tag))
@@ -273,24 +295,24 @@ QString TForm_Clr_DetailDocumentSpecial::fScratch(QString sql) const
 
 QString TForm_Clr_DetailDocumentSpecial::fLinkColumn() const
 {
-    return vTagSystem == 4   ? QStringLiteral("RefDRecNoTag")
-           : vTagSystem == 3 ? QStringLiteral("RefDRecNoSale")
-                             : QStringLiteral("RefDRecNo");
+    return vTagSystem == 4                        ? QStringLiteral("RefDRecNoTag")
+           : vTagSystem == 3 || vTagSystem == 2 ? QStringLiteral("RefDRecNoSale")
+                                                  : QStringLiteral("RefDRecNo");
 }
 
 void TForm_Clr_DetailDocumentSpecial::pLoadStoredRowSet()
 {
     // The row's stored values become one set of the user's, attached to it, to be seen and changed. A count
-    // row's earlier sets go first (the count stores at once); a ticket row keeps the sets it was given in
-    // this ticket's editing, which its save stores.
+    // row's earlier sets go first (the count stores at once); a ticket or sale row keeps the sets it was
+    // given in this document's editing (a sale row also those its base row gave), which its save stores.
     const QString link = fLinkColumn();
     if (vTagSystem == 4)
         fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
                                 "TagSystem = 4 AND RNObject = ?"),
                  {Session.CompanyCode, Session.UserCode, vRNObject});
     else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND "
-                                         "UserID = ? AND TagSystem = 3 AND RefDRecNoSale = ?"),
-                          {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation}))
+                                         "UserID = ? AND TagSystem = ? AND RefDRecNoSale = ?"),
+                          {Session.CompanyCode, Session.UserCode, vTagSystem, FInvAutoNumberTempExportation}))
         return;
     if (FRefDRecNo <= 0) return;
     const QString stored = fSqlValue(
@@ -316,6 +338,7 @@ void TForm_Clr_DetailDocumentSpecial::pLoadStoredRowSet()
                            "v.Company = ? AND v.refRecNo = ? ORDER BY v.SpecialID, v.SpecialValue"),
             {Session.UserCode, set.value(0), Session.CompanyCode, stored.toInt()});
         scope.commit();
+        vLoadedStored = true;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -330,7 +353,7 @@ void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
     // A row taken from a base row without a base kind given picks among the base row's variants.
     const bool base = vRecNoAdvert.toInt() > 0;
     vSelection = !vEditMode && (vSearch || (vIndexDoc >= 1081 && vIndexDoc <= 1160) || vIndexDoc == 1170 ||
-                                (base && vAdvertClr.trimmed().isEmpty()));
+                                (base && vAdvertClr.trimmed().isEmpty()) || fSaleIssue());
     pBuildBoxes();
     const int attached =
         fSqlValue(fScratch(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
@@ -338,17 +361,18 @@ void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
                   {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation})
             .toInt();
     try {
-        if (vEditMode && attached == 0)
+        // A sale row's stored set was read when the window was prepared.
+        if (vEditMode && attached == 0 && vTagSystem != 2)
             pExecSQL(QStringLiteral("SELECT Clr.SP_FetchSpecial(?, ?, ?, ?)"),
                      {FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar});
         if (vSelection)
             pExecSQL(
-                QStringLiteral("SELECT Clr.SP_SearchSpecial(?, ?, ?, ?, ?, ?, ?)"),
+                QStringLiteral("SELECT Clr.SP_SearchSpecial(?, ?, ?, ?, ?, ?, ?, ?)"),
                 {FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar, vIndexDoc,
                  base && (vAdvertClr.trimmed().isEmpty() || vAdvertClr.trimmed() == QLatin1String("Request"))
                      ? vRecNoAdvert.toInt()
                      : 0,
-                 Session.FiscalYearStart});
+                 Session.FiscalYearStart, vTagSystem == 2 ? 2 : 1});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -373,7 +397,7 @@ void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
     qDeleteAll(Panel_Boxes->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     QLayout *boxes = vSingleRow ? static_cast<QLayout *>(new QHBoxLayout(Panel_Boxes))
                                 : static_cast<QLayout *>(new QFormLayout(Panel_Boxes));
-    const bool issue = vIndexDoc >= 1081 && vIndexDoc <= 1160;
+    const bool issue = (vIndexDoc >= 1081 && vIndexDoc <= 1160) || (vSelection && vTagSystem == 2);
     const bool viewing = vEditMode && !BitBtn_OkAndPost->isEnabled();
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
@@ -837,6 +861,11 @@ void TForm_Clr_DetailDocumentSpecial::done(int result)
                                     "AND TagSystem = 4 AND RNObject = ?"),
                      {Session.CompanyCode, Session.UserCode, vRNObject});
         // A stored ticket row keeps its stored values: what this window changed goes.
+        // A stored sale row's set read here, and changed without confirming, goes back to what is stored.
+        if (vTagSystem == 2 && vLoadedStored)
+            fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? "
+                                    "AND TagSystem = 2 AND RefDRecNoSale = ?"),
+                     {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation});
         if (vTagSystem == 3 && FRefDRecNo > 0)
             fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? "
                                     "AND TagSystem = 3 AND RefDRecNoSale = ?"),

@@ -136,6 +136,7 @@ private:
     // The special whose values identify a set (IsBarCode); null when the group has none.
     const Special *fBarcodeSpecial() const;
     QString fBoxValue(const Special &special) const;
+    bool fSaleIssue() const;
     int fCurrentSet() const;
 
     bool vSingleRow = false;
@@ -148,6 +149,8 @@ private:
     int FStateCallerForm = 0;
     int FRefDRecNo = 0;
     int FInvAutoNumberTempExportation = 0;
+    // The row's stored set was read into the user's sets by this window (and goes again unless confirmed).
+    bool vLoadedStored = false;
     QString FSpecialValue_ClrRow;
     QString vNameObject;
     QString vCodeObject;

@@ -1,7 +1,8 @@
 -- What holds a sale centre, delivery site, sale method or service (p_kind 'SaleCenter', 'DeliverySite',
 -- 'SaleMethod', 'Service'): the message of the first use found, null when none. Sale documents and their rows
 -- come first, then factor conditions and price declarations; a service counts in the sales tables only on
--- rows of article kind 2 (kind 1 names an item), and in the warehouse rows by their service column. Tables and columns that do not exist yet (later
+-- rows of article kind 2 (kind 1 names an item), in the warehouse rows and the service purchases and their
+-- requests by their service column, and in the sale and purchase contracts' rows of kind 2. Tables and columns that do not exist yet (later
 -- modules) are passed over; a probe that fails raises, so a check that cannot run never lets a change through.
 CREATE OR REPLACE FUNCTION Sal.Fun_MasterUse(p_company integer, p_kind text, p_recno integer)
 RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -33,7 +34,13 @@ BEGIN
         ['Service', 'tbl_detailclause', 'refobject', 'از خدمت انتخابی در عوامل فروش استفاده شده است.'],
         ['Service', 'tbl_detailstepwise', 'refobject', 'از خدمت انتخابی در عوامل فروش استفاده شده است.'],
         ['Service', 'tbl_detailsaleprice', 'refobject', 'از خدمت انتخابی در اسناد اعلامیه قیمت استفاده شده است.'],
-        ['Service', 'dbo.tbl_clr_detaildocument', 'rnservice', 'از خدمت انتخابی در اسناد انبار استفاده شده است.']]
+        ['Service', 'dbo.tbl_clr_detaildocument', 'rnservice', 'از خدمت انتخابی در اسناد انبار استفاده شده است.'],
+        ['Service', 'dbo.tbl_buy_detaildocument', 'rnservice', 'از خدمت انتخابی در اسناد خرید خدمات استفاده شده است.'],
+        ['Service', 'dbo.tbl_buy_detailorderbuy', 'rnservice',
+         'از خدمت انتخابی در درخواست خرید خدمات استفاده شده است.'],
+        ['Service', 'clr.tbl_detailorderbuy', 'rnservice', 'از خدمت انتخابی در درخواست خرید استفاده شده است.'],
+        ['Service', 'tbl_objecttreaty', 'refobject', 'از خدمت انتخابی در قرارداد فروش استفاده شده است.'],
+        ['Service', 'dbo.tbl_buy_objecttreaty', 'refobject', 'از خدمت انتخابی در قرارداد خرید استفاده شده است.']]
     LOOP
         CONTINUE WHEN v_probe[1] <> p_kind;
         v_relation := to_regclass(CASE WHEN strpos(v_probe[2], '.') > 0 THEN v_probe[2] ELSE format('sal.%I', v_probe[2]) END);

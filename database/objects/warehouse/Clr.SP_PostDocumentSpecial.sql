@@ -1,6 +1,7 @@
 -- Attaches the session user's ticked scratch sets of an item to the calling row: a staging row of the
 -- warehouse document being edited (p_tagsystem 1, p_autonumber Tbl_Clr_TempExportation.AutoNumber, by
--- RefDRecNo) or a row of the weighing ticket being edited (3, the ticket window's link of the row, by
+-- RefDRecNo), a buffer row of the sale document being edited (2, Sal.Tbl_TempExportation.AutoNumber, by
+-- RefDRecNoSale) or a row of the weighing ticket being edited (3, the ticket window's link of the row, by
 -- RefDRecNoSale). Sets attached to the row and no longer ticked, and the item's unattached sets, are dropped.
 -- Returns the row's attribute text, the stock key of its first attached set (empty when none). Runs with the
 -- caller's rights on the user's own scratch rows; the caller's save stores them.
@@ -11,12 +12,12 @@ RETURNS text LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
     v_user integer := Clr.Fun_SessionUser();
-    v_sale boolean := p_tagsystem = 3;
+    v_sale boolean := p_tagsystem IN (2, 3);
 BEGIN
     IF v_company IS NULL OR v_user IS NULL THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    IF p_tagsystem IS NULL OR p_tagsystem NOT IN (1, 3) THEN
+    IF p_tagsystem IS NULL OR p_tagsystem NOT IN (1, 2, 3) THEN
         RAISE EXCEPTION 'نوع ردیف ویژگی نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
     END IF;
     DELETE FROM Clr.Tbl_DetailTempSpecial t
@@ -40,4 +41,4 @@ END $$;
 GRANT EXECUTE ON FUNCTION Clr.SP_PostDocumentSpecial(integer, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_PostDocumentSpecial IS
-    'Attaches the user''s ticked special sets to a warehouse staging row or a weighing ticket row and returns its attribute text. Called by TForm_Clr_DetailDocumentSpecial.';
+    'Attaches the user''s ticked special sets to a warehouse staging row, a sale buffer row or a weighing ticket row and returns its attribute text. Called by TForm_Clr_DetailDocumentSpecial.';

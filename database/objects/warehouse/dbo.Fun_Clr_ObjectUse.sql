@@ -1,7 +1,10 @@
 -- What holds an item, probed by its key in every table that refers to items, in the order the item window
 -- reports them: the memberships (a physical place, a group of the warehouse or of sales, a sale account group, a sales factor's
--- condition or gift) only for a delete, then the documents of every system. Tables and columns that do not exist yet (later
--- modules) are passed over; a probe that fails raises, so a check that cannot run never lets a delete through.
+-- condition or gift, a sale or purchase contract, a price declaration, a commission, the shop's sale types and
+-- baskets) only for a delete, then the documents of every system (sales and the shop, warehouse and purchases,
+-- the goods a service purchase names). Rows of sales' tables name a service instead where their kind says so
+-- (KindOfService 2). Tables and columns that do not exist yet (later modules) are passed over; a probe that
+-- fails raises, so a check that cannot run never lets a delete through.
 -- Rows: the message the window shows, and whether it is a membership (shown as information) or a use.
 DROP FUNCTION IF EXISTS dbo.Fun_Clr_ObjectUse(integer, integer, boolean);
 CREATE OR REPLACE FUNCTION dbo.Fun_Clr_ObjectUse(p_company integer, p_recno integer, p_deleting boolean)
@@ -30,11 +33,31 @@ BEGIN
          'کالای انتخابی در عوامل فروش استفاده شده است.'],
         ['dbo', 'tbl_clr_objectbarcode', 'rnobject', '', 'member',
          'برای کالای انتخابی بارکد تعریف شده است.'],
+        ['sal', 'tbl_objecttreaty', 'refobject', ' AND kindofservice = 1', 'member',
+         'کالای انتخابی در قرارداد فروش استفاده شده است.'],
+        ['dbo', 'tbl_buy_objecttreaty', 'refobject', ' AND kindofservice = 1', 'member',
+         'کالای انتخابی در قرارداد خرید استفاده شده است.'],
+        ['sal', 'tbl_detailsaleprice', 'refobject', ' AND kindofservice = 1', 'member',
+         'کالای انتخابی در اعلام قیمت فروش استفاده شده است.'],
+        ['dbo', 'tbl_clr_detailobjectbuydeclaration', 'refobject', ' AND kindofservice = 1', 'member',
+         'کالای انتخابی در اعلام قیمت خرید استفاده شده است.'],
+        ['sal', 'tbl_conditioncommission', 'refobject', '', 'member',
+         'کالای انتخابی در پورسانت فروش استفاده شده است.'],
+        ['sal', 'tbl_subcommission', 'refobject', '', 'member',
+         'کالای انتخابی در پورسانت فروش استفاده شده است.'],
+        ['sal', 'tbl_saltype_objects', 'rnobject', '', 'member',
+         'کالای انتخابی در انواع فروش فروشگاه استفاده شده است.'],
+        ['sal', 'tbl_storesal_basket_list', 'rnobject', '', 'member',
+         'کالای انتخابی در سبد کالای فروشگاه استفاده شده است.'],
         ['sal', 'view_alldocument', 'rnobject', ' AND kindofservice = 1', 'use',
          'کالای انتخابی در اسناد فروش استفاده شده است.'],
+        ['sal', 'tbl_store_detaildocument', 'recno_object', ' AND kindofservice = 1', 'use',
+         'کالای انتخابی در اسناد فروشگاه استفاده شده است.'],
+        ['sal', 'tbl_storesal_list', 'rnobject', '', 'use', 'کالای انتخابی در اسناد فروشگاه استفاده شده است.'],
         ['dbo', 'view_clr_alldocument', 'rnobject', '', 'use', 'این کالا در اسناد دیگر سیستم استفاد شده است.'],
         ['dbo', 'tbl_clr_detaildocument', 'rnobject', '', 'use', 'این کالا در اسناد دیگر سیستم استفاد شده است.'],
         ['dbo', 'view_buy_alldocument', 'rnobject', '', 'use', 'این کالا در اسناد خرید دیگر سیستم استفاد شده است.'],
+        ['dbo', 'tbl_buy_detailbuy', 'rnobject', '', 'use', 'این کالا در اسناد خرید دیگر سیستم استفاد شده است.'],
         ['dbo', 'tbl_por_newproducttree', 'rnobject', '', 'use', 'کالای انتخاب در  فرمول ساخت استفاده شده است'],
         ['clr', 'tbl_detailorderbuy', 'rnobject', '', 'use', 'کالای انتخاب در درخواست خرید کالا استفاده شده است'],
         ['dbo', 'tbl_clr_projectrelatedobjects', 'rnobject', '', 'member',

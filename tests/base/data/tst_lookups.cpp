@@ -332,6 +332,11 @@ private Q_SLOTS:
         QTest::newRow("sales: posted row") << 2 << "100, 9, 1" << false << false << untouched;
         QTest::newRow("sales: setting off") << 2 << "100, NULL, 1" << false << true << untouched;
         QTest::newRow("sales: warehouse setting") << 2 << "100, NULL, 1" << true << false << saleProject;
+        QTest::newRow("purchase: service")
+            << 3 << "200, NULL, 2" << false << false << QStringList{"", "", "", "8", "P8", "88"};
+        QTest::newRow("purchase: item") << 3 << "100, NULL, 1" << false << false << saleProject;
+        QTest::newRow("purchase: setting off") << 3 << "200, NULL, 2" << true << false << untouched;
+        QTest::newRow("purchase: sales setting") << 3 << "100, NULL, 1" << false << true << saleProject;
     }
     void relatedProject()
     {

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
@@ -274,6 +275,62 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Manager, Password), QString());
         QCOMPARE(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE RecNo = 2")),
                  QStringLiteral("از خدمت انتخابی در اسناد انبار استفاده شده است."));
+    }
+
+    // A service a service purchase names stays too, for every writer.
+    void purchaseKeepsService()
+    {
+        QCOMPARE(fInstallationMessage(QStringLiteral(
+                     "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, "
+                     "DocumentDate, IssuantID, IndexState, DocumentNo) VALUES (70, 1, '1403/01/01', 1013, "
+                     "'1403/02/01', 1, 2, 1);"
+                     "INSERT INTO dbo.Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, "
+                     "DIndexDocument) VALUES (71, 70, 1, 1, 2, 1013)")),
+                 QString());
+        const auto drop = qScopeGuard([] {
+            fInstallationMessage(QStringLiteral(
+                "BEGIN; SELECT Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true); UPDATE "
+                "dbo.Tbl_Buy_HeadDocument SET IndexState = 1; COMMIT"));
+            fInstallationMessage(QStringLiteral("DELETE FROM dbo.Tbl_Buy_HeadDocument"));
+        });
+        const QString message = QStringLiteral("از خدمت انتخابی در اسناد خرید خدمات استفاده شده است.");
+        QVERIFY(fInstallationMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE RecNo = 2"))
+                    .contains(message));
+        QCOMPARE(fConnectAs(1, Manager, Password), QString());
+        QCOMPARE(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE RecNo = 2")), message);
+    }
+
+    // A service an activity link or an item attribute names is not deleted, whoever deletes it; renamed,
+    // the links follow it.
+    void linkedServiceKept_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("activity")
+            << "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES (1, 80, "
+               "'P80', 'نصب');"
+               "INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNService, RNProject) VALUES (1, 4, 80)"
+            << "خدمت انتخابی به فعالیت ها اختصاص داده شده است.";
+        QTest::newRow("item attribute")
+            << "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode, "
+               "RefService) VALUES (80, 1, 'متراژ', 1, 5, 4)"
+            << "از خدمت انتخابی در تعریف ویژگی ها استفاده شده است.";
+    }
+    void linkedServiceKept()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, message);
+        QCOMPARE(fInstallationMessage(link), QString());
+        const auto drop = qScopeGuard([] {
+            fInstallationMessage(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects; DELETE FROM "
+                                                "Clr.Tbl_NewDefineSpecial; DELETE FROM Tbl_Acc_DefineProject"));
+        });
+        const QString deleting = QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE RecNo = 4");
+        QVERIFY2(fInstallationMessage(deleting).contains(message), qPrintable(fInstallationMessage(deleting)));
+        QCOMPARE(fConnectAs(1, Manager, Password), QString());
+        QCOMPARE(fUserStatement(deleting), message);
+        QCOMPARE(fUserStatement(QStringLiteral("UPDATE Sal.Tbl_DefineService SET ServiceName = 'نو' WHERE RecNo = 4")),
+                 QStringLiteral("rows 1"));
     }
 
     // One kind's window never rewrites another kind's service; other edits go through.

@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -170,6 +171,9 @@ private Q_SLOTS:
         TForm_Store_Document w;
         showWindow(w);
         QVERIFY(w.width() <= 1366 && w.height() <= 768);
+        // A shop document keeps no attributes or serials of its rows, so it offers their windows not.
+        for (const char *button : {"ToolButton_Specials", "AdvGlowButton_SerialObject"})
+            QVERIFY(w.Rows->findChild<QToolButton *>(QLatin1String(button))->isHidden());
         QVERIFY2(w.ComboBox_Process->count() == 1 && w.ComboBox_CashBox->count() == 1,
                  qPrintable(fShownMessages().join(u'|')));
         QTest::keyClick(&w, Qt::Key_F1);

@@ -5,6 +5,8 @@
 #include "data/Session.h"
 #include "items/Unit_Clr_Quantity.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -270,6 +272,100 @@ private Q_SLOTS:
         Q_UNUSED(error)
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE Company = 1")),
                  QStringLiteral("3"));
+    }
+
+    // What sales, the shop and purchasing keep of an item holds it for every writer: a user with every right
+    // of the master data deletes it only when nothing does, and changes its unit only when no row counts in
+    // it. A sale row of a service whose key is the item's holds nothing of the item.
+    void itemsHeldBySalesAndPurchases_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("deleteRefusal");
+        QTest::addColumn<bool>("unitKept");
+        QTest::newRow("sale document row")
+            << QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo) VALUES (1, 70);"
+                              "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, KindOfService, "
+                              "RNObject, RNScruple) VALUES (1, 71, 70, 1, 4, 101)")
+            << QStringLiteral("کالای انتخابی در اسناد فروش استفاده شده است.") << true;
+        QTest::newRow("sale row of a service of the same key")
+            << QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo) VALUES (1, 70);"
+                              "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, KindOfService, "
+                              "RNObject, RNScruple) VALUES (1, 71, 70, 2, 4, 101)")
+            << QString() << false;
+        QTest::newRow("goods a service purchase names")
+            << QStringLiteral("INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, "
+                              "DocumentDate, IssuantID, IndexState, DocumentNo) VALUES (70, 1, '1403/01/01', 1013, "
+                              "'1403/02/01', 1, 2, 1);"
+                              "INSERT INTO dbo.Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, RNObject, RNScruple) "
+                              "VALUES (71, 1, 70, 4, 101)")
+            << QStringLiteral("این کالا در اسناد خرید دیگر سیستم استفاد شده است.") << true;
+        QTest::newRow("shop sale type")
+            << QStringLiteral("INSERT INTO Sal.Tbl_SalType (Company, RecNo, NameSalType) VALUES (1, 70, 'ویژه');"
+                              "INSERT INTO Sal.Tbl_SalType_Objects (Company, RefRecNo, RNObject) VALUES (1, 70, 4)")
+            << QStringLiteral("کالای انتخابی در انواع فروش فروشگاه استفاده شده است.") << false;
+        QTest::newRow("shop basket")
+            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Basket (Company, RecNo, BasketName, RNCellar) VALUES "
+                              "(1, 70, 'سبد', 500);"
+                              "INSERT INTO Sal.Tbl_StoreSal_Basket_List (Company, RefRecNo, Radif, RNObject, "
+                              "RNScruple, Qty, Rate) VALUES (1, 70, 1, 4, 101, 1, 10)")
+            << QStringLiteral("کالای انتخابی در سبد کالای فروشگاه استفاده شده است.") << true;
+    }
+    void itemsHeldBySalesAndPurchases()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, deleteRefusal);
+        QFETCH(bool, unitKept);
+        QVERIFY(fRun(holder));
+        const auto drop = qScopeGuard([] {
+            pRestoreInstallation();
+            for (const char *sql :
+                 {"DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 71",
+                  "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 70",
+                  "BEGIN; SELECT Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true); UPDATE "
+                  "dbo.Tbl_Buy_HeadDocument SET IndexState = 1 WHERE RecNo = 70; COMMIT",
+                  "DELETE FROM dbo.Tbl_Buy_HeadDocument WHERE RecNo = 70",
+                  "DELETE FROM Sal.Tbl_SalType_Objects WHERE RefRecNo = 70",
+                  "DELETE FROM Sal.Tbl_SalType WHERE RecNo = 70",
+                  "DELETE FROM Sal.Tbl_StoreSal_Basket_List WHERE RefRecNo = 70",
+                  "DELETE FROM Sal.Tbl_StoreSal_Basket WHERE RecNo = 70"})
+                QVERIFY(fRun(QString::fromLatin1(sql)));
+        });
+        pExpectRefusal(fTriedAsUser(6, QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND "
+                                                      "RecNo = 4")),
+                       deleteRefusal);
+        pExpectRefusal(fTriedAsUser(6, QStringLiteral("UPDATE Tbl_Clr_DefineObject SET RNScruple = 102 WHERE "
+                                                      "Company = 1 AND RecNo = 4")),
+                       unitKept ? QStringLiteral("واحد سنجش اصلی") : QString());
+    }
+
+    // Every table and column the in-use checks probe exists, but for the modules not built yet (production),
+    // so that no check is passed over by a misspelt name.
+    void inUseProbesNameWhatExists()
+    {
+        const QRegularExpression probe(QStringLiteral(R"(\['(\w+)', '(\w+)', '(\w+)'(?:, '(\w+)')?)"));
+        int probes = 0;
+        for (const QString name : {QStringLiteral("dbo.Fun_Clr_ObjectUse"), QStringLiteral("dbo.Fun_Clr_ScrupleInUse")}) {
+            QFile file(qEnvironmentVariable("TARVANEL_SOURCE_DIR") + QStringLiteral("/database/objects/warehouse/") +
+                       name + QStringLiteral(".sql"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto m = probe.globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                const QString table = match.captured(1) + u'.' + match.captured(2);
+                if (match.captured(2).startsWith(QLatin1String("tbl_por_")) ||
+                    match.captured(2) == QLatin1String("view_buy_alldocument"))
+                    continue;
+                QStringList columns{match.captured(3)};
+                if (name.endsWith(QLatin1String("ScrupleInUse"))) columns << match.captured(4);
+                for (const QString &column : columns)
+                    QVERIFY2(fValue(QStringLiteral("SELECT count(*) FROM pg_attribute WHERE attrelid = "
+                                                   "to_regclass(?) AND attname = ? AND NOT attisdropped"),
+                                    {table, column}) == QLatin1String("1"),
+                             qPrintable(table + u' ' + column));
+                ++probes;
+            }
+        }
+        QVERIFY(probes > 30);
     }
 
     // Codes of places and titles of items are unique in the company by index, whatever writes them.

@@ -83,6 +83,36 @@ void pPrepare(TForm_Clr_DefineSerialObject &form, int key, int kind, int quantit
     form.show();
 }
 
+// A buffer row of the user's sale document; its AutoNumber.
+int fSaleRow(int item, const QString &serialObject = {})
+{
+    return fSqlValue(QStringLiteral("INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, RNObject, Qty, "
+                                    "SerialObject) VALUES (1, ?, 1, ?, 1, ?) RETURNING AutoNumber"),
+                     {Session.UserCode, item, serialObject.isEmpty() ? QVariant() : QVariant(serialObject)})
+        .toInt();
+}
+
+// The window as the sale document's rows open it: the row named on the sale side (its stored row, if any,
+// and its buffer row).
+void pPrepareSale(TForm_Clr_DetailDocumentSpecial &form, int key, int kind, int stored = 0)
+{
+    form.BitBtn_OkAndPost->setEnabled(true);
+    form.pManagerForm(2, QString::number(Cloth), QString::number(kind), QStringLiteral("0"), QStringLiteral("0"),
+                      QStringLiteral("0"), QStringLiteral("500"), QStringLiteral("چلوار"),
+                      QStringLiteral("1003"), stored > 0, QStringLiteral("0"), stored > 0 ? 2 : 0, 0, stored, 0,
+                      key, {}, QString::number(Cloth), {}, QString::number(Cloth), 1, 0);
+    form.show();
+}
+
+// The user's sets of the sale window: the row it is attached to, ticked, the colour.
+QString fSaleSets()
+{
+    return fValue(QStringLiteral(
+        "SELECT string_agg(concat_ws(' ', t.RefDRecNoSale, t.Selected, (SELECT v.SpecialValue FROM "
+        "Clr.Tbl_DetailTempSpecialAndValue v WHERE v.refRecNo = t.AutoNumber AND v.SpecialID = 1)), '; ' "
+        "ORDER BY t.AutoNumber) FROM Clr.Tbl_DetailTempSpecial t WHERE t.TagSystem = 2"));
+}
+
 void pPrepare(TForm_Clr_DetailDocumentSpecial &form, int key, int kind, int item = Cloth, int tagSystem = 1,
               const QString &base = {})
 {
@@ -149,7 +179,12 @@ private Q_SLOTS:
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
                  {31, 1054, 1055, 1056, 1057, 1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
-                                    "ViewDocument, InsertDocument) VALUES (1, 1, 500, 3, 1, 1)")));
+                                    "ViewDocument, InsertDocument) VALUES (1, 1, 500, 3, 1, 1);"
+                                    // A pro-forma form, and a sale invoice's, whose rows take a variant
+                                    // the warehouse holds.
+                                    "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, "
+                                    "IndexKind, IndexSpecial) VALUES (1, 10, '010', 'پیش فاکتور', 3001, 1), "
+                                    "(1, 11, '011', 'فاکتور فروش', 3002, 2)")));
         pSetRightsLookup([](int user, int company, int right) {
             return fValue(
                        QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
@@ -173,7 +208,8 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
             "DELETE FROM Clr.Tbl_SpecialStock; DELETE FROM Clr.Tbl_SerialStock; DELETE FROM "
             "Tbl_Clr_TempExportation;"
-            "DELETE FROM Clr.Tbl_DetailTempSpecial; DELETE FROM Tbl_Clr_TempSerialObject")));
+            "DELETE FROM Clr.Tbl_DetailTempSpecial; DELETE FROM Tbl_Clr_TempSerialObject;"
+            "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Clr.Tbl_DetailDocumentSpecial")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         Session.UserCode = Keeper;
         ScriptedResponder::start();
@@ -394,6 +430,71 @@ private Q_SLOTS:
         for (const ShownDialog &d : ScriptedResponder::shown())
             if (d.kind == QLatin1String("Balloon")) balloons << d.caption + u':' + d.text;
         QCOMPARE(balloons, (QStringList{"توجه:اطلاعات انتخاب شد", "توجه:اطلاعات لغو انتخاب شد"}));
+    }
+
+    // A sale row types its set on a pro-forma and attaches it to its buffer row; a stored row shows its stored
+    // set, which goes back as stored when the window closes unconfirmed; a sale invoice's row ticks a variant
+    // the warehouse holds, not one another row of the document carries.
+    void saleRows()
+    {
+        const int typed = fSaleRow(Cloth);
+        {
+            TForm_Clr_DetailDocumentSpecial form;
+            pPrepareSale(form, typed, 3001);
+            QVERIFY(!form.fSelectionMode());
+            form.AclNewExecute();
+            static_cast<TMyEdit *>(form.fBox(1))->setText(QStringLiteral("زرد"));
+            form.BitBtn_OkAndPostClick();
+            QVERIFY2(form.FNotSaveInTableSpecial, qPrintable(fShownMessages().join(u'|')));
+            QCOMPARE(form.vSerialObject, QStringLiteral("<<زرد>>"));
+        }
+        QCOMPARE(fSaleSets(), QStringLiteral("%1 1 زرد").arg(typed));
+
+        // A stored sale row, opened again in a new editing of its document.
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Clr.Tbl_DetailTempSpecial;"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNoSale, RNGroup, "
+            "RNObject) VALUES (900, 1, 2, 77, 12, 3);"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue)"
+            " VALUES (1, 900, 1, 'آبی')")));
+        const int reopened = fSaleRow(Cloth, QStringLiteral("<<آبی>>"));
+        {
+            TForm_Clr_DetailDocumentSpecial form;
+            pPrepareSale(form, reopened, 3001, 77);
+            QCOMPARE(form.windowTitle(), QStringLiteral("ویرایش ویژگی کالا"));
+            QCOMPARE(form.ADO_DetailSpecial->recordCount(), 1);
+            QCOMPARE(form.ADO_DetailSpecial->value(QStringLiteral("SpecialValue1")).toString(),
+                     QStringLiteral("آبی"));
+            form.close();
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial")), QStringLiteral("0"));
+
+        // The warehouse holds 4 of green and 2 of red; another row of the document carries red.
+        for (const auto &[colour, quantity] :
+             {std::pair{QStringLiteral("سبز"), QStringLiteral("4")}, std::pair{QStringLiteral("قرمز"), QStringLiteral("2")}}) {
+            TForm_Clr_DetailDocumentSpecial form;
+            pPrepare(form, fStagingRow(Cloth, quantity), 1002);
+            form.AclNewExecute();
+            static_cast<TMyEdit *>(form.fBox(1))->setText(colour);
+            form.BitBtn_OkAndPostClick();
+            form.close();
+            pSave(1002);
+        }
+        fSaleRow(Cloth, QStringLiteral("<<قرمز>>"));
+        const int invoice = fSaleRow(Cloth);
+        TForm_Clr_DetailDocumentSpecial form;
+        pPrepareSale(form, invoice, 3002);
+        QVERIFY(form.fSelectionMode());
+        QCOMPARE(form.ADO_DetailSpecial->recordCount(), 1);
+        QCOMPARE(form.ADO_DetailSpecial->value(QStringLiteral("SpecialValue1")).toString(),
+                 QStringLiteral("سبز"));
+        QCOMPARE(form.ADO_DetailSpecial->value(QStringLiteral("Value")).toString().toDouble(), 4.0);
+        QVERIFY(static_cast<TMyEdit *>(form.fBox(1))->isReadOnly());
+        form.pToggleSelected();
+        form.BitBtn_OkAndPostClick();
+        QVERIFY(form.FNotSaveInTableSpecial);
+        QCOMPARE(form.vSerialObject, QStringLiteral("<<سبز>>"));
+        QCOMPARE(fSaleSets(), QStringLiteral("%1 1 سبز").arg(invoice));
     }
 
     // The strip of a one-set receipt shows only the specials offered on receipts and starts a set at once.
