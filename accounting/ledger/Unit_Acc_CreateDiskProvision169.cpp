@@ -244,6 +244,7 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
         sourcesLayout->addWidget(box);
     }
     // Fixed-asset purchases come with the assets module.
+    CheckBox_Asset->setChecked(false);
     CheckBox_Asset->setEnabled(false);
     buyLayout->addWidget(sources);
     auto *buyButtons = new QHBoxLayout;
@@ -309,6 +310,10 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
     for (QPushButton *button : {Button_ViewSale, Button_ErrorSale})
         connect(button, &QPushButton::clicked, this, [this] { fViewSale(); });
     connect(ADO_Report, &QAbstractItemModel::dataChanged, this, [this] { pFooter(); });
+    // A click on the merge column's title sets every row's mark to the opposite of the current row's.
+    connect(MyDBGrid_Report, &TMyDBGrid::OnTitleClick, this, [this](TColumn *column) {
+        if (column && column->FieldName() == QLatin1String("IsCategory")) pToggleCategory();
+    });
     resize(1100, 650);
 }
 
@@ -366,16 +371,10 @@ void TForm_Acc_CreateDiskProvision169::pOpenRows()
     const bool buy = vCurrentReport == BuyTable;
     ADO_Report->close();
     if (buy) {
-        QList<int> tags{0};
-        if (CheckBox_Cellar->isChecked()) tags << 1;
-        if (CheckBox_Accounting->isChecked()) tags << 2;
-        if (CheckBox_Asset->isChecked()) tags << 3;
-        QStringList list;
-        for (int tag : tags) list << QString::number(tag);
         ADO_Report->setSql(QStringLiteral("SELECT * FROM Acc.Tbl_TempDetailBuy169 WHERE Company = ? AND UserID = "
                                           "Main.Fun_SessionUserID(?) AND SystemTag = ANY (?::integer[]) "
                                           "ORDER BY AutoNumber"),
-                           {Session.CompanyCode, Session.CompanyCode, QString(u'{' + list.join(u',') + u'}')});
+                           {Session.CompanyCode, Session.CompanyCode, fShownTags()});
         ADO_Report->setUniqueTable(QStringLiteral("Acc.Tbl_TempDetailBuy169"));
     } else {
         ADO_Report->setSql(QStringLiteral("SELECT * FROM Acc.Tbl_TempDetailSale169 WHERE Company = ? AND UserID = "
@@ -387,6 +386,33 @@ void TForm_Acc_CreateDiskProvision169::pOpenRows()
     ADO_Report->open();
     PageControl->setCurrentIndex(1);
     pFooter();
+}
+
+QString TForm_Acc_CreateDiskProvision169::fShownTags() const
+{
+    QStringList tags{QStringLiteral("0")};
+    if (CheckBox_Cellar->isChecked()) tags << QStringLiteral("1");
+    if (CheckBox_Accounting->isChecked()) tags << QStringLiteral("2");
+    if (CheckBox_Asset->isChecked()) tags << QStringLiteral("3");
+    return u'{' + tags.join(u',') + u'}';
+}
+
+void TForm_Acc_CreateDiskProvision169::pToggleCategory()
+{
+    if (vCurrentReport != BuyTable || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
+    ADO_Report->checkBrowseMode();
+    const int mark = ADO_Report->value(QStringLiteral("IsCategory")).toInt() == 1 ? 0 : 1;
+    try {
+        fOpenQuery(QStringLiteral("UPDATE Acc.Tbl_TempDetailBuy169 SET IsCategory = ? WHERE Company = ? AND "
+                                  "UserID = Main.Fun_SessionUserID(?) AND SystemTag = ANY (?::integer[])"),
+                   {mark, Session.CompanyCode, Session.CompanyCode, fShownTags()});
+        const int recNo = ADO_Report->recNo();
+        ADO_Report->close();
+        ADO_Report->open();
+        ADO_Report->setRecNo(recNo);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 bool TForm_Acc_CreateDiskProvision169::fViewBuy()

@@ -37,6 +37,8 @@ public:
     // Writes the ticked rows of the report shown into a workbook at path in its table's layout; false with
     // the reason.
     bool fWriteFile(const QString &path, QString &error);
+    // Every shown purchase row's merge mark becomes the opposite of the current row's.
+    void pToggleCategory();
 
     QString vStartDate;
     QString vEndDate;
@@ -66,6 +68,8 @@ public:
 
 private:
     bool fPeriodChosen();
+    // The sources ticked, as the SystemTag list the grid shows.
+    QString fShownTags() const;
     bool fRun(const QString &function, int group);
     void pLayGrid(bool buy);
     void pOpenRows();

@@ -2,6 +2,8 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -366,6 +368,13 @@ private Q_SLOTS:
         QCOMPARE(form.PageControl->currentIndex(), 1);
         QVERIFY(form.AclCategory->isEnabled());
         QCOMPARE(form.Label_Count->text(), QStringLiteral(" تعداد: 3"));
+        // The merge column's title marks every row, and again unmarks them.
+        TColumn *category = form.MyDBGrid_Report->Columns().Items(1);
+        QCOMPARE(category->FieldName(), QStringLiteral("IsCategory"));
+        Q_EMIT form.MyDBGrid_Report->OnTitleClick(category);
+        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailBuy169"), QStringLiteral("IsCategory")), QStringLiteral("1 1 1"));
+        Q_EMIT form.MyDBGrid_Report->OnTitleClick(category);
+        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailBuy169"), QStringLiteral("IsCategory")), QStringLiteral("0 0 0"));
         form.ADO_Report->locate({QStringLiteral("FactorNo")}, {QStringLiteral("12")});
         form.ADO_Report->setValue(QStringLiteral("IsSelected"), 0);
         form.ADO_Report->post();
