@@ -437,6 +437,43 @@ private Q_SLOTS:
         TForm_Acc_DownloadClause169 dialog;
         QVERIFY(dialog.Label_Address->text().contains(TForm_Acc_DownloadClause169::fAddress()));
     }
+
+    // Service purchases (SystemTag 1) and purchases recorded in vouchers on service-purchase Moeins with
+    // their tax line (SystemTag 2) join the invoices; the window shows the sources ticked.
+    // Last: the priced service purchase stays.
+    void otherSources()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, RNFormal, IndexState, IssuantID, SeconderID) VALUES (601, 1, '1403/01/01', 1013, 21, '1403/05/20', 11, 3, 2, 2);"
+            "INSERT INTO dbo.Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, PriValue, "
+            "DIndexDocument, DIndexState) VALUES (6011, 601, 1, 1, 1, 1, 1, 1013, 3);"
+            "INSERT INTO dbo.Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, TotFactor, RialTax, RialToll)"
+            " VALUES (6011, 1, 6011, 1, 400000, 36000, 0);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, MoeinType) VALUES"
+            " (1, 960, '9601', 'خرید خدمات', 1), (1, 961, '9602', 'مالیات خدمات', 2), (1, 962, '9603', 'بانک', 0);"
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate, DaysNo, DocumentStateNo, CodeDocumentSpecies) VALUES"
+            " (1, 95, '1403/01/01', 95, 9501, '1403/05/25', 1, 2, 100);"
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNPersona, Debtor, "
+            "Creditor) VALUES (1, 951, 95, 960, 11, 800000, 0), (1, 952, 95, 961, 11, 72000, 0),"
+            " (1, 953, 95, 962, NULL, 0, 872000);")));
+        QCOMPARE(run(QStringLiteral("SP_ReportDetailBuy_169"), 1), QString());
+        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailBuy169"),
+                      QStringLiteral("FactorNo, Price, MaliatArzeshAfzoodeh, KalaType, BargashtType, SystemTag")),
+                 QStringLiteral("11:2500000:225000:1:-:1 13:50000000:0:1:-:1 21:400000:36000:12:0:1 "
+                                "12:3000000:300000:1:-:1 95:800000:72000:12:0:2"));
+        {
+            TForm_Acc_CreateDiskProvision169 form;
+            form.RadioGroup_Season->button(1)->click();
+            form.CheckBox_Accounting->setChecked(false);
+            QVERIFY(form.fViewBuy());
+            QStringList shown;
+            for (int row = 0; row < form.ADO_Report->rowCount(); ++row)
+                shown << form.ADO_Report->valueAt(row, QStringLiteral("FactorNo")).toString();
+            QCOMPARE(shown.join(u' '), QStringLiteral("11 13 21 12"));
+        }
+    }
 };
 
 QTEST_MAIN(tst_DiskProvision169)
