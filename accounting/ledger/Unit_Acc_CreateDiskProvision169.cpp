@@ -42,7 +42,8 @@ const QString SaleTable = QStringLiteral("Foroush_Detail");
 QList<QPair<QString, QString>> fColumns(bool buy)
 {
     const QString p = buy ? QStringLiteral("Foroushande") : QStringLiteral("Kharidar");
-    QList<QPair<QString, QString>> columns{{QStringLiteral("IsSelected"), QStringLiteral("انتخاب برای ارسال")}};
+    QList<QPair<QString, QString>> columns{
+        {QStringLiteral("IsSelected"), QStringLiteral("انتخاب برای ارسال")}};
     if (buy) columns << qMakePair(QStringLiteral("IsCategory"), QStringLiteral("تجمیع"));
     columns << qMakePair(QStringLiteral("FactorNo"), QStringLiteral("ش سند"))
             << qMakePair(QStringLiteral("FactorDate"), QStringLiteral("تاریخ سند"))
@@ -87,10 +88,8 @@ QList<QPair<QString, QString>> fColumns(bool buy)
 }
 
 // The amount columns the grid totals.
-const QStringList SumFields{QStringLiteral("Price"),
-                            QStringLiteral("MaliatArzeshAfzoodeh"),
-                            QStringLiteral("AvarezArzeshAfzoodeh"),
-                            QStringLiteral("SayerAvarez"),
+const QStringList SumFields{QStringLiteral("Price"), QStringLiteral("MaliatArzeshAfzoodeh"),
+                            QStringLiteral("AvarezArzeshAfzoodeh"), QStringLiteral("SayerAvarez"),
                             QStringLiteral("TakhfifPrice")};
 
 // The file's columns of a table: the currency block only for a row whose currency has a tax-authority code.
@@ -130,24 +129,25 @@ FileLayout fLayout(bool buy)
                               QStringLiteral("CityCode"),
                               QStringLiteral("ArzType"),
                               QStringLiteral("Arz_Price")};
-    const QStringList amounts{QStringLiteral("Arz_MaliatArzeshAfzoodeh"), QStringLiteral("Arz_AvarezArzeshAfzoodeh"),
-                              QStringLiteral("Arz_SayerAvarez"), QStringLiteral("Arz_TakhfifPrice")};
+    const QStringList amounts{QStringLiteral("Arz_MaliatArzeshAfzoodeh"),
+                              QStringLiteral("Arz_AvarezArzeshAfzoodeh"), QStringLiteral("Arz_SayerAvarez"),
+                              QStringLiteral("Arz_TakhfifPrice")};
     const QStringList rates{QStringLiteral("ArzBarabari_Price"), QStringLiteral("ArzBarabari_TakhfifPrice")};
     layout.currency = buy ? rates + amounts : amounts + rates;
     layout.currency << QStringLiteral("MoadelRialiPrice") << QStringLiteral("MoadelRialiTakhfifPrice");
-    layout.tail = QStringList{QStringLiteral("FactorNo"), QStringLiteral("FactorDate"), QStringLiteral("SanadNO"),
-                              QStringLiteral("SanadDate")};
+    layout.tail = QStringList{QStringLiteral("FactorNo"), QStringLiteral("FactorDate"),
+                              QStringLiteral("SanadNO"), QStringLiteral("SanadDate")};
     return layout;
 }
 
 // Codes, names and dates stay texts in the file; the rest are numbers.
 bool fTextColumn(const QString &field)
 {
-    static const QStringList endings{QStringLiteral("Name"),       QStringLiteral("PostCode"),
+    static const QStringList endings{QStringLiteral("Name"),        QStringLiteral("PostCode"),
                                      QStringLiteral("PerCityCode"), QStringLiteral("Tell"),
-                                     QStringLiteral("Address"),    QStringLiteral("LastNameSherkatName"),
-                                     QStringLiteral("EconomicNO"), QStringLiteral("NationalCode"),
-                                     QStringLiteral("FactorNo"),   QStringLiteral("Date")};
+                                     QStringLiteral("Address"),     QStringLiteral("LastNameSherkatName"),
+                                     QStringLiteral("EconomicNO"),  QStringLiteral("NationalCode"),
+                                     QStringLiteral("FactorNo"),    QStringLiteral("Date")};
     for (const QString &ending : endings)
         if (field.endsWith(ending) && field != QLatin1String("KalaKhadamatName") + QString()) return true;
     return field == QLatin1String("KalaKhadamatName");
@@ -182,8 +182,8 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
                              [this] { AclCategoryExecute(); });
     AclSend = fAddAction("AclSend", QStringLiteral("ارسال اطلاعات"), [this] { AclSendExecute(); });
     AclExcel = fAddAction("AclExcel", QStringLiteral("ارسال به اکسل"), [this] { AclExcelExecute(); });
-    AclDownload =
-        fAddAction("AclDownload", QStringLiteral("دانلود نرم افزار از سايت"), [this] { AclDownloadExecute(); });
+    AclDownload = fAddAction("AclDownload", QStringLiteral("دانلود نرم افزار از سايت"),
+                             [this] { AclDownloadExecute(); });
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolBar->addActions({AclCategory, AclSend, AclExcel, AclDownload});
@@ -195,7 +195,8 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
     auto *create = new QWidget(PageControl);
     auto *createLayout = new QVBoxLayout(create);
 
-    auto *period = new QGroupBox(QStringLiteral("تهيه گزارش ماده 169 مکرر قانون ماليات هاي مستقيم در فصل"), create);
+    auto *period =
+        new QGroupBox(QStringLiteral("تهيه گزارش ماده 169 مکرر قانون ماليات هاي مستقيم در فصل"), create);
     auto *periodLayout = new QHBoxLayout(period);
     periodLayout->addWidget(new QLabel(QStringLiteral("*تعيين سال:"), period));
     ComboBox_Year = new QComboBox(period);
@@ -258,9 +259,9 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
     auto *sale = new QGroupBox(QStringLiteral("گزارش ريز فروش"), create);
     sale->setObjectName(QStringLiteral("GroupBox_Sale"));
     auto *saleLayout = new QVBoxLayout(sale);
-    auto saleGroup = grouping(sale, QStringLiteral("تجمیع اطلاعات گزارش فروش"),
-                              {{QStringLiteral("بر مبنای فاکتور"), 1},
-                               {QStringLiteral("بر مبنای کالا و خدمات"), 0}});
+    auto saleGroup =
+        grouping(sale, QStringLiteral("تجمیع اطلاعات گزارش فروش"),
+                 {{QStringLiteral("بر مبنای فاکتور"), 1}, {QStringLiteral("بر مبنای کالا و خدمات"), 0}});
     RadioGroup_SaleGroup = saleGroup.second;
     saleLayout->addWidget(saleGroup.first);
     auto *saleButtons = new QHBoxLayout;
@@ -294,7 +295,8 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
     layout->addWidget(toolBar);
     layout->addWidget(PageControl, 1);
 
-    buy->setEnabled(Session.ModuleFlags.ShowCellar || Session.ModuleFlags.ShowAccounting || Session.ModuleFlags.ShowAsset);
+    buy->setEnabled(Session.ModuleFlags.ShowCellar || Session.ModuleFlags.ShowAccounting ||
+                    Session.ModuleFlags.ShowAsset);
     sale->setEnabled(Session.ModuleFlags.ShowSale);
     ComboBox_Year->addItem(Session.FiscalYearStart.left(4));
     const QString lastYear = Session.FiscalYearEnd.left(4);
@@ -340,7 +342,7 @@ bool TForm_Acc_CreateDiskProvision169::fRun(const QString &function, int group)
 {
     try {
         fOpenQuery(QStringLiteral("SELECT Acc.%1(?, ?, ?, ?)").arg(function),
-                  {Session.CompanyCode, vStartDate, vEndDate, group});
+                   {Session.CompanyCode, vStartDate, vEndDate, group});
         return true;
     } catch (const SqlError &error) {
         pMsgError(QStringLiteral("در هنگام اجرای گزارش خطایی رخ داده است : ") + error.text);
@@ -371,15 +373,17 @@ void TForm_Acc_CreateDiskProvision169::pOpenRows()
     const bool buy = vCurrentReport == BuyTable;
     ADO_Report->close();
     if (buy) {
-        ADO_Report->setSql(QStringLiteral("SELECT * FROM Acc.Tbl_TempDetailBuy169 WHERE Company = ? AND UserID = "
-                                          "Main.Fun_SessionUserID(?) AND SystemTag = ANY (?::integer[]) "
-                                          "ORDER BY AutoNumber"),
-                           {Session.CompanyCode, Session.CompanyCode, fShownTags()});
+        ADO_Report->setSql(
+            QStringLiteral("SELECT * FROM Acc.Tbl_TempDetailBuy169 WHERE Company = ? AND UserID = "
+                           "Main.Fun_SessionUserID(?) AND SystemTag = ANY (?::integer[]) "
+                           "ORDER BY AutoNumber"),
+            {Session.CompanyCode, Session.CompanyCode, fShownTags()});
         ADO_Report->setUniqueTable(QStringLiteral("Acc.Tbl_TempDetailBuy169"));
     } else {
-        ADO_Report->setSql(QStringLiteral("SELECT * FROM Acc.Tbl_TempDetailSale169 WHERE Company = ? AND UserID = "
-                                          "Main.Fun_SessionUserID(?) ORDER BY AutoNumber"),
-                           {Session.CompanyCode, Session.CompanyCode});
+        ADO_Report->setSql(
+            QStringLiteral("SELECT * FROM Acc.Tbl_TempDetailSale169 WHERE Company = ? AND UserID = "
+                           "Main.Fun_SessionUserID(?) ORDER BY AutoNumber"),
+            {Session.CompanyCode, Session.CompanyCode});
         ADO_Report->setUniqueTable(QStringLiteral("Acc.Tbl_TempDetailSale169"));
     }
     ADO_Report->setKeyFields({QStringLiteral("AutoNumber")});
@@ -480,7 +484,8 @@ bool TForm_Acc_CreateDiskProvision169::fWriteFile(const QString &path, QString &
     const QStringList all = layout.head + layout.currency + layout.tail;
     XlsxSheet sheet;
     sheet.name = vCurrentReport;
-    for (int c = 0; c < all.size(); ++c) sheet.setValue(0, c, all[c]);
+    for (int c = 0; c < all.size(); ++c)
+        sheet.setValue(0, c, all[c]);
     int line = 1;
     if (ADO_Report->isOpen()) {
         ADO_Report->checkBrowseMode();
@@ -505,7 +510,8 @@ void TForm_Acc_CreateDiskProvision169::AclSendExecute()
                                          vCurrentReport.isEmpty() ? QString() : vCurrentReport + ".xlsx",
                                          QStringLiteral("xlsx"));
     if (path.isEmpty()) return;
-    pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(), QStringLiteral("گزارش اکسس ماده169"));
+    pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
+                  QStringLiteral("گزارش اکسس ماده169"));
     if (vCurrentReport.isEmpty()) return;
     QString error;
     if (!fWriteFile(path, error)) {
@@ -519,7 +525,8 @@ void TForm_Acc_CreateDiskProvision169::AclSendExecute()
 void TForm_Acc_CreateDiskProvision169::AclExcelExecute()
 {
     if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
-    pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(), QStringLiteral("گزارش اکسل ماده 169"));
+    pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
+                  QStringLiteral("گزارش اکسل ماده 169"));
     if (!ADO_Report->isOpen()) return;
     auto *form = new TForm_Main_ExportTo(this);
     form->setAttribute(Qt::WA_DeleteOnClose);
@@ -539,10 +546,11 @@ TForm_Acc_DownloadClause169::TForm_Acc_DownloadClause169(QWidget *parent) : QDia
     setWindowTitle(QStringLiteral("دانلود نرم افزار کنترلي گزارشات ماده 169"));
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(QStringLiteral("برای کنترل اطلاعات و ارسال فایل به سازمان امور مالیاتی، نسخه آفلاین "
-                                           "نرم افزار سازمان امور مالیاتی کشور لازم است. آخرین نسخه آن را از "
-                                           "نشانی زیر دریافت کنید:"),
-                            this);
+    auto *text =
+        new QLabel(QStringLiteral("برای کنترل اطلاعات و ارسال فایل به سازمان امور مالیاتی، نسخه آفلاین "
+                                  "نرم افزار سازمان امور مالیاتی کشور لازم است. آخرین نسخه آن را از "
+                                  "نشانی زیر دریافت کنید:"),
+                   this);
     text->setWordWrap(true);
     layout->addWidget(text);
     Label_Address = new QLabel(this);

@@ -152,7 +152,8 @@ QStringList sheetRow(const QJsonObject &sheet, int row, int columns)
             reference.prepend(QChar(u'A' + n % 26));
             n = n / 26 - 1;
         } while (n >= 0);
-        const QJsonValue v = XlsxCheck::fCell(sheet, reference + QString::number(row)).value(QStringLiteral("v"));
+        const QJsonValue v =
+            XlsxCheck::fCell(sheet, reference + QString::number(row)).value(QStringLiteral("v"));
         values << (v.isNull() || v.isUndefined() ? QStringLiteral("-")
                    : v.isDouble()                ? QString::number(v.toDouble(), 'f', 0)
                                                  : v.toString());
@@ -174,7 +175,8 @@ private Q_SLOTS:
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         Session.TodaySolar = QStringLiteral("1403/05/01");
-        Session.ModuleFlags.ShowSale = Session.ModuleFlags.ShowCellar = Session.ModuleFlags.ShowAccounting = true;
+        Session.ModuleFlags.ShowSale = Session.ModuleFlags.ShowCellar = Session.ModuleFlags.ShowAccounting =
+            true;
         QVERIFY(fRunAsSteps(Fixture));
         pAddUser(Clerk, QStringLiteral("حسابدار"), Password, {510, 30});
         pAddUser(Refused, QStringLiteral("کارمند"), Password, {30});
@@ -216,7 +218,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(run(QStringLiteral("SP_ReportDetailBuy_169"), group), QString());
         QCOMPARE(rows(QStringLiteral("Tbl_TempDetailBuy169"),
-                      QStringLiteral("FactorNo, Price, MaliatArzeshAfzoodeh, TakhfifPrice, SanadNO, ArzBarabari_Price")),
+                      QStringLiteral(
+                          "FactorNo, Price, MaliatArzeshAfzoodeh, TakhfifPrice, SanadNO, ArzBarabari_Price")),
                  expected);
     }
 
@@ -231,13 +234,14 @@ private Q_SLOTS:
                                              "FROM Acc.Tbl_TempDetailBuy169"),
                               {}, &total),
                  QString());
-        QCOMPARE(total, fValue(QStringLiteral(
-                            "SELECT trim_scale(sum(p.TotFactor))::text || ':' || "
-                            "trim_scale(sum(p.RialTax + p.RialToll))::text || ':' || count(DISTINCT h.RecNo) "
-                            "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company "
-                            "AND d.RefRecNo = h.RecNo JOIN Tbl_Clr_DetailPrice p ON p.Company = d.Company AND "
-                            "p.RefRecNo = d.DRecNo WHERE h.Company = 1 AND h.IndexDocument = 1169 AND "
-                            "h.DocumentDate BETWEEN '1403/04/01' AND '1403/06/31'")));
+        QCOMPARE(total,
+                 fValue(QStringLiteral(
+                     "SELECT trim_scale(sum(p.TotFactor))::text || ':' || "
+                     "trim_scale(sum(p.RialTax + p.RialToll))::text || ':' || count(DISTINCT h.RecNo) "
+                     "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company "
+                     "AND d.RefRecNo = h.RecNo JOIN Tbl_Clr_DetailPrice p ON p.Company = d.Company AND "
+                     "p.RefRecNo = d.DRecNo WHERE h.Company = 1 AND h.IndexDocument = 1169 AND "
+                     "h.DocumentDate BETWEEN '1403/04/01' AND '1403/06/31'")));
         QCOMPARE(total, QStringLiteral("55500000:525000:3"));
         QCOMPARE(run(QStringLiteral("SP_ReportDetailSale_169"), 1), QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT trim_scale(sum(Price))::text || ':' || "
@@ -245,14 +249,15 @@ private Q_SLOTS:
                                              "FROM Acc.Tbl_TempDetailSale169"),
                               {}, &total),
                  QString());
-        QCOMPARE(total, fValue(QStringLiteral(
-                            "SELECT trim_scale(sum(d.Qty * d.Rate))::text || ':' || "
-                            "(SELECT trim_scale(sum(b.AmountBelong))::text FROM Sal.Tbl_DetailBelong b "
-                            "WHERE b.Company = 1 AND b.RefRecNo IN (1, 2, 3) AND b.IndexType = 1) || ':' || "
-                            "count(DISTINCT h.RecNo) FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d "
-                            "ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND "
-                            "h.RefForm = 20 AND h.IndexStatus <> 3 AND d.IsGift = 0 AND "
-                            "h.DocumentDate BETWEEN '1403/04/01' AND '1403/06/31'")));
+        QCOMPARE(total,
+                 fValue(QStringLiteral(
+                     "SELECT trim_scale(sum(d.Qty * d.Rate))::text || ':' || "
+                     "(SELECT trim_scale(sum(b.AmountBelong))::text FROM Sal.Tbl_DetailBelong b "
+                     "WHERE b.Company = 1 AND b.RefRecNo IN (1, 2, 3) AND b.IndexType = 1) || ':' || "
+                     "count(DISTINCT h.RecNo) FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d "
+                     "ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND "
+                     "h.RefForm = 20 AND h.IndexStatus <> 3 AND d.IsGift = 0 AND "
+                     "h.DocumentDate BETWEEN '1403/04/01' AND '1403/06/31'")));
         QCOMPARE(total, QStringLiteral("3000000:250000:3"));
     }
 
@@ -262,12 +267,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("per invoice") << 1
-                                     << "1:2000000:180000:-:100000:1:احمدی:-:- "
-                                        "2:700000:70000:-:0:2:شرکت نمونه:-:- 3:300000:0:-:0:1:احمدی:90:100000";
-        QTest::newRow("per goods") << 0
-                                   << "1:2000000:180000:0:100000:1:احمدی:-:- "
-                                      "2:700000:63000:7000:0:2:شرکت نمونه:-:- 3:300000:0:0:0:1:احمدی:90:100000";
+        QTest::newRow("per invoice")
+            << 1
+            << "1:2000000:180000:-:100000:1:احمدی:-:- "
+               "2:700000:70000:-:0:2:شرکت نمونه:-:- 3:300000:0:-:0:1:احمدی:90:100000";
+        QTest::newRow("per goods")
+            << 0
+            << "1:2000000:180000:0:100000:1:احمدی:-:- "
+               "2:700000:63000:7000:0:2:شرکت نمونه:-:- 3:300000:0:0:0:1:احمدی:90:100000";
     }
     void sales()
     {
@@ -275,8 +282,9 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(run(QStringLiteral("SP_ReportDetailSale_169"), group), QString());
         QCOMPARE(rows(QStringLiteral("Tbl_TempDetailSale169"),
-                      QStringLiteral("FactorNo, Price, MaliatArzeshAfzoodeh, AvarezArzeshAfzoodeh, TakhfifPrice, "
-                                     "HCKharidarTypeCode, KharidarLastNameSherkatName, SanadNO, ArzBarabari_Price")),
+                      QStringLiteral(
+                          "FactorNo, Price, MaliatArzeshAfzoodeh, AvarezArzeshAfzoodeh, TakhfifPrice, "
+                          "HCKharidarTypeCode, KharidarLastNameSherkatName, SanadNO, ArzBarabari_Price")),
                  expected);
     }
 
@@ -292,9 +300,10 @@ private Q_SLOTS:
                                              "WHERE FactorNo IN ('11', '12')")),
                  QString());
         QCOMPARE(run(QStringLiteral("SP_ReportDetailBuy_169"), 10), QString());
-        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailBuy169"),
-                      QStringLiteral("FactorNo, Price, MaliatArzeshAfzoodeh, TakhfifPrice, Sarjam, IsSelected")),
-                 QStringLiteral("13:50000000:0:0:0:1 -:5500000:525000:100000:1:1"));
+        QCOMPARE(
+            rows(QStringLiteral("Tbl_TempDetailBuy169"),
+                 QStringLiteral("FactorNo, Price, MaliatArzeshAfzoodeh, TakhfifPrice, Sarjam, IsSelected")),
+            QStringLiteral("13:50000000:0:0:0:1 -:5500000:525000:100000:1:1"));
     }
 
     // Without right 510, or for another company, the server runs nothing; the user's ticks are the only
@@ -306,9 +315,11 @@ private Q_SLOTS:
                  QStringLiteral("permission denied: company 2 is not the session's"));
         QVERIFY(fUserMessage(QStringLiteral("UPDATE Acc.Tbl_TempDetailBuy169 SET Price = 1"))
                     .startsWith(QStringLiteral("permission denied")));
-        QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Acc.Tbl_TempDetailBuy169 (Company, UserID) VALUES (1, 2)"))
+        QVERIFY(fUserMessage(
+                    QStringLiteral("INSERT INTO Acc.Tbl_TempDetailBuy169 (Company, UserID) VALUES (1, 2)"))
                     .startsWith(QStringLiteral("permission denied")));
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Acc.Tbl_TempDetailBuy169 SET IsSelected = 0 WHERE FactorNo = '13'")),
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Acc.Tbl_TempDetailBuy169 SET IsSelected = 0 WHERE FactorNo = '13'")),
                  QString());
 
         QCOMPARE(fConnectAs(1, Refused, Password), QString());
@@ -324,10 +335,11 @@ private Q_SLOTS:
                               {}, &changed),
                  QString());
         QCOMPARE(changed, QStringLiteral("0"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(FactorNo || ':' || IsSelected, ' ' ORDER BY AutoNumber) "
-                                       "FROM Acc.Tbl_TempDetailBuy169 WHERE Company = 1 AND UserID = ?"),
-                        {Clerk}),
-                 QStringLiteral("11:1 13:0 12:1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(FactorNo || ':' || IsSelected, ' ' ORDER BY AutoNumber) "
+                                  "FROM Acc.Tbl_TempDetailBuy169 WHERE Company = 1 AND UserID = ?"),
+                   {Clerk}),
+            QStringLiteral("11:1 13:0 12:1"));
     }
 
     // Another company's documents never appear: company 2's user gets its own invoices only, and company 1's
@@ -372,16 +384,19 @@ private Q_SLOTS:
         TColumn *category = form.MyDBGrid_Report->Columns().Items(1);
         QCOMPARE(category->FieldName(), QStringLiteral("IsCategory"));
         Q_EMIT form.MyDBGrid_Report->OnTitleClick(category);
-        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailBuy169"), QStringLiteral("IsCategory")), QStringLiteral("1 1 1"));
+        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailBuy169"), QStringLiteral("IsCategory")),
+                 QStringLiteral("1 1 1"));
         Q_EMIT form.MyDBGrid_Report->OnTitleClick(category);
-        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailBuy169"), QStringLiteral("IsCategory")), QStringLiteral("0 0 0"));
+        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailBuy169"), QStringLiteral("IsCategory")),
+                 QStringLiteral("0 0 0"));
         form.ADO_Report->locate({QStringLiteral("FactorNo")}, {QStringLiteral("12")});
         form.ADO_Report->setValue(QStringLiteral("IsSelected"), 0);
         form.ADO_Report->post();
-        QCOMPARE(fValue(QStringLiteral("SELECT IsSelected FROM Acc.Tbl_TempDetailBuy169 WHERE Company = 1 AND "
-                                       "UserID = ? AND FactorNo = '12'"),
-                        {Clerk}),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IsSelected FROM Acc.Tbl_TempDetailBuy169 WHERE Company = 1 AND "
+                                  "UserID = ? AND FactorNo = '12'"),
+                   {Clerk}),
+            QStringLiteral("0"));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kharid.xlsx"));
@@ -390,24 +405,28 @@ private Q_SLOTS:
         QVERIFY(fShownMessages().last().contains(path));
         const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
         QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("Kharid_Detail"));
-        QCOMPARE(sheetRow(sheet, 1, 39).join(u' '),
-                 QStringLiteral(
-                     "Sarjam IsHagholAmalKari KalaType KalaKhadamatName KalaCode BargashtType Price "
-                     "MaliatArzeshAfzoodeh AvarezArzeshAfzoodeh SayerAvarez TakhfifPrice MaliatMaksoore "
-                     "HCForoushandeTypeCode ForoushandePostCode ForoushandePerCityCode ForoushandeTell "
-                     "ForoushandeAddress ForoushandeName ForoushandeLastNameSherkatName ForoushandeEconomicNO "
-                     "ForoushandeNationalCode HCForoushandeType1Code StateCode CityCode ArzType Arz_Price "
-                     "ArzBarabari_Price ArzBarabari_TakhfifPrice Arz_MaliatArzeshAfzoodeh Arz_AvarezArzeshAfzoodeh "
-                     "Arz_SayerAvarez Arz_TakhfifPrice MoadelRialiPrice MoadelRialiTakhfifPrice FactorNo FactorDate "
-                     "SanadNO SanadDate -"));
+        QCOMPARE(
+            sheetRow(sheet, 1, 39).join(u' '),
+            QStringLiteral(
+                "Sarjam IsHagholAmalKari KalaType KalaKhadamatName KalaCode BargashtType Price "
+                "MaliatArzeshAfzoodeh AvarezArzeshAfzoodeh SayerAvarez TakhfifPrice MaliatMaksoore "
+                "HCForoushandeTypeCode ForoushandePostCode ForoushandePerCityCode ForoushandeTell "
+                "ForoushandeAddress ForoushandeName ForoushandeLastNameSherkatName ForoushandeEconomicNO "
+                "ForoushandeNationalCode HCForoushandeType1Code StateCode CityCode ArzType Arz_Price "
+                "ArzBarabari_Price ArzBarabari_TakhfifPrice Arz_MaliatArzeshAfzoodeh "
+                "Arz_AvarezArzeshAfzoodeh "
+                "Arz_SayerAvarez Arz_TakhfifPrice MoadelRialiPrice MoadelRialiTakhfifPrice FactorNo "
+                "FactorDate "
+                "SanadNO SanadDate -"));
         QCOMPARE(sheetRow(sheet, 2, 39).join(u'|'),
                  QStringLiteral("0|0|1|مهره|0|-|2500000|225000|-|0|100000|0|1|1234567890|-|02188888888|"
                                 "تهران، خیابان یک|علی|احمدی|0|0012345678|6|23|2301001|-|-|-|-|-|-|-|-|-|-|"
                                 "11|1403/04/10|-|-|-"));
-        QCOMPARE(sheetRow(sheet, 3, 39).join(u'|'),
-                 QStringLiteral("0|0|1|مهره|0|-|50000000|0|-|0|0|0|2|9876543210|-|02177777777|تهران، خیابان دو|-|"
-                                "شرکت نمونه|411111111111|10101010101|5|23|2301001|840|100|500000|0|0|0|0|0|"
-                                "50000000|0|13|1403/06/10|-|-|-"));
+        QCOMPARE(
+            sheetRow(sheet, 3, 39).join(u'|'),
+            QStringLiteral("0|0|1|مهره|0|-|50000000|0|-|0|0|0|2|9876543210|-|02177777777|تهران، خیابان دو|-|"
+                           "شرکت نمونه|411111111111|10101010101|5|23|2301001|840|100|500000|0|0|0|0|0|"
+                           "50000000|0|13|1403/06/10|-|-|-"));
         QCOMPARE(sheetRow(sheet, 4, 1).join(u'|'), QStringLiteral("-"));
 
         QVERIFY(form.fViewSale());
@@ -419,14 +438,17 @@ private Q_SLOTS:
         const QJsonObject sales = XlsxCheck::fSheet(XlsxCheck::fReadBack(salePath), 0);
         QCOMPARE(sales.value(QStringLiteral("name")).toString(), QStringLiteral("Foroush_Detail"));
         QCOMPARE(sheetRow(sales, 1, 38).mid(12, 10).join(u' '),
-                 QStringLiteral("HCKharidarTypeCode KharidarPostCode KharidarPerCityCode KharidarTell KharidarAddress "
-                                "KharidarName KharidarLastNameSherkatName KharidarEconomicNO KharidarNationalCode "
-                                "HCKharidarType1Code"));
+                 QStringLiteral(
+                     "HCKharidarTypeCode KharidarPostCode KharidarPerCityCode KharidarTell KharidarAddress "
+                     "KharidarName KharidarLastNameSherkatName KharidarEconomicNO KharidarNationalCode "
+                     "HCKharidarType1Code"));
         QCOMPARE(sheetRow(sales, 1, 38).mid(26, 8).join(u' '),
-                 QStringLiteral("Arz_MaliatArzeshAfzoodeh Arz_AvarezArzeshAfzoodeh Arz_SayerAvarez Arz_TakhfifPrice "
-                                "ArzBarabari_Price ArzBarabari_TakhfifPrice MoadelRialiPrice MoadelRialiTakhfifPrice"));
+                 QStringLiteral(
+                     "Arz_MaliatArzeshAfzoodeh Arz_AvarezArzeshAfzoodeh Arz_SayerAvarez Arz_TakhfifPrice "
+                     "ArzBarabari_Price ArzBarabari_TakhfifPrice MoadelRialiPrice MoadelRialiTakhfifPrice"));
         QStringList invoices;
-        for (int row = 2; row <= 4; ++row) invoices << sheetRow(sales, row, 38).at(34) + u':' + sheetRow(sales, row, 38).at(6);
+        for (int row = 2; row <= 4; ++row)
+            invoices << sheetRow(sales, row, 38).at(34) + u':' + sheetRow(sales, row, 38).at(6);
         QCOMPARE(invoices.join(u' '), QStringLiteral("1:2000000 2:700000 3:300000"));
         QCOMPARE(sheetRow(sales, 4, 38).at(30), QStringLiteral("100000"));
     }
@@ -445,24 +467,30 @@ private Q_SLOTS:
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, "
-            "DocumentDate, RNFormal, IndexState, IssuantID, SeconderID) VALUES (601, 1, '1403/01/01', 1013, 21, '1403/05/20', 11, 3, 2, 2);"
-            "INSERT INTO dbo.Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, PriValue, "
+            "DocumentDate, RNFormal, IndexState, IssuantID, SeconderID) VALUES (601, 1, '1403/01/01', 1013, "
+            "21, '1403/05/20', 11, 3, 2, 2);"
+            "INSERT INTO dbo.Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, "
+            "PriValue, "
             "DIndexDocument, DIndexState) VALUES (6011, 601, 1, 1, 1, 1, 1, 1013, 3);"
-            "INSERT INTO dbo.Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, TotFactor, RialTax, RialToll)"
+            "INSERT INTO dbo.Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, TotFactor, RialTax, "
+            "RialToll)"
             " VALUES (6011, 1, 6011, 1, 400000, 36000, 0);"
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, MoeinType) VALUES"
-            " (1, 960, '9601', 'خرید خدمات', 1), (1, 961, '9602', 'مالیات خدمات', 2), (1, 962, '9603', 'بانک', 0);"
+            " (1, 960, '9601', 'خرید خدمات', 1), (1, 961, '9602', 'مالیات خدمات', 2), (1, 962, '9603', "
+            "'بانک', 0);"
             "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
             "DocumentDate, DaysNo, DocumentStateNo, CodeDocumentSpecies) VALUES"
             " (1, 95, '1403/01/01', 95, 9501, '1403/05/25', 1, 2, 100);"
-            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNPersona, Debtor, "
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNPersona, "
+            "Debtor, "
             "Creditor) VALUES (1, 951, 95, 960, 11, 800000, 0), (1, 952, 95, 961, 11, 72000, 0),"
             " (1, 953, 95, 962, NULL, 0, 872000);")));
         QCOMPARE(run(QStringLiteral("SP_ReportDetailBuy_169"), 1), QString());
-        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailBuy169"),
-                      QStringLiteral("FactorNo, Price, MaliatArzeshAfzoodeh, KalaType, BargashtType, SystemTag")),
-                 QStringLiteral("11:2500000:225000:1:-:1 13:50000000:0:1:-:1 21:400000:36000:12:0:1 "
-                                "12:3000000:300000:1:-:1 95:800000:72000:12:0:2"));
+        QCOMPARE(
+            rows(QStringLiteral("Tbl_TempDetailBuy169"),
+                 QStringLiteral("FactorNo, Price, MaliatArzeshAfzoodeh, KalaType, BargashtType, SystemTag")),
+            QStringLiteral("11:2500000:225000:1:-:1 13:50000000:0:1:-:1 21:400000:36000:12:0:1 "
+                           "12:3000000:300000:1:-:1 95:800000:72000:12:0:2"));
         {
             TForm_Acc_CreateDiskProvision169 form;
             form.RadioGroup_Season->button(1)->click();
