@@ -37,6 +37,32 @@
 namespace {
 const QString BuyTable = QStringLiteral("Kharid_Detail");
 const QString SaleTable = QStringLiteral("Foroush_Detail");
+const QString TaxpayerTable = QStringLiteral("Moshakhasat");
+
+// The taxpayer's details from the company definition and its tax office, in the file's columns and
+// captions (the country is written but not shown).
+const QList<QPair<QString, QString>> TaxpayerColumns{
+    {QStringLiteral("companyNameField"), QStringLiteral("نام شخص حقیقی / حقوقی")},
+    {QStringLiteral("oldEconomicNoField"), QStringLiteral("کد اقتصادی قدیم")},
+    {QStringLiteral("newEconomicNoField"), QStringLiteral("کد اقتصادی جدید")},
+    {QStringLiteral("nationalCodeField"), QStringLiteral("کد ملی")},
+    {QStringLiteral("taxPayerTypeField"), QStringLiteral("نوع مودی مالیاتی")},
+    {QStringLiteral("postalCodeField"), QStringLiteral("کد پستی")},
+    {QStringLiteral("countryField"), QString()},
+    {QStringLiteral("telCodeField"), QStringLiteral("پیش شماره تلفن")},
+    {QStringLiteral("telNoField"), QStringLiteral("تلفن")},
+    {QStringLiteral("faxNoField"), QStringLiteral("فکس")},
+    {QStringLiteral("registrationNoField"), QStringLiteral("شماره ثبت")},
+    {QStringLiteral("hozehField"), QStringLiteral("حوزه مالیاتی")},
+    {QStringLiteral("Address"), QStringLiteral("آدرس")},
+    {QStringLiteral("ShahrCode"), QStringLiteral("کد شهر")},
+    {QStringLiteral("EdareKolCode"), QStringLiteral("کد اداره کل امورمالیاتی")},
+    {QStringLiteral("UserName"), QStringLiteral("نام کاربری/کد رهگیری")},
+    {QStringLiteral("Band"), QStringLiteral("مشمول بند")},
+    {QStringLiteral("SabteNam"), QStringLiteral("وضعیت ثبت نام کد اقتصادی")},
+    {QStringLiteral("MoadyName"), QStringLiteral("نام و نام خانوادگی مودی اصلی/ مدیرعامل")},
+    {QStringLiteral("Tabeiat"), QStringLiteral("تابعیت")},
+    {QStringLiteral("MobileNo"), QStringLiteral("موبایل")}};
 
 // The grid's columns of a report; the party's columns name the seller (purchases) or the buyer (sales).
 QList<QPair<QString, QString>> fColumns(bool buy)
@@ -143,14 +169,13 @@ FileLayout fLayout(bool buy)
 // Codes, names and dates stay texts in the file; the rest are numbers.
 bool fTextColumn(const QString &field)
 {
-    static const QStringList endings{QStringLiteral("Name"),        QStringLiteral("PostCode"),
-                                     QStringLiteral("PerCityCode"), QStringLiteral("Tell"),
-                                     QStringLiteral("Address"),     QStringLiteral("LastNameSherkatName"),
-                                     QStringLiteral("EconomicNO"),  QStringLiteral("NationalCode"),
-                                     QStringLiteral("FactorNo"),    QStringLiteral("Date")};
+    static const QStringList endings{
+        QStringLiteral("Name"),         QStringLiteral("PostCode"), QStringLiteral("PerCityCode"),
+        QStringLiteral("Tell"),         QStringLiteral("Address"),  QStringLiteral("EconomicNO"),
+        QStringLiteral("NationalCode"), QStringLiteral("FactorNo"), QStringLiteral("Date")};
     for (const QString &ending : endings)
-        if (field.endsWith(ending) && field != QLatin1String("KalaKhadamatName") + QString()) return true;
-    return field == QLatin1String("KalaKhadamatName");
+        if (field.endsWith(ending)) return true;
+    return false;
 }
 
 QVariant fFileValue(const QString &field, const QVariant &value)
@@ -271,8 +296,18 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
     saleButtons->addWidget(Button_ErrorSale);
     saleButtons->addStretch();
     saleLayout->addLayout(saleButtons);
+    auto *taxpayer = new QGroupBox(QStringLiteral("مشخصات مودي مالياتي"), create);
+    taxpayer->setObjectName(QStringLiteral("GroupBox_Taxpayer"));
+    auto *taxpayerLayout = new QHBoxLayout(taxpayer);
+    Button_ViewTaxpayer = fButton(taxpayer, "Button_ViewTaxpayer", QStringLiteral("مشاهده"));
+    auto *taxpayerErrors = fButton(taxpayer, "Button_ErrorTaxpayer", QStringLiteral("لیست خطاها"));
+    taxpayerErrors->setEnabled(false);
+    taxpayerLayout->addWidget(Button_ViewTaxpayer);
+    taxpayerLayout->addWidget(taxpayerErrors);
+    taxpayerLayout->addStretch();
     createLayout->addWidget(buy);
     createLayout->addWidget(sale);
+    createLayout->addWidget(taxpayer);
     createLayout->addStretch();
 
     auto *review = new QWidget(PageControl);
@@ -298,6 +333,8 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
     buy->setEnabled(Session.ModuleFlags.ShowCellar || Session.ModuleFlags.ShowAccounting ||
                     Session.ModuleFlags.ShowAsset);
     sale->setEnabled(Session.ModuleFlags.ShowSale);
+    taxpayer->setEnabled(Session.ModuleFlags.ShowSale || Session.ModuleFlags.ShowCellar ||
+                         Session.ModuleFlags.ShowAccounting || Session.ModuleFlags.ShowAsset);
     ComboBox_Year->addItem(Session.FiscalYearStart.left(4));
     const QString lastYear = Session.FiscalYearEnd.left(4);
     if (!lastYear.isEmpty() && lastYear != Session.FiscalYearStart.left(4)) {
@@ -311,6 +348,7 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
         connect(button, &QPushButton::clicked, this, [this] { fViewBuy(); });
     for (QPushButton *button : {Button_ViewSale, Button_ErrorSale})
         connect(button, &QPushButton::clicked, this, [this] { fViewSale(); });
+    connect(Button_ViewTaxpayer, &QPushButton::clicked, this, [this] { fViewTaxpayer(); });
     connect(ADO_Report, &QAbstractItemModel::dataChanged, this, [this] { pFooter(); });
     // A click on the merge column's title sets every row's mark to the opposite of the current row's.
     connect(MyDBGrid_Report, &TMyDBGrid::OnTitleClick, this, [this](TColumn *column) {
@@ -451,6 +489,52 @@ bool TForm_Acc_CreateDiskProvision169::fViewSale()
     return true;
 }
 
+bool TForm_Acc_CreateDiskProvision169::fViewTaxpayer()
+{
+    vCurrentReport = TaxpayerTable;
+    AclCategory->setEnabled(false);
+    if (!fPeriodChosen()) return false;
+    TDBGridColumns &columns = MyDBGrid_Report->Columns();
+    columns.Clear();
+    for (const auto &[field, caption] : TaxpayerColumns) {
+        if (caption.isEmpty()) continue;
+        TColumn *column = columns.Add();
+        column->SetFieldName(field);
+        column->Title().SetCaption(caption);
+        column->Title().SetAlignment(Qt::AlignCenter);
+        column->SetReadOnly(true);
+        column->SetWidth(110);
+    }
+    try {
+        ADO_Report->close();
+        ADO_Report->setSql(
+            QStringLiteral(
+                "SELECT CASE WHEN c.KindOfCompany = 0 THEN trim(coalesce(c.Name1, '') || ' ' || "
+                "coalesce(c.Family1, '')) ELSE c.NameCompany END AS companyNameField, c.OldEconomicCode AS "
+                "oldEconomicNoField, c.EconomicCode AS newEconomicNoField, c.NationalCode AS "
+                "nationalCodeField, "
+                "c.KindOfCompany AS taxPayerTypeField, c.PostalCode AS postalCodeField, 'ايران' AS "
+                "countryField, "
+                "c.TelCode AS telCodeField, c.TelCompany AS telNoField, c.Fax AS faxNoField, c.RegistryNo AS "
+                "registrationNoField, d.Code AS hozehField, c.AddressCompany AS Address, d.OstanCode AS "
+                "ShahrCode, "
+                "c.OfficeKolCode AS EdareKolCode, c.UserName, c.TypeBand AS Band, c.TypeSabte AS SabteNam, "
+                "c.CompanyOwner AS MoadyName, c.Nationality AS Tabeiat, NULL::varchar AS MobileNo "
+                "FROM Tbl_Main_DefineCompany c LEFT JOIN Acc.Tbl_DefineFiscalDomain d ON d.Id = c.RefDomain "
+                "WHERE c.CompanyID = ?"),
+            {Session.CompanyCode});
+        ADO_Report->setUniqueTable(QString());
+        ADO_Report->open();
+    } catch (const SqlError &error) {
+        pMsgError(QStringLiteral("در هنگام اجرای گزارش خطایی رخ داده است : ") + error.text);
+        return false;
+    }
+    MyDBGrid_Report->SetReadOnly(true);
+    PageControl->setCurrentIndex(1);
+    pFooter();
+    return true;
+}
+
 void TForm_Acc_CreateDiskProvision169::AclCategoryExecute()
 {
     if (vCurrentReport != BuyTable) return;
@@ -468,6 +552,10 @@ void TForm_Acc_CreateDiskProvision169::pFooter()
     }
     Label_Count->setText(QStringLiteral(" تعداد: ") + QString::number(ADO_Report->rowCount()));
     QStringList sums;
+    if (vCurrentReport == TaxpayerTable) {
+        Label_Sums->clear();
+        return;
+    }
     for (const QString &field : SumFields) {
         Money total;
         for (int row = 0; row < ADO_Report->rowCount(); ++row)
@@ -480,8 +568,21 @@ void TForm_Acc_CreateDiskProvision169::pFooter()
 bool TForm_Acc_CreateDiskProvision169::fWriteFile(const QString &path, QString &error)
 {
     const bool buy = vCurrentReport == BuyTable;
-    const FileLayout layout = fLayout(buy);
+    const bool taxpayer = vCurrentReport == TaxpayerTable;
+    FileLayout layout;
+    if (taxpayer)
+        for (const auto &column : TaxpayerColumns)
+            layout.head << column.first;
+    else
+        layout = fLayout(buy);
     const QStringList all = layout.head + layout.currency + layout.tail;
+    if (taxpayer && ADO_Report->isOpen())
+        for (int row = 0; row < ADO_Report->rowCount(); ++row)
+            if (const QVariant city = ADO_Report->valueAt(row, QStringLiteral("ShahrCode"));
+                city.isNull() || city.toString().trimmed().isEmpty()) {
+                error = QStringLiteral("کد شهر نمی تواند خالی باشد (کد 7 رقمی).");
+                return false;
+            }
     XlsxSheet sheet;
     sheet.name = vCurrentReport;
     for (int c = 0; c < all.size(); ++c)
@@ -490,11 +591,16 @@ bool TForm_Acc_CreateDiskProvision169::fWriteFile(const QString &path, QString &
     if (ADO_Report->isOpen()) {
         ADO_Report->checkBrowseMode();
         for (int row = 0; row < ADO_Report->rowCount(); ++row) {
-            if (ADO_Report->valueAt(row, QStringLiteral("IsSelected")).toInt() != 1) continue;
-            const bool currency = ADO_Report->valueAt(row, QStringLiteral("TTMS_Valuta")).toInt() != 0;
+            if (!taxpayer && ADO_Report->valueAt(row, QStringLiteral("IsSelected")).toInt() != 1) continue;
+            const bool currency =
+                !taxpayer && ADO_Report->valueAt(row, QStringLiteral("TTMS_Valuta")).toInt() != 0;
             for (int c = 0; c < all.size(); ++c) {
                 if (!currency && layout.currency.contains(all[c])) continue;
-                sheet.setValue(line, c, fFileValue(all[c], ADO_Report->valueAt(row, all[c])));
+                const QVariant value = ADO_Report->valueAt(row, all[c]);
+                // The taxpayer's codes are texts, leading zeros kept.
+                sheet.setValue(line, c,
+                               taxpayer ? (value.isNull() ? QVariant() : QVariant(value.toString()))
+                                        : fFileValue(all[c], value));
             }
             ++line;
         }
@@ -515,7 +621,7 @@ void TForm_Acc_CreateDiskProvision169::AclSendExecute()
     if (vCurrentReport.isEmpty()) return;
     QString error;
     if (!fWriteFile(path, error)) {
-        pMsgError(error);
+        pMsgError2(error);
         return;
     }
     pMsgInfo(QStringLiteral("اطلاعات با موفقیت وارد فایل به آدرس:") + u'\n' + QStringLiteral("  ") + path +

@@ -5,7 +5,8 @@
 // and returns) of a season, built on the server into the user's work rows (Acc.SP_ReportDetailBuy_169,
 // Acc.SP_ReportDetailSale_169), reviewed and ticked in a grid, marked purchase rows merged into lump-sum
 // rows, and the ticked rows written to a workbook in the layout of the tax authority's tables
-// (Kharid_Detail, Foroush_Detail), or handed to the shared Excel export.
+// (Kharid_Detail, Foroush_Detail; the taxpayer's details in Moshakhasat), or handed to the shared Excel
+// export.
 
 #include "forms/FormBase.h"
 
@@ -30,6 +31,8 @@ public:
     // The purchase and sale reports: false when the period is missing or the server refused.
     bool fViewBuy();
     bool fViewSale();
+    // The taxpayer's details from the company definition.
+    bool fViewTaxpayer();
     void AclCategoryExecute();
     void AclSendExecute();
     void AclExcelExecute();
@@ -42,7 +45,7 @@ public:
 
     QString vStartDate;
     QString vEndDate;
-    // "Kharid_Detail" or "Foroush_Detail" once a report is shown.
+    // "Kharid_Detail", "Foroush_Detail" or "Moshakhasat" once a report is shown.
     QString vCurrentReport;
 
     QTabWidget *PageControl;
@@ -57,6 +60,7 @@ public:
     QPushButton *Button_ErrorBuy;
     QPushButton *Button_ViewSale;
     QPushButton *Button_ErrorSale;
+    QPushButton *Button_ViewTaxpayer;
     DataSet *ADO_Report;
     TMyDBGrid *MyDBGrid_Report;
     QLabel *Label_Count;

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -451,6 +452,41 @@ private Q_SLOTS:
             invoices << sheetRow(sales, row, 38).at(34) + u':' + sheetRow(sales, row, 38).at(6);
         QCOMPARE(invoices.join(u' '), QStringLiteral("1:2000000 2:700000 3:300000"));
         QCOMPARE(sheetRow(sales, 4, 38).at(30), QStringLiteral("100000"));
+    }
+
+    // The taxpayer's details come from the company definition; without a city code the send stops and
+    // writes nothing.
+    void taxpayerFile()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET KindOfCompany = 1, EconomicCode = "
+                                    "'411222333444', PostalCode = '0123456789', AddressCompany = 'تهران' "
+                                    "WHERE CompanyID = 1")));
+        TForm_Acc_CreateDiskProvision169 form;
+        form.RadioGroup_Season->button(4)->click();
+        QVERIFY(form.fViewTaxpayer());
+        QCOMPARE(form.ADO_Report->rowCount(), 1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("moshakhasat.xlsx"));
+        ScriptedResponder::queueAnswer(path);
+        form.AclSendExecute();
+        QCOMPARE(fShownMessages().last(), QStringLiteral("کد شهر نمی تواند خالی باشد (کد 7 رقمی)."));
+        QVERIFY(!QFile::exists(path));
+
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Acc.Tbl_DefineFiscalDomain (Id, Name, Code, OstanCode) VALUES "
+                                "(7, 'حوزه هفت', 107, 2301001);"
+                                "UPDATE Tbl_Main_DefineCompany SET RefDomain = 7 WHERE CompanyID = 1")));
+        QVERIFY(form.fViewTaxpayer());
+        ScriptedResponder::queueAnswer(path);
+        form.AclSendExecute();
+        QVERIFY(fShownMessages().last().contains(path));
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("Moshakhasat"));
+        QCOMPARE(sheetRow(sheet, 1, 3).join(u' '),
+                 QStringLiteral("companyNameField oldEconomicNoField newEconomicNoField"));
+        QCOMPARE(
+            sheetRow(sheet, 2, 21).join(u'|'),
+            QStringLiteral("یک|-|411222333444|-|1|0123456789|ايران|-|-|-|-|107|تهران|2301001|-|-|-|-|-|-|-"));
     }
 
     // The download page is only shown, as a link the system's browser opens.
