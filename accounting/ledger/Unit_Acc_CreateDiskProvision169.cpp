@@ -305,9 +305,15 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
     taxpayerLayout->addWidget(Button_ViewTaxpayer);
     taxpayerLayout->addWidget(taxpayerErrors);
     taxpayerLayout->addStretch();
-    createLayout->addWidget(buy);
-    createLayout->addWidget(sale);
-    createLayout->addWidget(taxpayer);
+    // Side by side, so that the page fits a small screen.
+    auto *reports = new QHBoxLayout;
+    reports->addWidget(buy, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(sale);
+    right->addWidget(taxpayer);
+    right->addStretch();
+    reports->addLayout(right, 1);
+    createLayout->addLayout(reports);
     createLayout->addStretch();
 
     auto *review = new QWidget(PageControl);
