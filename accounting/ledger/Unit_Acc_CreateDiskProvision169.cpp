@@ -384,6 +384,9 @@ bool TForm_Acc_CreateDiskProvision169::fPeriodChosen()
 
 bool TForm_Acc_CreateDiskProvision169::fRun(const QString &function, int group)
 {
+    // A failed run leaves no rows of an earlier one on show.
+    ADO_Report->close();
+    pFooter();
     try {
         fOpenQuery(QStringLiteral("SELECT Acc.%1(?, ?, ?, ?)").arg(function),
                    {Session.CompanyCode, vStartDate, vEndDate, group});

@@ -341,6 +341,22 @@ private Q_SLOTS:
                                   "FROM Acc.Tbl_TempDetailBuy169 WHERE Company = 1 AND UserID = ?"),
                    {Clerk}),
             QStringLiteral("11:1 13:0 12:1"));
+        {
+            // The window tells the refusal and shows no rows of an earlier run.
+            TForm_Acc_CreateDiskProvision169 form;
+            form.RadioGroup_Season->button(1)->click();
+            QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+            QVERIFY(form.fViewBuy());
+            QCOMPARE(form.ADO_Report->rowCount(), 3);
+            QCOMPARE(fConnectAs(1, Refused, Password), QString());
+            ScriptedResponder::clear();
+            QVERIFY(!form.fViewBuy());
+            QVERIFY(!form.ADO_Report->isOpen());
+            const QStringList shown = fShownMessages();
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(shown.first().startsWith(QStringLiteral("در هنگام اجرای گزارش خطایی رخ داده است : ")));
+            QVERIFY(shown.first().contains(QStringLiteral("right 510 of company 1 is not held")));
+        }
     }
 
     // Another company's documents never appear: company 2's user gets its own invoices only, and company 1's
