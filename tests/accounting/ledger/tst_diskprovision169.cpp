@@ -554,6 +554,39 @@ private Q_SLOTS:
             QCOMPARE(shown.join(u' '), QStringLiteral("11 13 21 12"));
         }
     }
+
+    // A customer not of kind 1 is named by the document's one-off address; the city prefix is the code of
+    // the geography entry under the city of the address (the customer's chosen address, else the one-off).
+    void oneOffCustomer()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 95050, 95000, "
+            "'23', 'تهران'),"
+            " (1, 95051, 95050, '021', 'پیش شماره'), (1, 95060, 95001, '31', 'اصفهان'), (1, 95061, 95060, "
+            "'031', 'پیش شماره');"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, RefCity, Address) VALUES"
+            " (1, 1, 100, 95050, 'نشانی');"
+            "UPDATE Sal.Tbl_HeadDocument SET RefAddress = 1 WHERE Company = 1 AND RecNo = 1;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
+            "VALUES"
+            " (1, 13, '13', 'مشتریان', 'گذری');"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode, IndexKind, "
+            "IsActive) "
+            "VALUES (1, 102, 13, '102', 2, 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, DayNo, "
+            "IndexDocument, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus) VALUES"
+            " (1, 7, '1403/01/01', 7, '1403/06/20', 1, 3001, 20, 1, 102, 500, 1);"
+            "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName, RefCity) VALUES"
+            " (1, 1, 7, 'مشتری گذری', 95060);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, PriQty, ForQty, Rate, DIndexStatus, RNCellar, IsGift) VALUES"
+            " (1, 71, 7, 1, 1, 1, 101, 1, 1, 0, 50000, 1, 500, 0);")));
+        QCOMPARE(run(QStringLiteral("SP_ReportDetailSale_169"), 1), QString());
+        QCOMPARE(
+            rows(QStringLiteral("Tbl_TempDetailSale169"),
+                 QStringLiteral("FactorNo, KharidarName, KharidarLastNameSherkatName, KharidarPerCityCode")),
+            QStringLiteral("1:علی:احمدی:021 2:-:شرکت نمونه:- 7:مشتری گذری:مشتری گذری:031 3:علی:احمدی:-"));
+    }
 };
 
 QTEST_MAIN(tst_DiskProvision169)
