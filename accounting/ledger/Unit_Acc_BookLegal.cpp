@@ -16,6 +16,7 @@
 #include "ledger/Unit_Acc_CashCircuit.h"
 #include "ledger/Unit_Acc_CashReport.h"
 #include "ledger/Unit_Acc_ControlEssenceAccount.h"
+#include "ledger/Unit_Acc_CreateDiskProvision169.h"
 #include "ledger/Unit_Acc_Decomposition.h"
 #include "ledger/Unit_Acc_DocumentCashManagement.h"
 #include "ledger/Unit_Acc_ReportAccounts.h"
@@ -378,5 +379,6 @@ void pRegisterLedgerForms()
     pRegisterDocumentCashManagement();
     pRegisterDecomposition();
     pRegisterControlEssenceAccount();
+    pRegisterCreateDiskProvision169();
     pRegisterWorkCardChronogram();
 }
