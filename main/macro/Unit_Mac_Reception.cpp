@@ -282,6 +282,14 @@ MacroOutcome fReceive(const QVariantMap &macro, MacroSend send, const QList<QVar
     return outcome;
 }
 
+MacroOutcome fReceiveOutside(const QVariantMap &macro, const QString &from, const QString &to)
+{
+    QSqlQuery query = fOpenQuery(QStringLiteral("SELECT dbo.SP_Mac_ReceiveDataFromPelorinSystem(?, ?, ?)"),
+                                 {macro.value(QStringLiteral("RowId")).toInt(), from, to});
+    if (!query.next() || query.value(0).toInt() == 0) return {};
+    return fIssue(macro, MacroSend::Workbook);
+}
+
 QList<QVariantMap> fSaleDocumentRows(const QVariantMap &macro, const QString &from, const QString &to)
 {
     return fSales().fSaleDocumentRows(macro.value(QStringLiteral("RefProcess")).toInt(),

@@ -51,6 +51,9 @@ int fStage(const QVariantMap &macro, const QList<QVariantMap> &rows, QStringList
 MacroOutcome fIssue(const QVariantMap &macro, MacroSend send);
 // A whole reception: the rows staged and issued (nothing issued when no row was staged).
 MacroOutcome fReceive(const QVariantMap &macro, MacroSend send, const QList<QVariantMap> &rows);
+// The outside system's lines between two dates (no end date: all from the start) staged for the template
+// on the server (dbo.SP_Mac_ReceiveDataFromPelorinSystem) and issued as a workbook's are.
+MacroOutcome fReceiveOutside(const QVariantMap &macro, const QString &from, const QString &to);
 // The rows of the sale documents and shop invoices between two dates, from the sales module.
 QList<QVariantMap> fSaleDocumentRows(const QVariantMap &macro, const QString &from, const QString &to);
 QList<QVariantMap> fShopInvoiceRows(const QString &from, const QString &to);

@@ -56,6 +56,11 @@ TForm_Mac_SendDataMacro::TForm_Mac_SendDataMacro(QWidget *parent) : QDialog(pare
     }
     ComboBox_Macro->setCurrentIndex(-1);
 
+    MyEdit_FromDateOutside = fDateEdit(this, "MyEdit_FromDateOutside");
+    MyEdit_ToDateOutside = fDateEdit(this, "MyEdit_ToDateOutside");
+    MyEdit_ToDateOutside->clear();
+    Button_Outside = new QPushButton(QStringLiteral("فراخوانی از سیستم جانبی"), this);
+    Button_Outside->setObjectName(QStringLiteral("Button_Outside"));
     MyEdit_FromDateSale = fDateEdit(this, "MyEdit_FromDateSale");
     MyEdit_ToDateSale = fDateEdit(this, "MyEdit_ToDateSale");
     Button_Sale = new QPushButton(QStringLiteral("فراخوانی از فروش"), this);
@@ -69,6 +74,11 @@ TForm_Mac_SendDataMacro::TForm_Mac_SendDataMacro(QWidget *parent) : QDialog(pare
 
     auto *top = new QFormLayout;
     top->addRow(QStringLiteral("انتخاب الگو :"), ComboBox_Macro);
+    auto *outside = new QGroupBox(QStringLiteral("دریافت از سیستم های جانبی"), this);
+    auto *outsideLayout = new QFormLayout(outside);
+    outsideLayout->addRow(QStringLiteral("از تـاريـخ :"), MyEdit_FromDateOutside);
+    outsideLayout->addRow(QStringLiteral("تا تـاريـخ :"), MyEdit_ToDateOutside);
+    outsideLayout->addRow(Button_Outside);
     auto *sale = new QGroupBox(QStringLiteral("دریافت از سیستم فروش"), this);
     auto *saleLayout = new QFormLayout(sale);
     saleLayout->addRow(QStringLiteral("از تـاريـخ :"), MyEdit_FromDateSale);
@@ -82,15 +92,17 @@ TForm_Mac_SendDataMacro::TForm_Mac_SendDataMacro(QWidget *parent) : QDialog(pare
     excelLayout->addWidget(Button_Excel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(outside);
     layout->addWidget(sale);
     layout->addWidget(excel);
     layout->addWidget(exit, 0, Qt::AlignLeft);
 
+    connect(Button_Outside, &QPushButton::clicked, this, &TForm_Mac_SendDataMacro::pReceiveOutside);
     connect(Button_Excel, &QPushButton::clicked, this, &TForm_Mac_SendDataMacro::pReceiveExcel);
     connect(Button_Sale, &QPushButton::clicked, this, &TForm_Mac_SendDataMacro::pReceiveSale);
     connect(Button_Store, &QPushButton::clicked, this, &TForm_Mac_SendDataMacro::pReceiveStore);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-    resize(520, 320);
+    resize(520, 440);
 }
 
 QVariantMap TForm_Mac_SendDataMacro::fMacro()
@@ -129,6 +141,26 @@ void TForm_Mac_SendDataMacro::pTell(const MacroOutcome &outcome)
     Form_MyMsgDialog()->MyDialog(QString(), QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
                                  lines.join(u'\n'), QString(), QString(), TypeAlarm::msgError,
                                  TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+}
+
+void TForm_Mac_SendDataMacro::pReceiveOutside()
+{
+    const QVariantMap macro = fMacro();
+    if (macro.isEmpty()) return;
+    if (!fValidSolarDate(MyEdit_FromDateOutside->text())) {
+        pMsgInvalid(QStringLiteral("از تاریخ"));
+        return;
+    }
+    if (!fValidSolarDate(MyEdit_ToDateOutside->text())) {
+        pMsgInvalid(QStringLiteral("تا تاریخ"));
+        return;
+    }
+    try {
+        WaitCursor wait;
+        pTell(MacroReception::fReceiveOutside(macro, MyEdit_FromDateOutside->text(), MyEdit_ToDateOutside->text()));
+    } catch (const SqlError &) {
+        pMsgError(QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!"));
+    }
 }
 
 void TForm_Mac_SendDataMacro::pReceiveExcel()

@@ -19,12 +19,16 @@ public:
     explicit TForm_Mac_SendDataMacro(QWidget *parent = nullptr);
 
     QComboBox *ComboBox_Macro;
+    TMyEdit *MyEdit_FromDateOutside;
+    TMyEdit *MyEdit_ToDateOutside;
+    QPushButton *Button_Outside;
     TMyEdit *MyEdit_FromDateSale;
     TMyEdit *MyEdit_ToDateSale;
     QPushButton *Button_Excel;
     QPushButton *Button_Sale;
     QPushButton *Button_Store;
 
+    void pReceiveOutside();
     void pReceiveExcel();
     void pReceiveSale();
     void pReceiveStore();

@@ -358,6 +358,34 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT Title FROM Tbl_Mac_SetupMacro")), QStringLiteral("الگوی فروش"));
     }
 
+    // The outside system's lines of the date range received as a workbook's are; the window refuses an
+    // empty end date.
+    void outsideSystemReceived()
+    {
+        const int rowId = fAddTemplate();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Mac_OutsideSystemRows (Company, Row, KindOfService, DocumentNo, DocumentDate, "
+            "CustomerCode, CodeObject, RNScruple, Qty, Rate) VALUES (1, 1, 1, 40, '1403/03/01', '100', '1001', 1, 4,"
+            " 900), (1, 1, 1, 41, '1403/05/01', '100', '1002', 1, 1, 900), (2, 1, 1, 42, '1403/03/01', '100',"
+            " '1001', 1, 1, 900)")));
+        const MacroOutcome outcome = MacroReception::fReceiveOutside(MacroReception::fTemplate(rowId),
+                                                                     QStringLiteral("1403/03/01"),
+                                                                     QStringLiteral("1403/04/01"));
+        QCOMPARE(fRefusals(outcome), QString());
+        QCOMPARE(outcome.Documents, 1);
+        QCOMPARE(fSaleDocuments(), QStringLiteral("1 2 100: 1x4"));
+        QCOMPARE(fNotes(), QStringLiteral("1124 1: 1x4"));
+
+        TForm_Mac_SendDataMacro window;
+        window.ComboBox_Macro->setCurrentIndex(window.ComboBox_Macro->findData(rowId));
+        window.MyEdit_FromDateOutside->setText(QStringLiteral("1403/03/01"));
+        window.pReceiveOutside();
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u'/').contains(QStringLiteral("تا تاریخ")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'/')));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Mac_OutsideSystemRows")));
+    }
+
     // The reception window: no template chosen is told; a workbook chosen through the file dialog is received
     // and its refusals told with their details.
     void receptionWindow()
