@@ -63,7 +63,8 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
     " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
     " SELECT row_number() OVER (), 1, 500, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[3, 5, 6]) u;"
-    "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind = 1124;");
+    "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind = 1124;"
+    "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1;");
 
 const QString Clear = QStringLiteral(
     "DELETE FROM Tbl_Mac_TempImportFromExcel; DELETE FROM Tbl_Mac_SetupMacro;"
@@ -266,6 +267,25 @@ private Q_SLOTS:
         // A template made in another's name is refused.
         QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title) VALUES (3, 1, 'x')"))
                      .isEmpty());
+    }
+
+    // Outside the primary company templates are edited, never made or deleted, whatever the writer.
+    void primaryCompanyMakesTemplates()
+    {
+        fAddTemplate();
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = 1")));
+        pActAs(Clerk);
+        const QString insert = fUserMessage(
+            QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title) VALUES (3, 1, 'x')"));
+        const QString remove = fUserMessage(QStringLiteral("DELETE FROM Tbl_Mac_SetupMacro"));
+        const QString edit = fUserMessage(QStringLiteral("UPDATE Tbl_Mac_SetupMacro SET Title = 'دیگر'"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1")));
+        QVERIFY2(insert.contains(QStringLiteral("اين رکورد قابل ایجاد نمي باشد.")), qPrintable(insert));
+        QVERIFY2(remove.contains(QStringLiteral("اين رکورد قابل حذف نمي باشد.")), qPrintable(remove));
+        QCOMPARE(edit, QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Title, ',') FROM Tbl_Mac_SetupMacro")), QStringLiteral("دیگر"));
     }
 
     // A workbook's documents: the goods document made, confirmed and delivered from the template's warehouse,
