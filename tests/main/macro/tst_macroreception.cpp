@@ -356,6 +356,35 @@ private Q_SLOTS:
         QCOMPARE(receive().Staged, 0);
     }
 
+    // The shop's invoices of the date range become sale documents of the template's form, delivered; an
+    // invoice received before is refused, not made again.
+    void shopInvoicesReceived()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_Store_HeadDocument (Id, Company, RecNo_FiscalYear, DocumentNo, DocumentDate,"
+            " RecNo_Customer) VALUES (1, 1, 1, 55, '1403/02/05', 100), (2, 1, 1, 56, '1403/06/05', 100);"
+            "INSERT INTO Sal.Tbl_Store_DetailDocument (Id_Tbl_Store_HeadDocument, Company, Row, RecNo_Object,"
+            " RecNo_Scruple, Qty, Rate) VALUES (1, 1, 1, 1, 101, 2, 700), (2, 1, 1, 2, 101, 1, 700);")));
+        const QVariantMap macro = MacroReception::fTemplate(fAddTemplate());
+        const auto receive = [&] {
+            return MacroReception::fReceive(macro, MacroSend::ShopInvoices,
+                                            MacroReception::fShopInvoiceRows(QStringLiteral("1403/02/01"),
+                                                                             QStringLiteral("1403/02/30")));
+        };
+        const MacroOutcome outcome = receive();
+        QCOMPARE(fRefusals(outcome), QString());
+        QCOMPARE(outcome.Documents, 1);
+        QCOMPARE(fSaleDocuments(), QStringLiteral("1 2 100: 1x2"));
+        QCOMPARE(fNotes(), QStringLiteral("1124 1: 1x2"));
+        const MacroOutcome again = receive();
+        QCOMPARE(again.Documents, 0);
+        QCOMPARE(again.Refused.size(), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("1"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "DELETE FROM Sal.Tbl_Store_DetailDocument; DELETE FROM Sal.Tbl_Store_HeadDocument;")));
+    }
+
     // Without the reception right the server refuses every staging row, so nothing is received; without the
     // templates right no template is written, whatever the writer.
     void rightsHeldByTheServer()
