@@ -123,27 +123,13 @@ QVariantMap fTemplate(int rowId)
 
 bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error)
 {
-    rows.clear();
-    XlsxWorkbook book;
-    if (!fReadXlsx(path, book, error)) return false;
-    if (book.sheets.isEmpty()) {
-        error = QStringLiteral("no sheet");
-        return false;
-    }
-    const XlsxSheet &sheet = book.sheets.first();
-    static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
-    static const QRegularExpression blanks(QStringLiteral("[\\t\\r\\n\\x{0} ]"));
-    const auto cell = [&sheet](int row, int column) {
-        return fCellText(sheet, row, column).remove(column == DescriptionColumn ? unseen : blanks);
-    };
-    // Rows 1 to 3 are headings; the data ends before the first row without a number or a date.
-    for (int row = 3; row < sheet.rowCount() && rows.size() < MaxRows; ++row) {
-        if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
-        QVariantMap line;
-        for (int column = 0; column < fColumns().size(); ++column)
-            line.insert(fColumns()[column], cell(row, column));
-        if (line.value(QStringLiteral("Row")).toString().isEmpty()) line.insert(QStringLiteral("Row"), row + 1);
-        rows << line;
+    // Column F, the line's own number, stands for the sheet row where it is given.
+    QStringList keys = fColumns();
+    keys[5] = QStringLiteral("LineRow");
+    if (!fReadDocumentSheet(path, keys, DescriptionColumn, MaxRows, rows, error)) return false;
+    for (QVariantMap &row : rows) {
+        const QString line = row.take(QStringLiteral("LineRow")).toString();
+        if (!line.isEmpty()) row.insert(QStringLiteral("Row"), line);
     }
     return true;
 }
