@@ -173,8 +173,17 @@ int fStage(const QVariantMap &macro, const QList<QVariantMap> &rows, QStringList
     return staged;
 }
 
+QString fMissingProcess(const QVariantMap &macro, MacroSend send)
+{
+    if (send == MacroSend::SaleDocuments)
+        return macro.value(QStringLiteral("IsUseClr")).toInt() == 1 ? QString() : QStringLiteral("اعمال فرایند انبار");
+    return macro.value(QStringLiteral("IsUseSal")).toInt() == 1 ? QString() : QStringLiteral("اعمال فرایند فروش");
+}
+
 MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
 {
+    const QString missing = fMissingProcess(macro, send);
+    if (!missing.isEmpty()) throw SqlError(missing + QStringLiteral(" را انتخاب کنيد."));
     MacroOutcome outcome;
     IMacroSales &sales = fSales();
     struct Document

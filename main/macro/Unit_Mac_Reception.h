@@ -46,8 +46,11 @@ bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error
 // Empties the user's staging rows and stages the rows with the template's references, each row on its own:
 // one that the server refuses is told in failures and the others go on. Returns the rows staged.
 int fStage(const QVariantMap &macro, const QList<QVariantMap> &rows, QStringList &failures);
+// The process the template must apply for the send kind and does not ("اعمال فرایند فروش" for documents
+// to make, "اعمال فرایند انبار" for sale documents to deliver); empty when it applies it.
+QString fMissingProcess(const QVariantMap &macro, MacroSend send);
 // Issues the user's staged documents of the send kind, one transaction each, and empties the staging rows.
-// Throws SqlError when the sales module is not part of the program or the staging rows cannot be read.
+// Throws SqlError when the template does not apply the send kind's process, the sales module is not part of the program or the staging rows cannot be read.
 MacroOutcome fIssue(const QVariantMap &macro, MacroSend send);
 // A whole reception: the rows staged and issued (nothing issued when no row was staged).
 MacroOutcome fReceive(const QVariantMap &macro, MacroSend send, const QList<QVariantMap> &rows);

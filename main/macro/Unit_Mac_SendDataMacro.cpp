@@ -105,7 +105,7 @@ TForm_Mac_SendDataMacro::TForm_Mac_SendDataMacro(QWidget *parent) : QDialog(pare
     resize(520, 440);
 }
 
-QVariantMap TForm_Mac_SendDataMacro::fMacro()
+QVariantMap TForm_Mac_SendDataMacro::fMacro(MacroSend send)
 {
     QVariantMap macro;
     if (ComboBox_Macro->currentIndex() >= 0) {
@@ -116,8 +116,14 @@ QVariantMap TForm_Mac_SendDataMacro::fMacro()
             return {};
         }
     }
-    if (macro.isEmpty()) pMsgError(QStringLiteral("الگو انتخاب نشده!"));
-    return macro;
+    if (macro.isEmpty()) {
+        pMsgError(QStringLiteral("الگو انتخاب نشده!"));
+        return {};
+    }
+    const QString missing = MacroReception::fMissingProcess(macro, send);
+    if (missing.isEmpty()) return macro;
+    pMsgSelect(missing);
+    return {};
 }
 
 bool TForm_Mac_SendDataMacro::fDates()
@@ -145,7 +151,7 @@ void TForm_Mac_SendDataMacro::pTell(const MacroOutcome &outcome)
 
 void TForm_Mac_SendDataMacro::pReceiveOutside()
 {
-    const QVariantMap macro = fMacro();
+    const QVariantMap macro = fMacro(MacroSend::Workbook);
     if (macro.isEmpty()) return;
     if (!fValidSolarDate(MyEdit_FromDateOutside->text())) {
         pMsgInvalid(QStringLiteral("از تاریخ"));
@@ -165,7 +171,7 @@ void TForm_Mac_SendDataMacro::pReceiveOutside()
 
 void TForm_Mac_SendDataMacro::pReceiveExcel()
 {
-    const QVariantMap macro = fMacro();
+    const QVariantMap macro = fMacro(MacroSend::Workbook);
     if (macro.isEmpty()) return;
     const QString path = fOpenFileDialog(this, QStringLiteral("فراخوانی از اکسل"), FileFilter::fWorkbook());
     if (path.isEmpty()) return;
@@ -186,7 +192,7 @@ void TForm_Mac_SendDataMacro::pReceiveExcel()
 
 void TForm_Mac_SendDataMacro::pReceiveSale()
 {
-    const QVariantMap macro = fMacro();
+    const QVariantMap macro = fMacro(MacroSend::SaleDocuments);
     if (macro.isEmpty() || !fDates()) return;
     try {
         WaitCursor wait;
@@ -201,7 +207,7 @@ void TForm_Mac_SendDataMacro::pReceiveSale()
 
 void TForm_Mac_SendDataMacro::pReceiveStore()
 {
-    const QVariantMap macro = fMacro();
+    const QVariantMap macro = fMacro(MacroSend::ShopInvoices);
     if (macro.isEmpty() || !fDates()) return;
     try {
         WaitCursor wait;

@@ -10,6 +10,7 @@ class QComboBox;
 class QPushButton;
 class TMyEdit;
 struct MacroOutcome;
+enum class MacroSend;
 
 class TForm_Mac_SendDataMacro : public QDialog
 {
@@ -34,8 +35,8 @@ public:
     void pReceiveStore();
 
 private:
-    // The chosen template; empty (told) when none is chosen.
-    QVariantMap fMacro();
+    // The chosen template; empty (told) when none is chosen or it does not apply the send kind's process.
+    QVariantMap fMacro(MacroSend send);
     bool fDates();
     void pTell(const MacroOutcome &outcome);
 };

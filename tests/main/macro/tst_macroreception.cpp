@@ -435,14 +435,22 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Mac_OutsideSystemRows")));
     }
 
-    // The reception window: no template chosen is told; a workbook chosen through the file dialog is received
+    // The reception window: no template chosen is told, nor one that does not apply the sales process; a workbook chosen through the file dialog is received
     // and its refusals told with their details.
     void receptionWindow()
     {
         const int rowId = fAddTemplate();
+        const int noSale = fValue(QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title, IsUseClr, "
+                                                 "IsUseSal) VALUES (3, 1, 'بی فروش', 1, 0) RETURNING RowId"))
+                               .toInt();
         TForm_Mac_SendDataMacro window;
         window.pReceiveExcel();
         QVERIFY(ScriptedResponder::shownSummaries().join(u'/').contains(QStringLiteral("الگو انتخاب نشده!")));
+        ScriptedResponder::clear();
+        // A template that does not apply the sales process makes no documents.
+        window.ComboBox_Macro->setCurrentIndex(window.ComboBox_Macro->findData(noSale));
+        window.pReceiveExcel();
+        QVERIFY(ScriptedResponder::shownSummaries().join(u'/').contains(QStringLiteral("اعمال فرایند فروش را انتخاب کنيد.")));
         ScriptedResponder::clear();
         window.ComboBox_Macro->setCurrentIndex(window.ComboBox_Macro->findData(rowId));
         QTemporaryDir dir;
