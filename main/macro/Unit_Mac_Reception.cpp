@@ -19,12 +19,12 @@ constexpr int MaxRows = 2000000;
 const QStringList &fColumns()
 {
     static const QStringList columns{
-        QStringLiteral("DocumentNo"), QStringLiteral("DocumentDate"), QStringLiteral("FinalNo"),
-        QStringLiteral("CustomerCode"), QStringLiteral("CodeProject"), QStringLiteral("Row"),
-        QStringLiteral("KindOfService"), QStringLiteral("BarCode"), QStringLiteral("CodeObject"),
-        QStringLiteral("MethodsCode"), QStringLiteral("RNScruple"), QStringLiteral("Qty"),
-        QStringLiteral("Rate"), QStringLiteral("CodeValuta"), QStringLiteral("Des"),
-        QStringLiteral("CodeObject1"), QStringLiteral("Qty1"), QStringLiteral("CodeObject2"),
+        QStringLiteral("DocumentNo"),    QStringLiteral("DocumentDate"), QStringLiteral("FinalNo"),
+        QStringLiteral("CustomerCode"),  QStringLiteral("CodeProject"),  QStringLiteral("Row"),
+        QStringLiteral("KindOfService"), QStringLiteral("BarCode"),      QStringLiteral("CodeObject"),
+        QStringLiteral("MethodsCode"),   QStringLiteral("RNScruple"),    QStringLiteral("Qty"),
+        QStringLiteral("Rate"),          QStringLiteral("CodeValuta"),   QStringLiteral("Des"),
+        QStringLiteral("CodeObject1"),   QStringLiteral("Qty1"),         QStringLiteral("CodeObject2"),
         QStringLiteral("Qty2")};
     return columns;
 }
@@ -61,9 +61,9 @@ const QList<QPair<QString, QString>> &fStaged()
 const QStringList &fTemplateColumns()
 {
     static const QStringList columns{
-        QStringLiteral("RefPeriod"),     QStringLiteral("RefActivity"),   QStringLiteral("RefStation"),
-        QStringLiteral("RefShift"),      QStringLiteral("RefCellarUse"),  QStringLiteral("RefCellarPro"),
-        QStringLiteral("RefProcess"),    QStringLiteral("RefForm"),       QStringLiteral("RefSaleCenter"),
+        QStringLiteral("RefPeriod"),     QStringLiteral("RefActivity"),     QStringLiteral("RefStation"),
+        QStringLiteral("RefShift"),      QStringLiteral("RefCellarUse"),    QStringLiteral("RefCellarPro"),
+        QStringLiteral("RefProcess"),    QStringLiteral("RefForm"),         QStringLiteral("RefSaleCenter"),
         QStringLiteral("RefSaleMethod"), QStringLiteral("RefDeliverySite"), QStringLiteral("isUsePor"),
         QStringLiteral("IsUseClr"),      QStringLiteral("IsUseSal")};
     return columns;
@@ -74,9 +74,12 @@ QString fNumberText(QString text)
 {
     for (QChar &c : text) {
         const ushort u = c.unicode();
-        if (u >= 0x06F0 && u <= 0x06F9) c = QChar(u'0' + (u - 0x06F0));
-        else if (u >= 0x0660 && u <= 0x0669) c = QChar(u'0' + (u - 0x0660));
-        else if (u == 0x066B) c = u'.';
+        if (u >= 0x06F0 && u <= 0x06F9)
+            c = QChar(u'0' + (u - 0x06F0));
+        else if (u >= 0x0660 && u <= 0x0669)
+            c = QChar(u'0' + (u - 0x0660));
+        else if (u == 0x066B)
+            c = u'.';
     }
     return text.remove(u',').remove(QChar(0x066C));
 }
@@ -113,8 +116,8 @@ QVariantMap fTemplate(int rowId)
     for (int i = 0; i < record.count(); ++i) {
         const QString name = record.fieldName(i);
         QString key = name;
-        for (const QString &column : fTemplateColumns() + QStringList{QStringLiteral("RowId"),
-                                                                       QStringLiteral("Title")})
+        for (const QString &column :
+             fTemplateColumns() + QStringList{QStringLiteral("RowId"), QStringLiteral("Title")})
             if (column.compare(name, Qt::CaseInsensitive) == 0) key = column;
         macro.insert(key, query.value(i));
     }
@@ -158,8 +161,7 @@ int fStage(const QVariantMap &macro, const QList<QVariantMap> &rows, QStringList
             bound << macro.value(column, 0).toInt();
         for (const auto &[column, type] : fStaged()) {
             const QString text = row.value(column).toString().trimmed();
-            bound << (type == QLatin1String("varchar") ? text
-                                                       : fNumberText(text));
+            bound << (type == QLatin1String("varchar") ? text : fNumberText(text));
         }
         try {
             pExecSQL(sql, bound);
@@ -176,8 +178,10 @@ int fStage(const QVariantMap &macro, const QList<QVariantMap> &rows, QStringList
 QString fMissingProcess(const QVariantMap &macro, MacroSend send)
 {
     if (send == MacroSend::SaleDocuments)
-        return macro.value(QStringLiteral("IsUseClr")).toInt() == 1 ? QString() : QStringLiteral("اعمال فرایند انبار");
-    return macro.value(QStringLiteral("IsUseSal")).toInt() == 1 ? QString() : QStringLiteral("اعمال فرایند فروش");
+        return macro.value(QStringLiteral("IsUseClr")).toInt() == 1 ? QString()
+                                                                    : QStringLiteral("اعمال فرایند انبار");
+    return macro.value(QStringLiteral("IsUseSal")).toInt() == 1 ? QString()
+                                                                : QStringLiteral("اعمال فرایند فروش");
 }
 
 MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
@@ -203,11 +207,11 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
                            "AutoNumber"),
             {Session.CompanyCode, Session.UserCode});
         static const QStringList keys{
-            QStringLiteral("Row"),         QStringLiteral("KindOfService"), QStringLiteral("DocumentNo"),
-            QStringLiteral("DocumentDate"), QStringLiteral("FinalNo"),      QStringLiteral("CustomerCode"),
-            QStringLiteral("CodeProject"), QStringLiteral("Des"),           QStringLiteral("CodeObject"),
-            QStringLiteral("BarCode"),     QStringLiteral("Qty"),           QStringLiteral("Rate"),
-            QStringLiteral("RNScruple"),   QStringLiteral("CodeValuta"),    QStringLiteral("RefSale")};
+            QStringLiteral("Row"),          QStringLiteral("KindOfService"), QStringLiteral("DocumentNo"),
+            QStringLiteral("DocumentDate"), QStringLiteral("FinalNo"),       QStringLiteral("CustomerCode"),
+            QStringLiteral("CodeProject"),  QStringLiteral("Des"),           QStringLiteral("CodeObject"),
+            QStringLiteral("BarCode"),      QStringLiteral("Qty"),           QStringLiteral("Rate"),
+            QStringLiteral("RNScruple"),    QStringLiteral("CodeValuta"),    QStringLiteral("RefSale")};
         QMap<QString, int> index;
         while (query.next()) {
             QVariantMap row;
@@ -222,7 +226,9 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
             if (!index.contains(key)) {
                 index.insert(key, documents.size());
                 documents.append({row.value(QStringLiteral("DocumentNo")).toInt(),
-                                  row.value(QStringLiteral("DocumentDate")).toString(), refSale, {}});
+                                  row.value(QStringLiteral("DocumentDate")).toString(),
+                                  refSale,
+                                  {}});
             }
             documents[index.value(key)].Rows << row;
             ++outcome.Staged;
@@ -235,7 +241,8 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
             outcome.Refused << MacroRefusal{row, document.DocumentNo, document.DocumentDate, text};
         };
         // A line dated outside the fiscal year is told, not passed over in silence.
-        if (document.DocumentDate < Session.FiscalYearStart || document.DocumentDate > Session.FiscalYearEnd) {
+        if (document.DocumentDate < Session.FiscalYearStart ||
+            document.DocumentDate > Session.FiscalYearEnd) {
             refuse(firstRow, QStringLiteral("تاریخ ورودی باید در محدوده سال مالی باشد."));
             continue;
         }
@@ -249,7 +256,8 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
                 }
             } else {
                 int recNo = 0;
-                const QList<QVariantMap> refused = sales.fReceiveDocument(macro, document.Rows, deliver, recNo);
+                const QList<QVariantMap> refused =
+                    sales.fReceiveDocument(macro, document.Rows, deliver, recNo);
                 if (!refused.isEmpty()) {
                     for (const QVariantMap &r : refused)
                         refuse(r.value(QStringLiteral("row")).toInt(),

@@ -29,10 +29,10 @@ struct MacroRefusal
 
 struct MacroOutcome
 {
-    int Staged = 0;                // rows staged
-    int Documents = 0;             // documents made (or delivered)
-    QList<MacroRefusal> Refused;   // the documents' refusals, by their rows
-    QStringList StagingFailures;   // rows that could not be staged, with the reason
+    int Staged = 0;              // rows staged
+    int Documents = 0;           // documents made (or delivered)
+    QList<MacroRefusal> Refused; // the documents' refusals, by their rows
+    QStringList StagingFailures; // rows that could not be staged, with the reason
 };
 
 namespace MacroReception {
@@ -50,7 +50,8 @@ int fStage(const QVariantMap &macro, const QList<QVariantMap> &rows, QStringList
 // to make, "اعمال فرایند انبار" for sale documents to deliver); empty when it applies it.
 QString fMissingProcess(const QVariantMap &macro, MacroSend send);
 // Issues the user's staged documents of the send kind, one transaction each, and empties the staging rows.
-// Throws SqlError when the template does not apply the send kind's process, the sales module is not part of the program or the staging rows cannot be read.
+// Throws SqlError when the template does not apply the send kind's process, the sales module is not part of
+// the program or the staging rows cannot be read.
 MacroOutcome fIssue(const QVariantMap &macro, MacroSend send);
 // A whole reception: the rows staged and issued (nothing issued when no row was staged).
 MacroOutcome fReceive(const QVariantMap &macro, MacroSend send, const QList<QVariantMap> &rows);

@@ -46,9 +46,10 @@ TForm_Mac_SendDataMacro::TForm_Mac_SendDataMacro(QWidget *parent) : QDialog(pare
     ComboBox_Macro = new QComboBox(this);
     ComboBox_Macro->setObjectName(QStringLiteral("ComboBox_Macro"));
     try {
-        QSqlQuery query = fOpenQuery(QStringLiteral("SELECT RowId, Title FROM Tbl_Mac_SetupMacro WHERE Company = ?"
-                                                    " AND UserID = ? ORDER BY RowId"),
-                                     {Session.CompanyCode, Session.UserCode});
+        QSqlQuery query =
+            fOpenQuery(QStringLiteral("SELECT RowId, Title FROM Tbl_Mac_SetupMacro WHERE Company = ?"
+                                      " AND UserID = ? ORDER BY RowId"),
+                       {Session.CompanyCode, Session.UserCode});
         while (query.next())
             ComboBox_Macro->addItem(query.value(1).toString(), query.value(0).toInt());
     } catch (const SqlError &error) {
@@ -128,7 +129,8 @@ QVariantMap TForm_Mac_SendDataMacro::fMacro(MacroSend send)
 
 bool TForm_Mac_SendDataMacro::fDates()
 {
-    if (fValidSolarDate(MyEdit_FromDateSale->text()) && fValidSolarDate(MyEdit_ToDateSale->text())) return true;
+    if (fValidSolarDate(MyEdit_FromDateSale->text()) && fValidSolarDate(MyEdit_ToDateSale->text()))
+        return true;
     pMsgInvalid(QStringLiteral("تاریخ"));
     return false;
 }
@@ -163,7 +165,8 @@ void TForm_Mac_SendDataMacro::pReceiveOutside()
     }
     try {
         WaitCursor wait;
-        pTell(MacroReception::fReceiveOutside(macro, MyEdit_FromDateOutside->text(), MyEdit_ToDateOutside->text()));
+        pTell(MacroReception::fReceiveOutside(macro, MyEdit_FromDateOutside->text(),
+                                              MyEdit_ToDateOutside->text()));
     } catch (const SqlError &) {
         pMsgError(QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!"));
     }

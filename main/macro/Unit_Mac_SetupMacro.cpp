@@ -66,7 +66,8 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
             " LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = m.Company AND sm.RecNo = m.RefSaleMethod"
             " LEFT JOIN Sal.Tbl_DefineSaleCenter sc ON sc.Company = m.Company AND sc.RecNo = m.RefSaleCenter"
             " LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = sc.Company AND cc.RecNo = sc.RefFormal"
-            " LEFT JOIN Sal.Tbl_DefineDeliverySite ds ON ds.Company = m.Company AND ds.RecNo = m.RefDeliverySite"
+            " LEFT JOIN Sal.Tbl_DefineDeliverySite ds ON ds.Company = m.Company AND ds.RecNo = "
+            "m.RefDeliverySite"
             " WHERE m.Company = ? AND m.UserID = ? ORDER BY m.RowId"),
         {Session.CompanyCode, Session.UserCode});
 
@@ -106,7 +107,8 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
                                     this);
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *fields = new QFormLayout;
     auto *title = new QHBoxLayout;
     title->addWidget(MyEdit_Title, 1);
@@ -124,9 +126,10 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
     flags->addWidget(CheckBox_IsUseSal);
     flags->addStretch();
     fields->addRow(flags);
-    auto *note = new QLabel(QStringLiteral("با انتخاب فرایند فروش ، فاکتور فروش و حواله تحویل فروش کالا به صورت "
-                                           "اتومات  صادر خواهد شد"),
-                            this);
+    auto *note =
+        new QLabel(QStringLiteral("با انتخاب فرایند فروش ، فاکتور فروش و حواله تحویل فروش کالا به صورت "
+                                  "اتومات  صادر خواهد شد"),
+                   this);
     note->setStyleSheet(QStringLiteral("color: red"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -241,17 +244,19 @@ void TForm_Mac_SetupMacro::pSave()
                               Session.CompanyCode,
                               Session.UserCode};
     if (vNew) {
-        QSqlQuery query = fOpenQuery(QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (Title, Separator, IsActive, RefCellarPro,"
-                                          " RefProcess, RefForm, RefSaleCenter, RefSaleMethod, RefDeliverySite,"
-                                          " IsUseClr, IsUseSal, Company, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                                          " ?, ?, ?, ?) RETURNING RowId"),
-                           values);
+        QSqlQuery query = fOpenQuery(
+            QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (Title, Separator, IsActive, RefCellarPro,"
+                           " RefProcess, RefForm, RefSaleCenter, RefSaleMethod, RefDeliverySite,"
+                           " IsUseClr, IsUseSal, Company, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                           " ?, ?, ?, ?) RETURNING RowId"),
+            values);
         vRowId = query.next() ? query.value(0).toInt() : 0;
     } else {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Mac_SetupMacro SET Title = ?, Separator = ?, IsActive = ?, RefCellarPro = ?,"
-                                " RefProcess = ?, RefForm = ?, RefSaleCenter = ?, RefSaleMethod = ?,"
-                                " RefDeliverySite = ?, IsUseClr = ?, IsUseSal = ? WHERE Company = ? AND UserID = ?"
-                                " AND RowId = ?"),
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Mac_SetupMacro SET Title = ?, Separator = ?, IsActive = ?, RefCellarPro = ?,"
+                     " RefProcess = ?, RefForm = ?, RefSaleCenter = ?, RefSaleMethod = ?,"
+                     " RefDeliverySite = ?, IsUseClr = ?, IsUseSal = ? WHERE Company = ? AND UserID = ?"
+                     " AND RowId = ?"),
                  values + QVariantList{vRowId});
     }
 }

@@ -34,39 +34,44 @@ public:
         const int company = Session.CompanyCode;
         switch (choice) {
         case Choice::Process:
-            return fMacroChoices(QStringLiteral(
-                             "SELECT p.RecNo, p.ProcessCode, p.ProcessName FROM Sal.Tbl_DefineProcess p"
-                             " WHERE p.Company = ? AND p.IsActive = 1 AND EXISTS (SELECT 1 FROM "
-                             "Sal.Tbl_ProcessForm f WHERE f.Company = p.Company AND f.RefProcess = p.RecNo"
-                             " AND Sal.Fun_ProcessRight(p.RecNo, f.RefForm, 'insert')) ORDER BY p.ProcessCode"),
-                         {company});
+            return fMacroChoices(
+                QStringLiteral(
+                    "SELECT p.RecNo, p.ProcessCode, p.ProcessName FROM Sal.Tbl_DefineProcess p"
+                    " WHERE p.Company = ? AND p.IsActive = 1 AND EXISTS (SELECT 1 FROM "
+                    "Sal.Tbl_ProcessForm f WHERE f.Company = p.Company AND f.RefProcess = p.RecNo"
+                    " AND Sal.Fun_ProcessRight(p.RecNo, f.RefForm, 'insert')) ORDER BY p.ProcessCode"),
+                {company});
         case Choice::Form:
-            return fMacroChoices(QStringLiteral(
-                             "SELECT f.RecNo, f.FormCode, f.FormName FROM Sal.Tbl_DefineForm f JOIN "
-                             "Sal.Tbl_ProcessForm pf ON pf.Company = f.Company AND pf.RefForm = f.RecNo"
-                             " WHERE f.Company = ? AND pf.RefProcess = ? AND Sal.Fun_ProcessRight(?, "
-                             "f.RecNo, 'insert') ORDER BY pf.Priority, f.FormCode"),
-                         {company, process, process});
+            return fMacroChoices(
+                QStringLiteral("SELECT f.RecNo, f.FormCode, f.FormName FROM Sal.Tbl_DefineForm f JOIN "
+                               "Sal.Tbl_ProcessForm pf ON pf.Company = f.Company AND pf.RefForm = f.RecNo"
+                               " WHERE f.Company = ? AND pf.RefProcess = ? AND Sal.Fun_ProcessRight(?, "
+                               "f.RecNo, 'insert') ORDER BY pf.Priority, f.FormCode"),
+                {company, process, process});
         case Choice::SaleCenter:
-            return fMacroChoices(QStringLiteral("SELECT s.RecNo, s.SaleCenterCode, c.NameCostCenter FROM "
-                                        "Sal.Tbl_DefineSaleCenter s LEFT JOIN Tbl_Acc_DefineCostCenter c ON "
-                                        "c.Company = s.Company AND c.RecNo = s.RefFormal WHERE s.Company = ?"
-                                        " ORDER BY s.SaleCenterCode"),
-                         {company});
+            return fMacroChoices(
+                QStringLiteral("SELECT s.RecNo, s.SaleCenterCode, c.NameCostCenter FROM "
+                               "Sal.Tbl_DefineSaleCenter s LEFT JOIN Tbl_Acc_DefineCostCenter c ON "
+                               "c.Company = s.Company AND c.RecNo = s.RefFormal WHERE s.Company = ?"
+                               " ORDER BY s.SaleCenterCode"),
+                {company});
         case Choice::SaleMethod:
-            return fMacroChoices(QStringLiteral("SELECT RecNo, MethodCode, MethodName FROM Sal.Tbl_DefineSaleMethod "
-                                        "WHERE Company = ? ORDER BY MethodCode"),
-                         {company});
+            return fMacroChoices(
+                QStringLiteral("SELECT RecNo, MethodCode, MethodName FROM Sal.Tbl_DefineSaleMethod "
+                               "WHERE Company = ? ORDER BY MethodCode"),
+                {company});
         case Choice::DeliverySite:
-            return fMacroChoices(QStringLiteral("SELECT RecNo, SiteCode, SiteName FROM Sal.Tbl_DefineDeliverySite "
-                                        "WHERE Company = ? ORDER BY SiteCode"),
-                         {company});
+            return fMacroChoices(
+                QStringLiteral("SELECT RecNo, SiteCode, SiteName FROM Sal.Tbl_DefineDeliverySite "
+                               "WHERE Company = ? ORDER BY SiteCode"),
+                {company});
         case Choice::Cellar:
             // Active, open for the user's documents, and not closed in the fiscal year.
             return fMacroChoices(
                 QStringLiteral(
                     "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Tbl_Clr_DefineCellar c"
-                    " WHERE c.Company = ? AND c.Active = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_PermissionCellar p"
+                    " WHERE c.Company = ? AND c.Active = 1 AND EXISTS (SELECT 1 FROM "
+                    "Tbl_Clr_PermissionCellar p"
                     " WHERE p.Company = c.Company AND p.RNCellar = c.RecNo AND p.UserID = ? AND p.Active = 1"
                     " AND p.InsertDocument = 1) AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h"
                     " WHERE h.Company = c.Company AND h.RNCellar = c.RecNo AND h.IndexDocument = 1160"
@@ -76,28 +81,31 @@ public:
         return {};
     }
 
-    QList<QVariantMap> fReceiveDocument(const QVariantMap &macro, const QList<QVariantMap> &rows, bool deliver,
-                                        int &recNo) override
+    QList<QVariantMap> fReceiveDocument(const QVariantMap &macro, const QList<QVariantMap> &rows,
+                                        bool deliver, int &recNo) override
     {
         recNo = 0;
-        const QString cellar =
-            fMacroCode(QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
-                  macro.value(QStringLiteral("RefCellarPro")));
-        const QString centre = fMacroCode(QStringLiteral("SELECT SaleCenterCode FROM Sal.Tbl_DefineSaleCenter WHERE "
-                                                    "Company = ? AND RecNo = ?"),
-                                     macro.value(QStringLiteral("RefSaleCenter")));
-        const QString method = fMacroCode(QStringLiteral("SELECT MethodCode FROM Sal.Tbl_DefineSaleMethod WHERE "
-                                                    "Company = ? AND RecNo = ?"),
-                                     macro.value(QStringLiteral("RefSaleMethod")));
-        const QString site = fMacroCode(QStringLiteral("SELECT SiteCode FROM Sal.Tbl_DefineDeliverySite WHERE "
-                                                  "Company = ? AND RecNo = ?"),
-                                   macro.value(QStringLiteral("RefDeliverySite")));
+        const QString cellar = fMacroCode(
+            QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
+            macro.value(QStringLiteral("RefCellarPro")));
+        const QString centre =
+            fMacroCode(QStringLiteral("SELECT SaleCenterCode FROM Sal.Tbl_DefineSaleCenter WHERE "
+                                      "Company = ? AND RecNo = ?"),
+                       macro.value(QStringLiteral("RefSaleCenter")));
+        const QString method =
+            fMacroCode(QStringLiteral("SELECT MethodCode FROM Sal.Tbl_DefineSaleMethod WHERE "
+                                      "Company = ? AND RecNo = ?"),
+                       macro.value(QStringLiteral("RefSaleMethod")));
+        const QString site =
+            fMacroCode(QStringLiteral("SELECT SiteCode FROM Sal.Tbl_DefineDeliverySite WHERE "
+                                      "Company = ? AND RecNo = ?"),
+                       macro.value(QStringLiteral("RefDeliverySite")));
         QList<QVariantMap> lines;
         for (const QVariantMap &row : rows) {
             QVariantMap line;
-            for (const char *key : {"Row", "DocumentNo", "DocumentDate", "CustomerCode", "CodeProject",
-                                    "KindOfService", "BarCode", "CodeObject", "RNScruple", "Qty", "CodeValuta",
-                                    "Des"})
+            for (const char *key :
+                 {"Row", "DocumentNo", "DocumentDate", "CustomerCode", "CodeProject", "KindOfService",
+                  "BarCode", "CodeObject", "RNScruple", "Qty", "CodeValuta", "Des"})
                 line.insert(QLatin1String(key), row.value(QLatin1String(key)).toString());
             // A negative price asks for the declared one, as an empty price does.
             const QString rate = row.value(QStringLiteral("Rate")).toString().trimmed();
@@ -124,16 +132,18 @@ public:
         return {};
     }
 
-    QList<QVariantMap> fSaleDocumentRows(int process, int form, const QString &from, const QString &to) override
+    QList<QVariantMap> fSaleDocumentRows(int process, int form, const QString &from,
+                                         const QString &to) override
     {
         QList<QVariantMap> rows;
         QSqlQuery query = fOpenQuery(
-            QStringLiteral("SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.FinalNo, c.CustomerCode"
-                           " FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company"
-                           " AND c.RecNo = h.RefCustomer WHERE h.Company = ? AND h.RefProcess = ? AND h.RefForm = ?"
-                           " AND h.DocumentDate BETWEEN ? AND ? AND h.IndexStatus IN (1, 2)"
-                           " AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument w WHERE w.Company = h.Company"
-                           " AND w.RefSale = h.RecNo) ORDER BY h.DocumentDate, h.DocumentNo"),
+            QStringLiteral(
+                "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.FinalNo, c.CustomerCode"
+                " FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company"
+                " AND c.RecNo = h.RefCustomer WHERE h.Company = ? AND h.RefProcess = ? AND h.RefForm = ?"
+                " AND h.DocumentDate BETWEEN ? AND ? AND h.IndexStatus IN (1, 2)"
+                " AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument w WHERE w.Company = h.Company"
+                " AND w.RefSale = h.RecNo) ORDER BY h.DocumentDate, h.DocumentNo"),
             {Session.CompanyCode, process, form, from, to});
         while (query.next())
             rows << QVariantMap{{QStringLiteral("RefSale"), query.value(0).toInt()},
@@ -165,7 +175,8 @@ public:
                 " CASE WHEN d.KindOfService = 2 THEN s.ServiceCode ELSE o.CodeObject END,"
                 " CASE WHEN d.KindOfService = 1 AND d.RecNo_Scruple = o.RNSecScruple THEN 2 ELSE 1 END,"
                 " d.Qty::text, d.Rate::text, v.CodeFormal, d.Des"
-                " FROM Sal.Tbl_Store_HeadDocument h JOIN Sal.Tbl_Store_DetailDocument d ON d.Company = h.Company"
+                " FROM Sal.Tbl_Store_HeadDocument h JOIN Sal.Tbl_Store_DetailDocument d ON d.Company = "
+                "h.Company"
                 " AND d.Id_Tbl_Store_HeadDocument = h.Id"
                 " JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RecNo_Customer"
                 " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RecNo_Object"
@@ -204,10 +215,7 @@ private:
                                .toInt();
         if (status == 1) SaleDocumentStatus::fSetStatus(recNo, SaleStatusStep::Confirm, 0, 1);
     }
-    static QString fRefusal(const SqlError &error)
-    {
-        return error.text.section(u'\n', 0, 0).trimmed();
-    }
+    static QString fRefusal(const SqlError &error) { return error.text.section(u'\n', 0, 0).trimmed(); }
 };
 } // namespace
 

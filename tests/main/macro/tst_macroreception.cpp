@@ -45,7 +45,8 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
     " VALUES (2, 1, '2', 'کالا', 0);"
     "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
-    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, 'P7', 'خریدار');"
+    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, 'P7', "
+    "'خریدار');"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
     " VALUES (1, 100, '100', 1, 7);"
     "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 100);"
@@ -66,11 +67,14 @@ const QString Fixture = QStringLiteral(
     "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind = 1124;"
     "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1;");
 
-const QString Clear = QStringLiteral(
-    "DELETE FROM Tbl_Mac_TempImportFromExcel; DELETE FROM Tbl_Mac_SetupMacro;"
-    "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-    "DELETE FROM Sal.Tbl_DocumentOrigin; DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
-    "DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1; DELETE FROM Tbl_Main_FiscalYearNumber WHERE Company = 1;");
+const QString Clear =
+    QStringLiteral("DELETE FROM Tbl_Mac_TempImportFromExcel; DELETE FROM Tbl_Mac_SetupMacro;"
+                   "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM "
+                   "Tbl_Clr_HeadDocument;"
+                   "DELETE FROM Sal.Tbl_DocumentOrigin; DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM "
+                   "Sal.Tbl_HeadDocument;"
+                   "DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1; DELETE FROM "
+                   "Tbl_Main_FiscalYearNumber WHERE Company = 1;");
 
 QString fReceiptSql(int item, const QString &qty)
 {
@@ -85,16 +89,18 @@ QString fReceiptSql(int item, const QString &qty)
 // A template of the session's user, as the window writes it; its RowId.
 int fAddTemplate(int isUseClr = 1)
 {
-    return fValue(QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title, RefCellarPro, RefProcess,"
-                                 " RefForm, RefSaleCenter, RefSaleMethod, RefDeliverySite, IsUseClr, IsUseSal)"
-                                 " VALUES (?, 1, 'الگوی فروش', 500, 1, 20, 1, 1, 1, ?, 1) RETURNING RowId"),
+    return fValue(QStringLiteral(
+                      "INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title, RefCellarPro, RefProcess,"
+                      " RefForm, RefSaleCenter, RefSaleMethod, RefDeliverySite, IsUseClr, IsUseSal)"
+                      " VALUES (?, 1, 'الگوی فروش', 500, 1, 20, 1, 1, 1, ?, 1) RETURNING RowId"),
                   {Session.UserCode, isUseClr})
         .toInt();
 }
 
 // A workbook row (columns A to O): number, date, customer, kind, item, quantity, price, description.
 QStringList fRow(const QString &no, const QString &kind, const QString &item, const QString &qty,
-                 const QString &rate, const QString &des = {}, const QString &date = QStringLiteral("1403/02/01"))
+                 const QString &rate, const QString &des = {},
+                 const QString &date = QStringLiteral("1403/02/01"))
 {
     QStringList row(19);
     row[0] = no;
@@ -127,15 +133,15 @@ QString fWorkbook(const QTemporaryDir &dir, const QList<QStringList> &rows)
 }
 
 // Goods document 7 (two rows), service document 8, and document 9 whose item does not exist.
-const QList<QStringList> Workbook{
-    fRow(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("1001"), QStringLiteral("2"),
-         QStringLiteral("1000"), QStringLiteral("دو بسته")),
-    fRow(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("1002"), QStringLiteral("3"),
-         QStringLiteral("500")),
-    fRow(QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("01"), QStringLiteral("1"),
-         QStringLiteral("2500")),
-    fRow(QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("9999"), QStringLiteral("1"),
-         QStringLiteral("100"))};
+const QList<QStringList> Workbook{fRow(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("1001"),
+                                       QStringLiteral("2"), QStringLiteral("1000"),
+                                       QStringLiteral("دو بسته")),
+                                  fRow(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("1002"),
+                                       QStringLiteral("3"), QStringLiteral("500")),
+                                  fRow(QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("01"),
+                                       QStringLiteral("1"), QStringLiteral("2500")),
+                                  fRow(QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("9999"),
+                                       QStringLiteral("1"), QStringLiteral("100"))};
 
 MacroOutcome fReceiveWorkbook(int rowId, const QList<QStringList> &rows)
 {
@@ -151,7 +157,8 @@ QString fSaleDocuments()
 {
     return fValue(QStringLiteral(
         "SELECT string_agg(concat(h.DocumentNo, ' ', h.IndexStatus, ' ', h.RefCustomer, ': ', (SELECT "
-        "string_agg(concat(d.RNObject, 'x', trim_scale(d.Qty), coalesce(' ' || nullif(d.Des, ''), '')), ', ' ORDER BY d.Row)"
+        "string_agg(concat(d.RNObject, 'x', trim_scale(d.Qty), coalesce(' ' || nullif(d.Des, ''), '')), ', ' "
+        "ORDER BY d.Row)"
         " FROM Sal.Tbl_DetailDocument d WHERE d.RefRecNo = h.RecNo)), ' | ' ORDER BY h.DocumentNo)"
         " FROM Sal.Tbl_HeadDocument h"));
 }
@@ -160,9 +167,11 @@ QString fSaleDocuments()
 QString fNotes()
 {
     return fValue(QStringLiteral(
-        "SELECT string_agg(concat(w.IndexDocument, ' ', s.DocumentNo, ': ', (SELECT string_agg(concat(d.RNObject,"
+        "SELECT string_agg(concat(w.IndexDocument, ' ', s.DocumentNo, ': ', (SELECT "
+        "string_agg(concat(d.RNObject,"
         " 'x', trim_scale(d.PriValue)), ', ' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d WHERE d.Company = "
-        "w.Company AND d.RefRecNo = w.RecNo)), ' | ' ORDER BY s.DocumentNo) FROM Tbl_Clr_HeadDocument w JOIN Sal.Tbl_HeadDocument s ON "
+        "w.Company AND d.RefRecNo = w.RecNo)), ' | ' ORDER BY s.DocumentNo) FROM Tbl_Clr_HeadDocument w JOIN "
+        "Sal.Tbl_HeadDocument s ON "
         "s.RecNo = w.RefSale WHERE w.IndexDocument = 1124"));
 }
 
@@ -199,9 +208,10 @@ private Q_SLOTS:
         ScriptedResponder::start();
         // The rights the windows check on the client, as the log-in reads them.
         pSetRightsLookup([](int userId, int company, int right) {
-            return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
-                                         "Company = ? AND StateIndex = ?"),
-                          {userId, company, right}) == QLatin1String("1");
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {userId, company, right}) == QLatin1String("1");
         });
         QVERIFY(fRun(SaleDocumentTestData::TwoCompanies + SaleDocumentTestData::CentreMethodSite +
                      SaleDocumentTestData::CustomerGroups + Fixture));
@@ -233,7 +243,8 @@ private Q_SLOTS:
         TForm_Mac_SetupMacro window;
         window.AclNew->trigger();
         window.AclOk->trigger();
-        QVERIFY(ScriptedResponder::shownSummaries().join(u'/').contains(QStringLiteral("عنوان الگو را انتخاب کنید")));
+        QVERIFY(ScriptedResponder::shownSummaries().join(u'/').contains(
+            QStringLiteral("عنوان الگو را انتخاب کنید")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Mac_SetupMacro")), QStringLiteral("0"));
         window.MyEdit_Title->setText(QStringLiteral("فروش روزانه"));
         const auto choose = [](QComboBox *box, int recNo) {
@@ -251,10 +262,11 @@ private Q_SLOTS:
         window.CheckBox_IsUseClr->setChecked(true);
         window.CheckBox_IsUseSal->setChecked(true);
         window.AclOk->trigger();
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT concat_ws(' ', UserID, Title, RefCellarPro, RefProcess, RefForm, RefSaleCenter, "
-                     "RefSaleMethod, RefDeliverySite, IsUseClr, IsUseSal, IsActive) FROM Tbl_Mac_SetupMacro")),
-                 QStringLiteral("3 فروش روزانه 500 1 20 1 1 1 1 1 1"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT concat_ws(' ', UserID, Title, RefCellarPro, RefProcess, RefForm, RefSaleCenter, "
+                "RefSaleMethod, RefDeliverySite, IsUseClr, IsUseSal, IsActive) FROM Tbl_Mac_SetupMacro")),
+            QStringLiteral("3 فروش روزانه 500 1 20 1 1 1 1 1 1"));
         QCOMPARE(window.ADO_SetupMacro->recordCount(), 1);
 
         pActAs(Second);
@@ -265,8 +277,10 @@ private Q_SLOTS:
         fUserMessage(QStringLiteral("UPDATE Tbl_Mac_SetupMacro SET Title = 'x' RETURNING RowId"), {}, &seen);
         QCOMPARE(seen, QString());
         // A template made in another's name is refused.
-        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title) VALUES (3, 1, 'x')"))
-                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(
+                 QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title) VALUES (3, 1, 'x')"))
+                 .isEmpty());
     }
 
     // Outside the primary company templates are edited, never made or deleted, whatever the writer.
@@ -285,7 +299,8 @@ private Q_SLOTS:
         QVERIFY2(insert.contains(QStringLiteral("اين رکورد قابل ایجاد نمي باشد.")), qPrintable(insert));
         QVERIFY2(remove.contains(QStringLiteral("اين رکورد قابل حذف نمي باشد.")), qPrintable(remove));
         QCOMPARE(edit, QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Title, ',') FROM Tbl_Mac_SetupMacro")), QStringLiteral("دیگر"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Title, ',') FROM Tbl_Mac_SetupMacro")),
+                 QStringLiteral("دیگر"));
     }
 
     // A workbook's documents: the goods document made, confirmed and delivered from the template's warehouse,
@@ -304,7 +319,8 @@ private Q_SLOTS:
                  qPrintable(fRefusals(outcome)));
         QCOMPARE(fSaleDocuments(), QStringLiteral("1 2 100: 1x2 دو بسته, 2x3 | 2 2 100: 5x1"));
         QCOMPARE(fNotes(), QStringLiteral("1124 1: 1x2, 2x3"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Mac_TempImportFromExcel")), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Mac_TempImportFromExcel")),
+                 QStringLiteral("0"));
 
         const MacroOutcome again = fReceiveWorkbook(rowId, Workbook.mid(0, 3));
         QCOMPARE(again.Documents, 0);
@@ -318,14 +334,14 @@ private Q_SLOTS:
     {
         const int rowId = fAddTemplate();
         const MacroOutcome outcome = fReceiveWorkbook(
-            rowId, {fRow(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("1001"), QStringLiteral("50"),
-                         QStringLiteral("1000")),
-                    fRow(QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("1001"), QStringLiteral("1"),
-                         QStringLiteral("1000"), {}, QStringLiteral("1404/02/01")),
-                    fRow(QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("1002"), QStringLiteral("یک"),
-                         QStringLiteral("1000")),
-                    fRow(QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("1002"), QStringLiteral("۲"),
-                         QStringLiteral("1,000"))});
+            rowId, {fRow(QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("1001"),
+                         QStringLiteral("50"), QStringLiteral("1000")),
+                    fRow(QStringLiteral("8"), QStringLiteral("1"), QStringLiteral("1001"),
+                         QStringLiteral("1"), QStringLiteral("1000"), {}, QStringLiteral("1404/02/01")),
+                    fRow(QStringLiteral("9"), QStringLiteral("1"), QStringLiteral("1002"),
+                         QStringLiteral("یک"), QStringLiteral("1000")),
+                    fRow(QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("1002"),
+                         QStringLiteral("۲"), QStringLiteral("1,000"))});
         QCOMPARE(outcome.Documents, 1);
         QCOMPARE(outcome.StagingFailures.size(), 1);
         QVERIFY(outcome.StagingFailures.first().startsWith(QStringLiteral(" ردیف: 6 بدلیل خطا وارد نشد : ")));
@@ -346,7 +362,8 @@ private Q_SLOTS:
         const QVariantMap macro = MacroReception::fTemplate(fAddTemplate(1));
         const auto receive = [&] {
             return MacroReception::fReceive(macro, MacroSend::SaleDocuments,
-                                            MacroReception::fSaleDocumentRows(macro, QStringLiteral("1403/01/01"),
+                                            MacroReception::fSaleDocumentRows(macro,
+                                                                              QStringLiteral("1403/01/01"),
                                                                               QStringLiteral("1403/12/29")));
         };
         const MacroOutcome delivered = receive();
@@ -367,9 +384,9 @@ private Q_SLOTS:
             " RecNo_Scruple, Qty, Rate) VALUES (1, 1, 1, 1, 101, 2, 700), (2, 1, 1, 2, 101, 1, 700);")));
         const QVariantMap macro = MacroReception::fTemplate(fAddTemplate());
         const auto receive = [&] {
-            return MacroReception::fReceive(macro, MacroSend::ShopInvoices,
-                                            MacroReception::fShopInvoiceRows(QStringLiteral("1403/02/01"),
-                                                                             QStringLiteral("1403/02/30")));
+            return MacroReception::fReceive(
+                macro, MacroSend::ShopInvoices,
+                MacroReception::fShopInvoiceRows(QStringLiteral("1403/02/01"), QStringLiteral("1403/02/30")));
         };
         const MacroOutcome outcome = receive();
         QCOMPARE(fRefusals(outcome), QString());
@@ -400,11 +417,14 @@ private Q_SLOTS:
         QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Tbl_Mac_TempImportFromExcel (UserID, Company, "
                                              "DocumentNo, DocumentDate) VALUES (6, 1, 1, '1403/02/01')"))
                      .isEmpty());
-        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title) VALUES (6, 1, 'x')"))
-                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(
+                 QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title) VALUES (6, 1, 'x')"))
+                 .isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Mac_SetupMacro SET Title = 'y'")).isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Mac_SetupMacro")).isEmpty());
-        QCOMPARE(fValue(QStringLiteral("SELECT Title FROM Tbl_Mac_SetupMacro")), QStringLiteral("الگوی فروش"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Title FROM Tbl_Mac_SetupMacro")),
+                 QStringLiteral("الگوی فروش"));
     }
 
     // The outside system's lines of the date range received as a workbook's are; the window refuses an
@@ -414,12 +434,12 @@ private Q_SLOTS:
         const int rowId = fAddTemplate();
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Mac_OutsideSystemRows (Company, Row, KindOfService, DocumentNo, DocumentDate, "
-            "CustomerCode, CodeObject, RNScruple, Qty, Rate) VALUES (1, 1, 1, 40, '1403/03/01', '100', '1001', 1, 4,"
+            "CustomerCode, CodeObject, RNScruple, Qty, Rate) VALUES (1, 1, 1, 40, '1403/03/01', '100', "
+            "'1001', 1, 4,"
             " 900), (1, 1, 1, 41, '1403/05/01', '100', '1002', 1, 1, 900), (2, 1, 1, 42, '1403/03/01', '100',"
             " '1001', 1, 1, 900)")));
-        const MacroOutcome outcome = MacroReception::fReceiveOutside(MacroReception::fTemplate(rowId),
-                                                                     QStringLiteral("1403/03/01"),
-                                                                     QStringLiteral("1403/04/01"));
+        const MacroOutcome outcome = MacroReception::fReceiveOutside(
+            MacroReception::fTemplate(rowId), QStringLiteral("1403/03/01"), QStringLiteral("1403/04/01"));
         QCOMPARE(fRefusals(outcome), QString());
         QCOMPARE(outcome.Documents, 1);
         QCOMPARE(fSaleDocuments(), QStringLiteral("1 2 100: 1x4"));
@@ -435,14 +455,15 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Mac_OutsideSystemRows")));
     }
 
-    // The reception window: no template chosen is told, nor one that does not apply the sales process; a workbook chosen through the file dialog is received
-    // and its refusals told with their details.
+    // The reception window: no template chosen is told, nor one that does not apply the sales process; a
+    // workbook chosen through the file dialog is received and its refusals told with their details.
     void receptionWindow()
     {
         const int rowId = fAddTemplate();
-        const int noSale = fValue(QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title, IsUseClr, "
-                                                 "IsUseSal) VALUES (3, 1, 'بی فروش', 1, 0) RETURNING RowId"))
-                               .toInt();
+        const int noSale =
+            fValue(QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title, IsUseClr, "
+                                  "IsUseSal) VALUES (3, 1, 'بی فروش', 1, 0) RETURNING RowId"))
+                .toInt();
         TForm_Mac_SendDataMacro window;
         window.pReceiveExcel();
         QVERIFY(ScriptedResponder::shownSummaries().join(u'/').contains(QStringLiteral("الگو انتخاب نشده!")));
@@ -450,14 +471,16 @@ private Q_SLOTS:
         // A template that does not apply the sales process makes no documents.
         window.ComboBox_Macro->setCurrentIndex(window.ComboBox_Macro->findData(noSale));
         window.pReceiveExcel();
-        QVERIFY(ScriptedResponder::shownSummaries().join(u'/').contains(QStringLiteral("اعمال فرایند فروش را انتخاب کنيد.")));
+        QVERIFY(ScriptedResponder::shownSummaries().join(u'/').contains(
+            QStringLiteral("اعمال فرایند فروش را انتخاب کنيد.")));
         ScriptedResponder::clear();
         window.ComboBox_Macro->setCurrentIndex(window.ComboBox_Macro->findData(rowId));
         QTemporaryDir dir;
         ScriptedResponder::queueAnswer(fWorkbook(dir, Workbook));
         window.pReceiveExcel();
         const QString shown = ScriptedResponder::shownSummaries().join(u'/');
-        QVERIFY2(shown.contains(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")),
+                 qPrintable(shown));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("2"));
     }
 };
