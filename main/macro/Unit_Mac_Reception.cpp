@@ -97,6 +97,32 @@ QString fFirstLine(const SqlError &error)
     return error.text.section(u'\n', 0, 0).remove(prefix).trimmed();
 }
 
+// The user's staging rows serve one reception at a time: a second session of the same user is refused
+// while the first holds them, instead of clearing them under it.
+class ReceptionLock
+{
+public:
+    ReceptionLock()
+    {
+        QSqlQuery query = fOpenQuery(QStringLiteral("SELECT pg_try_advisory_lock(?, ?)"), {Key, fUser()});
+        if (!query.next() || !query.value(0).toBool())
+            throw SqlError(QStringLiteral("دریافت اطلاعات دیگری با همین کاربر در جریان است"));
+    }
+    ~ReceptionLock()
+    {
+        try {
+            pExecSQL(QStringLiteral("SELECT pg_advisory_unlock(?, ?)"), {Key, fUser()});
+        } catch (const SqlError &) {
+        }
+    }
+    ReceptionLock(const ReceptionLock &) = delete;
+    ReceptionLock &operator=(const ReceptionLock &) = delete;
+
+private:
+    static constexpr int Key = 7080;
+    static int fUser() { return Session.CompanyCode * 100000 + Session.UserCode; }
+};
+
 void pClearStaging()
 {
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Mac_TempImportFromExcel WHERE Company = ? AND UserID = ?"),
@@ -277,6 +303,7 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
 
 MacroOutcome fReceive(const QVariantMap &macro, MacroSend send, const QList<QVariantMap> &rows)
 {
+    ReceptionLock lock;
     QStringList failures;
     const int staged = fStage(macro, rows, failures);
     MacroOutcome outcome;
@@ -287,6 +314,7 @@ MacroOutcome fReceive(const QVariantMap &macro, MacroSend send, const QList<QVar
 
 MacroOutcome fReceiveOutside(const QVariantMap &macro, const QString &from, const QString &to)
 {
+    ReceptionLock lock;
     QSqlQuery query = fOpenQuery(QStringLiteral("SELECT dbo.SP_Mac_ReceiveDataFromPelorinSystem(?, ?, ?)"),
                                  {macro.value(QStringLiteral("RowId")).toInt(), from, to});
     if (!query.next() || query.value(0).toInt() == 0) return {};

@@ -53,7 +53,8 @@ QString fMissingProcess(const QVariantMap &macro, MacroSend send);
 // Throws SqlError when the template does not apply the send kind's process, the sales module is not part of
 // the program or the staging rows cannot be read.
 MacroOutcome fIssue(const QVariantMap &macro, MacroSend send);
-// A whole reception: the rows staged and issued (nothing issued when no row was staged).
+// A whole reception: the rows staged and issued (nothing issued when no row was staged). A reception of the
+// same user running in another session meanwhile refuses it (SqlError).
 MacroOutcome fReceive(const QVariantMap &macro, MacroSend send, const QList<QVariantMap> &rows);
 // The outside system's lines between two dates (no end date: all from the start) staged for the template
 // on the server (dbo.SP_Mac_ReceiveDataFromPelorinSystem) and issued as a workbook's are.

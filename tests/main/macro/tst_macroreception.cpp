@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -400,6 +402,28 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral(
             "DELETE FROM Sal.Tbl_Store_DetailDocument; DELETE FROM Sal.Tbl_Store_HeadDocument;")));
+    }
+
+    // A second session of the same user does not receive while the first holds the user's staging rows.
+    void oneReceptionAtATime()
+    {
+        const int rowId = fAddTemplate();
+        QCOMPARE(fConnectAs(1, Clerk, Password, QStringLiteral("second")), QString());
+        QSqlDatabase second = QSqlDatabase::database(QStringLiteral("second"));
+        QSqlQuery hold(second);
+        QVERIFY(hold.exec(QStringLiteral("SELECT pg_advisory_lock(7080, 100003)")));
+        QString refusal;
+        try {
+            fReceiveWorkbook(rowId, Workbook);
+        } catch (const SqlError &error) {
+            refusal = error.text;
+        }
+        QVERIFY(hold.exec(QStringLiteral("SELECT pg_advisory_unlock(7080, 100003)")));
+        hold = QSqlQuery();
+        second.close();
+        QCOMPARE(refusal, QStringLiteral("دریافت اطلاعات دیگری با همین کاربر در جریان است"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("0"));
+        QCOMPARE(fReceiveWorkbook(rowId, Workbook).Documents, 2);
     }
 
     // Without the reception right the server refuses every staging row, so nothing is received; without the
