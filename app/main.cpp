@@ -4,6 +4,7 @@
 #include "Unit_Exr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "macro/Unit_Mac_Module.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_Program.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     pRegisterAdministrationForms();
     pRegisterDictionaryForms();
     pRegisterDefinitionForms();
+    pRegisterMacroForms();
     pRegisterAccountingModule();
     pRegisterWarehouseModule();
     pRegisterSalesModule();

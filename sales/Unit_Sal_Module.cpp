@@ -8,6 +8,7 @@
 #include "data/Registry.h"
 #include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_Lack.h"
+#include "documents/Unit_Sal_MacroDocuments.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "export/Unit_Sal_DefineBorder.h"
 #include "master/Unit_Sal_BaseDataExchange.h"
@@ -70,6 +71,7 @@ void pRegisterSalesModule()
     pRegisterSalAgentForms();
     pRegisterSalShopSetupForms();
     pRegisterSalServicePicker();
+    pRegisterSalMacroDocuments();
     pRegisterSalAccountForms();
     pRegisterSalContractForms();
     pRegisterSalShopDocumentForms();

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 class QWidget;
 
@@ -189,4 +190,50 @@ public:
     // multiplied out to the root's quantity given (each level by its parent's), the root left out.
     virtual QList<ProductTreeNode> fBreakdown(int kindOfService, int object, int methodsCode,
                                               const QString &quantity) = 0;
+};
+
+// What an import template may name, offered by the module that owns it: a record with its code and title.
+struct MacroChoice
+{
+    int RecNo = 0;
+    QString Code;
+    QString Name;
+};
+
+// The sales module's side of the macro module's data reception: what a template may name, and the
+// received documents made through the sale document's save, confirmed and delivered through the
+// warehouse's save, each in the caller's transaction. Rows are maps under the macro's staging column
+// names (DocumentNo, DocumentDate, FinalNo, CustomerCode, CodeProject, Row, KindOfService, BarCode,
+// CodeObject, RNScruple, Qty, Rate, CodeValuta, Des, RefSale), the template a map of its references
+// (RefProcess, RefForm, RefSaleCenter, RefSaleMethod, RefDeliverySite, RefCellarPro). Failures other than a
+// document's refusal throw SqlError.
+class IMacroSales
+{
+public:
+    enum class Choice
+    {
+        Process,      // the active processes whose documents the user may enter
+        Form,         // the forms of a process whose documents the user may enter
+        SaleCenter,
+        SaleMethod,
+        DeliverySite,
+        Cellar // the active warehouses where the user may enter documents
+    };
+    virtual ~IMacroSales() = default;
+    virtual QList<MacroChoice> fChoices(Choice choice, int process) = 0;
+    // One document's rows made a sale document of the template's process and form, confirmed and, with
+    // deliver, its goods issued from the warehouse. Returns the refusals ({row, text}), none when it was
+    // made (recNo then its key); a refused document leaves nothing written.
+    virtual QList<QVariantMap> fReceiveDocument(const QVariantMap &macro, const QList<QVariantMap> &rows,
+                                                bool deliver, int &recNo) = 0;
+    // The lines of the process's and form's sale documents dated between the two dates (inclusive) that no
+    // warehouse document names yet, each with its document's key as RefSale.
+    virtual QList<QVariantMap> fSaleDocumentRows(int process, int form, const QString &from,
+                                                 const QString &to) = 0;
+    // The warehouse delivery of a received sale document, confirmed first while it is temporary; returns
+    // the refusal's text, empty when it was delivered.
+    virtual QString fDeliverDocument(int recNo) = 0;
+    // The lines of the shop's invoices dated between the two dates (inclusive), the shop invoice's number
+    // as DocumentNo and FinalNo.
+    virtual QList<QVariantMap> fShopInvoiceRows(const QString &from, const QString &to) = 0;
 };

@@ -580,3 +580,29 @@ QString fCellText(const XlsxSheet &sheet, int row, int column)
         return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
     return value.toString().trimmed();
 }
+
+bool fReadDocumentSheet(const QString &path, const QStringList &keys, int descriptionColumn, int maxRows,
+                        QList<QVariantMap> &rows, QString &error)
+{
+    rows.clear();
+    XlsxWorkbook book;
+    if (!fReadXlsx(path, book, error)) return false;
+    if (book.sheets.isEmpty()) {
+        error = QStringLiteral("no sheet");
+        return false;
+    }
+    const XlsxSheet &sheet = book.sheets.first();
+    static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
+    static const QRegularExpression blanks(QStringLiteral("[\\t\\r\\n\\x{0} ]"));
+    const auto cell = [&sheet, descriptionColumn](int row, int column) {
+        return fCellText(sheet, row, column).remove(column == descriptionColumn ? unseen : blanks);
+    };
+    for (int row = 3; row < sheet.rowCount() && rows.size() < maxRows; ++row) {
+        if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
+        QVariantMap line{{QStringLiteral("Row"), row + 1}};
+        for (int column = 0; column < keys.size(); ++column)
+            if (!keys[column].isEmpty()) line.insert(keys[column], cell(row, column));
+        rows << line;
+    }
+    return true;
+}

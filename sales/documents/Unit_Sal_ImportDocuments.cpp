@@ -78,28 +78,7 @@ const QStringList &fColumnCaptions()
 bool fReadDocumentRows(const QString &path, const QStringList &keys, int descriptionColumn,
                        QList<QVariantMap> &rows, QString &error)
 {
-    rows.clear();
-    XlsxWorkbook book;
-    if (!fReadXlsx(path, book, error)) return false;
-    if (book.sheets.isEmpty()) {
-        error = QStringLiteral("no sheet");
-        return false;
-    }
-    const XlsxSheet &sheet = book.sheets.first();
-    static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
-    static const QRegularExpression blanks(QStringLiteral("[\\t\\r\\n\\x{0} ]"));
-    const auto cell = [&sheet, descriptionColumn](int row, int column) {
-        return fCellText(sheet, row, column).remove(column == descriptionColumn ? unseen : blanks);
-    };
-    // Rows 1 to 3 are headings; the data ends before the first row without a number or a date.
-    for (int row = 3; row < sheet.rowCount() && rows.size() < MaxRows; ++row) {
-        if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
-        QVariantMap line{{QStringLiteral("Row"), row + 1}};
-        for (int column = 0; column < keys.size(); ++column)
-            if (!keys[column].isEmpty()) line.insert(keys[column], cell(row, column));
-        rows << line;
-    }
-    return true;
+    return fReadDocumentSheet(path, keys, descriptionColumn, MaxRows, rows, error);
 }
 
 bool fWriteDocumentTemplate(const QString &path, const QString &sheetName, const QString &title,

@@ -13,6 +13,7 @@
 #include "definitions/Unit_Main_BaseNumber.h"
 #include "definitions/Unit_Main_DefineGroupNumber.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "macro/Unit_Mac_Module.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "session/Unit_DM_Main.h"
@@ -164,6 +165,7 @@ private Q_SLOTS:
         pRegisterAdministrationForms();
         pRegisterDictionaryForms();
         pRegisterDefinitionForms();
+        pRegisterMacroForms();
         pRegisterAccountingModule();
         pRegisterWarehouseModule();
         pRegisterSalesModule();
