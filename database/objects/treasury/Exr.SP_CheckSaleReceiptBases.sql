@@ -6,7 +6,7 @@
 -- document, in the line's currency, the base of no other document, and what the lines take stays within
 -- what is left of it. The export of sales ('Exr.SaleExport') asked the sales side's own checks.
 CREATE OR REPLACE FUNCTION Exr.SP_CheckSaleReceiptBases(p_company integer, h Tbl_Exr_HeadDocument)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_hidden integer[] := dbo.Fun_Acc_HiddenAccountsBank();
     v_base integer := dbo.Fun_Acc_BaseValuta(p_company);

@@ -9,6 +9,7 @@ RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_t
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
     v_user integer := Main.Fun_SessionUserID(Main.Fun_SessionCompany());
+    v_base integer := dbo.Fun_Acc_BaseValuta(Main.Fun_SessionCompany());
     l record;
     v_bad record;
 BEGIN
@@ -57,7 +58,7 @@ BEGIN
         END IF;
         IF v_bad.Groups = 1
            AND (CASE v_bad.StateFormal WHEN 2 THEN l.RNPersona WHEN 3 THEN l.RNCompany END IS DISTINCT FROM v_bad.RefFormal
-                OR (v_bad.RefValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_bad.RefValuta)) THEN
+                OR coalesce(l.RNValuta, v_base) <> coalesce(v_bad.RefValuta, v_base)) THEN
             RAISE EXCEPTION 'دریافت کننده و ارز ردیف باید همان فروشنده و ارز بابت ها باشد'
                 USING ERRCODE = 'check_violation';
         END IF;

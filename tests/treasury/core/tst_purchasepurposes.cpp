@@ -1,11 +1,19 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_PurchasePurposes.h"
+#include "core/Unit_Exr_SelectForPayment.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
 
+#include <QAction>
+#include <QGroupBox>
 #include <QTest>
 
 using namespace UserRoles;
@@ -226,6 +234,26 @@ private Q_SLOTS:
         int line = 0;
         const int id = request(&line);
         QCOMPARE(add(line, QStringLiteral("{2,2}"), QStringLiteral("{72,75}")), QStringLiteral("2"));
+        // The window shows the line's picks; read-only, nothing can be added or deleted.
+        Session.UserCode = Issuer;
+        for (const bool editable : {true, false}) {
+            TForm_Exr_SelectForPayment form;
+            form.vRefRecNo = line;
+            form.vStatusExr = editable;
+            form.show();
+            QCOMPARE(form.ADO_Select->recordCount(), 2);
+            QCOMPARE(form.AclNew->isEnabled(), editable);
+            QCOMPARE(form.AclDelete->isEnabled(), editable);
+            QVERIFY(!form.RadioGroup_Kind->isEnabled());
+        }
+        // Offered to the request window once the purchase module is there; its totals are two suppliers.
+        QVERIFY(!fExrPurchasePurposes());
+        Registry::pRegisterHook(QStringLiteral("Buy.PurchasePurposes"), [](const QVariantList &) { return true; });
+        QCOMPARE(fExrPurchasePurposes(), fExrSelectForPayment());
+        // The window answered by the scripted responder, closed at once.
+        ScriptedResponder::start();
+        QCOMPARE(fExrSelectForPayment()->fShow(nullptr, line, false).groups, 2);
+        ScriptedResponder::stop();
         QCOMPARE(save(id), QStringLiteral("ردیف های انتخابی نمی تواند  ارز یا دریافت کننده متفاوت داشته باشد."));
         QCOMPARE(stored(line), QString());
         QCOMPARE(mine(QStringLiteral("DELETE FROM Tbl_Exr_TempSelectForPayment WHERE AdvertRecNo = 72")), QString());
