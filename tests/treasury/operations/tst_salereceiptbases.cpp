@@ -3,10 +3,13 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "core/Unit_Exr_Functions.h"
+#include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "operations/Unit_Exr_CommuniqueBank.h"
 
 #include <QTest>
 
@@ -174,6 +177,28 @@ private Q_SLOTS:
         QCOMPARE(fSave(receiptHeader(), {baseLine(5001, QStringLiteral("300"))}, &recNo), QString());
         QCOMPARE(settled(), QStringLiteral("5001:300:%1").arg(recNo));
         QCOMPARE(drift(), QStringLiteral("0"));
+    }
+
+    // A deposit's customer receipts, once the sales module is there: the payer's bank rows, none on an
+    // account hidden from the user.
+    void depositReceipts()
+    {
+        asCashier();
+        QVERIFY(!fExrSaleCustomerReceipts());
+        Registry::pRegisterHook(QStringLiteral("Sal.CustomerReceipts"), [](const QVariantList &) { return true; });
+        const auto receipts = [] {
+            QStringList rows;
+            for (const SaleCustomerReceipt &r :
+                 fExrSaleCustomerReceipts()->fCustomerReceipts(QStringLiteral("601"), QStringLiteral("1403/02/01"), {}))
+                rows << QStringLiteral("%1:%2:%3:%4").arg(r.RecNo).arg(r.FinalNo, r.Serial).arg(r.RNAccountBank);
+            return rows.join(u' ');
+        };
+        QCOMPARE(receipts(), QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID)"
+                                    " VALUES (1, 1, 11, 2) ON CONFLICT DO NOTHING")));
+        asCashier();
+        QCOMPARE(receipts(), QStringLiteral("5002:7:8801:11"));
     }
 
     void refusals_data()
