@@ -1,5 +1,7 @@
 #include "core/Unit_Exr_SelectForPayment.h"
 
+#include "core/Unit_Exr_ExchequerPurpose.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -116,40 +118,14 @@ TForm_Exr_SelectForPayment::TForm_Exr_SelectForPayment(QWidget *parent) : TFormB
     MyDBGrid_Select->setObjectName(QStringLiteral("MyDBGrid_Select"));
     MyDBGrid_Select->SetDataSource(ADO_Select);
     // The amounts are the purchase lines' own, as the server gave them.
-    MyDBGrid_Select->SetReadOnly(true);
-    const struct
-    {
-        const char *field;
-        const char *title;
-        bool amount;
-    } columns[] = {{"DocumentNo", "شماره خرید", false},  {"DocumentDate", "تاریخ خرید", false},
-                   {"NameFormal", "فروشنده", false},      {"ServiceName", "عنوان خدمت", false},
-                   {"SumTot", "مبلغ خرید", true},         {"SumTotValuta", "مبلغ ارزی", true}};
-    for (const auto &c : columns) {
-        TColumn *column = MyDBGrid_Select->Columns().Add();
-        column->SetFieldName(QLatin1String(c.field));
-        column->Title().SetCaption(QString::fromUtf8(c.title));
-        if (c.amount) column->SetUseSaparator(true);
-    }
+    pExrGridColumns(*MyDBGrid_Select, {{"DocumentNo", "شماره خرید", false},
+                                       {"DocumentDate", "تاریخ خرید", false},
+                                       {"NameFormal", "فروشنده", false},
+                                       {"ServiceName", "عنوان خدمت", false},
+                                       {"SumTot", "مبلغ خرید", true},
+                                       {"SumTotValuta", "مبلغ ارزی", true}});
 
-    AclNew->setText(QStringLiteral("جديد"));
-    AclNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    AclDelete->setText(QStringLiteral("حذف"));
-    AclDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    AclOk->setText(QStringLiteral("تاييد"));
-    AclOk->setShortcut(Qt::Key_F2);
-    AclExit->setText(QStringLiteral("خروج"));
-    for (QAction *action : {AclNew, AclDelete, AclOk}) {
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        action->setVisible(true);
-    }
-    connect(AclNew, &QAction::triggered, this, [this] { AclNewExecute(); });
-    connect(AclDelete, &QAction::triggered, this, [this] { AclDeleteExecute(); });
-    connect(AclOk, &QAction::triggered, this, &QDialog::accept);
-
-    auto *toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
-    toolBar->addActions({AclNew, AclDelete, AclOk, AclExit});
+    QToolBar *toolBar = fExrPickActions(*this, [this] { AclNewExecute(); }, [this] { AclDeleteExecute(); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(RadioGroup_Kind);
