@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "RequestTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 using namespace UserRoles;
+using namespace RequestTest;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
@@ -57,21 +59,6 @@ const QString Purchases = QStringLiteral(
     "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, SumTot) VALUES"
     " (1, 1, 81, 1, 250), (4, 1, 84, 1, 30), (2, 1, 82, 1, 90), (3, 1, 83, 1, 80);");
 
-QString refusalOf(const SqlError &e)
-{
-    return QString::fromUtf8(e.what()).remove(QStringLiteral("ERROR:  ")).section(u'\n', 0, 0);
-}
-
-// The main connection's answer to a statement, or its refusal.
-QString mine(const QString &sql, const QVariantList &values = {})
-{
-    try {
-        QSqlQuery q = fOpenQuery(sql, values);
-        return q.next() ? q.value(0).toString() : QString();
-    } catch (const SqlError &e) {
-        return refusalOf(e);
-    }
-}
 } // namespace
 
 // The purchase purposes of a payment request line: offered from the confirmed purchase lines the user may
@@ -87,12 +74,12 @@ class tst_PurchasePurposes : public QObject
     int request(int *line, int recipient = Supplier)
     {
         as(Issuer);
-        const int id = mine(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(1, '1403/03/01')")).toInt();
-        *line = mine(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, 1, '1403/03/10')"), {id}).toInt();
-        mine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNPersona = ? WHERE Company = 1 AND"
+        const int id = fMine(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(1, '1403/03/01')")).toInt();
+        *line = fMine(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, 1, '1403/03/10')"), {id}).toInt();
+        fMine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNPersona = ? WHERE Company = 1 AND"
                             " Id = ?"),
              {recipient, *line});
-        mine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, RefIdSteps = 1 WHERE"
+        fMine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, RefIdSteps = 1 WHERE"
                             " Company = 1 AND Id = ?"),
              {recipient, id});
         return id;
@@ -101,21 +88,21 @@ class tst_PurchasePurposes : public QObject
     // The purchase lines offered to a line: "kind/line:amount", in order.
     QString offered(int line)
     {
-        return mine(QStringLiteral("SELECT string_agg(KindOfService || '/' || DRecNo || ':' || trim_scale(SumTot),"
+        return fMine(QStringLiteral("SELECT string_agg(KindOfService || '/' || DRecNo || ':' || trim_scale(SumTot),"
                                    " ' ') FROM Exr.Fun_PurchasePurposeSources(?)"),
                     {line});
     }
 
     QString add(int line, const QString &kinds, const QString &rows)
     {
-        return mine(QStringLiteral("SELECT Exr.SP_AddPurchasePurposes(?, ?::integer[], ?::integer[])"),
+        return fMine(QStringLiteral("SELECT Exr.SP_AddPurchasePurposes(?, ?::integer[], ?::integer[])"),
                     {line, kinds, rows});
     }
 
     // "saved", or the refusal.
     QString save(int id)
     {
-        return mine(QStringLiteral("SELECT 'saved' FROM Exr.SP_SavePurchasePurposes(?)"), {id});
+        return fMine(QStringLiteral("SELECT 'saved' FROM Exr.SP_SavePurchasePurposes(?)"), {id});
     }
 
     QString stored(int line)
@@ -172,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(add(line, QStringLiteral("{2,1,2}"), QStringLiteral("{71,81,73}")), QStringLiteral("2"));
         // Picked, no longer offered; the user's picks are the user's own.
         QCOMPARE(offered(line), QStringLiteral("2/72:600 2/75:100 1/84:30"));
-        QVERIFY(!mine(QStringLiteral("INSERT INTO Tbl_Exr_TempSelectForPayment (Company, UserID, RefRecNo,"
+        QVERIFY(!fMine(QStringLiteral("INSERT INTO Tbl_Exr_TempSelectForPayment (Company, UserID, RefRecNo,"
                                      " IndexDocument, KindOfService, AdvertRecNo, SumTot) VALUES (1, 2, ?, 1999, 2,"
                                      " 72, 1)"),
                       {line})
@@ -181,11 +168,11 @@ private Q_SLOTS:
         QCOMPARE(stored(line), QStringLiteral("2/71:400 1/81:250"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_TempSelectForPayment")), QStringLiteral("0"));
         // Read back as the user's picks.
-        QCOMPARE(mine(QStringLiteral("SELECT 'read' FROM Exr.SP_ReadPurchasePurposes(?)"), {id}), QStringLiteral("read"));
-        QCOMPARE(mine(QStringLiteral("SELECT string_agg(AdvertRecNo || ' ' || DocumentNo || ' ' || NameFormal,"
+        QCOMPARE(fMine(QStringLiteral("SELECT 'read' FROM Exr.SP_ReadPurchasePurposes(?)"), {id}), QStringLiteral("read"));
+        QCOMPARE(fMine(QStringLiteral("SELECT string_agg(AdvertRecNo || ' ' || DocumentNo || ' ' || NameFormal,"
                                      " ', ' ORDER BY AutoNumber) FROM Tbl_Exr_TempSelectForPayment")),
                  QStringLiteral("71 1 تامین کننده, 81 1 تامین کننده"));
-        QCOMPARE(mine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RequestAmount = 650 WHERE"
+        QCOMPARE(fMine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RequestAmount = 650 WHERE"
                                      " Company = 1 AND Id = ?"),
                       {line}),
                  QString());
@@ -197,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(add(other, QStringLiteral("{2}"), QStringLiteral("{71}")), QStringLiteral("0"));
 
         as(Approver);
-        QCOMPARE(mine(QStringLiteral("SELECT ErrorMsg FROM dbo.Sp_Exr_ConfirmExchequerRequests(1, ?, 2, 650,"
+        QCOMPARE(fMine(QStringLiteral("SELECT ErrorMsg FROM dbo.Sp_Exr_ConfirmExchequerRequests(1, ?, 2, 650,"
                                      " '1403/03/02', true) WHERE ErrorCode = '1'"),
                       {line}),
                  QString());
@@ -219,7 +206,7 @@ private Q_SLOTS:
                              std::nullopt, QList<int>{line});
             transaction.commit();
         } catch (const SqlError &e) {
-            QFAIL(qPrintable(refusalOf(e)));
+            QFAIL(qPrintable(fRefusalOf(e)));
         }
         QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', Kind, PaidAmount::numeric(19,0)) FROM"
                                        " View_Exr_RequestFromExchequer WHERE DId = ?"),
@@ -256,9 +243,9 @@ private Q_SLOTS:
         ScriptedResponder::stop();
         QCOMPARE(save(id), QStringLiteral("ردیف های انتخابی نمی تواند  ارز یا دریافت کننده متفاوت داشته باشد."));
         QCOMPARE(stored(line), QString());
-        QCOMPARE(mine(QStringLiteral("DELETE FROM Tbl_Exr_TempSelectForPayment WHERE AdvertRecNo = 72")), QString());
+        QCOMPARE(fMine(QStringLiteral("DELETE FROM Tbl_Exr_TempSelectForPayment WHERE AdvertRecNo = 72")), QString());
         QCOMPARE(save(id), QStringLiteral("دریافت کننده و ارز ردیف باید همان فروشنده و ارز بابت ها باشد"));
-        QVERIFY(!mine(QStringLiteral("INSERT INTO Tbl_Exr_SelectForPayment (Company, RefRecNo, IndexDocument,"
+        QVERIFY(!fMine(QStringLiteral("INSERT INTO Tbl_Exr_SelectForPayment (Company, RefRecNo, IndexDocument,"
                                      " KindOfService, AdvertRecNo) VALUES (1, ?, 1999, 2, 72)"),
                       {line})
                      .isEmpty());
