@@ -19,6 +19,8 @@
 #include "services/Unit_Buy_OrderBuy.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
+#include "data/Registry.h"
+
 void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
@@ -39,4 +41,7 @@ void pRegisterPurchasingModule()
     pRegisterBuyServiceExchangeForms();
     pRegisterBuyReviewForms();
     pRegisterBuyOrderCostForms();
+    // The treasury's payment requests take purchase lines as their purposes while this module is here.
+    Registry::pRegisterHook(QStringLiteral("Buy.PurchasePurposes"),
+                            [](const QVariantList &) { return QVariant(true); });
 }

@@ -53,6 +53,9 @@ void pRegisterSalesModule()
         return QVariant();
     });
     pRegisterSaleHooks();
+    // The treasury's deposits take this module's customer receipts as their bases.
+    Registry::pRegisterHook(QStringLiteral("Sal.CustomerReceipts"),
+                            [](const QVariantList &) { return QVariant(true); });
     pRegisterSalSaleForms();
     pRegisterSalProcessForms();
     pRegisterSalNumberingForms();

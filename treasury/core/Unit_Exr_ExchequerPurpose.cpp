@@ -38,6 +38,40 @@ QList<int> fLines(const QString &sql, const QVariantList &values)
 }
 } // namespace
 
+QToolBar *fExrPickActions(TFormBase &form, const std::function<void()> &onNew,
+                          const std::function<void()> &onDelete)
+{
+    form.AclNew->setText(QStringLiteral("جديد"));
+    form.AclNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    form.AclDelete->setText(QStringLiteral("حذف"));
+    form.AclDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    form.AclOk->setText(QStringLiteral("تاييد"));
+    form.AclOk->setShortcut(Qt::Key_F2);
+    form.AclExit->setText(QStringLiteral("خروج"));
+    for (QAction *action : {form.AclNew, form.AclDelete, form.AclOk}) {
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        action->setVisible(true);
+    }
+    QObject::connect(form.AclNew, &QAction::triggered, &form, onNew);
+    QObject::connect(form.AclDelete, &QAction::triggered, &form, onDelete);
+    QObject::connect(form.AclOk, &QAction::triggered, &form, &QDialog::accept);
+    auto *toolBar = new QToolBar(&form);
+    toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
+    toolBar->addActions({form.AclNew, form.AclDelete, form.AclOk, form.AclExit});
+    return toolBar;
+}
+
+void pExrGridColumns(TMyDBGrid &grid, std::initializer_list<ExrGridColumn> columns)
+{
+    grid.SetReadOnly(true);
+    for (const ExrGridColumn &c : columns) {
+        TColumn *column = grid.Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.title));
+        if (c.amount) column->SetUseSaparator(true);
+    }
+}
+
 void pExrRequestColumns(TForm_MultiList &list)
 {
     list.ColumnClear();
@@ -132,45 +166,15 @@ TForm_Exr_ExchequerPurpose::TForm_Exr_ExchequerPurpose(QWidget *parent) : TFormB
     MyDBGrid_Purpose = new TMyDBGrid(this);
     MyDBGrid_Purpose->setObjectName(QStringLiteral("MyDBGrid_Purpose"));
     MyDBGrid_Purpose->SetDataSource(ADO_Purpose);
-    MyDBGrid_Purpose->SetReadOnly(true);
-    const struct
-    {
-        const char *field;
-        const char *title;
-        bool amount;
-    } columns[] = {{"AdvertNo", "شماره درخواست", false},
-                   {"RequestDate", "تاریخ درخواست", false},
-                   {"ConfirmedAmount", "مبلغ تایید شده", true},
-                   {"RemainAmount", "مانده قابل پرداخت", true},
-                   {"NameValuta", "عنوان ارز", false},
-                   {"Recipient", "دریافت کننده", false},
-                   {"Des", "شرح", false}};
-    for (const auto &c : columns) {
-        TColumn *column = MyDBGrid_Purpose->Columns().Add();
-        column->SetFieldName(QLatin1String(c.field));
-        column->Title().SetCaption(QString::fromUtf8(c.title));
-        if (c.amount) column->SetUseSaparator(true);
-    }
+    pExrGridColumns(*MyDBGrid_Purpose, {{"AdvertNo", "شماره درخواست", false},
+                                        {"RequestDate", "تاریخ درخواست", false},
+                                        {"ConfirmedAmount", "مبلغ تایید شده", true},
+                                        {"RemainAmount", "مانده قابل پرداخت", true},
+                                        {"NameValuta", "عنوان ارز", false},
+                                        {"Recipient", "دریافت کننده", false},
+                                        {"Des", "شرح", false}});
 
-    AclNew->setText(QStringLiteral("جديد"));
-    AclNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    AclDelete->setText(QStringLiteral("حذف"));
-    AclDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    AclOk->setText(QStringLiteral("تاييد"));
-    AclOk->setShortcut(Qt::Key_F2);
-    AclExit->setText(QStringLiteral("خروج"));
-    // The window's own New, Delete and Ok: no browse and edit states here.
-    for (QAction *action : {AclNew, AclDelete, AclOk}) {
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        action->setVisible(true);
-    }
-    connect(AclNew, &QAction::triggered, this, [this] { AclNewExecute(); });
-    connect(AclDelete, &QAction::triggered, this, [this] { AclDeleteExecute(); });
-    connect(AclOk, &QAction::triggered, this, &QDialog::accept);
-
-    auto *toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
-    toolBar->addActions({AclNew, AclDelete, AclOk, AclExit});
+    QToolBar *toolBar = fExrPickActions(*this, [this] { AclNewExecute(); }, [this] { AclDeleteExecute(); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(MyDBGrid_Purpose, 1);

@@ -6,8 +6,24 @@
 
 #include "forms/FormBase.h"
 
+#include <functional>
+
+class QToolBar;
 class TMyDBGrid;
 class TForm_MultiList;
+
+// A window that picks rows into the user's own: its New (Ctrl+Insert), Delete (Ctrl+Delete), Ok (F2,
+// closing it) and Exit on a tool bar, with no browse and edit states.
+QToolBar *fExrPickActions(TFormBase &form, const std::function<void()> &onNew,
+                          const std::function<void()> &onDelete);
+// A read-only grid's columns: field, title and whether it is an amount (thousands separators).
+struct ExrGridColumn
+{
+    const char *field;
+    const char *title;
+    bool amount;
+};
+void pExrGridColumns(TMyDBGrid &grid, std::initializer_list<ExrGridColumn> columns);
 
 // The columns of a list offering request lines to pay (RequestNo, RequestDate, RemainAmount, NameValuta,
 // Recipient, Des), and its width.

@@ -1,8 +1,8 @@
 #pragma once
 
-// The purchase purposes of a payment request line (the purchase lines it is to pay): offered by the
-// purchase module, which registers its implementation in the registry (Registry::pRegisterService); the
-// request window shows them only while one is registered.
+// The purchase purposes of a payment request line (the purchase lines it is to pay): offered while the
+// purchase module is there (an implementation registered with Registry::pRegisterService, else the
+// treasury's own once the purchase module registers its hook); the request window shows them only then.
 
 #include "text/Money.h"
 
@@ -37,5 +37,6 @@ public:
     virtual void pSave(int request) = 0;
 };
 
-// The registered implementation; null while the purchase module is absent.
+// The registered implementation, else the treasury's own (Unit_Exr_SelectForPayment) while the purchase
+// module says it is there (its hook "Buy.PurchasePurposes"); null while it is absent.
 ExrPurchasePurposes *fExrPurchasePurposes();

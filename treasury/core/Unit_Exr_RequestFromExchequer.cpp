@@ -2,6 +2,7 @@
 #include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_PurchasePurposes.h"
 #include "core/Unit_Exr_RequestFromExchequerList.h"
+#include "core/Unit_Exr_SelectForPayment.h"
 #include "data/Registry.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_AttachFile.h"
@@ -548,7 +549,8 @@ void TForm_Exr_RequestFromExchequer::pSave()
 
 ExrPurchasePurposes *fExrPurchasePurposes()
 {
-    return Registry::fService<ExrPurchasePurposes>();
+    if (ExrPurchasePurposes *registered = Registry::fService<ExrPurchasePurposes>()) return registered;
+    return Registry::fHasHook(QStringLiteral("Buy.PurchasePurposes")) ? fExrSelectForPayment() : nullptr;
 }
 
 void TForm_Exr_RequestFromExchequer::pSelectForPayment()

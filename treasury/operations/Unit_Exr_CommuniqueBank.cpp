@@ -51,11 +51,43 @@ std::function<bool(const DataSet &, int)> fAdviceWhen(Rule rule)
 } // namespace
 
 namespace {
+// The bank receipts of the customer with what is left of them, of the rows the user may see.
+class TExrSaleCustomerReceipts : public ISaleCustomerReceipts
+{
+public:
+    QList<SaleCustomerReceipt> fCustomerReceipts(const QString &codeFormal, const QString &date,
+                                                 const QList<int> &taken) override
+    {
+        QStringList held;
+        for (int row : taken)
+            held << QString::number(row);
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo, FinalNo, Serial, Series, RNAccountBank, Num::text, Rate::text, Des"
+                           " FROM Exr.Fun_SaleReceiptBases(200, ?, ?, ?::integer[])"),
+            {codeFormal, date, QString(u'{' + held.join(u',') + u'}')});
+        QList<SaleCustomerReceipt> receipts;
+        while (q.next())
+            receipts.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
+                             q.value(3).toString(), q.value(4).toInt(), q.value(5).toString(),
+                             q.value(6).toString(), q.value(7).toString()});
+        return receipts;
+    }
+};
+} // namespace
+
+ISaleCustomerReceipts *fExrSaleCustomerReceipts()
+{
+    if (ISaleCustomerReceipts *registered = Registry::fService<ISaleCustomerReceipts>()) return registered;
+    static TExrSaleCustomerReceipts own;
+    return Registry::fHasHook(QStringLiteral("Sal.CustomerReceipts")) ? &own : nullptr;
+}
+
+namespace {
 // A deposit's customer receipts from the sales module (AdvertIndex 3999): those of the current row's
 // customer, each chosen one a row of its own, with its account, amount and bank number.
 void pCustomerReceipts(TForm_Exr_Instrument &form)
 {
-    ISaleCustomerReceipts *sales = Registry::fService<ISaleCustomerReceipts>();
+    ISaleCustomerReceipts *sales = fExrSaleCustomerReceipts();
     DataSet &lines = form.ADO_Exportation;
     if (!sales || !form.fEditing() || lines.isEmpty()) return;
     const QString customer = lines.asString(QStringLiteral("CodeFormal"));
@@ -171,7 +203,7 @@ ExrInstrumentKind fExrCommuniqueBankKind(int mode)
     kind.baseInfo = pExrAdviceBankDetails;
     pExrAddAdviceRequests(kind);
     // Customer receipts come from the sales module, when the program has it and the company uses it.
-    if (deposit && Session.ModuleFlags.ShowSale && Registry::fService<ISaleCustomerReceipts>())
+    if (deposit && Session.ModuleFlags.ShowSale && fExrSaleCustomerReceipts())
         kind.actions << std::pair{QStringLiteral("لیست وصولی های مشتری"), &pCustomerReceipts};
     kind.rowPartyKinds = deposit ? QList<int>{2, 3} : QList<int>{2, 3, 7, 11};
     kind.outcomesCaption = QStringLiteral("نـــــوع");

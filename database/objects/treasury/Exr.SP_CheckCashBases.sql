@@ -1,9 +1,10 @@
 -- The bases a cash document's rows name, inside its save: a payment's rows name only payment request lines
 -- (3990, held by Exr.SP_SavePurposes); a receipt's a bank withdrawal (200) or an issued cheque (203) of the
 -- company that brought money into the receipt's box no later than its date, booked in its articles to the
--- receipt's party, the person standing for the cash, each locked and taken by this row alone; a sale invoice
--- settled at issue (3998) or a customer receipt of sales (3999) only from the treasury's export of sales
--- ('Exr.SaleExport'), which asked the sales side's own checks. A refusal leaves nothing written.
+-- receipt's party, the person standing for the cash, each locked and taken by this row alone; a customer
+-- receipt row of sales (3999) as Exr.SP_CheckSaleReceiptBases holds it; a sale invoice settled at issue
+-- (3998) only from the treasury's export of sales ('Exr.SaleExport'), which asked the sales side's own
+-- checks. A refusal leaves nothing written.
 CREATE OR REPLACE FUNCTION Exr.SP_CheckCashBases(p_company integer, h Tbl_Exr_HeadDocument)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -16,7 +17,10 @@ BEGIN
         IF h.IndexDocument = 202 AND r.AdvertIndex = 3990 THEN
             CONTINUE;
         END IF;
-        IF h.IndexDocument = 201 AND r.AdvertIndex IN (3998, 3999) AND Main.Fun_RuleSwitchedOff('Exr.SaleExport') THEN
+        IF h.IndexDocument IN (201, 216) AND r.AdvertIndex = 3999 THEN
+            CONTINUE;
+        END IF;
+        IF h.IndexDocument = 201 AND r.AdvertIndex = 3998 AND Main.Fun_RuleSwitchedOff('Exr.SaleExport') THEN
             CONTINUE;
         END IF;
         IF h.IndexDocument NOT IN (201, 216) OR r.AdvertIndex NOT IN (200, 203)

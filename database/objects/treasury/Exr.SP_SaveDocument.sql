@@ -17,7 +17,8 @@
 -- opening flag only for an opening issue of cheques (right 205);
 -- numbers last, under their series' numbering lock (Exr.SP_LockNumberSeries); state 3 only with complete, balanced articles; a cheque receipt's
 -- own rules (Exr.SP_CheckChequeReceipt), a cash document's (Exr.SP_CheckCashDocument) and a bank advice's
--- (Exr.SP_CheckBankAdvice) and an other receipt's (Exr.SP_CheckReceiptOther); received cheques only along
+-- (Exr.SP_CheckBankAdvice) and an other receipt's (Exr.SP_CheckReceiptOther); customer receipt rows of
+-- sales as bases (Exr.SP_CheckSaleReceiptBases); received cheques only along
 -- their steps (Exr.SP_HoldChequeSteps), issued cheques from free leaves and along theirs
 -- (Exr.SP_HoldPaidCheques), guarantee letters along theirs (Exr.SP_HoldWarranty).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
@@ -205,6 +206,8 @@ BEGIN
     ELSIF h.IndexDocument = 250 THEN
         PERFORM Exr.SP_CheckReceiptOther(p_company, h);
     END IF;
+    -- Customer receipt rows of sales taken as bases, by whatever kind names them.
+    PERFORM Exr.SP_CheckSaleReceiptBases(p_company, h);
     -- Received cheques move only along their steps, their cheques locked above.
     h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);
     h := Exr.SP_HoldPaidCheques(p_company, h, v_old, v_user);

@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "RequestTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "core/Unit_Exr_Functions.h"
@@ -11,6 +12,7 @@
 #include <thread>
 
 using namespace UserRoles;
+using namespace RequestTest;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
@@ -27,22 +29,6 @@ constexpr int Process = 1;
 constexpr int Recipient = 601;
 constexpr int OtherRecipient = 602;
 
-// The server's refusal without its level and context.
-QString refusalOf(const SqlError &e)
-{
-    return QString::fromUtf8(e.what()).remove(QStringLiteral("ERROR:  ")).section(u'\n', 0, 0);
-}
-
-// The main connection's answer to a statement, or its refusal.
-QString mine(const QString &sql, const QVariantList &values = {})
-{
-    try {
-        QSqlQuery q = fOpenQuery(sql, values);
-        return q.next() ? q.value(0).toString() : QString();
-    } catch (const SqlError &e) {
-        return refusalOf(e);
-    }
-}
 } // namespace
 
 // Payment requests as the server holds them: approvers decide in the order of the process, the final
@@ -59,15 +45,15 @@ class tst_PaymentRequests : public QObject
     {
         as(Issuer);
         QList<int> lines;
-        const int id = mine(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(1, '1403/03/01')")).toInt();
+        const int id = fMine(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(1, '1403/03/01')")).toInt();
         for (int amount : amounts) {
             const int line =
-                mine(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, ?, '1403/03/10')"), {id, process})
+                fMine(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, ?, '1403/03/10')"), {id, process})
                     .toInt();
             [&] {
                 QVERIFY(line > 0);
                 QCOMPARE(
-                    mine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RequestAmount = ?, "
+                    fMine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RequestAmount = ?, "
                                         "RNPersona = ?, Des = 'بابت' WHERE Company = 1 AND Id = ?"),
                          {amount, recipient, line}),
                     QString());
@@ -75,7 +61,7 @@ class tst_PaymentRequests : public QObject
             lines << line;
         }
         [&] {
-            QCOMPARE(mine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, "
+            QCOMPARE(fMine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, "
                                          "RefIdSteps = ?, IndexStatus = 1 WHERE Company = 1 AND Id = ?"),
                           {Recipient, process, id}),
                      QString());
@@ -95,7 +81,7 @@ class tst_PaymentRequests : public QObject
             if (!q.next()) return QStringLiteral("no result");
             return q.value(1).toString() == QLatin1String("1") ? q.value(0).toString() : QString();
         } catch (const SqlError &e) {
-            return refusalOf(e);
+            return fRefusalOf(e);
         }
     }
 
@@ -133,7 +119,7 @@ class tst_PaymentRequests : public QObject
             transaction.commit();
             if (recNo) *recNo = numbers.RecNo;
         } catch (const SqlError &e) {
-            return refusalOf(e);
+            return fRefusalOf(e);
         }
         return {};
     }
@@ -415,7 +401,7 @@ private Q_SLOTS:
         }
         if (state == QLatin1String("currency")) {
             as(Issuer);
-            QCOMPARE(mine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNValuta = 802 "
+            QCOMPARE(fMine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNValuta = 802 "
                                          "WHERE Company = 1 AND Id = ?"),
                           {lines[0]}),
                      QString());
@@ -539,7 +525,7 @@ private Q_SLOTS:
         const QString before =
             line(lines[0], QStringLiteral("RequestAmount, DIndexStatus, ExchequerAdvertRecNo"));
         as(user);
-        const QString error = mine(sql.arg(lines[0]));
+        const QString error = fMine(sql.arg(lines[0]));
         QVERIFY2(error.contains(refusal), qPrintable(error));
         QCOMPARE(line(lines[0], QStringLiteral("RequestAmount, DIndexStatus, ExchequerAdvertRecNo")), before);
     }

@@ -296,6 +296,17 @@ private Q_SLOTS:
     // and bank number, saved as the row's base.
     void customerReceipts()
     {
+        // The receipts the service offers, as the sales module keeps them (the save holds its lines to them).
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
+            " VALUES (1, 100, '100', 1, 601) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer, FiscalYear, DocumentNo,"
+            " DocumentDate, IssuantID) VALUES (1, 700, 100, '1403/01/01', 51, '1403/01/20', 2),"
+            " (1, 701, 100, '1403/01/01', 52, '1403/01/20', 2);"
+            "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind, Date, Serial,"
+            " RNAccountBank, RefValuta, Num, Rate) VALUES (1, 7001, 700, 1, 2, '1403/01/20', 'BN-1', 11, 1,"
+            " 300000, 1), (1, 7002, 701, 1, 2, '1403/01/20', 'BN-2', 11, 1, 200000, 1)")));
         struct Receipts : ISaleCustomerReceipts
         {
             QString asked;
