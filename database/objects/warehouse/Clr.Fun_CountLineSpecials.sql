@@ -7,7 +7,8 @@
 -- SpecialScruple 1 when a unit-of-measure special of the group measures the row (its quantities come
 -- with its values, so they are not typed over) and why the values are refused: more values than the group
 -- has specials, a compulsory one left empty, a number that is none or out of its bounds. A line naming no
--- value has no set, an empty text and 0.
+-- value, or whose item's group takes no special per row (nothing to keep them with), has no set, an empty
+-- text and 0.
 CREATE OR REPLACE FUNCTION Clr.Fun_CountLineSpecials(p_company integer, p_object integer, p_values text[],
     OUT Specials jsonb, OUT SerialObject text, OUT SpecialScruple smallint, OUT Refusal text)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -32,6 +33,9 @@ BEGIN
              WHERE g.Company = p_company AND g.SpecType = 2
                AND g.RNGroup = (SELECT o.RNGroup FROM Tbl_Clr_GroupObject o
                                  WHERE o.Company = p_company AND o.RNObject = p_object LIMIT 1)) s;
+    IF v_specials = '[]' THEN
+        RETURN;
+    END IF;
     IF EXISTS (SELECT 1 FROM generate_subscripts(v_values, 1) i
                 WHERE i > jsonb_array_length(v_specials) AND v_values[i] <> '') THEN
         Refusal := 'ویژگی های ردیف بیش از ویژگی های کالا است.';

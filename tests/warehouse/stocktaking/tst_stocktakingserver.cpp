@@ -1023,12 +1023,14 @@ private Q_SLOTS:
     void entrySpecialsOnTheirRows()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, Equal)"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal)"
             " VALUES (5, 1, '1005', 'پارچه', 101, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
             " VALUES (30, 1, 0, '30', 'پارچه');"
             "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 5, 30);"
-            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode, "
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, "
+            "LengthSpecialCode, "
             "MinValue, MaxValue) VALUES (31, 1, 'رنگ', 4, 2, NULL, NULL), (32, 1, 'طول', 1, 3, 1, 100);"
             "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority, "
             "ControlStock, IsCompulsory) VALUES (1, 30, 31, 2, 1, 1, 1), (1, 30, 32, 2, 2, 0, 0)")));
@@ -1052,10 +1054,14 @@ private Q_SLOTS:
         const auto rows = [&] {
             return fValue(
                 QStringLiteral(
-                    "SELECT string_agg(coalesce(d.SerialObject, '') || '=' || coalesce(d.PriValue1::float8::text, "
-                    "'-') || '|' || coalesce((SELECT string_agg(v.SpecialValue, ',' ORDER BY v.SpecialValue) FROM "
-                    "Clr.Tbl_DetailDocumentSpecial s JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = "
-                    "s.Company AND v.refRecNo = s.RecNo WHERE s.TagSystem = 4 AND s.RefDRecNoTag = d.DRecNo), "
+                    "SELECT string_agg(coalesce(d.SerialObject, '') || '=' || "
+                    "coalesce(d.PriValue1::float8::text, "
+                    "'-') || '|' || coalesce((SELECT string_agg(v.SpecialValue, ',' ORDER BY v.SpecialValue) "
+                    "FROM "
+                    "Clr.Tbl_DetailDocumentSpecial s JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON "
+                    "v.Company = "
+                    "s.Company AND v.refRecNo = s.RecNo WHERE s.TagSystem = 4 AND s.RefDRecNoTag = "
+                    "d.DRecNo), "
                     "'-') || '|' || d.Tag, ' ' ORDER BY d.DRecNo) FROM Tbl_Clr_DetailSupplyTag d WHERE "
                     "d.RefRecNo = ?"),
                 {tag});
@@ -1106,23 +1112,26 @@ private Q_SLOTS:
 
         // A second count lists only the first count's rows.
         const int twice = fNumberedTag(514, 2, QStringLiteral("1403/03/01"), QStringLiteral("{5}"));
-        QCOMPARE(fUser(entries,
-                       {twice, QStringLiteral("[{\"CodeObject\": \"1005\", \"PriValue\": \"5\", \"Special1\": "
-                                              "\"آبی\"}]")},
-                       &refused),
-                 QString());
-        QCOMPARE(fUser(QStringLiteral("SELECT coalesce(string_agg(Line || ':' || Message, ' ' ORDER BY Line), "
-                                      "'') FROM Clr.SP_SaveCountEntries(?, 2, ?::jsonb)"),
-                       {twice, QStringLiteral("[{\"CodeObject\": \"1005\", \"PriValue\": \"4\", \"Special1\": "
-                                              "\"قرمز\"}, {\"CodeObject\": \"1005\", \"PriValue\": \"4\", "
-                                              "\"Special1\": \"آبی\"}]")},
-                       &refused),
-                 QString());
+        QCOMPARE(
+            fUser(entries,
+                  {twice, QStringLiteral("[{\"CodeObject\": \"1005\", \"PriValue\": \"5\", \"Special1\": "
+                                         "\"آبی\"}]")},
+                  &refused),
+            QString());
+        QCOMPARE(
+            fUser(QStringLiteral("SELECT coalesce(string_agg(Line || ':' || Message, ' ' ORDER BY Line), "
+                                 "'') FROM Clr.SP_SaveCountEntries(?, 2, ?::jsonb)"),
+                  {twice, QStringLiteral("[{\"CodeObject\": \"1005\", \"PriValue\": \"4\", \"Special1\": "
+                                         "\"قرمز\"}, {\"CodeObject\": \"1005\", \"PriValue\": \"4\", "
+                                         "\"Special1\": \"آبی\"}]")},
+                  &refused),
+            QString());
         QCOMPARE(refused, QStringLiteral("1:کالا با این ویژگی در لیست این شمارش نمی باشد."));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(SerialObject || '=' || PriValue1::float8 || '/' || "
-                                       "PriValue2::float8, ' ') FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"),
-                        {twice}),
-                 QStringLiteral("<<آبی>>=5/4"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(SerialObject || '=' || PriValue1::float8 || '/' || "
+                                  "PriValue2::float8, ' ') FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"),
+                   {twice}),
+            QStringLiteral("<<آبی>>=5/4"));
 
         // What the entry list reads back after a workbook: the text each line's values give, for the items
         // of the session's company only.
