@@ -72,6 +72,23 @@ void pAnswerList(const std::function<void(TForm_MultiList &)> &choose)
     ScriptedResponder::stop();
 }
 
+// Writes sheet as a workbook in folder and reads it into the entry list, as the user picks it; false when
+// the workbook could not be written.
+bool fImportSheet(TForm_Clr_InCountObject &form, const XlsxSheet &sheet, const QTemporaryDir &folder)
+{
+    XlsxWorkbook book;
+    book.sheets << sheet;
+    const QString path = folder.filePath(QStringLiteral("count.xlsx"));
+    QString error;
+    if (!fWriteXlsx(path, book, error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    ScriptedResponder::queueAnswer(path);
+    form.AclImportFromExcel->trigger();
+    return true;
+}
+
 QString fScans()
 {
     return fValue(QStringLiteral("SELECT string_agg(ID || ':' || Amount::float8 || ':' || Flag, ',' ORDER BY "
@@ -377,17 +394,11 @@ private Q_SLOTS:
         sheet.setValue(7, 5, QStringLiteral("none"));
         sheet.setValue(7, 6, QStringLiteral("none"));
         sheet.setValue(8, 1, QStringLiteral("1002"));
-        XlsxWorkbook book;
-        book.sheets << sheet;
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("count.xlsx"));
-        QString error;
-        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
         TForm_Clr_CountObject counts(vPeriod);
         TForm_Clr_InCountObject form(&counts);
         form.show();
-        ScriptedResponder::queueAnswer(path);
-        form.AclImportFromExcel->trigger();
+        QVERIFY(fImportSheet(form, sheet, folder));
         QCOMPARE(ScriptedResponder::shownSummaries().size(), 1); // the file asked for, nothing else
         QCOMPARE(fLines(form), QStringLiteral("1:1001:پیچ:2:,2:1002:مهره::3,3:1001:پیچ:6:"));
         QVERIFY(form.ADO_InCountObject->locate({QStringLiteral("Row")}, {1}));
@@ -478,18 +489,11 @@ private Q_SLOTS:
         line(5, QStringLiteral("1001"), 1, 0, {QStringLiteral("آبی"), QStringLiteral("12")});
         line(6, QStringLiteral("1001"), 1, 0, {QString(), QStringLiteral("5")}); // no colour
         line(7, QStringLiteral("1002"), 0, 4, {QStringLiteral("25")});
-        XlsxWorkbook book;
-        book.sheets << sheet;
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("specials.xlsx"));
-        QString error;
-        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
-
         TForm_Clr_CountObject counts(vPeriod);
         TForm_Clr_InCountObject form(&counts);
         form.show();
-        ScriptedResponder::queueAnswer(path);
-        form.AclImportFromExcel->trigger();
+        QVERIFY(fImportSheet(form, sheet, folder));
         // The file asked for, then the line refused.
         QCOMPARE(fShownMessages(), (QStringList{QString(), QStringLiteral("ردیف 7: رنگ ویژگی اجباری است.")}));
         QCOMPARE(fLines(form), QStringLiteral("1:1001:پیچ:2:,2:1001:پیچ:3:,3:1001:پیچ:1:,4:1002:مهره::4"));
