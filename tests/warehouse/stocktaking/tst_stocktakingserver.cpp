@@ -1143,6 +1143,23 @@ private Q_SLOTS:
                                              " {\"RNObject\": 5}, {\"RNObject\": 5, \"Special2\": \"7\"}]");
         QCOMPARE(fUser(read, {lines}, &texts), QString());
         QCOMPARE(texts, QStringLiteral("1:<<زرد>>:0: 2::0: 3::0:رنگ ویژگی اجباری است."));
+        // The text is the one a set of those values typed in the row specials window gives.
+        QString typed;
+        QCOMPARE(
+            fUser(
+                QStringLiteral(
+                    "WITH t AS (INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNGroup, "
+                    "RNObject, RefDRecNoTag, Selected) VALUES (1, ?, 4, 30, 5, 0, 1) RETURNING AutoNumber), "
+                    "v AS (INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
+                    "SpecialID, SpecialValue) SELECT 1, ?, t.AutoNumber, x.s, x.v FROM t, (VALUES (31, "
+                    "'زرد'), "
+                    "(32, '7')) x(s, v) RETURNING refRecNo) SELECT DISTINCT refRecNo FROM v"),
+                {Keeper, Keeper}, &typed),
+            QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.getSpecialObjectWithControlStock(?, 1)"), {typed.toInt()}),
+                 texts.section(u':', 1, 1));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE AutoNumber = ?"),
+                     {typed.toInt()}));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fUser(read, {lines}, &texts), QString());
         QCOMPARE(texts, QStringLiteral("1::0:کالا یافت نشد. 2::0:کالا یافت نشد. 3::0:کالا یافت نشد."));
