@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,6 +64,14 @@ bool fNumber(const QString &text)
     bool ok = false;
     const double value = fQuantity(text).toDouble(&ok);
     return ok && value >= 0;
+}
+
+// The special values a line was read with (the workbook's columns H to L).
+bool fHasSpecials(const DataSet &lines, int r)
+{
+    for (int s = 1; s <= 5; ++s)
+        if (!fEmpty(lines.valueAt(r, QStringLiteral("Special%1").arg(s)).toString())) return true;
+    return false;
 }
 
 // A quantity in thousandths, the counts' precision, so that sums are exact.
@@ -291,8 +300,50 @@ void TForm_Clr_InCountObject::pLookupCode()
     ADO_InCountObject->setValue(QStringLiteral("PriScruple"), found ? q.value(2).toInt() : 0);
     ADO_InCountObject->setValue(QStringLiteral("ForScruple"), found ? q.value(3).toInt() : 0);
     ADO_InCountObject->setValue(QStringLiteral("TechnicalSpecs"), found ? q.value(4).toString() : QString());
+    ADO_InCountObject->setValue(QStringLiteral("SerialObject"), QString());
+    ADO_InCountObject->setValue(QStringLiteral("SpecialScruple"), 0);
     ADO_InCountObject->post();
+    // A line read with special values takes them for its new item.
+    const int line = ADO_InCountObject->recNo() - 1;
+    if (found && fHasSpecials(*ADO_InCountObject, line)) try {
+            for (const auto &[r, reason] : fReadSpecials({line}))
+                pMsgError(reason);
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
     pSetEditableColumns();
+}
+
+QList<std::pair<int, QString>> TForm_Clr_InCountObject::fReadSpecials(const QList<int> &lines)
+{
+    QList<std::pair<int, QString>> refused;
+    QJsonArray rows;
+    for (int r : lines) {
+        QJsonObject row{
+            {QStringLiteral("RNObject"), ADO_InCountObject->valueAt(r, QStringLiteral("RNObject")).toInt()}};
+        for (int s = 1; s <= 5; ++s) {
+            const QString field = QStringLiteral("Special%1").arg(s);
+            row.insert(field, ADO_InCountObject->valueAt(r, field).toString());
+        }
+        rows.append(row);
+    }
+    if (rows.isEmpty()) return refused;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Line, SerialObject, SpecialScruple, Refusal FROM "
+                                            "Clr.Fun_CountEntrySpecials(?::jsonb)"),
+                             {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    const QScopedValueRollback<bool> leaving(vLeaving, true);
+    const int current = ADO_InCountObject->recNo();
+    while (q.next()) {
+        const int r = lines.value(q.value(0).toInt() - 1, -1);
+        if (r < 0) continue;
+        ADO_InCountObject->setRecNo(r + 1);
+        ADO_InCountObject->setValue(QStringLiteral("SerialObject"), q.value(1).toString());
+        ADO_InCountObject->setValue(QStringLiteral("SpecialScruple"), q.value(2).toInt());
+        ADO_InCountObject->post();
+        if (!q.value(3).isNull()) refused.append({r, q.value(3).toString()});
+    }
+    ADO_InCountObject->setRecNo(current);
+    return refused;
 }
 
 void TForm_Clr_InCountObject::AclInsertExecute()
@@ -511,6 +562,8 @@ void TForm_Clr_InCountObject::AclImportFromExcelExecute()
     for (int r = 0; rows->isOpen() && r < rows->recordCount(); ++r)
         objects << rows->valueAt(r, QStringLiteral("RNObject")).toInt();
     const QString sheetObjects = fSqlIntArray(objects);
+    // The workbook's row of each line read, by the line's AutoNumber.
+    QHash<int, int> readFrom;
     constexpr int FirstRow = 3; // rows 1 to 3 are headings
     for (int row = FirstRow; row < sheet.rowCount(); ++row) {
         try {
@@ -548,6 +601,7 @@ void TForm_Clr_InCountObject::AclImportFromExcelExecute()
                 ADO_InCountObject->setValue(QStringLiteral("Special%1").arg(s + 1),
                                             fRemoveSpaces(fCellText(sheet, row, 7 + s)));
             ADO_InCountObject->post();
+            readFrom.insert(ADO_InCountObject->value(QStringLiteral("AutoNumber")).toInt(), row + 1);
         } catch (const SqlError &e) {
             const QString question =
                 QStringLiteral("مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه ") +
@@ -556,8 +610,36 @@ void TForm_Clr_InCountObject::AclImportFromExcelExecute()
             if (fMsgYesNo(question) != mrYes) break;
         }
     }
+    pTakeReadSpecials(readFrom);
     pEnsureLine();
     pSetEditableColumns();
+}
+
+void TForm_Clr_InCountObject::pTakeReadSpecials(const QHash<int, int> &readFrom)
+{
+    QList<int> lines;
+    for (int r = 0; r < ADO_InCountObject->recordCount(); ++r)
+        if (readFrom.contains(ADO_InCountObject->valueAt(r, QStringLiteral("AutoNumber")).toInt()) &&
+            fHasSpecials(*ADO_InCountObject, r))
+            lines << r;
+    QList<std::pair<int, QString>> refused;
+    try {
+        refused = fReadSpecials(lines);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    // Lines whose values their item cannot take leave the list, named by their workbook rows.
+    std::sort(refused.begin(), refused.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList told;
+    for (const auto &[r, reason] : refused) {
+        ADO_InCountObject->setRecNo(r + 1);
+        told.prepend(QStringLiteral("ردیف %1: %2")
+                         .arg(readFrom.value(ADO_InCountObject->value(QStringLiteral("AutoNumber")).toInt()))
+                         .arg(reason));
+        pDeleteLine();
+    }
+    if (!told.isEmpty()) pMsgError(told.join(u'\n'));
 }
 
 void TForm_Clr_InCountObject::AclExportToExecute()
@@ -571,17 +653,20 @@ void TForm_Clr_InCountObject::AclExportToExecute()
 
 QJsonArray TForm_Clr_InCountObject::fEntries() const
 {
-    // What each count sheet row holds so far, in thousandths: the stored count, then the lines before.
-    QHash<int, std::pair<qint64, qint64>> held;
-    QHash<int, int> rowOf;
+    // What each count sheet row (an item and its attribute text) holds so far, in thousandths: the stored
+    // count, then the lines before. A line whose values give a text the item has no row of counts a variant
+    // of its own, holding nothing before it.
+    using Key = std::pair<int, QString>;
+    QHash<Key, std::pair<qint64, qint64>> held;
+    QSet<int> onSheet;
     const DataSet *rows = vSheet->ADO_Count;
     for (int r = 0; rows->isOpen() && r < rows->recordCount(); ++r) {
-        if (!fEmpty(rows->valueAt(r, QStringLiteral("SerialObject")).toString())) continue;
-        const int object = rows->valueAt(r, QStringLiteral("RNObject")).toInt();
-        if (rowOf.contains(object)) continue;
-        rowOf.insert(object, r);
-        held.insert(object, {fThousandths(rows->valueAt(r, QStringLiteral("PriValue")).toString()),
-                             fThousandths(rows->valueAt(r, QStringLiteral("ForValue")).toString())});
+        const Key key{rows->valueAt(r, QStringLiteral("RNObject")).toInt(),
+                      rows->valueAt(r, QStringLiteral("SerialObject")).toString().trimmed()};
+        onSheet.insert(key.first);
+        if (held.contains(key)) continue;
+        held.insert(key, {fThousandths(rows->valueAt(r, QStringLiteral("PriValue")).toString()),
+                          fThousandths(rows->valueAt(r, QStringLiteral("ForValue")).toString())});
     }
     QList<int> order;
     for (int r = 0; r < ADO_InCountObject->recordCount(); ++r)
@@ -592,11 +677,12 @@ QJsonArray TForm_Clr_InCountObject::fEntries() const
     });
     QJsonArray entries;
     for (int r : order) {
-        const int object = ADO_InCountObject->valueAt(r, QStringLiteral("RNObject")).toInt();
-        if (!rowOf.contains(object)) continue;
+        const Key key{ADO_InCountObject->valueAt(r, QStringLiteral("RNObject")).toInt(),
+                      ADO_InCountObject->valueAt(r, QStringLiteral("SerialObject")).toString().trimmed()};
+        if (!onSheet.contains(key.first) || (key.second.isEmpty() && !held.contains(key))) continue;
         const QString pri = fQuantity(ADO_InCountObject->valueAt(r, QStringLiteral("PriValue")).toString());
         const QString sec = fQuantity(ADO_InCountObject->valueAt(r, QStringLiteral("ForValue")).toString());
-        auto &[heldPri, heldSec] = held[object];
+        auto &[heldPri, heldSec] = held[key];
         // A row already holding a count (in either unit): the line adds to it, or replaces it.
         bool replace = true;
         if (heldPri > 1 || heldSec > 1) {
@@ -617,6 +703,12 @@ QJsonArray TForm_Clr_InCountObject::fEntries() const
                           {QStringLiteral("Replace"), replace}};
         if (const int id = ADO_InCountObject->valueAt(r, QStringLiteral("ID")).toInt(); id > 0)
             entry.insert(QStringLiteral("ID"), id);
+        // The save takes the line's special values to its row again.
+        if (fHasSpecials(*ADO_InCountObject, r))
+            for (int s = 1; s <= 5; ++s) {
+                const QString field = QStringLiteral("Special%1").arg(s);
+                entry.insert(field, ADO_InCountObject->valueAt(r, field).toString());
+            }
         entries.append(entry);
     }
     return entries;

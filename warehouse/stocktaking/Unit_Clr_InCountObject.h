@@ -7,6 +7,9 @@
 
 #include "forms/FormBase.h"
 
+#include <QHash>
+#include <utility>
+
 class DataSet;
 class TForm_Clr_CountObject;
 class TMyDBGrid;
@@ -76,6 +79,12 @@ private:
     bool fBlankLine() const;
     // Deletes the current line and moves the lines after it up.
     void pDeleteLine();
+    // The attribute text and SpecialScruple of the lines (record indexes) read with special values, from
+    // the server; returns the lines whose values their item cannot take, with the reason.
+    QList<std::pair<int, QString>> fReadSpecials(const QList<int> &lines);
+    // After a workbook's reading: the lines read (AutoNumber to the workbook's row) take the text of their
+    // special values; those refused leave the list, the user told by their rows.
+    void pTakeReadSpecials(const QHash<int, int> &readFrom);
     void pSelectColumn(const QString &field);
     // Where a list opened from the current cell is placed.
     QPoint fBesideCell(const QSize &size) const;

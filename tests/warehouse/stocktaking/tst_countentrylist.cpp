@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_XlsxWriter.h"
@@ -69,6 +70,23 @@ void pAnswerList(const std::function<void(TForm_MultiList &)> &choose)
     });
     answer->start(0);
     ScriptedResponder::stop();
+}
+
+// Writes sheet as a workbook in folder and reads it into the entry list, as the user picks it; false when
+// the workbook could not be written.
+bool fImportSheet(TForm_Clr_InCountObject &form, const XlsxSheet &sheet, const QTemporaryDir &folder)
+{
+    XlsxWorkbook book;
+    book.sheets << sheet;
+    const QString path = folder.filePath(QStringLiteral("count.xlsx"));
+    QString error;
+    if (!fWriteXlsx(path, book, error)) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    ScriptedResponder::queueAnswer(path);
+    form.AclImportFromExcel->trigger();
+    return true;
 }
 
 QString fScans()
@@ -376,17 +394,11 @@ private Q_SLOTS:
         sheet.setValue(7, 5, QStringLiteral("none"));
         sheet.setValue(7, 6, QStringLiteral("none"));
         sheet.setValue(8, 1, QStringLiteral("1002"));
-        XlsxWorkbook book;
-        book.sheets << sheet;
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("count.xlsx"));
-        QString error;
-        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
         TForm_Clr_CountObject counts(vPeriod);
         TForm_Clr_InCountObject form(&counts);
         form.show();
-        ScriptedResponder::queueAnswer(path);
-        form.AclImportFromExcel->trigger();
+        QVERIFY(fImportSheet(form, sheet, folder));
         QCOMPARE(ScriptedResponder::shownSummaries().size(), 1); // the file asked for, nothing else
         QCOMPARE(fLines(form), QStringLiteral("1:1001:پیچ:2:,2:1002:مهره::3,3:1001:پیچ:6:"));
         QVERIFY(form.ADO_InCountObject->locate({QStringLiteral("Row")}, {1}));
@@ -442,6 +454,91 @@ private Q_SLOTS:
         list.AclRefresh->trigger();
         list.AclOk->trigger();
         QVERIFY(list.fChosenRecNos().isEmpty());
+    }
+
+    // A workbook's special values (columns H to L, in the order of the item group's per-row specials) reach
+    // the count: each line lands on the row of its attribute text, a colour the count had no row of on a row
+    // of its own, each row keeping the values of its lines; a line whose values its item cannot take is
+    // named by its workbook row and left out; a line measured by a unit-of-measure special keeps the
+    // quantities it was read with.
+    void workbookSpecialsOnTheirRows()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (40, 1, 0, '40', 'پیچ ها'), (45, 1, 0, '45', 'مهره ها');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 40), (1, 2, 45);"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode)"
+            " VALUES (41, 1, 'رنگ', 4, 2), (42, 1, 'طول', 1, 3), (46, 1, 'متراژ', 7, 3);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority, "
+            "ControlStock, IsCompulsory) VALUES (1, 40, 41, 2, 1, 1, 1), (1, 40, 42, 2, 2, 0, 0),"
+            " (1, 45, 46, 2, 1, 0, 0);"
+            "UPDATE Tbl_Clr_DetailSupplyTag SET PriValue1 = CASE RNObject WHEN 1 THEN 5 ELSE 0 END,"
+            " ForValue1 = CASE RNObject WHEN 1 THEN NULL ELSE 10 END WHERE RNObject IN (1, 2)")));
+        XlsxSheet sheet;
+        sheet.name = QStringLiteral("Sheet1");
+        const auto line = [&](int row, const QString &code, double pri, double sec,
+                              const QStringList &specials) {
+            sheet.setValue(row, 1, code);
+            if (pri > 0) sheet.setValue(row, 3, pri);
+            if (sec > 0) sheet.setValue(row, 4, sec);
+            for (int k = 0; k < specials.size(); ++k)
+                if (!specials[k].isEmpty()) sheet.setValue(row, 7 + k, specials[k]);
+        };
+        line(3, QStringLiteral("1001"), 2, 0, {QStringLiteral("آبی"), QStringLiteral("10")});
+        line(4, QStringLiteral("1001"), 3, 0, {QStringLiteral("قرمز")});
+        line(5, QStringLiteral("1001"), 1, 0, {QStringLiteral("آبی"), QStringLiteral("12")});
+        line(6, QStringLiteral("1001"), 1, 0, {QString(), QStringLiteral("5")}); // no colour
+        line(7, QStringLiteral("1002"), 0, 4, {QStringLiteral("25")});
+        QTemporaryDir folder;
+        TForm_Clr_CountObject counts(vPeriod);
+        TForm_Clr_InCountObject form(&counts);
+        form.show();
+        QVERIFY(fImportSheet(form, sheet, folder));
+        // The file asked for, then the line refused.
+        QCOMPARE(fShownMessages(), (QStringList{QString(), QStringLiteral("ردیف 7: رنگ ویژگی اجباری است.")}));
+        QCOMPARE(fLines(form), QStringLiteral("1:1001:پیچ:2:,2:1001:پیچ:3:,3:1001:پیچ:1:,4:1002:مهره::4"));
+        DataSet &lines = *form.ADO_InCountObject;
+        QStringList texts;
+        for (int r = 0; r < lines.recordCount(); ++r)
+            texts << lines.valueAt(r, QStringLiteral("SerialObject")).toString() + u'/' +
+                         lines.valueAt(r, QStringLiteral("SpecialScruple")).toString();
+        QCOMPARE(texts.join(u' '), QStringLiteral("<<آبی>>/0 <<قرمز>>/0 <<آبی>>/0 /1"));
+        // The measured line's quantities are not typed over.
+        QVERIFY(lines.locate({QStringLiteral("Row")}, {4}));
+        for (int c = 0; c < form.MyDBGrid_InCountObject->Columns().Count(); ++c) {
+            TColumn *column = form.MyDBGrid_InCountObject->Columns().Items(c);
+            if (column->FieldName() == QLatin1String("PriValue") ||
+                column->FieldName() == QLatin1String("ForValue"))
+                QVERIFY(column->ReadOnly());
+        }
+
+        // OK asks for each row already counted, by the count or a line before: the lines add to them.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclOk->trigger();
+        const QString asked =
+            QStringLiteral("کالای %1 با مقدار %2 قبلاً شمارش شده است\n؟آیا مقدار وارد شده به "
+                           "قبلی اضافه شود\nدر صورت انتخاب خیر مقدار جدید جایگزین میگردد");
+        QCOMPARE(fShownMessages(), (QStringList{asked.arg(QStringLiteral("پیچ"), QStringLiteral("2")),
+                                                asked.arg(QStringLiteral("مهره"), QStringLiteral("0"))}));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(d.RNObject || ':' || coalesce(d.SerialObject, '') || '=' || "
+                    "coalesce(d.PriValue1::float8::text, '-') || '/' || coalesce(d.ForValue1::float8::text, "
+                    "'-') || '|' || coalesce((SELECT string_agg(v.SpecialValue, ',' ORDER BY v.SpecialValue) "
+                    "FROM Clr.Tbl_DetailDocumentSpecial s JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON "
+                    "v.Company = s.Company AND v.refRecNo = s.RecNo WHERE s.TagSystem = 4 AND "
+                    "s.RefDRecNoTag = d.DRecNo), '-'), ' ' ORDER BY d.DRecNo) FROM Tbl_Clr_DetailSupplyTag d "
+                    "WHERE d.RefRecNo = ? AND d.RNObject IN (1, 2)"),
+                {vTag}),
+            QStringLiteral("1:=5/-|- 2:=0/14|25 1:<<آبی>>=3/0|10,12,آبی 1:<<قرمز>>=3/0|,قرمز"));
+        // The count sheet shows the rows of the colours beside the item's own.
+        counts.AclSearchExecute();
+        QVERIFY(counts.ADO_Count->locate({QStringLiteral("SerialObject")}, {QStringLiteral("<<قرمز>>")}));
+        QCOMPARE(counts.ADO_Count->asString(QStringLiteral("CodeObject")), QStringLiteral("1001"));
     }
 };
 

@@ -152,7 +152,7 @@ private Q_SLOTS:
             " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);")));
-        for (int cellar = 500; cellar <= 512; ++cellar)
+        for (int cellar = 500; cellar <= 514; ++cellar)
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
                                     "NameCellar, CodeFormal)"
@@ -1013,6 +1013,156 @@ private Q_SLOTS:
         QCOMPARE(fUser(update, {NextYear, opening.toInt(), true, true, true, 1}),
                  QStringLiteral("برای انبار انتخابی دسترسی ندارید."));
         QCOMPARE(fValue(dims, {opening.toInt()}), QStringLiteral("21/22/23"));
+    }
+
+    // Entry lines with special values (a workbook's columns H to L, in the order of the group's per-row
+    // specials): each lands on the count row of its attribute text, the first variant of an item on its bare
+    // row and another on a row of its own, each row keeping the distinct values of its lines; values the
+    // group cannot take are refused with their reason. The variants are settled apart, as their stock is
+    // kept, and a later count takes no variant the first one had not.
+    void entrySpecialsOnTheirRows()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal)"
+            " VALUES (5, 1, '1005', 'پارچه', 101, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (30, 1, 0, '30', 'پارچه');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 5, 30);"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, "
+            "LengthSpecialCode, "
+            "MinValue, MaxValue) VALUES (31, 1, 'رنگ', 4, 2, NULL, NULL), (32, 1, 'طول', 1, 3, 1, 100);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority, "
+            "ControlStock, IsCompulsory) VALUES (1, 30, 31, 2, 1, 1, 1), (1, 30, 32, 2, 2, 0, 0)")));
+        // The warehouse holds 5 blue and 4 red.
+        const QString receipt = fValue(
+            QStringLiteral(
+                "SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, 'IndexDocument', 1002, "
+                "'FiscalYear', '1403/01/01', 'DocumentDate', '1403/02/01', 'RNCellar', 513, 'RNFormal', 7, "
+                "'RNCostCenter', 8, 'RNProject', 9), jsonb_build_array("
+                "jsonb_build_object('RNObject', 5, 'RNScruple', 101, 'Value', '5', 'RNPhysical', ?::integer, "
+                "'SerialObject', '<<آبی>>'), "
+                "jsonb_build_object('RNObject', 5, 'RNScruple', 101, 'Value', '4', 'RNPhysical', ?::integer, "
+                "'SerialObject', '<<قرمز>>')))"),
+            {fPlace(513), fPlace(513)});
+        QVERIFY2(receipt.toInt() > 0, qPrintable(receipt));
+        fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {receipt.toInt()});
+        QCOMPARE(fUser(QStringLiteral("SELECT 1")), QString());
+        const int tag = fNumberedTag(513, 1, QStringLiteral("1403/03/01"), QStringLiteral("{5}"));
+        const QString tagRow =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"), {tag});
+        const auto rows = [&] {
+            return fValue(
+                QStringLiteral(
+                    "SELECT string_agg(coalesce(d.SerialObject, '') || '=' || "
+                    "coalesce(d.PriValue1::float8::text, "
+                    "'-') || '|' || coalesce((SELECT string_agg(v.SpecialValue, ',' ORDER BY v.SpecialValue) "
+                    "FROM "
+                    "Clr.Tbl_DetailDocumentSpecial s JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON "
+                    "v.Company = "
+                    "s.Company AND v.refRecNo = s.RecNo WHERE s.TagSystem = 4 AND s.RefDRecNoTag = "
+                    "d.DRecNo), "
+                    "'-') || '|' || d.Tag, ' ' ORDER BY d.DRecNo) FROM Tbl_Clr_DetailSupplyTag d WHERE "
+                    "d.RefRecNo = ?"),
+                {tag});
+        };
+        const QString entries =
+            QStringLiteral("SELECT coalesce(string_agg(Line || ':' || Message, ' ' ORDER BY Line), '') FROM "
+                           "Clr.SP_SaveCountEntries(?, 1, ?::jsonb)");
+        QString refused;
+        QCOMPARE(fUser(entries,
+                       {tag, QStringLiteral(
+                                 "[{\"CodeObject\": \"1005\", \"PriValue\": \"2\", \"Special1\": \"آبی\", "
+                                 "\"Special2\": \"10\"},"
+                                 " {\"CodeObject\": \"1005\", \"PriValue\": \"3\", \"special1\": \" آبی \", "
+                                 "\"Special2\": \"12\"},"
+                                 " {\"CodeObject\": \"1005\", \"PriValue\": \"3\", \"Special1\": \"قرمز\"},"
+                                 " {\"CodeObject\": \"1005\", \"PriValue\": \"1\", \"Special2\": \"5\"},"
+                                 " {\"CodeObject\": \"1005\", \"PriValue\": \"1\", \"Special1\": \"سبز\", "
+                                 "\"Special2\": \"500\"},"
+                                 " {\"CodeObject\": \"1005\", \"PriValue\": \"1\", \"Special1\": \"سبز\", "
+                                 "\"Special3\": \"x\"}]")},
+                       &refused),
+                 QString());
+        QCOMPARE(refused, QStringLiteral("4:رنگ ویژگی اجباری است. 5:مقدار طول در بازه معرفی شده نمی باشد. "
+                                         "6:ویژگی های ردیف بیش از ویژگی های کالا است."));
+        QCOMPARE(rows(), QStringLiteral("<<آبی>>=5|10,12,آبی|1 <<قرمز>>=3|,قرمز|1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT min(DRecNo) FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"),
+                        {tag}),
+                 tagRow);
+        // The same variant again adds to its row; its values are kept once.
+        QCOMPARE(fUser(entries,
+                       {tag, QStringLiteral("[{\"CodeObject\": \"1005\", \"PriValue\": \"1\", \"Special1\": "
+                                            "\"آبی\", \"Special2\": \"10\"}]")},
+                       &refused),
+                 QString());
+        QCOMPARE(refused, QString());
+        QCOMPARE(rows(), QStringLiteral("<<آبی>>=6|10,12,آبی|1 <<قرمز>>=3|,قرمز|1"));
+        // One blue more and one red less than the warehouse holds.
+        QString issued;
+        QCOMPARE(fUser(QStringLiteral(
+                           "SELECT RNExcess || ',' || RNLack FROM Clr.Sp_SaveConflictCellar(?, 0, 0, ?)"),
+                       {tag, QStringLiteral("1403/03/01")}, &issued),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DIndexDocument || ':' || SerialObject || ':' || "
+                                       "PriValue::float8, ' ' ORDER BY DIndexDocument) FROM "
+                                       "Tbl_Clr_DetailDocument WHERE RefRecNo = ANY (?::integer[])"),
+                        {QStringLiteral("{%1}").arg(issued)}),
+                 QStringLiteral("1012:<<آبی>>:1 1133:<<قرمز>>:1"));
+
+        // A second count lists only the first count's rows.
+        const int twice = fNumberedTag(514, 2, QStringLiteral("1403/03/01"), QStringLiteral("{5}"));
+        QCOMPARE(
+            fUser(entries,
+                  {twice, QStringLiteral("[{\"CodeObject\": \"1005\", \"PriValue\": \"5\", \"Special1\": "
+                                         "\"آبی\"}]")},
+                  &refused),
+            QString());
+        QCOMPARE(
+            fUser(QStringLiteral("SELECT coalesce(string_agg(Line || ':' || Message, ' ' ORDER BY Line), "
+                                 "'') FROM Clr.SP_SaveCountEntries(?, 2, ?::jsonb)"),
+                  {twice, QStringLiteral("[{\"CodeObject\": \"1005\", \"PriValue\": \"4\", \"Special1\": "
+                                         "\"قرمز\"}, {\"CodeObject\": \"1005\", \"PriValue\": \"4\", "
+                                         "\"Special1\": \"آبی\"}]")},
+                  &refused),
+            QString());
+        QCOMPARE(refused, QStringLiteral("1:کالا با این ویژگی در لیست این شمارش نمی باشد."));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(SerialObject || '=' || PriValue1::float8 || '/' || "
+                                  "PriValue2::float8, ' ') FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"),
+                   {twice}),
+            QStringLiteral("<<آبی>>=5/4"));
+
+        // What the entry list reads back after a workbook: the text each line's values give, for the items
+        // of the session's company only.
+        QString texts;
+        const QString read = QStringLiteral(
+            "SELECT string_agg(Line || ':' || SerialObject || ':' || SpecialScruple || ':' || "
+            "coalesce(Refusal, ''), ' ' ORDER BY Line) FROM Clr.Fun_CountEntrySpecials(?::jsonb)");
+        const QString lines = QStringLiteral("[{\"RNObject\": 5, \"Special1\": \"زرد\", \"Special2\": \"7\"},"
+                                             " {\"RNObject\": 5}, {\"RNObject\": 5, \"Special2\": \"7\"}]");
+        QCOMPARE(fUser(read, {lines}, &texts), QString());
+        QCOMPARE(texts, QStringLiteral("1:<<زرد>>:0: 2::0: 3::0:رنگ ویژگی اجباری است."));
+        // The text is the one a set of those values typed in the row specials window gives.
+        QString typed;
+        QCOMPARE(
+            fUser(
+                QStringLiteral(
+                    "WITH t AS (INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNGroup, "
+                    "RNObject, RefDRecNoTag, Selected) VALUES (1, ?, 4, 30, 5, 0, 1) RETURNING AutoNumber), "
+                    "v AS (INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
+                    "SpecialID, SpecialValue) SELECT 1, ?, t.AutoNumber, x.s, x.v FROM t, (VALUES (31, "
+                    "'زرد'), "
+                    "(32, '7')) x(s, v) RETURNING refRecNo) SELECT DISTINCT refRecNo FROM v"),
+                {Keeper, Keeper}, &typed),
+            QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.getSpecialObjectWithControlStock(?, 1)"), {typed.toInt()}),
+                 texts.section(u':', 1, 1));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE AutoNumber = ?"),
+                     {typed.toInt()}));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fUser(read, {lines}, &texts), QString());
+        QCOMPARE(texts, QStringLiteral("1::0:کالا یافت نشد. 2::0:کالا یافت نشد. 3::0:کالا یافت نشد."));
     }
 };
 
