@@ -291,6 +291,8 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("dbo.fun_buy_servicechangerefusal"),
      QStringLiteral("whether a service purchase may change")},
     {QStringLiteral("dbo.fun_buy_totals"), QStringLiteral("purchase invoice totals")},
+    {QStringLiteral("exr.fun_purchasepurposesources"),
+     QStringLiteral("a payment request's purchase lines, warehouses read and priced (tst_purchasepurposes)")},
     {QStringLiteral("dbo.fun_buy_documentdeductions"),
      QStringLiteral("a contract's deductions of an invoice")},
     // The costs a document may carry: a warehouse document's only in a warehouse whose prices the user sees
