@@ -224,6 +224,8 @@ void TSal_SaleDelivery::ToolButton_TransInfoClick()
     TForm_Clr_InfoCarry carry(vForm);
     carry.pManagerForm(1);
     carry.pSetDocument(delivery, 1124);
+    // A form that does not deliver itself only shows the note's shipments.
+    if (!vForm->vSendDocCellar) carry.pViewOnly();
     const QPoint corner = vForm->mapToGlobal(QPoint(0, 0));
     carry.move(corner.x() + 20, corner.y() + 227);
     fShowFormModal(carry);
