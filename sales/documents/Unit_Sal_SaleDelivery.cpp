@@ -13,6 +13,9 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "Unit_Clr_Settings.h"
+#include "documents/Unit_Clr_DocumentBases.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "weighbridge/Unit_Clr_InfoCarry.h"
 
 #include <QAction>
@@ -289,4 +292,54 @@ void TSal_SaleDelivery::AclExSellExecute()
     if (!messages.isEmpty()) pMsgInfo(messages.trimmed());
     vForm->CADO_HeadDocument(recNo);
     if (!messages.isEmpty() || returned) fShowDocCellar(recNo);
+}
+
+namespace {
+// The sale documents as a base family of the warehouse document window: a sale delivery (1124) or its
+// return (1044) takes the goods rows of a sale form's kind (3000-3999), with what is left of them or the
+// weight a ticket weighed out of them. The warehouse save holds what is left again (Clr.SP_CheckBaseTakes).
+class SaleCellarBases : public IClrDocumentBases
+{
+public:
+    bool fServes(int BaseKind, int DocumentKind) override
+    {
+        return BaseKind >= 3000 && BaseKind <= 3999 && (DocumentKind == 1124 || DocumentKind == 1044);
+    }
+
+    QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override
+    {
+        const int delivery =
+            fSqlValue(QStringLiteral("SELECT coalesce(SalDelivery, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                      {Session.CompanyCode})
+                .toInt();
+        QList<std::pair<QString, QString>> columns{{QStringLiteral("ProcessName"), QStringLiteral("فرآیند")},
+                                                   {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
+                                                   {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
+                                                   {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                                   {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                                   {QStringLiteral("FullQty"), QStringLiteral("مقدار قابل تحویل")},
+                                                   {QStringLiteral("Debris"), QStringLiteral("مانده")},
+                                                   {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}};
+        if (ClrSession.ClrIsWeight) {
+            columns.append({QStringLiteral("WeightNo"), QStringLiteral("شماره توزین")});
+            columns.append({QStringLiteral("WeightDate"), QStringLiteral("تاریخ توزین")});
+            columns.append({QStringLiteral("FinalWeight"), QStringLiteral("مقدار توزین")});
+        }
+        if (delivery == 1 || delivery == 2) columns.append({QStringLiteral("DNameFormal"), QStringLiteral("طرف مقابل")});
+        columns.append({QStringLiteral("Des"), QStringLiteral("توضیحات")});
+        columns.append({QStringLiteral("SaleCenterName"), QStringLiteral("مرکز فروش")});
+        columns.append({QStringLiteral("DeliverySiteName"), QStringLiteral("محل تحویل")});
+        return RqstPickers::fPickQueryRows(
+            owner, QStringLiteral("SELECT * FROM Sal.Fun_DebrisSaleDocumentsInCellar(?, ?, ?, ?, ?, ?)"),
+            {request.BaseKind, request.DocumentKind, request.RecNo, request.DocumentDate, request.RNCellar,
+             request.RNFormal},
+            request.Title, columns, owner ? owner->width() - 20 : 800);
+    }
+};
+} // namespace
+
+void pRegisterSalCellarBases()
+{
+    static SaleCellarBases bases;
+    Registry::pRegisterService<IClrDocumentBases>(&bases);
 }
