@@ -5,7 +5,8 @@
 -- weighing ticket row weighed out of them that no warehouse row took yet. The party is the customer or the
 -- seller, as the sales setting SalDelivery says. Reads with its owner's rights (what warehouse rows took is
 -- the warehouse's count, Clr.Fun_BaseTakes) in the session's company only, holding what the tables' row
--- security would: the documents of processes the user may not view stay out; no amount is read.
+-- security would: the documents of processes the user may not view stay out, and nothing for a warehouse
+-- the user may not enter documents of; no amount is read.
 CREATE OR REPLACE FUNCTION Sal.Fun_DebrisSaleDocumentsInCellar(p_base integer, p_kind integer, p_recno integer,
                                                               p_date text, p_cellar integer, p_formal integer)
 RETURNS TABLE (DRecNo integer, RecNo integer, IndexDocument integer, DocumentNo integer, DocumentDate text,
@@ -21,6 +22,11 @@ DECLARE
     v_processes integer[];
     v_hidden integer[] := Sal.Fun_HiddenProcesses();
 BEGIN
+    -- Only into a warehouse the user may enter documents of.
+    IF NOT Main.Fun_IsInstallationRole()
+       AND coalesce(p_cellar, 0) NOT IN (SELECT u.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u) THEN
+        RETURN;
+    END IF;
     SELECT array_agg(DISTINCT a.RefProcess) INTO v_processes
       FROM Sal.Tbl_ProcessForm a
       JOIN Sal.Tbl_DefineForm fa ON fa.Company = a.Company AND fa.RecNo = a.RefForm
