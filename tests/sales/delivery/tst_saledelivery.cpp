@@ -261,7 +261,7 @@ private Q_SLOTS:
     // The sale documents as a warehouse delivery's base: each confirmed goods row of the delivery's warehouse
     // (or none) with what is left of it, less what warehouse rows took; unconfirmed rows, service rows and
     // rows of another warehouse stay out; a weighed ticket row not taken yet offers its weight; a user who
-    // may view no process of them sees none.
+    // may view no process of them, or may not enter documents into the warehouse, sees none.
     void offeredAsABase()
     {
         pRestoreInstallation();
@@ -303,7 +303,14 @@ private Q_SLOTS:
             "(1, 91, 90, 1, 7001, 3001, 1, 1, 300, 100, 200, 200, 2)")));
         QCOMPARE(offered(Clerk), QStringLiteral("7001 1 1001 3 P7 91 200"));
         const QString stranger = offered(Stranger, 2);
+        // Nothing into a warehouse the user may not enter documents of.
         pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3 AND "
+                                    "RNCellar = 500")));
+        const QString barred = offered(Clerk);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        QCOMPARE(barred, QString());
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 0 WHERE RefUser = 3")));
         const QString hidden = offered(Clerk);
         pRestoreInstallation();
