@@ -312,23 +312,9 @@ public:
             fSqlValue(QStringLiteral("SELECT coalesce(SalDelivery, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
                       {Session.CompanyCode})
                 .toInt();
-        QList<std::pair<QString, QString>> columns{{QStringLiteral("ProcessName"), QStringLiteral("فرآیند")},
-                                                   {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
-                                                   {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
-                                                   {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-                                                   {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-                                                   {QStringLiteral("FullQty"), QStringLiteral("مقدار قابل تحویل")},
-                                                   {QStringLiteral("Debris"), QStringLiteral("مانده")},
-                                                   {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}};
-        if (ClrSession.ClrIsWeight) {
-            columns.append({QStringLiteral("WeightNo"), QStringLiteral("شماره توزین")});
-            columns.append({QStringLiteral("WeightDate"), QStringLiteral("تاریخ توزین")});
-            columns.append({QStringLiteral("FinalWeight"), QStringLiteral("مقدار توزین")});
-        }
-        if (delivery == 1 || delivery == 2) columns.append({QStringLiteral("DNameFormal"), QStringLiteral("طرف مقابل")});
-        columns.append({QStringLiteral("Des"), QStringLiteral("توضیحات")});
-        columns.append({QStringLiteral("SaleCenterName"), QStringLiteral("مرکز فروش")});
-        columns.append({QStringLiteral("DeliverySiteName"), QStringLiteral("محل تحویل")});
+        const QList<std::pair<QString, QString>> columns =
+            fSaleBaseColumns(QStringLiteral("Debris"), ClrSession.ClrIsWeight,
+                             delivery == 1 || delivery == 2 ? QStringLiteral("DNameFormal") : QString());
         return RqstPickers::fPickQueryRows(
             owner, QStringLiteral("SELECT * FROM Sal.Fun_DebrisSaleDocumentsInCellar(?, ?, ?, ?, ?, ?)"),
             {request.BaseKind, request.DocumentKind, request.RecNo, request.DocumentDate, request.RNCellar,

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Main_Filter.h"
@@ -891,19 +892,11 @@ void TForm_Clr_CellarWeight::pSelectSale()
             .toInt();
     TForm_MultiList list(this);
     list.ColumnClear();
-    QList<std::pair<QString, QString>> columns{{QStringLiteral("ProcessName"), QStringLiteral("فرآیند")},
-                                               {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
-                                               {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
-                                               {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-                                               {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-                                               {QStringLiteral("FullQty"), QStringLiteral("مقدار قابل تحویل")},
-                                               {QStringLiteral("DebrisView"), QStringLiteral("مانده")},
-                                               {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}};
-    if (delivery == 1) columns.append({QStringLiteral("vNameFormal"), QStringLiteral("طرف مقابل")});
-    if (delivery == 2) columns.append({QStringLiteral("SellerName"), QStringLiteral("طرف مقابل")});
-    columns.append({QStringLiteral("Des"), QStringLiteral("توضیحات")});
-    columns.append({QStringLiteral("SaleCenterName"), QStringLiteral("مرکز فروش")});
-    columns.append({QStringLiteral("DeliverySiteName"), QStringLiteral("محل تحویل")});
+    const QList<std::pair<QString, QString>> columns = fSaleBaseColumns(
+        QStringLiteral("DebrisView"), false,
+        delivery == 1   ? QStringLiteral("vNameFormal")
+        : delivery == 2 ? QStringLiteral("SellerName")
+                        : QString());
     for (const auto &[field, caption] : columns)
         list.ColumnAdd(field, caption, QStringLiteral("100"), QStringLiteral("Char"), QStringLiteral("edNone"),
                        QStringLiteral("50"));
