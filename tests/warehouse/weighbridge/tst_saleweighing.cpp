@@ -131,12 +131,7 @@ private Q_SLOTS:
         d.BasculeName = QStringLiteral("خروجی");
         d.PortName = scale.fPort();
         TBasculeReader reader(d);
-        const auto read = [&](const QByteArray &frame) {
-            QSignalSpy spy(&reader, &TBasculeReader::weightRead);
-            if (!reader.fStart()) return QString();
-            scale.fSend(frame);
-            return spy.wait(3000) ? spy.first().at(1).value<Money>().toString() : QString();
-        };
+        const auto read = [&](const QByteArray &frame) { return fReadWeight(reader, scale, frame); };
         QCOMPARE(fLeft(), QStringLiteral("810 5 20 20000, 811 5 20 10, 813 6 20 500"));
         const QString tare = read("+008120kg\r\n");
         QCOMPARE(tare, QStringLiteral("8120"));
