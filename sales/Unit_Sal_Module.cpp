@@ -6,6 +6,7 @@
 #include "accounts/Unit_Sal_MoeinBox.h"
 #include "contracts/Unit_Sal_DefineTreaty.h"
 #include "data/Registry.h"
+#include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_Lack.h"
 #include "documents/Unit_Sal_MacroDocuments.h"
@@ -68,6 +69,7 @@ void pRegisterSalesModule()
     pRegisterSalFactorForms();
     pRegisterSalPricingForms();
     pRegisterSalDocumentForms();
+    pRegisterSalCellarBases();
     pRegisterSalDocumentExchangeForms();
     pRegisterSalPriceToolsForms();
     pRegisterSalCommissionForms();

@@ -13,6 +13,9 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "Unit_Clr_Settings.h"
+#include "documents/Unit_Clr_DocumentBases.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "weighbridge/Unit_Clr_InfoCarry.h"
 
 #include <QAction>
@@ -224,6 +227,8 @@ void TSal_SaleDelivery::ToolButton_TransInfoClick()
     TForm_Clr_InfoCarry carry(vForm);
     carry.pManagerForm(1);
     carry.pSetDocument(delivery, 1124);
+    // A form that does not deliver itself only shows the note's shipments.
+    if (!vForm->vSendDocCellar) carry.pViewOnly();
     const QPoint corner = vForm->mapToGlobal(QPoint(0, 0));
     carry.move(corner.x() + 20, corner.y() + 227);
     fShowFormModal(carry);
@@ -287,4 +292,40 @@ void TSal_SaleDelivery::AclExSellExecute()
     if (!messages.isEmpty()) pMsgInfo(messages.trimmed());
     vForm->CADO_HeadDocument(recNo);
     if (!messages.isEmpty() || returned) fShowDocCellar(recNo);
+}
+
+namespace {
+// The sale documents as a base family of the warehouse document window: a sale delivery (1124) or its
+// return (1044) takes the goods rows of a sale form's kind (3000-3999), with what is left of them or the
+// weight a ticket weighed out of them. The warehouse save holds what is left again (Clr.SP_CheckBaseTakes).
+class SaleCellarBases : public IClrDocumentBases
+{
+public:
+    bool fServes(int BaseKind, int DocumentKind) override
+    {
+        return BaseKind >= 3000 && BaseKind <= 3999 && (DocumentKind == 1124 || DocumentKind == 1044);
+    }
+
+    QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override
+    {
+        const int delivery =
+            fSqlValue(QStringLiteral("SELECT coalesce(SalDelivery, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                      {Session.CompanyCode})
+                .toInt();
+        const QList<std::pair<QString, QString>> columns =
+            fSaleBaseColumns(QStringLiteral("Debris"), ClrSession.ClrIsWeight,
+                             delivery == 1 || delivery == 2 ? QStringLiteral("DNameFormal") : QString());
+        return RqstPickers::fPickQueryRows(
+            owner, QStringLiteral("SELECT * FROM Sal.Fun_DebrisSaleDocumentsInCellar(?, ?, ?, ?, ?, ?)"),
+            {request.BaseKind, request.DocumentKind, request.RecNo, request.DocumentDate, request.RNCellar,
+             request.RNFormal},
+            request.Title, columns, owner ? owner->width() - 20 : 800);
+    }
+};
+} // namespace
+
+void pRegisterSalCellarBases()
+{
+    static SaleCellarBases bases;
+    Registry::pRegisterService<IClrDocumentBases>(&bases);
 }

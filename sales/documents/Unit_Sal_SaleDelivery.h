@@ -82,3 +82,6 @@ private:
     TForm_Sal_SaleDocuments *vForm;
     QAction *vButton = nullptr;
 };
+
+// Offers the sale documents to the warehouse document window as a base family (once, at start-up).
+void pRegisterSalCellarBases();

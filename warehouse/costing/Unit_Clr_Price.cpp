@@ -196,6 +196,7 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     MyEdit_Buy = figure("MyEdit_Buy", QStringLiteral("في نهايي :"));
     MyEdit_Export = figure("MyEdit_Export", QStringLiteral("خروج :"));
     MyEdit_Survey = figure("MyEdit_Survey", QStringLiteral("برآوردي :"));
+    MyEdit_DefultPrice = figure("MyEdit_DefultPrice", QStringLiteral("اعلاميه قيمت فروش :"));
     reference->addStretch();
     layout->addLayout(reference);
     auto *kinds = new QHBoxLayout;
@@ -542,7 +543,7 @@ void TForm_Clr_Price::pShowRow()
                                        fShown(ADO_Rows->value(QStringLiteral("Value")))));
     Label_State->setText(QStringLiteral("ردیف %1 از %2").arg(ADO_Rows->recNo()).arg(ADO_Rows->recordCount()));
     // 0 shows as empty.
-    QStringList figures(6);
+    QStringList figures(7);
     if (!ADO_Rows->isEmpty())
         fServer([&] { figures = PriceData::fReference(ADO_Rows->value(QStringLiteral("DRecNo")).toInt()); });
     const QList<QLineEdit *> edits{MyEdit_RateBuy, MyEdit_EXRateBuy, nullptr,
@@ -551,6 +552,8 @@ void TForm_Clr_Price::pShowRow()
         if (edits.at(i))
             edits.at(i)->setText(figures.value(i) == QLatin1String("0") ? QString() : figures.value(i));
     lbl_ValutaName->setText(figures.value(2));
+    const std::optional<Money> salePrice = Money::fromText(figures.value(6));
+    MyEdit_DefultPrice->setText(salePrice ? fFormatNumber(*salePrice) : QString());
     AclSearchExecute();
 }
 

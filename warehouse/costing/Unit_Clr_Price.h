@@ -75,6 +75,7 @@ public:
     QLineEdit *MyEdit_Buy = nullptr;
     QLineEdit *MyEdit_Export = nullptr;
     QLineEdit *MyEdit_Survey = nullptr;
+    QLineEdit *MyEdit_DefultPrice = nullptr;
     QRadioButton *RadioButton_Survey = nullptr;
     QRadioButton *RadioButton_Actual = nullptr;
     QRadioButton *RadioButton_Repair = nullptr;

@@ -62,11 +62,11 @@ QStringList PriceData::fReference(int drecno)
 {
     const PgResult r = CellarDocumentsData::fCall(
         QStringLiteral("SELECT trim_scale(RateBuy), trim_scale(EXRateBuy), coalesce(ValutaName, ''), "
-                       "trim_scale(RateFinal), trim_scale(RateExport), trim_scale(RateSurvey) FROM "
-                       "Clr.Fun_PriceReference(?)"),
+                       "trim_scale(RateFinal), trim_scale(RateExport), trim_scale(RateSurvey), "
+                       "coalesce(trim_scale(SalePrice)::text, '') FROM Clr.Fun_PriceReference(?)"),
         {drecno});
     QStringList figures;
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < 7; ++c)
         figures << (r.rows() > 0 ? r.text(0, c) : QString());
     return figures;
 }

@@ -54,7 +54,7 @@ SavedPrice fSave(int drecno, PriceKind kind, int price, const QVariantMap &value
 // one), empty when it may.
 QString fEditRefusal(int drecno, PriceKind kind, int price);
 // What the row's item cost before it: the last purchase rate, currency rate and currency name, final rate,
-// issue rate and estimated rate, as texts (0 for none).
+// issue rate and estimated rate, as texts (0 for none), and its sale price announcement (empty for none).
 QStringList fReference(int drecno);
 // Removes a price row; the document row's new state.
 int fDelete(int price);

@@ -27,6 +27,29 @@ bool fWarehouseBase(int BaseKind)
            (BaseKind >= 1167 && BaseKind <= 1171);
 }
 
+QList<std::pair<QString, QString>> fSaleBaseColumns(const QString &debrisField, bool weighing,
+                                                    const QString &partyField)
+{
+    QList<std::pair<QString, QString>> columns{{QStringLiteral("ProcessName"), QStringLiteral("فرآیند")},
+                                               {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
+                                               {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
+                                               {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                               {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                               {QStringLiteral("FullQty"), QStringLiteral("مقدار قابل تحویل")},
+                                               {debrisField, QStringLiteral("مانده")},
+                                               {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}};
+    if (weighing) {
+        columns.append({QStringLiteral("WeightNo"), QStringLiteral("شماره توزین")});
+        columns.append({QStringLiteral("WeightDate"), QStringLiteral("تاریخ توزین")});
+        columns.append({QStringLiteral("FinalWeight"), QStringLiteral("مقدار توزین")});
+    }
+    if (!partyField.isEmpty()) columns.append({partyField, QStringLiteral("طرف مقابل")});
+    columns.append({QStringLiteral("Des"), QStringLiteral("توضیحات")});
+    columns.append({QStringLiteral("SaleCenterName"), QStringLiteral("مرکز فروش")});
+    columns.append({QStringLiteral("DeliverySiteName"), QStringLiteral("محل تحویل")});
+    return columns;
+}
+
 IClrDocumentBases *fBaseSource(int BaseKind, int DocumentKind)
 {
     const QList<IClrDocumentBases *> sources = Registry::fServices<IClrDocumentBases>();

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <utility>
 
 class QWidget;
 
@@ -44,3 +45,8 @@ IClrDocumentBases *fBaseSource(int BaseKind, int DocumentKind);
 bool fBaseOffered(int BaseKind, int DocumentKind);
 // A base kind whose rows are warehouse document rows.
 bool fWarehouseBase(int BaseKind);
+// The columns of a list of sale rows to take (field, caption): process, number, date, item, quantity to
+// deliver, what is left (debrisField), unit, with weighing the ticket's number, date and weight, the party
+// (partyField, none when empty), description, sale centre and delivery site.
+QList<std::pair<QString, QString>> fSaleBaseColumns(const QString &debrisField, bool weighing,
+                                                    const QString &partyField);

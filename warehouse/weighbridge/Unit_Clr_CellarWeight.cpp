@@ -1,5 +1,6 @@
 #include "weighbridge/Unit_Clr_CellarWeight.h"
 
+#include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -7,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Main_Filter.h"
@@ -821,6 +823,7 @@ void TForm_Clr_CellarWeight::pShowList()
     const int column = MyDBGrid_Exportation->SelectedIndex();
     const int base = ComboBox_Base->currentIndex() + 1;
     if (fEditing() && base == 5 && column == ColAdvertNo) return pSelectRequest();
+    if (fEditing() && base == 3 && column == ColAdvertNo) return pSelectSale();
     if (!fEditing() || base == 3 || base == 5 || (column != ColCodeObject && column != ColNameObject)) return;
     const QStringList codes = fPickWeighedItems(
         column == ColNameObject,
@@ -874,15 +877,64 @@ void TForm_Clr_CellarWeight::pSelectRequest()
                   condition, values, true, 0, 0, false);
     list.ConfigForm(std::max(400, width() - 20));
     if (list.exec() != QDialog::Accepted) return;
+    pTakeBaseRows(list, QStringLiteral("DCodeFormal"), QStringLiteral("DCodeFormal"));
+}
+
+void TForm_Clr_CellarWeight::pSelectSale()
+{
+    // Confirmed goods rows of sale remittance kinds with something left, in processes that have forms, not
+    // delivered without a weighing; the party's own when the ticket has one.
+    if (fSqlValue(QStringLiteral("SELECT (to_regclass('sal.view_debrissalweight') IS NOT NULL)::integer")) != u"1")
+        return;
+    const int delivery =
+        fSqlValue(QStringLiteral("SELECT coalesce(SalDelivery, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                  {Session.CompanyCode})
+            .toInt();
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    const QList<std::pair<QString, QString>> columns = fSaleBaseColumns(
+        QStringLiteral("DebrisView"), false,
+        delivery == 1   ? QStringLiteral("vNameFormal")
+        : delivery == 2 ? QStringLiteral("SellerName")
+                        : QString());
+    for (const auto &[field, caption] : columns)
+        list.ColumnAdd(field, caption, QStringLiteral("100"), QStringLiteral("Char"), QStringLiteral("edNone"),
+                       QStringLiteral("50"));
+    QStringList kinds;
+    for (int kind : ClrSession.ClrSaleCode) kinds << QString::number(kind);
+    QString condition = QStringLiteral(
+        " AND (T1.RefProcess = 0 OR T1.RefProcess IN (SELECT pf.RefProcess FROM Sal.Tbl_ProcessForm pf JOIN "
+        "Sal.Tbl_DefineForm f ON f.Company = pf.Company AND f.RecNo = pf.RefForm WHERE pf.Company = T1.Company)) "
+        "AND T1.IndexDocument = ANY (?::integer[]) AND T1.Debris > 0 AND T1.DIndexStatus = 2 AND NOT EXISTS "
+        "(SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = T1.Company AND d.RecNoAdvert = T1.DRecNo AND "
+        "d.IndexAdvert = T1.IndexDocument AND d.RefWeight IS NULL)");
+    QVariantList values{QVariant(QStringLiteral("{") + kinds.join(u',') + QStringLiteral("}"))};
+    if (!MyEdit_CodeFormal->text().trimmed().isEmpty()) {
+        condition += QStringLiteral(" AND T1.vCodeFormal = ?");
+        values << MyEdit_CodeFormal->text().trimmed();
+    }
+    list.FormInit(QStringLiteral("Sal.View_DebrisSalWeight T1"), QStringLiteral("لیست ") + BaseNames.at(2),
+                  condition, values, true, 0, 0, false);
+    list.ConfigForm(std::max(400, width() - 20));
+    if (list.exec() != QDialog::Accepted) return;
+    pTakeBaseRows(list, QStringLiteral("CodeFormal"),
+                  delivery == 1   ? QStringLiteral("vCodeFormal")
+                  : delivery == 2 ? QStringLiteral("SellerCode")
+                                  : QString());
+}
+
+void TForm_Clr_CellarWeight::pTakeBaseRows(TForm_MultiList &list, const QString &partyField,
+                                           const QString &takenPartyField)
+{
     const QScopedValueRollback off(vRowCheckOff, vRowCheckOff + 1);
     const int first = ADO_Exportation.recNo();
     bool filled = false;
     for (int recNo : list.fChosenRecNos()) {
         list.ADO_MultiList->setRecNo(recNo);
         const DataSet &b = *list.ADO_MultiList;
-        // Rows of another requester than the ticket's party are passed over.
+        // Rows of another party than the ticket's are passed over.
         if (!MyEdit_CodeFormal->text().trimmed().isEmpty() &&
-            b.asString(QStringLiteral("DCodeFormal")) != MyEdit_CodeFormal->text().trimmed())
+            b.asString(partyField) != MyEdit_CodeFormal->text().trimmed())
             continue;
         if (filled) pAppendRow();
         ADO_Exportation.edit();
@@ -900,8 +952,8 @@ void TForm_Clr_CellarWeight::pSelectRequest()
             QString::number(b.asString(QStringLiteral("Each")).section(u'.', 0, 0).toLongLong()));
         ADO_Exportation.setValue(QStringLiteral("Equal"), b.value(QStringLiteral("Equal")));
         ADO_Exportation.post();
-        if (MyEdit_CodeFormal->text().trimmed().isEmpty()) {
-            MyEdit_CodeFormal->setText(b.asString(QStringLiteral("DCodeFormal")));
+        if (MyEdit_CodeFormal->text().trimmed().isEmpty() && !takenPartyField.isEmpty()) {
+            MyEdit_CodeFormal->setText(b.asString(takenPartyField));
             pFindFormal();
         }
         filled = true;
@@ -926,21 +978,29 @@ void TForm_Clr_CellarWeight::pManageBottom()
                                                             ? r.value(QStringLiteral("DRecNo")).toInt()
                                                             : 0});
         ADO_CellarDocument.open();
-        if (!r.isOpen() || r.isEmpty() || base != 5 || r.asString(QStringLiteral("NameObject")).isEmpty())
+        if (!r.isOpen() || r.isEmpty() || (base != 3 && base != 5) ||
+            r.asString(QStringLiteral("NameObject")).isEmpty())
             return;
+        // The base row (a sale row, or a goods request row) with its quantity in kilograms and what stored
+        // tickets weighed of it.
+        const QString source =
+            base == 3 ? QStringLiteral("(SELECT a.Company, a.DRecNo, a.IndexDocument AS IndexAdvert, a.DocumentNo, "
+                                       "a.DocumentDate, a.Qty AS Value, a.RNScruple, a.RNObject FROM "
+                                       "Sal.View_AllDocument a WHERE a.Company = ? AND a.DRecNo = ?)")
+                      : QStringLiteral("(SELECT d.Company, d.DRecNo, 1163 AS IndexAdvert, h.DocumentNo, "
+                                       "h.DocumentDate, d.Value, d.RNScruple, d.RNObject FROM "
+                                       "Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = "
+                                       "d.Company AND h.RecNo = d.RefRecNo WHERE d.Company = ? AND d.DRecNo = ?)");
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
-                "SELECT h.DocumentNo, h.DocumentDate, d.Value, s.NameScruple, round(CASE WHEN d.RNScruple = "
-                "100 "
-                "OR coalesce(o.Each, 0) = 0 THEN d.Value ELSE o.Equal * d.Value / o.Each END, 3), "
+                "SELECT b.DocumentNo, b.DocumentDate, b.Value, s.NameScruple, round(CASE WHEN b.RNScruple = "
+                "100 OR coalesce(o.Each, 0) = 0 THEN b.Value ELSE o.Equal * b.Value / o.Each END, 3), "
                 "(SELECT round(coalesce(sum(t.FinalWeight), 0), 3) FROM Clr.Tbl_DetailWeight t WHERE "
-                "t.Company = "
-                "d.Company AND t.RecNoAdvert = d.DRecNo AND t.IndexAdvert = 1163) FROM "
-                "Tbl_Clr_DetailDocument d "
-                "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
-                "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
-                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.RNScruple "
-                "WHERE d.Company = ? AND d.DRecNo = ?"),
+                "t.Company = b.Company AND t.RecNoAdvert = b.DRecNo AND t.IndexAdvert = b.IndexAdvert) FROM ") +
+                source +
+                QStringLiteral(" b JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject "
+                               "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company AND s.RecNo = "
+                               "b.RNScruple"),
             {Session.CompanyCode, r.value(QStringLiteral("RecNoAdvert")).toInt()});
         if (!q.next()) return;
         const auto money = [&](int column) {

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QToolButton;
 class TForm_Clr_SelectBascule;
+class TForm_MultiList;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -120,6 +121,8 @@ private:
     void pSelectCompany();
     void pSelectEmployee();
     void pSelectRequest();
+    void pSelectSale();
+    void pTakeBaseRows(TForm_MultiList &list, const QString &partyField, const QString &takenPartyField);
     void pManageBottom();
     void pButtonClicked();
     bool fFillRowFromItem(const QString &field, const QString &text);

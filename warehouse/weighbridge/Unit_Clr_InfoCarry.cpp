@@ -209,6 +209,16 @@ void TForm_Clr_InfoCarry::AclNewExecute()
     if (fEditing()) fSetFocus(ComboBox_Company);
 }
 
+void TForm_Clr_InfoCarry::pViewOnly()
+{
+    for (QAction *action : {AclOk, AclDelete, AclEdit, AclUndo, AclNew}) {
+        action->setEnabled(false);
+        connect(action, &QAction::enabledChanged, this, [action](bool on) {
+            if (on) action->setEnabled(false);
+        });
+    }
+}
+
 void TForm_Clr_InfoCarry::pManageLock()
 {
     const bool registered = fEditing() && ComboBox_Company->currentIndex() == 1;

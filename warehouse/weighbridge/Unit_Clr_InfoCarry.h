@@ -22,6 +22,8 @@ public:
     // The owner kind (1, a warehouse document's rows) and the document the form works on.
     void pManagerForm(int vIndex);
     void pSetDocument(int recNo, int indexDocument);
+    // Shipments only viewed: the editing actions (Ok, Delete, Edit, Undo, New) stay off.
+    void pViewOnly();
 
     int vIndexType = 1;
     int vDocument = 0;

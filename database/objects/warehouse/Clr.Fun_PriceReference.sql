@@ -3,19 +3,21 @@
 -- estimated unit rate and its last issue rate, each from the newest row of its kinds that is priced (state 3
 -- or more) and comes before the document (an earlier date, or the same date and a lower day number). The
 -- rate is the row's amounts over its quantity in the row's own unit, counted once per row however many price
--- rows it has; 0 when there is no such row or no quantity. Reads as the session's user, so only documents
--- the user may read count.
+-- rows it has; 0 when there is no such row or no quantity. And the item's sale price announcement in the
+-- row's unit: the rate of the newest confirmed announcement row starting on or before the document's date
+-- (null when none, or when the sales module is absent). Reads as the session's user, so only documents and
+-- announcements the user may read count.
 DROP FUNCTION IF EXISTS Clr.Fun_PriceReference(integer);
 CREATE FUNCTION Clr.Fun_PriceReference(p_drecno integer)
 RETURNS TABLE (RateBuy numeric, EXRateBuy numeric, ValutaName varchar, RateFinal numeric, RateExport numeric,
-               RateSurvey numeric)
+               RateSurvey numeric, SalePrice numeric)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v record;
     r record;
     v_qty numeric;
 BEGIN
-    SELECT d.Company, d.RNObject, d.RNScruple = o.RNScruple AS MainUnit, h.DocumentDate, coalesce(h.DayNo, 0) AS DayNo
+    SELECT d.Company, d.RNObject, coalesce(d.RNScruple, o.RNScruple) AS RNScruple, d.RNScruple = o.RNScruple AS MainUnit, h.DocumentDate, coalesce(h.DayNo, 0) AS DayNo
       INTO v
       FROM Tbl_Clr_DetailDocument d
       JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
@@ -64,8 +66,16 @@ BEGIN
               FROM Tbl_Clr_DetailPrice p WHERE p.Company = v.Company AND p.RefRecNo = r.DRecNo AND p.IndexKind = 1;
         END IF;
     END LOOP;
+    IF to_regclass('sal.tbl_detailsaleprice') IS NOT NULL THEN
+        SELECT p.Rate INTO SalePrice
+          FROM Sal.Tbl_HeadSalePrice h
+          JOIN Sal.Tbl_DetailSalePrice p ON p.Company = h.Company AND p.RefRecNo = h.RecNo
+         WHERE h.Company = v.Company AND p.DIndexStatus = 2 AND p.RefObject = v.RNObject
+           AND p.RefScruple = v.RNScruple AND h.StartDate COLLATE "C" <= v.DocumentDate COLLATE "C"
+         ORDER BY h.StartDate COLLATE "C" DESC, p.DRecNo DESC LIMIT 1;
+    END IF;
     RETURN NEXT;
 END $$;
 GRANT EXECUTE ON FUNCTION Clr.Fun_PriceReference(integer) TO tarvanel_user;
 COMMENT ON FUNCTION Clr.Fun_PriceReference IS
-    'The last purchase, currency, final, issue and estimated unit rates of a document row''s item. Called by PriceData::fReference (TForm_Clr_Price).';
+    'The last purchase, currency, final, issue and estimated unit rates and the sale price announcement of a document row''s item. Called by PriceData::fReference (TForm_Clr_Price).';

@@ -13,6 +13,8 @@
 -- The user's scratch sets of ticket rows go at the end.
 -- p_carry: IndexCompany (0 typed names, 1 registered), RNCompany, NameCompany, RNEmployee, NameEmployee,
 --   IndexTransport, Plaque, CertificateNo, ManifestNo, ManifestDate, CostCarry.
+-- A base row (bases 3 and 5) must be one the ticket may take: a confirmed goods request row, or a confirmed
+-- sale row of a sale remittance kind, which is weighed out only up to what is left of it.
 -- Rights: 1331 for a new ticket, 1332 for a stored one. The net quantities and the state are worked here:
 -- state 3 when every row has both weights, else 1 for incoming bases (1, 2) and 2 for outgoing ones.
 -- Refusals of a row raise SQLSTATE TL001 with the row's position (from 1) as DETAIL.
@@ -101,6 +103,24 @@ BEGIN
       JOIN Tbl_Clr_HeadDocument b ON b.Company = d.Company AND b.RecNo = d.RefRecNo
      WHERE h.IndexBase = 5 AND d.Company = v_company AND d.DRecNo = l.RecNoAdvert AND d.DIndexDocument = 1163
        AND b.IndexState >= 2 AND d.RNObject = l.RNObject;
+    -- The base row of a sale remittance: a confirmed goods row of the row's item, of a sale document of a
+    -- kind the warehouse takes as a sale remittance (ClrSaleCode) and of a process the user may view. The
+    -- rows are locked until the commit, so two tickets cannot weigh out the same remainder (below).
+    IF h.IndexBase = 3 AND to_regprocedure('sal.fun_hiddenprocesses()') IS NOT NULL THEN
+        PERFORM 1 FROM Sal.Tbl_DetailDocument d
+         WHERE d.Company = v_company AND d.DRecNo IN (SELECT l.RecNoAdvert FROM pg_temp.Tmp_Clr_WeightLines l)
+         ORDER BY d.DRecNo FOR NO KEY UPDATE;
+        UPDATE pg_temp.Tmp_Clr_WeightLines l SET IndexAdvert = b.IndexDocument, AdvertNo = b.DocumentNo,
+               BaseFound = true
+          FROM Sal.Tbl_DetailDocument d
+          JOIN Sal.Tbl_HeadDocument b ON b.Company = d.Company AND b.RecNo = d.RefRecNo
+         WHERE d.Company = v_company AND d.DRecNo = l.RecNoAdvert AND d.DIndexStatus = 2
+           AND coalesce(d.KindOfService, 1) = 1 AND d.RNObject = l.RNObject
+           AND NOT (coalesce(b.RefProcess, 0) = ANY (Clr.Fun_HiddenSaleProcesses()))
+           AND b.IndexDocument::text = ANY (coalesce((SELECT string_to_array(translate(m.ClrSaleCode, ' ()', ''), ',')
+                                                         FROM Main.Tbl_SystemManager m WHERE m.Company = v_company),
+                                                        '{}'));
+    END IF;
     UPDATE pg_temp.Tmp_Clr_WeightLines l
        SET Found = o.RecNo IS NOT NULL, NetWeight = n.NetWeight, FinalWeight = n.FinalWeight,
            PriWeight = n.PriWeight, ForWeight = n.ForWeight,
@@ -132,6 +152,37 @@ BEGIN
      WHERE q.Message IS NOT NULL ORDER BY q.Line LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text;
+    END IF;
+    -- A sale row is weighed out up to what is left of it (in its own unit): what was sold less what
+    -- warehouse documents delivered without a weighing and what other tickets weighed. Rows whose base and
+    -- weight stay as stored are not asked again.
+    IF h.IndexBase = 3 THEN
+        SELECT l.Line INTO v_bad
+          FROM pg_temp.Tmp_Clr_WeightLines l
+          JOIN Sal.Tbl_DetailDocument d ON d.Company = v_company AND d.DRecNo = l.RecNoAdvert
+          JOIN Sal.Tbl_HeadDocument b ON b.Company = d.Company AND b.RecNo = d.RefRecNo
+          JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+         WHERE l.FinalWeight > 0
+           AND NOT EXISTS (SELECT 1 FROM Clr.Tbl_DetailWeight s
+                            WHERE s.Company = v_company AND s.DRecNo = l.DRecNo AND s.RefRecNo = v_recno
+                              AND s.RecNoAdvert = l.RecNoAdvert AND s.FinalWeight >= l.FinalWeight)
+           AND round(CASE WHEN d.RNScruple = 100 OR coalesce(o.Equal, 0) = 0 THEN l.FinalWeight
+                          ELSE l.FinalWeight * o.Each / o.Equal END, 3)
+               > round(coalesce(d.Qty, 0)
+                       - (SELECT coalesce(sum(CASE WHEN d.RNScruple = o.RNScruple THEN t.PriValue ELSE t.ForValue END), 0)
+                            FROM Tbl_Clr_DetailDocument t
+                           WHERE t.Company = d.Company AND t.RecNoAdvert = d.DRecNo AND t.IndexAdvert = b.IndexDocument
+                             AND t.RNObject = d.RNObject AND t.RefWeight IS NULL)
+                       - (SELECT coalesce(sum(CASE WHEN d.RNScruple = 100 OR coalesce(o.Equal, 0) = 0 THEN t.FinalWeight
+                                                   ELSE t.FinalWeight * o.Each / o.Equal END), 0)
+                            FROM Clr.Tbl_DetailWeight t
+                           WHERE t.Company = d.Company AND t.RecNoAdvert = d.DRecNo AND t.IndexAdvert = b.IndexDocument
+                             AND t.RefRecNo <> v_recno), 3)
+         ORDER BY l.Line LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'مقدار توزین شده بیش از مانده حواله فروش می باشد.',
+                DETAIL = v_bad.Line::text;
+        END IF;
     END IF;
     SELECT max(l.Line) AS Line INTO v_bad FROM pg_temp.Tmp_Clr_WeightLines l
      GROUP BY l.RNObject, coalesce(l.RecNoAdvert, 0) HAVING count(*) > 1 ORDER BY 1 LIMIT 1;

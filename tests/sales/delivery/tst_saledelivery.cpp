@@ -6,10 +6,14 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "documents/Unit_Clr_DocumentBases.h"
+#include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDeliveryData.h"
 #include "documents/Unit_Sal_SaleDocumentStatus.h"
 
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <functional>
 
@@ -252,6 +256,68 @@ private Q_SLOTS:
                      fReceiptSql(500, 2, QStringLiteral("10")) + u';' +
                      fReceiptSql(502, 2, QStringLiteral("5"))));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+    }
+
+    // The sale documents as a warehouse delivery's base: each confirmed goods row of the delivery's warehouse
+    // (or none) with what is left of it, less what warehouse rows took; unconfirmed rows, service rows and
+    // rows of another warehouse stay out; a weighed ticket row not taken yet offers its weight; a user who
+    // may view no process of them, or may not enter documents into the warehouse, sees none.
+    void offeredAsABase()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            fInvoiceSql(700, 1, {{1, "4", 0}, {2, "3", 502}, {1, "2", 0, 1, 1}, {5, "1", 0, 2}}) +
+            QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON CONFLICT "
+                           "(Company) DO UPDATE SET SalDelivery = 1")));
+        pRegisterSalCellarBases();
+        QVERIFY(fBaseSource(3001, 1124));
+        QVERIFY(fBaseSource(3001, 1044));
+        QVERIFY(!fBaseSource(3001, 1002));
+        const auto offered = [](int user, int company = 1) {
+            if (!fConnectAs(company, user, Password).isEmpty()) return QStringLiteral("not connected");
+            QSqlQuery q(QSqlDatabase::database(Connection::Main));
+            if (!q.exec(QStringLiteral(
+                    "SELECT coalesce(string_agg(concat_ws(' ', DRecNo, DocumentNo, CodeObject, trim_scale(Debris), "
+                    "DCodeFormal, RefWeight, trim_scale(FinalWeight)), ', ' ORDER BY DRecNo), '') FROM "
+                    "Sal.Fun_DebrisSaleDocumentsInCellar(3001, 1124, 0, '1403/02/10', 500, 0)")) ||
+                !q.next())
+                return q.lastError().text();
+            return q.value(0).toString();
+        };
+        QCOMPARE(offered(Clerk), QStringLiteral("7001 1 1001 4 P7"));
+        // A note of the warehouse takes one of the row.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": 0, \"IndexDocument\": 1124, "
+            "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/05\", \"RNCellar\": 500, "
+            "\"RNFormal\": 7, \"IndexBase\": 3001, \"IndexState\": 1}', '[{\"RNObject\": 1, \"RNScruple\": "
+            "101, \"Value\": \"1\", \"RecNoAdvert\": 7001, \"IndexAdvert\": 3001}]')")));
+        QCOMPARE(offered(Clerk), QStringLiteral("7001 1 1001 3 P7"));
+        // A ticket weighed out of it offers its weight until a warehouse row takes it.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_HeadWeight (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, IndexBase, "
+            "RefFormal, IndexStatus) VALUES (1, 90, '1403/01/01', 1, '1403/02/06', 3, 7, 3);"
+            "INSERT INTO Clr.Tbl_DetailWeight (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, "
+            "AdvertNo, RNObject, FirstWeight, LastWeight, NetWeight, FinalWeight, PriWeight) VALUES "
+            "(1, 91, 90, 1, 7001, 3001, 1, 1, 300, 100, 200, 200, 2)")));
+        QCOMPARE(offered(Clerk), QStringLiteral("7001 1 1001 3 P7 91 200"));
+        const QString stranger = offered(Stranger, 2);
+        // Nothing into a warehouse the user may not enter documents of.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3 AND "
+                                    "RNCellar = 500")));
+        const QString barred = offered(Clerk);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        QCOMPARE(barred, QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 0 WHERE RefUser = 3")));
+        const QString hidden = offered(Clerk);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 1 WHERE RefUser = 3;"
+                                    "TRUNCATE Clr.Tbl_DetailWeight, Clr.Tbl_HeadWeight CASCADE")));
+        QCOMPARE(stranger, QString());
+        QCOMPARE(hidden, QString());
     }
 
     // One note per warehouse the confirmed goods rows name, rows numbered in the note's order, each naming

@@ -7,14 +7,18 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDeliveryData.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -95,6 +99,33 @@ private Q_SLOTS:
     void init() { ScriptedResponder::clear(); }
 
     void cleanupTestCase() { session.pClose(); }
+
+    // The invoices as the base of a warehouse delivery: the window's list offers the invoice's open row, and
+    // the row chosen comes back under the warehouse base row's names.
+    void invoiceRowsOffered()
+    {
+        IClrDocumentBases *source = fBaseSource(3002, 1124);
+        QVERIFY(source);
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                offered << list->ADO_MultiList->valueAt(row, QStringLiteral("DRecNo")).toString();
+            list->AclOk->trigger();
+        });
+        const QList<QVariantMap> chosen = source->fChooseRows(
+            session.mainWindow.get(),
+            {3002, 1124, 0, 500, 0, 0, 0, QStringLiteral("1403/02/10"), QStringLiteral("لیست فاکتور فروش")});
+        QCOMPARE(offered, QStringList{QStringLiteral("7001")});
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(QStringList({chosen.first().value(QStringLiteral("drecno")).toString(),
+                              chosen.first().value(QStringLiteral("documentno")).toString(),
+                              chosen.first().value(QStringLiteral("codeobject")).toString(),
+                              chosen.first().value(QStringLiteral("pridebris")).toString()})
+                     .join(u' '),
+                 QStringLiteral("7001 1 1001 3.000"));
+    }
 
     // The pro-forma is not the last form: it offers no delivery. The invoice's delivery issues its note,
     // says so, and opens it in the warehouse document window; the action to open it finds it again, and the

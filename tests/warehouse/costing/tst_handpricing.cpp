@@ -552,7 +552,31 @@ private Q_SLOTS:
             "IsPrice) "
             "VALUES (1, 1, 41, 1, 500, 5, 550, 1)")));
         pAs(Pricer);
-        QCOMPARE(PriceData::fReference(91).join(u' '), QStringLiteral("100 0  130 110 0"));
+        QCOMPARE(PriceData::fReference(91).join(u' '), QStringLiteral("100 0  130 110 0 "));
+        // The sale price announcement of the row's item and unit: the newest confirmed one starting by the
+        // document's date.
+        pRestoreInstallation();
+        // Declared and confirmed in date order (a later declaration stops an earlier one's confirmation).
+        for (const auto &[head, start, rates] :
+             {std::tuple{1, "1403/01/01", "(1, 5000, 1, 2)"}, std::tuple{2, "1403/01/20", "(2, 6500, 1, 2)"},
+              std::tuple{4, "1403/01/20", "(3, 7000, 1, 1)"}, std::tuple{3, "1403/01/21", "(4, 9000, 1, 2)"}})
+            QVERIFY(fRunAsSteps(
+                QStringLiteral(
+                    "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, "
+                    "RefValuta, RefIssuant) VALUES (1, %1, '1403/01/01', %1, '%2', 1, 1);"
+                    "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, RefObject, RefScruple, "
+                    "LowQty, HighQty, Rate) SELECT 1, x.DRecNo, %1, x.DRecNo, o.RecNo, o.RNScruple, x.Low, "
+                    "x.Low + 99, x.Rate FROM Tbl_Clr_DefineObject o, (VALUES %3) x(DRecNo, Rate, Low, State) "
+                    "WHERE o.Company = 1 AND o.RecNo = %4;"
+                    "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = %1 AND EXISTS (SELECT 1 FROM "
+                    "(VALUES %3) x(DRecNo, Rate, Low, State) WHERE x.State = 2);"
+                    "UPDATE Sal.Tbl_DetailSalePrice d SET DIndexStatus = x.State FROM (VALUES %3) "
+                    "x(DRecNo, Rate, Low, State) WHERE d.DRecNo = x.DRecNo AND x.State = 2")
+                    .arg(head)
+                    .arg(QLatin1String(start), QLatin1String(rates))
+                    .arg(Average)));
+        pAs(Pricer);
+        QCOMPARE(PriceData::fReference(91).join(u' '), QStringLiteral("100 0  130 110 0 6500"));
     }
 
     // Bulk confirmation: temporary rows of the ticked warehouses and kinds up to the date become confirmed,

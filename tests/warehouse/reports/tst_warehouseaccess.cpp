@@ -271,6 +271,7 @@ const QMap<QString, QString> FunctionsNotCalled{
     // Requests, orders and automatic documents: their kinds' rights, warehouses by the insert right.
     {QStringLiteral("clr.fun_autodocumentrows"), QStringLiteral("automatic documents")},
     {QStringLiteral("clr.fun_debrisdocument"), QStringLiteral("a base's open rows, insert right")},
+    {QStringLiteral("sal.fun_debrissaledocumentsincellar"), QStringLiteral("a sale base's open rows, insert right")},
     {QStringLiteral("sal.fun_basisrows"),
      QStringLiteral("a sale basis's open rows, warehouses by the view right, no price (tst_salebasis)")},
     {QStringLiteral("clr.fun_requestobjectreport"), QStringLiteral("requests")},

@@ -2,10 +2,13 @@
 
 // What the weighbridge's server tests share: acting as a user of a company, and the outcome of a call.
 
+#include "ScalePty.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "weighbridge/Unit_Clr_BasculePort.h"
 
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -39,5 +42,14 @@ template <typename F> QString fRefusal(F &&call)
         return QStringLiteral("sql:") + e.text;
     }
     return {};
+}
+
+// One weight the simulated scale sends, as the reader gives it; empty when none came.
+inline QString fReadWeight(TBasculeReader &reader, ScalePty &scale, const QByteArray &frame)
+{
+    QSignalSpy spy(&reader, &TBasculeReader::weightRead);
+    if (!reader.fStart()) return QString();
+    scale.fSend(frame);
+    return spy.wait(3000) ? spy.first().at(1).value<Money>().toString() : QString();
 }
 } // namespace WeighbridgeTest

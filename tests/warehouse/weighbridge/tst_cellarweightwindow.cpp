@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "Unit_Clr_Settings.h"
 #include "PdfText.h"
 #include "ScalePty.h"
 #include "TestDatabase.h"
@@ -308,6 +309,72 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameObject")), QStringLiteral("گندم"));
         form.AclUndo->trigger();
         QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET ClrObjectSpecial = 0")));
+    }
+
+    // A sale remittance ticket: the picker offers the confirmed goods rows of sale remittance kinds with
+    // something left, the row chosen fills the ticket's row and party, and the panel shows its quantities.
+    void saleRemittancePicked()
+    {
+        // The party of a sale row is its customer; kind 3001 is a sale remittance.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery, ClrSaleCode) VALUES (1, 1, '3001') ON "
+            "CONFLICT (Company) DO UPDATE SET SalDelivery = 1, ClrSaleCode = '3001';"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
+            " VALUES (1, 1, '1', 1, 20);"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind) VALUES"
+            " (1, 20, '20', 'فاکتور', 3001), (1, 22, '22', 'پیش فاکتور', 3003);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+            " VALUES (1, 1, 'P1', 'فروش', 1);"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
+            " (1, 1, 1, 22, 1, 1), (1, 2, 1, 20, 2, 1);"
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView) VALUES"
+            " (1, 1, 1, 20, 3, 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate,"
+            " IndexStatus, RefCustomer, RefProcess, RefForm) VALUES"
+            " (1, 80, '1403/01/01', 3001, 5, '1403/01/20', 2, 1, 1, 20),"
+            " (1, 81, '1403/01/01', 3003, 6, '1403/01/20', 2, 1, 1, 22);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty, PriQty, DIndexStatus) VALUES (1, 810, 80, 1, 1, 1, 100, 20000, 20000, 2),"
+            " (1, 812, 80, 2, 1, 1, 100, 500, 500, 1), (1, 813, 81, 1, 1, 1, 100, 500, 500, 2)")));
+        const QList<int> kinds = ClrSession.ClrSaleCode;
+        ClrSession.ClrSaleCode = {3001};
+        TForm_Clr_CellarWeight form;
+        pNewTicket(form);
+        form.ComboBox_Base->setCurrentIndex(2);
+        form.MyDBGrid_Exportation->SetSelectedIndex(TForm_Clr_CellarWeight::ColAdvertNo);
+        QString offered;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                offered += list->ADO_MultiList->valueAt(row, QStringLiteral("DRecNo")).toString() + u' ';
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        ClrSession.ClrSaleCode = kinds;
+        QCOMPARE(offered, QStringLiteral("810 "));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("RecNoAdvert")), QStringLiteral("810"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("AdvertNo")), QStringLiteral("5"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameObject")), QStringLiteral("گندم"));
+        QCOMPARE(form.MyEdit_CodeFormal->text(), QStringLiteral("20"));
+        QCOMPARE(form.MyEdit_NameFormal->text(), QStringLiteral("احمد"));
+        QCOMPARE(form.Label_BaseNo->text(), QStringLiteral("5"));
+        QCOMPARE(form.Label_BaseInBascule->text(), QStringLiteral("20,000"));
+        form.MyEdit_NameCompany->setText(QStringLiteral("باربری"));
+        form.MyEdit_NameEmployee->setText(QStringLiteral("رضا"));
+        QTest::keyClicks(form.MyEdit_ManifestNo, QStringLiteral("78"));
+        pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, QStringLiteral("LastWeight"),
+                  QStringLiteral("8120"));
+        pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, QStringLiteral("FirstWeight"),
+                  QStringLiteral("23450"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', d.RecNoAdvert, d.IndexAdvert, d.FinalWeight::float8) "
+                                       "FROM Clr.Tbl_DetailWeight d JOIN Clr.Tbl_HeadWeight h ON h.RecNo = "
+                                       "d.RefRecNo WHERE h.IndexBase = 3")),
+                 QStringLiteral("810 3001 15330"));
+        QCOMPARE(form.Label_Weighed->text(), QStringLiteral("15,330"));
+        QCOMPARE(form.Label_NotWeighed->text(), QStringLiteral("4,670"));
     }
 };
 

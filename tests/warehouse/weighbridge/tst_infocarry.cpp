@@ -190,6 +190,35 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_InfoCarry")), QStringLiteral("0"));
     }
 
+    // Opened to be viewed only (by a sale form that does not deliver itself): the shipments are shown and
+    // printed, never entered, edited or deleted, however the window's modes change.
+    void viewedOnly()
+    {
+        pAs(PurchaseCarrier);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_InfoCarry;"
+                                    "INSERT INTO Tbl_Clr_InfoCarry (Company, DRecNo, IndexType, RefRecNo, "
+                                    "IndexCompany, NameCompany, NameEmployee, ManifestNo) VALUES (1, 70, 1, 900, 0, "
+                                    "'باربری', 'رضا', '12')")));
+        TForm_Clr_InfoCarry form;
+        form.pManagerForm(1);
+        form.pSetDocument(900, 1002);
+        form.pViewOnly();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.MyEdit_ManifestNo->text(), QStringLiteral("12"));
+        form.AclUndo->trigger();
+        form.AclLast->trigger();
+        for (QAction *action : {form.AclOk, form.AclDelete, form.AclEdit, form.AclUndo, form.AclNew})
+            QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+        form.AclNew->trigger();
+        form.AclDelete->trigger();
+        QVERIFY(fShownMessages().isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_InfoCarry")), QStringLiteral("1"));
+        QVERIFY(form.AclPrintPreview->isEnabled());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_InfoCarry")));
+    }
+
     // The print from the window's own action: the registered carrier with its telephone and its employee of
     // job 13, the driver, the item's group, the counterparty with its caption and address, and the main
     // address of the customer it is, with its province and city; a document row without a group prints too.

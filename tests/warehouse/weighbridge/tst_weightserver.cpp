@@ -582,12 +582,7 @@ private Q_SLOTS:
         d.BasculeName = QStringLiteral("ورودی");
         d.PortName = scale.fPort();
         TBasculeReader reader(d);
-        const auto read = [&](const QByteArray &frame) {
-            QSignalSpy spy(&reader, &TBasculeReader::weightRead);
-            if (!reader.fStart()) return QString();
-            scale.fSend(frame);
-            return spy.wait(3000) ? spy.first().at(1).value<Money>().toString() : QString();
-        };
+        const auto read = [&](const QByteArray &frame) { return fReadWeight(reader, scale, frame); };
         const QString gross = read("+023450kg\r\n");
         const QString tare = read("+008120kg\r\n");
         QCOMPARE(gross, QStringLiteral("23450"));
