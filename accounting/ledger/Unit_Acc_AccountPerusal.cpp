@@ -502,10 +502,7 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
 
     Label_Des = new QLabel(this);
     Label_Des->setStyleSheet(QStringLiteral("color: blue"));
-    Label_Warning =
-        new QLabel(QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."), this);
-    Label_Warning->setStyleSheet(QStringLiteral("color: red"));
-    Label_Warning->hide();
+    Label_Warning = new TPeriodWarning(this, TPeriodWarning::blSteady);
 
     MyDBGrid_ListAccountPerusal = new TMyDBGrid(this);
     MyDBGrid_ListAccountPerusal->setObjectName(QStringLiteral("MyDBGrid_ListAccountPerusal"));
@@ -858,7 +855,10 @@ void TForm_Acc_AccountPerusal::pCaptionGrid()
 
 void TForm_Acc_AccountPerusal::pWarning(bool on)
 {
-    Label_Warning->setVisible(on);
+    if (on)
+        Label_Warning->pStart();
+    else
+        Label_Warning->pStop();
 }
 
 void TForm_Acc_AccountPerusal::pYearChanged(QComboBox *box)

@@ -7,6 +7,7 @@
 // period and the restrictions of fPerusalRequest; the variants (budget-linked accounts, detail-account
 // groups) are the same window and the same function with their own arguments.
 
+#include "controls/Unit_PeriodWarning.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 #include "text/Money.h"
@@ -149,7 +150,7 @@ public:
     QCheckBox *CheckBox_Perusal;
     QCheckBox *CheckBox_Latin;
     QLabel *Label_Des;
-    QLabel *Label_Warning;
+    TPeriodWarning *Label_Warning;
     QList<QLabel *> Label_Totals;
     // The voucher filter: states (2, 3, 4), species and issuers as typed lists.
     QCheckBox *CheckBox_State[3];

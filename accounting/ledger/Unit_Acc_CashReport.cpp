@@ -136,14 +136,11 @@ TForm_Acc_CashReport::TForm_Acc_CashReport(QWidget *parent) : TFormBase(parent)
         MyEdit_EndDate->setEnabled(dates);
         MyEdit_StartDocumentNo->setEnabled(!dates);
         MyEdit_EndDocumentNo->setEnabled(!dates);
-        Label_Warning->show();
+        Label_Warning->pStart();
     });
     for (TMyEdit *edit : {MyEdit_StartDate, MyEdit_EndDate, MyEdit_StartDocumentNo, MyEdit_EndDocumentNo})
-        connect(edit, &QLineEdit::textEdited, this, [this] { Label_Warning->show(); });
-    Label_Warning =
-        new QLabel(QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."), range);
-    Label_Warning->setStyleSheet(QStringLiteral("color: red"));
-    Label_Warning->hide();
+        connect(edit, &QLineEdit::textEdited, this, [this] { Label_Warning->pStart(); });
+    Label_Warning = new TPeriodWarning(range, TPeriodWarning::blSteady);
     auto *rangeLayout = new QGridLayout(range);
     rangeLayout->addWidget(RadioButton_Date, 0, 0);
     rangeLayout->addWidget(MyEdit_StartDate, 0, 1);
@@ -269,7 +266,7 @@ bool TForm_Acc_CashReport::pSetDate()
 
 bool TForm_Acc_CashReport::pSPPerusal()
 {
-    Label_Warning->hide();
+    Label_Warning->pStop();
     if (!pSetDate()) return false;
     QVariantList values{Session.CompanyCode, vEStatus};
     const QString sql = QStringLiteral("SELECT dbo.SP_Acc_CashReport(?, ?") + fArguments(values, {}) + u')';

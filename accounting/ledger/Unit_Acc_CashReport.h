@@ -5,6 +5,7 @@
 // cash at the start and end below. Rows come from dbo.SP_Acc_CashReport (one set-based statement on the
 // server); Kol rows drill down to their Moeins, and any row opens its cash turnover.
 
+#include "controls/Unit_PeriodWarning.h"
 #include "forms/FormBase.h"
 #include "text/Money.h"
 
@@ -45,7 +46,7 @@ public:
     TMyEdit *MyEdit_EndDate;
     TMyEdit *MyEdit_StartDocumentNo;
     TMyEdit *MyEdit_EndDocumentNo;
-    QLabel *Label_Warning;
+    TPeriodWarning *Label_Warning;
     QLabel *Label_Des;
     // How many lines of the cash Kol the period holds unclassified, which the increase and decrease of cash
     // leave out, and where they are classified.

@@ -11,12 +11,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QToolBar>
-
-namespace {
-const QString ReviewRangeWarning = QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد.");
-} // namespace
 
 TSal_ReviewForm::TSal_ReviewForm(QWidget *parent) : TFormBase(parent)
 {
@@ -28,15 +23,7 @@ TSal_ReviewForm::TSal_ReviewForm(QWidget *parent) : TFormBase(parent)
 
 void TSal_ReviewForm::pCreateReviewParts()
 {
-    Label_Warning = new QLabel(this);
-    Label_Warning->setObjectName(QStringLiteral("Label_Warning"));
-    Label_Warning->setStyleSheet(QStringLiteral("color: red"));
-    Label_Warning->hide();
-    Timer_Warning = new QTimer(this);
-    Timer_Warning->setInterval(500);
-    connect(Timer_Warning, &QTimer::timeout, this, [this] {
-        Label_Warning->setText(Label_Warning->text().isEmpty() ? ReviewRangeWarning : QString());
-    });
+    Label_Warning = new TPeriodWarning(this, TPeriodWarning::blBlank);
     Label_Des = new QLabel(this);
     Label_Des->setObjectName(QStringLiteral("Label_Des"));
     Label_Des->setWordWrap(true);
@@ -149,14 +136,10 @@ void TSal_ReviewForm::pBack()
 
 void TSal_ReviewForm::pWarning(bool on)
 {
-    if (on) {
-        Label_Warning->setText(ReviewRangeWarning);
-        Label_Warning->show();
-        Timer_Warning->start(500);
-    } else {
-        Timer_Warning->stop();
-        Label_Warning->hide();
-    }
+    if (on)
+        Label_Warning->pStart();
+    else
+        Label_Warning->pStop();
 }
 
 QString TSal_ReviewForm::fOpenReview(bool quiet)

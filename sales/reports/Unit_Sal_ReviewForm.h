@@ -4,6 +4,7 @@
 // rows in force at each and the row drilled from; the warning that the range has changed; the review grid,
 // its description and sums lines, and the window's frame around them.
 
+#include "controls/Unit_PeriodWarning.h"
 #include "forms/FormBase.h"
 #include "reports/Unit_Sal_ReportTools.h"
 
@@ -12,7 +13,6 @@
 #include <QStringList>
 
 class QLabel;
-class QTimer;
 class QToolBar;
 class TMyDBGrid;
 
@@ -43,8 +43,7 @@ public:
     QStringList vDes;                 // one description per drill
     QList<QPair<int, int>> vBackRows; // the row drilled from at each step: key and kind
 
-    QLabel *Label_Warning = nullptr;
-    QTimer *Timer_Warning = nullptr;
+    TPeriodWarning *Label_Warning = nullptr;
     QLabel *Label_Des = nullptr;
     QLabel *Label_Sums = nullptr;
     TMyDBGrid *MyDBGrid_Perusal = nullptr;

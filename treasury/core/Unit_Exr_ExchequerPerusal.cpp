@@ -18,7 +18,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
-#include <QTimer>
 #include <QToolBar>
 
 TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormBase(parent)
@@ -36,19 +35,8 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     CheckBox_Rial = new QCheckBox(QStringLiteral("ریالی"), this);
     CheckBox_Rial->setChecked(true);
     // A period changed but not applied yet: the notice blinks until the list is read again.
-    Label_Warning =
-        new QLabel(QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."), this);
-    Label_Warning->setObjectName(QStringLiteral("Label_Warning"));
-    Label_Warning->setStyleSheet(QStringLiteral("color: #c00000;"));
-    Label_Warning->hide();
-    vBlink = new QTimer(this);
-    vBlink->setInterval(500);
-    connect(vBlink, &QTimer::timeout, Label_Warning,
-            [this] { Label_Warning->setVisible(!Label_Warning->isVisible()); });
-    connect(Period, &TFiscalPeriod::changed, this, [this] {
-        Label_Warning->show();
-        vBlink->start();
-    });
+    Label_Warning = new TPeriodWarning(this, TPeriodWarning::blHide, QStringLiteral("#c00000"));
+    connect(Period, &TFiscalPeriod::changed, Label_Warning, &TPeriodWarning::pStart);
     connect(CheckBox_Rial, &QCheckBox::toggled, this, [this] { pReadList(); });
     Label_Level = new QLabel(this);
     Label_Sums = new QLabel(this);
@@ -145,8 +133,7 @@ QString TForm_Exr_ExchequerPerusal::fSql(bool print, QVariantList &values) const
 
 void TForm_Exr_ExchequerPerusal::pReadList()
 {
-    vBlink->stop();
-    Label_Warning->hide();
+    Label_Warning->pStop();
     QVariantList values;
     const QString sql = fSql(false, values);
     ADO_Perusal->close();

@@ -3,13 +3,13 @@
 // The treasury overview: opening, turnover and closing balance of a period per group, drilled into the
 // objects of a group and into currencies, all computed by Exr.SP_Perusal on the server.
 
+#include "controls/Unit_PeriodWarning.h"
 #include "forms/FormBase.h"
 
 #include <QStringList>
 
 class QCheckBox;
 class QLabel;
-class QTimer;
 class TFiscalPeriod;
 class TMyDBGrid;
 class TMyEdit;
@@ -41,7 +41,7 @@ public:
     TFiscalPeriod *Period;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
-    QLabel *Label_Warning;
+    TPeriodWarning *Label_Warning;
     QCheckBox *CheckBox_Rial;
     QLabel *Label_Level;
     // The six amounts summed over all rows shown.
@@ -63,6 +63,5 @@ private:
     void pPrint(int mode);
     // The shown rows in the chart window.
     void pChart();
-    QTimer *vBlink;
     QString fSql(bool print, QVariantList &values) const;
 };

@@ -5,6 +5,7 @@
 // rows of a level into another level, the filters of the whole path kept, and back. From a row the window
 // opens the turnover, the carriage analysis and the item's stock card.
 
+#include "controls/Unit_PeriodWarning.h"
 #include "forms/FormBase.h"
 #include "reports/Unit_Clr_Reports.h"
 

@@ -215,34 +215,6 @@ TFiscalPeriod *fReportPeriod(QWidget *parent)
                              fReportEndDate());
 }
 
-TPeriodWarning::TPeriodWarning(QWidget *parent)
-    : QLabel(QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."), parent)
-{
-    setObjectName(QStringLiteral("Label_Warning"));
-    setStyleSheet(QStringLiteral("color: red"));
-    vBlink = new QTimer(this);
-    vBlink->setInterval(500);
-    connect(vBlink, &QTimer::timeout, this, [this] { setVisible(!isVisible()); });
-    hide();
-}
-
-void TPeriodWarning::pStart()
-{
-    show();
-    vBlink->start();
-}
-
-void TPeriodWarning::pStop()
-{
-    vBlink->stop();
-    hide();
-}
-
-bool TPeriodWarning::fOn() const
-{
-    return vBlink->isActive();
-}
-
 void pRegisterWarehouseReports()
 {
     Registry::pRegisterFormClass<TForm_Clr_CardexPrice>("TForm_Clr_CardexPrice");

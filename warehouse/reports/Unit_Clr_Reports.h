@@ -3,7 +3,6 @@
 // The warehouse reports' shared pieces: the drill-down path as the server's typed filter, the opening of a
 // document from a report row, and the registration of the report windows and their prints.
 
-#include <QLabel>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -28,21 +27,6 @@ bool fOpenReport(DataSet *rows, const QString &sql, const QVariantList &values);
 
 // Opens the warehouse document of a report row in the document window (its kind's rights apply).
 void pOpenCellarDocument(int kind, int recNo);
-
-// The notice a report window shows while its period or options have changed and its rows have not been
-// read again: it blinks every half second until stopped.
-class QTimer;
-class TPeriodWarning : public QLabel
-{
-public:
-    explicit TPeriodWarning(QWidget *parent);
-    void pStart();
-    void pStop();
-    bool fOn() const;
-
-private:
-    QTimer *vBlink;
-};
 
 class QWidget;
 class TFiscalPeriod;
