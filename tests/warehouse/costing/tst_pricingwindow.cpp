@@ -1,3 +1,4 @@
+#include <atomic>
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -616,8 +617,14 @@ private Q_SLOTS:
                                   .arg(third * 10 + 2)));
             Trd_Clr_CalculationPrice run(fRunTasks(), PricingMode::Price, QStringLiteral("1403/12/29"), true,
                                          false);
+            // The wait counted must be the third item's: a busy server can make the run wait briefly earlier
+            // (its connection's set-up, an earlier item), and a stop then would come too soon.
+            std::atomic<int> started = 0;
+            connect(&run, &Trd_Clr_CalculationPrice::itemStarted, &run, [&started] { ++started; },
+                    Qt::DirectConnection);
             run.start();
-            QTRY_VERIFY_WITH_TIMEOUT(fValue(TestDatabase::LocksAwaited) == QLatin1String("1"), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(started >= 3 && fValue(TestDatabase::LocksAwaited) == QLatin1String("1"),
+                                     20000);
             if (terminated)
                 QCOMPARE(
                     TestDatabase::fAsSuperuser(
