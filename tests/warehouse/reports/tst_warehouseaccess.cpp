@@ -393,6 +393,8 @@ const QList<Call> &fCalls()
             {"open receipts of B", "Clr.Fun_OpenReceipts(501, 1, '1403/12/29')", B},
             {"breakdown by warehouse", "Clr.Fun_Severance('Object', NULL, %p, 3, 'Cellar', 1)", All},
             {"breakdown of B", "Clr.Fun_Severance('Object', %b, %p, 3, 'Document', 1)", B},
+            {"breakdown of sale goods groups", "Clr.Fun_Severance('SalGObject', NULL, %p, 3, 'Cellar', 1)",
+             All},
             {"document list", "Clr.SP_SQLHeadDocument(1002, '1403/01/01')", All},
             {"purchase request's bases", "Clr.Fun_BaseOpenRows(1163, 1165)", All},
         };
