@@ -5,6 +5,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -39,6 +40,7 @@ const QList<ReviewLevelInfo> StockLevels{
     {"Cellar", "انبار", "مرور انبار", "ريز انبار", 2},
     {"Physical", "محل فیزیکی", {}, "ریز محل فیزیکی", 2},
     {"GObject", "گروه کالا", "مرور گروه کالا", "ريز گروه کالا", 3},
+    {"SalGObject", "گروه کالا فروش", "مرور گروه کالا فروش", "ریز گروه کالا فروش", 3},
     {"Object", "کالا", "مرور کالا", "ريز کالا", 4},
     {"BarCode", "بارکد", {}, "ريز بارکد", 4},
     {"Formal", "طرف مقابل", "مرور طرف مقابل", "ريز طرف مقابل", 5},
@@ -104,11 +106,21 @@ bool fHolds(int right)
 {
     return !fAccessDenied({}, right);
 }
+
+// The sale goods groups are the sales module's: the level is offered only with it on and present.
+bool fSaleGroups()
+{
+    return Session.ModuleFlags.ShowSale &&
+           Registry::fHasHook(QStringLiteral("TForm_Sal_GroupObject.pDefineObject"));
+}
 } // namespace
 
 TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase(parent), vKind(kind)
 {
     const bool stock = kind == ReviewKind::Stock;
+    const bool saleGroups = stock && fSaleGroups();
+    for (const ReviewLevelInfo &level : stock ? StockLevels : BuyLevels)
+        if (level.key != QLatin1String("SalGObject") || saleGroups) vLevels << level;
     setObjectName(stock ? QStringLiteral("Form_Clr_CellarPerusal") : QStringLiteral("Form_Clr_BuyPerusal"));
     setWindowTitle(stock ? QStringLiteral("مرور موجودي کالا") : QStringLiteral("مرور خريد"));
     setLayoutDirection(Qt::RightToLeft);
@@ -311,7 +323,7 @@ TForm_Clr_Review::~TForm_Clr_Review()
 
 const QList<ReviewLevelInfo> &TForm_Clr_Review::fLevels() const
 {
-    return vKind == ReviewKind::Stock ? StockLevels : BuyLevels;
+    return vLevels;
 }
 
 int TForm_Clr_Review::fSource() const
@@ -421,8 +433,12 @@ QString TForm_Clr_Review::fNextLevel() const
     int rank = 0;
     for (const ReviewLevelInfo &l : fLevels())
         if (l.key == fCurrentLevel()) rank = l.rank;
+    // The sale goods groups stand beside the goods groups: a double click there goes on to the items and
+    // never drills into them.
     for (const ReviewLevelInfo &l : fLevels())
-        if (l.key != QLatin1String("Kind") && l.rank > rank && !vStack.contains(l.key)) return l.key;
+        if (l.key != QLatin1String("Kind") && l.key != QLatin1String("SalGObject") && l.rank > rank &&
+            !vStack.contains(l.key))
+            return l.key;
     return {};
 }
 

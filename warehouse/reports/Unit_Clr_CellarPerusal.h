@@ -71,6 +71,8 @@ public:
     int fSource() const;
 
     ReviewKind vKind;
+    // The levels offered: the sale goods groups only while sales is present.
+    QList<ReviewLevelInfo> vLevels;
     QStringList vStack;
     QStringList vDes;
     ReviewPath vPath;

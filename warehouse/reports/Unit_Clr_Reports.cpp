@@ -32,8 +32,9 @@
 
 namespace {
 // The path's levels in the order of the filter type's fields.
-const QStringList FilterLevels{"Kind",    "Cellar", "Physical",   "Object",  "BarCode",
-                               "GObject", "Formal", "CostCenter", "Project", "Document"};
+// In the order of Clr.Typ_ReviewFilter's attributes.
+const QStringList FilterLevels{"Kind",   "Cellar",     "Physical", "Object",   "BarCode",   "GObject",
+                               "Formal", "CostCenter", "Project",  "Document", "SalGObject"};
 
 // The analytic pivot report the warehouse, accounting and sales menus share. The menu's system code
 // (vCodeSystem, set before the window is shown) chooses the sources offered: those of the pivot catalogue

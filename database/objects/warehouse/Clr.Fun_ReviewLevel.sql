@@ -1,6 +1,7 @@
 -- How a review level groups the movements m and names its groups: the key expression over m (and the item
--- o or its group link g where the level needs them), the joins that reach the key, and the code, name,
--- technical specification and unit names of a group key K. Unknown levels are refused.
+-- o, its group link gl or its sale group link sg where the level needs them), the joins that reach the
+-- key, and the code, name, technical specification and unit names of a group key K. Unknown levels are
+-- refused.
 CREATE OR REPLACE FUNCTION Clr.Fun_ReviewLevel(p_level text, OUT KeyText text, OUT Joins text,
                                                OUT Naming text)
 LANGUAGE plpgsql IMMUTABLE AS $$
@@ -28,6 +29,9 @@ BEGIN
                || ' LEFT JOIN Tbl_Clr_DefineScruple u2 ON u2.Company = $5 AND u2.RecNo = x.RNSecScruple';
     WHEN 'GObject' THEN
         Joins := ' JOIN Tbl_Clr_GroupObject gl ON gl.Company = $5 AND gl.RNObject = m.RNObject';
+    WHEN 'SalGObject' THEN
+        -- The sales module's goods groups: an item sits in one at most.
+        Joins := ' JOIN Sal.Tbl_GroupObjectDetail sg ON sg.Company = $5 AND sg.RefObject = m.RNObject';
     WHEN 'Document' THEN
         KeyText := 'm.DIndexDocument';
         Naming := 'g.K::text, coalesce((SELECT s.NameKind FROM Tbl_Clr_SetupDocuments s WHERE s.Company = $5'
@@ -42,7 +46,7 @@ BEGIN
         Naming := Naming || ' FROM g';
     END IF;
     -- The levels named by a code and a name of one table.
-    IF p_level IN ('Cellar', 'Physical', 'GObject', 'Formal', 'CostCenter', 'Project') THEN
+    IF p_level IN ('Cellar', 'Physical', 'GObject', 'SalGObject', 'Formal', 'CostCenter', 'Project') THEN
         SELECT l.KeyText, format('x.%I::text, x.%I::text, NULL::text, NULL::text, NULL::text'
                                  ' FROM g LEFT JOIN %s x ON x.Company = $5 AND x.RecNo = g.K',
                                  l.CodeName, l.NameName, l.TableName)
@@ -50,6 +54,7 @@ BEGIN
           FROM (VALUES ('Cellar', 'm.DRNCellar', 'Tbl_Clr_DefineCellar', 'codecellar', 'namecellar'),
                        ('Physical', 'm.RNPhysical', 'Tbl_Clr_PhysicalPlace', 'codephysical', 'namephysical'),
                        ('GObject', 'gl.RNGroup', 'Tbl_Clr_DefineGroupObject', 'codegroup', 'namegroup'),
+                       ('SalGObject', 'sg.RefGroup', 'Sal.Tbl_GroupObject', 'groupcode', 'groupname'),
                        ('Formal', 'm.RNDFormal', 'View_Acc_ListFormal', 'codeformal', 'nameformal'),
                        ('CostCenter', 'm.RNDCostCenter', 'Tbl_Acc_DefineCostCenter', 'codecostcenter',
                         'namecostcenter'),

@@ -26,6 +26,10 @@ BEGIN
         v_where := v_where || ' AND d.RNObject IN (SELECT g.RNObject FROM Tbl_Clr_GroupObject g'
                            || ' WHERE g.Company = $5 AND g.RNGroup = ANY (($1).GObjects))';
     END IF;
+    IF p_filter.SalGObjects IS NOT NULL THEN
+        v_where := v_where || ' AND d.RNObject IN (SELECT s.RefObject FROM Sal.Tbl_GroupObjectDetail s'
+                           || ' WHERE s.Company = $5 AND s.RefGroup = ANY (($1).SalGObjects))';
+    END IF;
     IF p_filter.Kinds IS NOT NULL THEN
         v_where := v_where || ' AND d.RNObject IN (SELECT o.RecNo FROM Tbl_Clr_DefineObject o'
                            || ' WHERE o.Company = $5 AND left(o.CodeObject, $8) = ANY (($1).Kinds))';

@@ -69,6 +69,7 @@ QString fIndependent(const QString &key, const QString &start, int source, bool 
             "AND %2),"
             " k AS (SELECT (%3)::text AS K, r.* FROM r LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = 1 AND "
             "  o.RecNo = r.RNObject LEFT JOIN Tbl_Clr_GroupObject g ON g.Company = 1 AND g.RNObject = "
+            "r.RNObject LEFT JOIN Sal.Tbl_GroupObjectDetail sg ON sg.Company = 1 AND sg.RefObject = "
             "r.RNObject),"
             " s AS (SELECT K,"
             "  round(sum(CASE WHEN (DDocumentDate < :s OR DIndexDocument = 1001 AND DDocumentDate <= :s) THEN"
@@ -119,6 +120,11 @@ private Q_SLOTS:
             " VALUES (1, 1, '01', 'گروه یک'), (2, 1, '02', 'گروه دو');"
             "INSERT INTO Tbl_Clr_GroupObject (Company, RecNo, RNObject, RNGroup)"
             " SELECT 1, n, n, 1 + n % 2 FROM generate_series(1, 9) n;"
+            // The sales module's goods groups: items 1 to 8 in two of them, the rest in none.
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName)"
+            " VALUES (1, 1, 0, '', 'گروه كالا'), (1, 10, 1, '01', 'ابزار'), (1, 11, 1, '02', 'قطعات');"
+            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup)"
+            " SELECT 1, n, n, 10 + n % 2 FROM generate_series(1, 8) n;"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002'),"
             " (502, 1, '103', 'انبار پ', '003');"
@@ -161,8 +167,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("source");
         QTest::addColumn<bool>("close");
         const QList<std::pair<const char *, const char *>> levels{
-            {"Cellar", "r.DRNCellar"}, {"Object", "r.RNObject"},         {"Kind", "left(o.CodeObject, 1)"},
-            {"GObject", "g.RNGroup"},  {"Document", "r.DIndexDocument"}, {"Formal", "r.RNDFormal"}};
+            {"Cellar", "r.DRNCellar"},    {"Object", "r.RNObject"},         {"Kind", "left(o.CodeObject, 1)"},
+            {"GObject", "g.RNGroup"},     {"Document", "r.DIndexDocument"}, {"Formal", "r.RNDFormal"},
+            {"SalGObject", "sg.RefGroup"}};
         for (const auto &[level, key] : levels)
             for (const char *start : {"1403/01/01", "1403/06/15"})
                 for (int source : {1, 3})
@@ -326,7 +333,7 @@ private Q_SLOTS:
             "NOTHING")));
         const QString end = QStringLiteral("'1403/12/29'");
         const QString filter = QStringLiteral(
-            "ROW(NULL, NULL, NULL, '{90}', NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter");
+            "ROW(NULL, NULL, NULL, '{90}', NULL, NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter");
         const auto figures = [](const QString &s, const QString &i, const QString &e, const QString &d) {
             return QStringLiteral("concat_ws('/', trim_scale(coalesce(%1, 0)), trim_scale(coalesce(%2, 0)),"
                                   " trim_scale(coalesce(%3, 0)), trim_scale(coalesce(%4, 0)))")
@@ -399,7 +406,7 @@ private Q_SLOTS:
             "SELECT string_agg(RecNo || '/' || trim_scale(DebrisPriValue), ' ' ORDER BY RecNo::int) FROM "
             "Clr.Fun_CellarPerusal('Object', ROW(NULL, ?::int[], NULL, NULL, NULL, ?::int[], NULL, NULL, "
             "NULL, "
-            "NULL)::Clr.Typ_ReviewFilter, '1403/01/01', '1403/12/29', 1, true, true, NULL, 1)");
+            "NULL, NULL)::Clr.Typ_ReviewFilter, '1403/01/01', '1403/12/29', 1, true, true, NULL, 1)");
         const QString both = fAsUser(sql, {QStringLiteral("{500}"), QStringLiteral("{1}")});
         const QString expected = fValue(QStringLiteral(
             "SELECT string_agg(k || '/' || trim_scale(q), ' ' ORDER BY k) FROM (SELECT d.RNObject AS k, "
@@ -410,6 +417,54 @@ private Q_SLOTS:
             "g.RNGroup = 1 WHERE d.Company = 1 AND d.DRNCellar = 500 AND d.DIndexState >= 1 AND "
             "coalesce(d.KindOfService, 1) = 1 AND d.DIndexDocument <= 1160 GROUP BY 1) s WHERE q <> 0"));
         QCOMPARE(both, expected);
+    }
+
+    // A sale goods group's row is the sum of its items' rows, drilled into with the path kept, and its
+    // turnover ends on the row's closing balance; its code and name are the sales group's.
+    void saleGroupPath()
+    {
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString filter = QStringLiteral("ROW(NULL, ?::int[], NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                              "NULL, ?::int[])::Clr.Typ_ReviewFilter");
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                        "SELECT string_agg(concat_ws('/', RecNo, Code, Name, trim_scale(DebrisPriValue)),"
+                        " ' ' ORDER BY RecNo) FROM Clr.Fun_CellarPerusal('SalGObject', %1, "
+                        "'1403/01/01', '1403/12/29', 1, true, true, NULL, 1)")
+                        .arg(filter),
+                    {QStringLiteral("{500}"), QVariant(QMetaType(QMetaType::QString))}),
+            fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws('/', k, x.GroupCode, x.GroupName, trim_scale(q)), ' ' ORDER BY "
+                "k) "
+                "FROM (SELECT sg.RefGroup::text AS k, sg.RefGroup, round(sum(CASE WHEN d.DIndexDocument <= "
+                "1080 "
+                "THEN d.PriValue ELSE -d.PriValue END), 3) AS q FROM Tbl_Clr_DetailDocument d JOIN "
+                "Sal.Tbl_GroupObjectDetail sg ON sg.Company = 1 AND sg.RefObject = d.RNObject WHERE "
+                "d.Company = "
+                "1 AND d.DRNCellar = 500 AND d.DIndexState >= 1 AND coalesce(d.KindOfService, 1) = 1 AND "
+                "d.DIndexDocument <= 1160 GROUP BY 1, 2) s JOIN Sal.Tbl_GroupObject x ON x.Company = 1 AND "
+                "x.RecNo = s.RefGroup WHERE q <> 0")));
+        const QVariantList path{QStringLiteral("{500}"), QStringLiteral("{10}")};
+        const QString row =
+            fAsUser(QStringLiteral("SELECT trim_scale(DebrisPriValue) FROM Clr.Fun_CellarPerusal("
+                                   "'SalGObject', %1, '1403/01/01', '1403/12/29', 1, true, true, "
+                                   "NULL, 1) WHERE RecNo = '10'")
+                        .arg(filter),
+                    path);
+        QVERIFY2(!row.isEmpty() && !row.contains("error"), qPrintable(row));
+        QCOMPARE(
+            fAsUser(QStringLiteral("SELECT trim_scale(sum(DebrisPriValue)) || '/' || count(*) || '/' || "
+                                   "count(*) FILTER (WHERE RecNo::int % 2 = 1) FROM Clr.Fun_CellarPerusal("
+                                   "'Object', %1, '1403/01/01', '1403/12/29', 1, true, true, NULL, 1)")
+                        .arg(filter),
+                    path),
+            row + QStringLiteral("/4/0"));
+        QCOMPARE(
+            fAsUser(QStringLiteral("SELECT trim_scale((array_agg(DebrisPriValue ORDER BY Seq DESC))[1]) FROM "
+                                   "Clr.Fun_CellarCircuit(%1, '1403/01/01', '1403/12/29', 1, true, true, 1)")
+                        .arg(filter),
+                    path),
+            row);
     }
 
     // The rounding correction: a residue of value on an empty stock goes into the issue that emptied it,
@@ -625,7 +680,7 @@ private Q_SLOTS:
             "trim_scale(Toll),"
             " trim_scale(RePriQty), trim_scale(ReAmount), trim_scale(NetPriQty), trim_scale(NetAmount))"
             " FROM Clr.Fun_BuyPerusal('Object', ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, "
-            "NULL)"
+            "NULL, NULL)"
             "::Clr.Typ_ReviewFilter, ?::int[], '1403/01/01', '1403/12/29', true, true, ?, ?, false, 1)");
         QCOMPARE(fAsUser(sql, {QStringLiteral("{1002,1003,1081,1082}"), false, false}),
                  QStringLiteral("8030/5/505/20/10/5/500/45/9/3/300/2/254"));
@@ -635,13 +690,13 @@ private Q_SLOTS:
         QCOMPARE(fAsUser(sql, {QStringLiteral("{1081}"), false, false}),
                  QStringLiteral("8030/0/0/0/0/0/0/0/0/3/300/-3/-300"));
         // The carriage analysis of the item's purchases, with its document's carriage data.
-        QCOMPARE(
-            fAsUser(QStringLiteral(
-                "SELECT concat_ws('/', DocumentNo, trim_scale(PriQty), trim_scale(Amount), NameCompany,"
-                " NameEmployee, Plaque, ManifestNo, trim_scale(CostCarry)) FROM Clr.Fun_CarryAnalyze("
-                "ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter,"
-                " '{1002,1003}', '1403/01/01', '1403/12/29', 1)")),
-            QStringLiteral("3001/5/500/باربری/راننده/12ب345/ب-1/75 3003/9"));
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "SELECT concat_ws('/', DocumentNo, trim_scale(PriQty), trim_scale(Amount), NameCompany,"
+                     " NameEmployee, Plaque, ManifestNo, trim_scale(CostCarry)) FROM Clr.Fun_CarryAnalyze("
+                     "ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL, "
+                     "NULL)::Clr.Typ_ReviewFilter,"
+                     " '{1002,1003}', '1403/01/01', '1403/12/29', 1)")),
+                 QStringLiteral("3001/5/500/باربری/راننده/12ب345/ب-1/75 3003/9"));
     }
 
     // The order forecast against the worked example: 300 issued over a 30-day period with 50 of net

@@ -168,6 +168,55 @@ private Q_SLOTS:
         review.close();
     }
 
+    // The sale goods group level is offered only while sales is on and present; there it groups the items by
+    // their sales groups, drills into the items of the chosen group, and a double click goes on to the items.
+    void reviewBySaleGroups()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName)"
+            " VALUES (1, 1, 0, '', 'گروه كالا'), (1, 10, 1, '01', 'ابزار'), (1, 11, 1, '02', 'قطعات')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup)"
+            " VALUES (1, 1, 1, 10), (1, 2, 2, 11) ON CONFLICT DO NOTHING")));
+        Session.ModuleFlags.ShowSale = true;
+        {
+            // Sales on but not present: no sales group hook.
+            TForm_Clr_CellarPerusal review;
+            QVERIFY(!review.vDetailActions.contains(QStringLiteral("SalGObject")));
+            QVERIFY(!review.vViewActions.contains(QStringLiteral("SalGObject")));
+        }
+        Registry::pRegisterHook(QStringLiteral("TForm_Sal_GroupObject.pDefineObject"),
+                                [](const QVariantList &) { return QVariant(); });
+        Session.ModuleFlags.ShowSale = false;
+        {
+            TForm_Clr_CellarPerusal review;
+            QVERIFY(!review.vDetailActions.contains(QStringLiteral("SalGObject")));
+        }
+        Session.ModuleFlags.ShowSale = true;
+        TForm_Clr_CellarPerusal review;
+        Session.ModuleFlags.ShowSale = false;
+        QCOMPARE(review.vViewActions.value(QStringLiteral("SalGObject"))->text(),
+                 QStringLiteral("مرور گروه کالا فروش"));
+        QCOMPARE(review.vDetailActions.value(QStringLiteral("SalGObject"))->text(),
+                 QStringLiteral("ریز گروه کالا فروش"));
+        review.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&review));
+        review.pView(QStringLiteral("SalGObject"));
+        QCOMPARE(fRows(review.ADO_Perusal, {"Code", "Name", "DebrisPriValue", "DebrisPrice"}),
+                 QStringLiteral("01/ابزار//0.001 02/قطعات/11/550"));
+        QCOMPARE(review.MyDBGrid_Perusal->Columns().Items(0)->Title().Caption(),
+                 QStringLiteral("کد گروه کالا فروش"));
+        QCOMPARE(review.fNextLevel(), QStringLiteral("Object"));
+        review.ADO_Perusal->setRecNo(2);
+        review.pDetail(QStringLiteral("Object"));
+        QCOMPARE(fRows(review.ADO_Perusal, {"Code", "DebrisPriValue"}), QStringLiteral("2002/11"));
+        QVERIFY(review.Label_Des->text().startsWith(QStringLiteral("گروه کالا فروش:02 - قطعات/")));
+        // From the warehouses a double click goes to the goods groups, never into the sales groups.
+        review.pView(QStringLiteral("Cellar"));
+        QCOMPARE(review.fNextLevel(), QStringLiteral("GObject"));
+        review.close();
+    }
+
     // The breakdown of the warehouses by item: one column per item, the balance of each warehouse's rows.
     void breakdown()
     {

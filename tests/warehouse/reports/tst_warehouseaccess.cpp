@@ -323,13 +323,23 @@ const QList<Call> &fCalls()
     static const QList<Call> calls = [] {
         const QString period = QStringLiteral("'1403/01/01', '1403/12/29'");
         const QString b = QStringLiteral(
-            "ROW(NULL, '{501}', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter");
+            "ROW(NULL, '{501}', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter");
+        // The sale goods group 10 of both items.
+        const QString saleGroup = QStringLiteral(
+            "ROW(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '{10}')::Clr.Typ_ReviewFilter");
         const QList<std::tuple<const char *, const char *, int>> cases{
             {"review by warehouse", "Clr.Fun_CellarPerusal('Cellar', NULL, %p, 1, true, false, NULL, 1)",
              All},
             {"review by item, priced", "Clr.Fun_CellarPerusal('Object', NULL, %p, 3, true, false, NULL, 1)",
              All},
             {"review of B", "Clr.Fun_CellarPerusal('Object', %b, %p, 1, true, false, NULL, 1)", B},
+            {"review by sale goods group",
+             "Clr.Fun_CellarPerusal('SalGObject', NULL, %p, 3, true, false, NULL, 1)", All},
+            {"review of B by sale goods group",
+             "Clr.Fun_CellarPerusal('SalGObject', %b, %p, 1, true, false, NULL, 1)", B},
+            {"items of a sale goods group",
+             "Clr.Fun_CellarPerusal('Object', %s, %p, 3, true, false, NULL, 1)", All},
+            {"turnover of a sale goods group", "Clr.Fun_CellarCircuit(%s, %p, 3, true, false, 1)", All},
             {"review row's turnover", "Clr.Fun_CellarCircuit(NULL, %p, 1, true, false, 1)", All},
             {"review row's turnover, priced", "Clr.Fun_CellarCircuit(NULL, %p, 3, true, false, 1)", All},
             {"turnover of B", "Clr.Fun_CellarCircuit(%b, %p, 3, true, false, 1)", B},
@@ -386,13 +396,17 @@ const QList<Call> &fCalls()
             {"open receipts of B", "Clr.Fun_OpenReceipts(501, 1, '1403/12/29')", B},
             {"breakdown by warehouse", "Clr.Fun_Severance('Object', NULL, %p, 3, 'Cellar', 1)", All},
             {"breakdown of B", "Clr.Fun_Severance('Object', %b, %p, 3, 'Document', 1)", B},
+            {"breakdown of sale goods groups", "Clr.Fun_Severance('SalGObject', NULL, %p, 3, 'Cellar', 1)",
+             All},
             {"document list", "Clr.SP_SQLHeadDocument(1002, '1403/01/01')", All},
             {"purchase request's bases", "Clr.Fun_BaseOpenRows(1163, 1165)", All},
         };
         QList<Call> list;
         for (const auto &[name, call, scope] : cases) {
             QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(call);
-            sql.replace(QStringLiteral("%p"), period).replace(QStringLiteral("%b"), b);
+            sql.replace(QStringLiteral("%p"), period)
+                .replace(QStringLiteral("%b"), b)
+                .replace(QStringLiteral("%s"), saleGroup);
             list.append({name, sql, scope});
         }
         return list;
@@ -418,6 +432,14 @@ private Q_SLOTS:
                            "(2, 'دو')")));
         QVERIFY(fRun(Fixture.arg(1).arg(QStringLiteral("{500,501}"))));
         QVERIFY(fRun(Fixture.arg(2).arg(QStringLiteral("{500}"))));
+        // The sales module's goods groups of both items, in each company.
+        for (int company : {1, 2})
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, "
+                               "GroupName) VALUES (%1, 1, 0, '', 'گروه كالا'), (%1, 10, 1, '01', 'ابزار');"
+                               "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup)"
+                               " VALUES (%1, 1, 1, 10), (%1, 2, 2, 10)")
+                    .arg(company)));
         // Reviews, cards, pivots, the purchase reports, goods requests, and the kinds' view and price rights.
         QList<int> rights{1368, 1356, 1357, 1354, 1274, 1273, 1238, 1338, 1384, 1387, 1301, 1229, 3195};
         QSqlQuery kinds(QSqlDatabase::database(TestDatabase::Installation, false));
