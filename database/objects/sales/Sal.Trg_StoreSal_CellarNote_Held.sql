@@ -66,7 +66,13 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_StoreSal_CellarNote_Held() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_StoreSal_CellarNote_Held BEFORE UPDATE OR DELETE ON Tbl_Clr_HeadDocument
+-- A header's update calls the function only when it moves the note (its condition, tested without a call
+-- for each header a state change of many documents, as pricing's, touches).
+CREATE OR REPLACE TRIGGER Trg_StoreSal_CellarNote_Held BEFORE UPDATE ON Tbl_Clr_HeadDocument FOR EACH ROW
+    WHEN ((NEW.IndexDocument, NEW.RNCellar, NEW.Company, NEW.RecNo)
+          IS DISTINCT FROM (OLD.IndexDocument, OLD.RNCellar, OLD.Company, OLD.RecNo))
+    EXECUTE FUNCTION Sal.Trg_StoreSal_CellarNote_Held();
+CREATE OR REPLACE TRIGGER Trg_StoreSal_CellarNote_HeldGone BEFORE DELETE ON Tbl_Clr_HeadDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_StoreSal_CellarNote_Held();
 DROP TRIGGER IF EXISTS Trg_StoreSal_CellarNote_Held ON Tbl_Clr_DetailDocument;
 CREATE OR REPLACE TRIGGER Trg_StoreSal_CellarNote_HeldInsert AFTER INSERT ON Tbl_Clr_DetailDocument
@@ -80,7 +86,9 @@ CREATE OR REPLACE TRIGGER Trg_StoreSal_CellarNote_HeldDelete AFTER DELETE ON Tbl
 COMMENT ON FUNCTION Sal.Trg_StoreSal_CellarNote_Held IS
     'Keeps the warehouse notes of older shop sales as they were issued, for every writer. Trigger function of Trg_StoreSal_CellarNote_Held.';
 COMMENT ON TRIGGER Trg_StoreSal_CellarNote_Held ON Tbl_Clr_HeadDocument IS
-    'An older shop sale''s warehouse note is not deleted nor moved (Sal.Trg_StoreSal_CellarNote_Held).';
+    'An older shop sale''s warehouse note is not moved to another kind or warehouse (Sal.Trg_StoreSal_CellarNote_Held).';
+COMMENT ON TRIGGER Trg_StoreSal_CellarNote_HeldGone ON Tbl_Clr_HeadDocument IS
+    'An older shop sale''s warehouse note is not deleted (Sal.Trg_StoreSal_CellarNote_Held).';
 COMMENT ON TRIGGER Trg_StoreSal_CellarNote_HeldInsert ON Tbl_Clr_DetailDocument IS
     'No row is added to an older shop sale''s warehouse note (Sal.Trg_StoreSal_CellarNote_Held).';
 COMMENT ON TRIGGER Trg_StoreSal_CellarNote_HeldUpdate ON Tbl_Clr_DetailDocument IS

@@ -26,6 +26,7 @@ DECLARE
     v_dir integer[] := '{}';
     v_qty numeric[] := '{}';
     v_val numeric[] := '{}';
+    v_n integer := 0;             -- (their length: filled by place, not by appending)
     v_q numeric := 0;             -- stock before the current row
     v_t numeric := 0;
     v_v numeric;
@@ -36,6 +37,7 @@ DECLARE
     v_out_row integer[] := '{}';  -- rows to write
     v_out_tot numeric[] := '{}';
     v_out_kind integer[] := '{}';
+    v_out_n integer := 0;
     v_ranking integer;
     v_pending Clr.Typ_PricingCard[];  -- hand prices taken into the card with the valuations
     v_again boolean;
@@ -97,6 +99,18 @@ BEGIN
                         IF v_msg IS NOT NULL THEN
                             RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n' || v_msg;
                         END IF;
+                        -- What this walk has valued goes to the card first: the base there may be made from
+                        -- one of its rows (a transfer there and back).
+                        IF v_out_n > 0 OR coalesce(cardinality(v_pending), 0) > 0 THEN
+                            IF v_out_n > 0 THEN
+                                v_ranking := coalesce(v_ranking, Clr.Fun_NextRanking(p_company, p_object));
+                            END IF;
+                            PERFORM Clr.SP_PricingCardRows(p_company, p_cellar, p_object, v_pending, v_out_row,
+                                                           v_out_tot, v_out_kind, v_ranking);
+                            PERFORM Clr.SP_SetIndexState(p_company, p_user, p_start, v_out_row, v_out_tot);
+                            v_pending := '{}'; v_out_row := '{}'; v_out_tot := '{}'; v_out_kind := '{}';
+                            v_out_n := 0;
+                        END IF;
                         v_msg := Clr.SP_ObjectPrice_Average(p_company, p_user, p_start, p_end, w.BaseCellar, p_object,
                                                             w.BaseDate, p_kind, p_path || p_cellar);
                         IF v_msg <> '' THEN
@@ -117,8 +131,10 @@ BEGIN
                 END IF;
             END IF;
             IF v_v IS NULL AND w.PriValue > 0 THEN
-                v_i := Clr.Fun_PricingLastPurchase(p_company, v_walk, coalesce(cardinality(v_rows), 0) + 1,
-                                                   ARRAY[1001, 1002]);
+                v_i := NULL;
+                IF w.Kind = 1012 THEN
+                    v_i := Clr.Fun_PricingLastPurchase(p_company, v_walk, v_n + 1, ARRAY[1001, 1002]);
+                END IF;
                 IF v_i IS NOT NULL AND v_qty[v_i] > 0 THEN
                     -- A surplus at the last purchase's unit value.
                     v_v := round(v_val[v_i] * w.PriValue / v_qty[v_i], 3);
@@ -128,7 +144,7 @@ BEGIN
                     -- No stock: the last known unit value.
                     v_unit := CASE WHEN w.Engines > 0 AND w.Engine > 0 THEN w.Engine / w.PriValue END;
                     IF v_unit IS NULL THEN
-                        FOR v_i IN REVERSE coalesce(cardinality(v_rows), 0) .. 1 LOOP
+                        FOR v_i IN REVERSE v_n .. 1 LOOP
                             IF v_dir[v_i] < 0 AND v_val[v_i] > 0 AND v_qty[v_i] > 0 THEN
                                 v_unit := v_val[v_i] / v_qty[v_i];
                                 EXIT;
@@ -170,22 +186,26 @@ BEGIN
                 END IF;
                 IF v_base > 0 AND abs(v_base - v_v) > 0.9 THEN
                     -- The base's value, and the difference from the average as a correction of its own.
-                    v_out_row := v_out_row || w.DRecNo || w.DRecNo;
-                    v_out_tot := v_out_tot || (v_base - w.Engine) || (v_v - v_base);
-                    v_out_kind := v_out_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END || 3;
+                    v_out_n := v_out_n + 2;
+                    v_out_row[v_out_n - 1] := w.DRecNo; v_out_row[v_out_n] := w.DRecNo;
+                    v_out_tot[v_out_n - 1] := v_base - w.Engine; v_out_tot[v_out_n] := v_v - v_base;
+                    v_out_kind[v_out_n - 1] := CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
+                    v_out_kind[v_out_n] := 3;
                 ELSE
-                    v_out_row := v_out_row || w.DRecNo;
-                    v_out_tot := v_out_tot || (v_v - w.Engine);
-                    v_out_kind := v_out_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
+                    v_out_n := v_out_n + 1;
+                    v_out_row[v_out_n] := w.DRecNo;
+                    v_out_tot[v_out_n] := v_v - w.Engine;
+                    v_out_kind[v_out_n] := CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
                 END IF;
             ELSE
                 v_v := w.Engine;
             END IF;
         END IF;
-        v_rows := v_rows || w.DRecNo;
-        v_dir := v_dir || Clr.Fun_CardexDirection(w.Kind);
-        v_qty := v_qty || w.PriValue;
-        v_val := v_val || v_v;
+        v_n := v_n + 1;
+        v_rows[v_n] := w.DRecNo;
+        v_dir[v_n] := Clr.Fun_CardexDirection(w.Kind);
+        v_qty[v_n] := w.PriValue;
+        v_val[v_n] := v_v;
         v_q := v_q + Clr.Fun_CardexDirection(w.Kind) * w.PriValue;
         v_t := v_t + Clr.Fun_CardexDirection(w.Kind) * v_v;
     END LOOP;

@@ -30,13 +30,16 @@ DECLARE
     l_tot numeric[] := '{}';
     l_qty0 numeric[] := '{}';     -- and what it opened with, whose unit value each take is valued at
     l_tot0 numeric[] := '{}';
+    l_n integer := 0;             -- (each set of arrays filled by place up to its length, not by appending)
     t_row integer[] := '{}';      -- what each row took from the layers and is still there to be taken back
     t_group integer[] := '{}';
     t_qty numeric[] := '{}';
     t_tot numeric[] := '{}';
+    t_n integer := 0;
     n_group integer[];            -- the current row's takes
     n_qty numeric[];
     n_tot numeric[];
+    n_n integer;
     v_need numeric;
     v_take numeric;
     v_amount numeric;
@@ -47,6 +50,7 @@ DECLARE
     o_row integer[] := '{}';      -- stock-card rows to write
     o_tot numeric[] := '{}';
     o_kind integer[] := '{}';
+    o_n integer := 0;
     r_row integer[] := '{}';      -- their layer records
     r_group integer[] := '{}';
     r_qty numeric[] := '{}';
@@ -54,6 +58,7 @@ DECLARE
     r_tot numeric[] := '{}';
     r_ratio integer[] := '{}';
     r_ref integer[] := '{}';      -- their stock-card row: its key, or minus its place among the rows to write
+    r_n integer := 0;
     v_key integer;
     v_ranking integer;
     v_pending Clr.Typ_PricingCard[];  -- hand prices taken into the card with the valuations
@@ -73,7 +78,7 @@ BEGIN
 
     FOREACH w IN ARRAY v_walk LOOP
         v_at := v_at + 1;
-        n_group := '{}'; n_qty := '{}'; n_tot := '{}';
+        n_group := '{}'; n_qty := '{}'; n_tot := '{}'; n_n := 0;
         v_need := w.PriValue;
         v_base := CASE WHEN NOT w.ByHand THEN w.BaseRow END;
 
@@ -91,7 +96,7 @@ BEGIN
             END IF;
             v_ranking := CASE WHEN v_again THEN NULL ELSE v_ranking END;
             -- (a base valued in this walk: what the card holds for it and what this run adds)
-            FOR v_i IN 1 .. coalesce(cardinality(o_row), 0) LOOP
+            FOR v_i IN 1 .. o_n LOOP
                 v_amount := v_amount + CASE WHEN o_row[v_i] = v_base THEN o_tot[v_i] ELSE 0 END;
             END LOOP;
             v_amount := Clr.Fun_PricingBaseShare(p_company, v_base, w.DRecNo, nullif(v_amount, 0));
@@ -115,6 +120,20 @@ BEGIN
                     IF v_msg IS NOT NULL THEN
                         RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n' || v_msg;
                     END IF;
+                    -- What this walk has valued goes to the card and layers first: the base there may be made
+                    -- from one of its rows (a transfer there and back).
+                    IF o_n > 0 OR r_n > 0 OR coalesce(cardinality(v_pending), 0) > 0 THEN
+                        IF o_n > 0 THEN
+                            v_ranking := coalesce(v_ranking, Clr.Fun_NextRanking(p_company, p_object));
+                        END IF;
+                        v_key := Clr.SP_PricingCardRows(p_company, p_cellar, p_object, v_pending, o_row, o_tot, o_kind,
+                                                        v_ranking);
+                        PERFORM Clr.SP_PricingLayerRows(p_company, v_key, r_group, r_qty, r_for, r_tot, r_ratio, r_ref);
+                        PERFORM Clr.SP_SetIndexState(p_company, p_user, p_start, o_row, o_tot);
+                        v_pending := '{}'; o_row := '{}'; o_tot := '{}'; o_kind := '{}'; o_n := 0;
+                        r_row := '{}'; r_group := '{}'; r_qty := '{}'; r_for := '{}'; r_tot := '{}'; r_ratio := '{}';
+                        r_ref := '{}'; r_n := 0;
+                    END IF;
                     v_msg := Clr.SP_ObjectPrice_FIFO(p_company, p_user, p_start, p_end, w.BaseCellar, p_object,
                                                      w.BaseDate, p_kind, p_path || p_cellar);
                     IF v_msg <> '' THEN
@@ -131,8 +150,9 @@ BEGIN
                          WHERE x.RefDRecNo = v_base AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1 AND s.Ratio = -1
                          GROUP BY s.RefGroup) g
                 HAVING count(*) > 0;
+                t_n := coalesce(cardinality(t_row), 0);
             END IF;
-            FOR v_i IN REVERSE coalesce(cardinality(t_row), 0) .. 1 LOOP
+            FOR v_i IN REVERSE t_n .. 1 LOOP
                 EXIT WHEN v_need <= 0;
                 CONTINUE WHEN t_row[v_i] <> v_base OR t_qty[v_i] <= 0;
                 v_take := least(v_need, t_qty[v_i]);
@@ -145,7 +165,10 @@ BEGIN
             n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue - v_need]; n_tot := ARRAY[coalesce(n_tot[1], 0)];
         ELSIF NOT w.ByHand AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
             -- A surplus at the last purchase: that purchase's unit value, in a layer of its own.
-            v_j := Clr.Fun_PricingLastPurchase(p_company, v_walk, v_at, ARRAY[1002]);
+            v_j := NULL;
+            IF w.Kind = 1012 THEN
+                v_j := Clr.Fun_PricingLastPurchase(p_company, v_walk, v_at, ARRAY[1002]);
+            END IF;
             v_i := CASE WHEN v_j IS NOT NULL THEN array_position(l_group, v_walk[v_j].DRecNo) END;
             IF v_i IS NOT NULL AND l_qty0[v_i] > 0 THEN
                 n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue];
@@ -153,7 +176,7 @@ BEGIN
                 v_need := 0;
             END IF;
             -- Another automatically priced receipt: the newest layer's unit value.
-            FOR v_i IN REVERSE coalesce(cardinality(l_group), 0) .. 1 LOOP
+            FOR v_i IN REVERSE l_n .. 1 LOOP
                 EXIT WHEN v_need <= 0;
                 IF l_qty[v_i] > 0 THEN
                     n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue];
@@ -164,10 +187,10 @@ BEGIN
             END LOOP;
         ELSE
             -- An issue: from the oldest layers, or from its base receipt's layer.
-            WHILE l_first <= coalesce(cardinality(l_group), 0) AND l_qty[l_first] <= 0 LOOP
+            WHILE l_first <= l_n AND l_qty[l_first] <= 0 LOOP
                 l_first := l_first + 1;
             END LOOP;
-            FOR v_i IN l_first .. coalesce(cardinality(l_group), 0) LOOP
+            FOR v_i IN l_first .. l_n LOOP
                 EXIT WHEN v_need <= 0;
                 CONTINUE WHEN l_qty[v_i] <= 0 OR (v_base IS NOT NULL AND l_group[v_i] <> v_base);
                 v_take := least(v_need, l_qty[v_i]);
@@ -175,7 +198,8 @@ BEGIN
                 l_qty[v_i] := l_qty[v_i] - v_take;
                 l_tot[v_i] := l_tot[v_i] - v_amount;
                 v_need := v_need - v_take;
-                n_group := n_group || l_group[v_i]; n_qty := n_qty || v_take; n_tot := n_tot || v_amount;
+                n_n := n_n + 1;
+                n_group[n_n] := l_group[v_i]; n_qty[n_n] := v_take; n_tot[n_n] := v_amount;
             END LOOP;
         END IF;
         IF v_need > 0 THEN
@@ -194,11 +218,14 @@ BEGIN
         END IF;
 
         IF Clr.Fun_CardexDirection(w.Kind) > 0 AND cardinality(n_group) > 0 THEN
-            l_group := l_group || n_group[1]; l_qty := l_qty || n_qty[1]; l_tot := l_tot || n_tot[1];
-            l_qty0 := l_qty0 || n_qty[1]; l_tot0 := l_tot0 || n_tot[1];
-        ELSIF cardinality(n_group) > 0 THEN
-            t_row := t_row || array_fill(w.DRecNo, ARRAY[cardinality(n_group)]);
-            t_group := t_group || n_group; t_qty := t_qty || n_qty; t_tot := t_tot || n_tot;
+            l_n := l_n + 1;
+            l_group[l_n] := n_group[1]; l_qty[l_n] := n_qty[1]; l_tot[l_n] := n_tot[1];
+            l_qty0[l_n] := n_qty[1]; l_tot0[l_n] := n_tot[1];
+        ELSE
+            FOR v_j IN 1 .. coalesce(cardinality(n_group), 0) LOOP
+                t_n := t_n + 1;
+                t_row[t_n] := w.DRecNo; t_group[t_n] := n_group[v_j]; t_qty[t_n] := n_qty[v_j]; t_tot[t_n] := n_tot[v_j];
+            END LOOP;
         END IF;
 
         v_v := 0;
@@ -207,9 +234,10 @@ BEGIN
         END LOOP;
         IF w.ByHand THEN
             IF Clr.Fun_CardexDirection(w.Kind) > 0 AND NOT w.Layers THEN
-                r_row := r_row || w.DRecNo; r_group := r_group || w.DRecNo; r_qty := r_qty || w.PriValue;
-                r_for := r_for || coalesce(w.ForValue, 0);
-                r_tot := r_tot || w.Hand; r_ratio := r_ratio || 1; r_ref := r_ref || w.Cardex;
+                r_n := r_n + 1;
+                r_row[r_n] := w.DRecNo; r_group[r_n] := w.DRecNo; r_qty[r_n] := w.PriValue;
+                r_for[r_n] := coalesce(w.ForValue, 0);
+                r_tot[r_n] := w.Hand; r_ratio[r_n] := 1; r_ref[r_n] := w.Cardex;
             ELSIF Clr.Fun_CardexDirection(w.Kind) < 0 THEN
                 -- Its takes; once recorded, the change of each layer's amount when its price changed.
                 FOR v_j IN 1 .. cardinality(n_group) LOOP
@@ -219,11 +247,12 @@ BEGIN
                           WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1
                             AND s.RefGroup = n_group[v_j]), 0) END;
                     CONTINUE WHEN w.Layers AND v_amount = 0;
-                    r_row := r_row || w.DRecNo; r_group := r_group || n_group[v_j];
-                    r_qty := r_qty || CASE WHEN w.Layers THEN 0 ELSE n_qty[v_j] END;
-                    r_for := r_for || CASE WHEN NOT w.Layers AND w.PriValue > 0
-                                           THEN round(n_qty[v_j] * coalesce(w.ForValue, 0) / w.PriValue, 4) ELSE 0 END;
-                    r_tot := r_tot || v_amount; r_ratio := r_ratio || -1; r_ref := r_ref || w.Cardex;
+                    r_n := r_n + 1;
+                    r_row[r_n] := w.DRecNo; r_group[r_n] := n_group[v_j];
+                    r_qty[r_n] := CASE WHEN w.Layers THEN 0 ELSE n_qty[v_j] END;
+                    r_for[r_n] := CASE WHEN NOT w.Layers AND w.PriValue > 0
+                                       THEN round(n_qty[v_j] * coalesce(w.ForValue, 0) / w.PriValue, 4) ELSE 0 END;
+                    r_tot[r_n] := v_amount; r_ratio[r_n] := -1; r_ref[r_n] := w.Cardex;
                 END LOOP;
             END IF;
         ELSIF w.PriValue > 0 THEN
@@ -237,21 +266,23 @@ BEGIN
                         RETURN v_msg;
                     END IF;
                 END IF;
-                o_row := o_row || w.DRecNo;
-                o_tot := o_tot || (v_v - w.Engine);
-                o_kind := o_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
+                o_n := o_n + 1;
+                o_row[o_n] := w.DRecNo;
+                o_tot[o_n] := v_v - w.Engine;
+                o_kind[o_n] := CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
                 -- A first valuation records its takes; a correction the change of each layer's amount.
                 FOR v_j IN 1 .. cardinality(n_group) LOOP
-                    r_row := r_row || w.DRecNo; r_group := r_group || n_group[v_j];
-                    r_qty := r_qty || CASE WHEN w.Engines = 0 THEN n_qty[v_j] ELSE 0 END;
-                    r_for := r_for || CASE WHEN w.Engines = 0 AND w.PriValue > 0
-                                           THEN round(n_qty[v_j] * coalesce(w.ForValue, 0) / w.PriValue, 4) ELSE 0 END;
-                    r_tot := r_tot || (n_tot[v_j] - CASE WHEN w.Engines = 0 THEN 0 ELSE coalesce(
+                    r_n := r_n + 1;
+                    r_row[r_n] := w.DRecNo; r_group[r_n] := n_group[v_j];
+                    r_qty[r_n] := CASE WHEN w.Engines = 0 THEN n_qty[v_j] ELSE 0 END;
+                    r_for[r_n] := CASE WHEN w.Engines = 0 AND w.PriValue > 0
+                                       THEN round(n_qty[v_j] * coalesce(w.ForValue, 0) / w.PriValue, 4) ELSE 0 END;
+                    r_tot[r_n] := (n_tot[v_j] - CASE WHEN w.Engines = 0 THEN 0 ELSE coalesce(
                         (SELECT sum(s.Tot) FROM Tbl_Clr_CardexObject x
                            JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
                           WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1
                             AND s.RefGroup = n_group[v_j]), 0) END);
-                    r_ratio := r_ratio || Clr.Fun_CardexDirection(w.Kind); r_ref := r_ref || -cardinality(o_row);
+                    r_ratio[r_n] := Clr.Fun_CardexDirection(w.Kind); r_ref[r_n] := -o_n;
                 END LOOP;
             END IF;
         END IF;

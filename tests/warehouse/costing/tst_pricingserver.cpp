@@ -1004,6 +1004,55 @@ private Q_SLOTS:
         QCOMPARE(fCard(Average), QString());
     }
 
+    // A transfer there and back (the first warehouse to the second on one day, back later) is no circle: either
+    // warehouse may be priced first, and both orders give the same card. The first warehouse, priced first,
+    // writes its issue before the second is valued on the way, whose receipt is made from it.
+    void transferRoundTrip_data()
+    {
+        QTest::addColumn<int>("object");
+        QTest::addColumn<bool>("firstWarehouseFirst");
+        QTest::addColumn<QString>("card");
+        // 4 out of 10 at 100 (400); the second warehouse holds 10 at 200 and those 4 (2,400 for 14): 6 back at
+        // 1,028.571 by the average; by FIFO the 6 come from its oldest layer, at 200 (1,200).
+        const QString average = QStringLiteral("11:1000 21:2000 31:400 41:1028.571 51:400 61:1028.571");
+        const QString fifo = QStringLiteral("11:1000 21:2000 31:400 41:1200 51:400 61:1200");
+        QTest::newRow("average, first warehouse first") << Average << true << average;
+        QTest::newRow("average, second warehouse first") << Average << false << average;
+        QTest::newRow("FIFO, first warehouse first") << Fifo << true << fifo;
+        QTest::newRow("FIFO, second warehouse first") << Fifo << false << fifo;
+    }
+
+    void transferRoundTrip()
+    {
+        QFETCH(int, object);
+        QFETCH(bool, firstWarehouseFirst);
+        QFETCH(QString, card);
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, object, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/01"), OtherCellar, false, {{21, object, 10}}, {2000});
+        pDocument(3, 1126, QStringLiteral("1403/02/02"), Cellar, true, {{31, object, 4}});
+        pDocument(5, 1007, QStringLiteral("1403/02/02"), OtherCellar, true, {{51, object, 4, 31, 1126}});
+        pDocument(4, 1126, QStringLiteral("1403/02/05"), OtherCellar, true, {{41, object, 6}});
+        pDocument(6, 1007, QStringLiteral("1403/02/05"), Cellar, true, {{61, object, 6, 41, 1126}});
+        const int first = firstWarehouseFirst ? Cellar : OtherCellar;
+        const int second = firstWarehouseFirst ? OtherCellar : Cellar;
+        const QString priceFirst = fPrice(first, object);
+        QVERIFY2(priceFirst == QLatin1String("false|"), qPrintable(priceFirst));
+        QCOMPARE(fPrice(second, object), QStringLiteral("false|"));
+        QCOMPARE(fCard(object), card);
+        if (object == Fifo) {
+            QCOMPARE(fLayers(31), QStringLiteral("11:4:400:-1"));
+            QCOMPARE(fLayers(61), QStringLiteral("61:6:1200:1"));
+        }
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("31, 41, 51, 61")),
+                 QStringLiteral("3,3,3,3"));
+        QCOMPARE(fValueDrift(), QString());
+        const QString priced = fCardRows(object);
+        QCOMPARE(fPrice(first, object), QStringLiteral("false|"));
+        QCOMPARE(fPrice(second, object), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(object), priced);
+    }
+
     // A receipt priced by hand still without its price stops the item before anything is valued, and it is
     // what the item's message names even when a later row would stop it too (FIFO: an issue beyond the
     // layers that receipt would have opened).
