@@ -310,7 +310,7 @@ private Q_SLOTS:
         struct Receipts : ISaleCustomerReceipts
         {
             QString asked;
-            QList<SaleCustomerReceipt> fCustomerReceipts(const QString &codeFormal, const QString &,
+            QList<SaleCustomerReceipt> fCustomerReceipts(int, const QString &codeFormal, const QString &,
                                                          const QList<int> &) override
             {
                 asked = codeFormal;
