@@ -1,5 +1,6 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
+#include "../core/SaleReceiptPicker.h"
 #include "FormMessages.h"
 #include "InstrumentInput.h"
 #include "TestDatabase.h"
@@ -13,12 +14,9 @@
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
-#include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QItemSelectionModel>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,7 +24,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <thread>
 
@@ -252,32 +249,12 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([] { Session.ModuleFlags.ShowSale = false; });
         TForm_Exr_Instrument form;
         open(form);
-        QAction *list = nullptr;
-        for (QAction *action : form.vKindActions)
-            if (action->text() == QStringLiteral("لیست وصولی های مشتری")) list = action;
+        QAction *list = SaleReceiptPicker::fOffered(form);
         QVERIFY(list);
-        form.AclNew->trigger();
-        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
-        form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
-        form.pFindCash();
-        form.pSetFormal(Payer);
+        SaleReceiptPicker::pStart(form, Payer);
         type(form, QStringLiteral("NameOperation"), QStringLiteral("دریافت چک تج"));
-        QStringList offered;
-        std::function<void()> choose = [&choose, &offered] {
-            auto *picker = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
-            if (!picker) return QTimer::singleShot(10, choose);
-            for (int row = 0; row < picker->ADO_MultiList->recordCount(); ++row)
-                offered << picker->ADO_MultiList->valueAt(row, QStringLiteral("Serial")).toString();
-            picker->MyDBGrid_ListMulti->selectionModel()->select(picker->ADO_MultiList->index(0, 0),
-                                                                 QItemSelectionModel::Select |
-                                                                     QItemSelectionModel::Rows);
-            picker->AclOk->trigger();
-        };
-        QTimer::singleShot(0, choose);
-        ScriptedResponder::stop();
-        list->trigger();
-        ScriptedResponder::start();
-        QCOMPARE(offered, QStringList{QStringLiteral("123456")});
+        // The cheque on the hidden account is not offered.
+        QCOMPARE(SaleReceiptPicker::fPick(list, QStringLiteral("Serial")), QStringList{QStringLiteral("123456")});
         QCOMPARE(form.ADO_Exportation.recordCount(), 1);
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));

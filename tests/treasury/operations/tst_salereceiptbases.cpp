@@ -1,8 +1,8 @@
+#include "../core/SaleReceiptPicker.h"
 #include "OperationTestSupport.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
-#include "controls/MyDBGrid.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/Registry.h"
 #include "data/Services.h"
@@ -10,17 +10,12 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
-#include "forms/Unit_MultiList.h"
 #include "operations/Unit_Exr_CashOperation.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
 #include "session/Unit_DM_Main.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QItemSelectionModel>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 
 using namespace UserRoles;
 using namespace OperationTest;
@@ -250,30 +245,10 @@ private Q_SLOTS:
         TForm_Exr_Instrument form;
         QVERIFY(form.pManageForm(kind == 216 ? fExrImprestKind() : fExrCashKind(201)));
         form.show();
-        QAction *list = nullptr;
-        for (QAction *action : form.vKindActions)
-            if (action->text() == QStringLiteral("لیست وصولی های مشتری")) list = action;
+        QAction *list = SaleReceiptPicker::fOffered(form);
         QVERIFY(list);
-        form.AclNew->trigger();
-        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
-        form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
-        form.pFindCash();
-        form.pSetFormal(Payer);
-        int offeredRows = -1;
-        std::function<void()> choose = [&choose, &offeredRows] {
-            auto *picker = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
-            if (!picker) return QTimer::singleShot(10, choose);
-            offeredRows = picker->ADO_MultiList->recordCount();
-            picker->MyDBGrid_ListMulti->selectionModel()->select(picker->ADO_MultiList->index(0, 0),
-                                                                 QItemSelectionModel::Select |
-                                                                     QItemSelectionModel::Rows);
-            picker->AclOk->trigger();
-        };
-        QTimer::singleShot(0, choose);
-        ScriptedResponder::stop();
-        list->trigger();
-        ScriptedResponder::start();
-        QCOMPARE(offeredRows, 1);
+        SaleReceiptPicker::pStart(form, Payer);
+        QCOMPARE(SaleReceiptPicker::fPick(list, QStringLiteral("recno")), QStringList{QStringLiteral("5001")});
         QCOMPARE(form.ADO_Exportation.recordCount(), 1);
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
