@@ -189,6 +189,17 @@ ISaleCustomerReceipts *fExrSaleCustomerReceipts()
 
 void pExrAddSaleReceipts(ExrInstrumentKind &kind)
 {
+    // A row taken from a receipt keeps what the receipt gives (the save refuses another): a cheque its
+    // cheque, only its operation and descriptions open; a cash row its currency.
+    const bool cheque = kind.IndexDocument == 207;
+    const QStringList open{QStringLiteral("NameOperation"), QStringLiteral("Des"), QStringLiteral("FullDes")};
+    for (ExrInstrumentColumn &column : kind.columns) {
+        const bool kept = cheque ? !open.contains(column.field) : column.field == QLatin1String("NameValuta");
+        if (!kept || !column.editable) continue;
+        column.editable = [editable = column.editable](const DataSet &row, int document) {
+            return row.value(QStringLiteral("AdvertIndex")).toInt() != 3999 && editable(row, document);
+        };
+    }
     if (Session.ModuleFlags.ShowSale && fExrSaleCustomerReceipts())
         kind.actions << std::pair{QStringLiteral("لیست وصولی های مشتری"), &pCustomerReceipts};
 }

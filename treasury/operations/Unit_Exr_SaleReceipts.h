@@ -15,5 +15,5 @@ ISaleCustomerReceipts *fExrSaleCustomerReceipts();
 
 // The kind's picker "لیست وصولی های مشتری", when the program has the sales module and the company uses it:
 // the customer's receipts of the kind's rows (of the current row's party on a deposit, of the header's
-// payer otherwise), each chosen one a row of its own.
+// payer otherwise), each chosen one a row of its own, which then keeps what its receipt gives.
 void pExrAddSaleReceipts(ExrInstrumentKind &kind);

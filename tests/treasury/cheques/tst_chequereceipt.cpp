@@ -256,6 +256,8 @@ private Q_SLOTS:
         // The cheque on the hidden account is not offered.
         QCOMPARE(SaleReceiptPicker::fPick(list, QStringLiteral("Serial")), QStringList{QStringLiteral("123456")});
         QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        // The row keeps the receipt's cheque: its operation and descriptions stay open.
+        QCOMPARE(form.fEditableColumns(), (QSet<int>{1, 11, 12}));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
         QCOMPARE(fValue(QStringLiteral(

@@ -250,6 +250,8 @@ private Q_SLOTS:
         SaleReceiptPicker::pStart(form, Payer);
         QCOMPARE(SaleReceiptPicker::fPick(list, QStringLiteral("recno")), QStringList{QStringLiteral("5001")});
         QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        // The row keeps the receipt's currency.
+        QVERIFY(!fEditable(form, "NameValuta"));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
         QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', AdvertIndex, AdvertRecNo, AdvertNo, DRNValuta,"
