@@ -120,7 +120,7 @@ public:
     virtual QString fServiceCaption(int recNo) = 0;
 };
 
-// A customer's bank receipt of the sales module, offered to a bank deposit as its base.
+// A customer's receipt row of the sales module, offered to a treasury document as its base.
 struct SaleCustomerReceipt
 {
     int RecNo = 0;   // the receipt line
@@ -131,17 +131,25 @@ struct SaleCustomerReceipt
     QString Num;           // in the account's currency
     QString Rate;
     QString Des;
+    int RNValuta = 0; // the receipt's currency
+    QString CodeValuta;
+    QString NameValuta;
+    QString Date; // a cheque's due date
+    int RefBank = 0;  // a cheque's bank
+    QString NameBank;
+    QString ArmName; // a cheque's branch and account
 };
 
-// The sales module's customer receipts by bank that a bank deposit takes as its base: those of the
-// customer of a detail code dated on or before a date, not yet the base of a treasury line nor among
+// The sales module's customer receipt rows that a treasury document of a kind takes as its base (a bank
+// deposit the bank rows, a cash or imprest receipt the cash rows, a cheque receipt the cheques): those of
+// the customer of a detail code dated on or before a date, not yet the base of a treasury line nor among
 // taken. Failures throw SqlError.
 class ISaleCustomerReceipts
 {
 public:
     virtual ~ISaleCustomerReceipts() = default;
-    virtual QList<SaleCustomerReceipt> fCustomerReceipts(const QString &codeFormal, const QString &date,
-                                                         const QList<int> &taken) = 0;
+    virtual QList<SaleCustomerReceipt> fCustomerReceipts(int IndexDocument, const QString &codeFormal,
+                                                         const QString &date, const QList<int> &taken) = 0;
 };
 
 // A node of a product tree of the production module: an item (or a service) with its quantity per unit of

@@ -23,6 +23,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "operations/Unit_Exr_SaleReceipts.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -292,6 +293,7 @@ ExrInstrumentKind fExrReceiptChequeKind()
         {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never},
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen},
         {QStringLiteral("FullDes"), QStringLiteral("شرح تکمیلی"), P::None, chosen}};
+    pExrAddSaleReceipts(kind);
     return kind;
 }
 

@@ -75,6 +75,8 @@ ExrInstrumentKind fExrReceiptDraftKind()
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptDraft");
     // Notes are not read from a workbook.
     kind.importSheet.reset();
+    // Notes are no sales receipts' bases.
+    kind.actions.clear();
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, fNever},
         {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},

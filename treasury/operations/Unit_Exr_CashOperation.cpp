@@ -4,6 +4,7 @@
 #include "data/Registry.h"
 #include "operations/Unit_Exr_CashRequests.h"
 #include "operations/Unit_Exr_ImportDocuments.h"
+#include "operations/Unit_Exr_SaleReceipts.h"
 
 namespace {
 bool fValutaChosen(const DataSet &row)
@@ -91,6 +92,8 @@ ExrInstrumentKind fExrCashKind(int IndexDocument)
         kind.columns.insert(1, {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف"), P::Request,
                                 [](const DataSet &, int) { return false; }});
     pExrAddCashRequests(kind);
+    // A receipt (and the imprest receipt made from it) may settle the payer's cash receipts of sales.
+    if (receipt) pExrAddSaleReceipts(kind);
     return kind;
 }
 

@@ -13,6 +13,7 @@
 #include "operations/Unit_Exr_CashOperation.h"
 #include "operations/Unit_Exr_CashRequests.h"
 #include "operations/Unit_Exr_ImportDocuments.h"
+#include "operations/Unit_Exr_SaleReceipts.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
@@ -50,124 +51,6 @@ std::function<bool(const DataSet &, int)> fAdviceWhen(Rule rule)
 }
 } // namespace
 
-namespace {
-// The bank receipts of the customer with what is left of them, of the rows the user may see.
-class TExrSaleCustomerReceipts : public ISaleCustomerReceipts
-{
-public:
-    QList<SaleCustomerReceipt> fCustomerReceipts(const QString &codeFormal, const QString &date,
-                                                 const QList<int> &taken) override
-    {
-        QStringList held;
-        for (int row : taken)
-            held << QString::number(row);
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo, FinalNo, Serial, Series, RNAccountBank, Num::text, Rate::text, Des"
-                           " FROM Exr.Fun_SaleReceiptBases(200, ?, ?, ?::integer[])"),
-            {codeFormal, date, QString(u'{' + held.join(u',') + u'}')});
-        QList<SaleCustomerReceipt> receipts;
-        while (q.next())
-            receipts.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
-                             q.value(3).toString(), q.value(4).toInt(), q.value(5).toString(),
-                             q.value(6).toString(), q.value(7).toString()});
-        return receipts;
-    }
-};
-} // namespace
-
-ISaleCustomerReceipts *fExrSaleCustomerReceipts()
-{
-    if (ISaleCustomerReceipts *registered = Registry::fService<ISaleCustomerReceipts>()) return registered;
-    static TExrSaleCustomerReceipts own;
-    return Registry::fHasHook(QStringLiteral("Sal.CustomerReceipts")) ? &own : nullptr;
-}
-
-namespace {
-// A deposit's customer receipts from the sales module (AdvertIndex 3999): those of the current row's
-// customer, each chosen one a row of its own, with its account, amount and bank number.
-void pCustomerReceipts(TForm_Exr_Instrument &form)
-{
-    ISaleCustomerReceipts *sales = fExrSaleCustomerReceipts();
-    DataSet &lines = form.ADO_Exportation;
-    if (!sales || !form.fEditing() || lines.isEmpty()) return;
-    const QString customer = lines.asString(QStringLiteral("CodeFormal"));
-    if (customer.isEmpty()) return pMsgError(QStringLiteral("طرف مقابل مشخص را مشخص کنید."));
-    QList<int> taken;
-    for (int row = 0; row < lines.recordCount(); ++row)
-        if (lines.valueAt(row, QStringLiteral("AdvertIndex")).toInt() == 3999)
-            taken << lines.valueAt(row, QStringLiteral("AdvertRecNo")).toInt();
-    try {
-        const QList<SaleCustomerReceipt> receipts =
-            sales->fCustomerReceipts(customer, form.MyEdit_DocumentDate->text(), taken);
-        QJsonArray rows;
-        for (const SaleCustomerReceipt &r : receipts)
-            rows << QJsonObject{{QStringLiteral("company"), Session.CompanyCode},
-                                {QStringLiteral("recno"), r.RecNo},
-                                {QStringLiteral("finalno"), r.FinalNo},
-                                {QStringLiteral("serial"), r.Serial},
-                                {QStringLiteral("series"), r.Series},
-                                {QStringLiteral("rnaccountbank"), r.RNAccountBank},
-                                {QStringLiteral("num"), r.Num},
-                                {QStringLiteral("rate"), r.Rate},
-                                {QStringLiteral("des"), r.Des}};
-        TForm_MultiList list(&form);
-        list.ColumnClear();
-        list.ColumnAdd(QStringLiteral("FinalNo"), QStringLiteral("شماره پرداخت"), QStringLiteral("90"),
-                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
-        list.ColumnAdd(QStringLiteral("Serial"), QStringLiteral("شماره بانکی"), QStringLiteral("100"),
-                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-        list.ColumnAdd(QStringLiteral("CodeValuta"), QStringLiteral("کد ارز"), QStringLiteral("60"),
-                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-        list.ColumnAdd(QStringLiteral("NameValuta"), QStringLiteral("عنوان ارز"), QStringLiteral("90"),
-                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-        list.ColumnAdd(QStringLiteral("ViewNum"), QStringLiteral("مبلغ/تعداد ارز"), QStringLiteral("110"),
-                       QStringLiteral("Real"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-        list.ColumnAdd(QStringLiteral("Des"), QStringLiteral("توضیحات"), QStringLiteral("180"),
-                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-        list.ConfigForm(680);
-        // The receipts as values, with their accounts' currencies.
-        list.FormInit(
-            QStringLiteral("(SELECT r.*, r.num AS ViewNum, v.CodeFormal AS CodeValuta, v.NameValuta FROM"
-                           " jsonb_to_recordset(?::jsonb) AS r(company integer, recno integer, finalno text,"
-                           " serial text, series text, rnaccountbank integer, num numeric, rate numeric, des"
-                           " text) LEFT JOIN Tbl_Acc_DefineAccountBank b ON b.Company = r.company AND b.RecNo"
-                           " = r.rnaccountbank LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = r.company AND"
-                           " v.RecNo = b.RNValuta) Tbl_Test"),
-            QStringLiteral("لیست وصولی های مشتری"), QStringLiteral(" Order By finalno"),
-            {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))}, true, 0, 0, false);
-        fShowFormModal(list);
-        DataSet &chosen = *list.ADO_MultiList;
-        const int persona = lines.value(QStringLiteral("DRNPersona")).toInt();
-        const int company = lines.value(QStringLiteral("DRNCompany")).toInt();
-        for (int recNo : list.fChosenRecNos()) {
-            chosen.setRecNo(recNo);
-            // A row with a receipt already takes the next one on a new row of the same customer.
-            if (lines.value(QStringLiteral("AdvertIndex")).toInt() == 3999) {
-                form.AclInsert->trigger();
-                form.pSetRowFormal(persona != 0 ? 2 : 3, persona != 0 ? persona : company);
-            }
-            form.pSetRowAccount(chosen.value(QStringLiteral("rnaccountbank")).toInt());
-            const Money num = fStrToMoney(chosen.asString(QStringLiteral("num")));
-            const Money rate = fStrToMoney(chosen.asString(QStringLiteral("rate")));
-            lines.edit();
-            lines.setValue(QStringLiteral("AdvertRecNo"), chosen.value(QStringLiteral("recno")));
-            lines.setValue(QStringLiteral("AdvertIndex"), 3999);
-            lines.setValue(QStringLiteral("AdvertNo"), chosen.value(QStringLiteral("finalno")));
-            lines.setValue(QStringLiteral("NumberAccount"), chosen.value(QStringLiteral("serial")));
-            lines.setValue(QStringLiteral("Series"), chosen.value(QStringLiteral("series")));
-            lines.setValue(QStringLiteral("Num"), num.toString());
-            lines.setValue(QStringLiteral("RateValuta"), rate.toString());
-            lines.setValue(QStringLiteral("Rial"), (Exact(num) * Exact(rate)).convert(0).toString());
-            lines.setValue(QStringLiteral("Des"), chosen.value(QStringLiteral("des")));
-            lines.post();
-        }
-        form.pSumRial();
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-    }
-}
-} // namespace
-
 ExrInstrumentKind fExrCommuniqueBankKind(int mode)
 {
     using P = ExrInstrumentColumn::Picker;
@@ -202,9 +85,7 @@ ExrInstrumentKind fExrCommuniqueBankKind(int mode)
     };
     kind.baseInfo = pExrAdviceBankDetails;
     pExrAddAdviceRequests(kind);
-    // Customer receipts come from the sales module, when the program has it and the company uses it.
-    if (deposit && Session.ModuleFlags.ShowSale && fExrSaleCustomerReceipts())
-        kind.actions << std::pair{QStringLiteral("لیست وصولی های مشتری"), &pCustomerReceipts};
+    if (deposit) pExrAddSaleReceipts(kind);
     kind.rowPartyKinds = deposit ? QList<int>{2, 3} : QList<int>{2, 3, 7, 11};
     kind.outcomesCaption = QStringLiteral("نـــــوع");
     kind.outcomes = {{0, QStringLiteral("طرف مقابل"), {}, {}}, {4, QStringLiteral("تسعيرارز"), {}, {}}};

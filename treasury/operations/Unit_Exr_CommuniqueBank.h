@@ -8,12 +8,7 @@
 
 #include "cheques/Unit_Exr_Instrument.h"
 
-class ISaleCustomerReceipts;
-
-// The customer receipts a deposit takes as its base: a registered service, else the treasury's own over
-// its server list (Exr.Fun_SaleReceiptBases) while the sales module says it is there (its hook
-// "Sal.CustomerReceipts"); null while it is absent.
-ISaleCustomerReceipts *fExrSaleCustomerReceipts();
+#include "operations/Unit_Exr_SaleReceipts.h"
 
 // The kind of a deposit advice (mode 1) or, for any other mode, a withdrawal advice.
 ExrInstrumentKind fExrCommuniqueBankKind(int mode);

@@ -1,5 +1,6 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
+#include "../core/SaleReceiptPicker.h"
 #include "FormMessages.h"
 #include "InstrumentInput.h"
 #include "TestDatabase.h"
@@ -9,6 +10,7 @@
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
@@ -221,6 +223,53 @@ private Q_SLOTS:
             fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, Exr.Tbl_KeptBalance, "
                                 "Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments CASCADE")));
         ScriptedResponder::clear();
+    }
+
+    // The payer's cheques received in sales as the receipt's bases, once the sales module is there: one
+    // on an account hidden from the user is not offered; the chosen one fills a row with its bank, branch,
+    // numbers and due date, the operation chosen by hand, and the save settles it.
+    void salesReceiptCheques()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RNValuta, Num,"
+            " Stock) VALUES (1, 12, 'B02', '0202', 801, 0, 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
+            " VALUES (1, 100, '100', 1, 601) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Sal.Tbl_RecieveInfo; DELETE FROM Sal.Tbl_HeadRecieveInfo;"
+            "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer, FiscalYear, DocumentNo,"
+            " DocumentDate, IssuantID) VALUES (1, 500, 100, '1403/01/01', 7, '1403/01/20', 2);"
+            "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind, Date, Serial, Series,"
+            " RefBank, ArmName, RNAccountBank, RefValuta, Num, Rate, Des) VALUES"
+            " (1, 5003, 500, 1, 1, '1403/03/01', '123456', 'A', 1, 'مرکزی', NULL, 1, 40000, 1, 'چک مشتری'),"
+            " (1, 5004, 500, 2, 1, '1403/03/01', '123457', 'A', 1, NULL, 12, 1, 50000, 1, NULL),"
+            " (1, 5005, 500, 3, 3, '1403/01/20', NULL, NULL, NULL, NULL, NULL, 1, 70000, 1, NULL)")));
+        Registry::pRegisterHook(QStringLiteral("Sal.CustomerReceipts"), [](const QVariantList &) { return true; });
+        Session.ModuleFlags.ShowSale = true;
+        const auto restore = qScopeGuard([] { Session.ModuleFlags.ShowSale = false; });
+        TForm_Exr_Instrument form;
+        open(form);
+        QAction *list = SaleReceiptPicker::fOffered(form);
+        QVERIFY(list);
+        SaleReceiptPicker::pStart(form, Payer);
+        type(form, QStringLiteral("NameOperation"), QStringLiteral("دریافت چک تج"));
+        // The cheque on the hidden account is not offered.
+        QCOMPARE(SaleReceiptPicker::fPick(list, QStringLiteral("Serial")), QStringList{QStringLiteral("123456")});
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        // The row keeps the receipt's cheque: its operation and descriptions stay open.
+        QCOMPARE(form.fEditableColumns(), (QSet<int>{1, 11, 12}));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws('/', AdvertIndex, AdvertRecNo, AdvertNo, Id_OperationConsts, DRNBank,"
+                            " NameArm, Serial, Series, Date, DRNValuta, trim_scale(Num), trim_scale(Rial), Des)"
+                            " FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                        {form.vRecNo}),
+                     QStringLiteral("3999/5003/7/9/1/مرکزی/123456/A/1403/03/01/801/40000/40000/چک مشتری"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Settled) || ':' || r.RefExchange FROM"
+                                       " Tbl_Exr_SaleReceiptSettled s JOIN Sal.Tbl_RecieveInfo r ON r.Company ="
+                                       " s.Company AND r.RecNo = s.RefRecieve WHERE s.RefRecieve = 5003")),
+                 QStringLiteral("40000:%1").arg(form.vRecNo));
     }
 
     // Two cheques typed in the window: saved with their articles (each cheque on its account against the

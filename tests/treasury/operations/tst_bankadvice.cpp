@@ -1,5 +1,6 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
+#include "../core/SaleReceiptPicker.h"
 #include "OperationTestSupport.h"
 #include "TestDatabase.h"
 #include "controls/MyDBGrid.h"
@@ -310,7 +311,7 @@ private Q_SLOTS:
         struct Receipts : ISaleCustomerReceipts
         {
             QString asked;
-            QList<SaleCustomerReceipt> fCustomerReceipts(const QString &codeFormal, const QString &,
+            QList<SaleCustomerReceipt> fCustomerReceipts(int, const QString &codeFormal, const QString &,
                                                          const QList<int> &) override
             {
                 asked = codeFormal;
@@ -320,16 +321,12 @@ private Q_SLOTS:
                          QStringLiteral("200000"), QStringLiteral("1"), QStringLiteral("وصول دو")}};
             }
         } receipts;
-        const auto offered = [](const TForm_Exr_Instrument &form) -> QAction * {
-            for (QAction *action : form.vKindActions)
-                if (action->text() == QStringLiteral("لیست وصولی های مشتری")) return action;
-            return nullptr;
-        };
+        using SaleReceiptPicker::fOffered;
         Session.ModuleFlags.ShowSale = true;
         {
             TForm_Exr_Instrument form;
             open(form, 1);
-            QVERIFY(!offered(form));
+            QVERIFY(!fOffered(form));
         }
         Registry::pRegisterService<ISaleCustomerReceipts>(&receipts);
         const auto restore = qScopeGuard([&receipts] {
@@ -338,25 +335,12 @@ private Q_SLOTS:
         });
         TForm_Exr_Instrument form;
         open(form, 1);
-        QAction *list = offered(form);
+        QAction *list = fOffered(form);
         QVERIFY(list);
         start(form);
         pType(form, QStringLiteral("CodeFormal"), QStringLiteral("601"));
-        // Every receipt chosen, once the picker stands open.
-        std::function<void()> choose = [&choose] {
-            auto *picker = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
-            if (!picker) return QTimer::singleShot(10, choose);
-            for (int row = 0; row < picker->ADO_MultiList->recordCount(); ++row)
-                picker->MyDBGrid_ListMulti->selectionModel()->select(picker->ADO_MultiList->index(row, 0),
-                                                                     QItemSelectionModel::Select |
-                                                                         QItemSelectionModel::Rows);
-            picker->AclOk->trigger();
-        };
-        QTimer::singleShot(0, choose);
-        // The picker shown for real, to be driven.
-        ScriptedResponder::stop();
-        list->trigger();
-        ScriptedResponder::start();
+        // Every receipt chosen.
+        QCOMPARE(SaleReceiptPicker::fPick(list, QStringLiteral("Serial")).join(u' '), QStringLiteral("BN-1 BN-2"));
         QCOMPARE(receipts.asked, QStringLiteral("601"));
         QCOMPARE(form.ADO_Exportation.recordCount(), 2);
         ScriptedResponder::clear();

@@ -1,3 +1,4 @@
+#include "../core/SaleReceiptPicker.h"
 #include "OperationTestSupport.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -9,8 +10,11 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "operations/Unit_Exr_CashOperation.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
+#include "session/Unit_DM_Main.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
@@ -18,7 +22,7 @@ using namespace OperationTest;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-const QList<int> CashRights{215, 216, 217, 218};
+const QList<int> CashRights{215, 216, 217, 218, 220, 221, 222};
 constexpr int Cashier = 2;
 constexpr int Payer = 601;
 constexpr int Rial = 801;
@@ -115,6 +119,8 @@ class tst_SaleReceiptBases : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<TDM_Main> dm;
+
     void asCashier()
     {
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
@@ -124,13 +130,20 @@ class tst_SaleReceiptBases : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(fSetUpOperations(QStringLiteral("صندوقدار"), Password, CashRights, {201}));
+        QVERIFY(fSetUpOperations(QStringLiteral("صندوقدار"), Password, CashRights, {201, 216}));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num,"
                                     " RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 0, 1, 0, 1),"
                                     " (1, 2, 1, 802, 0, 1, 0, 0)")));
+        Session.UserCode = Cashier;
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
         ScriptedResponder::start();
     }
-    void cleanupTestCase() { pTearDownOperations(); }
+    void cleanupTestCase()
+    {
+        dm.reset();
+        pTearDownOperations();
+    }
     void init()
     {
         pRestoreInstallation();
@@ -189,7 +202,7 @@ private Q_SLOTS:
         const auto receipts = [] {
             QStringList rows;
             for (const SaleCustomerReceipt &r :
-                 fExrSaleCustomerReceipts()->fCustomerReceipts(QStringLiteral("601"), QStringLiteral("1403/02/01"), {}))
+                 fExrSaleCustomerReceipts()->fCustomerReceipts(200, QStringLiteral("601"), QStringLiteral("1403/02/01"), {}))
                 rows << QStringLiteral("%1:%2:%3:%4").arg(r.RecNo).arg(r.FinalNo, r.Serial).arg(r.RNAccountBank);
             return rows.join(u' ');
         };
@@ -199,6 +212,55 @@ private Q_SLOTS:
                                     " VALUES (1, 1, 11, 2) ON CONFLICT DO NOTHING")));
         asCashier();
         QCOMPARE(receipts(), QStringLiteral("5002:7:8801:11"));
+    }
+
+    void receiptWindows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("cash receipt") << 201;
+        QTest::newRow("imprest receipt") << 216;
+    }
+    // The cash and imprest receipt windows' picker, once the sales module is there: the payer's cash rows,
+    // none on an account hidden from the user; the chosen row saved as the line's base, settled.
+    void receiptWindows()
+    {
+        QFETCH(int, kind);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Acc_AccessAccountBank WHERE RefAccount = 11;"
+            "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind, Date, RNAccountBank,"
+            " RefCash, RefValuta, Num, Rate) VALUES (1, 5004, 500, 4, 3, '1403/01/20', 11, 1, 1, 40, 1)")));
+        asCashier();
+        // An imprest receipt leaves the box: it holds what came in first.
+        if (kind == 216) {
+            QVariantMap plain = receiptHeader();
+            plain.insert(QStringLiteral("IndexBase"), 1);
+            QCOMPARE(fSave(plain, {{{QStringLiteral("DRNValuta"), Rial},
+                                    {QStringLiteral("Num"), QStringLiteral("1000")},
+                                    {QStringLiteral("RateValuta"), QStringLiteral("1")}}}),
+                     QString());
+        }
+        Registry::pRegisterHook(QStringLiteral("Sal.CustomerReceipts"), [](const QVariantList &) { return true; });
+        Session.ModuleFlags.ShowSale = true;
+        const auto restore = qScopeGuard([] { Session.ModuleFlags.ShowSale = false; });
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(kind == 216 ? fExrImprestKind() : fExrCashKind(201)));
+        form.show();
+        QAction *list = SaleReceiptPicker::fOffered(form);
+        QVERIFY(list);
+        SaleReceiptPicker::pStart(form, Payer);
+        QCOMPARE(SaleReceiptPicker::fPick(list, QStringLiteral("recno")), QStringList{QStringLiteral("5001")});
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        // The row keeps the receipt's currency.
+        QVERIFY(!fEditable(form, "NameValuta"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', AdvertIndex, AdvertRecNo, AdvertNo, DRNValuta,"
+                                       " trim_scale(Num), trim_scale(Rial)) FROM Tbl_Exr_DetailDocument"
+                                       " WHERE RefRecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("3999/5001/7/801/300/300"));
+        QCOMPARE(settled(), QStringLiteral("5001:300:%1").arg(form.vRecNo));
+        QCOMPARE(drift(), QStringLiteral("0"));
     }
 
     void refusals_data()
