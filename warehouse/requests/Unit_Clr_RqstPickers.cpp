@@ -140,6 +140,28 @@ QStringList fPickItems(QWidget *owner, bool byName)
     return codes;
 }
 
+QStringList fPickServices(QWidget *owner, bool byName)
+{
+    TForm_MultiList list(owner);
+    list.pPopupForm(QStringLiteral("Sal_DefineService"));
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("ServiceCode"), QStringLiteral("کد"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("لیست خدمات"),
+                  QStringLiteral(" AND Active = 1"), true, 0, 0, false);
+    list.ConfigForm(450);
+    list.pSetFocusDefault(byName ? 1 : 0);
+    QStringList codes;
+    if (list.exec() != QDialog::Accepted) return codes;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        codes << list.ADO_MultiList->asString(QStringLiteral("ServiceCode"));
+    }
+    return codes;
+}
+
 QStringList fPickBarcodes(QWidget *owner)
 {
     return fPickItemBarcodes(owner, QStringLiteral(" AND Active = 1"), {});
@@ -167,6 +189,19 @@ bool fFillItem(DataSet &rows, const QString &code)
             "o.RNSecScruple, o.Each, o.Equal FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s "
             "ON s.Company = o.Company AND s.RecNo = o.RNScruple "
             "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
+        {Session.CompanyCode, code});
+    if (!q.next()) return false;
+    pPutItem(rows, &q);
+    return true;
+}
+
+bool fFillService(DataSet &rows, const QString &code)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, s.NameScruple, v.RNScruple, "
+                       "0, 0, 0 FROM Sal.Tbl_DefineService v LEFT JOIN Tbl_Clr_DefineScruple s "
+                       "ON s.Company = v.Company AND s.RecNo = v.RNScruple "
+                       "WHERE v.Company = ? AND v.ServiceCode = ? AND v.Active = 1"),
         {Session.CompanyCode, code});
     if (!q.next()) return false;
     pPutItem(rows, &q);
