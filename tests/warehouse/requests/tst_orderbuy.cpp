@@ -559,6 +559,11 @@ private Q_SLOTS:
         rows.addBindValue(request);
         QVERIFY2(rows.exec() && rows.next(), qPrintable(rows.lastError().text()));
         QCOMPARE(rows.value(0).toString(), QStringLiteral("2/50/S1/نصب/102/1250.5/3.5/3.5/0/3.5"));
+        rows.prepare(QStringLiteral("SELECT concat_ws('/', CodeObject, NameObject) "
+                                    "FROM Clr.Fun_OrderBuyPrint(ARRAY[?]::integer[])"));
+        rows.addBindValue(request);
+        QVERIFY2(rows.exec() && rows.next(), qPrintable(rows.lastError().text()));
+        QCOMPARE(rows.value(0).toString(), QStringLiteral("S1/نصب"));
         QCOMPARE(fOpen(1165, 1166, line), QStringLiteral("3.5"));
         // Neither a receipt based on requests nor a purchase request is offered a service line.
         QCOMPARE(fOpen(1165, 1002, line), QStringLiteral("-"));
