@@ -287,7 +287,20 @@ private Q_SLOTS:
             pTypeCell(grid, rows, 0, QStringLiteral("CodeObject"), code);
             QCOMPARE(rows.asString(QStringLiteral("NameObject")), QString());
         }
-        pTypeCell(grid, rows, 0, QStringLiteral("CodeObject"), QStringLiteral("S1"));
+        // The list offers the services in use; the one chosen fills the line as if its code were typed.
+        grid->setCurrentIndex(rows.index(0, rows.fieldIndex(QStringLiteral("CodeObject"))));
+        int offered = 0;
+        QTimer::singleShot(0, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            offered = list->ADO_MultiList->recordCount();
+            list->MyDBGrid_ListMulti->selectionModel()->select(
+                list->ADO_MultiList->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        QCOMPARE(offered, 1);
+        QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("S1"));
         QCOMPARE(rows.asString(QStringLiteral("NameObject")), QStringLiteral("نصب"));
         QCOMPARE(rows.asString(QStringLiteral("NameScruple")), QStringLiteral("عدد"));
         QVERIFY(readOnly("NameScruple"));
