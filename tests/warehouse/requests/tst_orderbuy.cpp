@@ -596,6 +596,15 @@ private Q_SLOTS:
         pAs(BuyConfirmer);
         QCOMPARE(OrderBuyData::fClose(order, fVersion(order), 0, false), 1);
         QCOMPARE(fStates(order), QStringLiteral("4/4"));
+        // The database holds a temporary line to one of an item and a service, for every writer.
+        pAs(Buyer);
+        const int draft = OrderBuyData::fSave(fBuyHeader(1165), {fServiceLine(QStringLiteral("1"))});
+        pRestoreInstallation();
+        const QString update = QStringLiteral("UPDATE Clr.Tbl_DetailOrderBuy SET %1 WHERE RefRecNo = ?");
+        QVERIFY(fRun(update.arg(QStringLiteral("Des = 'x'")), {draft}));
+        QVERIFY(!fRun(update.arg(QStringLiteral("RNObject = 1")), {draft}));
+        QVERIFY(!fRun(update.arg(QStringLiteral("KindOfService = 1")), {draft}));
+        QVERIFY(!fRun(update.arg(QStringLiteral("RNService = NULL")), {draft}));
     }
 
     // A request or order past temporary is changed by no writer: its save and delete, the installation's
