@@ -82,6 +82,8 @@ enum OrderBuyColumn
     obDes
 };
 
+// The kind of purchase of a line, by KindOfService.
+const QStringList KindNames{QString(), QStringLiteral("کالا"), QStringLiteral("خدمات")};
 const QStringList LineStates{QString(), QStringLiteral("موقت"), QStringLiteral("تاييد"),
                              QStringLiteral("ابطال"), QStringLiteral("اختتام")};
 
@@ -404,7 +406,6 @@ void TForm_Clr_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
     for (QAction *action : {AclClose, AclCloseLine, AclReopenLine})
         action->setVisible(!vRqst && order);
     Panel_Stock->setVisible(!order);
-    MyDBGrid_Exportation->Columns().Items(obKindOfName)->SetVisible(!order);
     // Orders show no state, requester or cost-centre code in the list; requests no project name.
     TDBGridColumns &listColumns = MyDBGrid_ListHead->Columns();
     for (int i : {4, 5, 6, 7})
@@ -545,6 +546,7 @@ void TForm_Clr_OrderBuy::pSave()
                                    ? QStringList{QStringLiteral("DRecNo"),
                                                  QStringLiteral("RecNoAdvert"),
                                                  QStringLiteral("RNBarCode"),
+                                                 QStringLiteral("KindOfService"),
                                                  QStringLiteral("RNObject"),
                                                  QStringLiteral("RNScruple"),
                                                  QStringLiteral("RqstQty"),
@@ -616,12 +618,16 @@ void TForm_Clr_OrderBuy::pApplyEditable()
     const bool hasItem = open && !ADO_Exportation.asString(QStringLiteral("NameObject")).isEmpty();
     const bool noSource = !open || ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt() == 0;
     const bool confirmed = open && ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() == 2;
+    const bool service = fServiceLine();
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     for (int i = 0; i < columns.Count(); ++i) {
         bool editable = false;
         if (editing && vRequest)
-            editable = ((i == obBarCode || i == obCodeObject || i == obNameObject) && noSource) ||
-                       ((i == obNameScruple || i == obRqstQty || i == obDes) && hasItem) ||
+            // A service has no barcode and one unit.
+            editable = ((i == obKindOfName || i == obCodeObject || i == obNameObject) && noSource) ||
+                       (i == obBarCode && noSource && !service) ||
+                       (i == obNameScruple && hasItem && !service) ||
+                       ((i == obRqstQty || i == obDes) && hasItem) ||
                        ((i == obCodeCostCenter || i == obCodeProject) && hasItem && noSource);
         else if (editing)
             editable = (i == obQty && confirmed) || (i == obDes && hasItem);
@@ -652,7 +658,8 @@ void TForm_Clr_OrderBuy::pManageBottom()
     const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
     Label_LineCostCenter->setText(ADO_Exportation.asString(QStringLiteral("NameCostCenter")));
     Label_LineProject->setText(ADO_Exportation.asString(QStringLiteral("NameProject")));
-    if (item == 0) return;
+    // A service has no stock.
+    if (item == 0 || fServiceLine()) return;
     try {
         Label_PriScruple->setText(fSqlValue(
             QStringLiteral(
@@ -681,10 +688,33 @@ void TForm_Clr_OrderBuy::pAppendRow()
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
     ADO_Exportation.setValue(QStringLiteral("Status"), LineStates[1]);
     ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
-    ADO_Exportation.setValue(QStringLiteral("KindOfName"), QStringLiteral("کالا"));
+    ADO_Exportation.setValue(QStringLiteral("KindOfName"), KindNames[1]);
     ADO_Exportation.post();
     MyDBGrid_Exportation->SetSelectedIndex(obCodeObject);
     pApplyEditable();
+}
+
+bool TForm_Clr_OrderBuy::fServiceLine() const
+{
+    return ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty() &&
+           ADO_Exportation.value(QStringLiteral("KindOfService")).toInt() == 2;
+}
+
+void TForm_Clr_OrderBuy::pSetKind(int kind)
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    const bool changed = ADO_Exportation.value(QStringLiteral("KindOfService")).toInt() != kind;
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("KindOfService"), kind);
+    ADO_Exportation.setValue(QStringLiteral("KindOfName"), KindNames[kind]);
+    // An item's key is no service's: the line is entered again.
+    if (changed)
+        for (const char *field : {"RNObject", "CodeObject", "NameObject", "RNScruple", "NameScruple", "PriScruple",
+                                  "ForScruple", "Each", "Equal", "RNBarCode", "BarCode"})
+            ADO_Exportation.setValue(QLatin1String(field), QVariant());
+    ADO_Exportation.post();
+    pApplyEditable();
+    pManageBottom();
 }
 
 void TForm_Clr_OrderBuy::pDeleteRow()
@@ -731,13 +761,17 @@ void TForm_Clr_OrderBuy::pCellEdited(int column, bool enter)
     if ((column == obNameObject && !filled("CodeObject")) ||
         (column == obNameScruple && !filled("NameScruple")))
         enter = false;
-    if (column == obCodeObject || column == obBarCode) {
+    if (column == obKindOfName) {
+        const QString kind = ADO_Exportation.asString(QStringLiteral("KindOfName")).trimmed();
+        pSetKind(kind == QStringLiteral("2") || kind == KindNames[2] ? 2 : 1);
+    } else if (column == obCodeObject || column == obBarCode) {
         const QString code =
             ADO_Exportation
                 .asString(column == obBarCode ? QStringLiteral("BarCode") : QStringLiteral("CodeObject"))
                 .trimmed();
         const bool found =
             !code.isEmpty() && (column == obBarCode ? RqstPickers::fFillBarcode(ADO_Exportation, code)
+                                : fServiceLine()    ? RqstPickers::fFillService(ADO_Exportation, code)
                                                     : RqstPickers::fFillItem(ADO_Exportation, code));
         if (!code.isEmpty()) enter = false;
         if (found) {
@@ -786,6 +820,7 @@ void TForm_Clr_OrderBuy::pShowList()
     }
     if (column == obAdvertNo) return pPickSource();
     if (MyDBGrid_Exportation->Columns().Items(column)->ReadOnly()) return;
+    if (column == obKindOfName) return pSetKind(fServiceLine() ? 1 : 2);
     if (column == obNameScruple) {
         const auto unit =
             RqstPickers::fPickUnit(this, ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
@@ -809,11 +844,16 @@ void TForm_Clr_OrderBuy::pShowList()
     }
     if (column != obCodeObject && column != obNameObject && column != obBarCode) return;
     const bool barcode = column == obBarCode;
-    const QStringList codes =
-        barcode ? RqstPickers::fPickBarcodes(this) : RqstPickers::fPickItems(this, column == obNameObject);
+    const bool service = fServiceLine();
+    const QStringList codes = barcode   ? RqstPickers::fPickBarcodes(this)
+                              : service ? RqstPickers::fPickServices(this, column == obNameObject)
+                                        : RqstPickers::fPickItems(this, column == obNameObject);
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
-        if (i > 0) pAppendRow();
+        if (i > 0) {
+            pAppendRow();
+            if (service) pSetKind(2);
+        }
         ADO_Exportation.edit();
         ADO_Exportation.setValue(barcode ? QStringLiteral("BarCode") : QStringLiteral("CodeObject"),
                                  codes[i]);
@@ -851,6 +891,9 @@ void TForm_Clr_OrderBuy::pPickSource()
         for (const char *field :
              {"RNObject", "CodeObject", "NameObject", "RNScruple", "NameScruple", "RNBarCode"})
             ADO_Exportation.setValue(QLatin1String(field), b.value(QString::fromLatin1(field).toLower()));
+        const int kind = b.value(QStringLiteral("kindofservice")).toInt() == 2 ? 2 : 1;
+        ADO_Exportation.setValue(QStringLiteral("KindOfService"), kind);
+        ADO_Exportation.setValue(QStringLiteral("KindOfName"), KindNames[kind]);
         ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), b.value(QStringLiteral("drecno")));
         ADO_Exportation.setValue(QStringLiteral("AdvertNo"), b.value(QStringLiteral("documentno")));
         ADO_Exportation.setValue(QStringLiteral("RqstQty"), fQuantityText(b.value(QStringLiteral("debris"))));

@@ -107,6 +107,9 @@ private:
     void pAppendRow();
     void pDeleteRow();
     void pShowList();
+    // Whether the current line is a service's; sets the current line's kind (1 goods, 2 service).
+    bool fServiceLine() const;
+    void pSetKind(int kind);
     void pPickSource();
     void pPickState();
     // A cell's edit written; after Enter (enter) the cursor moves on unless the cell holds what matched

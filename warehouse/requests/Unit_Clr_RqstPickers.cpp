@@ -12,6 +12,7 @@
 #include "forms/Unit_MultiList.h"
 
 #include <QTabWidget>
+#include <array>
 
 #include <QSqlQuery>
 
@@ -116,28 +117,49 @@ std::optional<Found> fPickUnit(QWidget *owner, int item)
                  list.ADO_MultiList->asString(QStringLiteral("NameScruple"))};
 }
 
-QStringList fPickItems(QWidget *owner, bool byName)
+namespace {
+// The codes chosen in a list of a table's active rows, the code column first and the name column last (the
+// filter on the name when byName); the columns between are (field, caption, width).
+QStringList fPickCodes(QWidget *owner, const QString &form, const QString &table, const QString &title,
+                       const QString &codeField, const QString &nameField,
+                       const QList<std::array<QString, 3>> &middle, int width, bool byName)
 {
     TForm_MultiList list(owner);
-    list.pPopupForm(QStringLiteral("Clr_DefineObject"));
+    list.pPopupForm(form);
     list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("100"),
-                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان"), QStringLiteral("250"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
-                  QStringLiteral(" AND Active = 1"), true, 0, 0, false);
-    list.ConfigForm(600);
-    list.pSetFocusDefault(byName ? 2 : 0);
+    list.ColumnAdd(codeField, QStringLiteral("کد"), QStringLiteral("100"), QStringLiteral("Char"),
+                   QStringLiteral("edDigit"), QStringLiteral("30"));
+    for (const auto &column : middle)
+        list.ColumnAdd(column[0], column[1], column[2], QStringLiteral("Char"), QStringLiteral("edNone"),
+                       QStringLiteral("50"));
+    list.ColumnAdd(nameField, QStringLiteral("عنوان"), QStringLiteral("250"), QStringLiteral("Char"),
+                   QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(table, title, QStringLiteral(" AND Active = 1"), true, 0, 0, false);
+    list.ConfigForm(width);
+    list.pSetFocusDefault(byName ? int(middle.size()) + 1 : 0);
     QStringList codes;
     if (list.exec() != QDialog::Accepted) return codes;
     for (int recNo : list.fChosenRecNos()) {
         list.ADO_MultiList->setRecNo(recNo);
-        codes << list.ADO_MultiList->asString(QStringLiteral("CodeObject"));
+        codes << list.ADO_MultiList->asString(codeField);
     }
     return codes;
+}
+} // namespace
+
+QStringList fPickItems(QWidget *owner, bool byName)
+{
+    return fPickCodes(owner, QStringLiteral("Clr_DefineObject"), QStringLiteral("Tbl_Clr_DefineObject"),
+                      QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"), QStringLiteral("NameObject"),
+                      {{QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90")}},
+                      600, byName);
+}
+
+QStringList fPickServices(QWidget *owner, bool byName)
+{
+    return fPickCodes(owner, QStringLiteral("Sal_DefineService"), QStringLiteral("Sal.Tbl_DefineService"),
+                      QStringLiteral("لیست خدمات"), QStringLiteral("ServiceCode"), QStringLiteral("ServiceName"),
+                      {}, 450, byName);
 }
 
 QStringList fPickBarcodes(QWidget *owner)
@@ -167,6 +189,19 @@ bool fFillItem(DataSet &rows, const QString &code)
             "o.RNSecScruple, o.Each, o.Equal FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s "
             "ON s.Company = o.Company AND s.RecNo = o.RNScruple "
             "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
+        {Session.CompanyCode, code});
+    if (!q.next()) return false;
+    pPutItem(rows, &q);
+    return true;
+}
+
+bool fFillService(DataSet &rows, const QString &code)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, s.NameScruple, v.RNScruple, "
+                       "0, 0, 0 FROM Sal.Tbl_DefineService v LEFT JOIN Tbl_Clr_DefineScruple s "
+                       "ON s.Company = v.Company AND s.RecNo = v.RNScruple "
+                       "WHERE v.Company = ? AND v.ServiceCode = ? AND v.Active = 1"),
         {Session.CompanyCode, code});
     if (!q.next()) return false;
     pPutItem(rows, &q);

@@ -41,6 +41,11 @@ QStringList fPickBarcodes(QWidget *owner);
 // Puts the active item of that code into the current row (RNObject, CodeObject, NameObject, RNScruple and
 // NameScruple of its main unit, PriScruple, ForScruple, Each, Equal); false when there is none.
 bool fFillItem(DataSet &rows, const QString &code);
+// The codes of the active services (the sales module's) the user chose, as fPickItems.
+QStringList fPickServices(QWidget *owner, bool byName);
+// Puts the active service of that code into the current row as fFillItem does an item (its key in
+// RNObject, its one unit as the row's and the main unit, no second unit); false when there is none.
+bool fFillService(DataSet &rows, const QString &code);
 // Puts the active item of a barcode into the current row as fFillItem does, with the barcode (RNBarCode,
 // BarCode) and its unit as the row's unit; a barcode that matches nothing empties those fields. Whether
 // one was found.

@@ -1,7 +1,7 @@
 -- The print of purchase requests or orders: one row per line of each document (a document without lines
 -- gives one row with empty line columns), the header's columns, its cost centre, project, requester, issuer,
 -- confirmer and state caption beside each line's item, unit, quantities, cost centre, project, barcode and
--- description. Read under the reader's own rights (row security).
+-- description (a service line's service in the item's columns). Read under the reader's own rights (row security).
 CREATE OR REPLACE FUNCTION Clr.Fun_OrderBuyPrint(p_recnos integer[])
 RETURNS TABLE (TechnicalSpecs varchar, RecNo integer, IndexDocument integer, DocumentNo integer,
                DocumentDate varchar, NeedDate varchar, ConfDate varchar, Title varchar, IndexStatus integer,
@@ -13,12 +13,13 @@ RETURNS TABLE (TechnicalSpecs varchar, RecNo integer, IndexDocument integer, Doc
 LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     SELECT o.TechnicalSpecs, h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.NeedDate, h.ConfDate, h.Title,
            h.IndexStatus, h.FullDes, c.CodeCostCenter, c.NameCostCenter, p.CodeProject, p.NameProject, iu.UserName,
-           su.UserName, d.Row, o.CodeObject, o.NameObject, u.NameScruple, d.RqstQty, d.Qty, dc.CodeCostCenter,
+           su.UserName, d.Row, coalesce(o.CodeObject, sv.ServiceCode), coalesce(o.NameObject, sv.ServiceName), u.NameScruple, d.RqstQty, d.Qty, dc.CodeCostCenter,
            dc.NameCostCenter, dp.CodeProject, dp.NameProject, b.BarCode, d.Des, f.CodeFormal, f.NameFormal,
            CASE h.IndexStatus WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' WHEN 4 THEN 'اختتام' END
       FROM Clr.Tbl_HeadOrderBuy h
       LEFT JOIN Clr.Tbl_DetailOrderBuy d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+      LEFT JOIN Sal.Tbl_DefineService sv ON sv.Company = d.Company AND sv.RecNo = d.RNService AND d.KindOfService = 2
       LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple
       LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = d.Company AND b.RecNo = d.RNBarCode
       LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RefCostCenter

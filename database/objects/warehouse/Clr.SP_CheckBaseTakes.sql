@@ -81,30 +81,34 @@ BEGIN
                Clr.Fun_WarehouseBase(t.IndexAdvert) AS Warehouse, bool_and(t.Weighed) AS Weighed,
                t.IndexAdvert IN (1163, 1165, 1166) OR Clr.Fun_WarehouseBase(t.IndexAdvert)
                    OR (t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044)) AS Known,
-               min(b.InMain::integer) = 1 AS InMain, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
+               min(b.InMain::integer) = 1 AS InMain, bool_or(b.Service) AS Service, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
           FROM pg_temp.Tmp_Clr_BaseTakes t
           LEFT JOIN LATERAL (
               -- The base row: found when it is of the kind named and its document may be taken from.
               SELECT true AS Found, r.RNObject, CASE WHEN h.IndexState = 2 AND coalesce(r.IndexReceipt, 0) = 0
                                                      THEN 2 ELSE 1 END AS State,
                      h.DocumentDate::text AS ConfDate, r.RNScruple = o.RNScruple AS InMain, r.PriValue AS Pri,
-                     r.ForValue AS Sec
+                     r.ForValue AS Sec, false AS Service
                 FROM Tbl_Clr_DetailDocument r
                 JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
                 JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
                WHERE t.IndexAdvert = 1163 AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
                  AND r.DIndexDocument = 1163
               UNION ALL
-              SELECT true, r.RNObject, r.DIndexStatus, h.ConfDate::text, r.RNScruple = o.RNScruple, r.PriQty, r.ForQty
+              -- A service line names its service as its item and is counted in its one unit; only an order
+              -- line takes it, receipts of goods never.
+              SELECT coalesce(r.KindOfService, 1) = 1 OR p_kind = 1166, coalesce(r.RNObject, r.RNService),
+                     r.DIndexStatus, h.ConfDate::text, coalesce(r.RNScruple = o.RNScruple, r.KindOfService = 2),
+                     r.PriQty, r.ForQty, r.KindOfService = 2
                 FROM Clr.Tbl_DetailOrderBuy r
                 JOIN Clr.Tbl_HeadOrderBuy h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
-                JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
+                LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
                WHERE t.IndexAdvert IN (1165, 1166) AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
                  AND r.DIndexDocument = t.IndexAdvert
               UNION ALL
               -- A sale document's goods row: open while it and its document are confirmed.
               SELECT true, r.RNObject, CASE WHEN r.DIndexStatus = 2 AND h.IndexStatus = 2 THEN 2 ELSE 1 END,
-                     h.DocumentDate::text, true, r.PriQty, r.ForQty
+                     h.DocumentDate::text, true, r.PriQty, r.ForQty, false
                 FROM Sal.Tbl_DetailDocument r
                 JOIN Sal.Tbl_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
                WHERE t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044) AND r.Company = p_company
@@ -114,7 +118,7 @@ BEGIN
               -- A warehouse document's row: any state; an inspection by its confirmation date.
               SELECT true, r.RNObject, 2, CASE WHEN t.IndexAdvert = 1162 THEN r.ConfDate::text
                                                ELSE h.DocumentDate::text END,
-                     r.RNScruple = o.RNScruple, r.PriValue, r.ForValue
+                     r.RNScruple = o.RNScruple, r.PriValue, r.ForValue, false
                 FROM Tbl_Clr_DetailDocument r
                 JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
                 JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
@@ -139,12 +143,13 @@ BEGIN
                 WHEN k.OtherItem AND NOT (k.Warehouse AND v_converts) THEN 'OtherItem'
                 WHEN p_kind NOT IN (1165, 1166) AND coalesce(k.ConfDate, '') COLLATE "C" > p_date COLLATE "C" THEN 'Later'
                 ELSE 'Over' END AS Reason,
-           o.NameObject,
+           coalesce(o.NameObject, sv.ServiceName) AS NameObject,
            round(CASE WHEN k.InMain THEN k.BasePri - u.OtherPri ELSE k.BaseFor - u.OtherFor END, 3) AS Open
       INTO v_bad
       FROM taken k
       JOIN used u USING (IndexAdvert, RecNoAdvert)
-      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = k.RNObject
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = k.RNObject AND k.Service IS NOT TRUE
+      LEFT JOIN Sal.Tbl_DefineService sv ON sv.Company = p_company AND sv.RecNo = k.RNObject AND k.Service
      WHERE (NOT k.Known OR NOT coalesce(k.Found, false)
             OR CASE WHEN k.InMain THEN k.Pri > u.OwnPri ELSE k.Sec > u.OwnFor END IS NOT FALSE)
        AND (NOT k.Known OR NOT coalesce(k.Found, false) OR k.State <> 2

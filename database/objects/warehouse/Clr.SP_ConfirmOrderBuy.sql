@@ -33,7 +33,8 @@ BEGIN
     END IF;
 
     -- Lines later documents took: by order lines (requests past temporary), by warehouse rows (from 2 on).
-    SELECT o.CodeObject, o.NameObject, x.ByOrder INTO v_bad
+    SELECT coalesce(o.CodeObject, sv.ServiceCode) AS CodeObject, coalesce(o.NameObject, sv.ServiceName) AS NameObject,
+           x.ByOrder INTO v_bad
       FROM Clr.Tbl_DetailOrderBuy d
       JOIN LATERAL (SELECT true AS ByOrder FROM Clr.Tbl_DetailOrderBuy n
                      WHERE p_kind = 1165 AND v_old.IndexStatus > 1 AND n.Company = d.Company
@@ -44,6 +45,7 @@ BEGIN
                        AND w.IndexAdvert = p_kind
                     LIMIT 1) x ON true
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+      LEFT JOIN Sal.Tbl_DefineService sv ON sv.Company = d.Company AND sv.RecNo = d.RNService
      WHERE d.Company = v_company AND d.RefRecNo = p_recno
      ORDER BY d.Row LIMIT 1;
     IF FOUND THEN
@@ -104,17 +106,19 @@ BEGIN
       FROM pg_temp.Tmp_Clr_OrderBuyConfirm c
       JOIN Clr.Tbl_DetailOrderBuy r ON r.Company = v_company AND r.DRecNo = c.DRecNo
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
-      LEFT JOIN LATERAL dbo.Fun_Clr_ConvertQuantity(coalesce(c.Qty, 0), r.RNScruple = o.RNScruple, coalesce(o.Each, 0),
+      -- A service line is counted in its one unit.
+      LEFT JOIN LATERAL dbo.Fun_Clr_ConvertQuantity(coalesce(c.Qty, 0), coalesce(r.RNScruple = o.RNScruple, true),
+                                                    coalesce(o.Each, 0),
                                                     coalesce(o.Equal, 0), coalesce(o.RNSecScruple, 0) <> 0) q ON true
      WHERE d.Company = v_company AND d.DRecNo = c.DRecNo;
 
     -- No line below what later documents took of it.
     SELECT d.Row INTO v_bad
       FROM Clr.Tbl_DetailOrderBuy d
-      JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
      WHERE d.Company = v_company AND d.RefRecNo = p_recno
-       AND round(CASE WHEN d.RNScruple = o.RNScruple THEN d.PriQty ELSE d.ForQty END, 3)
-           < (SELECT coalesce(sum(CASE WHEN d.RNScruple = o.RNScruple THEN t.Pri ELSE t.For END), 0)
+       AND round(CASE WHEN coalesce(d.RNScruple = o.RNScruple, true) THEN d.PriQty ELSE d.ForQty END, 3)
+           < (SELECT coalesce(sum(CASE WHEN coalesce(d.RNScruple = o.RNScruple, true) THEN t.Pri ELSE t.For END), 0)
                 FROM (SELECT n.PriRqstQty AS Pri, n.ForRqstQty AS For FROM Clr.Tbl_DetailOrderBuy n
                        WHERE n.Company = d.Company AND n.RecNoAdvert = d.DRecNo AND n.DIndexDocument = 1166
                          AND p_kind = 1165 AND n.DIndexStatus <> 3

@@ -6,10 +6,13 @@
 --   (the requester), FullDes, RefTreaty (a purchase request's contract, which bounds its quantities).
 -- p_lines: the lines in the order shown, each with DRecNo (0 for a new line), RecNoAdvert (the goods request
 --   row a purchase request line takes, the purchase request line an order line takes; empty for a line
---   typed in), RNBarCode, RNObject, RNScruple, RqstQty (in the line's unit), DRefCostCenter, DRefProject and
+--   typed in), RNBarCode, KindOfService (1 goods, 2 service; empty for goods), RNObject (the item, or the
+--   service of Sal.Tbl_DefineService on a service line), RNScruple, RqstQty (in the line's unit), DRefCostCenter, DRefProject and
 --   Des; stored lines not sent are deleted. A line taken from another keeps that row's item (and, on an
 --   order, its cost centre and project); the quantities in both units are worked out here, and a purchase
---   request line keeps its item's stock situation.
+--   request's goods line keeps its item's stock situation. A service line names an active service of the
+--   company in the service's unit, has no barcode and no stock situation, and is counted in its one unit; a
+--   goods request has no service rows, so only an order's service line takes (a request's service line).
 -- Rights: 1341 new, 1342 edit (requests), 1350 and 1351 (orders); only a temporary document is saved here.
 -- What the lines take is checked against the open quantity of their rows under those rows' locks
 -- (Clr.SP_CheckBaseTakes). Refusals of a line raise SQLSTATE TL001 with its position (from 1) as DETAIL.
@@ -80,16 +83,17 @@ BEGIN
 
     -- The lines: a taken line's item (and an order line's cost centre and project) from the row it takes.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_OrderBuyLines (Line integer, DRecNo integer, RecNoAdvert integer,
-        AdvertNo integer, RNBarCode integer, RNObject integer, RNScruple integer, RqstQty numeric,
+        AdvertNo integer, RNBarCode integer, KindOfService integer, RNObject integer, RNService integer, RNScruple integer, RqstQty numeric,
         PriRqstQty numeric, ForRqstQty numeric, DRefCostCenter integer, DRefProject integer, Des varchar(200))
         ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_OrderBuyLines');
     TRUNCATE pg_temp.Tmp_Clr_OrderBuyLines;
-    INSERT INTO pg_temp.Tmp_Clr_OrderBuyLines (Line, DRecNo, RecNoAdvert, RNBarCode, RNObject, RNScruple, RqstQty,
-                                               DRefCostCenter, DRefProject, Des)
+    INSERT INTO pg_temp.Tmp_Clr_OrderBuyLines (Line, DRecNo, RecNoAdvert, RNBarCode, KindOfService, RNObject,
+                                               RNService, RNScruple, RqstQty, DRefCostCenter, DRefProject, Des)
     SELECT x.n, coalesce(nullif(e ->> 'drecno', '')::integer, 0), nullif(nullif(e ->> 'recnoadvert', '')::integer, 0),
-           nullif(nullif(e ->> 'rnbarcode', '')::integer, 0),
+           nullif(nullif(e ->> 'rnbarcode', '')::integer, 0), coalesce(nullif(e ->> 'kindofservice', '')::integer, 1),
            CASE WHEN coalesce(nullif(e ->> 'kindofservice', '')::integer, 1) = 1 THEN nullif(e ->> 'rnobject', '')::integer END,
+           CASE WHEN nullif(e ->> 'kindofservice', '')::integer = 2 THEN nullif(e ->> 'rnobject', '')::integer END,
            nullif(e ->> 'rnscruple', '')::integer, coalesce(nullif(replace(e ->> 'rqstqty', ',', ''), '')::numeric, 0),
            nullif(nullif(e ->> 'drefcostcenter', '')::integer, 0), nullif(nullif(e ->> 'drefproject', '')::integer, 0),
            e ->> 'des'
@@ -100,12 +104,15 @@ BEGIN
         RAISE EXCEPTION 'کد  را وارد کنید' USING ERRCODE = 'check_violation';
     END IF;
     IF v_kind = 1165 THEN
-        UPDATE pg_temp.Tmp_Clr_OrderBuyLines l SET RNObject = r.RNObject, AdvertNo = d.DocumentNo
+        UPDATE pg_temp.Tmp_Clr_OrderBuyLines l SET KindOfService = 1, RNObject = r.RNObject, RNService = NULL,
+               AdvertNo = d.DocumentNo
           FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_HeadDocument d ON d.Company = r.Company AND d.RecNo = r.RefRecNo
          WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert AND r.DIndexDocument = 1163;
     ELSE
-        UPDATE pg_temp.Tmp_Clr_OrderBuyLines l SET RNObject = r.RNObject, AdvertNo = d.DocumentNo,
-               DRefCostCenter = r.DRefCostCenter, DRefProject = r.DRefProject
+        UPDATE pg_temp.Tmp_Clr_OrderBuyLines l SET KindOfService = coalesce(r.KindOfService, 1), RNObject = r.RNObject,
+               RNService = r.RNService, AdvertNo = d.DocumentNo,
+               -- A service has one unit.
+               RNScruple = CASE WHEN r.KindOfService = 2 THEN r.RNScruple ELSE l.RNScruple END, DRefCostCenter = r.DRefCostCenter, DRefProject = r.DRefProject
           FROM Clr.Tbl_DetailOrderBuy r JOIN Clr.Tbl_HeadOrderBuy d ON d.Company = r.Company AND d.RecNo = r.RefRecNo
          WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert AND r.DIndexDocument = 1165;
     END IF;
@@ -118,13 +125,25 @@ BEGIN
                                         CROSS JOIN LATERAL dbo.Fun_Clr_ConvertQuantity(l.RqstQty, l.RNScruple = o.RNScruple,
                                                                                      coalesce(o.Each, 0), coalesce(o.Equal, 0),
                                                                                      coalesce(o.RNSecScruple, 0) <> 0) q
-                                        WHERE o.Company = v_company AND o.RecNo = l.RNObject);
+                                        WHERE o.Company = v_company AND o.RecNo = l.RNObject)
+     WHERE l.KindOfService = 1;
+    UPDATE pg_temp.Tmp_Clr_OrderBuyLines l SET PriRqstQty = round(l.RqstQty, 3), ForRqstQty = 0
+     WHERE l.KindOfService = 2;
     SELECT q.Line, q.Message INTO v_bad
       FROM (SELECT l.Line,
-                   CASE WHEN o.RecNo IS NULL OR (l.RecNoAdvert IS NOT NULL AND l.AdvertNo IS NULL) THEN 'کد  را وارد کنید'
-                        WHEN l.RNScruple IS NULL OR l.RNScruple NOT IN (o.RNScruple, coalesce(nullif(o.RNSecScruple, 0), o.RNScruple))
+                   CASE WHEN l.KindOfService NOT IN (1, 2) THEN 'نوع خرید نامعتبر است.'
+                        WHEN (l.KindOfService = 1 AND o.RecNo IS NULL) OR (l.KindOfService = 2 AND sv.RecNo IS NULL)
+                             OR (l.RecNoAdvert IS NOT NULL AND l.AdvertNo IS NULL) THEN 'کد  را وارد کنید'
+                        WHEN l.KindOfService = 1 AND (l.RNScruple IS NULL
+                             OR l.RNScruple NOT IN (o.RNScruple, coalesce(nullif(o.RNSecScruple, 0), o.RNScruple)))
+                             THEN 'واحد سنجش را وارد کنید'
+                        WHEN l.KindOfService = 2 AND l.RNScruple IS DISTINCT FROM sv.RNScruple
+                             AND (sv.RNScruple IS NOT NULL OR l.RNScruple IS NOT NULL
+                                  AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple u
+                                                   WHERE u.Company = v_company AND u.RecNo = l.RNScruple))
                              THEN 'واحد سنجش را وارد کنید'
                         WHEN l.RqstQty <= 0 THEN 'مقدار درخواست را وارد کنید.'
+                        WHEN l.KindOfService = 2 AND l.RNBarCode IS NOT NULL THEN 'بارکد ردیف از آن کالای ردیف نیست'
                         WHEN l.RNBarCode IS NOT NULL AND NOT EXISTS (
                                  SELECT 1 FROM Tbl_Clr_ObjectBarCode b
                                   WHERE b.Company = v_company AND b.RecNo = l.RNBarCode AND b.RNObject = l.RNObject)
@@ -140,7 +159,15 @@ BEGIN
                                                                         AND d.RefRecNo = v_recno))
                              THEN 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' END AS Message
               FROM pg_temp.Tmp_Clr_OrderBuyLines l
-              LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = l.RNObject) q
+              LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = l.RNObject
+              -- A service line's service: of the company and in use (a line stored before keeps one since put
+              -- out of use).
+              LEFT JOIN Sal.Tbl_DefineService sv ON l.KindOfService = 2 AND sv.Company = v_company
+                                                AND sv.RecNo = l.RNService
+                                                AND (sv.Active = 1 OR EXISTS (
+                                                        SELECT 1 FROM Clr.Tbl_DetailOrderBuy d
+                                                         WHERE d.Company = v_company AND d.DRecNo = l.DRecNo
+                                                           AND l.DRecNo > 0 AND d.RNService = l.RNService))) q
      WHERE q.Message IS NOT NULL ORDER BY q.Line LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text;
@@ -150,7 +177,8 @@ BEGIN
     PERFORM Clr.SP_CheckBaseTakes(v_company, v_kind, v_recno, h.DocumentDate,
                                   (SELECT jsonb_agg(jsonb_build_object('Line', l.Line,
                                                                        'IndexAdvert', CASE v_kind WHEN 1165 THEN 1163 ELSE 1165 END,
-                                                                       'RecNoAdvert', l.RecNoAdvert, 'RNObject', l.RNObject,
+                                                                       'RecNoAdvert', l.RecNoAdvert,
+                                                                       'RNObject', coalesce(l.RNObject, l.RNService),
                                                                        'Pri', l.PriRqstQty, 'Sec', l.ForRqstQty))
                                      FROM pg_temp.Tmp_Clr_OrderBuyLines l WHERE l.RecNoAdvert IS NOT NULL));
 
@@ -207,7 +235,8 @@ BEGIN
          WHERE d.Company = v_company AND d.RefRecNo = v_recno
            AND d.DRecNo NOT IN (SELECT l.DRecNo FROM pg_temp.Tmp_Clr_OrderBuyLines l);
         UPDATE Clr.Tbl_DetailOrderBuy d SET Row = l.Line, RecNoAdvert = l.RecNoAdvert, AdvertNo = l.AdvertNo,
-               RNBarCode = l.RNBarCode, KindOfService = 1, RNObject = l.RNObject, RNService = NULL,
+               RNBarCode = l.RNBarCode, KindOfService = l.KindOfService, RNObject = l.RNObject,
+               RNService = l.RNService,
                RNScruple = l.RNScruple, RqstQty = l.RqstQty, PriRqstQty = l.PriRqstQty, ForRqstQty = l.ForRqstQty,
                DRefCostCenter = l.DRefCostCenter, DRefProject = l.DRefProject, Des = l.Des,
                StockQty = CASE WHEN d.RNObject IS DISTINCT FROM l.RNObject THEN s.StockQty ELSE d.StockQty END,
@@ -216,22 +245,24 @@ BEGIN
                FullRqstQty = CASE WHEN d.RNObject IS DISTINCT FROM l.RNObject THEN s.FullRqstQty ELSE d.FullRqstQty END,
                LowQty = CASE WHEN d.RNObject IS DISTINCT FROM l.RNObject THEN s.LowQty ELSE d.LowQty END
           FROM pg_temp.Tmp_Clr_OrderBuyLines l
-          LEFT JOIN LATERAL (SELECT * FROM Clr.Fun_OrderBuyStock(l.RNObject, v_company) WHERE v_kind = 1165) s ON true
+          LEFT JOIN LATERAL (SELECT * FROM Clr.Fun_OrderBuyStock(l.RNObject, v_company)
+                              WHERE v_kind = 1165 AND l.KindOfService = 1) s ON true
          WHERE d.Company = v_company AND d.DRecNo = l.DRecNo AND l.DRecNo > 0;
     END IF;
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_OrderBuyLines l WHERE l.DRecNo = 0;
     IF v_count > 0 THEN
         v_key := Main.Fun_TakeKeysByBlock(v_company, 'Clr', 'Tbl_DetailOrderBuy', v_count);
         INSERT INTO Clr.Tbl_DetailOrderBuy (Company, DRecNo, RefRecNo, DIndexDocument, Row, RecNoAdvert, AdvertNo,
-                                            RNBarCode, KindOfService, RNObject, RNScruple, StockQty, ConfQty, OrderQty,
+                                            RNBarCode, KindOfService, RNObject, RNService, RNScruple, StockQty, ConfQty, OrderQty,
                                             FullRqstQty, LowQty, RqstQty, PriRqstQty, ForRqstQty, Qty, PriQty, ForQty,
                                             DRefCostCenter, DRefProject, Des, DIndexStatus)
         SELECT v_company, v_key + (row_number() OVER (ORDER BY l.Line))::integer - 1, h.RecNo, v_kind, l.Line,
-               l.RecNoAdvert, l.AdvertNo, l.RNBarCode, 1, l.RNObject, l.RNScruple, s.StockQty, s.ConfQty, s.OrderQty,
+               l.RecNoAdvert, l.AdvertNo, l.RNBarCode, l.KindOfService, l.RNObject, l.RNService, l.RNScruple, s.StockQty, s.ConfQty, s.OrderQty,
                s.FullRqstQty, s.LowQty, l.RqstQty, l.PriRqstQty, l.ForRqstQty, NULL, 0, 0, l.DRefCostCenter,
                l.DRefProject, l.Des, 1
           FROM pg_temp.Tmp_Clr_OrderBuyLines l
-          LEFT JOIN LATERAL (SELECT * FROM Clr.Fun_OrderBuyStock(l.RNObject, v_company) WHERE v_kind = 1165) s ON true
+          LEFT JOIN LATERAL (SELECT * FROM Clr.Fun_OrderBuyStock(l.RNObject, v_company)
+                              WHERE v_kind = 1165 AND l.KindOfService = 1) s ON true
          WHERE l.DRecNo = 0;
     END IF;
     RETURN h.RecNo;

@@ -115,6 +115,16 @@ QVariantMap fBuyLine(const QString &quantity, int base = 0)
             {QStringLiteral("RqstQty"), quantity}};
 }
 
+// A line of the service in use, typed in.
+QVariantMap fServiceLine(const QString &quantity)
+{
+    return {{QStringLiteral("DRecNo"), 0},
+            {QStringLiteral("KindOfService"), 2},
+            {QStringLiteral("RNObject"), 50},
+            {QStringLiteral("RNScruple"), 102},
+            {QStringLiteral("RqstQty"), quantity}};
+}
+
 // Saves a purchase request or order of one line; returns its RecNo, or 0 with the refusal in *refusal.
 int fBuy(int kind, const QString &quantity, int base, QString *refusal = nullptr)
 {
@@ -193,7 +203,10 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
             " VALUES (1, 8, '08', 'تولید', 1);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
-            " VALUES (1, 9, '09', 'طرح', 1)")));
+            " VALUES (1, 9, '09', 'طرح', 1);"
+            // Services: one in use, one out of use, one of the other company.
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 50, 'S1', 'نصب', 102, 1), (1, 51, 'S2', 'حمل', 102, 0), (2, 52, 'S3', 'تعمیر', 102, 1)")));
         pAddUser(NoRights, QStringLiteral("بی حق"), Password);
         pAddUser(Requester, QStringLiteral("درخواست کننده"), Password, {1229, 1231, 1232, 1233});
         pAddUser(Confirmer, QStringLiteral("تایید کننده"), Password, {1230, 1234, 1373, 1235, 1236});
@@ -462,6 +475,136 @@ private Q_SLOTS:
                                        "FROM Clr.Tbl_HeadOrderBuy h JOIN Clr.Tbl_DetailOrderBuy d ON "
                                        "d.RefRecNo = h.RecNo")),
                  QStringLiteral("1403/02/05/1/5/دو کلمه | 1403/02/06/1/2"));
+    }
+
+    // A service line: of an active service of the company, in its unit, with no barcode; a line stored
+    // before keeps its service once put out of use.
+    void serviceLineRefused_data()
+    {
+        QTest::addColumn<QVariantMap>("change");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("in use") << QVariantMap{} << QString();
+        QTest::newRow("no service") << QVariantMap{{QStringLiteral("RNObject"), QVariant()}}
+                                    << QStringLiteral("1:کد  را وارد کنید");
+        QTest::newRow("out of use") << QVariantMap{{QStringLiteral("RNObject"), 51}}
+                                    << QStringLiteral("1:کد  را وارد کنید");
+        QTest::newRow("other company") << QVariantMap{{QStringLiteral("RNObject"), 52}}
+                                       << QStringLiteral("1:کد  را وارد کنید");
+        // An item's key is no service.
+        QTest::newRow("item's key") << QVariantMap{{QStringLiteral("RNObject"), Item}}
+                                    << QStringLiteral("1:کد  را وارد کنید");
+        QTest::newRow("other unit") << QVariantMap{{QStringLiteral("RNScruple"), 101}}
+                                    << QStringLiteral("1:واحد سنجش را وارد کنید");
+        QTest::newRow("barcode") << QVariantMap{{QStringLiteral("RNBarCode"), 77}}
+                                 << QStringLiteral("1:بارکد ردیف از آن کالای ردیف نیست");
+        QTest::newRow("no such kind") << QVariantMap{{QStringLiteral("KindOfService"), 3}}
+                                      << QStringLiteral("1:نوع خرید نامعتبر است.");
+    }
+
+    void serviceLineRefused()
+    {
+        QFETCH(QVariantMap, change);
+        QFETCH(QString, refusal);
+        for (const int kind : {1165, 1166}) {
+            QVariantMap line = fServiceLine(QStringLiteral("2"));
+            line.insert(change);
+            pAs(Buyer);
+            int recNo = 0;
+            QCOMPARE(fRefusal([&] { recNo = OrderBuyData::fSave(fBuyHeader(kind), {line}); }), refusal);
+            if (!refusal.isEmpty()) continue;
+            QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', KindOfService, RNObject IS NULL, RNService, "
+                                           "PriRqstQty::float8, ForRqstQty::float8, StockQty IS NULL) "
+                                           "FROM Clr.Tbl_DetailOrderBuy WHERE RefRecNo = ?"),
+                            {recNo}),
+                     QStringLiteral("2/t/50/2/0/t"));
+            // Put out of use, the stored line is saved again; a new line of it is refused.
+            pRestoreInstallation();
+            QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineService SET Active = 0 WHERE RecNo = 50")));
+            pAs(Buyer);
+            QVariantMap again = fBuyHeader(kind);
+            again.insert(QStringLiteral("RecNo"), recNo);
+            again.insert(QStringLiteral("Version"), fVersion(recNo));
+            QVariantMap stored = line;
+            stored.insert(QStringLiteral("DRecNo"), fLineOf(recNo));
+            stored.insert(QStringLiteral("RqstQty"), QStringLiteral("3"));
+            QCOMPARE(fRefusal([&] { OrderBuyData::fSave(again, {stored, line}); }),
+                     QStringLiteral("2:کد  را وارد کنید"));
+            QCOMPARE(fRefusal([&] { OrderBuyData::fSave(again, {stored}); }), QString());
+            pRestoreInstallation();
+            QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineService SET Active = 1 WHERE RecNo = 50")));
+        }
+    }
+
+    // A service asked to be bought, confirmed, ordered in part and closed: the lines read back with the
+    // service, counted in its one unit; an order takes no more of the request's line than is open, and no
+    // warehouse receipt takes a service line.
+    void serviceRequestToOrder()
+    {
+        pAs(Buyer);
+        const int request = OrderBuyData::fSave(fBuyHeader(1165), {fServiceLine(QStringLiteral("1,250.5"))});
+        pAs(BuyConfirmer);
+        QCOMPARE(fRefusal([&] {
+                     OrderBuyData::pConfirm(request, 1165, fVersion(request), 2, QStringLiteral("1403/02/07"),
+                                            {{{QStringLiteral("DRecNo"), fLineOf(request)},
+                                              {QStringLiteral("DIndexStatus"), 2},
+                                              {QStringLiteral("Qty"), QStringLiteral("3.5")}}});
+                 }),
+                 QString());
+        const int line = fLineOf(request);
+        // As the window reads it, under the user's own rights.
+        QSqlQuery rows(QSqlDatabase::database(Connection::Main));
+        rows.prepare(QStringLiteral("SELECT concat_ws('/', KindOfService, RNObject, CodeObject, NameObject, "
+                                    "PriScruple, RqstQty::float8, Qty::float8, PriQty::float8, ForQty::float8, "
+                                    "Debris::float8) FROM Clr.Fun_OrderBuyRows(?)"));
+        rows.addBindValue(request);
+        QVERIFY2(rows.exec() && rows.next(), qPrintable(rows.lastError().text()));
+        QCOMPARE(rows.value(0).toString(), QStringLiteral("2/50/S1/نصب/102/1250.5/3.5/3.5/0/3.5"));
+        rows.prepare(QStringLiteral("SELECT concat_ws('/', CodeObject, NameObject) "
+                                    "FROM Clr.Fun_OrderBuyPrint(ARRAY[?]::integer[])"));
+        rows.addBindValue(request);
+        QVERIFY2(rows.exec() && rows.next(), qPrintable(rows.lastError().text()));
+        QCOMPARE(rows.value(0).toString(), QStringLiteral("S1/نصب"));
+        QCOMPARE(fOpen(1165, 1166, line), QStringLiteral("3.5"));
+        // Neither a receipt based on requests nor a purchase request is offered a service line.
+        QCOMPARE(fOpen(1165, 1002, line), QStringLiteral("-"));
+
+        // The order line takes the request line's kind and service whatever it is sent with.
+        QString refusal;
+        const int order = fBuy(1166, QStringLiteral("2"), line, &refusal);
+        QCOMPARE(refusal, QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', KindOfService, RNObject IS NULL, RNService, "
+                                       "PriRqstQty::float8) FROM Clr.Tbl_DetailOrderBuy WHERE RefRecNo = ?"),
+                        {order}),
+                 QStringLiteral("2/t/50/2"));
+        QCOMPARE(fOpen(1165, 1166, line), QStringLiteral("1.5"));
+        fBuy(1166, QStringLiteral("2"), line, &refusal);
+        QCOMPARE(refusal, QStringLiteral("1:مقدار کالای \"نصب\" بیشتر از مانده سند مبنا (1.5) است."));
+        QCOMPARE(fConfirmBuy(order, 1166), QString());
+
+        // No goods are received against it.
+        QCOMPARE(fOpen(1166, 1002, fLineOf(order)), QStringLiteral("-"));
+        QCOMPARE(fCellarSave(1002, QStringLiteral("1"), 1166, fLineOf(order)),
+                 QStringLiteral("1:سفارش خرید مبنا در وضعیت تایید نمی باشد."));
+        QCOMPARE(fCellarSave(1002, QStringLiteral("1"), 1165, line),
+                 QStringLiteral("1:درخواست خرید مبنا در وضعیت تایید نمی باشد."));
+        // The ordered request is not changed in confirmation.
+        pAs(BuyConfirmer);
+        QCOMPARE(fRefusal([&] {
+                     OrderBuyData::pConfirm(request, 1165, fVersion(request), 3, QStringLiteral("1403/02/08"), {});
+                 }),
+                 QStringLiteral("0:کالای \"S1 نصب\" در سفارش خرید استفاده شده است."));
+        pAs(BuyConfirmer);
+        QCOMPARE(OrderBuyData::fClose(order, fVersion(order), 0, false), 1);
+        QCOMPARE(fStates(order), QStringLiteral("4/4"));
+        // The database holds a temporary line to one of an item and a service, for every writer.
+        pAs(Buyer);
+        const int draft = OrderBuyData::fSave(fBuyHeader(1165), {fServiceLine(QStringLiteral("1"))});
+        pRestoreInstallation();
+        const QString update = QStringLiteral("UPDATE Clr.Tbl_DetailOrderBuy SET %1 WHERE RefRecNo = ?");
+        QVERIFY(fRun(update.arg(QStringLiteral("Des = 'x'")), {draft}));
+        QVERIFY(!fRun(update.arg(QStringLiteral("RNObject = 1")), {draft}));
+        QVERIFY(!fRun(update.arg(QStringLiteral("KindOfService = 1")), {draft}));
+        QVERIFY(!fRun(update.arg(QStringLiteral("RNService = NULL")), {draft}));
     }
 
     // A request or order past temporary is changed by no writer: its save and delete, the installation's

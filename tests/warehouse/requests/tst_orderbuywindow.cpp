@@ -96,7 +96,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
             " ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
-            " VALUES (1, 1, 1, 101, '6260001', 1)")));
+            " VALUES (1, 1, 1, 101, '6260001', 1);"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 50, 'S1', 'نصب', 101, 1), (1, 51, 'S2', 'حمل', 101, 0)")));
         pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1340, 1341, 1342, 1343});
         pAddUser(BuyConfirmer, QStringLiteral("تایید خرید"), Password, {1348, 1374, 1375, 1376});
         // The stock the buyer is shown is that of the warehouses it may view.
@@ -252,6 +254,72 @@ private Q_SLOTS:
         for (const QString &shown : {QStringLiteral("تایید درخواست خرید"), QStringLiteral("پیچ"),
                                      QStringLiteral("1,250"), QStringLiteral("طرح")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(text));
+    }
+
+    // A line turned into a service's takes a service's code (not an item's, nor one out of use), has no
+    // barcode, one unit and no stock situation, and is saved as the service's; turned back, it is a goods
+    // line again.
+    void serviceLine()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Clr.Tbl_DetailOrderBuy, Clr.Tbl_HeadOrderBuy")));
+        pAs(Buyer);
+        TForm_Clr_OrderBuy form;
+        form.pManagerForm(true, QStringLiteral("1165"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.AclNew->trigger();
+        QTest::keyClicks(form.MyEdit_CodeCostCenter, QStringLiteral("08"));
+        QTest::keyClicks(form.MyEdit_CodeProject, QStringLiteral("09"));
+        TMyDBGrid *grid = form.MyDBGrid_Exportation;
+        DataSet &rows = form.ADO_Exportation;
+        const auto readOnly = [&](const char *field) {
+            for (int i = 0; i < grid->Columns().Count(); ++i)
+                if (grid->Columns().Items(i)->FieldName() == QLatin1String(field))
+                    return grid->Columns().Items(i)->ReadOnly();
+            return true;
+        };
+        QVERIFY(!readOnly("KindOfName"));
+        pTypeCell(grid, rows, 0, QStringLiteral("KindOfName"), QStringLiteral("2"));
+        QCOMPARE(rows.asString(QStringLiteral("KindOfName")), QStringLiteral("خدمات"));
+        QVERIFY(readOnly("BarCode"));
+        for (const QString &code : {QStringLiteral("1001"), QStringLiteral("S2")}) {
+            pTypeCell(grid, rows, 0, QStringLiteral("CodeObject"), code);
+            QCOMPARE(rows.asString(QStringLiteral("NameObject")), QString());
+        }
+        // The list offers the services in use; the one chosen fills the line as if its code were typed.
+        grid->setCurrentIndex(rows.index(0, rows.fieldIndex(QStringLiteral("CodeObject"))));
+        int offered = 0;
+        QTimer::singleShot(0, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            offered = list->ADO_MultiList->recordCount();
+            list->MyDBGrid_ListMulti->selectionModel()->select(
+                list->ADO_MultiList->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        QCOMPARE(offered, 1);
+        QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("S1"));
+        QCOMPARE(rows.asString(QStringLiteral("NameObject")), QStringLiteral("نصب"));
+        QCOMPARE(rows.asString(QStringLiteral("NameScruple")), QStringLiteral("عدد"));
+        QVERIFY(readOnly("NameScruple"));
+        QCOMPARE(form.Label_StockQty->text(), QString());
+        pTypeCell(grid, rows, 0, QStringLiteral("RqstQty"), QStringLiteral("4"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', KindOfService, RNObject IS NULL, RNService, "
+                                       "RqstQty::float8) FROM Clr.Tbl_DetailOrderBuy")),
+                 QStringLiteral("2/t/50/4"));
+        // Loaded again it shows the service; a new line turned to goods and back loses what it held.
+        QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("S1"));
+        form.AclEdit->trigger();
+        pTypeCell(grid, rows, 0, QStringLiteral("KindOfName"), QStringLiteral("1"));
+        QCOMPARE(rows.asString(QStringLiteral("NameObject")), QString());
+        QVERIFY(!readOnly("BarCode"));
+        pTypeCell(grid, rows, 0, QStringLiteral("CodeObject"), QStringLiteral("1001"));
+        QCOMPARE(rows.asString(QStringLiteral("NameObject")), QStringLiteral("پیچ"));
+        form.AclUndo->trigger();
     }
 };
 
