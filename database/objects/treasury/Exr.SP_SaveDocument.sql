@@ -201,6 +201,15 @@ BEGIN
     ELSIF h.IndexDocument IN (201, 202, 216) THEN
         PERFORM Exr.SP_CheckCashDocument(p_company, h);
         PERFORM Exr.SP_CheckCashBases(p_company, h);
+        -- A receipt's base kind follows its rows, which its accounting reads: 4 a bank withdrawal,
+        -- 5 an issued cheque; without such a row it claims neither.
+        IF h.IndexDocument IN (201, 216) THEN
+            h.IndexBase := CASE
+                WHEN EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.AdvertIndex = 200) THEN 4
+                WHEN EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.AdvertIndex = 203) THEN 5
+                WHEN coalesce(h.IndexBase, 1) IN (4, 5) THEN 1
+                ELSE coalesce(h.IndexBase, 1) END;
+        END IF;
     ELSIF h.IndexDocument = 200 THEN
         PERFORM Exr.SP_CheckBankAdvice(p_company, h, v_user);
     ELSIF h.IndexDocument = 250 THEN

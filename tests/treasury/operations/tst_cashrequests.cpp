@@ -271,6 +271,66 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE AdvertIndex = 200 AND"
                                   " AdvertRecNo = 9901")),
             QStringLiteral("1"));
+        // Saved as based on a bank advice, which its accounting reads.
+        QCOMPARE(fValue(QStringLiteral("SELECT h.IndexBase FROM Tbl_Exr_HeadDocument h JOIN"
+                                       " Tbl_Exr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                                       " WHERE d.AdvertIndex = 200 AND d.AdvertRecNo = 9901")),
+                 QStringLiteral("4"));
+        pRestoreInstallation();
+    }
+
+    // The base kind a receipt is stored with follows its rows for every writer, whatever the caller claims:
+    // a bank withdrawal 4, an issued cheque 5, none 1.
+    void receiptBaseKind_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("baseKind");
+        QTest::addColumn<int>("claimed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("bank withdrawal") << 9921 << 200 << 1 << "4";
+        QTest::newRow("issued cheque") << 9922 << 203 << 1 << "5";
+        QTest::newRow("none, claimed a cheque") << 0 << 0 << 5 << "1";
+        QTest::newRow("none") << 0 << 0 << 1 << "1";
+    }
+    void receiptBaseKind()
+    {
+        QFETCH(int, base);
+        QFETCH(int, baseKind);
+        QFETCH(int, claimed);
+        QFETCH(QString, stored);
+        if (base > 0)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument,"
+                                        " DocumentNo, AdvertNo, DayNo, DocumentDate, IndexKind, RNCash) VALUES"
+                                        " (1, %1, '1403/01/01', %2, %1, %1, %1, '1403/03/01', 1, 1);"
+                                        "INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, Row,"
+                                        " RNPersona, Debtor) VALUES (1, %1 * 10, %1, 1, 701, 1000);")
+                             .arg(base)
+                             .arg(baseKind)));
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        Session.UserCode = Cashier;
+        QVariantMap line{{QStringLiteral("Num"), 1000}, {QStringLiteral("DRNValuta"), 801}};
+        if (base > 0) {
+            line.insert(QStringLiteral("AdvertIndex"), baseKind);
+            line.insert(QStringLiteral("AdvertRecNo"), base);
+        }
+        int recNo = 0;
+        try {
+            TransactionScope transaction;
+            recNo = fExrSaveDocument({{QStringLiteral("FiscalYear"), Year},
+                                      {QStringLiteral("IndexDocument"), 201},
+                                      {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/05")},
+                                      {QStringLiteral("CodeCash"), QStringLiteral("C01")},
+                                      {QStringLiteral("RNCash"), 1},
+                                      {QStringLiteral("RNPersona"), 701},
+                                      {QStringLiteral("IndexBase"), claimed}},
+                                     {line})
+                        .RecNo;
+            transaction.commit();
+        } catch (const SqlError &e) {
+            QFAIL(qPrintable(e.text));
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexBase FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {recNo}),
+                 stored);
         pRestoreInstallation();
     }
 
