@@ -23,6 +23,8 @@ CREATE TABLE IF NOT EXISTS Tbl_Mac_OutsideSystemRows (
 CREATE INDEX IF NOT EXISTS Tbl_Mac_OutsideSystemRows_Date ON Tbl_Mac_OutsideSystemRows (Company, DocumentDate);
 COMMENT ON TABLE Tbl_Mac_OutsideSystemRows IS
     'Sale lines handed over by an outside system for the macro reception; written by that system''s own connection, read by users of the company.';
+-- Users read the lines only (their company's): no write right names the table and no user's role holds a
+-- write privilege on it.
 GRANT SELECT ON Tbl_Mac_OutsideSystemRows TO tarvanel_user;
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Tbl_Mac_OutsideSystemRows FROM tarvanel_user, PUBLIC;
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Mac_OutsideSystemRows', NULL, NULL, NULL, 'Company', true);

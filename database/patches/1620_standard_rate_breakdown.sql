@@ -27,6 +27,10 @@ CREATE TABLE IF NOT EXISTS Tbl_Clr_StandardRate_Detail (
     FOREIGN KEY (Company, RefRecNo) REFERENCES Tbl_Clr_StandardRate (Company, RecNo) ON DELETE CASCADE
 );
 
+-- Users read them only: nothing in the program writes them but the installation, so no write right names
+-- them and no user's role holds a write privilege on them.
 GRANT SELECT ON Tbl_Acc_DefineTypeMoein, Tbl_Clr_StandardRate_Detail TO tarvanel_user;
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Tbl_Acc_DefineTypeMoein, Tbl_Clr_StandardRate_Detail
+    FROM tarvanel_user, PUBLIC;
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Acc_DefineTypeMoein', NULL, NULL, NULL, 'Company', true);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Clr_StandardRate_Detail', NULL, NULL, NULL, 'Company', true);

@@ -2,7 +2,9 @@
 -- centre of the session's company), or widens it again with 0: with a station, pricing takes in only that
 -- station's receipts (Clr.SP_ObjectPrice_Real) and a take-back takes back only theirs
 -- (Clr.SP_ObjectProductPrice_Rollback), never the item's issues or another station's receipts. Held for the
--- connection, which the run opens for itself. A station that is no cost centre of the company is refused.
+-- connection, which the run opens for itself, in a temporary table of the installation's that a user's role
+-- can neither write nor make in its place (a session setting any role could set itself). A station that is
+-- no cost centre of the company is refused.
 CREATE OR REPLACE FUNCTION Clr.SP_SetPricingStation(p_station integer, p_company integer DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -13,7 +15,14 @@ BEGIN
                         WHERE c.Company = v_actor.Company AND c.RecNo = p_station) THEN
         RAISE EXCEPTION USING ERRCODE = 'P0001', MESSAGE = 'ایستگاه انتخابی مرکز هزینه این شرکت نیست.';
     END IF;
-    PERFORM set_config('tarvanel.pricing_station', coalesce(p_station, 0)::text, false);
+    IF to_regclass('pg_temp.tmp_clr_pricingstation') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Clr_PricingStation (Station integer NOT NULL);
+    END IF;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingStation');
+    DELETE FROM Tmp_Clr_PricingStation;
+    IF coalesce(p_station, 0) <> 0 THEN
+        INSERT INTO Tmp_Clr_PricingStation (Station) VALUES (p_station);
+    END IF;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_SetPricingStation(integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.SP_SetPricingStation(integer, integer) TO tarvanel_user;

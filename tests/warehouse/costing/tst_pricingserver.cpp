@@ -1625,6 +1625,28 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // The station a run is narrowed to is the run's own: a user's role that sets a session setting or makes
+    // the station's table first does not narrow the pricing (the issue is valued with the receipt).
+    void stationIsTheRuns()
+    {
+        pBatchItems({21}, 1);
+        pDocument(101, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{1011, 21, 10}}, {1000});
+        pDocument(102, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{1021, 21, 4}});
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("SET tarvanel.pricing_station = '7'; SELECT * FROM "
+                                        "Clr.SP_PriceItems(500, ARRAY[21], '1403/12/29', true)")),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fCard(21), QStringLiteral("1011:1000 1021:400"));
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("CREATE TEMP TABLE Tmp_Clr_PricingStation (Station integer NOT NULL); "
+                                        "INSERT INTO Tmp_Clr_PricingStation VALUES (7)")),
+                 QString());
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_PriceItems(500, ARRAY[21], '1403/12/29', true)"))
+                    .contains(QStringLiteral("بیرون از برنامه")));
+        pRestoreInstallation();
+    }
+
     // Whether an item's writes wait for its batch is the batch's own mark: a user's role can neither set it
     // in the batch's table nor make that table first to hold back the pricing's writes.
     void batchMarkIsTheBatchs()
