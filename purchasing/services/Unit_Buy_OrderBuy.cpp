@@ -49,23 +49,6 @@ const QString FilterSql = QStringLiteral(" AND EXISTS (SELECT 1 FROM dbo.Tbl_Buy
                                          " JOIN dbo.Tbl_Buy_DetailOrderBuy d ON d.Company = h.Company"
                                          " AND d.RefRecNo = h.RecNo WHERE h.RecNo = l.RecNo AND (%1))");
 
-// The row states' captions as the rows show them.
-QString fRowStateName(int state)
-{
-    switch (state) {
-    case 1:
-        return QStringLiteral("موقت");
-    case 2:
-        return QStringLiteral("تاييد");
-    case 3:
-        return QStringLiteral("ابطال");
-    case 4:
-        return QStringLiteral("اختتام");
-    default:
-        return {};
-    }
-}
-
 // A header lookup as the user types: a failure is told and finds nothing.
 RqstPickers::Found fLookup(const std::function<RqstPickers::Found()> &lookup)
 {
@@ -165,17 +148,10 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
                                        {"Status", QStringLiteral("وضعيت")},
                                        {"CodeObject", QStringLiteral("کد خدمت")},
-                                       {"NameObject", QStringLiteral("نام خدمت")},
-                                       {"NameScruple", QStringLiteral("واحد سنجش")},
-                                       {"RqstQty", QStringLiteral("مقدار درخواست")},
-                                       {"CodeCostCenter", QStringLiteral("مرکز هزينه")},
-                                       {"CodeProject", QStringLiteral("فعالیت")},
-                                       {"Qty", QStringLiteral("مقدار تاييد")},
-                                       {"Des", QStringLiteral("توضيحات")}});
+                                       {"NameObject", QStringLiteral("نام خدمت")}});
+    pAddOrderLineColumns();
     for (int c : {ocStatus, ocCodeObject, ocNameObject, ocCodeCostCenter, ocCodeProject})
         MyDBGrid_Exportation->Columns().Items(c)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
-    MyDBGrid_Exportation->Columns().Items(ocRqstQty)->SetUseSaparator(true);
-    MyDBGrid_Exportation->Columns().Items(ocQty)->SetUseSaparator(true);
     // Under the rows: the current row's cost centre and activity.
     MyEdit_RowCostCenter = fNameBox("MyEdit_RowCostCenter", entry);
     MyEdit_RowProject = fNameBox("MyEdit_RowProject", entry);
@@ -190,36 +166,17 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     detail->addWidget(MyDBGrid_Exportation, 1);
     detail->addLayout(bottom);
 
-    MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
-    pAddColumns(MyDBGrid_ListDocument, {{"DocumentNo", QStringLiteral("شماره")},
-                                        {"DocumentDate", QStringLiteral("تاريخ")},
-                                        {"ConfDate", QStringLiteral("تاريخ تاييد")},
-                                        {"Status", QStringLiteral("وضعيت")},
-                                        {"CodeFormal", QStringLiteral("کد درخواست کننده")},
-                                        {"NameFormal", QStringLiteral("نام درخواست کننده")},
-                                        {"CodeCostCenter", QStringLiteral("کد مرکز مسئوليت")},
-                                        {"NameCostCenter", QStringLiteral("عنوان مرکز مسئوليت")},
-                                        {"CodeProject", QStringLiteral("کد پروژه")},
-                                        {"NameProject", QStringLiteral("عنوان پروژه")},
-                                        {"Issuant", QStringLiteral("صادر کننده")},
-                                        {"Seconder", QStringLiteral("تاييد کننده")},
-                                        {"Adverts", QStringLiteral("شماره درخواست")}});
+    pAddOrderListColumns(false);
     // The request's own activity is listed by its code; its title is not.
     MyDBGrid_ListDocument->Columns().Items(9)->SetVisible(false);
     auto *listLayout = new QVBoxLayout(TabSheet_Head);
     listLayout->addLayout(fStateBoxes());
     listLayout->addWidget(MyDBGrid_ListDocument, 1);
 
-    AclInsert = fAddAction(
-        "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { AclInsertExecute(); },
-        QKeySequence(Qt::ALT | Qt::Key_Insert));
+    pAddLineActions(QStringLiteral("نمايش ليست"), QKeySequence(Qt::ALT | Qt::Key_Insert),
+                    QKeySequence(Qt::ALT | Qt::Key_Delete));
     AclRelocation =
         fAddAction("AclRelocation", QStringLiteral("درج در سطر جاري"), [this] { AclRelocationExecute(); });
-    AclDel = fAddAction(
-        "AclDel", QStringLiteral("حذف سطر جاري"), [this] { pDeleteRow(); },
-        QKeySequence(Qt::ALT | Qt::Key_Delete));
-    AclShowList = fAddAction(
-        "AclShowList", QStringLiteral("نمايش ليست"), [this] { AclShowListExecute(); }, Qt::Key_F7);
     AclConfAll = fAddAction("AclConfAll", QStringLiteral("تاييد مقادير"), [this] {
         if (!fAccessDenied(QStringLiteral("تایید"), BuyOrderBuyData::RightConfirm)) pSetStatus(2);
     });
@@ -231,11 +188,7 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     });
     AclBTerminatDetail = fAddAction("AclBTerminatDetail", QStringLiteral("برگشت از اختتام دیتیل"),
                                     [this] { AclBTerminatDetailExecute(); });
-    AclPrinting->setText(QStringLiteral("چاپ"));
-    AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pConfPrint(2); },
-        QKeySequence(Qt::CTRL | Qt::Key_P));
-    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pConfPrint(3); });
+    pAddPrintActions(QStringLiteral("پيش نمايش"), QStringLiteral("طراحي"));
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
@@ -254,10 +207,7 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     rowsBar->setObjectName(QStringLiteral("ToolBar_Rows"));
     rowsBar->addActions({AclConfAll, AclReturnAll, AclCancelAll, AclInsert, AclRelocation, AclDel,
                          AclShowList, AclBTerminatDetail, AclFullDes, AclAttach});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addWidget(rowsBar);
-    layout->addWidget(PageControl);
+    pLayOut({toolBar, rowsBar});
 
     ADO_Exportation.setSql(QStringLiteral("SELECT r.* FROM dbo.Fun_Buy_OrderBuyRows(?) r"));
     connect(&ADO_Exportation, &QAbstractItemModel::modelReset, this, [this] { vLastKey = 0; });
@@ -282,22 +232,13 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
 
 void TForm_Buy_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
 {
-    vRequest = vRqst;
     // The window serves the service purchase requests only.
     vIndexDocument = QString::number(RequestKind);
     Q_UNUSED(vIndex)
     setWindowTitle(vRqst ? QStringLiteral("درخواست خرید خدمات") : QStringLiteral("تایید درخواست خرید خدمات"));
-    if (vRqst) {
-        pSetRight(Verb::New, BuyOrderBuyData::RightNew, QStringLiteral("ايجاد"));
-        pSetRight(Verb::Edit, BuyOrderBuyData::RightEdit, QStringLiteral("ويرايش"));
-        pSetRight(Verb::Delete, BuyOrderBuyData::RightDelete, QStringLiteral("حذف"));
-    } else {
-        pSetRight(Verb::Edit, BuyOrderBuyData::RightEdit, QStringLiteral("ويرايش"));
-    }
-    AclNew->setVisible(vRqst);
-    AclDelete->setVisible(vRqst);
-    for (QAction *action : {AclInsert, AclRelocation, AclDel})
-        action->setVisible(vRqst);
+    pSetMode(vRqst, BuyOrderBuyData::RightNew, BuyOrderBuyData::RightEdit, BuyOrderBuyData::RightDelete,
+             BuyOrderBuyData::RightEdit, QStringLiteral("ويرايش"));
+    AclRelocation->setVisible(vRqst);
     for (QAction *action : {AclConfAll, AclReturnAll, AclCancelAll, AclBTerminatDetail})
         action->setVisible(!vRqst);
     // The numbering of the kind in the fiscal year: automatic unless set otherwise, and its range.
@@ -317,22 +258,6 @@ void TForm_Buy_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
     pTickOpeningStates();
     CADO_HeadDocument();
     AclSearchExecute();
-}
-
-QString TForm_Buy_OrderBuy::fStateName(int state)
-{
-    switch (state) {
-    case 1:
-        return QStringLiteral("موقت");
-    case 2:
-        return QStringLiteral("تایید");
-    case 3:
-        return QStringLiteral("ابطال");
-    case 4:
-        return QStringLiteral("اختتام");
-    default:
-        return {};
-    }
 }
 
 void TForm_Buy_OrderBuy::CADO_HeadDocument()
@@ -417,7 +342,7 @@ void TForm_Buy_OrderBuy::AclClearExecute()
     MyEdit_NeedDate->setText(Session.TodaySolar);
     StaticText_Issuant->setText(Session.UserLoginName);
     StaticText_Seconder->clear();
-    StaticText_DocumentState->setText(fStateName(1));
+    StaticText_DocumentState->setText(fDocumentStateName(1));
     vFullDes.clear();
 }
 
@@ -656,11 +581,7 @@ void TForm_Buy_OrderBuy::pManageLock()
 
 void TForm_Buy_OrderBuy::pManageListBox()
 {
-    const bool editing = fEditing();
-    const bool open = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty();
-    const bool named = open && !ADO_Exportation.asString(QStringLiteral("NameObject")).isEmpty();
-    const bool noBase = !open || ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt() == 0;
-    const bool confirmed = open && ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() == 2;
+    const auto [editing, open, named, noBase, confirmed] = fLineFacts();
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     for (int c = 0; c < columns.Count(); ++c) {
         bool editable = false;
@@ -691,7 +612,7 @@ void TForm_Buy_OrderBuy::pPutNewRow(int row)
     ADO_Exportation.setValue(QStringLiteral("Row"), row);
     ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
-    ADO_Exportation.setValue(QStringLiteral("Status"), fRowStateName(1));
+    ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(1));
     ADO_Exportation.post();
     vLastKey = key + 1;
 }
@@ -950,7 +871,7 @@ void TForm_Buy_OrderBuy::pSetRowState(int state)
     if (!fEditing() || vRequest || ADO_Exportation.isEmpty() || (state != 2 && state != 3)) return;
     ADO_Exportation.edit();
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
-    ADO_Exportation.setValue(QStringLiteral("Status"), fRowStateName(state));
+    ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(state));
     if (state == 3) {
         ADO_Exportation.setValue(QStringLiteral("Qty"), QVariant());
         ADO_Exportation.setValue(QStringLiteral("PriQty"), 0);
@@ -971,7 +892,7 @@ void TForm_Buy_OrderBuy::pSetStatus(int state)
     const QScopedValueRollback<bool> moving(vMoving, true);
     pEveryLine([&] {
         ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
-        ADO_Exportation.setValue(QStringLiteral("Status"), fRowStateName(state));
+        ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(state));
         ADO_Exportation.setValue(QStringLiteral("Qty"),
                                  state == 2 ? ADO_Exportation.value(QStringLiteral("RqstQty")) : QVariant());
         ADO_Exportation.setValue(QStringLiteral("PriQty"),
@@ -1046,12 +967,10 @@ void TForm_Buy_OrderBuy::AclExportToExecute()
 void TForm_Buy_OrderBuy::AclFilterExecute()
 {
     if (fRunFilter([](TForm_Main_Filter &filter) {
-            pAddOrderFilterItems(filter, QStringLiteral("کد,کد,عنوان"));
             // The rows keep services: the item of the filter is the row's service.
-            filter.pAddItemDBGrid(QStringLiteral("d.RNService"), QStringLiteral("خدمت"),
-                                  QStringLiteral("Sal.Tbl_DefineService"), QString(),
-                                  QStringLiteral("RecNo,ServiceCode,ServiceName"),
-                                  QStringLiteral("کد,کد,عنوان"), QStringLiteral("0,80,200"));
+            pAddOrderFilterItems(filter, QStringLiteral("کد,کد,عنوان"), QStringLiteral("d.RNService"),
+                                 QStringLiteral("خدمت"), QStringLiteral("Sal.Tbl_DefineService"),
+                                 QStringLiteral("RecNo,ServiceCode,ServiceName"));
         }))
         pReload(vRecNo);
 }

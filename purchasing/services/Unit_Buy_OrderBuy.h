@@ -77,7 +77,6 @@ public:
     void pReload(int recNo) override;
     // The export's title on the entry page.
     QString fExportTitle() const;
-    static QString fStateName(int state);
 
     QString vIndexDocument = QStringLiteral("1171");
     bool vAutoNumber = true;
@@ -122,16 +121,11 @@ public:
     QLabel *StaticText_DocumentState;
     TMyEdit *MyEdit_RowCostCenter;
     TMyEdit *MyEdit_RowProject;
-    QAction *AclInsert;
     QAction *AclRelocation;
-    QAction *AclDel;
-    QAction *AclShowList;
     QAction *AclConfAll;
     QAction *AclReturnAll;
     QAction *AclCancelAll;
     QAction *AclBTerminatDetail;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
     QAction *AclExportTo;
     QAction *AclFilter;
     QAction *AclFullDes;
@@ -144,7 +138,6 @@ protected:
     void AclNewExecute() override;
     void AclEditExecute() override;
     void AclDeleteExecute() override;
-    void AclPrintingExecute() override { pConfPrint(1); }
     // Moving in the list chooses the request it lands on.
     void AclFirstExecute() override;
     void AclBackExecute() override;
@@ -159,6 +152,8 @@ protected:
     void pLineChanged() override { pRowChanged(); }
     void pShowList() override { AclShowListExecute(); }
     void pAppendRow() override;
+    void pInsertLine() override { AclInsertExecute(); }
+    void pPrint(int mode) override { pConfPrint(mode); }
     void pEnterOnGrid() override { pJumpNextColumn(); }
     // The next row's service code (its confirmed quantity in confirmation mode); after the last row a
     // request takes a new one once the row passes its check.

@@ -80,8 +80,6 @@ enum OrderBuyColumn
 
 // The kind of purchase of a line, by KindOfService.
 const QStringList KindNames{QString(), QStringLiteral("کالا"), QStringLiteral("خدمات")};
-const QStringList LineStates{QString(), QStringLiteral("موقت"), QStringLiteral("تاييد"),
-                             QStringLiteral("ابطال"), QStringLiteral("اختتام")};
 
 } // namespace
 
@@ -182,15 +180,8 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
                                        {"AdvertNo", QString()},
                                        {"BarCode", QStringLiteral("بارکد")},
                                        {"CodeObject", QStringLiteral("کد کالا")},
-                                       {"NameObject", QStringLiteral("نام کالا")},
-                                       {"NameScruple", QStringLiteral("واحد سنجش")},
-                                       {"RqstQty", QStringLiteral("مقدار درخواست")},
-                                       {"CodeCostCenter", QStringLiteral("مرکز هزينه")},
-                                       {"CodeProject", QStringLiteral("فعالیت")},
-                                       {"Qty", QStringLiteral("مقدار تاييد")},
-                                       {"Des", QStringLiteral("توضيحات")}});
-    MyDBGrid_Exportation->Columns().Items(obRqstQty)->SetUseSaparator(true);
-    MyDBGrid_Exportation->Columns().Items(obQty)->SetUseSaparator(true);
+                                       {"NameObject", QStringLiteral("نام کالا")}});
+    pAddOrderLineColumns();
 
     // The stock situation: stock + confirmed requests + in transit - warehouse requests = shortage.
     Panel_Stock = new QWidget(entry);
@@ -233,31 +224,12 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
     entryLayout->addWidget(Panel_Stock);
 
-    MyDBGrid_ListHead->SetOptions(MyDBGrid_ListHead->Options() | dgMultiSelect);
-    pAddColumns(MyDBGrid_ListHead, {{"DocumentNo", QStringLiteral("شماره")},
-                                    {"DocumentDate", QStringLiteral("تاريخ")},
-                                    {"Title", QStringLiteral("عنوان درخواست")},
-                                    {"ConfDate", QStringLiteral("تاريخ تاييد")},
-                                    {"Status", QStringLiteral("وضعيت")},
-                                    {"CodeFormal", QStringLiteral("کد درخواست کننده")},
-                                    {"NameFormal", QStringLiteral("نام درخواست کننده")},
-                                    {"CodeCostCenter", QStringLiteral("کد مرکز مسئوليت")},
-                                    {"NameCostCenter", QStringLiteral("عنوان مرکز مسئوليت")},
-                                    {"CodeProject", QStringLiteral("کد پروژه")},
-                                    {"NameProject", QStringLiteral("عنوان پروژه")},
-                                    {"Issuant", QStringLiteral("صادر کننده")},
-                                    {"Seconder", QStringLiteral("تاييد کننده")},
-                                    {"Adverts", QStringLiteral("شماره درخواست")}});
+    pAddOrderListColumns(true);
     auto *listLayout = new QVBoxLayout(vListPage);
     listLayout->addWidget(MyDBGrid_ListHead, 1);
     listLayout->addLayout(fStateBoxes());
 
-    AclInsert = fAddAction(
-        "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pAppendRow(); },
-        QKeySequence(Qt::CTRL | Qt::Key_N));
-    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] { pDeleteRow(); });
-    AclShowList = fAddAction(
-        "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
+    pAddLineActions(QStringLiteral("نمايش فرم انتخاب"), QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence());
     AclConfirmAll = fAddAction("AclConfirmAll", QStringLiteral("تاييد مقادير"), [this] {
         if (!fAccessDenied(QStringLiteral("تایید"), vIndexDocument == 1165 ? 1375 : 1378)) pSetAllLines(2);
     });
@@ -271,11 +243,7 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     AclCloseLine = fAddAction("AclCloseLine", QStringLiteral("اختتام سطر"), [this] { pCloseLine(false); });
     AclReopenLine =
         fAddAction("AclReopenLine", QStringLiteral("برگشت سطر از اختتام"), [this] { pCloseLine(true); });
-    AclPrinting->setText(QStringLiteral("چاپ"));
-    AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); },
-        QKeySequence(Qt::CTRL | Qt::Key_P));
-    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
+    pAddPrintActions(QStringLiteral("پیش نمایش چاپ"), QStringLiteral("طراحی چاپ"));
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
     AclImportExcel =
         fAddAction("AclImportExcel", QStringLiteral("ورودي از اکسل"), [this] { AclImportExcelExecute(); });
@@ -292,10 +260,7 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     auto *actions = new QToolBar(this);
     actions->addActions({AclConfirmAll, AclUndoConfirm, AclCancelRqst, AclClose, AclCloseLine, AclReopenLine,
                          AclImportExcel, AclFilter, AclFullDes, AclAttach});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addWidget(actions);
-    layout->addWidget(PageControl);
+    pLayOut({toolBar, actions});
 
     ADO_Exportation.setSql(OrderBuyRowsSql);
     MyDBGrid_Exportation->installEventFilter(this);
@@ -310,7 +275,6 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
 
 void TForm_Clr_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
 {
-    vRequest = vRqst;
     vIndexDocument = vIndex.toInt() == 1166 ? 1166 : 1165;
     const bool order = vIndexDocument == 1166;
     setWindowTitle(order
@@ -322,17 +286,8 @@ void TForm_Clr_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
         .Items(obAdvertNo)
         ->Title()
         .SetCaption(order ? QStringLiteral("درخواست خرید کالا") : QStringLiteral("درخواست کالا از انبار"));
-    if (vRqst) {
-        pSetRight(Verb::New, order ? 1350 : 1341, QStringLiteral("ايجاد"));
-        pSetRight(Verb::Edit, order ? 1351 : 1342, QStringLiteral("ويرايش"));
-        pSetRight(Verb::Delete, order ? 1352 : 1343, QStringLiteral("حذف"));
-    } else {
-        pSetRight(Verb::Edit, order ? 1377 : 1374, QStringLiteral("ويرايش"));
-    }
-    AclNew->setVisible(vRqst);
-    AclDelete->setVisible(vRqst);
-    AclInsert->setVisible(vRqst);
-    AclDel->setVisible(vRqst);
+    pSetMode(vRqst, order ? 1350 : 1341, order ? 1351 : 1342, order ? 1352 : 1343, order ? 1377 : 1374,
+             QStringLiteral("ويرايش"));
     for (QAction *action : {AclConfirmAll, AclUndoConfirm, AclCancelRqst})
         action->setVisible(!vRqst);
     for (QAction *action : {AclClose, AclCloseLine, AclReopenLine})
@@ -504,11 +459,7 @@ void TForm_Clr_OrderBuy::pManageLock()
 
 void TForm_Clr_OrderBuy::pApplyEditable()
 {
-    const bool editing = fEditing();
-    const bool open = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty();
-    const bool hasItem = open && !ADO_Exportation.asString(QStringLiteral("NameObject")).isEmpty();
-    const bool noSource = !open || ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt() == 0;
-    const bool confirmed = open && ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() == 2;
+    const auto [editing, open, hasItem, noSource, confirmed] = fLineFacts();
     const bool service = fServiceLine();
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     for (int i = 0; i < columns.Count(); ++i) {
@@ -567,14 +518,10 @@ void TForm_Clr_OrderBuy::pManageBottom()
 
 void TForm_Clr_OrderBuy::pAppendRow()
 {
-    if (!fEditing() || !vRequest) return;
-    ADO_Exportation.checkBrowseMode();
-    const int next = RqstPickers::fNextRow(ADO_Exportation);
-    ADO_Exportation.append();
-    ADO_Exportation.setValue(QStringLiteral("Row"), next);
+    if (!fAppendLine()) return;
     ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
-    ADO_Exportation.setValue(QStringLiteral("Status"), LineStates[1]);
+    ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(1));
     ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
     ADO_Exportation.setValue(QStringLiteral("KindOfName"), KindNames[1]);
     ADO_Exportation.post();
@@ -679,13 +626,7 @@ void TForm_Clr_OrderBuy::pShowList()
     if (MyDBGrid_Exportation->Columns().Items(column)->ReadOnly()) return;
     if (column == obKindOfName) return pSetKind(fServiceLine() ? 1 : 2);
     if (column == obNameScruple) {
-        const auto unit =
-            RqstPickers::fPickUnit(this, ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
-        if (!unit) return;
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("RNScruple"), unit->recNo);
-        ADO_Exportation.setValue(QStringLiteral("NameScruple"), unit->name);
-        ADO_Exportation.post();
+        fPickLineUnit();
         return;
     }
     if (column == obCodeCostCenter || column == obCodeProject) {
@@ -777,7 +718,7 @@ void TForm_Clr_OrderBuy::pPickState()
     const int state = *chosen;
     ADO_Exportation.edit();
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
-    ADO_Exportation.setValue(QStringLiteral("Status"), LineStates.value(state));
+    ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(state));
     if (state == 3) ADO_Exportation.setValue(QStringLiteral("Qty"), QVariant());
     ADO_Exportation.post();
     pApplyEditable();
@@ -788,14 +729,12 @@ void TForm_Clr_OrderBuy::pSetAllLines(int state)
     if (!fEditing() || vRequest) return;
     pEveryLine([&] {
         ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
-        ADO_Exportation.setValue(QStringLiteral("Status"), LineStates.value(state));
+        ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(state));
         ADO_Exportation.setValue(QStringLiteral("Qty"),
                                  state == 2 ? ADO_Exportation.value(QStringLiteral("RqstQty")) : QVariant());
     });
     vState = state;
-    StaticText_State->setText(
-        QStringList{QString(), QStringLiteral("موقت"), QStringLiteral("تایید"), QStringLiteral("ابطال")}
-            .value(state));
+    StaticText_State->setText(fDocumentStateName(state));
     pApplyEditable();
 }
 
@@ -888,11 +827,9 @@ void TForm_Clr_OrderBuy::AclImportExcelExecute()
 void TForm_Clr_OrderBuy::AclFilterExecute()
 {
     if (fRunFilter([](TForm_Main_Filter &filter) {
-            pAddOrderFilterItems(filter, QStringLiteral("ردیف,کد,عنوان"));
-            filter.pAddItemDBGrid(QStringLiteral("d.RNObject"), QStringLiteral("کالا"),
-                                  QStringLiteral("Tbl_Clr_DefineObject"), QString(),
-                                  QStringLiteral("RecNo,CodeObject,NameObject"),
-                                  QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
+            pAddOrderFilterItems(filter, QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("d.RNObject"),
+                                 QStringLiteral("کالا"), QStringLiteral("Tbl_Clr_DefineObject"),
+                                 QStringLiteral("RecNo,CodeObject,NameObject"));
         }))
         pReload(vRecNo);
 }

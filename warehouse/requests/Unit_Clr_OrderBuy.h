@@ -54,17 +54,12 @@ public:
     QLabel *Label_PriScruple;
     QLabel *Label_LineCostCenter;
     QLabel *Label_LineProject;
-    QAction *AclInsert;
-    QAction *AclDel;
-    QAction *AclShowList;
     QAction *AclConfirmAll;
     QAction *AclUndoConfirm;
     QAction *AclCancelRqst;
     QAction *AclClose;
     QAction *AclCloseLine;
     QAction *AclReopenLine;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
     QAction *AclExportToExcell;
     QAction *AclImportExcel;
     QAction *AclFilter;
@@ -79,7 +74,6 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantMap fHeaderValues() override;
-    void AclPrintingExecute() override { pPrint(1); }
     void pReadHeaders() override;
     void pManageLock() override;
     void pLineChanged() override;
@@ -107,7 +101,7 @@ private:
     void AclCloseExecute();
     void pCloseLine(bool reopen);
     // Print (1), preview (2) or design (3) of the documents chosen in the list, or the current one.
-    void pPrint(int mode);
+    void pPrint(int mode) override;
     void pExport();
     void AclImportExcelExecute();
     // The advanced search: the list keeps the documents whose header and one of its lines meet it.

@@ -13,10 +13,13 @@
 #include "text/Unit_Numbers.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 TForm_Clr_RqstDocument::TForm_Clr_RqstDocument(QWidget *parent) : TDocumentFormBase(parent)
 {
@@ -53,6 +56,94 @@ void TForm_Clr_RqstDocument::pAddColumns(TMyDBGrid *grid, Columns columns)
         column->SetFieldName(QLatin1String(field));
         column->Title().SetCaption(title);
     }
+}
+
+void TForm_Clr_RqstDocument::pAddOrderLineColumns()
+{
+    const int first = MyDBGrid_Exportation->Columns().Count();
+    pAddColumns(MyDBGrid_Exportation, {{"NameScruple", QStringLiteral("واحد سنجش")},
+                                       {"RqstQty", QStringLiteral("مقدار درخواست")},
+                                       {"CodeCostCenter", QStringLiteral("مرکز هزينه")},
+                                       {"CodeProject", QStringLiteral("فعالیت")},
+                                       {"Qty", QStringLiteral("مقدار تاييد")},
+                                       {"Des", QStringLiteral("توضيحات")}});
+    MyDBGrid_Exportation->Columns().Items(first + 1)->SetUseSaparator(true);
+    MyDBGrid_Exportation->Columns().Items(first + 4)->SetUseSaparator(true);
+}
+
+void TForm_Clr_RqstDocument::pAddOrderListColumns(bool title)
+{
+    MyDBGrid_ListHead->SetOptions(MyDBGrid_ListHead->Options() | dgMultiSelect);
+    pAddColumns(MyDBGrid_ListHead,
+                {{"DocumentNo", QStringLiteral("شماره")}, {"DocumentDate", QStringLiteral("تاريخ")}});
+    if (title) pAddColumns(MyDBGrid_ListHead, {{"Title", QStringLiteral("عنوان درخواست")}});
+    pAddColumns(MyDBGrid_ListHead, {{"ConfDate", QStringLiteral("تاريخ تاييد")},
+                                    {"Status", QStringLiteral("وضعيت")},
+                                    {"CodeFormal", QStringLiteral("کد درخواست کننده")},
+                                    {"NameFormal", QStringLiteral("نام درخواست کننده")},
+                                    {"CodeCostCenter", QStringLiteral("کد مرکز مسئوليت")},
+                                    {"NameCostCenter", QStringLiteral("عنوان مرکز مسئوليت")},
+                                    {"CodeProject", QStringLiteral("کد پروژه")},
+                                    {"NameProject", QStringLiteral("عنوان پروژه")},
+                                    {"Issuant", QStringLiteral("صادر کننده")},
+                                    {"Seconder", QStringLiteral("تاييد کننده")},
+                                    {"Adverts", QStringLiteral("شماره درخواست")}});
+}
+
+QString TForm_Clr_RqstDocument::fDocumentStateName(int state)
+{
+    return QStringList{QString(), QStringLiteral("موقت"), QStringLiteral("تایید"), QStringLiteral("ابطال"),
+                       QStringLiteral("اختتام")}
+        .value(state);
+}
+
+QString TForm_Clr_RqstDocument::fLineStateName(int state)
+{
+    return QStringList{QString(), QStringLiteral("موقت"), QStringLiteral("تاييد"), QStringLiteral("ابطال"),
+                       QStringLiteral("اختتام")}
+        .value(state);
+}
+
+void TForm_Clr_RqstDocument::pAddLineActions(const QString &listCaption, const QKeySequence &insertKey,
+                                             const QKeySequence &deleteKey)
+{
+    AclInsert = fAddAction(
+        "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pInsertLine(); }, insertKey);
+    AclDel = fAddAction(
+        "AclDel", QStringLiteral("حذف سطر جاري"), [this] { pDeleteRow(); }, deleteKey);
+    AclShowList = fAddAction(
+        "AclShowList", listCaption, [this] { pShowList(); }, Qt::Key_F7);
+}
+
+void TForm_Clr_RqstDocument::pAddPrintActions(const QString &previewCaption, const QString &setupCaption)
+{
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", previewCaption, [this] { pPrint(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", setupCaption, [this] { pPrint(3); });
+}
+
+void TForm_Clr_RqstDocument::pLayOut(std::initializer_list<QToolBar *> bars)
+{
+    auto *layout = new QVBoxLayout(this);
+    for (QToolBar *bar : bars)
+        layout->addWidget(bar);
+    layout->addWidget(PageControl);
+}
+
+void TForm_Clr_RqstDocument::pSetMode(bool issuing, int newRight, int editRight, int deleteRight,
+                                      int confirmRight, const QString &confirmCaption)
+{
+    vRequest = issuing;
+    if (issuing) {
+        pSetRight(Verb::New, newRight, QStringLiteral("ايجاد"));
+        pSetRight(Verb::Edit, editRight, QStringLiteral("ويرايش"));
+        pSetRight(Verb::Delete, deleteRight, QStringLiteral("حذف"));
+    } else {
+        pSetRight(Verb::Edit, confirmRight, confirmCaption);
+    }
+    for (QAction *action : {AclNew, AclDelete, AclInsert, AclDel})
+        action->setVisible(issuing);
 }
 
 QHBoxLayout *TForm_Clr_RqstDocument::fStateBoxes()
@@ -175,6 +266,14 @@ void TForm_Clr_RqstDocument::pAddOrderFilterItems(TForm_Main_Filter &filter, con
                           QStringLiteral("0,80,200"));
 }
 
+void TForm_Clr_RqstDocument::pAddOrderFilterItems(TForm_Main_Filter &filter, const QString &captions,
+                                                  const QString &field, const QString &caption,
+                                                  const QString &table, const QString &fields)
+{
+    pAddOrderFilterItems(filter, captions);
+    filter.pAddItemDBGrid(field, caption, table, QString(), fields, captions, QStringLiteral("0,80,200"));
+}
+
 bool TForm_Clr_RqstDocument::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter on a cell that is not being edited moves on as it does after an edit.
@@ -208,6 +307,38 @@ void TForm_Clr_RqstDocument::pDeleteRow()
     RqstPickers::pDeleteRow(ADO_Exportation);
     // The last line gone while editing: a blank one takes its place.
     if (ADO_Exportation.isEmpty()) pAppendRow();
+}
+
+bool TForm_Clr_RqstDocument::fAppendLine()
+{
+    if (!fEditing() || !vRequest) return false;
+    ADO_Exportation.checkBrowseMode();
+    const int next = RqstPickers::fNextRow(ADO_Exportation);
+    ADO_Exportation.append();
+    ADO_Exportation.setValue(QStringLiteral("Row"), next);
+    return true;
+}
+
+bool TForm_Clr_RqstDocument::fPickLineUnit()
+{
+    const auto unit = RqstPickers::fPickUnit(this, ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
+    if (!unit) return false;
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), unit->recNo);
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), unit->name);
+    ADO_Exportation.post();
+    return true;
+}
+
+TForm_Clr_RqstDocument::LineFacts TForm_Clr_RqstDocument::fLineFacts() const
+{
+    LineFacts facts;
+    facts.editing = fEditing();
+    facts.open = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty();
+    facts.named = facts.open && !ADO_Exportation.asString(QStringLiteral("NameObject")).isEmpty();
+    facts.noBase = !facts.open || ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt() == 0;
+    facts.confirmed = facts.open && ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() == 2;
+    return facts;
 }
 
 QList<QVariantMap> TForm_Clr_RqstDocument::fLineValues(const QStringList &fields) const

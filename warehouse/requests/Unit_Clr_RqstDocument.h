@@ -21,7 +21,9 @@
 
 class QCheckBox;
 class QHBoxLayout;
+class QKeySequence;
 class QTabWidget;
+class QToolBar;
 class TForm_Main_Filter;
 class TMyDBGrid;
 class TMyEdit;
@@ -42,6 +44,11 @@ public:
     QTabWidget *PageControl;
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_ListHead;
+    QAction *AclInsert;
+    QAction *AclDel;
+    QAction *AclShowList;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
     // The list page's states (purchase requests and orders).
     QCheckBox *CheckBox_Temp = nullptr;
     QCheckBox *CheckBox_Conf = nullptr;
@@ -65,6 +72,25 @@ protected:
     static TMyEdit *fRqstEdit(const char *name, QWidget *parent, bool readOnly = false);
     // The grid's columns (field, caption), in their order.
     static void pAddColumns(TMyDBGrid *grid, Columns columns);
+    // The last columns of a purchase request's or order's lines: unit, requested quantity, cost centre,
+    // activity, confirmed quantity and description, the quantities with separators.
+    void pAddOrderLineColumns();
+    // The list of purchase requests or orders, several chosen for a print; with the title when it has one.
+    void pAddOrderListColumns(bool title);
+    // A document's and a line's state texts (1 temporary, 2 confirmed, 3 cancelled, 4 closed).
+    static QString fDocumentStateName(int state);
+    static QString fLineStateName(int state);
+    // The line actions: a line added after the others, the current one removed, the current cell's list.
+    void pAddLineActions(const QString &listCaption, const QKeySequence &insertKey,
+                         const QKeySequence &deleteKey);
+    // The print's preview and design beside the print.
+    void pAddPrintActions(const QString &previewCaption, const QString &setupCaption);
+    // The window: its tool bars above the pages.
+    void pLayOut(std::initializer_list<QToolBar *> bars);
+    // Issuing (new, edit and delete under the rights given, the line actions shown) or confirming (the
+    // edit under its own right and caption).
+    void pSetMode(bool issuing, int newRight, int editRight, int deleteRight, int confirmRight,
+                  const QString &confirmCaption);
     // The ticked states' row of the list page; a tick reads the list again while browsing.
     QHBoxLayout *fStateBoxes();
     // The ticked states (1 temporary, 2 confirmed, 3 cancelled, 4 closed).
@@ -86,6 +112,9 @@ protected:
     // The header items of a purchase request's or order's search (h the header, d a line), the lists'
     // column captions as given.
     static void pAddOrderFilterItems(TForm_Main_Filter &filter, const QString &captions);
+    // The same with the lines' own item or service: its field, caption, table and the table's fields.
+    static void pAddOrderFilterItems(TForm_Main_Filter &filter, const QString &captions, const QString &field,
+                                     const QString &caption, const QString &table, const QString &fields);
 
     virtual void pManageLock() = 0;
     // The current line changed.
@@ -94,6 +123,11 @@ protected:
     virtual void pCellEdited(int column, bool enter) = 0;
     virtual void pShowList() = 0;
     virtual void pAppendRow() = 0;
+    // The insert action: a line after the others.
+    virtual void pInsertLine() { pAppendRow(); }
+    // Print (1), preview (2) or design (3).
+    virtual void pPrint(int mode) = 0;
+    void AclPrintingExecute() override { pPrint(1); }
     // Enter on a cell that is not being edited (where the window watches its grid).
     virtual void pEnterOnGrid() {}
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -105,6 +139,20 @@ protected:
     virtual void pAfterLastLine() {}
     // Removes the current line while issuing; the last gone, a blank one takes its place.
     void pDeleteRow();
+    // A line added after the others while issuing, with its line number and being edited; false when none.
+    bool fAppendLine();
+    // The current line's unit chosen among its item's two; false when none was chosen.
+    bool fPickLineUnit();
+    // What the current line holds, for which of its cells may be edited.
+    struct LineFacts
+    {
+        bool editing = false;
+        bool open = false;
+        bool named = false;
+        bool noBase = true;
+        bool confirmed = false;
+    };
+    LineFacts fLineFacts() const;
 
     // Each line with the fields given, a line not stored yet with DRecNo 0.
     QList<QVariantMap> fLineValues(const QStringList &fields) const;

@@ -314,20 +314,11 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
                                     {"ModifyTime", QStringLiteral("تاریخ ایجاد/ویرایش")}});
     (new QVBoxLayout(vListPage))->addWidget(MyDBGrid_ListHead);
 
-    AclInsert = fAddAction(
-        "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pAppendRow(); },
-        QKeySequence(Qt::CTRL | Qt::Key_N));
-    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] { pDeleteRow(); });
-    AclShowList = fAddAction(
-        "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
+    pAddLineActions(QStringLiteral("نمايش فرم انتخاب"), QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence());
     AclAllOk = fAddAction("AclAllOk", QStringLiteral("  تاييد همه  "), [this] { AclAllOkExecute(); });
     AclNoNeed = fAddAction("AclNoNeed", QStringLiteral("   عدم نياز   "), [this] { AclNoNeedExecute(); });
     AclNoOk = fAddAction("AclNoOk", QStringLiteral("   لغو تاييد   "), [this] { AclNoOkExecute(); });
-    AclPrinting->setText(QStringLiteral("چاپ"));
-    AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); },
-        QKeySequence(Qt::CTRL | Qt::Key_P));
-    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
+    pAddPrintActions(QStringLiteral("پیش نمایش چاپ"), QStringLiteral("طراحی چاپ"));
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
 
@@ -336,9 +327,7 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
                          AclInsert,   AclDel,          AclAllOk,      AclNoNeed,         AclNoOk,
                          AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFilter,
                          AclFirst,    AclBack,         AclNext,       AclLast,           AclExit});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addWidget(PageControl);
+    pLayOut({toolBar});
 
     ADO_Exportation.setSql(RqstRowsSql);
     vLineFields =
@@ -355,19 +344,8 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
 
 void TForm_Clr_RqstObject::pManageForm(bool Rqst)
 {
-    vRequest = Rqst;
     setWindowTitle(Rqst ? QStringLiteral("درخواست کالا") : QStringLiteral("تایید درخواست کالا"));
-    if (Rqst) {
-        pSetRight(Verb::New, 1231, QStringLiteral("ايجاد"));
-        pSetRight(Verb::Edit, 1232, QStringLiteral("ويرايش"));
-        pSetRight(Verb::Delete, 1233, QStringLiteral("حذف"));
-    } else {
-        pSetRight(Verb::Edit, 1373, QStringLiteral("تایید"));
-    }
-    AclNew->setVisible(Rqst);
-    AclDelete->setVisible(Rqst);
-    AclInsert->setVisible(Rqst);
-    AclDel->setVisible(Rqst);
+    pSetMode(Rqst, 1231, 1232, 1233, 1373, QStringLiteral("تایید"));
     for (QAction *action : {AclAllOk, AclNoNeed, AclNoOk})
         action->setVisible(!Rqst);
     Label_ConfDate->setVisible(!Rqst);
@@ -679,11 +657,7 @@ void TForm_Clr_RqstObject::pSelectCellar()
 
 void TForm_Clr_RqstObject::pAppendRow()
 {
-    if (!fEditing() || !vRequest) return;
-    ADO_Exportation.checkBrowseMode();
-    const int next = RqstPickers::fNextRow(ADO_Exportation);
-    ADO_Exportation.append();
-    ADO_Exportation.setValue(QStringLiteral("Row"), next);
+    if (!fAppendLine()) return;
     ADO_Exportation.setValue(QStringLiteral("IndexReceipt"), 0);
     ADO_Exportation.post();
     MyDBGrid_Exportation->SetSelectedIndex(rqCodeObject);
@@ -713,14 +687,7 @@ void TForm_Clr_RqstObject::pShowList()
     if (!fEditing() || !vRequest) return;
     const int column = MyDBGrid_Exportation->SelectedIndex();
     if (column == rqNameScruple) {
-        const auto unit =
-            RqstPickers::fPickUnit(this, ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
-        if (!unit) return;
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("RNScruple"), unit->recNo);
-        ADO_Exportation.setValue(QStringLiteral("NameScruple"), unit->name);
-        ADO_Exportation.post();
-        pManageBottom();
+        if (fPickLineUnit()) pManageBottom();
         return;
     }
     if (column != rqCodeObject && column != rqNameObject) return;

@@ -61,14 +61,9 @@ public:
     QLabel *Label_Unconfirmed;
     TMyEdit *MyEdit_CodeCellar;
     QToolButton *BitBtn_SelectCellar;
-    QAction *AclInsert;
-    QAction *AclDel;
-    QAction *AclShowList;
     QAction *AclAllOk;
     QAction *AclNoNeed;
     QAction *AclNoOk;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
     QAction *AclExportToExcell;
     QAction *AclFilter;
 
@@ -80,7 +75,6 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantMap fHeaderValues() override;
-    void AclPrintingExecute() override { pPrint(1); }
     // The fiscal year's requests of the issuers the user may see.
     void pReadHeaders() override;
     void pManageLock() override;
@@ -104,7 +98,7 @@ private:
     void AclNoNeedExecute();
     void AclNoOkExecute();
     // Print (1), preview (2) or design (3): the list on the list page, else the shown request.
-    void pPrint(int mode);
+    void pPrint(int mode) override;
     void pExport();
     // The advanced search: the list keeps the requests one of whose rows meets the condition built.
     void AclFilterExecute();
