@@ -145,6 +145,7 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     add(fLabel(QStringLiteral("وضــعـيـت :"), entry), {StaticText_DocumentState});
     vHeader.pFlow();
 
+    pCreateLinesGrid();
     pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
                                        {"Status", QStringLiteral("وضعيت")},
                                        {"CodeObject", QStringLiteral("کد خدمت")},
@@ -211,7 +212,7 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
 
     ADO_Exportation.setSql(QStringLiteral("SELECT r.* FROM dbo.Fun_Buy_OrderBuyRows(?) r"));
     connect(&ADO_Exportation, &QAbstractItemModel::modelReset, this, [this] { vLastKey = 0; });
-    MyDBGrid_Exportation->installEventFilter(this);
+    pMoveOnEnter();
     pBindDocument({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
                    MyEdit_CodeCostCenter, MyEdit_CodeProject, BitBtn_CostCenter, BitBtn_Project,
                    BitBtn_SelectApplicator},

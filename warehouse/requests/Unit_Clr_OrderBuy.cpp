@@ -174,6 +174,7 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     header->addWidget(new QLabel(QStringLiteral("وضــعـيـت :"), entry), 3, 5);
     header->addWidget(StaticText_State, 3, 6);
 
+    pCreateLinesGrid();
     pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
                                        {"KindOfName", QStringLiteral("نوع خرید")},
                                        {"Status", QStringLiteral("وضعيت")},
@@ -263,7 +264,7 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument
     pLayOut({toolBar, actions});
 
     ADO_Exportation.setSql(OrderBuyRowsSql);
-    MyDBGrid_Exportation->installEventFilter(this);
+    pMoveOnEnter();
     pBindDocument({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
                    MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_Title, BitBtn_CostCenter, BitBtn_Project,
                    BitBtn_Formal},

@@ -31,11 +31,21 @@ TForm_Clr_RqstDocument::TForm_Clr_RqstDocument(QWidget *parent) : TDocumentFormB
     vListPage->setObjectName(QStringLiteral("TabSheet_Head"));
     PageControl->addTab(vEntryPage, QStringLiteral("صدور سند"));
     PageControl->addTab(vListPage, QStringLiteral("ليست اسناد"));
-    MyDBGrid_Exportation = new TMyDBGrid(vEntryPage);
-    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
     MyDBGrid_ListHead = new TMyDBGrid(vListPage);
     MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
     MyDBGrid_ListHead->SetReadOnly(true);
+}
+
+void TForm_Clr_RqstDocument::pCreateLinesGrid()
+{
+    MyDBGrid_Exportation = new TMyDBGrid(vEntryPage);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+}
+
+void TForm_Clr_RqstDocument::pMoveOnEnter()
+{
+    vMoveOnEnter = true;
+    MyDBGrid_Exportation->installEventFilter(this);
 }
 
 TMyEdit *TForm_Clr_RqstDocument::fRqstEdit(const char *name, QWidget *parent, bool readOnly)
@@ -277,7 +287,7 @@ void TForm_Clr_RqstDocument::pAddOrderFilterItems(TForm_Main_Filter &filter, con
 bool TForm_Clr_RqstDocument::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter on a cell that is not being edited moves on as it does after an edit.
-    if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing() &&
+    if (vMoveOnEnter && watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing() &&
         MyDBGrid_Exportation->hasFocus()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -42,7 +42,7 @@ public:
     QVariantList vFilterValues;
 
     QTabWidget *PageControl;
-    TMyDBGrid *MyDBGrid_Exportation;
+    TMyDBGrid *MyDBGrid_Exportation = nullptr;
     TMyDBGrid *MyDBGrid_ListHead;
     QAction *AclInsert;
     QAction *AclDel;
@@ -67,7 +67,12 @@ protected:
     // The pages: the document and its lines, the list.
     QWidget *vEntryPage;
     QWidget *vListPage;
+    bool vMoveOnEnter = false;
 
+    // The lines' grid on the entry page, made where the window lays it (after its header, for the focus).
+    void pCreateLinesGrid();
+    // Enter on a cell that is not being edited moves on (pEnterOnGrid).
+    void pMoveOnEnter();
     // A header edit; a read-only one takes no focus.
     static TMyEdit *fRqstEdit(const char *name, QWidget *parent, bool readOnly = false);
     // The grid's columns (field, caption), in their order.
@@ -128,7 +133,7 @@ protected:
     // Print (1), preview (2) or design (3).
     virtual void pPrint(int mode) = 0;
     void AclPrintingExecute() override { pPrint(1); }
-    // Enter on a cell that is not being edited (where the window watches its grid).
+    // Enter on a cell that is not being edited, in a window that moves on with it.
     virtual void pEnterOnGrid() {}
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -241,6 +241,7 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocu
     header->addWidget(StaticText_EndRqst, 6, 3);
     header->addWidget(Panel_SaleBase, 7, 0, 1, 6);
 
+    pCreateLinesGrid();
     pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
                                        {"NameReceipt", QStringLiteral("وضعيت")},
                                        {"CodeObject", QStringLiteral("کد کالا")},
