@@ -961,19 +961,14 @@ QString TForm_Buy_OrderBuy::fExportTitle() const
 void TForm_Buy_OrderBuy::AclExportToExecute()
 {
     if (fEditing()) return;
-    RqstPickers::pExport(this, PageControl, &ADO_HeadDocument, MyDBGrid_ListDocument, &ADO_Exportation,
-                         MyDBGrid_Exportation, fExportTitle());
+    pExportTo(fExportTitle());
 }
 
 void TForm_Buy_OrderBuy::AclFilterExecute()
 {
-    if (fRunFilter([](TForm_Main_Filter &filter) {
-            // The rows keep services: the item of the filter is the row's service.
-            pAddOrderFilterItems(filter, QStringLiteral("کد,کد,عنوان"), QStringLiteral("d.RNService"),
-                                 QStringLiteral("خدمت"), QStringLiteral("Sal.Tbl_DefineService"),
-                                 QStringLiteral("RecNo,ServiceCode,ServiceName"));
-        }))
-        pReload(vRecNo);
+    // The rows keep services: the item of the filter is the row's service.
+    pOrderFilter(QStringLiteral("کد,کد,عنوان"), QStringLiteral("d.RNService"), QStringLiteral("خدمت"),
+                 QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("RecNo,ServiceCode,ServiceName"));
 }
 
 void TForm_Buy_OrderBuy::AclFullDesExecute()
@@ -990,12 +985,7 @@ void TForm_Buy_OrderBuy::AclAttachExecute()
 
 void pRegisterBuyRequestForms()
 {
-    Registry::pRegisterFormClass<TForm_Buy_OrderBuy>("TForm_Buy_OrderBuy");
-    Registry::pRegisterHook(QStringLiteral("TForm_Buy_OrderBuy.pManagerForm"), [](const QVariantList &a) {
-        if (auto *form = qobject_cast<TForm_Buy_OrderBuy *>(a.value(0).value<QObject *>()))
-            form->pManagerForm(a.value(1).toBool(), a.value(2).toString());
-        return QVariant();
-    });
+    pRegisterOrderForm<TForm_Buy_OrderBuy>("TForm_Buy_OrderBuy");
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(RequestPrintCode, QLatin1String(RequestTemplate),
                            QStringLiteral("درخواست خرید خدمات"));

@@ -810,8 +810,7 @@ void TForm_Clr_OrderBuy::pExport()
                           Label_DocumentDate->text() + MyEdit_DocumentDate->text() + QStringLiteral(" / ") +
                           QStringLiteral("مرکز مسئوليت :") + MyEdit_NameCostCenter->text() +
                           QStringLiteral(" / ") + QStringLiteral("فعالیت:") + MyEdit_NameProject->text();
-    RqstPickers::pExport(this, PageControl, &ADO_Head, MyDBGrid_ListHead, &ADO_Exportation,
-                         MyDBGrid_Exportation, title);
+    pExportTo(title);
 }
 
 void TForm_Clr_OrderBuy::AclImportExcelExecute()
@@ -827,20 +826,11 @@ void TForm_Clr_OrderBuy::AclImportExcelExecute()
 
 void TForm_Clr_OrderBuy::AclFilterExecute()
 {
-    if (fRunFilter([](TForm_Main_Filter &filter) {
-            pAddOrderFilterItems(filter, QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("d.RNObject"),
-                                 QStringLiteral("کالا"), QStringLiteral("Tbl_Clr_DefineObject"),
-                                 QStringLiteral("RecNo,CodeObject,NameObject"));
-        }))
-        pReload(vRecNo);
+    pOrderFilter(QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("d.RNObject"), QStringLiteral("کالا"),
+                 QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("RecNo,CodeObject,NameObject"));
 }
 
 void pRegisterOrderBuyForm()
 {
-    Registry::pRegisterFormClass<TForm_Clr_OrderBuy>("TForm_Clr_OrderBuy");
-    Registry::pRegisterHook(QStringLiteral("TForm_Clr_OrderBuy.pManagerForm"), [](const QVariantList &a) {
-        if (auto *form = qobject_cast<TForm_Clr_OrderBuy *>(a.value(0).value<QObject *>()))
-            form->pManagerForm(a.value(1).toBool(), a.value(2).toString());
-        return QVariant();
-    });
+    pRegisterOrderForm<TForm_Clr_OrderBuy>("TForm_Clr_OrderBuy");
 }

@@ -254,34 +254,39 @@ bool TForm_Clr_RqstDocument::fRunFilter(const std::function<void(TForm_Main_Filt
     }
 }
 
-void TForm_Clr_RqstDocument::pAddOrderFilterItems(TForm_Main_Filter &filter, const QString &captions)
+void TForm_Clr_RqstDocument::pOrderFilter(const QString &captions, const QString &field,
+                                          const QString &caption, const QString &table, const QString &fields)
 {
-    filter.pAddItemInt(QStringLiteral("h.DocumentNo"), QStringLiteral("شماره درخواست"));
-    filter.pAddItemDate(QStringLiteral("h.DocumentDate"), QStringLiteral("تاریخ درخواست"));
-    filter.pAddItemDate(QStringLiteral("h.NeedDate"), QStringLiteral("تاریخ نیاز"));
-    filter.pAddItemDate(QStringLiteral("h.ConfDate"), QStringLiteral("تاریخ تایید"));
-    filter.pAddItemCheck(QStringLiteral("h.IndexStatus"), QStringLiteral("وضعیت"),
-                         QStringLiteral("موقت,تایید,ابطال ,اختتام"), QStringLiteral("1,2,3,4"));
-    filter.pAddItemDBGrid(QStringLiteral("h.RefFormal"), QStringLiteral("درخواست کننده"),
-                          QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal In (2,3)"),
-                          QStringLiteral("RecNo,CodeFormal,NameFormal"), captions,
-                          QStringLiteral("0,80,200"));
-    filter.pAddItemDBGrid(QStringLiteral("d.DRefCostCenter"), QStringLiteral("مراکز مسئولیت"),
-                          QStringLiteral("Tbl_Acc_DefineCostCenter"), QString(),
-                          QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"), captions,
-                          QStringLiteral("0,80,200"));
-    filter.pAddItemDBGrid(QStringLiteral("d.DRefProject"), QStringLiteral("قرارداد / فعالیت"),
-                          QStringLiteral("Tbl_Acc_DefineProject"), QString(),
-                          QStringLiteral("RecNo,CodeProject,NameProject"), captions,
-                          QStringLiteral("0,80,200"));
+    if (!fRunFilter([&](TForm_Main_Filter &filter) {
+            filter.pAddItemInt(QStringLiteral("h.DocumentNo"), QStringLiteral("شماره درخواست"));
+            filter.pAddItemDate(QStringLiteral("h.DocumentDate"), QStringLiteral("تاریخ درخواست"));
+            filter.pAddItemDate(QStringLiteral("h.NeedDate"), QStringLiteral("تاریخ نیاز"));
+            filter.pAddItemDate(QStringLiteral("h.ConfDate"), QStringLiteral("تاریخ تایید"));
+            filter.pAddItemCheck(QStringLiteral("h.IndexStatus"), QStringLiteral("وضعیت"),
+                                 QStringLiteral("موقت,تایید,ابطال ,اختتام"), QStringLiteral("1,2,3,4"));
+            filter.pAddItemDBGrid(
+                QStringLiteral("h.RefFormal"), QStringLiteral("درخواست کننده"),
+                QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal In (2,3)"),
+                QStringLiteral("RecNo,CodeFormal,NameFormal"), captions, QStringLiteral("0,80,200"));
+            filter.pAddItemDBGrid(QStringLiteral("d.DRefCostCenter"), QStringLiteral("مراکز مسئولیت"),
+                                  QStringLiteral("Tbl_Acc_DefineCostCenter"), QString(),
+                                  QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"), captions,
+                                  QStringLiteral("0,80,200"));
+            filter.pAddItemDBGrid(QStringLiteral("d.DRefProject"), QStringLiteral("قرارداد / فعالیت"),
+                                  QStringLiteral("Tbl_Acc_DefineProject"), QString(),
+                                  QStringLiteral("RecNo,CodeProject,NameProject"), captions,
+                                  QStringLiteral("0,80,200"));
+            filter.pAddItemDBGrid(field, caption, table, QString(), fields, captions,
+                                  QStringLiteral("0,80,200"));
+        }))
+        return;
+    pReload(vRecNo);
 }
 
-void TForm_Clr_RqstDocument::pAddOrderFilterItems(TForm_Main_Filter &filter, const QString &captions,
-                                                  const QString &field, const QString &caption,
-                                                  const QString &table, const QString &fields)
+void TForm_Clr_RqstDocument::pExportTo(const QString &documentTitle)
 {
-    pAddOrderFilterItems(filter, captions);
-    filter.pAddItemDBGrid(field, caption, table, QString(), fields, captions, QStringLiteral("0,80,200"));
+    RqstPickers::pExport(this, PageControl, &ADO_Head, MyDBGrid_ListHead, &ADO_Exportation,
+                         MyDBGrid_Exportation, documentTitle);
 }
 
 bool TForm_Clr_RqstDocument::eventFilter(QObject *watched, QEvent *event)

@@ -8,6 +8,7 @@
 // rights and captions.
 
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "forms/DocumentFormBase.h"
 
 #include <QList>
@@ -114,12 +115,13 @@ protected:
     bool fOpenHeaders(QString sql, QVariantList values, const QString &filterSql, const QString &order);
     // The advanced search: the items the window offers; true when the user set a new condition.
     bool fRunFilter(const std::function<void(TForm_Main_Filter &)> &items);
-    // The header items of a purchase request's or order's search (h the header, d a line), the lists'
-    // column captions as given.
-    static void pAddOrderFilterItems(TForm_Main_Filter &filter, const QString &captions);
-    // The same with the lines' own item or service: its field, caption, table and the table's fields.
-    static void pAddOrderFilterItems(TForm_Main_Filter &filter, const QString &captions, const QString &field,
-                                     const QString &caption, const QString &table, const QString &fields);
+    // The advanced search of purchase requests or orders: the header's items (h) and the lines' (d) with the
+    // lines' own item or service (its field, caption, table and the table's fields), the lists' column
+    // captions as given; the list read again on a new condition.
+    void pOrderFilter(const QString &captions, const QString &field, const QString &caption,
+                      const QString &table, const QString &fields);
+    // The export of the list or the shown document's lines, titled as given.
+    void pExportTo(const QString &documentTitle);
 
     virtual void pManageLock() = 0;
     // The current line changed.
@@ -182,3 +184,16 @@ protected:
     // The long description: typed while issuing (typed), read-only otherwise.
     void pFullDes(QString &text, bool typed, const QString &title = QString());
 };
+
+// Registers a purchase request or order window by its class name, with its hook "<class>.pManagerForm"
+// (issuing, kind).
+template <class Form> void pRegisterOrderForm(const char *className)
+{
+    Registry::pRegisterFormClass<Form>(className);
+    Registry::pRegisterHook(QLatin1String(className) + QStringLiteral(".pManagerForm"),
+                            [](const QVariantList &a) {
+                                if (auto *form = qobject_cast<Form *>(a.value(0).value<QObject *>()))
+                                    form->pManagerForm(a.value(1).toBool(), a.value(2).toString());
+                                return QVariant();
+                            });
+}

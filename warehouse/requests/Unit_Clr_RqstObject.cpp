@@ -777,8 +777,7 @@ void TForm_Clr_RqstObject::pExport()
                     MyEdit_NameConsumer->text();
     if (!MyEdit_NameCostCenter->text().isEmpty())
         title += QStringLiteral(" / ") + Label_CostCenter->text() + MyEdit_NameCostCenter->text();
-    RqstPickers::pExport(this, PageControl, &ADO_Head, MyDBGrid_ListHead, &ADO_Exportation,
-                         MyDBGrid_Exportation, title);
+    pExportTo(title);
 }
 
 void TForm_Clr_RqstObject::AclFilterExecute()
