@@ -7,7 +7,6 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "documents/Unit_Clr_FullDes.h"
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
@@ -21,12 +20,10 @@
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 
-#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
@@ -52,31 +49,6 @@ const QString FilterSql = QStringLiteral(" AND EXISTS (SELECT 1 FROM dbo.Tbl_Buy
                                          " JOIN dbo.Tbl_Buy_DetailOrderBuy d ON d.Company = h.Company"
                                          " AND d.RefRecNo = h.RecNo WHERE h.RecNo = l.RecNo AND (%1))");
 
-// The row states' captions as the rows show them.
-QString fRowStateName(int state)
-{
-    switch (state) {
-    case 1:
-        return QStringLiteral("موقت");
-    case 2:
-        return QStringLiteral("تاييد");
-    case 3:
-        return QStringLiteral("ابطال");
-    case 4:
-        return QStringLiteral("اختتام");
-    default:
-        return {};
-    }
-}
-
-QString fQuantityText(const QVariant &value)
-{
-    const QString text = value.toString().remove(u',').trimmed();
-    if (text.isEmpty()) return {};
-    const std::optional<Money> number = Money::fromText(text);
-    return number ? fFormatNumber(*number) : text;
-}
-
 // A header lookup as the user types: a failure is told and finds nothing.
 RqstPickers::Found fLookup(const std::function<RqstPickers::Found()> &lookup)
 {
@@ -95,19 +67,15 @@ std::optional<Money> fQuantity(const QVariant &value)
 }
 } // namespace
 
-TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(parent)
+TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument(parent)
 {
     setObjectName(QStringLiteral("Form_Buy_OrderBuy"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("درخواست خرید خدمات"));
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    TabSheet_Detail = new QWidget(PageControl);
-    TabSheet_Detail->setObjectName(QStringLiteral("TabSheet_Detail"));
-    TabSheet_Head = new QWidget(PageControl);
-    TabSheet_Head->setObjectName(QStringLiteral("TabSheet_Head"));
-    PageControl->addTab(TabSheet_Detail, QStringLiteral("صدور سند"));
-    PageControl->addTab(TabSheet_Head, QStringLiteral("ليست اسناد"));
+    TabSheet_Detail = vEntryPage;
+    TabSheet_Head = vListPage;
+    MyDBGrid_ListDocument = MyDBGrid_ListHead;
+    MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
     QWidget *entry = TabSheet_Detail;
 
     MyEdit_DocumentNo = fEdit("MyEdit_DocumentNo", entry, edDigit);
@@ -177,27 +145,14 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     add(fLabel(QStringLiteral("وضــعـيـت :"), entry), {StaticText_DocumentState});
     vHeader.pFlow();
 
-    MyDBGrid_Exportation = new TMyDBGrid(entry);
-    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
-    const std::pair<const char *, QString> rowColumns[] = {{"Row", QStringLiteral("رديف")},
-                                                           {"Status", QStringLiteral("وضعيت")},
-                                                           {"CodeObject", QStringLiteral("کد خدمت")},
-                                                           {"NameObject", QStringLiteral("نام خدمت")},
-                                                           {"NameScruple", QStringLiteral("واحد سنجش")},
-                                                           {"RqstQty", QStringLiteral("مقدار درخواست")},
-                                                           {"CodeCostCenter", QStringLiteral("مرکز هزينه")},
-                                                           {"CodeProject", QStringLiteral("فعالیت")},
-                                                           {"Qty", QStringLiteral("مقدار تاييد")},
-                                                           {"Des", QStringLiteral("توضيحات")}};
-    for (const auto &[field, title] : rowColumns) {
-        TColumn *column = MyDBGrid_Exportation->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
+    pCreateLinesGrid();
+    pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
+                                       {"Status", QStringLiteral("وضعيت")},
+                                       {"CodeObject", QStringLiteral("کد خدمت")},
+                                       {"NameObject", QStringLiteral("نام خدمت")}});
+    pAddOrderLineColumns();
     for (int c : {ocStatus, ocCodeObject, ocNameObject, ocCodeCostCenter, ocCodeProject})
         MyDBGrid_Exportation->Columns().Items(c)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
-    MyDBGrid_Exportation->Columns().Items(ocRqstQty)->SetUseSaparator(true);
-    MyDBGrid_Exportation->Columns().Items(ocQty)->SetUseSaparator(true);
     // Under the rows: the current row's cost centre and activity.
     MyEdit_RowCostCenter = fNameBox("MyEdit_RowCostCenter", entry);
     MyEdit_RowProject = fNameBox("MyEdit_RowProject", entry);
@@ -212,57 +167,17 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     detail->addWidget(MyDBGrid_Exportation, 1);
     detail->addLayout(bottom);
 
-    MyDBGrid_ListDocument = new TMyDBGrid(TabSheet_Head);
-    MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
-    MyDBGrid_ListDocument->SetReadOnly(true);
-    MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
-    const std::pair<const char *, QString> listColumns[] = {
-        {"DocumentNo", QStringLiteral("شماره")},
-        {"DocumentDate", QStringLiteral("تاريخ")},
-        {"ConfDate", QStringLiteral("تاريخ تاييد")},
-        {"Status", QStringLiteral("وضعيت")},
-        {"CodeFormal", QStringLiteral("کد درخواست کننده")},
-        {"NameFormal", QStringLiteral("نام درخواست کننده")},
-        {"CodeCostCenter", QStringLiteral("کد مرکز مسئوليت")},
-        {"NameCostCenter", QStringLiteral("عنوان مرکز مسئوليت")},
-        {"CodeProject", QStringLiteral("کد پروژه")},
-        {"NameProject", QStringLiteral("عنوان پروژه")},
-        {"Issuant", QStringLiteral("صادر کننده")},
-        {"Seconder", QStringLiteral("تاييد کننده")},
-        {"Adverts", QStringLiteral("شماره درخواست")}};
-    for (const auto &[field, title] : listColumns) {
-        TColumn *c = MyDBGrid_ListDocument->Columns().Add();
-        c->SetFieldName(QLatin1String(field));
-        c->Title().SetCaption(title);
-    }
+    pAddOrderListColumns(false);
     // The request's own activity is listed by its code; its title is not.
     MyDBGrid_ListDocument->Columns().Items(9)->SetVisible(false);
-    CheckBox_Temp = new QCheckBox(QStringLiteral("موقت"), TabSheet_Head);
-    CheckBox_Conf = new QCheckBox(QStringLiteral("تاييد"), TabSheet_Head);
-    CheckBox_Cancel = new QCheckBox(QStringLiteral("ابطال"), TabSheet_Head);
-    CheckBox_Close = new QCheckBox(QStringLiteral("اختتام"), TabSheet_Head);
-    auto *states = new QHBoxLayout;
-    for (QCheckBox *box : {CheckBox_Temp, CheckBox_Conf, CheckBox_Cancel, CheckBox_Close}) {
-        states->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this] {
-            if (!fEditing()) pReload(vRecNo);
-        });
-    }
-    states->addStretch();
     auto *listLayout = new QVBoxLayout(TabSheet_Head);
-    listLayout->addLayout(states);
+    listLayout->addLayout(fStateBoxes());
     listLayout->addWidget(MyDBGrid_ListDocument, 1);
 
-    AclInsert = fAddAction(
-        "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { AclInsertExecute(); },
-        QKeySequence(Qt::ALT | Qt::Key_Insert));
+    pAddLineActions(QStringLiteral("نمايش ليست"), QKeySequence(Qt::ALT | Qt::Key_Insert),
+                    QKeySequence(Qt::ALT | Qt::Key_Delete));
     AclRelocation =
         fAddAction("AclRelocation", QStringLiteral("درج در سطر جاري"), [this] { AclRelocationExecute(); });
-    AclDel = fAddAction(
-        "AclDel", QStringLiteral("حذف سطر جاري"), [this] { AclDelExecute(); },
-        QKeySequence(Qt::ALT | Qt::Key_Delete));
-    AclShowList = fAddAction(
-        "AclShowList", QStringLiteral("نمايش ليست"), [this] { AclShowListExecute(); }, Qt::Key_F7);
     AclConfAll = fAddAction("AclConfAll", QStringLiteral("تاييد مقادير"), [this] {
         if (!fAccessDenied(QStringLiteral("تایید"), BuyOrderBuyData::RightConfirm)) pSetStatus(2);
     });
@@ -274,11 +189,7 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     });
     AclBTerminatDetail = fAddAction("AclBTerminatDetail", QStringLiteral("برگشت از اختتام دیتیل"),
                                     [this] { AclBTerminatDetailExecute(); });
-    AclPrinting->setText(QStringLiteral("چاپ"));
-    AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pConfPrint(2); },
-        QKeySequence(Qt::CTRL | Qt::Key_P));
-    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pConfPrint(3); });
+    pAddPrintActions(QStringLiteral("پيش نمايش"), QStringLiteral("طراحي"));
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
@@ -287,7 +198,6 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     AclBack->setText(QStringLiteral("درخواست قبلی"));
     AclNext->setText(QStringLiteral("درخواست بعدی"));
     AclLast->setText(QStringLiteral("آخرین درخواست"));
-    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { AclShowListExecute(); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
@@ -298,29 +208,15 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     rowsBar->setObjectName(QStringLiteral("ToolBar_Rows"));
     rowsBar->addActions({AclConfAll, AclReturnAll, AclCancelAll, AclInsert, AclRelocation, AclDel,
                          AclShowList, AclBTerminatDetail, AclFullDes, AclAttach});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addWidget(rowsBar);
-    layout->addWidget(PageControl);
+    pLayOut({toolBar, rowsBar});
 
     ADO_Exportation.setSql(QStringLiteral("SELECT r.* FROM dbo.Fun_Buy_OrderBuyRows(?) r"));
-    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] { pRowChanged(); });
     connect(&ADO_Exportation, &QAbstractItemModel::modelReset, this, [this] { vLastKey = 0; });
-    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
-                pCellEdited(MyDBGrid_Exportation->SelectedIndex(),
-                            hint == QAbstractItemDelegate::SubmitModelCache);
-            });
-    MyDBGrid_Exportation->installEventFilter(this);
-
-    addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
-                     MyEdit_CodeCostCenter, MyEdit_CodeProject, BitBtn_CostCenter, BitBtn_Project,
-                     BitBtn_SelectApplicator});
-    addBrowseControls({MyDBGrid_ListDocument, CheckBox_Temp, CheckBox_Conf, CheckBox_Cancel, CheckBox_Close});
-    vKeyFields = QStringList{QStringLiteral("RecNo")};
-    setDocument(&ADO_HeadDocument, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
-                QString());
-    MyDBGrid_ListDocument->SetDataSource(&ADO_HeadDocument);
+    pMoveOnEnter();
+    pBindDocument({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
+                   MyEdit_CodeCostCenter, MyEdit_CodeProject, BitBtn_CostCenter, BitBtn_Project,
+                   BitBtn_SelectApplicator},
+                  {MyDBGrid_ListDocument, CheckBox_Temp, CheckBox_Conf, CheckBox_Cancel, CheckBox_Close});
     connect(MyDBGrid_ListDocument, &QAbstractItemView::doubleClicked, this, [this] {
         vChosen = true;
         AclSearchExecute();
@@ -331,30 +227,19 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
         if (fEditing() && PageControl->currentWidget() != TabSheet_Detail)
             PageControl->setCurrentWidget(TabSheet_Detail);
     });
-    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
-    connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLock(); });
     // Within a 1366x768 screen with the task bar.
     resize(1250, 660);
 }
 
 void TForm_Buy_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
 {
-    vRequest = vRqst;
     // The window serves the service purchase requests only.
     vIndexDocument = QString::number(RequestKind);
     Q_UNUSED(vIndex)
     setWindowTitle(vRqst ? QStringLiteral("درخواست خرید خدمات") : QStringLiteral("تایید درخواست خرید خدمات"));
-    if (vRqst) {
-        pSetRight(Verb::New, BuyOrderBuyData::RightNew, QStringLiteral("ايجاد"));
-        pSetRight(Verb::Edit, BuyOrderBuyData::RightEdit, QStringLiteral("ويرايش"));
-        pSetRight(Verb::Delete, BuyOrderBuyData::RightDelete, QStringLiteral("حذف"));
-    } else {
-        pSetRight(Verb::Edit, BuyOrderBuyData::RightEdit, QStringLiteral("ويرايش"));
-    }
-    AclNew->setVisible(vRqst);
-    AclDelete->setVisible(vRqst);
-    for (QAction *action : {AclInsert, AclRelocation, AclDel})
-        action->setVisible(vRqst);
+    pSetMode(vRqst, BuyOrderBuyData::RightNew, BuyOrderBuyData::RightEdit, BuyOrderBuyData::RightDelete,
+             BuyOrderBuyData::RightEdit, QStringLiteral("ويرايش"));
+    AclRelocation->setVisible(vRqst);
     for (QAction *action : {AclConfAll, AclReturnAll, AclCancelAll, AclBTerminatDetail})
         action->setVisible(!vRqst);
     // The numbering of the kind in the fiscal year: automatic unless set otherwise, and its range.
@@ -371,59 +256,22 @@ void TForm_Buy_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
         pMsgSqlError(error);
     }
     MyEdit_DocumentNo->setStyleSheet(vAutoNumber ? QStringLiteral("background: #e0e0e0") : QString());
-    {
-        const QSignalBlocker b1(CheckBox_Temp), b2(CheckBox_Conf), b3(CheckBox_Cancel), b4(CheckBox_Close);
-        CheckBox_Temp->setChecked(true);
-        CheckBox_Conf->setChecked(vRqst);
-        CheckBox_Cancel->setChecked(vRqst);
-        CheckBox_Close->setChecked(false);
-    }
+    pTickOpeningStates();
     CADO_HeadDocument();
     AclSearchExecute();
 }
 
-QString TForm_Buy_OrderBuy::fStateName(int state)
-{
-    switch (state) {
-    case 1:
-        return QStringLiteral("موقت");
-    case 2:
-        return QStringLiteral("تایید");
-    case 3:
-        return QStringLiteral("ابطال");
-    case 4:
-        return QStringLiteral("اختتام");
-    default:
-        return {};
-    }
-}
-
 void TForm_Buy_OrderBuy::CADO_HeadDocument()
 {
-    QList<int> states{0};
-    const std::pair<QCheckBox *, int> boxes[] = {
-        {CheckBox_Temp, 1}, {CheckBox_Conf, 2}, {CheckBox_Cancel, 3}, {CheckBox_Close, 4}};
-    for (const auto &[box, state] : boxes)
-        if (box->isChecked()) states << state;
-    QVariantList values{Session.FiscalYearStart, fSqlIntArray(states)};
-    QString sql = QStringLiteral("SELECT l.* FROM dbo.Fun_Buy_OrderBuyList(?, ?::integer[]) l WHERE true");
-    if (!vFilterSql.isEmpty()) {
-        sql += FilterSql.arg(vFilterSql);
-        values += vFilterValues;
-    }
-    try {
-        ADO_HeadDocument.close();
-        ADO_HeadDocument.setSql(sql + QStringLiteral(" ORDER BY l.DocumentNo"), values);
-        ADO_HeadDocument.open();
-    } catch (const SqlError &error) {
-        ADO_HeadDocument.close();
-        pMsgSqlError(error);
-        // The list stays usable without the filter that failed.
-        if (!vFilterSql.isEmpty()) {
-            vFilterSql.clear();
-            vFilterValues.clear();
-            CADO_HeadDocument();
-        }
+    const QList<int> states = QList<int>{0} + fTickedStates();
+    // The list stays usable without a filter that failed.
+    if (!fOpenHeaders(
+            QStringLiteral("SELECT l.* FROM dbo.Fun_Buy_OrderBuyList(?, ?::integer[]) l WHERE true"),
+            {Session.FiscalYearStart, fSqlIntArray(states)}, FilterSql, QStringLiteral("l.DocumentNo")) &&
+        !vFilterSql.isEmpty()) {
+        vFilterSql.clear();
+        vFilterValues.clear();
+        CADO_HeadDocument();
     }
 }
 
@@ -495,7 +343,7 @@ void TForm_Buy_OrderBuy::AclClearExecute()
     MyEdit_NeedDate->setText(Session.TodaySolar);
     StaticText_Issuant->setText(Session.UserLoginName);
     StaticText_Seconder->clear();
-    StaticText_DocumentState->setText(fStateName(1));
+    StaticText_DocumentState->setText(fDocumentStateName(1));
     vFullDes.clear();
 }
 
@@ -651,19 +499,10 @@ bool TForm_Buy_OrderBuy::fErrorInsert()
 
 QList<QVariantMap> TForm_Buy_OrderBuy::fLines() const
 {
-    static const QStringList fields{
-        QStringLiteral("DRecNo"),         QStringLiteral("RecNoAdvert"), QStringLiteral("RNBarCode"),
-        QStringLiteral("RNObject"),       QStringLiteral("RNScruple"),   QStringLiteral("RqstQty"),
-        QStringLiteral("DRefCostCenter"), QStringLiteral("DRefProject"), QStringLiteral("Des")};
-    QList<QVariantMap> lines;
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
-        QVariantMap line;
-        for (const QString &field : fields)
-            line.insert(field, ADO_Exportation.valueAt(row, field));
-        if (line.value(QStringLiteral("DRecNo")).isNull()) line.insert(QStringLiteral("DRecNo"), 0);
-        lines << line;
-    }
-    return lines;
+    return fLineValues({QStringLiteral("DRecNo"), QStringLiteral("RecNoAdvert"), QStringLiteral("RNBarCode"),
+                        QStringLiteral("RNObject"), QStringLiteral("RNScruple"), QStringLiteral("RqstQty"),
+                        QStringLiteral("DRefCostCenter"), QStringLiteral("DRefProject"),
+                        QStringLiteral("Des")});
 }
 
 QList<QVariantMap> TForm_Buy_OrderBuy::fDecisionRows() const
@@ -700,19 +539,13 @@ QList<QVariantMap> TForm_Buy_OrderBuy::fDecisionRows() const
 void TForm_Buy_OrderBuy::pSave()
 {
     ADO_Exportation.checkBrowseMode();
-    BuyOrderBuyData::Saved saved;
-    try {
-        if (vRequest)
-            saved = BuyOrderBuyData::fSave(fHeaderValues(), fLines());
-        else
-            saved = BuyOrderBuyData::fDecide(vRecNo, MyEdit_ConfDate->text(), vAction, fDecisionRows());
-    } catch (const CellarDocumentRefused &refused) {
-        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
-        throw;
-    }
-    vRecNo = saved.RecNo;
-    vChosen = true;
-    pSetSavedKey(vRecNo);
+    pSaveThrough([this] {
+        vRecNo =
+            (vRequest ? BuyOrderBuyData::fSave(fHeaderValues(), fLines())
+                      : BuyOrderBuyData::fDecide(vRecNo, MyEdit_ConfDate->text(), vAction, fDecisionRows()))
+                .RecNo;
+        vChosen = true;
+    });
 }
 
 void TForm_Buy_OrderBuy::pDelete()
@@ -749,11 +582,7 @@ void TForm_Buy_OrderBuy::pManageLock()
 
 void TForm_Buy_OrderBuy::pManageListBox()
 {
-    const bool editing = fEditing();
-    const bool open = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty();
-    const bool named = open && !ADO_Exportation.asString(QStringLiteral("NameObject")).isEmpty();
-    const bool noBase = !open || ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt() == 0;
-    const bool confirmed = open && ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() == 2;
+    const auto [editing, open, named, noBase, confirmed] = fLineFacts();
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     for (int c = 0; c < columns.Count(); ++c) {
         bool editable = false;
@@ -784,7 +613,7 @@ void TForm_Buy_OrderBuy::pPutNewRow(int row)
     ADO_Exportation.setValue(QStringLiteral("Row"), row);
     ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
-    ADO_Exportation.setValue(QStringLiteral("Status"), fRowStateName(1));
+    ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(1));
     ADO_Exportation.post();
     vLastKey = key + 1;
 }
@@ -819,30 +648,13 @@ void TForm_Buy_OrderBuy::pRowChanged()
     pManageBottom();
 }
 
-bool TForm_Buy_OrderBuy::eventFilter(QObject *watched, QEvent *event)
+int TForm_Buy_OrderBuy::fNextLineColumn() const
 {
-    // Enter on a cell that is not being edited moves on as it does after an edit.
-    if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing()) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && MyDBGrid_Exportation->hasFocus()) {
-            ADO_Exportation.checkBrowseMode();
-            pJumpNextColumn();
-            return true;
-        }
-    }
-    return TDocumentFormBase::eventFilter(watched, event);
+    return vRequest ? ocCodeObject : ocQty;
 }
 
-void TForm_Buy_OrderBuy::pJumpNextColumn()
+void TForm_Buy_OrderBuy::pAfterLastLine()
 {
-    if (!fEditing() || ADO_Exportation.isEmpty()) return;
-    if (RqstPickers::fNextEditableColumn(MyDBGrid_Exportation)) return;
-    if (ADO_Exportation.recNo() < ADO_Exportation.recordCount()) {
-        ADO_Exportation.next();
-        MyDBGrid_Exportation->SetSelectedIndex(vRequest ? ocCodeObject : ocQty);
-        return;
-    }
-    // After the last row a request takes a new one, once the row passes its check.
     if (vRequest && !fErrorRow()) pAppendRow();
 }
 
@@ -903,10 +715,7 @@ void TForm_Buy_OrderBuy::AclRelocationExecute()
 
 void TForm_Buy_OrderBuy::AclDelExecute()
 {
-    if (!fEditing() || !vRequest || ADO_Exportation.isEmpty()) return;
-    RqstPickers::pDeleteRow(ADO_Exportation);
-    // The last row gone while editing: a blank one takes its place.
-    if (ADO_Exportation.isEmpty()) pAppendRow();
+    pDeleteRow();
 }
 
 bool TForm_Buy_OrderBuy::fFillService(const QString &text, bool byName)
@@ -951,22 +760,9 @@ void TForm_Buy_OrderBuy::pCellEdited(int column, bool enter)
                              byName))
                 MyDBGrid_Exportation->SetSelectedIndex(ocRqstQty);
         } else if (column == ocCodeCostCenter || column == ocCodeProject) {
-            const bool centre = column == ocCodeCostCenter;
-            const RqstPickers::Found found =
-                centre ? RqstPickers::fCostCenter(ADO_Exportation.asString(QStringLiteral("CodeCostCenter")))
-                       : RqstPickers::fProject(ADO_Exportation.asString(QStringLiteral("CodeProject")));
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(centre ? QStringLiteral("DRefCostCenter")
-                                            : QStringLiteral("DRefProject"),
-                                     found.recNo == 0 ? QVariant() : QVariant(found.recNo));
-            ADO_Exportation.setValue(
-                centre ? QStringLiteral("NameCostCenter") : QStringLiteral("NameProject"), found.name);
-            ADO_Exportation.post();
+            pLineCentreEdited(column == ocCodeCostCenter);
         } else if (column == ocRqstQty || column == ocQty) {
-            const QString field = column == ocRqstQty ? QStringLiteral("RqstQty") : QStringLiteral("Qty");
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(field, fQuantityText(ADO_Exportation.value(field)));
-            ADO_Exportation.post();
+            pFormatQuantity(column == ocRqstQty ? QStringLiteral("RqstQty") : QStringLiteral("Qty"), true);
         }
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -996,18 +792,12 @@ bool TForm_Buy_OrderBuy::fErrorRow()
     const bool noProject = ADO_Exportation.asString(QStringLiteral("CodeProject")).trimmed().isEmpty();
     if (noCentre || noProject) {
         ADO_Exportation.edit();
-        if (noCentre) {
-            ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"),
-                                     vRefCostCenter == 0 ? QVariant() : QVariant(vRefCostCenter));
-            ADO_Exportation.setValue(QStringLiteral("CodeCostCenter"), MyEdit_CodeCostCenter->text());
-            ADO_Exportation.setValue(QStringLiteral("NameCostCenter"), MyEdit_NameCostCenter->text());
-        }
-        if (noProject) {
-            ADO_Exportation.setValue(QStringLiteral("DRefProject"),
-                                     vRefProject == 0 ? QVariant() : QVariant(vRefProject));
-            ADO_Exportation.setValue(QStringLiteral("CodeProject"), MyEdit_CodeProject->text());
-            ADO_Exportation.setValue(QStringLiteral("NameProject"), MyEdit_NameProject->text());
-        }
+        if (noCentre)
+            pPutLineCentre(true, vRefCostCenter == 0 ? QVariant() : QVariant(vRefCostCenter),
+                           MyEdit_CodeCostCenter->text(), MyEdit_NameCostCenter->text());
+        if (noProject)
+            pPutLineCentre(false, vRefProject == 0 ? QVariant() : QVariant(vRefProject),
+                           MyEdit_CodeProject->text(), MyEdit_NameProject->text());
         ADO_Exportation.post();
     }
     return false;
@@ -1033,29 +823,13 @@ void TForm_Buy_OrderBuy::AclShowListExecute()
     if (!vRequest) {
         if (column != ocStatus) return;
         // The row's state: confirmed or cancelled.
-        TForm_MultiList list(this);
-        list.ColumnClear();
-        list.ColumnAdd(QStringLiteral("Status"), QStringLiteral("عنوان"), QStringLiteral("200"),
-                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-        list.FormInit(QStringLiteral("SELECT 2 AS RecNo, 'تاييد' AS Status UNION ALL SELECT 3, 'ابطال'"),
-                      QStringLiteral("وضعیت درخواست خرید کالا"), QString(), false, 0, 0, false, true);
-        list.ConfigForm(250);
-        if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-        pSetRowState(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+        if (const std::optional<int> state = fPickLineState(QStringLiteral("عنوان"))) pSetRowState(*state);
         return;
     }
     if (MyDBGrid_Exportation->Columns().Items(column)->ReadOnly()) return;
     if (column == ocCodeCostCenter || column == ocCodeProject) {
-        const QString code =
-            column == ocCodeCostCenter ? RqstPickers::fPickCostCenter(this) : RqstPickers::fPickProject(this);
-        if (code.isEmpty()) return;
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(column == ocCodeCostCenter ? QStringLiteral("CodeCostCenter")
-                                                            : QStringLiteral("CodeProject"),
-                                 code);
-        ADO_Exportation.post();
-        return pCellEdited(column);
+        if (fPickLineCentre(column == ocCodeCostCenter)) pCellEdited(column);
+        return;
     }
     if (column != ocCodeObject && column != ocNameObject) return;
     // Every service of the company is listed; an inactive one chosen is emptied again by its lookup.
@@ -1098,7 +872,7 @@ void TForm_Buy_OrderBuy::pSetRowState(int state)
     if (!fEditing() || vRequest || ADO_Exportation.isEmpty() || (state != 2 && state != 3)) return;
     ADO_Exportation.edit();
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
-    ADO_Exportation.setValue(QStringLiteral("Status"), fRowStateName(state));
+    ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(state));
     if (state == 3) {
         ADO_Exportation.setValue(QStringLiteral("Qty"), QVariant());
         ADO_Exportation.setValue(QStringLiteral("PriQty"), 0);
@@ -1117,12 +891,9 @@ void TForm_Buy_OrderBuy::pSetStatus(int state)
               : state == 3 ? QStringLiteral("cancel")
                            : QStringLiteral("return");
     const QScopedValueRollback<bool> moving(vMoving, true);
-    const int current = ADO_Exportation.recNo();
-    for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
-        ADO_Exportation.setRecNo(r);
-        ADO_Exportation.edit();
+    pEveryLine([&] {
         ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
-        ADO_Exportation.setValue(QStringLiteral("Status"), fRowStateName(state));
+        ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(state));
         ADO_Exportation.setValue(QStringLiteral("Qty"),
                                  state == 2 ? ADO_Exportation.value(QStringLiteral("RqstQty")) : QVariant());
         ADO_Exportation.setValue(QStringLiteral("PriQty"),
@@ -1131,9 +902,7 @@ void TForm_Buy_OrderBuy::pSetStatus(int state)
         ADO_Exportation.setValue(QStringLiteral("ForQty"),
                                  state == 2 ? ADO_Exportation.value(QStringLiteral("ForRqstQty"))
                                             : QVariant(0));
-        ADO_Exportation.post();
-    }
-    if (current >= 1 && current <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
+    });
     pManageListBox();
 }
 
@@ -1166,13 +935,8 @@ void TForm_Buy_OrderBuy::pPickApplicator()
 void TForm_Buy_OrderBuy::pConfPrint(int mode)
 {
     if (fEditing() || ADO_HeadDocument.isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
-    QList<int> keys{0};
-    const QList<int> selected = MyDBGrid_ListDocument->SelectedRows();
-    if (selected.size() >= 2)
-        for (int row : selected)
-            keys << ADO_HeadDocument.valueAt(row, QStringLiteral("RecNo")).toInt();
-    else
-        keys << ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    const QList<int> keys =
+        QList<int>{0} + fPrintKeys(ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt());
     try {
         DataSet rows;
         rows.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderBuyPrint(?::integer[])"),
@@ -1197,59 +961,20 @@ QString TForm_Buy_OrderBuy::fExportTitle() const
 void TForm_Buy_OrderBuy::AclExportToExecute()
 {
     if (fEditing()) return;
-    RqstPickers::pExport(this, PageControl, &ADO_HeadDocument, MyDBGrid_ListDocument, &ADO_Exportation,
-                         MyDBGrid_Exportation, fExportTitle());
+    pExportTo(fExportTitle());
 }
 
 void TForm_Buy_OrderBuy::AclFilterExecute()
 {
-    if (fEditing()) return;
-    try {
-        TForm_Main_Filter filter(this);
-        filter.pAddItemInt(QStringLiteral("h.DocumentNo"), QStringLiteral("شماره درخواست"));
-        filter.pAddItemDate(QStringLiteral("h.DocumentDate"), QStringLiteral("تاریخ درخواست"));
-        filter.pAddItemDate(QStringLiteral("h.NeedDate"), QStringLiteral("تاریخ نیاز"));
-        filter.pAddItemDate(QStringLiteral("h.ConfDate"), QStringLiteral("تاریخ تایید"));
-        filter.pAddItemCheck(QStringLiteral("h.IndexStatus"), QStringLiteral("وضعیت"),
-                             QStringLiteral("موقت,تایید,ابطال ,اختتام"), QStringLiteral("1,2,3,4"));
-        filter.pAddItemDBGrid(QStringLiteral("h.RefFormal"), QStringLiteral("درخواست کننده"),
-                              QStringLiteral("View_Acc_ListFormal"),
-                              QStringLiteral(" And StateFormal In (2,3)"),
-                              QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("کد,کد,عنوان"),
-                              QStringLiteral("0,80,200"));
-        filter.pAddItemDBGrid(QStringLiteral("d.DRefCostCenter"), QStringLiteral("مراکز مسئولیت"),
-                              QStringLiteral("Tbl_Acc_DefineCostCenter"), QString(),
-                              QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"),
-                              QStringLiteral("کد,کد,عنوان"), QStringLiteral("0,80,200"));
-        filter.pAddItemDBGrid(QStringLiteral("d.DRefProject"), QStringLiteral("قرارداد / فعالیت"),
-                              QStringLiteral("Tbl_Acc_DefineProject"), QString(),
-                              QStringLiteral("RecNo,CodeProject,NameProject"), QStringLiteral("کد,کد,عنوان"),
-                              QStringLiteral("0,80,200"));
-        // The rows keep services: the item of the filter is the row's service.
-        filter.pAddItemDBGrid(QStringLiteral("d.RNService"), QStringLiteral("خدمت"),
-                              QStringLiteral("Sal.Tbl_DefineService"), QString(),
-                              QStringLiteral("RecNo,ServiceCode,ServiceName"), QStringLiteral("کد,کد,عنوان"),
-                              QStringLiteral("0,80,200"));
-        if (filter.exec() != QDialog::Accepted) return;
-        const FilterClause clause = filter.fSQLTerm();
-        vFilterSql = clause.isEmpty() ? QString() : clause.sql.trimmed();
-        vFilterValues = clause.values;
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    pReload(vRecNo);
+    // The rows keep services: the item of the filter is the row's service.
+    pOrderFilter(QStringLiteral("کد,کد,عنوان"), QStringLiteral("d.RNService"), QStringLiteral("خدمت"),
+                 QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("RecNo,ServiceCode,ServiceName"));
 }
 
 void TForm_Buy_OrderBuy::AclFullDesExecute()
 {
-    const bool editing = fEditing();
-    TForm_Clr_FullDes form(this);
-    form.setWindowTitle(QStringLiteral("توضیحات درخواست خرید کالا"));
     // The confirmation writes nothing of the header but the decision: the text is typed while issuing.
-    const bool typed = editing && vRequest;
-    form.pManageForm(vFullDes, typed, 0, 0);
-    if (form.exec() == QDialog::Accepted && typed) vFullDes = form.fText();
+    pFullDes(vFullDes, fEditing() && vRequest, QStringLiteral("توضیحات درخواست خرید کالا"));
 }
 
 void TForm_Buy_OrderBuy::AclAttachExecute()
@@ -1260,12 +985,7 @@ void TForm_Buy_OrderBuy::AclAttachExecute()
 
 void pRegisterBuyRequestForms()
 {
-    Registry::pRegisterFormClass<TForm_Buy_OrderBuy>("TForm_Buy_OrderBuy");
-    Registry::pRegisterHook(QStringLiteral("TForm_Buy_OrderBuy.pManagerForm"), [](const QVariantList &a) {
-        if (auto *form = qobject_cast<TForm_Buy_OrderBuy *>(a.value(0).value<QObject *>()))
-            form->pManagerForm(a.value(1).toBool(), a.value(2).toString());
-        return QVariant();
-    });
+    pRegisterOrderForm<TForm_Buy_OrderBuy>("TForm_Buy_OrderBuy");
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(RequestPrintCode, QLatin1String(RequestTemplate),
                            QStringLiteral("درخواست خرید خدمات"));

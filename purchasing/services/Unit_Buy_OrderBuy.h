@@ -9,8 +9,7 @@
 // The data layer (BuyOrderBuyData) saves, decides and deletes; its server functions hold every rule for
 // every writer.
 
-#include "data/DataSet.h"
-#include "forms/DocumentFormBase.h"
+#include "requests/Unit_Clr_RqstDocument.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QHash>
@@ -18,14 +17,10 @@
 #include <QVariantMap>
 #include <functional>
 
-class QCheckBox;
 class QLabel;
-class QTabWidget;
 class QToolButton;
-class TMyDBGrid;
-class TMyEdit;
 
-class TForm_Buy_OrderBuy : public TDocumentFormBase
+class TForm_Buy_OrderBuy : public TForm_Clr_RqstDocument
 {
     Q_OBJECT
 
@@ -69,9 +64,7 @@ public:
     // A whole-request decision in confirmation mode: 2 confirm, 3 cancel, 1 back to temporary.
     void pSetStatus(int state);
     // A cell typed: the row completed by its column.
-    void pCellEdited(int column, bool enter = false);
-    // The next editable column of the row, else the next row's service code, else (request mode) a new row.
-    void pJumpNextColumn();
+    void pCellEdited(int column, bool enter = false) override;
     // The closed current row back to confirmed (right 1376).
     void AclBTerminatDetailExecute();
     // Print (1), preview (2) or design (3) of the requests chosen in the list, else the current one.
@@ -81,17 +74,14 @@ public:
     void AclFullDesExecute();
     void AclAttachExecute();
     // The list again, on the request given when it is still listed.
-    void pReload(int recNo);
+    void pReload(int recNo) override;
     // The export's title on the entry page.
     QString fExportTitle() const;
-    static QString fStateName(int state);
 
-    bool vRequest = true;
     QString vIndexDocument = QStringLiteral("1171");
     bool vAutoNumber = true;
     int vStartNumber = 0;
     int vEndNumber = 0;
-    int vRecNo = 0;
     int vRefFormal = 0;
     int vRefCostCenter = 0;
     int vRefProject = 0;
@@ -103,12 +93,10 @@ public:
     // A request counts as chosen once the user moved in the list, double-clicked it or saved.
     bool vChosen = false;
     QString vFullDes;
-    QString vFilterSql;
-    QVariantList vFilterValues;
 
-    DataSet ADO_HeadDocument;
-    DataSet ADO_Exportation;
-    QTabWidget *PageControl;
+    // The list and its grid under this window's own names.
+    DataSet &ADO_HeadDocument = ADO_Head;
+    TMyDBGrid *MyDBGrid_ListDocument;
     QWidget *TabSheet_Detail;
     QWidget *TabSheet_Head;
     TMyEdit *MyEdit_DocumentNo;
@@ -131,24 +119,13 @@ public:
     QLabel *StaticText_Issuant;
     QLabel *StaticText_Seconder;
     QLabel *StaticText_DocumentState;
-    TMyDBGrid *MyDBGrid_Exportation;
     TMyEdit *MyEdit_RowCostCenter;
     TMyEdit *MyEdit_RowProject;
-    TMyDBGrid *MyDBGrid_ListDocument;
-    QCheckBox *CheckBox_Temp;
-    QCheckBox *CheckBox_Conf;
-    QCheckBox *CheckBox_Cancel;
-    QCheckBox *CheckBox_Close;
-    QAction *AclInsert;
     QAction *AclRelocation;
-    QAction *AclDel;
-    QAction *AclShowList;
     QAction *AclConfAll;
     QAction *AclReturnAll;
     QAction *AclCancelAll;
     QAction *AclBTerminatDetail;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
     QAction *AclExportTo;
     QAction *AclFilter;
     QAction *AclFullDes;
@@ -161,7 +138,6 @@ protected:
     void AclNewExecute() override;
     void AclEditExecute() override;
     void AclDeleteExecute() override;
-    void AclPrintingExecute() override { pConfPrint(1); }
     // Moving in the list chooses the request it lands on.
     void AclFirstExecute() override;
     void AclBackExecute() override;
@@ -171,16 +147,25 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantMap fHeaderValues() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void pReadHeaders() override { CADO_HeadDocument(); }
+    void pManageLock() override;
+    void pLineChanged() override { pRowChanged(); }
+    void pShowList() override { AclShowListExecute(); }
+    void pAppendRow() override;
+    void pInsertLine() override { AclInsertExecute(); }
+    void pPrint(int mode) override { pConfPrint(mode); }
+    void pEnterOnGrid() override { pJumpNextColumn(); }
+    // The next row's service code (its confirmed quantity in confirmation mode); after the last row a
+    // request takes a new one once the row passes its check.
+    int fNextLineColumn() const override;
+    void pAfterLastLine() override;
 
 private:
     // A move in the list; the request it leaves the list on is shown when none was chosen before.
     void pMoveChosen(const std::function<void()> &move);
     void CADO_HeadDocument();
-    void pManageLock();
     void pManageListBox();
     void pManageBottom();
-    void pAppendRow();
     void pPutNewRow(int row);
     // The current row changed: while a request is entered, the row left must pass its check.
     void pRowChanged();

@@ -8,7 +8,6 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "documents/Unit_Clr_FullDes.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_AttachFile.h"
@@ -23,13 +22,10 @@
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
-#include <QAbstractItemDelegate>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -84,52 +80,30 @@ enum OrderBuyColumn
 
 // The kind of purchase of a line, by KindOfService.
 const QStringList KindNames{QString(), QStringLiteral("کالا"), QStringLiteral("خدمات")};
-const QStringList LineStates{QString(), QStringLiteral("موقت"), QStringLiteral("تاييد"),
-                             QStringLiteral("ابطال"), QStringLiteral("اختتام")};
 
-TMyEdit *fOrderEdit(const char *name, QWidget *parent, bool readOnly = false)
-{
-    auto *edit = new TMyEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    if (readOnly) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-    }
-    return edit;
-}
-
-QString fQuantityText(const QVariant &value)
-{
-    const QString text = value.toString().remove(u',');
-    return text.isEmpty() ? QString() : fFormatNumber(Money::fromText(text).value_or(Money()));
-}
 } // namespace
 
-TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(parent)
+TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TForm_Clr_RqstDocument(parent)
 {
     setObjectName(QStringLiteral("Form_Clr_OrderBuy"));
-    PageControl = new QTabWidget(this);
-    auto *entry = new QWidget(PageControl);
-    auto *list = new QWidget(PageControl);
-    PageControl->addTab(entry, QStringLiteral("صدور سند"));
-    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
+    QWidget *entry = vEntryPage;
 
-    MyEdit_DocumentNo = fOrderEdit("MyEdit_DocumentNo", entry);
+    MyEdit_DocumentNo = fRqstEdit("MyEdit_DocumentNo", entry);
     MyEdit_DocumentNo->SetEditMode(edDigit);
     MyEdit_DocumentNo->setMaximumWidth(120);
-    MyEdit_DocumentDate = fOrderEdit("MyEdit_DocumentDate", entry);
+    MyEdit_DocumentDate = fRqstEdit("MyEdit_DocumentDate", entry);
     MyEdit_DocumentDate->SetEditMode(edShamsiDate);
-    MyEdit_NeedDate = fOrderEdit("MyEdit_NeedDate", entry);
+    MyEdit_NeedDate = fRqstEdit("MyEdit_NeedDate", entry);
     MyEdit_NeedDate->SetEditMode(edShamsiDate);
-    MyEdit_ConfDate = fOrderEdit("MyEdit_ConfDate", entry);
+    MyEdit_ConfDate = fRqstEdit("MyEdit_ConfDate", entry);
     MyEdit_ConfDate->SetEditMode(edShamsiDate);
-    MyEdit_CodeCostCenter = fOrderEdit("MyEdit_CodeCostCenter", entry);
-    MyEdit_NameCostCenter = fOrderEdit("MyEdit_NameCostCenter", entry, true);
-    MyEdit_CodeProject = fOrderEdit("MyEdit_CodeProject", entry);
-    MyEdit_NameProject = fOrderEdit("MyEdit_NameProject", entry, true);
-    MyEdit_CodeFormal = fOrderEdit("MyEdit_CodeFormal", entry, true);
-    MyEdit_NameFormal = fOrderEdit("MyEdit_NameFormal", entry, true);
-    MyEdit_Title = fOrderEdit("MyEdit_Title", entry);
+    MyEdit_CodeCostCenter = fRqstEdit("MyEdit_CodeCostCenter", entry);
+    MyEdit_NameCostCenter = fRqstEdit("MyEdit_NameCostCenter", entry, true);
+    MyEdit_CodeProject = fRqstEdit("MyEdit_CodeProject", entry);
+    MyEdit_NameProject = fRqstEdit("MyEdit_NameProject", entry, true);
+    MyEdit_CodeFormal = fRqstEdit("MyEdit_CodeFormal", entry, true);
+    MyEdit_NameFormal = fRqstEdit("MyEdit_NameFormal", entry, true);
+    MyEdit_Title = fRqstEdit("MyEdit_Title", entry);
     BitBtn_CostCenter = fPickerButton("BitBtn_CostCenter", entry);
     BitBtn_Project = fPickerButton("BitBtn_Project", entry);
     BitBtn_Formal = fPickerButton("BitBtn_Formal", entry);
@@ -200,28 +174,15 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     header->addWidget(new QLabel(QStringLiteral("وضــعـيـت :"), entry), 3, 5);
     header->addWidget(StaticText_State, 3, 6);
 
-    MyDBGrid_Exportation = new TMyDBGrid(entry);
-    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
-    const std::pair<const char *, QString> rowColumns[] = {{"Row", QStringLiteral("رديف")},
-                                                           {"KindOfName", QStringLiteral("نوع خرید")},
-                                                           {"Status", QStringLiteral("وضعيت")},
-                                                           {"AdvertNo", QString()},
-                                                           {"BarCode", QStringLiteral("بارکد")},
-                                                           {"CodeObject", QStringLiteral("کد کالا")},
-                                                           {"NameObject", QStringLiteral("نام کالا")},
-                                                           {"NameScruple", QStringLiteral("واحد سنجش")},
-                                                           {"RqstQty", QStringLiteral("مقدار درخواست")},
-                                                           {"CodeCostCenter", QStringLiteral("مرکز هزينه")},
-                                                           {"CodeProject", QStringLiteral("فعالیت")},
-                                                           {"Qty", QStringLiteral("مقدار تاييد")},
-                                                           {"Des", QStringLiteral("توضيحات")}};
-    for (const auto &[field, title] : rowColumns) {
-        TColumn *column = MyDBGrid_Exportation->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
-    MyDBGrid_Exportation->Columns().Items(obRqstQty)->SetUseSaparator(true);
-    MyDBGrid_Exportation->Columns().Items(obQty)->SetUseSaparator(true);
+    pCreateLinesGrid();
+    pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
+                                       {"KindOfName", QStringLiteral("نوع خرید")},
+                                       {"Status", QStringLiteral("وضعيت")},
+                                       {"AdvertNo", QString()},
+                                       {"BarCode", QStringLiteral("بارکد")},
+                                       {"CodeObject", QStringLiteral("کد کالا")},
+                                       {"NameObject", QStringLiteral("نام کالا")}});
+    pAddOrderLineColumns();
 
     // The stock situation: stock + confirmed requests + in transit - warehouse requests = shortage.
     Panel_Stock = new QWidget(entry);
@@ -264,52 +225,12 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
     entryLayout->addWidget(Panel_Stock);
 
-    MyDBGrid_ListHead = new TMyDBGrid(list);
-    MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
-    MyDBGrid_ListHead->SetReadOnly(true);
-    MyDBGrid_ListHead->SetOptions(MyDBGrid_ListHead->Options() | dgMultiSelect);
-    const std::pair<const char *, QString> listColumns[] = {
-        {"DocumentNo", QStringLiteral("شماره")},
-        {"DocumentDate", QStringLiteral("تاريخ")},
-        {"Title", QStringLiteral("عنوان درخواست")},
-        {"ConfDate", QStringLiteral("تاريخ تاييد")},
-        {"Status", QStringLiteral("وضعيت")},
-        {"CodeFormal", QStringLiteral("کد درخواست کننده")},
-        {"NameFormal", QStringLiteral("نام درخواست کننده")},
-        {"CodeCostCenter", QStringLiteral("کد مرکز مسئوليت")},
-        {"NameCostCenter", QStringLiteral("عنوان مرکز مسئوليت")},
-        {"CodeProject", QStringLiteral("کد پروژه")},
-        {"NameProject", QStringLiteral("عنوان پروژه")},
-        {"Issuant", QStringLiteral("صادر کننده")},
-        {"Seconder", QStringLiteral("تاييد کننده")},
-        {"Adverts", QStringLiteral("شماره درخواست")}};
-    for (const auto &[field, title] : listColumns) {
-        TColumn *c = MyDBGrid_ListHead->Columns().Add();
-        c->SetFieldName(QLatin1String(field));
-        c->Title().SetCaption(title);
-    }
-    CheckBox_Temp = new QCheckBox(QStringLiteral("موقت"), list);
-    CheckBox_Conf = new QCheckBox(QStringLiteral("تاييد"), list);
-    CheckBox_Cancel = new QCheckBox(QStringLiteral("ابطال"), list);
-    CheckBox_Close = new QCheckBox(QStringLiteral("اختتام"), list);
-    auto *states = new QHBoxLayout;
-    for (QCheckBox *box : {CheckBox_Temp, CheckBox_Conf, CheckBox_Cancel, CheckBox_Close}) {
-        states->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this] {
-            if (!fEditing()) pReload(vRecNo);
-        });
-    }
-    states->addStretch();
-    auto *listLayout = new QVBoxLayout(list);
+    pAddOrderListColumns(true);
+    auto *listLayout = new QVBoxLayout(vListPage);
     listLayout->addWidget(MyDBGrid_ListHead, 1);
-    listLayout->addLayout(states);
+    listLayout->addLayout(fStateBoxes());
 
-    AclInsert = fAddAction(
-        "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pAppendRow(); },
-        QKeySequence(Qt::CTRL | Qt::Key_N));
-    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] { pDeleteRow(); });
-    AclShowList = fAddAction(
-        "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
+    pAddLineActions(QStringLiteral("نمايش فرم انتخاب"), QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence());
     AclConfirmAll = fAddAction("AclConfirmAll", QStringLiteral("تاييد مقادير"), [this] {
         if (!fAccessDenied(QStringLiteral("تایید"), vIndexDocument == 1165 ? 1375 : 1378)) pSetAllLines(2);
     });
@@ -323,18 +244,13 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     AclCloseLine = fAddAction("AclCloseLine", QStringLiteral("اختتام سطر"), [this] { pCloseLine(false); });
     AclReopenLine =
         fAddAction("AclReopenLine", QStringLiteral("برگشت سطر از اختتام"), [this] { pCloseLine(true); });
-    AclPrinting->setText(QStringLiteral("چاپ"));
-    AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); },
-        QKeySequence(Qt::CTRL | Qt::Key_P));
-    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
+    pAddPrintActions(QStringLiteral("پیش نمایش چاپ"), QStringLiteral("طراحی چاپ"));
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
     AclImportExcel =
         fAddAction("AclImportExcel", QStringLiteral("ورودي از اکسل"), [this] { AclImportExcelExecute(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
     AclAttach = fAddAction("AclAttach", QStringLiteral("ضميمه"), [this] { AclAttachExecute(); });
-    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclPrinting,
@@ -345,40 +261,21 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     auto *actions = new QToolBar(this);
     actions->addActions({AclConfirmAll, AclUndoConfirm, AclCancelRqst, AclClose, AclCloseLine, AclReopenLine,
                          AclImportExcel, AclFilter, AclFullDes, AclAttach});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addWidget(actions);
-    layout->addWidget(PageControl);
+    pLayOut({toolBar, actions});
 
     ADO_Exportation.setSql(OrderBuyRowsSql);
-    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
-        pApplyEditable();
-        pManageBottom();
-    });
-    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
-                pCellEdited(MyDBGrid_Exportation->SelectedIndex(),
-                            hint == QAbstractItemDelegate::SubmitModelCache);
-            });
-    MyDBGrid_Exportation->installEventFilter(this);
-
-    addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
-                     MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_Title, BitBtn_CostCenter,
-                     BitBtn_Project, BitBtn_Formal});
-    addBrowseControls({MyDBGrid_ListHead});
-    vKeyFields = QStringList{QStringLiteral("RecNo")};
-    setDocument(&ADO_Head, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"), QString());
-    MyDBGrid_ListHead->SetDataSource(&ADO_Head);
+    pMoveOnEnter();
+    pBindDocument({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
+                   MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_Title, BitBtn_CostCenter, BitBtn_Project,
+                   BitBtn_Formal},
+                  {MyDBGrid_ListHead});
     connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
-    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
-    connect(&ADO_Head, &DataSet::currentChanged, this, [this] { pManageLock(); });
     resize(1200, 680);
 }
 
 void TForm_Clr_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
 {
-    vRequest = vRqst;
     vIndexDocument = vIndex.toInt() == 1166 ? 1166 : 1165;
     const bool order = vIndexDocument == 1166;
     setWindowTitle(order
@@ -390,17 +287,8 @@ void TForm_Clr_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
         .Items(obAdvertNo)
         ->Title()
         .SetCaption(order ? QStringLiteral("درخواست خرید کالا") : QStringLiteral("درخواست کالا از انبار"));
-    if (vRqst) {
-        pSetRight(Verb::New, order ? 1350 : 1341, QStringLiteral("ايجاد"));
-        pSetRight(Verb::Edit, order ? 1351 : 1342, QStringLiteral("ويرايش"));
-        pSetRight(Verb::Delete, order ? 1352 : 1343, QStringLiteral("حذف"));
-    } else {
-        pSetRight(Verb::Edit, order ? 1377 : 1374, QStringLiteral("ويرايش"));
-    }
-    AclNew->setVisible(vRqst);
-    AclDelete->setVisible(vRqst);
-    AclInsert->setVisible(vRqst);
-    AclDel->setVisible(vRqst);
+    pSetMode(vRqst, order ? 1350 : 1341, order ? 1351 : 1342, order ? 1352 : 1343, order ? 1377 : 1374,
+             QStringLiteral("ويرايش"));
     for (QAction *action : {AclConfirmAll, AclUndoConfirm, AclCancelRqst})
         action->setVisible(!vRqst);
     for (QAction *action : {AclClose, AclCloseLine, AclReopenLine})
@@ -411,13 +299,7 @@ void TForm_Clr_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
     for (int i : {4, 5, 6, 7})
         listColumns.Items(i)->SetVisible(!order);
     listColumns.Items(10)->SetVisible(order);
-    {
-        const QSignalBlocker b1(CheckBox_Temp), b2(CheckBox_Conf), b3(CheckBox_Cancel), b4(CheckBox_Close);
-        CheckBox_Temp->setChecked(true);
-        CheckBox_Conf->setChecked(vRqst);
-        CheckBox_Cancel->setChecked(vRqst);
-        CheckBox_Close->setChecked(false);
-    }
+    pTickOpeningStates();
     CheckBox_Close->setVisible(order);
     pReadHeaders();
     ADO_Head.last();
@@ -427,30 +309,11 @@ void TForm_Clr_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
 void TForm_Clr_OrderBuy::pReadHeaders()
 {
     QStringList states;
-    const std::pair<QCheckBox *, int> boxes[] = {
-        {CheckBox_Temp, 1}, {CheckBox_Conf, 2}, {CheckBox_Cancel, 3}, {CheckBox_Close, 4}};
-    for (const auto &[box, state] : boxes)
-        if (box->isChecked()) states << QString::number(state);
-    try {
-        ADO_Head.close();
-        QVariantList values{Session.CompanyCode, Session.FiscalYearStart, vIndexDocument, states.join(u',')};
-        QString sql = OrderBuyHeadSql;
-        if (!vFilterSql.isEmpty()) {
-            sql += OrderBuyFilterSql.arg(vFilterSql);
-            values += vFilterValues;
-        }
-        ADO_Head.setSql(sql + QStringLiteral(" ORDER BY h.DocumentNo"), values);
-        ADO_Head.open();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Clr_OrderBuy::pReload(int recNo)
-{
-    pReadHeaders();
-    if (recNo == 0 || !ADO_Head.locate({QStringLiteral("RecNo")}, {recNo})) ADO_Head.last();
-    AclSearchExecute();
+    for (int state : fTickedStates())
+        states << QString::number(state);
+    fOpenHeaders(OrderBuyHeadSql,
+                 {Session.CompanyCode, Session.FiscalYearStart, vIndexDocument, states.join(u',')},
+                 OrderBuyFilterSql, QStringLiteral("h.DocumentNo"));
 }
 
 QVariantMap TForm_Clr_OrderBuy::fHeaderValues()
@@ -542,28 +405,16 @@ void TForm_Clr_OrderBuy::AclEditExecute()
 void TForm_Clr_OrderBuy::pSave()
 {
     ADO_Exportation.checkBrowseMode();
-    const QStringList fields = vRequest
-                                   ? QStringList{QStringLiteral("DRecNo"),
-                                                 QStringLiteral("RecNoAdvert"),
-                                                 QStringLiteral("RNBarCode"),
-                                                 QStringLiteral("KindOfService"),
-                                                 QStringLiteral("RNObject"),
-                                                 QStringLiteral("RNScruple"),
-                                                 QStringLiteral("RqstQty"),
-                                                 QStringLiteral("DRefCostCenter"),
-                                                 QStringLiteral("DRefProject"),
-                                                 QStringLiteral("Des")}
-                                   : QStringList{QStringLiteral("DRecNo"), QStringLiteral("DIndexStatus"),
-                                                 QStringLiteral("Qty"), QStringLiteral("Des")};
-    QList<QVariantMap> lines;
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
-        QVariantMap line;
-        for (const QString &field : fields)
-            line.insert(field, ADO_Exportation.valueAt(row, field));
-        if (line.value(QStringLiteral("DRecNo")).isNull()) line.insert(QStringLiteral("DRecNo"), 0);
-        lines << line;
-    }
-    try {
+    const QStringList fields =
+        vRequest ? QStringList{QStringLiteral("DRecNo"),      QStringLiteral("RecNoAdvert"),
+                               QStringLiteral("RNBarCode"),   QStringLiteral("KindOfService"),
+                               QStringLiteral("RNObject"),    QStringLiteral("RNScruple"),
+                               QStringLiteral("RqstQty"),     QStringLiteral("DRefCostCenter"),
+                               QStringLiteral("DRefProject"), QStringLiteral("Des")}
+                 : QStringList{QStringLiteral("DRecNo"), QStringLiteral("DIndexStatus"),
+                               QStringLiteral("Qty"), QStringLiteral("Des")};
+    const QList<QVariantMap> lines = fLineValues(fields);
+    pSaveThrough([&] {
         if (vRequest) {
             QVariantMap header = fHeaderValues();
             header.insert(QStringLiteral("RecNo"), vNew ? 0 : vRecNo);
@@ -571,11 +422,7 @@ void TForm_Clr_OrderBuy::pSave()
         } else {
             OrderBuyData::pConfirm(vRecNo, vIndexDocument, vVersion, vState, MyEdit_ConfDate->text(), lines);
         }
-    } catch (const CellarDocumentRefused &refused) {
-        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
-        throw;
-    }
-    pSetSavedKey(vRecNo);
+    });
 }
 
 void TForm_Clr_OrderBuy::pDelete()
@@ -613,11 +460,7 @@ void TForm_Clr_OrderBuy::pManageLock()
 
 void TForm_Clr_OrderBuy::pApplyEditable()
 {
-    const bool editing = fEditing();
-    const bool open = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty();
-    const bool hasItem = open && !ADO_Exportation.asString(QStringLiteral("NameObject")).isEmpty();
-    const bool noSource = !open || ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt() == 0;
-    const bool confirmed = open && ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() == 2;
+    const auto [editing, open, hasItem, noSource, confirmed] = fLineFacts();
     const bool service = fServiceLine();
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     for (int i = 0; i < columns.Count(); ++i) {
@@ -637,10 +480,7 @@ void TForm_Clr_OrderBuy::pApplyEditable()
 
 void TForm_Clr_OrderBuy::AclFullDesExecute()
 {
-    const bool issuing = fEditing() && vRequest;
-    TForm_Clr_FullDes form(this);
-    form.pManageForm(vFullDes, issuing, 0, 0);
-    if (form.exec() == QDialog::Accepted && issuing) vFullDes = form.fText();
+    pFullDes(vFullDes, fEditing() && vRequest);
 }
 
 void TForm_Clr_OrderBuy::AclAttachExecute()
@@ -679,14 +519,10 @@ void TForm_Clr_OrderBuy::pManageBottom()
 
 void TForm_Clr_OrderBuy::pAppendRow()
 {
-    if (!fEditing() || !vRequest) return;
-    ADO_Exportation.checkBrowseMode();
-    const int next = RqstPickers::fNextRow(ADO_Exportation);
-    ADO_Exportation.append();
-    ADO_Exportation.setValue(QStringLiteral("Row"), next);
+    if (!fAppendLine()) return;
     ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
-    ADO_Exportation.setValue(QStringLiteral("Status"), LineStates[1]);
+    ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(1));
     ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
     ADO_Exportation.setValue(QStringLiteral("KindOfName"), KindNames[1]);
     ADO_Exportation.post();
@@ -709,46 +545,33 @@ void TForm_Clr_OrderBuy::pSetKind(int kind)
     ADO_Exportation.setValue(QStringLiteral("KindOfName"), KindNames[kind]);
     // An item's key is no service's: the line is entered again.
     if (changed)
-        for (const char *field : {"RNObject", "CodeObject", "NameObject", "RNScruple", "NameScruple", "PriScruple",
-                                  "ForScruple", "Each", "Equal", "RNBarCode", "BarCode"})
+        for (const char *field : {"RNObject", "CodeObject", "NameObject", "RNScruple", "NameScruple",
+                                  "PriScruple", "ForScruple", "Each", "Equal", "RNBarCode", "BarCode"})
             ADO_Exportation.setValue(QLatin1String(field), QVariant());
     ADO_Exportation.post();
     pApplyEditable();
     pManageBottom();
 }
 
-void TForm_Clr_OrderBuy::pDeleteRow()
+void TForm_Clr_OrderBuy::pLineChanged()
 {
-    if (!fEditing() || !vRequest || ADO_Exportation.isEmpty()) return;
-    RqstPickers::pDeleteRow(ADO_Exportation);
-    if (ADO_Exportation.isEmpty()) pAppendRow();
+    pApplyEditable();
+    pManageBottom();
 }
 
-bool TForm_Clr_OrderBuy::eventFilter(QObject *watched, QEvent *event)
+void TForm_Clr_OrderBuy::pEnterOnGrid()
 {
-    // Enter on a cell that is not being edited moves on as it does after an edit.
-    if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing() &&
-        QApplication::focusWidget() == MyDBGrid_Exportation) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ADO_Exportation.checkBrowseMode();
-            pCellEdited(MyDBGrid_Exportation->SelectedIndex(), true);
-            return true;
-        }
-    }
-    return TDocumentFormBase::eventFilter(watched, event);
+    pCellEdited(MyDBGrid_Exportation->SelectedIndex(), true);
 }
 
-void TForm_Clr_OrderBuy::pJumpNextColumn()
+int TForm_Clr_OrderBuy::fNextLineColumn() const
 {
-    if (!fEditing() || ADO_Exportation.isEmpty()) return;
-    if (RqstPickers::fNextEditableColumn(MyDBGrid_Exportation)) return;
-    if (ADO_Exportation.recNo() == ADO_Exportation.recordCount()) {
-        if (vRequest) pAppendRow();
-        return;
-    }
-    ADO_Exportation.next();
-    MyDBGrid_Exportation->SetSelectedIndex(obAdvertNo);
+    return obAdvertNo;
+}
+
+void TForm_Clr_OrderBuy::pAfterLastLine()
+{
+    if (vRequest) pAppendRow();
 }
 
 void TForm_Clr_OrderBuy::pCellEdited(int column, bool enter)
@@ -777,33 +600,15 @@ void TForm_Clr_OrderBuy::pCellEdited(int column, bool enter)
         if (found) {
             if (vIndexDocument == 1165 && ADO_Exportation.value(QStringLiteral("DRefCostCenter")).isNull()) {
                 ADO_Exportation.edit();
-                ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"), vRefCostCenter);
-                ADO_Exportation.setValue(QStringLiteral("CodeCostCenter"), MyEdit_CodeCostCenter->text());
-                ADO_Exportation.setValue(QStringLiteral("NameCostCenter"), MyEdit_NameCostCenter->text());
-                ADO_Exportation.setValue(QStringLiteral("DRefProject"), vRefProject);
-                ADO_Exportation.setValue(QStringLiteral("CodeProject"), MyEdit_CodeProject->text());
-                ADO_Exportation.setValue(QStringLiteral("NameProject"), MyEdit_NameProject->text());
+                pTakeHeaderCentre();
                 ADO_Exportation.post();
             }
             MyDBGrid_Exportation->SetSelectedIndex(obRqstQty);
         }
     } else if (column == obCodeCostCenter || column == obCodeProject) {
-        const bool centre = column == obCodeCostCenter;
-        const QString code = ADO_Exportation.asString(centre ? QStringLiteral("CodeCostCenter")
-                                                             : QStringLiteral("CodeProject"));
-        const RqstPickers::Found found =
-            centre ? RqstPickers::fCostCenter(code) : RqstPickers::fProject(code);
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(centre ? QStringLiteral("DRefCostCenter") : QStringLiteral("DRefProject"),
-                                 found.recNo == 0 ? QVariant() : QVariant(found.recNo));
-        ADO_Exportation.setValue(centre ? QStringLiteral("NameCostCenter") : QStringLiteral("NameProject"),
-                                 found.name);
-        ADO_Exportation.post();
+        pLineCentreEdited(column == obCodeCostCenter);
     } else if (column == obRqstQty || column == obQty) {
-        const QString field = column == obRqstQty ? QStringLiteral("RqstQty") : QStringLiteral("Qty");
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(field, fQuantityText(ADO_Exportation.value(field)));
-        ADO_Exportation.post();
+        pFormatQuantity(column == obRqstQty ? QStringLiteral("RqstQty") : QStringLiteral("Qty"), false);
     }
     pApplyEditable();
     pManageBottom();
@@ -822,25 +627,12 @@ void TForm_Clr_OrderBuy::pShowList()
     if (MyDBGrid_Exportation->Columns().Items(column)->ReadOnly()) return;
     if (column == obKindOfName) return pSetKind(fServiceLine() ? 1 : 2);
     if (column == obNameScruple) {
-        const auto unit =
-            RqstPickers::fPickUnit(this, ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
-        if (!unit) return;
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("RNScruple"), unit->recNo);
-        ADO_Exportation.setValue(QStringLiteral("NameScruple"), unit->name);
-        ADO_Exportation.post();
+        fPickLineUnit();
         return;
     }
     if (column == obCodeCostCenter || column == obCodeProject) {
-        const QString code =
-            column == obCodeCostCenter ? RqstPickers::fPickCostCenter(this) : RqstPickers::fPickProject(this);
-        if (code.isEmpty()) return;
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(column == obCodeCostCenter ? QStringLiteral("CodeCostCenter")
-                                                            : QStringLiteral("CodeProject"),
-                                 code);
-        ADO_Exportation.post();
-        return pCellEdited(column);
+        if (fPickLineCentre(column == obCodeCostCenter)) pCellEdited(column);
+        return;
     }
     if (column != obCodeObject && column != obNameObject && column != obBarCode) return;
     const bool barcode = column == obBarCode;
@@ -896,7 +688,8 @@ void TForm_Clr_OrderBuy::pPickSource()
         ADO_Exportation.setValue(QStringLiteral("KindOfName"), KindNames[kind]);
         ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), b.value(QStringLiteral("drecno")));
         ADO_Exportation.setValue(QStringLiteral("AdvertNo"), b.value(QStringLiteral("documentno")));
-        ADO_Exportation.setValue(QStringLiteral("RqstQty"), fQuantityText(b.value(QStringLiteral("debris"))));
+        ADO_Exportation.setValue(QStringLiteral("RqstQty"),
+                                 fQuantityText(b.value(QStringLiteral("debris")), false));
         if (order) {
             ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"),
                                      b.value(QStringLiteral("rncostcenter")));
@@ -904,12 +697,7 @@ void TForm_Clr_OrderBuy::pPickSource()
             ADO_Exportation.setValue(QStringLiteral("NameProject"), b.value(QStringLiteral("nameproject")));
             ADO_Exportation.setValue(QStringLiteral("Des"), b.value(QStringLiteral("des")));
         } else {
-            ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"), vRefCostCenter);
-            ADO_Exportation.setValue(QStringLiteral("CodeCostCenter"), MyEdit_CodeCostCenter->text());
-            ADO_Exportation.setValue(QStringLiteral("NameCostCenter"), MyEdit_NameCostCenter->text());
-            ADO_Exportation.setValue(QStringLiteral("DRefProject"), vRefProject);
-            ADO_Exportation.setValue(QStringLiteral("CodeProject"), MyEdit_CodeProject->text());
-            ADO_Exportation.setValue(QStringLiteral("NameProject"), MyEdit_NameProject->text());
+            pTakeHeaderCentre();
         }
         ADO_Exportation.post();
     }
@@ -918,21 +706,20 @@ void TForm_Clr_OrderBuy::pPickSource()
     pManageBottom();
 }
 
+void TForm_Clr_OrderBuy::pTakeHeaderCentre()
+{
+    pPutLineCentre(true, vRefCostCenter, MyEdit_CodeCostCenter->text(), MyEdit_NameCostCenter->text());
+    pPutLineCentre(false, vRefProject, MyEdit_CodeProject->text(), MyEdit_NameProject->text());
+}
+
 void TForm_Clr_OrderBuy::pPickState()
 {
-    TForm_MultiList list(this);
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("Status"), QStringLiteral("وضعیت درخواست خرید کالا"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.FormInit(QStringLiteral("SELECT 2 AS RecNo, 'تاييد' AS Status UNION ALL SELECT 3, 'ابطال'"),
-                  QStringLiteral("وضعیت درخواست خرید کالا"), QString(), false, 0, 0, false, true);
-    list.ConfigForm(250);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    const int state = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    const std::optional<int> chosen = fPickLineState(QStringLiteral("وضعیت درخواست خرید کالا"));
+    if (!chosen) return;
+    const int state = *chosen;
     ADO_Exportation.edit();
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
-    ADO_Exportation.setValue(QStringLiteral("Status"), LineStates.value(state));
+    ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(state));
     if (state == 3) ADO_Exportation.setValue(QStringLiteral("Qty"), QVariant());
     ADO_Exportation.post();
     pApplyEditable();
@@ -941,22 +728,14 @@ void TForm_Clr_OrderBuy::pPickState()
 void TForm_Clr_OrderBuy::pSetAllLines(int state)
 {
     if (!fEditing() || vRequest) return;
-    ADO_Exportation.checkBrowseMode();
-    const int current = ADO_Exportation.recNo();
-    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
-        ADO_Exportation.setRecNo(row);
-        ADO_Exportation.edit();
+    pEveryLine([&] {
         ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
-        ADO_Exportation.setValue(QStringLiteral("Status"), LineStates.value(state));
+        ADO_Exportation.setValue(QStringLiteral("Status"), fLineStateName(state));
         ADO_Exportation.setValue(QStringLiteral("Qty"),
                                  state == 2 ? ADO_Exportation.value(QStringLiteral("RqstQty")) : QVariant());
-        ADO_Exportation.post();
-    }
-    ADO_Exportation.setRecNo(current);
+    });
     vState = state;
-    StaticText_State->setText(
-        QStringList{QString(), QStringLiteral("موقت"), QStringLiteral("تایید"), QStringLiteral("ابطال")}
-            .value(state));
+    StaticText_State->setText(fDocumentStateName(state));
     pApplyEditable();
 }
 
@@ -1007,12 +786,8 @@ void TForm_Clr_OrderBuy::pPrint(int mode)
 {
     if (fEditing() || ADO_Head.isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     QStringList keys;
-    const QList<int> selected = MyDBGrid_ListHead->SelectedRows();
-    if (selected.size() >= 2)
-        for (int row : selected)
-            keys << ADO_Head.valueAt(row, QStringLiteral("RecNo")).toString();
-    else
-        keys << QString::number(vRecNo);
+    for (int key : fPrintKeys(vRecNo))
+        keys << QString::number(key);
     const bool order = vIndexDocument == 1166;
     const QString formName =
         vRequest ? (order ? QStringLiteral("Rep_Clr_OrderBuy") : QStringLiteral("Rep_Clr_RqstBuy"))
@@ -1035,8 +810,7 @@ void TForm_Clr_OrderBuy::pExport()
                           Label_DocumentDate->text() + MyEdit_DocumentDate->text() + QStringLiteral(" / ") +
                           QStringLiteral("مرکز مسئوليت :") + MyEdit_NameCostCenter->text() +
                           QStringLiteral(" / ") + QStringLiteral("فعالیت:") + MyEdit_NameProject->text();
-    RqstPickers::pExport(this, PageControl, &ADO_Head, MyDBGrid_ListHead, &ADO_Exportation,
-                         MyDBGrid_Exportation, title);
+    pExportTo(title);
 }
 
 void TForm_Clr_OrderBuy::AclImportExcelExecute()
@@ -1052,49 +826,11 @@ void TForm_Clr_OrderBuy::AclImportExcelExecute()
 
 void TForm_Clr_OrderBuy::AclFilterExecute()
 {
-    if (fEditing()) return;
-    try {
-        TForm_Main_Filter filter(this);
-        filter.pAddItemInt(QStringLiteral("h.DocumentNo"), QStringLiteral("شماره درخواست"));
-        filter.pAddItemDate(QStringLiteral("h.DocumentDate"), QStringLiteral("تاریخ درخواست"));
-        filter.pAddItemDate(QStringLiteral("h.NeedDate"), QStringLiteral("تاریخ نیاز"));
-        filter.pAddItemDate(QStringLiteral("h.ConfDate"), QStringLiteral("تاریخ تایید"));
-        filter.pAddItemCheck(QStringLiteral("h.IndexStatus"), QStringLiteral("وضعیت"),
-                             QStringLiteral("موقت,تایید,ابطال ,اختتام"), QStringLiteral("1,2,3,4"));
-        filter.pAddItemDBGrid(QStringLiteral("h.RefFormal"), QStringLiteral("درخواست کننده"),
-                              QStringLiteral("View_Acc_ListFormal"),
-                              QStringLiteral(" And StateFormal In (2,3)"),
-                              QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
-                              QStringLiteral("0,80,200"));
-        filter.pAddItemDBGrid(QStringLiteral("d.DRefCostCenter"), QStringLiteral("مراکز مسئولیت"),
-                              QStringLiteral("Tbl_Acc_DefineCostCenter"), QString(),
-                              QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"),
-                              QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
-        filter.pAddItemDBGrid(QStringLiteral("d.DRefProject"), QStringLiteral("قرارداد / فعالیت"),
-                              QStringLiteral("Tbl_Acc_DefineProject"), QString(),
-                              QStringLiteral("RecNo,CodeProject,NameProject"),
-                              QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
-        filter.pAddItemDBGrid(QStringLiteral("d.RNObject"), QStringLiteral("کالا"),
-                              QStringLiteral("Tbl_Clr_DefineObject"), QString(),
-                              QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
-                              QStringLiteral("0,80,200"));
-        if (filter.exec() != QDialog::Accepted) return;
-        const FilterClause clause = filter.fSQLTerm();
-        vFilterSql = clause.isEmpty() ? QString() : clause.sql.trimmed();
-        vFilterValues = clause.values;
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    pReload(vRecNo);
+    pOrderFilter(QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("d.RNObject"), QStringLiteral("کالا"),
+                 QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("RecNo,CodeObject,NameObject"));
 }
 
 void pRegisterOrderBuyForm()
 {
-    Registry::pRegisterFormClass<TForm_Clr_OrderBuy>("TForm_Clr_OrderBuy");
-    Registry::pRegisterHook(QStringLiteral("TForm_Clr_OrderBuy.pManagerForm"), [](const QVariantList &a) {
-        if (auto *form = qobject_cast<TForm_Clr_OrderBuy *>(a.value(0).value<QObject *>()))
-            form->pManagerForm(a.value(1).toBool(), a.value(2).toString());
-        return QVariant();
-    });
+    pRegisterOrderForm<TForm_Clr_OrderBuy>("TForm_Clr_OrderBuy");
 }

@@ -8,17 +8,12 @@
 // fiscal year's documents of the kind in the ticked states. For purchase requests the panel under the lines
 // shows the stock situation of the current line's item.
 
-#include "data/DataSet.h"
-#include "forms/DocumentFormBase.h"
+#include "requests/Unit_Clr_RqstDocument.h"
 
-class QCheckBox;
 class QLabel;
-class QTabWidget;
 class QToolButton;
-class TMyDBGrid;
-class TMyEdit;
 
-class TForm_Clr_OrderBuy : public TDocumentFormBase
+class TForm_Clr_OrderBuy : public TForm_Clr_RqstDocument
 {
     Q_OBJECT
 
@@ -28,11 +23,8 @@ public:
     // Issuing (vRqst true) or confirming, of purchase requests ("1165") or orders ("1166").
     void pManagerForm(bool vRqst, const QString &vIndex);
 
-    bool vRequest = true;
     int vIndexDocument = 1165;
-    int vRecNo = 0;
 
-    QTabWidget *PageControl;
     TMyEdit *MyEdit_DocumentNo;
     TMyEdit *MyEdit_DocumentDate;
     TMyEdit *MyEdit_NeedDate;
@@ -52,12 +44,6 @@ public:
     QLabel *StaticText_Issuant;
     QLabel *StaticText_Seconder;
     QLabel *StaticText_State;
-    TMyDBGrid *MyDBGrid_Exportation;
-    TMyDBGrid *MyDBGrid_ListHead;
-    QCheckBox *CheckBox_Temp;
-    QCheckBox *CheckBox_Conf;
-    QCheckBox *CheckBox_Cancel;
-    QCheckBox *CheckBox_Close;
     // The stock situation of the current line's item (purchase requests).
     QWidget *Panel_Stock;
     QLabel *Label_StockQty;
@@ -68,24 +54,17 @@ public:
     QLabel *Label_PriScruple;
     QLabel *Label_LineCostCenter;
     QLabel *Label_LineProject;
-    QAction *AclInsert;
-    QAction *AclDel;
-    QAction *AclShowList;
     QAction *AclConfirmAll;
     QAction *AclUndoConfirm;
     QAction *AclCancelRqst;
     QAction *AclClose;
     QAction *AclCloseLine;
     QAction *AclReopenLine;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
     QAction *AclExportToExcell;
     QAction *AclImportExcel;
     QAction *AclFilter;
     QAction *AclFullDes;
     QAction *AclAttach;
-    DataSet ADO_Head;
-    DataSet ADO_Exportation;
 
 protected:
     void AclFetchExecute() override;
@@ -95,33 +74,34 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantMap fHeaderValues() override;
-    void AclPrintingExecute() override { pPrint(1); }
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void pReadHeaders() override;
+    void pManageLock() override;
+    void pLineChanged() override;
+    void pShowList() override;
+    void pAppendRow() override;
+    void pEnterOnGrid() override;
+    // The next line at its source column; after the last line a new one while issuing.
+    int fNextLineColumn() const override;
+    void pAfterLastLine() override;
 
 private:
-    void pReadHeaders();
-    void pReload(int recNo);
-    void pManageLock();
     void pApplyEditable();
     void pManageBottom();
-    void pAppendRow();
-    void pDeleteRow();
-    void pShowList();
     // Whether the current line is a service's; sets the current line's kind (1 goods, 2 service).
     bool fServiceLine() const;
     void pSetKind(int kind);
     void pPickSource();
+    // The header's cost centre and activity put into the current line being edited.
+    void pTakeHeaderCentre();
     void pPickState();
     // A cell's edit written; after Enter (enter) the cursor moves on unless the cell holds what matched
     // nothing.
-    void pCellEdited(int column, bool enter = false);
-    // The next editable column of the line, else column 3 of the next line, else a new line.
-    void pJumpNextColumn();
+    void pCellEdited(int column, bool enter = false) override;
     void pSetAllLines(int state);
     void AclCloseExecute();
     void pCloseLine(bool reopen);
     // Print (1), preview (2) or design (3) of the documents chosen in the list, or the current one.
-    void pPrint(int mode);
+    void pPrint(int mode) override;
     void pExport();
     void AclImportExcelExecute();
     // The advanced search: the list keeps the documents whose header and one of its lines meet it.
@@ -137,8 +117,6 @@ private:
     int vRefProject = 0;
     int vRefFormal = 0;
     QString vFullDes;
-    QString vFilterSql;
-    QVariantList vFilterValues;
 };
 
 void pRegisterOrderBuyForm();

@@ -19,7 +19,6 @@
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
-#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -126,17 +125,6 @@ QLabel *fRqstLabel(const QString &text, QWidget *parent)
     return new QLabel(text, parent);
 }
 
-TMyEdit *fRqstEdit(const char *name, QWidget *parent, bool readOnly = false)
-{
-    auto *edit = new TMyEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    if (readOnly) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-    }
-    return edit;
-}
-
 QString fRqstKinds(const QList<int> &kinds)
 {
     QStringList texts;
@@ -157,15 +145,11 @@ Money fRqstMoney(const QVariant &value)
 }
 } // namespace
 
-TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(parent)
+TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TForm_Clr_RqstDocument(parent)
 {
     setObjectName(QStringLiteral("Form_Clr_RqstObject"));
     setWindowTitle(QStringLiteral("درخواست کالا"));
-    PageControl = new QTabWidget(this);
-    auto *entry = new QWidget(PageControl);
-    auto *list = new QWidget(PageControl);
-    PageControl->addTab(entry, QStringLiteral("صدور سند"));
-    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
+    QWidget *entry = vEntryPage;
 
     MyEdit_DocumentNo = fRqstEdit("MyEdit_DocumentNo", entry);
     MyEdit_DocumentNo->SetEditMode(edDigit);
@@ -257,23 +241,16 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     header->addWidget(StaticText_EndRqst, 6, 3);
     header->addWidget(Panel_SaleBase, 7, 0, 1, 6);
 
-    MyDBGrid_Exportation = new TMyDBGrid(entry);
-    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
-    const std::pair<const char *, QString> rowColumns[] = {
-        {"Row", QStringLiteral("رديف")},
-        {"NameReceipt", QStringLiteral("وضعيت")},
-        {"CodeObject", QStringLiteral("کد کالا")},
-        {"NameObject", QStringLiteral("نام کالا")},
-        {"NameScruple", QStringLiteral("واحد سنجش")},
-        {"ValueTotal", QStringLiteral("مقدار درخواست")},
-        {"Value", QStringLiteral("مقدار تایید شده")},
-        {"Debris", QStringLiteral("مانده مقدار تایید شده")},
-        {"Des", QStringLiteral("توضيحات")}};
-    for (const auto &[field, title] : rowColumns) {
-        TColumn *column = MyDBGrid_Exportation->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
+    pCreateLinesGrid();
+    pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
+                                       {"NameReceipt", QStringLiteral("وضعيت")},
+                                       {"CodeObject", QStringLiteral("کد کالا")},
+                                       {"NameObject", QStringLiteral("نام کالا")},
+                                       {"NameScruple", QStringLiteral("واحد سنجش")},
+                                       {"ValueTotal", QStringLiteral("مقدار درخواست")},
+                                       {"Value", QStringLiteral("مقدار تایید شده")},
+                                       {"Debris", QStringLiteral("مانده مقدار تایید شده")},
+                                       {"Des", QStringLiteral("توضيحات")}});
 
     // The stock panel of the current row.
     Label_PriScruple = fRqstLabel(QString(), entry);
@@ -322,98 +299,54 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
     entryLayout->addLayout(panel);
 
-    MyDBGrid_ListHead = new TMyDBGrid(list);
-    MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
-    MyDBGrid_ListHead->SetReadOnly(true);
-    const std::pair<const char *, QString> listColumns[] = {
-        {"DocumentNo", QStringLiteral("شماره")},
-        {"RqstDate", QStringLiteral("تاريخ درخواست")},
-        {"DocumentDate", QStringLiteral("تاريخ تاييد")},
-        {"RqstKind", QStringLiteral("نوع درخواست")},
-        {"NameApplicator", QStringLiteral("درخواست کننده")},
-        {"NameConsumer", QStringLiteral("مصرف کننده")},
-        {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
-        {"NameProject", QStringLiteral("پروژه")},
-        {"Issuant", QStringLiteral("صادر کننده")},
-        {"Seconder", QStringLiteral("تاييد کننده")},
-        {"State", QStringLiteral("وضعيت")},
-        {"EndRqst", QStringLiteral("وضعيت تحويل")},
-        {"Modifier", QStringLiteral("ویرایش کننده")},
-        {"ModifyTime", QStringLiteral("تاریخ ایجاد/ویرایش")}};
-    for (const auto &[field, title] : listColumns) {
-        TColumn *column = MyDBGrid_ListHead->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
-    (new QVBoxLayout(list))->addWidget(MyDBGrid_ListHead);
+    pAddColumns(MyDBGrid_ListHead, {{"DocumentNo", QStringLiteral("شماره")},
+                                    {"RqstDate", QStringLiteral("تاريخ درخواست")},
+                                    {"DocumentDate", QStringLiteral("تاريخ تاييد")},
+                                    {"RqstKind", QStringLiteral("نوع درخواست")},
+                                    {"NameApplicator", QStringLiteral("درخواست کننده")},
+                                    {"NameConsumer", QStringLiteral("مصرف کننده")},
+                                    {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
+                                    {"NameProject", QStringLiteral("پروژه")},
+                                    {"Issuant", QStringLiteral("صادر کننده")},
+                                    {"Seconder", QStringLiteral("تاييد کننده")},
+                                    {"State", QStringLiteral("وضعيت")},
+                                    {"EndRqst", QStringLiteral("وضعيت تحويل")},
+                                    {"Modifier", QStringLiteral("ویرایش کننده")},
+                                    {"ModifyTime", QStringLiteral("تاریخ ایجاد/ویرایش")}});
+    (new QVBoxLayout(vListPage))->addWidget(MyDBGrid_ListHead);
 
-    AclInsert = fAddAction(
-        "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pAppendRow(); },
-        QKeySequence(Qt::CTRL | Qt::Key_N));
-    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] { pDeleteRow(); });
-    AclShowList = fAddAction(
-        "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
+    pAddLineActions(QStringLiteral("نمايش فرم انتخاب"), QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence());
     AclAllOk = fAddAction("AclAllOk", QStringLiteral("  تاييد همه  "), [this] { AclAllOkExecute(); });
     AclNoNeed = fAddAction("AclNoNeed", QStringLiteral("   عدم نياز   "), [this] { AclNoNeedExecute(); });
     AclNoOk = fAddAction("AclNoOk", QStringLiteral("   لغو تاييد   "), [this] { AclNoOkExecute(); });
-    AclPrinting->setText(QStringLiteral("چاپ"));
-    AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); },
-        QKeySequence(Qt::CTRL | Qt::Key_P));
-    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
+    pAddPrintActions(QStringLiteral("پیش نمایش چاپ"), QStringLiteral("طراحی چاپ"));
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
-    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew,      AclEdit,         AclOk,         AclUndo,           AclDelete,
                          AclInsert,   AclDel,          AclAllOk,      AclNoNeed,         AclNoOk,
                          AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFilter,
                          AclFirst,    AclBack,         AclNext,       AclLast,           AclExit});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addWidget(PageControl);
+    pLayOut({toolBar});
 
     ADO_Exportation.setSql(RqstRowsSql);
-    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
-        pApplyEditable();
-        pManageBottom();
-    });
-    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this] { pCellEdited(MyDBGrid_Exportation->SelectedIndex()); });
-
-    addEditControls({MyEdit_DocumentNo, MyEdit_RqstDate, MyEdit_ConfDate, ComboBox_RqstKind,
-                     MyEdit_CodeApplicator, MyEdit_CodeConsumer, MyEdit_CodeCostCenter,
-                     BitBtn_SelectApplicator, BitBtn_SelectConsumer, BitBtn_SelectCostCenter});
-    addBrowseControls({MyDBGrid_ListHead});
-    vKeyFields = QStringList{QStringLiteral("RecNo")};
     vLineFields =
         QStringList{QStringLiteral("DRecNo"),    QStringLiteral("RNBarCode"),  QStringLiteral("RNObject"),
                     QStringLiteral("RNScruple"), QStringLiteral("ValueTotal"), QStringLiteral("Des")};
-    setDocument(&ADO_Head, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"), QString());
-    MyDBGrid_ListHead->SetDataSource(&ADO_Head);
+    pBindDocument({MyEdit_DocumentNo, MyEdit_RqstDate, MyEdit_ConfDate, ComboBox_RqstKind,
+                   MyEdit_CodeApplicator, MyEdit_CodeConsumer, MyEdit_CodeCostCenter, BitBtn_SelectApplicator,
+                   BitBtn_SelectConsumer, BitBtn_SelectCostCenter},
+                  {MyDBGrid_ListHead});
     connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
-    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
-    connect(&ADO_Head, &DataSet::currentChanged, this, [this] { pManageLock(); });
     resize(1100, 680);
 }
 
 void TForm_Clr_RqstObject::pManageForm(bool Rqst)
 {
-    vRqst = Rqst;
     setWindowTitle(Rqst ? QStringLiteral("درخواست کالا") : QStringLiteral("تایید درخواست کالا"));
-    if (Rqst) {
-        pSetRight(Verb::New, 1231, QStringLiteral("ايجاد"));
-        pSetRight(Verb::Edit, 1232, QStringLiteral("ويرايش"));
-        pSetRight(Verb::Delete, 1233, QStringLiteral("حذف"));
-    } else {
-        pSetRight(Verb::Edit, 1373, QStringLiteral("تایید"));
-    }
-    AclNew->setVisible(Rqst);
-    AclDelete->setVisible(Rqst);
-    AclInsert->setVisible(Rqst);
-    AclDel->setVisible(Rqst);
+    pSetMode(Rqst, 1231, 1232, 1233, 1373, QStringLiteral("تایید"));
     for (QAction *action : {AclAllOk, AclNoNeed, AclNoOk})
         action->setVisible(!Rqst);
     Label_ConfDate->setVisible(!Rqst);
@@ -426,19 +359,8 @@ void TForm_Clr_RqstObject::pManageForm(bool Rqst)
 
 void TForm_Clr_RqstObject::pReadHeaders()
 {
-    try {
-        ADO_Head.close();
-        QVariantList values{Session.CompanyCode, Session.FiscalYearStart, fRqstIssuers()};
-        QString sql = RqstHeadSql;
-        if (!vFilterSql.isEmpty()) {
-            sql += RqstFilterSql.arg(vFilterSql);
-            values += vFilterValues;
-        }
-        ADO_Head.setSql(sql + QStringLiteral(" ORDER BY h.DocumentNo"), values);
-        ADO_Head.open();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
+    fOpenHeaders(RqstHeadSql, {Session.CompanyCode, Session.FiscalYearStart, fRqstIssuers()}, RqstFilterSql,
+                 QStringLiteral("h.DocumentNo"));
 }
 
 QVariantMap TForm_Clr_RqstObject::fHeaderValues()
@@ -523,11 +445,11 @@ void TForm_Clr_RqstObject::AclEditExecute()
 {
     if (vRecNo == 0) return;
     // Entry changes only temporary requests.
-    if (vRqst && vState != 1) return;
+    if (vRequest && vState != 1) return;
     TDocumentFormBase::AclEditExecute();
     if (!fEditing()) return;
     PageControl->setCurrentIndex(0);
-    if (!vRqst) {
+    if (!vRequest) {
         if (vState == 1) MyEdit_ConfDate->setText(Session.TodaySolar);
         MyEdit_ConfDate->setFocus();
     }
@@ -536,19 +458,12 @@ void TForm_Clr_RqstObject::AclEditExecute()
 void TForm_Clr_RqstObject::pSave()
 {
     ADO_Exportation.checkBrowseMode();
-    QList<QVariantMap> lines;
-    const QStringList fields = vRqst ? vLineFields
-                                     : QStringList{QStringLiteral("DRecNo"), QStringLiteral("Value"),
-                                                   QStringLiteral("IndexReceipt")};
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
-        QVariantMap line;
-        for (const QString &field : fields)
-            line.insert(field, ADO_Exportation.valueAt(row, field));
-        if (line.value(QStringLiteral("DRecNo")).isNull()) line.insert(QStringLiteral("DRecNo"), 0);
-        lines << line;
-    }
-    try {
-        if (vRqst) {
+    const QList<QVariantMap> lines =
+        fLineValues(vRequest ? vLineFields
+                             : QStringList{QStringLiteral("DRecNo"), QStringLiteral("Value"),
+                                           QStringLiteral("IndexReceipt")});
+    pSaveThrough([&] {
+        if (vRequest) {
             QVariantMap header = fHeaderValues();
             header.insert(QStringLiteral("RecNo"), vNew ? 0 : vRecNo);
             vRecNo = RqstObjectData::fSave(header, lines);
@@ -557,11 +472,7 @@ void TForm_Clr_RqstObject::pSave()
         } else {
             RqstObjectData::pConfirm(vRecNo, vState, MyEdit_ConfDate->text(), lines);
         }
-    } catch (const CellarDocumentRefused &refused) {
-        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
-        throw;
-    }
-    pSetSavedKey(vRecNo);
+    });
 }
 
 void TForm_Clr_RqstObject::pDelete()
@@ -586,7 +497,7 @@ void TForm_Clr_RqstObject::pKindChanged()
 void TForm_Clr_RqstObject::pManageLock()
 {
     const bool editing = fEditing();
-    const bool entry = editing && vRqst;
+    const bool entry = editing && vRequest;
     for (QWidget *w :
          std::initializer_list<QWidget *>{MyEdit_RqstDate, MyEdit_CodeApplicator, MyEdit_CodeCostCenter,
                                           BitBtn_SelectApplicator, BitBtn_SelectCostCenter})
@@ -597,15 +508,15 @@ void TForm_Clr_RqstObject::pManageLock()
         entry && (MyEdit_NameApplicator->text().isEmpty() || MyEdit_NameCostCenter->text().isEmpty()));
     MyEdit_CodeConsumer->setEnabled(entry && vConsumerUsed);
     BitBtn_SelectConsumer->setEnabled(entry && vConsumerUsed);
-    MyEdit_ConfDate->setEnabled(editing && !vRqst);
-    AclAllOk->setEnabled(editing && !vRqst);
-    AclNoNeed->setEnabled(editing && !vRqst);
-    AclNoOk->setEnabled(!editing && !vRqst && vState == 2);
+    MyEdit_ConfDate->setEnabled(editing && !vRequest);
+    AclAllOk->setEnabled(editing && !vRequest);
+    AclNoNeed->setEnabled(editing && !vRequest);
+    AclNoOk->setEnabled(!editing && !vRequest && vState == 2);
     AclInsert->setEnabled(entry);
     AclDel->setEnabled(entry);
     if (!editing) {
-        AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && (!vRqst || vState == 1));
-        AclDelete->setEnabled(AclDelete->isEnabled() && vRecNo != 0 && vRqst && vState == 1);
+        AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && (!vRequest || vState == 1));
+        AclDelete->setEnabled(AclDelete->isEnabled() && vRecNo != 0 && vRequest && vState == 1);
     }
     pApplyEditable();
 }
@@ -618,7 +529,7 @@ void TForm_Clr_RqstObject::pApplyEditable()
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     for (int i = 0; i < columns.Count(); ++i) {
         bool editable = false;
-        if (editing && vRqst)
+        if (editing && vRequest)
             editable = i == rqCodeObject || (hasItem && (i == rqValueTotal || i == rqDes));
         else if (editing)
             editable = i == rqValue && hasItem;
@@ -634,7 +545,7 @@ void TForm_Clr_RqstObject::pManageBottom()
     const int item = ADO_Exportation.isOpen() ? ADO_Exportation.value(QStringLiteral("RNObject")).toInt() : 0;
     if (item == 0) return;
     const DataSet &r = ADO_Exportation;
-    Money quantity = fRqstMoney(r.value(vRqst ? QStringLiteral("ValueTotal") : QStringLiteral("Value")));
+    Money quantity = fRqstMoney(r.value(vRequest ? QStringLiteral("ValueTotal") : QStringLiteral("Value")));
     // A row in the second unit is shown in the main unit: Each of the main unit are Equal of the second.
     if (r.value(QStringLiteral("RNScruple")).toInt() != r.value(QStringLiteral("PriScruple")).toInt() &&
         r.value(QStringLiteral("ForScruple")).toInt() != 0) {
@@ -747,25 +658,20 @@ void TForm_Clr_RqstObject::pSelectCellar()
 
 void TForm_Clr_RqstObject::pAppendRow()
 {
-    if (!fEditing() || !vRqst) return;
-    ADO_Exportation.checkBrowseMode();
-    const int next = RqstPickers::fNextRow(ADO_Exportation);
-    ADO_Exportation.append();
-    ADO_Exportation.setValue(QStringLiteral("Row"), next);
+    if (!fAppendLine()) return;
     ADO_Exportation.setValue(QStringLiteral("IndexReceipt"), 0);
     ADO_Exportation.post();
     MyDBGrid_Exportation->SetSelectedIndex(rqCodeObject);
     pApplyEditable();
 }
 
-void TForm_Clr_RqstObject::pDeleteRow()
+void TForm_Clr_RqstObject::pLineChanged()
 {
-    if (!fEditing() || !vRqst || ADO_Exportation.isEmpty()) return;
-    RqstPickers::pDeleteRow(ADO_Exportation);
-    if (ADO_Exportation.isEmpty()) pAppendRow();
+    pApplyEditable();
+    pManageBottom();
 }
 
-void TForm_Clr_RqstObject::pCellEdited(int column)
+void TForm_Clr_RqstObject::pCellEdited(int column, bool)
 {
     if (!fEditing()) return;
     if (column == rqCodeObject) {
@@ -779,17 +685,10 @@ void TForm_Clr_RqstObject::pCellEdited(int column)
 
 void TForm_Clr_RqstObject::pShowList()
 {
-    if (!fEditing() || !vRqst) return;
+    if (!fEditing() || !vRequest) return;
     const int column = MyDBGrid_Exportation->SelectedIndex();
     if (column == rqNameScruple) {
-        const auto unit =
-            RqstPickers::fPickUnit(this, ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
-        if (!unit) return;
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("RNScruple"), unit->recNo);
-        ADO_Exportation.setValue(QStringLiteral("NameScruple"), unit->name);
-        ADO_Exportation.post();
-        pManageBottom();
+        if (fPickLineUnit()) pManageBottom();
         return;
     }
     if (column != rqCodeObject && column != rqNameObject) return;
@@ -806,23 +705,17 @@ void TForm_Clr_RqstObject::pShowList()
 
 void TForm_Clr_RqstObject::AclAllOkExecute()
 {
-    if (!fEditing() || vRqst || fAccessDenied(QStringLiteral("تایید"), 1235)) return;
-    ADO_Exportation.checkBrowseMode();
-    const int current = ADO_Exportation.recNo();
-    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
-        ADO_Exportation.setRecNo(row);
-        ADO_Exportation.edit();
+    if (!fEditing() || vRequest || fAccessDenied(QStringLiteral("تایید"), 1235)) return;
+    pEveryLine([this] {
         ADO_Exportation.setValue(QStringLiteral("Value"),
                                  ADO_Exportation.value(QStringLiteral("ValueTotal")));
-        ADO_Exportation.post();
-    }
-    ADO_Exportation.setRecNo(current);
+    });
     pManageBottom();
 }
 
 void TForm_Clr_RqstObject::AclNoNeedExecute()
 {
-    if (!fEditing() || vRqst || ADO_Exportation.isEmpty() || fAccessDenied(QStringLiteral("تایید"), 1235))
+    if (!fEditing() || vRequest || ADO_Exportation.isEmpty() || fAccessDenied(QStringLiteral("تایید"), 1235))
         return;
     ADO_Exportation.edit();
     ADO_Exportation.setValue(QStringLiteral("IndexReceipt"), 2);
@@ -832,7 +725,7 @@ void TForm_Clr_RqstObject::AclNoNeedExecute()
 
 void TForm_Clr_RqstObject::AclNoOkExecute()
 {
-    if (fEditing() || vRqst || vState != 2 || fAccessDenied(QStringLiteral("لغو"), 1236)) return;
+    if (fEditing() || vRequest || vState != 2 || fAccessDenied(QStringLiteral("لغو"), 1236)) return;
     for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
         if (fRqstMoney(ADO_Exportation.valueAt(row, QStringLiteral("Value"))) !=
             fRqstMoney(ADO_Exportation.valueAt(row, QStringLiteral("Debris")))) {
@@ -867,7 +760,7 @@ void TForm_Clr_RqstObject::pPrint(int mode)
             {Session.CompanyCode, Session.FiscalYearStart, fRqstIssuers(), Session.CompanyCode, vRecNo});
         rows.open();
         pReportQuery(mode,
-                     vRqst ? QStringLiteral("Rep_Clr_RqstObject") : QStringLiteral("Rep_Clr_OKRqstObject"),
+                     vRequest ? QStringLiteral("Rep_Clr_RqstObject") : QStringLiteral("Rep_Clr_OKRqstObject"),
                      windowTitle(), rows);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -884,49 +777,40 @@ void TForm_Clr_RqstObject::pExport()
                     MyEdit_NameConsumer->text();
     if (!MyEdit_NameCostCenter->text().isEmpty())
         title += QStringLiteral(" / ") + Label_CostCenter->text() + MyEdit_NameCostCenter->text();
-    RqstPickers::pExport(this, PageControl, &ADO_Head, MyDBGrid_ListHead, &ADO_Exportation,
-                         MyDBGrid_Exportation, title);
+    pExportTo(title);
 }
 
 void TForm_Clr_RqstObject::AclFilterExecute()
 {
-    if (fEditing()) return;
-    try {
-        TForm_Main_Filter filter(this);
-        filter.pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره درخواست"));
-        filter.pAddItemDate(QStringLiteral("T10.RqstDate"), QStringLiteral("تاریخ درخواست"));
-        filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ تایید"));
-        filter.pAddItemCheck(QStringLiteral("T10.IndexState"), QStringLiteral("وضعیت درخواست"),
-                             QStringLiteral("موقت,تایید"), QStringLiteral("1,2"));
-        filter.pAddItemCheck(QStringLiteral("T10.IndexReceipt"), QStringLiteral("وضعیت تحویل"),
-                             QStringLiteral("درجریان,ابطال,عدم نیاز"), QStringLiteral("0,1,2"));
-        filter.pAddItemCheck(QStringLiteral("T10.IndexBase"), QStringLiteral("نوع درخواست"),
-                             QStringLiteral("مصرف توليد,مصرف عمومی,درخواست نیمه ساخته,فروش,درخواست امانی,"
-                                            "انتقالی بین انبارها,درخواست دارایی ثابت,ضایعات"),
-                             QStringLiteral("0,1,2,3,4,5,6,7"));
-        for (const auto &[field, caption] :
-             {std::pair{"T11.CodeFormal", "درخواست کننده"}, std::pair{"T12.CodeFormal", "مصرف کننده"}})
-            filter.pAddItemDBGrid(QLatin1String(field), QString::fromUtf8(caption),
-                                  QStringLiteral("View_Acc_ListFormal"),
-                                  QStringLiteral(" And Active=1 And StateFormal In (2,4)"),
-                                  QStringLiteral("CodeFormal,NameFormal"), QStringLiteral("کد,عنوان"),
+    if (!fRunFilter([](TForm_Main_Filter &filter) {
+            filter.pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره درخواست"));
+            filter.pAddItemDate(QStringLiteral("T10.RqstDate"), QStringLiteral("تاریخ درخواست"));
+            filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ تایید"));
+            filter.pAddItemCheck(QStringLiteral("T10.IndexState"), QStringLiteral("وضعیت درخواست"),
+                                 QStringLiteral("موقت,تایید"), QStringLiteral("1,2"));
+            filter.pAddItemCheck(QStringLiteral("T10.IndexReceipt"), QStringLiteral("وضعیت تحویل"),
+                                 QStringLiteral("درجریان,ابطال,عدم نیاز"), QStringLiteral("0,1,2"));
+            filter.pAddItemCheck(QStringLiteral("T10.IndexBase"), QStringLiteral("نوع درخواست"),
+                                 QStringLiteral("مصرف توليد,مصرف عمومی,درخواست نیمه ساخته,فروش,درخواست امانی,"
+                                                "انتقالی بین انبارها,درخواست دارایی ثابت,ضایعات"),
+                                 QStringLiteral("0,1,2,3,4,5,6,7"));
+            for (const auto &[field, caption] :
+                 {std::pair{"T11.CodeFormal", "درخواست کننده"}, std::pair{"T12.CodeFormal", "مصرف کننده"}})
+                filter.pAddItemDBGrid(QLatin1String(field), QString::fromUtf8(caption),
+                                      QStringLiteral("View_Acc_ListFormal"),
+                                      QStringLiteral(" And Active=1 And StateFormal In (2,4)"),
+                                      QStringLiteral("CodeFormal,NameFormal"), QStringLiteral("کد,عنوان"),
+                                      QStringLiteral("80,200"));
+            filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
+                                  QStringLiteral("Tbl_Clr_DefineObject"), QString(),
+                                  QStringLiteral("CodeObject,NameObject"), QStringLiteral("کد,عنوان"),
                                   QStringLiteral("80,200"));
-        filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
-                              QStringLiteral("Tbl_Clr_DefineObject"), QString(),
-                              QStringLiteral("CodeObject,NameObject"), QStringLiteral("کد,عنوان"),
-                              QStringLiteral("80,200"));
-        filter.pAddItemReal(QStringLiteral("T10.ValueTotal"), QStringLiteral("مقدار درخواست"));
-        filter.pAddItemReal(QStringLiteral("T10.Value"), QStringLiteral("مقدار تایید شده"));
-        filter.pAddItemStr(QStringLiteral("T10.FullDes"), QStringLiteral("توضیحات"));
-        filter.pAddItemStr(QStringLiteral("T10.Des"), QStringLiteral("توضیحات ردیف"));
-        if (filter.exec() != QDialog::Accepted) return;
-        const FilterClause clause = filter.fSQLTerm();
-        vFilterSql = clause.isEmpty() ? QString() : clause.sql.trimmed();
-        vFilterValues = clause.values;
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
+            filter.pAddItemReal(QStringLiteral("T10.ValueTotal"), QStringLiteral("مقدار درخواست"));
+            filter.pAddItemReal(QStringLiteral("T10.Value"), QStringLiteral("مقدار تایید شده"));
+            filter.pAddItemStr(QStringLiteral("T10.FullDes"), QStringLiteral("توضیحات"));
+            filter.pAddItemStr(QStringLiteral("T10.Des"), QStringLiteral("توضیحات ردیف"));
+        }))
         return;
-    }
     pReadHeaders();
     ADO_Head.last();
     AclSearchExecute();
@@ -950,7 +834,7 @@ void TForm_Clr_RqstObject::pShowSaleDocument(int recNo)
 void TForm_Clr_RqstObject::pSelectSaleDocument()
 {
     // Offered only before any row names an item; the rows come from the user.
-    if (!fEditing() || !vRqst || ComboBox_RqstKind->currentIndex() != 3) return;
+    if (!fEditing() || !vRequest || ComboBox_RqstKind->currentIndex() != 3) return;
     for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
         if (ADO_Exportation.valueAt(row, QStringLiteral("RNObject")).toInt() != 0) return;
     TForm_MultiList list(this);

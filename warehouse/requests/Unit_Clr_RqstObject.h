@@ -8,17 +8,13 @@
 // unit, what was delivered, the stock on hand (in all the user's warehouses, or one chosen), what confirmed
 // requests await and what temporary documents request.
 
-#include "data/DataSet.h"
-#include "forms/DocumentFormBase.h"
+#include "requests/Unit_Clr_RqstDocument.h"
 
 class QComboBox;
 class QLabel;
-class QTabWidget;
 class QToolButton;
-class TMyDBGrid;
-class TMyEdit;
 
-class TForm_Clr_RqstObject : public TDocumentFormBase
+class TForm_Clr_RqstObject : public TForm_Clr_RqstDocument
 {
     Q_OBJECT
 
@@ -28,10 +24,6 @@ public:
     // Request entry (true) or confirmation (false).
     void pManageForm(bool Rqst);
 
-    bool vRqst = true;
-    int vRecNo = 0;
-
-    QTabWidget *PageControl;
     TMyEdit *MyEdit_DocumentNo;
     TMyEdit *MyEdit_RqstDate;
     QLabel *Label_ConfDate;
@@ -58,8 +50,6 @@ public:
     QLabel *StaticText_BaseKind;
     QLabel *StaticText_BaseDate;
     QLabel *StaticText_BaseNo;
-    TMyDBGrid *MyDBGrid_Exportation;
-    TMyDBGrid *MyDBGrid_ListHead;
     // The stock panel.
     QLabel *Label_PriScruple;
     QLabel *Label_PriValue;
@@ -71,19 +61,11 @@ public:
     QLabel *Label_Unconfirmed;
     TMyEdit *MyEdit_CodeCellar;
     QToolButton *BitBtn_SelectCellar;
-    QAction *AclInsert;
-    QAction *AclDel;
-    QAction *AclShowList;
     QAction *AclAllOk;
     QAction *AclNoNeed;
     QAction *AclNoOk;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
     QAction *AclExportToExcell;
     QAction *AclFilter;
-    // The fiscal year's requests, and the rows of the one shown.
-    DataSet ADO_Head;
-    DataSet ADO_Exportation;
 
 protected:
     void AclFetchExecute() override;
@@ -93,12 +75,16 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantMap fHeaderValues() override;
-    void AclPrintingExecute() override { pPrint(1); }
+    // The fiscal year's requests of the issuers the user may see.
+    void pReadHeaders() override;
+    void pManageLock() override;
+    void pLineChanged() override;
+    void pCellEdited(int column, bool enter) override;
+    void pShowList() override;
+    void pAppendRow() override;
 
 private:
-    void pReadHeaders();
     void pKindChanged();
-    void pManageLock();
     void pApplyEditable();
     void pManageBottom();
     // The documents issued against the current row, when some of it was delivered.
@@ -108,15 +94,11 @@ private:
     void pSelectFormal(bool consumer);
     void pSelectCostCenter();
     void pSelectCellar();
-    void pAppendRow();
-    void pDeleteRow();
-    void pShowList();
-    void pCellEdited(int column);
     void AclAllOkExecute();
     void AclNoNeedExecute();
     void AclNoOkExecute();
     // Print (1), preview (2) or design (3): the list on the list page, else the shown request.
-    void pPrint(int mode);
+    void pPrint(int mode) override;
     void pExport();
     // The advanced search: the list keeps the requests one of whose rows meets the condition built.
     void AclFilterExecute();
@@ -131,9 +113,7 @@ private:
     int vRNCostCenter = 0;
     int vRNCellar = 0;
     bool vConsumerUsed = false;
-    QString vFilterSql;
     int vRefIndexBase = 0;
-    QVariantList vFilterValues;
 };
 
 void pRegisterRqstObjectForm();
