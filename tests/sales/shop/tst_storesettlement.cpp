@@ -3,8 +3,10 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "session/SchemaPatchRunner.h"
 #include "shop/Unit_Store_DocumentsData.h"
 
 #include <QTest>
@@ -508,6 +510,40 @@ private Q_SLOTS:
         ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
         QCOMPARE(ShopSettlementData::fRun(ShopSettlementData::Open, doc, 0), id);
         QCOMPARE(status(doc) + u' ' + lines(id), settled);
+    }
+
+    // A database upgraded from before these rules: a document left settled after its settlement's lines
+    // changed takes the status its lines give, one left settled without a settlement is registered again.
+    void settledStatusRepaired()
+    {
+        const int changed = document(1000);
+        const int gone = document(500);
+        for (int doc : {changed, gone})
+            QVERIFY(fRun(fSettledBy(200).arg(doc)));
+        QCOMPARE(status(changed) + u' ' + status(gone), QStringLiteral("4 2 4 2"));
+        // The past's writes, which no rule held then.
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "ALTER TABLE Tbl_RecieveAndClearingDetails DISABLE TRIGGER USER;"
+                     "ALTER TABLE Tbl_RecieveAndClearing DISABLE TRIGGER USER;"
+                     "UPDATE Tbl_RecieveAndClearingDetails l SET Amount = 700 FROM Tbl_RecieveAndClearing s"
+                     " WHERE s.Id = l.Id_Head AND s.Id_StoreHead = %1;"
+                     "DELETE FROM Tbl_RecieveAndClearingDetails l USING Tbl_RecieveAndClearing s"
+                     " WHERE s.Id = l.Id_Head AND s.Id_StoreHead = %2;"
+                     "DELETE FROM Tbl_RecieveAndClearing WHERE Id_StoreHead = %2;"
+                     "ALTER TABLE Tbl_RecieveAndClearingDetails ENABLE TRIGGER USER;"
+                     "ALTER TABLE Tbl_RecieveAndClearing ENABLE TRIGGER USER;")
+                     .arg(changed)
+                     .arg(gone)));
+        const QString patch =
+            fDatabaseFileText(QStringLiteral("patches/2395_shop_settled_status_from_lines.sql"));
+        QVERIFY(!patch.isEmpty());
+        const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
+        QCOMPARE(fExecScript(db, patch), QString());
+        QCOMPARE(status(changed) + u'|' + status(gone), QStringLiteral("3 2|1"));
+        // Run again it changes nothing.
+        QCOMPARE(fExecScript(db, patch), QString());
+        QCOMPARE(status(changed) + u'|' + status(gone), QStringLiteral("3 2|1"));
     }
 
     // The export is whole or nothing in itself: called directly by a cashier outside any transaction of the
