@@ -6,6 +6,8 @@ CREATE OR REPLACE FUNCTION Sal.Trg_RecieveAndClearing_Held()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_changed text[];
+    v_old smallint;
+    v_new smallint;
 BEGIN
     IF TG_OP = 'UPDATE' THEN
         SELECT coalesce(array_agg(n.key), '{}') INTO v_changed
@@ -15,11 +17,17 @@ BEGIN
             RETURN NEW;
         END IF;
     END IF;
-    IF (TG_OP <> 'INSERT' AND EXISTS (SELECT 1 FROM Sal.Tbl_Store_HeadDocument d
-                                       WHERE d.Company = OLD.Company AND d.Id = OLD.Id_StoreHead AND d.IndexStatus >= 2)
-        AND NOT (TG_OP = 'DELETE' AND Main.Fun_RuleSwitchedOff('Sal.StoreSettle')))
-       OR (TG_OP <> 'DELETE' AND EXISTS (SELECT 1 FROM Sal.Tbl_Store_HeadDocument d
-                                          WHERE d.Company = NEW.Company AND d.Id = NEW.Id_StoreHead AND d.IndexStatus >= 2)) THEN
+    -- The document's row held FOR SHARE to the commit, as the lines' rule holds it: a confirmation at the
+    -- same moment waits for this writer, or goes first and is seen.
+    IF TG_OP <> 'INSERT' THEN
+        SELECT d.IndexStatus INTO v_old FROM Sal.Tbl_Store_HeadDocument d
+         WHERE d.Company = OLD.Company AND d.Id = OLD.Id_StoreHead FOR SHARE;
+    END IF;
+    IF TG_OP <> 'DELETE' THEN
+        SELECT d.IndexStatus INTO v_new FROM Sal.Tbl_Store_HeadDocument d
+         WHERE d.Company = NEW.Company AND d.Id = NEW.Id_StoreHead FOR SHARE;
+    END IF;
+    IF (v_old >= 2 AND NOT (TG_OP = 'DELETE' AND Main.Fun_RuleSwitchedOff('Sal.StoreSettle'))) OR v_new >= 2 THEN
         RAISE EXCEPTION '%', 'سند تسویه شده و قابل تغییر نیست.'
             USING ERRCODE = 'check_violation', DETAIL = format('settlement %s', coalesce(OLD.Id, NEW.Id));
     END IF;

@@ -512,6 +512,33 @@ private Q_SLOTS:
         QCOMPARE(status(doc) + u' ' + lines(id), settled);
     }
 
+    // Two cashiers of one box at once: a line marked not settled while the document is being confirmed waits
+    // for the confirmation and is then refused, so the status stays what the lines pay.
+    void confirmAndLineAtOnce()
+    {
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 0);
+        const int line = lineId(id, 1);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), line},
+                                       {QStringLiteral("Amount"), 1200},
+                                       {QStringLiteral("Status_Index"), 1}});
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 3098)"), {NoRight}));
+        const QString second = fSecondOfTwoSessions(
+            QStringLiteral("SELECT Sal.SP_SaveRecieveAndClearing(2, %1, 2)").arg(doc),
+            QStringLiteral(
+                "SELECT Sal.SP_SaveRecieveAndClearingLine('{\"Id\": %1, \"Status_Index\": 0}'::jsonb)")
+                .arg(line),
+            Cashier, NoRight, Password);
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 3098"),
+            {NoRight}));
+        QVERIFY2(second.contains(SettledHeld), qPrintable(second));
+        QCOMPARE(status(doc) + u' ' + lines(id), QStringLiteral("4 2 3 0:1200:1"));
+    }
+
     // A database upgraded from before these rules: a document left settled after its settlement's lines
     // changed takes the status its lines give, one left settled without a settlement is registered again.
     void settledStatusRepaired()
