@@ -416,14 +416,22 @@ void TForm_RecieveAndClearing::pSetPanels()
 {
     const bool credit = Group_Kind->checkedId() == 1;
     const bool open = vId != 0;
-    for (QAction *a :
-         {AclConfirm, AclDeleteSettlement, AclShowTreasury, AclNewLine, AclDeleteLine, AclInstalments})
+    for (QAction *a : {AclConfirm, AclDeleteSettlement, AclShowTreasury})
         a->setEnabled(open);
+    // A settled document's lines stay as they settled it: only deleting the settlement goes back.
+    for (QAction *a : {AclNewLine, AclDeleteLine, AclInstalments})
+        a->setEnabled(open && !fSettled());
     AclChooseDocument->setVisible(vDocument == 0);
     GroupBox_Kind->setEnabled(ADO_Details->isEmpty());
     GroupBox_Instalments->setVisible(credit);
     GroupBox_NewLine->setVisible(!credit && vMethod == 2);
     AclExport->setEnabled(open && !vAutoExport);
+}
+
+bool TForm_RecieveAndClearing::fSettled() const
+{
+    return ADO_Head->isOpen() && !ADO_Head->isEmpty() &&
+           ADO_Head->value(QStringLiteral("IndexStatus")).toInt() >= 2;
 }
 
 bool TForm_RecieveAndClearing::fExported() const
@@ -435,7 +443,7 @@ bool TForm_RecieveAndClearing::fExported() const
 void TForm_RecieveAndClearing::pLineColumns()
 {
     const bool empty = ADO_Details->isEmpty();
-    const bool exported = !empty && fExported();
+    const bool exported = !empty && (fExported() || fSettled());
     const int method = empty ? -1 : ADO_Details->value(QStringLiteral("PayMethod_Index")).toInt();
     const bool amounts = vMethod == 2 || Group_Kind->checkedId() == 1;
     for (int i = 0; i < fLineColumns().size(); ++i) {
@@ -494,7 +502,7 @@ bool TForm_RecieveAndClearing::eventFilter(QObject *watched, QEvent *event)
 
 void TForm_RecieveAndClearing::pChoose(const QString &field)
 {
-    if (ADO_Details->isEmpty() || fExported()) return;
+    if (ADO_Details->isEmpty() || fExported() || fSettled()) return;
     QVariantMap line{{QStringLiteral("Id"), ADO_Details->value(QStringLiteral("Id"))}};
     if (field == QLatin1String("Status_Title")) {
         QMenu menu(this);

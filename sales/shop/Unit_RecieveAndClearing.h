@@ -86,6 +86,7 @@ private:
     void pPostLine();
     void pChoose(const QString &field);
     bool fExported() const;
+    bool fSettled() const;
     // The export in a transaction of its own, a warning asked: true when the documents were issued.
     bool fExportToTreasury();
     int vMethod = 0;

@@ -43,6 +43,7 @@ DECLARE
     v_process Sal.Tbl_DefineProcess%ROWTYPE;
     v_step Sal.Tbl_ProcessForm%ROWTYPE;
     v_numbering Sal.Tbl_DocumentNo%ROWTYPE;
+    v_serial_range record;
     v_year record;
     v_given integer;
     v_series text;
@@ -175,6 +176,18 @@ BEGIN
     END IF;
     IF NOT v_new AND v_given IS NULL AND coalesce(v_numbering.Automatic, 0) = 0 THEN
         PERFORM Sal.SP_RaiseDocumentError('لطفا شماره را وارد کنيد.', 0, 'DocumentNo');
+    END IF;
+    -- A serial typed by hand lies in the range of the central numbering of the form's kind for the year.
+    IF v_form.Serial = 1 AND coalesce(h.SerialNo, 0) <> 0 AND (v_new OR h.SerialNo IS DISTINCT FROM v_old.SerialNo) THEN
+        SELECT n.Automatic, n.StartNumber, n.EndNumber INTO v_serial_range
+          FROM Tbl_Main_FiscalYearNumber n
+          JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
+         WHERE n.Company = v_company AND n.StartFiscalYear = h.FiscalYear AND k.IndexDocument = v_form.IndexKind
+         ORDER BY n.RecNo LIMIT 1;
+        IF FOUND AND coalesce(v_serial_range.Automatic, 0) = 0
+           AND h.SerialNo NOT BETWEEN coalesce(v_serial_range.StartNumber, 0) AND coalesce(v_serial_range.EndNumber, 0) THEN
+            PERFORM Sal.SP_RaiseDocumentError('سريال در محدوده تعريف شده نمي باشد.', 0, 'SerialNo');
+        END IF;
     END IF;
     v_party := CASE WHEN v_form.CostCenter = 1 THEN 'مرکز مسئوليت' ELSE 'مشتري' END;
     IF v_form.CostCenter = 1 THEN

@@ -2,7 +2,9 @@
 -- user (right 3098; the delete 3099) at one of the user's boxes:
 -- 1 open: the document's settlement, made when missing; paid now (kind 0) by cash or card alone (p_index 0
 --   or 1) it has its one line of that method for the whole amount;
--- 2 confirm: the document takes its method p_index, the settling user and its settled status (2, 3, 4);
+-- 2 confirm: the document takes its method p_index, the settling user and its settled status (2, 3, 4), as
+--   its lines pay; a settled document's lines and header then stay as they are (the triggers hold them)
+--   until the delete (4) takes the settlement back;
 -- 3 new line of method p_index (0-4) as the last line, for what is left to settle (a return-invoice line
 --   gets its amount when its invoice is chosen); refused when nothing is left;
 -- 4 delete: the settlement goes (not while a line of it is exported) and a settled document is registered again;
@@ -73,7 +75,11 @@ BEGIN
         IF p_index NOT BETWEEN 0 AND 2 THEN
             RAISE EXCEPTION '%', 'روش تسویه نامعتبر است.' USING ERRCODE = 'invalid_parameter_value';
         END IF;
-        UPDATE Tbl_RecieveAndClearing c SET RecieptMethod = p_index WHERE c.Company = v_company AND c.Id = s.Id;
+        IF d.IndexStatus >= 2 AND s.RecieptMethod IS DISTINCT FROM p_index::smallint THEN
+            RAISE EXCEPTION '%', 'سند تسویه شده و قابل تغییر نیست.' USING ERRCODE = 'check_violation';
+        END IF;
+        UPDATE Tbl_RecieveAndClearing c SET RecieptMethod = p_index
+         WHERE c.Company = v_company AND c.Id = s.Id AND c.RecieptMethod IS DISTINCT FROM p_index::smallint;
         PERFORM Sal.SP_Store_SetSettledStatus(v_company, v_user, d.Id, p_index);
     ELSIF p_operation = 3 THEN
         IF p_index NOT BETWEEN 0 AND 4 THEN
@@ -92,15 +98,16 @@ BEGIN
                       AND (l.ExrDocumentNo <> 0 OR l.AdvertExrDRecNo IS NOT NULL)) THEN
             RAISE EXCEPTION '%', '!برای سند جاری سند خزانه داری صادر شده است' USING ERRCODE = 'check_violation';
         END IF;
+        -- The way back from a settled document: its settlement goes whole and it is registered again.
+        PERFORM Main.SP_SwitchRule('Sal.StoreSettle', true);
         DELETE FROM Tbl_RecieveAndClearingDetails l WHERE l.Company = v_company AND l.Id_Head = s.Id;
         DELETE FROM Tbl_RecieveAndClearing c WHERE c.Company = v_company AND c.Id = s.Id;
         IF d.IndexStatus >= 2 THEN
-            PERFORM Main.SP_SwitchRule('Sal.StoreSettle', true);
             UPDATE Sal.Tbl_Store_HeadDocument h SET IndexStatus = 1, Id_RecieptMethod = NULL, SeconderID = NULL,
                    ModifyDate = localtimestamp
              WHERE h.Company = v_company AND h.Id = d.Id;
-            PERFORM Main.SP_SwitchRule('Sal.StoreSettle', false);
         END IF;
+        PERFORM Main.SP_SwitchRule('Sal.StoreSettle', false);
         RETURN 0;
     ELSE
         IF s.PayKindIndex <> 1 THEN

@@ -2,6 +2,8 @@
 -- - a line exported to the treasury (its treasury document number or line set) is neither changed nor
 --   deleted; its link to the treasury is written and cleared only by the treasury's own steps
 --   ('Sal.StoreExport': the export, and the delete of the treasury document, which frees the line again);
+-- - a line of a settled document (status 2 or more) is not added, changed or deleted: only the treasury
+--   writes or clears its link, and the settlement's delete ('Sal.StoreSettle', right 3099) takes it away;
 -- - a return-invoice line (method 4) spends the credit of a return invoice of the settled document's
 --   customer: never more than that invoice's remainder over every settlement, and never more than what the
 --   settlement still has to settle. Both are worked under the settlement's and the return invoice's row
@@ -23,6 +25,19 @@ BEGIN
         END IF;
         RETURN NEW;
     END IF;
+    IF TG_OP = 'UPDATE' THEN
+        SELECT coalesce(array_agg(n.key), '{}') INTO v_changed
+          FROM jsonb_each(to_jsonb(NEW)) n JOIN jsonb_each(to_jsonb(OLD)) o ON o.key = n.key
+         WHERE n.value IS DISTINCT FROM o.value;
+    END IF;
+    IF (TG_OP <> 'INSERT' AND Sal.Fun_Store_SettlementSettled(OLD.Company, OLD.Id_Head))
+       OR (TG_OP <> 'DELETE' AND Sal.Fun_Store_SettlementSettled(NEW.Company, NEW.Id_Head)) THEN
+        IF NOT (TG_OP = 'DELETE' AND Main.Fun_RuleSwitchedOff('Sal.StoreSettle'))
+           AND NOT (TG_OP = 'UPDATE' AND v_changed <@ v_link) THEN
+            RAISE EXCEPTION '%', 'سند تسویه شده و قابل تغییر نیست.'
+                USING ERRCODE = 'check_violation', DETAIL = format('settlement line %s', coalesce(OLD.Id, NEW.Id));
+        END IF;
+    END IF;
     IF TG_OP = 'DELETE' THEN
         RETURN OLD;
     END IF;
@@ -30,10 +45,6 @@ BEGIN
         v_changed := CASE WHEN NEW.ExrDocumentNo <> 0 OR NEW.AdvertExrDRecNo IS NOT NULL OR NEW.ExrRecNo IS NOT NULL
                                OR NEW.ExrIndexDocument IS NOT NULL THEN v_link ELSE '{}' END
                      || ARRAY['amount'];
-    ELSE
-        SELECT coalesce(array_agg(n.key), '{}') INTO v_changed
-          FROM jsonb_each(to_jsonb(NEW)) n JOIN jsonb_each(to_jsonb(OLD)) o ON o.key = n.key
-         WHERE n.value IS DISTINCT FROM o.value;
     END IF;
     IF v_changed && v_link AND NOT Main.Fun_RuleSwitchedOff('Sal.StoreExport') THEN
         RAISE EXCEPTION '%', 'پیوند ردیف تسویه با خزانه داری را تنها صدور اسناد خزانه داری ثبت می کند.'
@@ -83,7 +94,7 @@ CREATE OR REPLACE TRIGGER Trg_RecieveAndClearingDetails_Rules BEFORE INSERT OR U
     ON Tbl_RecieveAndClearingDetails FOR EACH ROW EXECUTE FUNCTION Sal.Trg_RecieveAndClearingDetails_Rules();
 
 COMMENT ON FUNCTION Sal.Trg_RecieveAndClearingDetails_Rules IS
-    'Holds exported settlement lines and the return-invoice credit a line spends, for every writer. Trigger function of Trg_RecieveAndClearingDetails_Rules.';
+    'Holds exported settlement lines, the lines of a settled document and the return-invoice credit a line spends, for every writer. Trigger function of Trg_RecieveAndClearingDetails_Rules.';
 
 COMMENT ON TRIGGER Trg_RecieveAndClearingDetails_Rules ON Tbl_RecieveAndClearingDetails IS
-    'Holds exported settlement lines and the return-invoice credit a line spends (Sal.Trg_RecieveAndClearingDetails_Rules).';
+    'Holds exported settlement lines, the lines of a settled document and the return-invoice credit a line spends (Sal.Trg_RecieveAndClearingDetails_Rules).';

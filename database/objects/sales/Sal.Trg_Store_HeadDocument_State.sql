@@ -3,7 +3,8 @@
 --   changes but what the settlement keeps on it (status, method, settling user) inside the settlement's own
 --   step ('Sal.StoreSettle'), and AdvertNo inside the sending to sales and its take-back ('Sal.StoreAdvert');
 -- - a status of 2 or more, the method and the settling user are written only by the settlement, AdvertNo
---   only by the sending to sales;
+--   only by the sending to sales; a settled status is the one its settlement's lines give
+--   (Sal.Fun_Store_SettledStatus), whoever writes it;
 -- - a return invoice whose credit a settlement line spends keeps its rows and totals (its lines' triggers).
 CREATE OR REPLACE FUNCTION Sal.Trg_Store_HeadDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -17,6 +18,9 @@ BEGIN
         IF (NEW.IndexStatus >= 2 OR NEW.Id_RecieptMethod IS NOT NULL OR NEW.SeconderID IS NOT NULL)
            AND NOT Main.Fun_RuleSwitchedOff('Sal.StoreSettle') THEN
             RAISE EXCEPTION '%', 'وضعیت تسویه سند را تنها تسویه حساب ثبت می کند.' USING ERRCODE = 'check_violation';
+        END IF;
+        IF NEW.IndexStatus >= 2 AND NEW.IndexStatus IS DISTINCT FROM Sal.Fun_Store_SettledStatus(NEW.Company, NEW.Id) THEN
+            RAISE EXCEPTION '%', 'وضعیت تسویه سند با ردیف های تسویه آن یکی نیست.' USING ERRCODE = 'check_violation';
         END IF;
         IF NEW.AdvertNo IS NOT NULL AND NOT Main.Fun_RuleSwitchedOff('Sal.StoreAdvert') THEN
             RAISE EXCEPTION '%', 'شماره سند فروش را تنها ارسال به سیستم فروش ثبت می کند.' USING ERRCODE = 'check_violation';
@@ -34,6 +38,11 @@ BEGIN
     SELECT coalesce(array_agg(n.key), '{}') INTO v_changed
       FROM jsonb_each(to_jsonb(NEW)) n JOIN jsonb_each(to_jsonb(OLD)) o ON o.key = n.key
      WHERE n.value IS DISTINCT FROM o.value;
+    IF NEW.IndexStatus >= 2 AND 'indexstatus' = ANY (v_changed)
+       AND NEW.IndexStatus IS DISTINCT FROM Sal.Fun_Store_SettledStatus(NEW.Company, NEW.Id) THEN
+        RAISE EXCEPTION '%', 'وضعیت تسویه سند با ردیف های تسویه آن یکی نیست.'
+            USING ERRCODE = 'check_violation', DETAIL = format('shop document %s', OLD.Id);
+    END IF;
     IF Main.Fun_RuleSwitchedOff('Sal.StoreSettle') THEN
         v_allowed := v_allowed || v_settle;
     END IF;

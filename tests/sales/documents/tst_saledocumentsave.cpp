@@ -459,6 +459,7 @@ private Q_SLOTS:
         QTest::newRow("row") << QStringLiteral(
             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo) VALUES (1, 77, 1)");
         QTest::newRow("number") << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET DocumentNo = 9");
+        QTest::newRow("serial") << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET SerialNo = 5");
         QTest::newRow("price") << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Rate = 1");
         QTest::newRow("factor") << QStringLiteral("UPDATE Sal.Tbl_DetailBelong SET AmountBelong = 0");
         QTest::newRow("gift") << QStringLiteral("DELETE FROM Sal.Tbl_DetailQtyBelong");
@@ -979,6 +980,72 @@ private Q_SLOTS:
         QCOMPARE(fSaveOutcome(header, lines), outcome);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")),
                  outcome == QLatin1String("saved") ? QString::number(before.toInt() + 1) : before);
+    }
+
+    // A serial typed for a form that shows one lies in the range of its kind's numbering for the year, for
+    // a user's role through the data layer and through a call of the save of its own; a stored document's
+    // serial changed likewise; with the numbering issuing serials itself the range is not the typist's.
+    void typedSerialRange_data()
+    {
+        QTest::addColumn<int>("automatic");
+        QTest::addColumn<int>("serial");
+        QTest::addColumn<QString>("outcome");
+        const QString outside = QStringLiteral("سريال در محدوده تعريف شده نمي باشد.|0|SerialNo|");
+        QTest::newRow("inside") << 0 << 150 << QStringLiteral("saved");
+        QTest::newRow("first") << 0 << 100 << QStringLiteral("saved");
+        QTest::newRow("last") << 0 << 199 << QStringLiteral("saved");
+        QTest::newRow("below") << 0 << 99 << outside;
+        QTest::newRow("above") << 0 << 200 << outside;
+        QTest::newRow("issued by the numbering") << 1 << 5000 << QStringLiteral("saved");
+    }
+    void typedSerialRange()
+    {
+        QFETCH(int, automatic);
+        QFETCH(int, serial);
+        QFETCH(QString, outcome);
+        // Serials of the invoice form's kind (3001) typed from 100 to 199 this year.
+        QVERIFY(fRun(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_DefineForm SET Serial = 1 WHERE Company = 1 AND RecNo = 20;"
+                "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic,"
+                " StartNumber, EndNumber) VALUES (1, 71, '1403/01/01', %1, 100, 199)"
+                " ON CONFLICT (Company, RecNo) DO UPDATE SET Automatic = EXCLUDED.Automatic;"
+                "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 71, 3001)"
+                " ON CONFLICT DO NOTHING;")
+                .arg(automatic)));
+        const auto serialOff = qScopeGuard([] {
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Serial = 0 WHERE Company = 1 AND RecNo = 20")));
+        });
+        const QString count = QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument");
+        const QString before = fValue(count);
+        const QVariantMap header = fHeader({{QStringLiteral("SerialNo"), serial}});
+        QCOMPARE(fSaveOutcome(header, TwoLines), outcome);
+        const bool saved = outcome == QLatin1String("saved");
+        // The save called by hand refuses the same.
+        if (!saved)
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveDocument(?::jsonb, ?::jsonb)"),
+                                  {SaleDocumentsData::fJson(header), SaleDocumentsData::fJson(TwoLines)}),
+                     outcome.section(u'|', 0, 0));
+        QCOMPARE(fValue(count).toInt(), before.toInt() + (saved ? 1 : 0));
+        if (!saved || automatic) return;
+        // A stored document's serial changed out of the range is refused, and it keeps its serial.
+        const int recNo =
+            fValue(QStringLiteral("SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE SerialNo = ?"), {serial})
+                .toInt();
+        QVariantMap stored = fHeader(
+            {{QStringLiteral("RecNo"), recNo},
+             {QStringLiteral("IndexStatus"),
+              fValue(QStringLiteral("SELECT IndexStatus FROM Sal.Tbl_HeadDocument WHERE RecNo = ?"),
+                     {recNo})},
+             {QStringLiteral("DocumentNo"), fValue(QStringLiteral("SELECT DocumentNo FROM "
+                                                                  "Sal.Tbl_HeadDocument WHERE RecNo = ?"),
+                                                   {recNo})},
+             {QStringLiteral("SerialNo"), 300}});
+        QCOMPARE(fSaveOutcome(stored, TwoLines),
+                 QStringLiteral("سريال در محدوده تعريف شده نمي باشد.|0|SerialNo|"));
+        QCOMPARE(fValue(QStringLiteral("SELECT SerialNo FROM Sal.Tbl_HeadDocument WHERE RecNo = ?"), {recNo}),
+                 QString::number(serial));
     }
 
     // The grid's row check is the save's: the same refusal or question for one row, nothing when it passes.

@@ -82,6 +82,38 @@ class tst_SaleDocumentWindow : public QObject
         return window;
     }
 
+    // A new document typed into the window: its number and date, customer 000007, sale centre, method and
+    // site 1, the first receipt method, and one row of service SV1, quantity 1, at `rate` when one is given.
+    static void typeServiceDocument(TForm_Sal_SaleDocuments &window, const QString &number,
+                                    const QString &date, const QString &rate = {})
+    {
+        window.AclNew->trigger();
+        window.MyEdit_RDocumentNo->setText(number);
+        window.MyEdit_DocumentDate->setText(date);
+        window.MyEdit_CustomerCode->setFocus();
+        QTest::keyClicks(window.MyEdit_CustomerCode, QStringLiteral("000007"));
+        for (QComboBox *box : {window.DBLookupCombo_SaleCenter, window.DBLookupCombo_SaleMethod,
+                               window.DBLookupCombo_DeliverySite})
+            box->setCurrentIndex(box->findData(1));
+        window.ComboBox_RcptMethod->setCurrentIndex(0);
+        window.Rows->AclInsertExecute();
+        DataSet &r = window.Rows->ADO_Exportation;
+        r.edit();
+        r.setValue(QStringLiteral("DRefServiceName"), 2);
+        r.setValue(QStringLiteral("CodeObject"), QStringLiteral("SV1"));
+        r.post();
+        window.Rows->pManageData(tcCodeObject);
+        r.edit();
+        r.setValue(QStringLiteral("Qty"), QStringLiteral("1"));
+        r.post();
+        window.Rows->pManageData(tcQty);
+        if (rate.isEmpty()) return;
+        r.edit();
+        r.setValue(QStringLiteral("Rate"), rate);
+        r.post();
+        window.Rows->pManageData(tcRate);
+    }
+
     static bool shown(const QWidget *window, const char *name)
     {
         // Hidden by the layout itself, whichever page it stands on.
@@ -738,26 +770,7 @@ private Q_SLOTS:
         {
             const auto window = open(15, 6);
             window->show();
-            window->AclNew->trigger();
-            window->MyEdit_RDocumentNo->setText(QStringLiteral("42"));
-            window->MyEdit_DocumentDate->setText(QStringLiteral("1403/04/11"));
-            window->MyEdit_CustomerCode->setFocus();
-            QTest::keyClicks(window->MyEdit_CustomerCode, QStringLiteral("000007"));
-            for (QComboBox *box : {window->DBLookupCombo_SaleCenter, window->DBLookupCombo_SaleMethod,
-                                   window->DBLookupCombo_DeliverySite})
-                box->setCurrentIndex(box->findData(1));
-            window->ComboBox_RcptMethod->setCurrentIndex(0);
-            window->Rows->AclInsertExecute();
-            DataSet &r = window->Rows->ADO_Exportation;
-            r.edit();
-            r.setValue(QStringLiteral("DRefServiceName"), 2);
-            r.setValue(QStringLiteral("CodeObject"), QStringLiteral("SV1"));
-            r.post();
-            window->Rows->pManageData(tcCodeObject);
-            r.edit();
-            r.setValue(QStringLiteral("Qty"), QStringLiteral("1"));
-            r.post();
-            window->Rows->pManageData(tcQty);
+            typeServiceDocument(*window, QStringLiteral("42"), QStringLiteral("1403/04/11"));
             ScriptedResponder::clear();
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             window->AclOk->trigger();
@@ -849,6 +862,49 @@ private Q_SLOTS:
         again->AclEdit->trigger();
         QCOMPARE(fShownMessages().size(), 1);
         QVERIFY(!again->AclOk->isEnabled());
+    }
+
+    // A serial typed outside the range of its kind's numbering (100 to 999) is refused by the save with the
+    // shared error box, the window staying in its edit and nothing saved; inside the range it saves.
+    void typedSerialOutOfRange()
+    {
+        QVERIFY(fRun(SwitchesOff +
+                     QStringLiteral(";UPDATE Sal.Tbl_DefineForm SET Amount = 1, Serial = 1 WHERE Company = 1"
+                                    " AND RecNo = 15;"
+                                    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode,"
+                                    " ServiceName, RNScruple, KindService, Active)"
+                                    " VALUES (1, 7, 'SV1', 'نصب', 101, 0, 1) ON CONFLICT DO NOTHING")));
+        const auto switchesOff = qScopeGuard([] { QVERIFY(fRun(SwitchesOff)); });
+        const QString stored =
+            QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15");
+        const QString before = fValue(stored);
+        const auto window = open(15, 6);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(!window->vAutoSerial);
+        typeServiceDocument(*window, QStringLiteral("61"), QStringLiteral("1403/04/20"),
+                            QStringLiteral("100"));
+        window->MyEdit_SerialNo->setText(QStringLiteral("5"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سريال در محدوده تعريف شده نمي باشد.")});
+        QVERIFY(window->AclOk->isEnabled());
+        QCOMPARE(fValue(stored), before);
+        window->MyEdit_SerialNo->setText(QStringLiteral("150"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QVERIFY(!window->AclOk->isEnabled());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT SerialNo FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15"
+                     " AND DocumentNo = 61")),
+                 QStringLiteral("150"));
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo IN"
+            " (SELECT RecNo FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15"
+            " AND DocumentNo = 61);"
+            "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo = 61")));
+        window->close();
     }
 
     // A temporary document is edited; leaving the edit asks first (cancel stays, no leaves without saving);
@@ -1128,7 +1184,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("customerAccount");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("turnover") << 1 << 0 << QStringList{QStringLiteral("Form: گردش حساب مشتری - مشتری هفت")};
+        QTest::newRow("turnover") << 1 << 0
+                                  << QStringList{QStringLiteral("Form: گردش حساب مشتری - مشتری هفت")};
         QTest::newRow("statement") << 1 << 1 << QStringList{QStringLiteral("Form: صورت وضعیت - مشتری هفت")};
         QTest::newRow("no account") << 0 << 0 << QStringList();
     }
@@ -1136,9 +1193,10 @@ private Q_SLOTS:
     {
         QFETCH(int, customerAccount);
         QFETCH(int, kind);
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET CustomerAccount = ?, CustomerAccountKind = ?"
-                                    " WHERE Company = 1 AND RecNo = 11"),
-                     {customerAccount, kind}));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET CustomerAccount = ?, CustomerAccountKind = ?"
+                                " WHERE Company = 1 AND RecNo = 11"),
+                 {customerAccount, kind}));
         TForm_Sal_SaleDocuments window(session.mainWindow.get());
         window.pManageForm(11, 1);
         QVERIFY(window.pShowDocument(100, Session.FiscalYearStart));

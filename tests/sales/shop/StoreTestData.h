@@ -78,6 +78,22 @@ inline const QString ClearDocuments =
                    "DELETE FROM Sal.Tbl_Store_DetailBelong; DELETE FROM Sal.Tbl_Store_DetailDocument;"
                    "DELETE FROM Sal.Tbl_Store_HeadDocument;");
 
+// Settles the document %1 of `company` through the settlement's own steps, as the installation role: one
+// cash line of what is left plus `more`, confirmed combined.
+inline QString fSettledBy(int more = 0, int company = 1)
+{
+    return QStringLiteral(
+               "SELECT Sal.SP_SaveRecieveAndClearing(1, %1, 2, 2, 1, {company});"
+               "SELECT Sal.SP_SaveRecieveAndClearing(3, %1, 0, 2, 1, {company});"
+               "SELECT Sal.SP_SaveRecieveAndClearingLine(jsonb_build_object('Id', l.Id, 'Amount', l.Amount + "
+               "{more}), false, {company})"
+               " FROM Tbl_RecieveAndClearingDetails l JOIN Tbl_RecieveAndClearing s ON s.Id = l.Id_Head"
+               " WHERE s.Id_StoreHead = %1;"
+               "SELECT Sal.SP_SaveRecieveAndClearing(2, %1, 2, 2, 1, {company});")
+        .replace(QStringLiteral("{more}"), QString::number(more))
+        .replace(QStringLiteral("{company}"), QString::number(company));
+}
+
 // A new document of company 1 at box `box`: customer 100, process `process`, dated `date`.
 inline QVariantMap fHeader(int box = Box1, int process = Sale,
                            const QString &date = QStringLiteral("1403/02/01"), int customer = 100)

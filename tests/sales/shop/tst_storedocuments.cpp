@@ -410,12 +410,8 @@ private Q_SLOTS:
     void held_data()
     {
         QTest::addColumn<QString>("hold");
-        QTest::newRow("settled") << QStringLiteral(
-            "SELECT Main.SP_SwitchRule('Sal.StoreSettle', true);"
-            "UPDATE Sal.Tbl_Store_HeadDocument SET IndexStatus = 2 WHERE Id = %1");
-        QTest::newRow("settled for more")
-            << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.StoreSettle', true);"
-                              "UPDATE Sal.Tbl_Store_HeadDocument SET IndexStatus = 4 WHERE Id = %1");
+        QTest::newRow("settled") << fSettledBy();
+        QTest::newRow("settled for more") << fSettledBy(500);
         QTest::newRow("sent to sales")
             << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.StoreAdvert', true);"
                               "UPDATE Sal.Tbl_Store_HeadDocument SET AdvertNo = 77 WHERE Id = %1");

@@ -1,6 +1,7 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
 #include "PdfText.h"
+#include "StoreTestData.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
@@ -434,7 +435,7 @@ private Q_SLOTS:
                                  << "edit delete copy send";
         QTest::newRow("registered") << "IndexStatus = 1"
                                     << "edit delete copy print settle send";
-        QTest::newRow("settled") << "IndexStatus = 2"
+        QTest::newRow("settled") << "settled"
                                  << "copy print settle";
         QTest::newRow("sent to sales") << "AdvertNo = 1"
                                        << "edit delete copy print settle take-back";
@@ -447,11 +448,15 @@ private Q_SLOTS:
         registeredDocument(w);
         const int id = w.vID;
         QVERIFY(id > 0);
-        QVERIFY(fRun(
-            QStringLiteral("SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Sal.StoreSettle',"
+        // Settled through the settlement's own steps: its status is what its lines pay.
+        QVERIFY(
+            fRun(change == QLatin1String("settled")
+                     ? StoreTestData::fSettledBy(0, Session.CompanyCode).arg(id)
+                     : QStringLiteral(
+                           "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Sal.StoreSettle',"
                            " 'Sal.StoreAdvert']) r; UPDATE Sal.Tbl_Store_HeadDocument SET %1 WHERE Id = %2")
-                .arg(change)
-                .arg(id)));
+                           .arg(change)
+                           .arg(id)));
         w.pShowDocument(id);
         QStringList enabled;
         for (const auto &[name, action] :

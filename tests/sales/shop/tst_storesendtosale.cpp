@@ -248,12 +248,8 @@ private Q_SLOTS:
         QTest::newRow("no right to send")
             << NoRight << 1 << Sale << QString() << 1
             << QStringLiteral("در هنگام تایید و صدور سند خطایی رخ داده است!\n") + noRight;
-        QTest::newRow("settled, send")
-            << Cashier << 1 << Sale
-            << QStringLiteral(
-                   "SELECT Main.SP_SwitchRule('Sal.StoreSettle', true); UPDATE Sal.Tbl_Store_HeadDocument"
-                   " SET IndexStatus = 2 WHERE Id = %1")
-            << 1 << QStringLiteral("در هنگام تایید و صدور سند خطایی رخ داده است!\n");
+        QTest::newRow("settled, send") << Cashier << 1 << Sale << fSettledBy() << 1
+                                       << QStringLiteral("در هنگام تایید و صدور سند خطایی رخ داده است!\n");
         QTest::newRow("never sent, take back")
             << Cashier << 1 << Sale << QString() << 2 << QStringLiteral("سند فروش  یافت نشد!");
         QTest::newRow("no right to take back")

@@ -3,8 +3,10 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "session/SchemaPatchRunner.h"
 #include "shop/Unit_Store_DocumentsData.h"
 
 #include <QTest>
@@ -51,6 +53,8 @@ template <typename F> QString outcome(F f)
     return {};
 }
 
+const QString SettledHeld = QStringLiteral("سند تسویه شده و قابل تغییر نیست.");
+
 // The link an export writes, set by hand as the treasury's step does.
 QString exportedBy(int line)
 {
@@ -85,6 +89,32 @@ class tst_StoreSettlement : public QObject
         [&] { QCOMPARE(fSaveOutcome(header, {}, &saved), QStringLiteral("saved")); }();
         fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE UserID = 0"));
         return saved.Id;
+    }
+
+    // The cashier's treasury: a rial currency, its person as the cashier of the treasury box 901, the
+    // treasury rights, and the box as its shop default.
+    void treasury()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES "
+            "(1, 801, 'ریال', 1, '01')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 610, "
+            "'610', 'صندوقدار')"
+            " ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = 610 WHERE Company = 1 AND UserID = 3;"
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 901, 'C01', "
+            "'صندوق') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta, Stock, "
+            "Active)"
+            " VALUES (1, 1, 901, 801, 0, 1, 0, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, "
+            "EndDate)"
+            " VALUES (1, 1, 610, 901, 1, '1403/01/01', '1403/12/30') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 215), (1, 3, 226), (1, 3, 259) ON CONFLICT "
+            "DO NOTHING;"
+            "INSERT INTO Sal.Tbl_Store_DefaultUserInfo (Company, UserId, RecNo_AccCash) VALUES (1, 3, 901)"
+            " ON CONFLICT (Company, UserId) DO UPDATE SET RecNo_AccCash = 901;")));
     }
 
     void asUser(int user)
@@ -198,8 +228,9 @@ private Q_SLOTS:
                  QStringLiteral("- 40 A 300"));
         ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
         QCOMPARE(status(doc), QStringLiteral("2 2 3"));
-        ShopSettlementData::pDeleteLine(cheque);
-        QCOMPARE(status(doc), QStringLiteral("3 2 3"));
+        // Settled, its lines stay (settledHeld tries every way round).
+        QCOMPARE(outcome([&] { ShopSettlementData::pDeleteLine(cheque); }), SettledHeld);
+        QCOMPARE(status(doc), QStringLiteral("2 2 3"));
         // Deleting the settlement registers the document again.
         ShopSettlementData::fRun(ShopSettlementData::Delete, doc);
         QCOMPARE(status(doc), QStringLiteral("1"));
@@ -379,6 +410,220 @@ private Q_SLOTS:
         QCOMPARE(lines(id), QStringLiteral("0:1000:0"));
     }
 
+    // Confirmed, a document's settlement stays as it settled it, for every writer: no line is marked not
+    // settled, changed, added or deleted, nor the header changed, through the steps or by direct statements
+    // of the installation role, even under the settlement's own switch; its status is what its lines pay.
+    void settledHeld_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("line not settled") << QStringLiteral("not settled") << QString();
+        QTest::newRow("line amount") << QStringLiteral("amount") << QString();
+        QTest::newRow("line deleted") << QStringLiteral("delete line") << QString();
+        QTest::newRow("new line") << QStringLiteral("new line") << QString();
+        QTest::newRow("credit terms") << QStringLiteral("terms") << QString();
+        QTest::newRow("confirmed again by another method") << QStringLiteral("confirm") << QString();
+        QTest::newRow("user's own statement")
+            << QString() << QStringLiteral("UPDATE Tbl_RecieveAndClearingDetails SET Status_Index = 0");
+        const QString settle = QStringLiteral("SELECT Main.SP_SwitchRule('Sal.StoreSettle', true);");
+        QTest::newRow("direct: not settled")
+            << QString()
+            << QStringLiteral(
+                   "UPDATE Tbl_RecieveAndClearingDetails SET Status_Index = 0 WHERE Id_Head = {settlement}");
+        QTest::newRow("direct: line deleted")
+            << QString()
+            << QStringLiteral("DELETE FROM Tbl_RecieveAndClearingDetails WHERE Id_Head = {settlement}");
+        QTest::newRow("direct: line added")
+            << QString()
+            << QStringLiteral(
+                   "INSERT INTO Tbl_RecieveAndClearingDetails (Id_Head, Company, Row, PayMethod_Index, "
+                   "Amount, Status_Index) VALUES ({settlement}, 1, 2, 0, 400, 1)");
+        QTest::newRow("direct: header")
+            << QString()
+            << QStringLiteral("UPDATE Tbl_RecieveAndClearing SET ProfitAmount = 100 WHERE Id = {settlement}");
+        QTest::newRow("switched: lines deleted")
+            << QString()
+            << settle +
+                   QStringLiteral("DELETE FROM Tbl_RecieveAndClearingDetails WHERE Id_Head = {settlement}");
+        QTest::newRow("switched: settlement deleted")
+            << QString()
+            << settle +
+                   QStringLiteral("DELETE FROM Tbl_RecieveAndClearingDetails WHERE Id_Head = {settlement};"
+                                  "DELETE FROM Tbl_RecieveAndClearing WHERE Id = {settlement}");
+        QTest::newRow("switched: status not what the lines pay")
+            << QString()
+            << settle +
+                   QStringLiteral("UPDATE Sal.Tbl_Store_HeadDocument SET IndexStatus = 2 WHERE Id = {doc}");
+        QTest::newRow("switched: line amount under the treasury's switch too")
+            << QString()
+            << settle +
+                   QStringLiteral(
+                       "SELECT Main.SP_SwitchRule('Sal.StoreExport', true);"
+                       "UPDATE Tbl_RecieveAndClearingDetails SET Amount = 1000 WHERE Id_Head = {settlement}");
+    }
+    void settledHeld()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, sql);
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 0);
+        const int line = lineId(id, 1);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), line},
+                                       {QStringLiteral("Amount"), 1200},
+                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
+        const QString settled = status(doc) + u' ' + lines(id);
+        QCOMPARE(settled, QStringLiteral("4 2 3 0:1200:1"));
+        if (!step.isEmpty()) {
+            const QString got = outcome([&] {
+                if (step == QLatin1String("not settled"))
+                    ShopSettlementData::pSaveLine(
+                        {{QStringLiteral("Id"), line}, {QStringLiteral("Status_Index"), 0}});
+                if (step == QLatin1String("amount"))
+                    ShopSettlementData::pSaveLine(
+                        {{QStringLiteral("Id"), line}, {QStringLiteral("Amount"), 1000}});
+                if (step == QLatin1String("delete line")) ShopSettlementData::pDeleteLine(line);
+                if (step == QLatin1String("new line"))
+                    ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
+                if (step == QLatin1String("terms"))
+                    ShopSettlementData::pSaveHead(id, {{QStringLiteral("Prepayment"), 100}});
+                if (step == QLatin1String("confirm"))
+                    ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 0);
+            });
+            QCOMPARE(got, SettledHeld);
+        } else if (sql.startsWith(
+                       QLatin1String("UPDATE Tbl_RecieveAndClearingDetails SET Status_Index = 0")) &&
+                   !sql.contains(u'{')) {
+            QVERIFY(!fUserMessage(sql).isEmpty());
+        } else {
+            pRestoreInstallation();
+            const QString statement = QString(sql)
+                                          .replace(QStringLiteral("{settlement}"), QString::number(id))
+                                          .replace(QStringLiteral("{doc}"), QString::number(doc));
+            QVERIFY2(!fRun(statement), qPrintable(statement));
+        }
+        QCOMPARE(status(doc) + u' ' + lines(id), settled);
+        // Confirming again by its own method and opening it again change nothing.
+        asUser(Cashier);
+        ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
+        QCOMPARE(ShopSettlementData::fRun(ShopSettlementData::Open, doc, 0), id);
+        QCOMPARE(status(doc) + u' ' + lines(id), settled);
+    }
+
+    // Two cashiers of one box at once: a line marked not settled while the document is being confirmed waits
+    // for the confirmation and is then refused, so the status stays what the lines pay.
+    void confirmAndLineAtOnce()
+    {
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 0);
+        const int line = lineId(id, 1);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), line},
+                                       {QStringLiteral("Amount"), 1200},
+                                       {QStringLiteral("Status_Index"), 1}});
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 3098)"), {NoRight}));
+        const QString second = fSecondOfTwoSessions(
+            QStringLiteral("SELECT Sal.SP_SaveRecieveAndClearing(2, %1, 2)").arg(doc),
+            QStringLiteral(
+                "SELECT Sal.SP_SaveRecieveAndClearingLine('{\"Id\": %1, \"Status_Index\": 0}'::jsonb)")
+                .arg(line),
+            Cashier, NoRight, Password);
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 3098"),
+            {NoRight}));
+        QVERIFY2(second.contains(SettledHeld), qPrintable(second));
+        QCOMPARE(status(doc) + u' ' + lines(id), QStringLiteral("4 2 3 0:1200:1"));
+    }
+
+    // A database upgraded from before these rules: a document left settled after its settlement's lines
+    // changed takes the status its lines give, one left settled without a settlement is registered again.
+    void settledStatusRepaired()
+    {
+        const int changed = document(1000);
+        const int gone = document(500);
+        for (int doc : {changed, gone})
+            QVERIFY(fRun(fSettledBy(200).arg(doc)));
+        QCOMPARE(status(changed) + u' ' + status(gone), QStringLiteral("4 2 4 2"));
+        // The past's writes, which no rule held then.
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "ALTER TABLE Tbl_RecieveAndClearingDetails DISABLE TRIGGER USER;"
+                     "ALTER TABLE Tbl_RecieveAndClearing DISABLE TRIGGER USER;"
+                     "UPDATE Tbl_RecieveAndClearingDetails l SET Amount = 700 FROM Tbl_RecieveAndClearing s"
+                     " WHERE s.Id = l.Id_Head AND s.Id_StoreHead = %1;"
+                     "DELETE FROM Tbl_RecieveAndClearingDetails l USING Tbl_RecieveAndClearing s"
+                     " WHERE s.Id = l.Id_Head AND s.Id_StoreHead = %2;"
+                     "DELETE FROM Tbl_RecieveAndClearing WHERE Id_StoreHead = %2;"
+                     "ALTER TABLE Tbl_RecieveAndClearingDetails ENABLE TRIGGER USER;"
+                     "ALTER TABLE Tbl_RecieveAndClearing ENABLE TRIGGER USER;")
+                     .arg(changed)
+                     .arg(gone)));
+        const QString patch =
+            fDatabaseFileText(QStringLiteral("patches/2395_shop_settled_status_from_lines.sql"));
+        QVERIFY(!patch.isEmpty());
+        const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
+        QCOMPARE(fExecScript(db, patch), QString());
+        QCOMPARE(status(changed) + u'|' + status(gone), QStringLiteral("3 2|1"));
+        // Run again it changes nothing.
+        QCOMPARE(fExecScript(db, patch), QString());
+        QCOMPARE(status(changed) + u'|' + status(gone), QStringLiteral("3 2|1"));
+    }
+
+    // The export is whole or nothing in itself: called directly by a cashier outside any transaction of the
+    // window, a refusal of its second kind (the cheques, without the cashier's treasury box) leaves the bank
+    // advice of the first kind unissued and no line linked. A settled document is then exported and its
+    // treasury document deleted by the treasury's own steps, its status as it was.
+    void exportWholeOrNothing()
+    {
+        treasury();
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_Store_DefaultUserInfo SET RecNo_AccCash = NULL WHERE UserId = 3")));
+        const QString issued = QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument");
+        const QString linked = QStringLiteral(
+            "SELECT count(*) FROM Tbl_RecieveAndClearingDetails WHERE Id_Head = ? AND (ExrDocumentNo <> 0 OR "
+            "AdvertExrDRecNo IS NOT NULL)");
+        const QString before = fValue(issued);
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
+                                       {QStringLiteral("POS_Id"), 1},
+                                       {QStringLiteral("Amount"), 600},
+                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)},
+                                       {QStringLiteral("RecNoBank"), 40},
+                                       {QStringLiteral("Serial"), QStringLiteral("778899")},
+                                       {QStringLiteral("Status_Index"), 1}});
+        const QString exportSql = QStringLiteral("SELECT Sal.SP_ExportRecieveAndClearing(?, true, 1)");
+        QString message;
+        QCOMPARE(fUserMessage(exportSql, {id}, &message), QString());
+        QCOMPARE(message, QStringLiteral("صندوق خزانه داری کاربر در تنظیمات پیش فرض فروشگاه مشخص نشده است."));
+        QCOMPARE(fValue(issued), before);
+        QCOMPARE(fValue(linked, {id}), QStringLiteral("0"));
+        // With the box, confirmed and then exported: the treasury links the settled document's lines.
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_Store_DefaultUserInfo SET RecNo_AccCash = 901 WHERE UserId = 3")));
+        ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
+        QCOMPARE(status(doc), QStringLiteral("2 2 3"));
+        QCOMPARE(fUserMessage(exportSql, {id}, &message), QString());
+        QCOMPARE(message, QString());
+        QCOMPARE(fValue(issued).toInt(), before.toInt() + 2);
+        QCOMPARE(fValue(linked, {id}), QStringLiteral("2"));
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, ExrRecNo) FROM Tbl_RecieveAndClearingDetails"
+                                " WHERE Id_Head = %1 AND Row = 2")
+                     .arg(id)));
+        QCOMPARE(fValue(linked, {id}), QStringLiteral("1"));
+        QCOMPARE(status(doc) + u' ' + lines(id), QStringLiteral("2 2 3 1:600:1 2:400:1"));
+    }
+
     // The rights of the settlement's actions and the cashier's own boxes, on the server.
     void refusals_data()
     {
@@ -451,26 +696,7 @@ private Q_SLOTS:
     // second export finds nothing; deleting the treasury document frees its lines.
     void exportToTreasury()
     {
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES "
-            "(1, 801, 'ریال', 1, '01')"
-            " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 610, "
-            "'610', 'صندوقدار')"
-            " ON CONFLICT DO NOTHING;"
-            "UPDATE Tbl_Main_DefineUser SET RNPersona = 610 WHERE Company = 1 AND UserID = 3;"
-            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 901, 'C01', "
-            "'صندوق') ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta, Stock, "
-            "Active)"
-            " VALUES (1, 1, 901, 801, 0, 1, 0, 1) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, "
-            "EndDate)"
-            " VALUES (1, 1, 610, 901, 1, '1403/01/01', '1403/12/30') ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 215), (1, 3, 226), (1, 3, 259) ON CONFLICT "
-            "DO NOTHING;"
-            "INSERT INTO Sal.Tbl_Store_DefaultUserInfo (Company, UserId, RecNo_AccCash) VALUES (1, 3, 901)"
-            " ON CONFLICT (Company, UserId) DO UPDATE SET RecNo_AccCash = 901;")));
+        treasury();
         const int doc = document(1000);
         asUser(Cashier);
         const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);

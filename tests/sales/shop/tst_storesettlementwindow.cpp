@@ -135,6 +135,15 @@ private Q_SLOTS:
                  QStringLiteral("400"));
         window.AclConfirm->trigger();
         QCOMPARE(status(doc), QStringLiteral("3 2"));
+        // Settled, its lines are offered for no change (the server holds them); deleting the settlement is
+        // the way back.
+        TForm_RecieveAndClearing again;
+        QVERIFY(again.pManageForm(doc, 100, 2, false, false));
+        QVERIFY(!again.AclNewLine->isEnabled());
+        QVERIFY(!again.AclDeleteLine->isEnabled());
+        QVERIFY(again.AclDeleteSettlement->isEnabled());
+        QVERIFY(again.MyDBGrid_Details->Columns()[1]->ReadOnly());
+        QVERIFY(again.MyDBGrid_Details->Columns()[2]->ReadOnly());
     }
 
     // A line's choice cell opens its list by Ctrl+Enter, for a cashier without a mouse, as by its ellipsis:
