@@ -6,6 +6,7 @@
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_BuyDailyImports.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycleData.h"
+#include "invoices/Unit_Buy_InvoiceAllocationData.h"
 #include "posting/Unit_Clr_PostingData.h"
 
 #include <QRegularExpression>
@@ -232,6 +233,23 @@ class tst_BuyInvoiceLifecycle : public QObject
                 .arg(fRowKey(recNo, 1))));
     }
 
+    // An invoice saved in the window with its rows' typed prices, temporary: items 1 (2 at 500) and 5 (4 for
+    // 2000), both of a group posted on stock.
+    void pTypedSaved()
+    {
+        QVariantMap first = fLine(1, QStringLiteral("2")), second = fLine(5, QStringLiteral("4"));
+        first.insert(QStringLiteral("RateActual"), QStringLiteral("500"));
+        second.insert(QStringLiteral("TotRepair"), QStringLiteral("2000"));
+        BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{first, second});
+    }
+
+    int fLastInvoice()
+    {
+        return fValue(
+                   QStringLiteral("SELECT max(RecNo) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169"))
+            .toInt();
+    }
+
     // The deductions of a contract chosen for an invoice, each row's share in its price row.
     void pDeducted(int recNo)
     {
@@ -339,6 +357,7 @@ private Q_SLOTS:
             "DELETE FROM Clr.Tbl_TempAccountingRaw; DELETE FROM Tbl_Clr_TempAccounting;"
             // (a posted invoice's deductions go once its card is gone, its prices after them)
             "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject;"
+            "DELETE FROM Tbl_Clr_CostCarry; DELETE FROM Tbl_Clr_CostDiscount;"
             "DELETE FROM Tbl_Buy_SelectDeductionsTreaty; DELETE FROM Tbl_Clr_DetailPrice;"
             "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
             "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Main_DocumentNumber;"
@@ -596,10 +615,7 @@ private Q_SLOTS:
             "ON CONFLICT DO NOTHING")));
         pAs(Buyer);
         if (path == QLatin1String("save")) {
-            QVariantMap first = fLine(1, QStringLiteral("2")), second = fLine(5, QStringLiteral("4"));
-            first.insert(QStringLiteral("RateActual"), QStringLiteral("500"));
-            second.insert(QStringLiteral("TotRepair"), QStringLiteral("2000"));
-            BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{first, second});
+            pTypedSaved();
         } else if (path == QLatin1String("import")) {
             const auto row = [](int number, const QString &code, const QVariantMap &more) {
                 QVariantMap r{{QStringLiteral("Row"), number},
@@ -648,9 +664,7 @@ private Q_SLOTS:
             QCOMPARE(refused, QStringLiteral("false"));
         }
         pRestoreInstallation();
-        const int recNo =
-            fValue(QStringLiteral("SELECT max(RecNo) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169"))
-                .toInt();
+        const int recNo = fLastInvoice();
         QVERIFY(recNo > 0);
         QVERIFY(fRunAsSteps(
             QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"), {recNo}));
@@ -705,6 +719,31 @@ private Q_SLOTS:
         }
         QCOMPARE(BuyInvoiceLifecycleData::fCancel(recNo, 3), 1);
         QCOMPARE(fValue(card, {recNo, recNo}), QStringLiteral("1:1000 1:%1 1").arg(second));
+    }
+
+    // Freight and a discount spread over an invoice its confirmation priced by the typed prices reach its
+    // stock card, and so the voucher's stock lines; the freight is owed apart.
+    void spreadsOverTypedPrices()
+    {
+        pAs(Buyer);
+        pTypedSaved();
+        const int recNo = fLastInvoice();
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"), {recNo}));
+        pAs(Buyer);
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 3);
+        BuyInvoiceAllocationData::pSpread(recNo, 3, InvoiceSpread::Freight, 2, *Money::fromText(u"300"));
+        BuyInvoiceAllocationData::pSpread(recNo, 3, InvoiceSpread::Discount, 2, *Money::fromText(u"30"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(trim_scale(c.Tot)::text, ' ' ORDER BY d.Row) FROM "
+                                  "Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.RefDRecNo = "
+                                  "d.DRecNo WHERE d.RefRecNo = ?"),
+                   {recNo}),
+            QStringLiteral("1090 2180"));
+        fBuildPosting({recNo}, {}, {});
+        QCOMPARE(fLines(),
+                 QStringLiteral("1101 1090/0 1101 2180/0 3101 0/100 3101 0/200 3101 0/990 3101 0/1980"));
     }
 
     // A posted purchase receipt built on the invoice refuses the voucher's issue and its take-back, with
