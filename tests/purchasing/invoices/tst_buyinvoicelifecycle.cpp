@@ -721,6 +721,27 @@ private Q_SLOTS:
         QCOMPARE(fValue(card, {recNo, recNo}), QStringLiteral("1:1000 1:%1 1").arg(second));
     }
 
+    // Two users confirming one typed-price invoice at once: the second finds it confirmed, each price row has
+    // one stock-card row. A user writes no card row directly.
+    void twoSessionsConfirmOnce()
+    {
+        pAs(Buyer);
+        pTypedSaved();
+        const int recNo = fLastInvoice();
+        pRestoreInstallation();
+        const QString confirm = QStringLiteral("SELECT dbo.SP_Buy_ConfirmDocument(%1, 1)").arg(recNo);
+        const QString second = fSecondOfTwoSessions(confirm, confirm, Buyer, Second, Password);
+        QVERIFY2(second.contains(QStringLiteral("سند در وضعیت تایید می باشد")), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || '/' || count(DISTINCT c.RefPrice) FROM "
+                                       "Tbl_Clr_CardexObject c JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = "
+                                       "c.RefDRecNo WHERE d.RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("2/2"));
+        pAs(Buyer);
+        QVERIFY(
+            fUserMessage(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject")).contains(u"permission denied"));
+    }
+
     // Freight and a discount spread over an invoice its confirmation priced by the typed prices reach its
     // stock card, and so the voucher's stock lines; the freight is owed apart.
     void spreadsOverTypedPrices()
