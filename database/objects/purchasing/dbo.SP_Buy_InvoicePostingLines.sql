@@ -5,10 +5,11 @@
 -- cost less freight and other costs (Tot - C - G) on the interim order account when the group has one
 -- (their own documents bring those there), else the whole cost as the stock card holds it (Tot) on the
 -- stock account with freight and other costs (C + G) credited on the row's account to the carrier the
--- price names, else the counterpart; tax and duty on the fixed accounts, the supplier credited with what
--- the invoice owes less prepayment and deductions, and the prepayment. Discounts are off the cost already. Service rows (kind argument 2, the
--- service as item): the estimate cleared from the service purchase's price rows, the cost on the stock
--- account, tax and duty, the supplier, the prepayment, and where the service has an interim account the
+-- price names, else the counterpart; discounts are off the cost already; tax and duty on the fixed
+-- accounts, the supplier credited with what the invoice owes less prepayment and deductions, and the
+-- prepayment. Service rows (kind argument 2, the service as item): the estimate cleared from the service
+-- purchase's price rows, the cost on the stock account with freight and other costs owed apart as for
+-- goods, tax and duty, the supplier, the prepayment, and where the service has an interim account the
 -- order's base price moved onto it from the stock account. Each document's chosen contract deductions are
 -- credited once, on their own accounts, with the run that posts the document's first rows.
 -- The stock or interim line carries the whole cost: deductions are withheld from the supplier, not from
@@ -128,6 +129,10 @@ BEGIN
                 CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
             UNION ALL SELECT 5, 0, r.P, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false,
                 'معین پیش پرداخت خرید'
+            -- freight and other costs, in the cost on the stock account: owed apart, as for goods
+            UNION ALL SELECT 6, 0, r.C + r.G, CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END,
+                r.ConsignorOr, 'هزینه حمل و سایر هزینه ها', true, false,
+                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
             -- the order's base price onto the interim account, released from the stock account
             UNION ALL SELECT 6, CASE WHEN coalesce(r.Interim, 0) > 0 THEN r.Tot ELSE 0 END, 0, r.Interim, r.ConsignorOr,
                 'بهای اصلی سفارش', true, false, 'معین واسط بهای سفارش'

@@ -456,6 +456,8 @@ private Q_SLOTS:
                                                << "1101 1900/0 1401 0/400 3101 0/1671 3301 171/0";
         QTest::newRow("service with tax")
             << QStringList{"1:2:500 RialTax=45"} << "3101 0/545 3301 45/0 6101 500/0";
+        QTest::newRow("service with freight")
+            << QStringList{"1:2:550 CostCarry=50"} << "3101 0/50 3101 0/500 6101 550/0";
         QTest::newRow("service with an interim account")
             << QStringList{"2:2:600"} << "3101 0/600 3401 600/0 6101 0/600 6101 600/0";
         QTest::newRow("goods and service in one invoice")
