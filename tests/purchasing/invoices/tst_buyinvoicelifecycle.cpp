@@ -9,6 +9,7 @@
 #include "invoices/Unit_Buy_InvoiceAllocationData.h"
 #include "posting/Unit_Clr_PostingData.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
@@ -721,6 +722,44 @@ private Q_SLOTS:
         }
         QCOMPARE(BuyInvoiceLifecycleData::fCancel(recNo, 3), 1);
         QCOMPARE(fValue(card, {recNo, recNo}), QStringLiteral("1:1000 1:%1 1").arg(second));
+    }
+
+    // An invoice its confirmation priced by the typed prices before that wrote the card: the patch gives its
+    // rows their card rows, so that its voucher has lines; run again it changes nothing.
+    void typedPricesRepairedByPatch()
+    {
+        pAs(Buyer);
+        pTypedSaved();
+        const int recNo = fLastInvoice();
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 3);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = %1;"
+                           "DELETE FROM Tbl_Clr_CardexObject c USING Tbl_Clr_DetailDocument d WHERE d.DRecNo "
+                           "= c.RefDRecNo "
+                           "AND d.RefRecNo = %1")
+                .arg(recNo)));
+        QFile patch(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
+                    QStringLiteral("/database/patches/3170_typed_invoice_prices_on_card.sql"));
+        QVERIFY(patch.open(QIODevice::ReadOnly));
+        const QString sql = QString::fromUtf8(patch.readAll());
+        const QString card =
+            QStringLiteral(
+                "SELECT string_agg(d.DIndexState || ':' || coalesce(trim_scale(c.Tot)::text, '-'), ' ' "
+                "ORDER BY "
+                "d.Row) || ' ' || "
+                "(SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = %1) FROM "
+                "Tbl_Clr_DetailDocument d "
+                "LEFT JOIN Tbl_Clr_CardexObject c ON c.RefDRecNo = d.DRecNo WHERE d.RefRecNo = %1")
+                .arg(recNo);
+        QCOMPARE(fValue(card), QStringLiteral("3:- 3:- 3"));
+        QVERIFY(fRun(sql));
+        QCOMPARE(fValue(card), QStringLiteral("3:1000 3:2000 3"));
+        QVERIFY(fRun(sql));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject")), QStringLiteral("2"));
+        pAs(Buyer);
+        fBuildPosting({recNo}, {}, {});
+        QCOMPARE(fLines(), QStringLiteral("1101 1000/0 1101 2000/0 3101 0/1000 3101 0/2000"));
     }
 
     // Two users confirming one typed-price invoice at once: the second finds it confirmed, each price row has
