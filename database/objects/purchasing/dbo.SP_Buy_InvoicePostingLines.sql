@@ -2,11 +2,14 @@
 -- warehouse's line builder (Clr.SP_CreateDocument) has gathered the run's unposted stock-card rows in
 -- pg_temp.Tmp_Clr_PostRows and calls this for the invoices among them, which purchasing owns.
 -- Goods rows (accounts of the item's group for purchases, kind argument 3): the estimate cleared (S), the
--- cost less freight and other costs (Tot - C - G) on the interim order account when the group has one,
--- else on the stock account, tax and duty on the fixed accounts, the supplier credited with what the
--- invoice owes less prepayment and deductions, and the prepayment. Service rows (kind argument 2, the
--- service as item): the estimate cleared from the service purchase's price rows, the cost on the stock
--- account, tax and duty, the supplier, the prepayment, and where the service has an interim account the
+-- cost less freight and other costs (Tot - C - G) on the interim order account when the group has one
+-- (their own documents bring those there), else the whole cost as the stock card holds it (Tot) on the
+-- stock account with freight and other costs (C + G) credited on the row's account to the carrier the
+-- price names, else the counterpart; discounts are off the cost already; tax and duty on the fixed
+-- accounts, the supplier credited with what the invoice owes less prepayment and deductions, and the
+-- prepayment. Service rows (kind argument 2, the service as item): the estimate cleared from the service
+-- purchase's price rows, the cost on the stock account with freight and other costs owed apart as for
+-- goods, tax and duty, the supplier, the prepayment, and where the service has an interim account the
 -- order's base price moved onto it from the stock account. Each document's chosen contract deductions are
 -- credited once, on their own accounts, with the run that posts the document's first rows.
 -- The stock or interim line carries the whole cost: deductions are withheld from the supplier, not from
@@ -86,10 +89,16 @@ BEGIN
             SELECT 4 AS Role, r.Estimate AS Debit, 0::numeric AS Credit, r.Estimated AS Moein,
                    r.Counterpart AS Formal, '' AS Des, true AS Groups, false AS Currency,
                    'معین خرید برآوردی' AS Missing
-            UNION ALL SELECT CASE WHEN coalesce(r.Interim, 0) > 0 THEN 6 ELSE 1 END, r.Tot - r.C - r.G, 0,
+            UNION ALL SELECT CASE WHEN coalesce(r.Interim, 0) > 0 THEN 6 ELSE 1 END,
+                CASE WHEN coalesce(r.Interim, 0) > 0 THEN r.Tot - r.C - r.G ELSE r.Tot END, 0,
                 CASE WHEN coalesce(r.Interim, 0) > 0 THEN r.Interim ELSE r.StockMoein END, r.Counterpart,
                 CASE WHEN coalesce(r.Interim, 0) > 0 THEN 'بهای اصلی سفارش' ELSE '' END, false, NOT coalesce(r.Interim, 0) > 0,
                 'معین موجودی'
+            -- freight and other costs on stock: owed outside the supplier's invoice, to the carrier the
+            -- price names, else the counterpart
+            UNION ALL SELECT 6, 0, CASE WHEN coalesce(r.Interim, 0) > 0 THEN 0 ELSE r.C + r.G END,
+                CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END, r.ConsignorOr, 'هزینه حمل و سایر هزینه ها',
+                true, false, CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
             UNION ALL SELECT 2, r.T, 0, v_tax, r.RowFormal,
                 coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false,
                 'معین ثابت مالیات بر ارزش افزوده'
@@ -120,6 +129,10 @@ BEGIN
                 CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
             UNION ALL SELECT 5, 0, r.P, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false,
                 'معین پیش پرداخت خرید'
+            -- freight and other costs, in the cost on the stock account: owed apart, as for goods
+            UNION ALL SELECT 6, 0, r.C + r.G, CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END,
+                r.ConsignorOr, 'هزینه حمل و سایر هزینه ها', true, false,
+                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
             -- the order's base price onto the interim account, released from the stock account
             UNION ALL SELECT 6, CASE WHEN coalesce(r.Interim, 0) > 0 THEN r.Tot ELSE 0 END, 0, r.Interim, r.ConsignorOr,
                 'بهای اصلی سفارش', true, false, 'معین واسط بهای سفارش'

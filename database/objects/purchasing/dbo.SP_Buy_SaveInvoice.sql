@@ -10,7 +10,12 @@
 -- - the rows' invoice rate (RateActual) and amount (TotRepair) become each row's actual price row (kind 2:
 --   RateFactor, TotFactor, SumTot, and Tot, what it adds to the row's other price rows), exactly: the amount
 --   is the rate times the row's quantity as typed (to whole rials or three places), or the rate the amount
---   over the quantity (three places); one that is neither is refused. A priced row (state 3) keeps its price:
+--   over the quantity (three places); one that is neither is refused. A line may carry the rest of the
+--   supplier's figures for a row without a price row yet (Price: the price row's columns by name, lower
+--   case: discounts, freight, other costs, prepayment, tax and duty, the supplier's invoice number and
+--   date, the currency and its figures), checked and worked into the cost by the costing's one rule
+--   (Clr.Fun_PriceTotals); a stored price row's figures stay when its rate or amount changes, its cost
+--   worked out again by the same rule. A priced row (state 3) keeps its price:
 --   pricing changes it. Only a user with the pricing right (2150) writes prices: anyone else's save keeps the
 --   stored ones and gives new rows none. Price rows of rows that went go with them (the rows' trigger);
 -- - a stored invoice at state 2 or 3 of which no row has an invoice amount goes back to temporary (its
@@ -91,20 +96,22 @@ BEGIN
     -- The rows' prices as sent, by the row's position (the warehouse save's Line).
     IF to_regclass('pg_temp.tmp_buy_lines') IS NULL THEN
         CREATE TEMP TABLE Tmp_Buy_Lines (Line integer, RateText text, AmountText text, IndexAdvert integer,
-            RecNoAdvert integer) ON COMMIT DELETE ROWS;
+            RecNoAdvert integer, Figures jsonb) ON COMMIT DELETE ROWS;
     END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Buy_Lines');
     DELETE FROM pg_temp.Tmp_Buy_Lines;
     IF v_staging THEN
         INSERT INTO pg_temp.Tmp_Buy_Lines
         SELECT row_number() OVER (ORDER BY t.Row, t.AutoNumber), t.RateActual::text, t.TotRepair::text,
-               t.IndexAdvert, t.RecNoAdvert
+               t.IndexAdvert, t.RecNoAdvert, NULL
           FROM Tbl_Clr_TempExportation t
          WHERE t.Company = v_company AND t.UserID = v_actor.UserID;
     ELSE
         INSERT INTO pg_temp.Tmp_Buy_Lines
         SELECT x.n, l ->> 'rateactual', l ->> 'totrepair', nullif(l ->> 'indexadvert', '')::integer,
-               nullif(l ->> 'recnoadvert', '')::integer
+               nullif(l ->> 'recnoadvert', '')::integer,
+               (SELECT nullif(jsonb_object_agg(lower(f.key), f.value), '{}')
+                  FROM jsonb_each(CASE jsonb_typeof(l -> 'price') WHEN 'object' THEN l -> 'price' ELSE '{}' END) f)
           FROM jsonb_array_elements(CASE jsonb_typeof(p_lines) WHEN 'array' THEN p_lines ELSE '[]' END)
                WITH ORDINALITY AS x(v, n)
          CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS l
@@ -173,7 +180,7 @@ BEGIN
         IF to_regclass('pg_temp.tmp_buy_prices') IS NULL THEN
             CREATE TEMP TABLE Tmp_Buy_Prices (Line integer, DRecNo integer, RowState integer, Qty numeric,
                 Rate numeric, Amount numeric, PriceRecNo integer, OldRate numeric, OldAmount numeric,
-                Others numeric) ON COMMIT DELETE ROWS;
+                Others numeric, Figures jsonb, Typed boolean, Totals jsonb, Cost numeric) ON COMMIT DELETE ROWS;
         END IF;
         PERFORM Main.SP_RequireOwnTempTable('Tmp_Buy_Prices');
         DELETE FROM pg_temp.Tmp_Buy_Prices;
@@ -190,7 +197,8 @@ BEGIN
         SELECT c.Line, c.DRecNo, d.DIndexState, c.Value,
                nullif(replace(btrim(coalesce(b.RateText, '')), ',', ''), '')::numeric,
                nullif(replace(btrim(coalesce(b.AmountText, '')), ',', ''), '')::numeric,
-               p.RecNo, p.RateFactor, p.TotFactor, p.Others
+               p.RecNo, p.RateFactor, p.TotFactor, p.Others, CASE WHEN p.RecNo IS NULL THEN b.Figures END,
+               p.RecNo IS NULL AND b.Figures IS NOT NULL, NULL, NULL
           FROM pg_temp.Tmp_Clr_Lines c
           JOIN pg_temp.Tmp_Buy_Lines b ON b.Line = c.Line
           -- Each row's stored row and price rows by key, whatever the planner knows of the scratch tables.
@@ -202,6 +210,42 @@ BEGIN
                                      coalesce(sum(x.Tot) FILTER (WHERE x.IndexKind <> 2), 0) AS Others
                                 FROM Tbl_Clr_DetailPrice x
                                WHERE x.Company = v_company AND x.RefRecNo = c.DRecNo) p;
+        -- A stored price row's own figures, by key, for its cost worked out again.
+        UPDATE pg_temp.Tmp_Buy_Prices t
+           SET Figures = (SELECT nullif(jsonb_strip_nulls(jsonb_build_object(
+                                     'rialdiscount', nullif(x.RialDiscount, 0), 'centdiscount', nullif(x.CentDiscount, 0),
+                                     'costcarry', nullif(x.CostCarry, 0), 'other', nullif(x.Other, 0),
+                                     'tax', nullif(x.Tax, 0), 'toll', nullif(x.Toll, 0),
+                                     'rialtax', nullif(x.RialTax, 0), 'rialtoll', nullif(x.RialToll, 0),
+                                     'rialdiscountgeneric', nullif(x.RialDiscountGeneric, 0),
+                                     'costcarrygeneric', nullif(x.CostCarryGeneric, 0),
+                                     'statutorydeductions', nullif(x.StatutoryDeductions, 0))), '{}')
+                            FROM Tbl_Clr_DetailPrice x WHERE x.Company = v_company AND x.RecNo = t.PriceRecNo)
+         WHERE t.PriceRecNo IS NOT NULL;
+        -- The figures a line typed: numbers not negative, percents up to 100, a currency of the company's.
+        SELECT t.Line, m.Message INTO v_bad
+          FROM pg_temp.Tmp_Buy_Prices t
+         CROSS JOIN LATERAL (SELECT CASE
+                    WHEN EXISTS (SELECT 1 FROM jsonb_each_text(t.Figures) f
+                                  WHERE f.key IN ('rialdiscount', 'centdiscount', 'costcarry', 'other', 'prepayment',
+                                                  'tax', 'toll', 'rialtax', 'rialtoll', 'refvaluta', 'valuta_rate',
+                                                  'sumtotvaluta', 'othervaluta')
+                                    AND replace(btrim(coalesce(f.value, '')), ',', '')
+                                        !~ '^([0-9]+(\.[0-9]*)?|\.[0-9]+)?$')
+                        THEN 'ارقام قیمت ردیف عدد نیست یا منفی است.'
+                    WHEN Clr.Fun_JsonNumber(t.Figures, 'centdiscount') > 100 THEN 'درصد تخفیف نامعتبر است.'
+                    WHEN Clr.Fun_JsonNumber(t.Figures, 'tax') > 100 THEN 'درصد مالیات بر ارزش افزوده نامعتبر است.'
+                    WHEN Clr.Fun_JsonNumber(t.Figures, 'toll') > 100 THEN 'درصد عوارض بر ارزش افزوده نامعتبر است.'
+                    WHEN Clr.Fun_JsonNumber(t.Figures, 'refvaluta') > 0
+                         AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta v
+                                          WHERE v.Company = v_company
+                                            AND v.RecNo = Clr.Fun_JsonNumber(t.Figures, 'refvaluta'))
+                        THEN 'ارز نامعتبر مي باشد.' END AS Message) m
+         WHERE t.Typed AND m.Message IS NOT NULL
+         ORDER BY t.Line LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '121';
+        END IF;
         -- What one of rate and amount leaves out follows from the other; both given must agree.
         UPDATE pg_temp.Tmp_Buy_Prices t
            SET Amount = CASE WHEN t.Amount IS NULL OR (t.Amount = 0 AND coalesce(t.Rate, 0) <> 0)
@@ -220,6 +264,23 @@ BEGIN
         IF FOUND THEN
             RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '121';
         END IF;
+        -- The row's cost: its amount, or with figures by the costing's rule (discounts off the cost and off
+        -- the base of tax and duty, freight and other costs on it).
+        UPDATE pg_temp.Tmp_Buy_Prices t
+           SET Totals = CASE WHEN t.Figures ?| ARRAY['rialdiscount', 'centdiscount', 'costcarry', 'other', 'tax', 'toll',
+                                                     'rialtax', 'rialtoll', 'rialdiscountgeneric', 'costcarrygeneric',
+                                                     'statutorydeductions']
+                             THEN Clr.Fun_PriceTotals(t.Figures || jsonb_build_object('totfactor', t.Amount), v_company) END;
+        UPDATE pg_temp.Tmp_Buy_Prices t
+           SET Cost = CASE WHEN t.Totals IS NULL THEN t.Amount ELSE (t.Totals ->> 'SumTot')::numeric END;
+        SELECT t.Line INTO v_count FROM pg_temp.Tmp_Buy_Prices t
+         WHERE t.Amount <> 0 AND (t.Cost < 0 OR (t.Totals ->> 'SumTotal')::numeric < 0)
+           AND (t.Typed OR t.RowState < 3)
+         ORDER BY t.Line LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'جمع کل نمی تواند منفی باشد.', DETAIL = v_count::text,
+                HINT = '121';
+        END IF;
         -- A priced row's price is pricing's. (A new invoice's rows have no stored price.)
         IF NOT v_new THEN
             SELECT t.Line INTO v_count FROM pg_temp.Tmp_Buy_Prices t
@@ -235,22 +296,45 @@ BEGIN
                AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t
                                          WHERE t.PriceRecNo IS NOT NULL AND t.RowState < 3 AND t.Amount = 0));
             UPDATE Tbl_Clr_DetailPrice p
-               SET RateFactor = t.Rate, TotFactor = t.Amount, SumTot = t.Amount, Tot = t.Amount - t.Others,
-                   Date = v_date
+               SET RateFactor = t.Rate, TotFactor = t.Amount, SumTot = t.Cost, Tot = t.Cost - t.Others,
+                   Date = v_date,
+                   RialCentDiscount = CASE WHEN t.Totals IS NULL THEN p.RialCentDiscount
+                                           ELSE (t.Totals ->> 'RialCentDiscount')::numeric END,
+                   RialTax = CASE WHEN t.Totals IS NULL THEN p.RialTax ELSE (t.Totals ->> 'RialTax')::numeric END,
+                   RialToll = CASE WHEN t.Totals IS NULL THEN p.RialToll ELSE (t.Totals ->> 'RialToll')::numeric END
               FROM pg_temp.Tmp_Buy_Prices t
              WHERE p.Company = v_company AND p.RecNo = t.PriceRecNo AND t.RowState < 3 AND t.Amount <> 0
                AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NOT NULL))
                AND (p.RateFactor IS DISTINCT FROM t.Rate OR p.TotFactor IS DISTINCT FROM t.Amount
-                    OR p.SumTot IS DISTINCT FROM t.Amount OR p.Tot IS DISTINCT FROM t.Amount - t.Others
+                    OR p.SumTot IS DISTINCT FROM t.Cost OR p.Tot IS DISTINCT FROM t.Cost - t.Others
                     OR p.Date IS DISTINCT FROM v_date);
         END IF;
         SELECT count(*) INTO v_count FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NULL AND t.Amount <> 0;
         IF v_count > 0 THEN
             v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailPrice', v_count);
             INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Priority, Date, RateFactor,
-                                             TotFactor, SumTot, Tot)
+                                             TotFactor, SumTot, Tot, FactorNo, FactorDate, Des, RialDiscount,
+                                             CentDiscount, RialCentDiscount, Other, CostCarry, Prepayment, Tax,
+                                             RialTax, Toll, RialToll, RefValuta, Valuta_Rate, SumTotValuta,
+                                             TotValuta, OtherValuta)
             SELECT v_key + row_number() OVER (ORDER BY t.Line) - 1, v_company, t.DRecNo, 2, 1, v_date, t.Rate,
-                   t.Amount, t.Amount, t.Amount - t.Others
+                   t.Amount, t.Cost, t.Cost - t.Others, left(nullif(btrim(t.Figures ->> 'factorno'), ''), 50),
+                   CASE WHEN dbo.Fun_Main_ValidSolarDate(t.Figures ->> 'factordate') THEN t.Figures ->> 'factordate' END,
+                   left(nullif(btrim(t.Figures ->> 'des'), ''), 200),
+                   round(Clr.Fun_JsonNumber(t.Figures, 'rialdiscount'), 3), round(Clr.Fun_JsonNumber(t.Figures, 'centdiscount'), 3),
+                   round((t.Totals ->> 'RialCentDiscount')::numeric, 3), round(Clr.Fun_JsonNumber(t.Figures, 'other'), 3),
+                   round(Clr.Fun_JsonNumber(t.Figures, 'costcarry'), 3), round(Clr.Fun_JsonNumber(t.Figures, 'prepayment'), 3),
+                   round(Clr.Fun_JsonNumber(t.Figures, 'tax'), 3), round((t.Totals ->> 'RialTax')::numeric, 3),
+                   round(Clr.Fun_JsonNumber(t.Figures, 'toll'), 3), round((t.Totals ->> 'RialToll')::numeric, 3),
+                   nullif(Clr.Fun_JsonNumber(t.Figures, 'refvaluta'), 0)::integer,
+                   CASE WHEN Clr.Fun_JsonNumber(t.Figures, 'refvaluta') > 0
+                        THEN round(Clr.Fun_JsonNumber(t.Figures, 'valuta_rate'), 3) END,
+                   CASE WHEN Clr.Fun_JsonNumber(t.Figures, 'refvaluta') > 0
+                        THEN round(Clr.Fun_JsonNumber(t.Figures, 'sumtotvaluta'), 3) END,
+                   CASE WHEN Clr.Fun_JsonNumber(t.Figures, 'refvaluta') > 0
+                        THEN round(Clr.Fun_JsonNumber(t.Figures, 'sumtotvaluta'), 3) END,
+                   CASE WHEN Clr.Fun_JsonNumber(t.Figures, 'refvaluta') > 0
+                        THEN round(Clr.Fun_JsonNumber(t.Figures, 'othervaluta'), 3) END
               FROM pg_temp.Tmp_Buy_Prices t
              WHERE t.PriceRecNo IS NULL AND t.Amount <> 0;
         END IF;

@@ -5,11 +5,17 @@
 -- is left as it is. Items are goods or services by their code and kind (DRefServiceName: 1 goods, 2 a
 -- service; empty 1) among the company's active ones. Each row is checked first; a refused row is left out
 -- and reported with all its faults, and an invoice with a refused row or one the save refuses is not made,
--- each of its rows reported. With manual numbering an invoice keeps the workbook's number.
+-- each of its rows reported. With manual numbering an invoice keeps the workbook's number. A row's other
+-- figures (freight, discounts, other costs, tax and duty percents, the currency by name or code with its
+-- amount and exchange rate, the supplier's invoice number and date) go with its rate and amount into its
+-- price row, worked into its cost by the save (the costing's rule: discounts come off).
 -- p_rows: [{Row, NoDetection, DateDetection, SellerCode, DRecNo (the counterpart's detail-account kind),
 --   DRefSeller, DCodeSaleCenter, DRNGroupCostFormal, DCodeProject, DRNGroupProjectFormal, BarCode, CodeObject,
---   NameScruple ("2": the item's second unit), Qty, Des, Rate, Amount, DRefServiceName, SellerName (follow-up
---   number), ServiceName (follow-up date)}], the workbook's rows from its fourth row.
+--   NameScruple ("2": the item's second unit), Qty, Des, Rate, Amount, AAmountBelong (freight), DAmountBelong
+--   (discount), ToleranceQty (discount percent), TotalPureAmount (other costs), PriTlcQty and ForTlcQty (tax
+--   and duty percents), CurRate, CurAmount, CurEqualRate, NameValuta, AdvertNo and Status (the supplier's
+--   invoice number and date), DRefServiceName, SellerName (follow-up number), ServiceName (follow-up
+--   date)}], the workbook's rows from its fourth row.
 -- Result: the refused rows, with the reasons.
 DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveInvoiceFromExcell(text, integer, jsonb);
 CREATE FUNCTION dbo.SP_Buy_SaveInvoiceFromExcell(p_fiscal_year text, p_cellar integer, p_rows jsonb)
@@ -36,7 +42,7 @@ BEGIN
         TrackNo text, TrackDate text, Number integer, RNFormal integer, RNCostCenter integer, RNProject integer,
         RNGroupFormal integer, RNGroupCostFormal integer, RNGroupProjectFormal integer, RNObject integer,
         Kind integer, RNScruple integer, RNBarCode integer, Qty text, Rate text, Amount text, Des text,
-        Error text) ON COMMIT DROP;
+        Figures jsonb, Error text) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Buy_InvoiceImport');
     TRUNCATE pg_temp.Tmp_Buy_InvoiceImport;
     INSERT INTO pg_temp.Tmp_Buy_InvoiceImport
@@ -45,6 +51,17 @@ BEGIN
            f.RecNo, cc.RecNo, p.RecNo, gf.RecNo, gc.RecNo, gp.RecNo, o.RecNo, r.Kind,
            CASE WHEN r.Unit = '2' AND r.Kind = 1 THEN o.RNSecScruple ELSE o.RNScruple END, b.RecNo,
            r.Qty, nullif(r.Rate, ''), nullif(r.Amount, ''), nullif(r.Des, ''),
+           (SELECT CASE WHEN z.f <> '{}' THEN z.f || jsonb_build_object('des', 'ورود از طریق اکسل') END
+              FROM (SELECT jsonb_strip_nulls(jsonb_build_object('costcarry', nullif(r.Freight, ''), 'rialdiscount', nullif(r.Discount, ''),
+                                                'centdiscount', nullif(r.Percent, ''), 'other', nullif(r.Other, ''),
+                                                'tax', nullif(r.Tax, ''), 'toll', nullif(r.Toll, ''),
+                                                'refvaluta', cu.RecNo, 'valuta_rate', nullif(r.CurEqual, ''),
+                                                'sumtotvaluta', CASE WHEN cu.RecNo IS NOT NULL THEN
+                                                    coalesce(nullif(r.CurAmount, ''),
+                                                             CASE WHEN r.CurRate ~ '^[0-9]+(\.[0-9]+)?$'
+                                                                   AND r.Qty ~ '^[0-9]+(\.[0-9]+)?$'
+                                                                  THEN (r.CurRate::numeric * r.Qty::numeric)::text END) END,
+                                                'factorno', nullif(r.FactorNo, ''), 'factordate', nullif(r.FactorDate, ''))) AS f) z),
            nullif(concat_ws(' ',
                CASE WHEN r.No !~ '^[0-9]{1,9}$' OR r.No ~ '^0+$' THEN 'شماره سند نامعتبر است' END,
                CASE WHEN NOT coalesce(dbo.Fun_Main_ValidSolarDate(r.Date), false) THEN 'تاریخ سند نامعتبر است'
@@ -58,6 +75,13 @@ BEGIN
                CASE WHEN r.Rate <> '' AND r.Rate !~ '^[0-9]+(\.[0-9]+)?$' THEN 'نرخ فاکتور نامعتبر است' END,
                CASE WHEN r.Amount <> '' AND r.Amount !~ '^[0-9]+(\.[0-9]+)?$' THEN 'مبلغ فاکتور نامعتبر است' END,
                CASE WHEN r.BarCode <> '' AND b.RecNo IS NULL THEN 'بارکد کالا نامعتبر است' END,
+               CASE WHEN EXISTS (SELECT 1 FROM unnest(ARRAY[r.Freight, r.Discount, r.Percent, r.Other, r.Tax, r.Toll,
+                                                            r.CurRate, r.CurAmount, r.CurEqual]) n(v)
+                                  WHERE n.v <> '' AND n.v !~ '^[0-9]+(\.[0-9]+)?$')
+                    THEN 'ارقام قیمت ردیف نامعتبر است' END,
+               CASE WHEN r.Valuta <> '' AND cu.RecNo IS NULL THEN 'ارز نامعتبر است' END,
+               CASE WHEN r.FactorDate <> '' AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(r.FactorDate), false)
+                    THEN 'تاریخ فاکتور نامعتبر است' END,
                CASE WHEN r.Seller <> '' AND f.RecNo IS NULL THEN 'تفصیلی نامعتبر است' END,
                CASE WHEN r.CostCenter <> '' AND cc.RecNo IS NULL THEN 'مرکز مسئولیت نامعتبر است' END,
                CASE WHEN r.Project <> '' AND p.RecNo IS NULL THEN 'فعالیت نامعتبر است' END,
@@ -81,6 +105,18 @@ BEGIN
                                 replace(coalesce(e ->> 'rate', ''), ',', '') AS Rate,
                                 replace(coalesce(e ->> 'amount', ''), ',', '') AS Amount,
                                 coalesce(e ->> 'des', '') AS Des,
+                                replace(btrim(coalesce(e ->> 'aamountbelong', '')), ',', '') AS Freight,
+                                replace(btrim(coalesce(e ->> 'damountbelong', '')), ',', '') AS Discount,
+                                replace(btrim(coalesce(e ->> 'toleranceqty', '')), ',', '') AS Percent,
+                                replace(btrim(coalesce(e ->> 'totalpureamount', '')), ',', '') AS Other,
+                                replace(btrim(coalesce(e ->> 'pritlcqty', '')), ',', '') AS Tax,
+                                replace(btrim(coalesce(e ->> 'fortlcqty', '')), ',', '') AS Toll,
+                                replace(btrim(coalesce(e ->> 'currate', '')), ',', '') AS CurRate,
+                                replace(btrim(coalesce(e ->> 'curamount', '')), ',', '') AS CurAmount,
+                                replace(btrim(coalesce(e ->> 'curequalrate', '')), ',', '') AS CurEqual,
+                                btrim(coalesce(e ->> 'namevaluta', '')) AS Valuta,
+                                btrim(coalesce(e ->> 'advertno', '')) AS FactorNo,
+                                btrim(coalesce(e ->> 'status', '')) AS FactorDate,
                                 CASE coalesce(nullif(e ->> 'drefservicename', ''), '1')
                                      WHEN '1' THEN 1 WHEN '2' THEN 2 END AS Kind,
                                 coalesce(e ->> 'sellername', '') AS TrackNo,
@@ -96,6 +132,10 @@ BEGIN
       LEFT JOIN LATERAL (SELECT s.RecNo, s.RNScruple, s.RNSecScruple FROM Sal.View_ObjectsAndServicesNew s
                           WHERE s.Company = v_company AND s.KindOfService = r.Kind AND s.Active = 1
                             AND s.CodeObject = r.Code LIMIT 1) o ON true
+      LEFT JOIN LATERAL (SELECT c.RecNo FROM Tbl_Acc_DefineValuta c
+                          WHERE r.Valuta <> '' AND c.Company = v_company
+                            AND (c.NameValuta = r.Valuta OR c.CodeFormal = r.Valuta)
+                          ORDER BY (c.NameValuta = r.Valuta) DESC, c.RecNo LIMIT 1) cu ON true
       LEFT JOIN Tbl_Clr_ObjectBarCode b
         ON r.BarCode <> '' AND r.Kind = 1 AND b.Company = v_company AND b.RNObject = o.RecNo AND b.BarCode = r.BarCode
        AND b.RNScruple = CASE WHEN r.Unit = '2' THEN o.RNSecScruple ELSE o.RNScruple END;
@@ -124,7 +164,8 @@ BEGIN
           FROM pg_temp.Tmp_Buy_InvoiceImport t WHERE t.Row = v_doc.First;
         SELECT jsonb_agg(jsonb_build_object('DRecNo', 0, 'RNObject', t.RNObject, 'KindOfService', t.Kind,
                                             'RNScruple', t.RNScruple, 'RNBarCode', t.RNBarCode, 'Value', t.Qty,
-                                            'Des', t.Des, 'RateActual', t.Rate, 'TotRepair', t.Amount) ORDER BY t.Row)
+                                            'Des', t.Des, 'RateActual', t.Rate, 'TotRepair', t.Amount,
+                                            'Price', t.Figures) ORDER BY t.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Buy_InvoiceImport t
          WHERE t.Number = v_doc.Number AND t.DateDetection = v_doc.DateDetection AND t.TrackNo = v_doc.TrackNo

@@ -260,6 +260,43 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_InfoCarry; DELETE FROM Tbl_Clr_TempExportation")));
     }
 
+    // A row's other figures go into its price row: freight on the cost, the discount off it and off the
+    // tax's base, the supplier's invoice number and date. A figure the costing refuses keeps its invoice
+    // out with the reason; an unknown currency refuses its row.
+    void workbookFigures()
+    {
+        const auto row = [](const QString &no, const QList<std::pair<int, QString>> &cells) {
+            QStringList r = fInvoiceRow(no, QStringLiteral("S1"), QStringLiteral("2"), QStringLiteral("500"));
+            r[1] = QStringLiteral("1403/02/07");
+            for (const auto &[column, value] : cells)
+                r[column] = value;
+            return r;
+        };
+        const QList<QVariantMap> rows =
+            fWorkbook(ClrExcelImport::fDocumentColumns(),
+                      {row(QStringLiteral("3"), {{17, QStringLiteral("100")},
+                                                 {18, QStringLiteral("30")},
+                                                 {21, QStringLiteral("10")},
+                                                 {28, QStringLiteral("F-1")},
+                                                 {29, QStringLiteral("1403/02/04")}}),
+                       row(QStringLiteral("4"), {{19, QStringLiteral("150")}}),
+                       row(QStringLiteral("5"), {{26, QStringLiteral("ناشناخته")}})});
+        QList<QVariantMap> refused;
+        {
+            TransactionScope transaction;
+            refused = BuyInvoiceImports::fImportRows(500, rows);
+            transaction.commit();
+        }
+        QCOMPARE(fRefusals(refused), QStringLiteral("5:درصد تخفیف نامعتبر است.|6:ارز نامعتبر است"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(format('%s|%s|%s|%s|%s|%s|%s', trim_scale(p.TotFactor), "
+                "trim_scale(p.SumTot), trim_scale(p.CostCarry), trim_scale(p.RialDiscount), "
+                "trim_scale(p.RialTax), p.FactorNo, p.FactorDate), ',') FROM Tbl_Clr_DetailPrice p JOIN "
+                "Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE d.DDocumentDate = '1403/02/07'")),
+            QStringLiteral("1000|1070|100|30|97|F-1|1403/02/04"));
+    }
+
     // Actual prices of a confirmed invoice's rows from a workbook: the matched row priced through the
     // invoice's price save, an unmatched row and a row priced already named; without the pricing right
     // nothing at all.

@@ -4,9 +4,12 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "invoices/Unit_Buy_BuyDailyImports.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycleData.h"
+#include "invoices/Unit_Buy_InvoiceAllocationData.h"
 #include "posting/Unit_Clr_PostingData.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
@@ -231,6 +234,53 @@ class tst_BuyInvoiceLifecycle : public QObject
                 .arg(fRowKey(recNo, 1))));
     }
 
+    // An invoice saved in the window with its rows' typed prices, temporary: items 1 (2 at 500) and 5 (4 for
+    // 2000), both of a group posted on stock.
+    void pTypedSaved()
+    {
+        QVariantMap first = fLine(1, QStringLiteral("2")), second = fLine(5, QStringLiteral("4"));
+        first.insert(QStringLiteral("RateActual"), QStringLiteral("500"));
+        second.insert(QStringLiteral("TotRepair"), QStringLiteral("2000"));
+        BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{first, second});
+    }
+
+    int fLastInvoice()
+    {
+        return fValue(
+                   QStringLiteral("SELECT max(RecNo) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169"))
+            .toInt();
+    }
+
+    // The deductions of a contract chosen for an invoice, each row's share in its price row.
+    void pDeducted(int recNo)
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+                " VALUES (1, 50, '50', 'طرح', 1) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona, "
+                "IsGeneral) VALUES "
+                "(80, 1, 'T-80', 50, 7, 1) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) VALUES "
+                "(1, 1, 80, "
+                "1, 1) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, "
+                "Rate, RNMoein)"
+                " VALUES (30, 1, 1, 1, 'بیمه', 5, 80) ON CONFLICT DO NOTHING;"
+                "ALTER TABLE Tbl_Clr_DetailPrice DISABLE TRIGGER USER;"
+                "UPDATE Tbl_Clr_DetailPrice p SET StatutoryDeductions = round(p.Tot * 0.05) FROM "
+                "Tbl_Clr_DetailDocument d "
+                "WHERE d.DRecNo = p.RefRecNo AND d.RefRecNo = %1;"
+                "ALTER TABLE Tbl_Clr_DetailPrice ENABLE TRIGGER USER;"
+                "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, AdvertRecNo, "
+                "Rate, "
+                "IndexCost, SumDeductions) SELECT 1, %1, 1169, 30, 5, 2, sum(p.StatutoryDeductions) FROM "
+                "Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE "
+                "d.RefRecNo = %1")
+                .arg(recNo)));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -276,7 +326,7 @@ private Q_SLOTS:
             "50),"
             " (1, 6, 'عوارض', 60);"
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE IndexKind = 1169")));
-        const QList<int> all{2146, 2147, 2148, 2149, 2150, 2151, 1268, 1269, 1280, 1282, 1283};
+        const QList<int> all{2146, 2147, 2148, 2149, 2150, 2151, 1268, 1269, 1280, 1282, 1283, 1388};
         pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, all);
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2146, 2147, 2148, 2150, 1268, 1280});
         pAddUser(Stranger, QStringLiteral("کارپرداز دیگر"), Password, all, 2);
@@ -306,9 +356,10 @@ private Q_SLOTS:
             "Acc.Tbl_PostedDocuments;"
             "DELETE FROM Clr.Tbl_TempAccountingCardex; DELETE FROM Clr.Tbl_TempListRecNo;"
             "DELETE FROM Clr.Tbl_TempAccountingRaw; DELETE FROM Tbl_Clr_TempAccounting;"
-            "DELETE FROM Tbl_Buy_SelectDeductionsTreaty;"
-            "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM "
-            "Tbl_Clr_DetailPrice;"
+            // (a posted invoice's deductions go once its card is gone, its prices after them)
+            "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject;"
+            "DELETE FROM Tbl_Clr_CostCarry; DELETE FROM Tbl_Clr_CostDiscount;"
+            "DELETE FROM Tbl_Buy_SelectDeductionsTreaty; DELETE FROM Tbl_Clr_DetailPrice;"
             "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
             "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Main_DocumentNumber;"
             "DELETE FROM Tbl_Main_FiscalYearNumber;"
@@ -399,10 +450,15 @@ private Q_SLOTS:
                                                           << "1101 1000/0 3101 0/1100 3301 90/0 3302 10/0";
         QTest::newRow("goods of a group with an interim account, freight and other costs")
             << QStringList{"3:1:800 CostCarry=70 Other=30"} << "3101 0/700 3401 700/0";
+        // Freight and a discount: the stock takes the card's whole cost, the freight is owed apart.
+        QTest::newRow("goods on stock with freight and a discount")
+            << QStringList{"1:1:1070 CostCarry=100 RialDiscount=30"} << "1101 1070/0 3101 0/100 3101 0/970";
         QTest::newRow("goods with prepayment") << QStringList{"5:1:1900 RialTax=171 Prepayment=400"}
                                                << "1101 1900/0 1401 0/400 3101 0/1671 3301 171/0";
         QTest::newRow("service with tax")
             << QStringList{"1:2:500 RialTax=45"} << "3101 0/545 3301 45/0 6101 500/0";
+        QTest::newRow("service with freight")
+            << QStringList{"1:2:550 CostCarry=50"} << "3101 0/50 3101 0/500 6101 550/0";
         QTest::newRow("service with an interim account")
             << QStringList{"2:2:600"} << "3101 0/600 3401 600/0 6101 0/600 6101 600/0";
         QTest::newRow("goods and service in one invoice")
@@ -488,37 +544,15 @@ private Q_SLOTS:
     }
 
     // Chosen contract deductions are credited once on their accounts and the voucher still equals the sums
-    // worked out apart (the stock keeps the whole cost).
+    // worked out apart (the stock keeps the whole cost). Once the voucher carries the invoice they stay, for
+    // every writer: the take-back of the deductions as the user, the user's own statements, the
+    // installation's; after the voucher is taken back they may go.
     void deductionsCreditedOnce()
     {
         const int recNo =
             fPriced({R"("totfactor": 1000, "ratefactor": 500)", R"("totfactor": 700, "ratefactor": 700)",
                      R"("totfactor": 2000, "ratefactor": 500)"});
-        pRestoreInstallation();
-        QVERIFY(fRunAsSteps(
-            QStringLiteral(
-                "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
-                " VALUES (1, 50, '50', 'طرح', 1) ON CONFLICT DO NOTHING;"
-                "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona, "
-                "IsGeneral) VALUES "
-                "(80, 1, 'T-80', 50, 7, 1) ON CONFLICT DO NOTHING;"
-                "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) VALUES "
-                "(1, 1, 80, "
-                "1, 1) ON CONFLICT DO NOTHING;"
-                "INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, "
-                "Rate, RNMoein)"
-                " VALUES (30, 1, 1, 1, 'بیمه', 5, 80) ON CONFLICT DO NOTHING;"
-                "ALTER TABLE Tbl_Clr_DetailPrice DISABLE TRIGGER USER;"
-                "UPDATE Tbl_Clr_DetailPrice p SET StatutoryDeductions = round(p.Tot * 0.05) FROM "
-                "Tbl_Clr_DetailDocument d "
-                "WHERE d.DRecNo = p.RefRecNo AND d.RefRecNo = %1;"
-                "ALTER TABLE Tbl_Clr_DetailPrice ENABLE TRIGGER USER;"
-                "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, AdvertRecNo, "
-                "Rate, "
-                "IndexCost, SumDeductions) SELECT 1, %1, 1169, 30, 5, 2, sum(p.StatutoryDeductions) FROM "
-                "Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE "
-                "d.RefRecNo = %1")
-                .arg(recNo)));
+        pDeducted(recNo);
         pAs(Buyer);
         const int advert = fPost(recNo);
         pRestoreInstallation();
@@ -526,6 +560,252 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting WHERE RNMoein = 80")),
                  QStringLiteral("1"));
+
+        pAs(Buyer);
+        const QString deductions =
+            QStringLiteral("SELECT string_agg(AdvertRecNo || ':' || trim_scale(SumDeductions), ',') FROM "
+                           "Tbl_Buy_SelectDeductionsTreaty");
+        const QString before = fValue(deductions);
+        const QString held =
+            QStringLiteral("کسورات قانونی سندی که سند حسابداری آن صادر شده است تغییر نمی کند.");
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_RemoveInvoiceDeductions(?, 5)"), {recNo})
+                     .isEmpty());
+        QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Buy_SelectDeductionsTreaty"))
+                    .contains(QStringLiteral("permission denied")));
+        pRestoreInstallation();
+        for (const QString &sql :
+             {QStringLiteral("DELETE FROM Tbl_Buy_SelectDeductionsTreaty"),
+              QStringLiteral("UPDATE Tbl_Buy_SelectDeductionsTreaty SET SumDeductions = SumDeductions + 1"),
+              QStringLiteral("UPDATE Tbl_Buy_SelectDeductionsTreaty SET RefRecNo = RefRecNo + 1000"),
+              QStringLiteral("INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, "
+                             "AdvertRecNo, Rate, SumDeductions) VALUES (1, %1, 1169, 31, 1, 10)")
+                  .arg(recNo)})
+            QVERIFY2(fValue(sql).contains(held), qPrintable(sql));
+        QCOMPARE(fValue(deductions), before);
+
+        pAs(Buyer);
+        QString message;
+        QCOMPARE(fTakeBackPosting(advert, &message), 7);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Buy_SelectDeductionsTreaty")));
+    }
+
+    // A typed-price invoice made by each of its writers (the window's save, the row import, the reception
+    // from the head office) is priced by its confirmation with a stock-card row for each price row, as the
+    // window's own confirmation or the warehouse's called as the user; its voucher's stock lines are the
+    // card, freight owed apart, the discount off the cost; the confirmation taken back takes the card rows
+    // off and keeps the prices.
+    void typedPricesPosted_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("window save") << "save"
+                                     << "1101 1000/0 1101 2000/0 3101 0/1000 3101 0/2000";
+        QTest::newRow("row import") << "import"
+                                    << "1101 1000/0 1101 1070/0 3101 0/100 3101 0/970 3101 0/1090 3301 90/0";
+        QTest::newRow("reception") << "receive"
+                                   << "1101 1000/0 1101 2000/0 3101 0/1000 3101 0/2000";
+    }
+    void typedPricesPosted()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, lines);
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineObject SET Active = 1, RefMaster = RecNo + 10;"
+            "UPDATE Tbl_Clr_DefineCellar SET RefMaster = 900 WHERE RecNo = 500;"
+            "UPDATE Tbl_Acc_DefinePersona SET RefMaster = 70 WHERE RecNo = 7;"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد') "
+            "ON CONFLICT DO NOTHING")));
+        pAs(Buyer);
+        if (path == QLatin1String("save")) {
+            pTypedSaved();
+        } else if (path == QLatin1String("import")) {
+            const auto row = [](int number, const QString &code, const QVariantMap &more) {
+                QVariantMap r{{QStringLiteral("Row"), number},
+                              {QStringLiteral("NoDetection"), QStringLiteral("1")},
+                              {QStringLiteral("DateDetection"), QStringLiteral("1403/02/01")},
+                              {QStringLiteral("CodeObject"), code},
+                              {QStringLiteral("SellerCode"), QStringLiteral("7")},
+                              {QStringLiteral("SellerName"), QString()},
+                              {QStringLiteral("ServiceName"), QString()}};
+                r.insert(more);
+                return r;
+            };
+            const QList<QVariantMap> refused = BuyInvoiceImports::fImportRows(
+                500, {row(4, QStringLiteral("1001"),
+                          {{QStringLiteral("Qty"), QStringLiteral("2")},
+                           {QStringLiteral("Rate"), QStringLiteral("500")},
+                           {QStringLiteral("PriTlcQty"), QStringLiteral("9")}}),
+                      row(5, QStringLiteral("1005"),
+                          {{QStringLiteral("Qty"), QStringLiteral("4")},
+                           {QStringLiteral("Amount"), QStringLiteral("1,000")},
+                           {QStringLiteral("AAmountBelong"), QStringLiteral("100")},
+                           {QStringLiteral("DAmountBelong"), QStringLiteral("30")},
+                           {QStringLiteral("AdvertNo"), QStringLiteral("F-77")},
+                           {QStringLiteral("Status"), QStringLiteral("1403/01/30")}})});
+            QVERIFY2(refused.isEmpty(),
+                     qPrintable(refused.value(0).value(QStringLiteral("DesError")).toString()));
+        } else {
+            QString refused;
+            QCOMPARE(
+                fUserMessage(
+                    QStringLiteral(
+                        "SELECT bool_or(Refused)::text || coalesce(string_agg(Reason, ','), '') FROM "
+                        "dbo.SP_Buy_ReceiveInvoices(?, "
+                        "?::jsonb, ?::jsonb, "
+                        "?::jsonb, false)"),
+                    {Year,
+                     R"([{"recno": 5001, "documentno": 41, "documentdate": "1403/02/01", "indexdocument": 1169, )"
+                     R"("indexbase": 1000, "rncellar": 900, "rnformal": 70}])",
+                     R"([{"drecno": 7001, "refrecno": 5001, "row": 1, "kindofservice": 1, "rnobject": 11, )"
+                     R"("rnscruple": 101, "value": 2}, {"drecno": 7002, "refrecno": 5001, "row": 2, )"
+                     R"("kindofservice": 1, "rnobject": 15, "rnscruple": 101, "value": 4}])",
+                     R"([{"recno": 8001, "refrecno": 7001, "indexkind": 2, "ratefactor": 500, "totfactor": 1000},)"
+                     R"( {"recno": 8002, "refrecno": 7002, "indexkind": 2, "ratefactor": 500, "totfactor": 2000}])"},
+                    &refused),
+                QString());
+            QCOMPARE(refused, QStringLiteral("false"));
+        }
+        pRestoreInstallation();
+        const int recNo = fLastInvoice();
+        QVERIFY(recNo > 0);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"), {recNo}));
+        // Each price row, its one card row with the price's cost; rows and invoice priced.
+        const QString card = QStringLiteral(
+            "SELECT string_agg(concat_ws(':', d.DIndexState, trim_scale(p.Tot), (SELECT "
+            "string_agg(trim_scale(c.Tot) "
+            "|| '/' || trim_scale(c.PriValue), ',') FROM Tbl_Clr_CardexObject c WHERE c.RefPrice = "
+            "p.RecNo)), ' ' "
+            "ORDER BY d.Row) || ' ' || (SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?) FROM "
+            "Tbl_Clr_DetailDocument d JOIN Tbl_Clr_DetailPrice p ON p.RefRecNo = d.DRecNo WHERE d.RefRecNo = "
+            "?");
+        const QString second =
+            path == QLatin1String("import") ? QStringLiteral("1070") : QStringLiteral("2000");
+        QCOMPARE(fValue(card, {recNo, recNo}), QStringLiteral("1:1000 1:%1 1").arg(second));
+        pAs(Buyer);
+        if (path == QLatin1String("receive")) {
+            QString state;
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1)"), {recNo},
+                                  &state),
+                     QString());
+            QCOMPARE(state, QStringLiteral("3"));
+        } else {
+            QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 3);
+        }
+        const QString priced = QStringLiteral("3:1000:1000/2 3:%1:%1/4 3").arg(second);
+        QCOMPARE(fValue(card, {recNo, recNo}), priced);
+
+        const PostingTotals totals = fBuildPosting({recNo}, {}, {});
+        QCOMPARE(fLines(), lines);
+        QCOMPARE(totals.Debtor.toString(), totals.Creditor.toString());
+        const int advert = fSendPosting(QStringLiteral("1403/02/20"), QStringLiteral("خرید"), 0, true, true);
+        QVERIFY(advert > 0);
+        QCOMPARE(fState(recNo), 5);
+        QString message;
+        QCOMPARE(fTakeBackPosting(advert, &message), 7);
+        QCOMPARE(fState(recNo), 3);
+
+        if (path == QLatin1String("import")) {
+            // A row whose cost its figures moved from its amount holds the invoice until they are taken off.
+            QCOMPARE(fOutcome([&] { BuyInvoiceLifecycleData::fCancel(recNo, 3); }),
+                     QStringLiteral("عوامل موثر بر ریال فاکتور تغییر کرده ابتدا آنها را حذف کنید."));
+            QCOMPARE(fValue(QStringLiteral(
+                                "SELECT string_agg(format('%s|%s|%s|%s|%s', trim_scale(p.CostCarry), "
+                                "trim_scale(p.RialDiscount), "
+                                "trim_scale(p.RialTax), p.FactorNo, p.FactorDate), ' ' ORDER BY d.Row) FROM "
+                                "Tbl_Clr_DetailDocument d "
+                                "JOIN Tbl_Clr_DetailPrice p ON p.RefRecNo = d.DRecNo WHERE d.RefRecNo = ?"),
+                            {recNo}),
+                     QStringLiteral("0|0|90|| 100|30|0|F-77|1403/01/30"));
+            return;
+        }
+        QCOMPARE(BuyInvoiceLifecycleData::fCancel(recNo, 3), 1);
+        QCOMPARE(fValue(card, {recNo, recNo}), QStringLiteral("1:1000 1:%1 1").arg(second));
+    }
+
+    // An invoice its confirmation priced by the typed prices before that wrote the card: the patch gives its
+    // rows their card rows, so that its voucher has lines; run again it changes nothing.
+    void typedPricesRepairedByPatch()
+    {
+        pAs(Buyer);
+        pTypedSaved();
+        const int recNo = fLastInvoice();
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 3);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = %1;"
+                           "DELETE FROM Tbl_Clr_CardexObject c USING Tbl_Clr_DetailDocument d WHERE d.DRecNo "
+                           "= c.RefDRecNo "
+                           "AND d.RefRecNo = %1")
+                .arg(recNo)));
+        QFile patch(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
+                    QStringLiteral("/database/patches/3170_typed_invoice_prices_on_card.sql"));
+        QVERIFY(patch.open(QIODevice::ReadOnly));
+        const QString sql = QString::fromUtf8(patch.readAll());
+        const QString card =
+            QStringLiteral(
+                "SELECT string_agg(d.DIndexState || ':' || coalesce(trim_scale(c.Tot)::text, '-'), ' ' "
+                "ORDER BY "
+                "d.Row) || ' ' || "
+                "(SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = %1) FROM "
+                "Tbl_Clr_DetailDocument d "
+                "LEFT JOIN Tbl_Clr_CardexObject c ON c.RefDRecNo = d.DRecNo WHERE d.RefRecNo = %1")
+                .arg(recNo);
+        QCOMPARE(fValue(card), QStringLiteral("3:- 3:- 3"));
+        QVERIFY(fRun(sql));
+        QCOMPARE(fValue(card), QStringLiteral("3:1000 3:2000 3"));
+        QVERIFY(fRun(sql));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject")), QStringLiteral("2"));
+        pAs(Buyer);
+        fBuildPosting({recNo}, {}, {});
+        QCOMPARE(fLines(), QStringLiteral("1101 1000/0 1101 2000/0 3101 0/1000 3101 0/2000"));
+    }
+
+    // Two users confirming one typed-price invoice at once: the second finds it confirmed, each price row has
+    // one stock-card row. A user writes no card row directly.
+    void twoSessionsConfirmOnce()
+    {
+        pAs(Buyer);
+        pTypedSaved();
+        const int recNo = fLastInvoice();
+        pRestoreInstallation();
+        const QString confirm = QStringLiteral("SELECT dbo.SP_Buy_ConfirmDocument(%1, 1)").arg(recNo);
+        const QString second = fSecondOfTwoSessions(confirm, confirm, Buyer, Second, Password);
+        QVERIFY2(second.contains(QStringLiteral("سند در وضعیت تایید می باشد")), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || '/' || count(DISTINCT c.RefPrice) FROM "
+                                       "Tbl_Clr_CardexObject c JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = "
+                                       "c.RefDRecNo WHERE d.RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("2/2"));
+        pAs(Buyer);
+        QVERIFY(
+            fUserMessage(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject")).contains(u"permission denied"));
+    }
+
+    // Freight and a discount spread over an invoice its confirmation priced by the typed prices reach its
+    // stock card, and so the voucher's stock lines; the freight is owed apart.
+    void spreadsOverTypedPrices()
+    {
+        pAs(Buyer);
+        pTypedSaved();
+        const int recNo = fLastInvoice();
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"), {recNo}));
+        pAs(Buyer);
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 3);
+        BuyInvoiceAllocationData::pSpread(recNo, 3, InvoiceSpread::Freight, 2, *Money::fromText(u"300"));
+        BuyInvoiceAllocationData::pSpread(recNo, 3, InvoiceSpread::Discount, 2, *Money::fromText(u"30"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(trim_scale(c.Tot)::text, ' ' ORDER BY d.Row) FROM "
+                                  "Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.RefDRecNo = "
+                                  "d.DRecNo WHERE d.RefRecNo = ?"),
+                   {recNo}),
+            QStringLiteral("1090 2180"));
+        fBuildPosting({recNo}, {}, {});
+        QCOMPARE(fLines(),
+                 QStringLiteral("1101 1090/0 1101 2180/0 3101 0/100 3101 0/200 3101 0/990 3101 0/1980"));
     }
 
     // A posted purchase receipt built on the invoice refuses the voucher's issue and its take-back, with

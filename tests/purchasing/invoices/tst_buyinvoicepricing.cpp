@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "invoices/Unit_Buy_BuyDailyPriceData.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -77,7 +78,8 @@ int fRowKey(int recNo, int row)
 
 int fState(int recNo)
 {
-    return fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}).toInt();
+    return fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
+        .toInt();
 }
 
 // What the window loaded of a row's actual price: the price row and its stamp, as JSON members.
@@ -106,7 +108,8 @@ QString fPriced(int drecno)
             "(SELECT trim_scale(c.Tot) FROM Tbl_Clr_CardexObject c WHERE c.RefPrice = p.RecNo), "
             "d.DIndexState, h.IndexState) FROM Tbl_Clr_DetailDocument d "
             "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
-            "LEFT JOIN Tbl_Clr_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2 "
+            "LEFT JOIN Tbl_Clr_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo AND "
+            "p.IndexKind = 2 "
             "WHERE d.DRecNo = ?"),
         {drecno});
 }
@@ -125,8 +128,9 @@ class tst_BuyInvoicePricing : public QObject
     {
         pAs(Buyer);
         const int recNo =
-            BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"), QStringLiteral("1000")),
-                                                     fLine(3, QStringLiteral("1"))})
+            BuyDailyDocumentsData::fSave(
+                fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"), QStringLiteral("1000")),
+                                              fLine(3, QStringLiteral("1"))})
                 .RecNo;
         BuyDailyDocumentsData::fConfirm(recNo, 1);
         return recNo;
@@ -188,13 +192,14 @@ private Q_SLOTS:
         pRestoreInstallation();
         Session.UserCode = 0;
         Session.CompanyCode = 1;
-        QVERIFY(fRunAsSteps(QStringLiteral(
-            "DELETE FROM Tbl_Clr_CostCarry; DELETE FROM Tbl_Clr_CostDiscount;"
-            "DELETE FROM Tbl_Buy_SelectDeductionsTreaty;"
-            "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
-            "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-            "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Main_DocumentNumber;"
-            "DELETE FROM Tbl_Main_FiscalYearNumber")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_CostCarry; DELETE FROM Tbl_Clr_CostDiscount;"
+                           "DELETE FROM Tbl_Buy_SelectDeductionsTreaty;"
+                           "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM "
+                           "Tbl_Clr_DetailPrice;"
+                           "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                           "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Main_DocumentNumber;"
+                           "DELETE FROM Tbl_Main_FiscalYearNumber")));
     }
 
     // The cost is the server's: the amount less its discounts, plus freight and other costs; the tax on the
@@ -203,7 +208,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("priced");
-        QTest::newRow("amount only") << R"("totfactor": 1200, "ratefactor": 600)" << "1200|1200|0|1200|3|2";
+        QTest::newRow("amount only") << R"("totfactor": 1200, "ratefactor": 600)"
+                                     << "1200|1200|0|1200|3|2";
         QTest::newRow("discounts and tax")
             << R"("totfactor": 1000, "ratefactor": 500, "rialdiscount": 100, "centdiscount": 5, "tax": 10)"
             << "1000|850|85|850|3|2";
@@ -218,9 +224,7 @@ private Q_SLOTS:
         const int recNo = fConfirmed();
         const int row = fRowKey(recNo, 1);
         QCOMPARE(fPrice(row, fState(recNo),
-                                         QStringLiteral(R"({%1, "factorno": "F-1", %2})")
-                                             .arg(fLoaded(row))
-                                             .arg(typed)),
+                        QStringLiteral(R"({%1, "factorno": "F-1", %2})").arg(fLoaded(row)).arg(typed)),
                  QString());
         QCOMPARE(fPriced(row), priced);
     }
@@ -232,12 +236,13 @@ private Q_SLOTS:
         const int recNo = fConfirmed();
         const int row = fRowKey(recNo, 1);
         const int loaded = fActual(row);
-        const QString typed = QStringLiteral(R"({%1, "totfactor": 900, "ratefactor": 450})").arg(fLoaded(row));
+        const QString typed =
+            QStringLiteral(R"({%1, "totfactor": 900, "ratefactor": 450})").arg(fLoaded(row));
         const QString before = fPriced(row);
         pAs(Clerk);
         QCOMPARE(fPrice(row, fState(recNo), typed), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET TotFactor = 1 WHERE RefRecNo = ?"),
-                              {row})
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET TotFactor = 1 WHERE RefRecNo = ?"), {row})
                      .contains(QStringLiteral("permission denied")),
                  true);
         pAs(Stranger, 2);
@@ -249,17 +254,19 @@ private Q_SLOTS:
         QCOMPARE(fPrice(row, fState(recNo), QStringLiteral(R"({"recno": 0, "totfactor": 900})")),
                  QStringLiteral("کاربر دیگری در حال قیمت گذاری سند می باشد، لطفا بعدا امتحان کنید!"));
         // Setting the session's company by hand changes nothing.
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('tarvanel.company', '2', false)")), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('tarvanel.company', '2', false)")),
+                 QString());
         QCOMPARE(fPrice(row, fState(recNo), QStringLiteral(R"({%1, "totfactor": -5})").arg(fLoaded(row))),
                  QStringLiteral("لطفا نرخ واقعی را وارد کنيد."));
         QCOMPARE(fPriced(row), before);
 
         pRestoreInstallation();
-        QVERIFY(fInstallationMessage(
-                    QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot) "
-                                   "VALUES (99001, 1, %1, 2, 5)")
-                        .arg(row))
-                    .contains(QStringLiteral("tbl_clr_detailprice_oneactual")));
+        QVERIFY(
+            fInstallationMessage(
+                QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot) "
+                               "VALUES (99001, 1, %1, 2, 5)")
+                    .arg(row))
+                .contains(QStringLiteral("tbl_clr_detailprice_oneactual")));
     }
 
     // An edit that the costing refuses leaves the old price and its stock-card row as they were.
@@ -273,10 +280,47 @@ private Q_SLOTS:
         const QString priced = fPriced(row);
         QCOMPARE(priced, QStringLiteral("800|800|0|800|3|2"));
         QCOMPARE(fPrice(row, fState(recNo),
-                                         QStringLiteral(R"({%1, "totfactor": 700, "tax": 150})")
-                                             .arg(fLoaded(row))),
+                        QStringLiteral(R"({%1, "totfactor": 700, "tax": 150})").arg(fLoaded(row))),
                  QStringLiteral("لطفا درصد مالیات بر ارزش افزوده را وارد کنيد."));
         QCOMPARE(fPriced(row), priced);
+    }
+
+    // The window shows no supplier's invoice date, carrier or currency: its save keeps them as the price
+    // row holds them (an import or a reception wrote them), whatever else it changes.
+    void saveKeepsUnshown()
+    {
+        const int recNo = fConfirmed();
+        const int row = fRowKey(recNo, 1);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 9, 'دلار') "
+                "ON CONFLICT DO NOTHING;"
+                "UPDATE Tbl_Clr_DetailPrice SET FactorDate = '1403/01/28', RNConsignor = 7, RefValuta = 9, "
+                "Valuta_Rate = 500, SumTotValuta = 2, OtherValuta = 0 WHERE RefRecNo = %1 AND IndexKind = 2")
+                .arg(row)));
+        const QString kept = QStringLiteral(
+            "SELECT format('%s|%s|%s|%s|%s|%s|%s|%s', FactorNo, FactorDate, RNConsignor, RefValuta, "
+            "trim_scale(Valuta_Rate), trim_scale(SumTotValuta), trim_scale(TotFactor), trim_scale(SumTot)) "
+            "FROM Tbl_Clr_DetailPrice "
+            "WHERE RefRecNo = ? AND IndexKind = 2");
+        pAs(Buyer);
+        const InvoicePriceLoaded loaded = BuyDailyPriceData::fLoad(row);
+        // What the window sends: the number, the figures and the shares it shows.
+        const QVariantMap typed{{QStringLiteral("factorno"), QStringLiteral("F-9")},
+                                {QStringLiteral("ratefactor"), QStringLiteral("550")},
+                                {QStringLiteral("totfactor"), QStringLiteral("1100")},
+                                {QStringLiteral("costcarry"), QStringLiteral("0")},
+                                {QStringLiteral("rialdiscountgeneric"), QStringLiteral("0")}};
+        QCOMPARE(BuyDailyPriceData::fSavePrice(row, fState(recNo), loaded, typed).SumTot.toString(),
+                 QStringLiteral("1100"));
+        QCOMPARE(fValue(kept, {row}), QStringLiteral("F-9|1403/01/28|7|9|500|2|1100|1100"));
+        // A key the caller does send is the caller's.
+        QCOMPARE(fPrice(row, fState(recNo),
+                        QStringLiteral(R"({%1, "totfactor": 1100, "ratefactor": 550, "refvaluta": 0})")
+                            .arg(fLoaded(row))),
+                 QString());
+        QCOMPARE(fValue(kept, {row}), QStringLiteral("|1403/01/28|7||||1100|1100"));
     }
 
     // While a freight, discount or contract-deduction spread lies over the invoice, its typed actual prices
@@ -285,12 +329,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("spread");
         QTest::addColumn<QString>("message");
-        QTest::newRow("freight") << "INSERT INTO Tbl_Clr_CostCarry (RecNo, Company, RefRecNo, Tot, IndexCost) "
-                                    "VALUES (1, 1, %1, 100, 2)"
-                                 << "ابتدا تسهیم هزینه حمل را حذف کنید.";
-        QTest::newRow("discount") << "INSERT INTO Tbl_Clr_CostDiscount (RecNo, Company, RefRecNo, Tot, IndexCost) "
-                                     "VALUES (1, 1, %1, 100, 2)"
-                                  << "ابتدا تسهیم تخفیف را حذف کنید.";
+        QTest::newRow("freight")
+            << "INSERT INTO Tbl_Clr_CostCarry (RecNo, Company, RefRecNo, Tot, IndexCost) "
+               "VALUES (1, 1, %1, 100, 2)"
+            << "ابتدا تسهیم هزینه حمل را حذف کنید.";
+        QTest::newRow("discount")
+            << "INSERT INTO Tbl_Clr_CostDiscount (RecNo, Company, RefRecNo, Tot, IndexCost) "
+               "VALUES (1, 1, %1, 100, 2)"
+            << "ابتدا تسهیم تخفیف را حذف کنید.";
         QTest::newRow("deductions") << "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, "
                                        "IndexDocument, AdvertRecNo, Rate, IndexCost, SumDeductions) "
                                        "VALUES (1, %1, 1169, 30, 2, 2, 20)"
@@ -310,7 +356,8 @@ private Q_SLOTS:
         const QString typed = QStringLiteral(R"({%1, "totfactor": 900})").arg(fLoaded(row));
         pAs(Buyer);
         QCOMPARE(fPrice(row, fState(recNo), typed), message);
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT (Clr.SP_SavePrice(?, 2, ?, '{\"totfactor\": 900}'::jsonb)).RecNo"),
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT (Clr.SP_SavePrice(?, 2, ?, '{\"totfactor\": 900}'::jsonb)).RecNo"),
                               {row, loaded}),
                  message);
         // The invoice save giving the unpriced row its amount: refused, no actual price added.
@@ -334,13 +381,16 @@ private Q_SLOTS:
                  message);
         pRestoreInstallation();
         QCOMPARE(fInstallationMessage(
-                     QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET TotFactor = 900 WHERE RecNo = %1").arg(loaded)),
+                     QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET TotFactor = 900 WHERE RecNo = %1")
+                         .arg(loaded)),
                  message);
-        QCOMPARE(fInstallationMessage(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE RecNo = %1").arg(loaded)),
+        QCOMPARE(fInstallationMessage(
+                     QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE RecNo = %1").arg(loaded)),
                  message);
         // The spread's own columns stay the spread's to write.
         QCOMPARE(fInstallationMessage(
-                     QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET CostCarryGeneric = 10 WHERE RecNo = %1").arg(loaded)),
+                     QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET CostCarryGeneric = 10 WHERE RecNo = %1")
+                         .arg(loaded)),
                  QString());
         QCOMPARE(fPriced(row), before);
     }
@@ -352,23 +402,27 @@ private Q_SLOTS:
         const int recNo = fConfirmed();
         const int first = fRowKey(recNo, 1);
         const int second = fRowKey(recNo, 2);
-        QCOMPARE(fPrice(second, fState(recNo), QStringLiteral(R"({%1, "totfactor": 2000})").arg(fLoaded(second))),
-                 QString());
-        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RefTreaty = 80 WHERE RecNo = %1")
-                                .arg(recNo)));
+        QCOMPARE(
+            fPrice(second, fState(recNo), QStringLiteral(R"({%1, "totfactor": 2000})").arg(fLoaded(second))),
+            QString());
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RefTreaty = 80 WHERE RecNo = %1").arg(recNo)));
         const int state = fState(recNo);
-        const QString allocate = QStringLiteral("SELECT dbo.SP_Buy_AllocateInvoiceDeductions(?, ?, ?::jsonb)");
+        const QString allocate =
+            QStringLiteral("SELECT dbo.SP_Buy_AllocateInvoiceDeductions(?, ?, ?::jsonb)");
         const QString chosen = QStringLiteral(
             R"([{"advertrecno": 30, "sumdeductions": 60}, {"advertrecno": 31, "sumdeductions": 40}])");
         const auto shares = [&] {
-            return fValue(QStringLiteral("SELECT string_agg(coalesce(trim_scale(p.StatutoryDeductions), 0)::text, "
-                                         "',' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d JOIN "
-                                         "Tbl_Clr_DetailPrice p ON p.RefRecNo = d.DRecNo AND p.IndexKind = 2 "
-                                         "WHERE d.RefRecNo = ?"),
-                          {recNo});
+            return fValue(
+                QStringLiteral("SELECT string_agg(coalesce(trim_scale(p.StatutoryDeductions), 0)::text, "
+                               "',' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d JOIN "
+                               "Tbl_Clr_DetailPrice p ON p.RefRecNo = d.DRecNo AND p.IndexKind = 2 "
+                               "WHERE d.RefRecNo = ?"),
+                {recNo});
         };
         pAs(Clerk);
-        QCOMPARE(fUserMessage(allocate, {recNo, state, chosen}), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fUserMessage(allocate, {recNo, state, chosen}),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
         pAs(Stranger, 2);
         QVERIFY(!fUserMessage(allocate, {recNo, state, chosen}).isEmpty());
         pAs(Buyer);
@@ -381,11 +435,14 @@ private Q_SLOTS:
         QCOMPARE(fPriced(first).section(u'|', 0, 1), QStringLiteral("1000|1000"));
         QCOMPARE(fPrice(first, state, QStringLiteral(R"({%1, "totfactor": 900})").arg(fLoaded(first))),
                  QStringLiteral("ابتدا کسورات قانونی را حذف کنید."));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_RemoveInvoiceDeductions(?, ?)"), {recNo, state}),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_RemoveInvoiceDeductions(?, ?)"), {recNo, state}),
+            QString());
         QCOMPARE(shares(), QStringLiteral("0,0"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_SelectDeductionsTreaty")), QStringLiteral("0"));
-        QCOMPARE(fPrice(first, state, QStringLiteral(R"({%1, "totfactor": 900})").arg(fLoaded(first))), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_SelectDeductionsTreaty")),
+                 QStringLiteral("0"));
+        QCOMPARE(fPrice(first, state, QStringLiteral(R"({%1, "totfactor": 900})").arg(fLoaded(first))),
+                 QString());
     }
 
     // Two buyers pricing one row at once, a new price or an edit of the one both loaded: the second waits
@@ -406,8 +463,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         const QString result = fSecondOfTwoSessions(
             fPriceCall(row, fState(recNo), QStringLiteral(R"({%1, "totfactor": 300})").arg(loaded)),
-            fPriceCall(row, fState(recNo), QStringLiteral(R"({%1, "totfactor": 400})").arg(loaded)), Buyer, Second,
-            Password);
+            fPriceCall(row, fState(recNo), QStringLiteral(R"({%1, "totfactor": 400})").arg(loaded)), Buyer,
+            Second, Password);
         QVERIFY2(result.contains(QStringLiteral("کاربر دیگری در حال قیمت گذاری سند می باشد")) ||
                      result.contains(QStringLiteral("این سند در جای دیگر تغییر یافته است")),
                  qPrintable(result));
