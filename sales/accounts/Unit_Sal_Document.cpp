@@ -326,11 +326,7 @@ void TForm_Sal_Document::AclDeleteExecute()
 void TForm_Sal_Document::AclShowDocumentExecute()
 {
     if (ADO_HeadDocument->isEmpty()) return;
-    const int advert = ADO_HeadDocument->value(QStringLiteral("AdvertNo")).toInt();
-    if (advert == 0) return;
-    TForm_Acc_ShowDocument form(this);
-    form.pManagerForm(advert, Session.FiscalYearStart, 1);
-    form.exec();
+    pShowPostedVoucher(ADO_HeadDocument->value(QStringLiteral("AdvertNo")).toInt(), this);
 }
 
 void TForm_Sal_Document::pShowFactor()
