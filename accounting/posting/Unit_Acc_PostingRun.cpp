@@ -8,6 +8,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
+#include <QApplication>
 #include <QSqlQuery>
 
 QList<PostingField> fStandardPostingColumns()
@@ -92,6 +93,20 @@ void pShowPostingRefusal(const SqlError &error)
                                  message.isEmpty() ? error.text : message, error.text,
                                  QString::number(Session.UserCode), QString::number(Session.CompanyCode),
                                  TypeAlarm::msgError, TypeBtn::BtnOk, false);
+}
+
+int fRunPostingSend(const std::function<int()> &send)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        const int advert = send();
+        QApplication::restoreOverrideCursor();
+        return advert;
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pShowPostingRefusal(e);
+        return 0;
+    }
 }
 
 void pMsgVoucherIssued(int advertNo)

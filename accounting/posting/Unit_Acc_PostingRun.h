@@ -84,6 +84,8 @@ void pSetStagedCompleteDes(const PostingModule &module, const QVariant &autoNumb
 // A refusal of the send as the posting's standard failure: the server's message for the user (the whole
 // text where it gave none), with the server's text as detail.
 void pShowPostingRefusal(const SqlError &error);
+// A send run under the wait cursor: its reference, or 0 with the refusal shown (pShowPostingRefusal).
+int fRunPostingSend(const std::function<int()> &send);
 // "سند حسابداری با شماره عطف N صادر شد."
 void pMsgVoucherIssued(int advertNo);
 // The voucher viewer on a reference of the session's fiscal year (nothing for none).

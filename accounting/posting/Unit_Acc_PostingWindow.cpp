@@ -356,16 +356,12 @@ void TForm_Acc_Posting::AclAccountingExecute()
         BitBtn_Refresh->setEnabled(false);
         pShowCurrent();
     };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        SAdvertNO = fSendLines(voucher);
-    } catch (const SqlError &e) {
-        QApplication::restoreOverrideCursor();
+    const int advert = fRunPostingSend([this, &voucher] { return fSendLines(voucher); });
+    if (advert <= 0) {
         if (vModule.OneAttempt) pEndAttempt();
-        pShowPostingRefusal(e);
         return;
     }
-    QApplication::restoreOverrideCursor();
+    SAdvertNO = advert;
     pEndAttempt();
     pMsgVoucherIssued(SAdvertNO);
 }
