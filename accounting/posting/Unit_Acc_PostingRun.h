@@ -31,6 +31,18 @@ struct PostingField
     QString Caption;
 };
 
+// The rights of a module's issue and take-back.
+struct PostingRights
+{
+    int Issue = 0;
+    int TakeBack = 0;
+};
+// Named where a module configures its posting, so that every right the code checks is found in one form.
+constexpr PostingRights fPostingRights(int issue, int takeBack)
+{
+    return {issue, takeBack};
+}
+
 // One module's posting, configured once (see accounting/posting/README.md).
 struct PostingModule
 {
@@ -44,8 +56,7 @@ struct PostingModule
     QString TakeBackFunction;
     // SELECT <ReleaseFunction>(company) when the window closes; empty when the run holds nothing.
     QString ReleaseFunction;
-    int IssueRight = 0;
-    int TakeBackRight = 0;
+    PostingRights Rights;
     // Tbl_Main_StandardDes.SystemCode of the module's standard descriptions.
     int DesSystemCode = 0;
     // The grid's columns, in order (fStandardPostingColumns() unless the module shows others).

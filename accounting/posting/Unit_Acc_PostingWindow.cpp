@@ -340,7 +340,8 @@ QString TForm_Acc_Posting::fErrorValue() const
 
 void TForm_Acc_Posting::AclAccountingExecute()
 {
-    if (!BitBtn_Accounting->isEnabled() || fAccessDenied(QStringLiteral("ذخیره"), vModule.IssueRight)) return;
+    if (!BitBtn_Accounting->isEnabled() || fAccessDenied(QStringLiteral("ذخیره"), vModule.Rights.Issue))
+        return;
     if (const QString error = fErrorValue(); !error.isEmpty()) {
         pMsgError(error);
         MyEdit_DocumentDate->setFocus();

@@ -302,7 +302,7 @@ void TForm_Sal_Document::AclDeleteExecute()
 {
     if (!BitBtn_Delete->isEnabled() || ADO_HeadDocument->isEmpty() || ADO_DetailDocument->isEmpty()) return;
     if (fTakeBackPostedVouchers(
-            fSalPostingModule().TakeBackRight, {ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt()},
+            fSalPostingModule().Rights.TakeBack, {ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt()},
             {ADO_HeadDocument->value(QStringLiteral("AdvertNo")).toInt()}, [](int) { return 0; },
             fTakeBackSalePosting))
         CADO_HeadDocument();

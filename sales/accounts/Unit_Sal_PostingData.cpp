@@ -10,8 +10,7 @@ const PostingModule &fSalPostingModule()
     static const PostingModule module{.StagingTable = QStringLiteral("Sal.Tbl_TempAccounting"),
                                       .SendFunction = QStringLiteral("Sal.SP_SendPosting"),
                                       .TakeBackFunction = QStringLiteral("Sal.SP_TakeBackPosting"),
-                                      .IssueRight = 3138,
-                                      .TakeBackRight = 3139,
+                                      .Rights = fPostingRights(3138, 3139),
                                       .DesSystemCode = 6,
                                       .Columns = fStandardPostingColumns(),
                                       .OneAttempt = true};

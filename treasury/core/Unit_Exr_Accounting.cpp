@@ -1165,7 +1165,7 @@ void TForm_Exr_Accounting::AclDelDocumentExecute()
     if (advertNo == 0) return;
     const PostingModule &module = fExrPostingModule();
     if (!fTakeBackPostedVouchers(
-            module.TakeBackRight, {vRecNo}, {advertNo}, [](int) { return 0; },
+            module.Rights.TakeBack, {vRecNo}, {advertNo}, [](int) { return 0; },
             [&module](int advert, QString *message) {
                 return fTakeBackStagedVoucher(module, advert, message);
             }))

@@ -241,7 +241,7 @@ bool fExrTakeBackVoucherShown(int advertNo)
 const PostingModule &fExrPostingModule()
 {
     static const PostingModule module{.TakeBackFunction = QStringLiteral("Exr.SP_DeleteDocuments"),
-                                      .TakeBackRight = 325};
+                                      .Rights = fPostingRights(323, 325)};
     return module;
 }
 

@@ -87,7 +87,7 @@ int fExrTakeBackVoucher(int advertNo, QString &message);
 // The same in a transaction of its own, the refusal or error shown to the user: true when it went.
 bool fExrTakeBackVoucherShown(int advertNo);
 // The treasury's configuration of the shared posting run: its take-back (Exr.SP_DeleteDocuments) and its
-// right (325); the treasury's send is its own (fExrPostDocuments), not of staged lines.
+// rights (323 issue, 325 take-back); the treasury's send is its own (fExrPostDocuments), not of staged lines.
 const PostingModule &fExrPostingModule();
 
 // Renumbers the documents of the kinds in the session's fiscal year; returns how many numbers changed.

@@ -88,7 +88,7 @@ bool fTakeBackVouchers(const QList<int> &documents, const QList<int> &advertNos,
                        const std::function<int(int)> &firstVoucher,
                        const std::function<int(int, QString *)> &takeBack)
 {
-    return fTakeBackPostedVouchers(fClrPostingModule().TakeBackRight, documents, advertNos, firstVoucher,
+    return fTakeBackPostedVouchers(fClrPostingModule().Rights.TakeBack, documents, advertNos, firstVoucher,
                                    takeBack);
 }
 
