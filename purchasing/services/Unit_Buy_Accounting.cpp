@@ -31,7 +31,8 @@ void pReloadWindow(TForm_Buy_BuyDocuments *window, const QVariant &recNo)
 }
 } // namespace
 
-TForm_Buy_Accounting::TForm_Buy_Accounting(QWidget *parent) : TForm_Clr_Accounting(parent)
+TForm_Buy_Accounting::TForm_Buy_Accounting(QWidget *parent)
+    : TForm_Clr_Accounting(BuyPostingData::fModule(), parent)
 {
     setObjectName(QStringLiteral("Form_Buy_Accounting"));
     // Services have no warehouse, and their carriage is posted on its own line.
@@ -42,26 +43,14 @@ TForm_Buy_Accounting::TForm_Buy_Accounting(QWidget *parent) : TForm_Clr_Accounti
 
 void TForm_Buy_Accounting::pShowCurrency()
 {
-    for (int column : {9, 10, 11, 12})
-        MyDBGrid_ListDetail->Columns().Items(column)->SetVisible(true);
+    TForm_Acc_Posting::pShowCurrency(true);
     MyDBGrid_ListDetail->Columns().Items(9)->SetWidth(60);
     MyDBGrid_ListDetail->Columns().Items(6)->SetWidth(65);
 }
 
-PostingTotals TForm_Buy_Accounting::fBuildLines(const PostingOptions &options)
+PostingTotals TForm_Buy_Accounting::fBuildPostingLines(const PostingOptions &options)
 {
     return BuyPostingData::fBuild(fDocuments(), fCardex(), options);
-}
-
-int TForm_Buy_Accounting::fSendLines(const QString &date, const QString &des, int arm, bool sort,
-                                     bool selected)
-{
-    return BuyPostingData::fSend(date, des, arm, sort, selected);
-}
-
-void TForm_Buy_Accounting::pReleaseLines()
-{
-    BuyPostingData::pRelease();
 }
 
 bool fPostBuyDocuments(const QList<int> &documents, const QString &documentDate, bool currency,
@@ -109,13 +98,10 @@ bool fBuyVoucherAfterPricing(TForm_Buy_BuyDocuments *window)
     const int advert =
         fBuyAutomaticVoucher(recNo.toInt(), list.value(QStringLiteral("DocumentDate")).toString(), &error);
     if (advert <= 0) {
-        Form_MyMsgDialog()->MyDialog(QStringLiteral("سند حسابداري صادر نشد."), error, error,
-                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                     TypeAlarm::msgError, TypeBtn::BtnOk, false);
+        pShowPostingRefusal(SqlError(error));
         return false;
     }
-    pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف ") + QString::number(advert) +
-             QStringLiteral(" صادر شد."));
+    pMsgVoucherIssued(advert);
     pReloadWindow(window, recNo);
     return true;
 }
@@ -290,7 +276,7 @@ void pAddBuyVoucherActions(TForm_Buy_BuyDocuments *window)
             pMsgError(QStringLiteral("سند حسابداری یافت نشد"));
             return;
         }
-        pShowVoucher(advert, window);
+        pShowPostedVoucher(advert, window);
     });
 }
 

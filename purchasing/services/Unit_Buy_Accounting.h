@@ -21,9 +21,7 @@ public:
     void pShowCurrency();
 
 protected:
-    PostingTotals fBuildLines(const PostingOptions &options) override;
-    int fSendLines(const QString &date, const QString &des, int arm, bool sort, bool selected) override;
-    void pReleaseLines() override;
+    PostingTotals fBuildPostingLines(const PostingOptions &options) override;
 };
 
 class TForm_Buy_Document : public TForm_Clr_Document

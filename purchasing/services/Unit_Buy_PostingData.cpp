@@ -4,11 +4,23 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "session/Unit_Main_CheckGrid.h"
-#include "text/Money.h"
 
 #include <QSqlQuery>
 
 namespace BuyPostingData {
+const PostingModule &fModule()
+{
+    static const PostingModule module = [] {
+        PostingModule m = fClrPostingModule();
+        m.SendFunction = QStringLiteral("dbo.SP_Buy_SendPosting");
+        m.SendTakesFiscalYear = false;
+        m.TakeBackFunction = QStringLiteral("dbo.SP_Buy_TakeBackPosting");
+        m.ReleaseFunction = QStringLiteral("dbo.SP_Buy_ReleasePosting");
+        return m;
+    }();
+    return module;
+}
+
 PostingTotals fBuild(const QList<int> &documents, const QList<int> &prices, const PostingOptions &options)
 {
     TransactionScope scope;
@@ -19,40 +31,24 @@ PostingTotals fBuild(const QList<int> &documents, const QList<int> &prices, cons
         {Session.CompanyCode, fSqlIntArray(documents),
          prices.isEmpty() ? QVariant() : QVariant(fSqlIntArray(prices)), options.IndexInv,
          options.IndexFormal, options.CheckTax, options.CheckToll, options.CheckCost});
-    PostingTotals totals;
-    if (q.next()) {
-        totals.Debtor = Money::fromText(q.value(0).toString()).value_or(Money());
-        totals.Creditor = Money::fromText(q.value(1).toString()).value_or(Money());
-    }
+    const PostingTotals totals = fPostingTotals(q);
     scope.commit();
     return totals;
 }
 
 int fSend(const QString &date, const QString &des, int arm, bool sort, bool selected)
 {
-    TransactionScope scope;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT AdvertNo FROM dbo.SP_Buy_SendPosting(?, ?, ?, ?, ?, ?)"),
-                             {Session.CompanyCode, date, des, arm, sort ? 1 : 0, selected ? 1 : 0});
-    const int advert = q.next() ? q.value(0).toInt() : 0;
-    if (advert <= 0) throw SqlError(QStringLiteral("سند حسابداري صادر نشد."));
-    scope.commit();
-    return advert;
+    return fSendStagedLines(fModule(), {date, des, arm, sort, selected});
 }
 
 int fTakeBack(int advertNo, QString *message)
 {
-    TransactionScope scope;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Buy_TakeBackPosting(?, ?, ?)"),
-                             {Session.CompanyCode, Session.FiscalYearStart, advertNo});
-    const int code = q.next() ? q.value(0).toInt() : 0;
-    if (message) *message = q.value(1).toString();
-    if (code == 7) scope.commit();
-    return code;
+    return fTakeBackStagedVoucher(fModule(), advertNo, message);
 }
 
 void pRelease()
 {
-    fExecSQL(QStringLiteral("SELECT dbo.SP_Buy_ReleasePosting(?)"), {Session.CompanyCode});
+    pReleaseStagedLines(fModule());
 }
 
 int fFirstVoucher(int document)

@@ -8,6 +8,9 @@
 #include "posting/Unit_Clr_PostingData.h"
 
 namespace BuyPostingData {
+// The service purchases' posting: the warehouse's staged lines (Tbl_Clr_TempAccounting), code 118 in the
+// documents' own fiscal year, rights 1282 and 1283, standard descriptions of system 5.
+const PostingModule &fModule();
 // Builds and groups the voucher lines of documents (prices empty), or of chosen price rows of one document,
 // holding their price rows against other runs; all or nothing.
 PostingTotals fBuild(const QList<int> &documents, const QList<int> &prices, const PostingOptions &options);

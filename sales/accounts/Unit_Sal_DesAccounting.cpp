@@ -1,41 +1,19 @@
 #include "accounts/Unit_Sal_DesAccounting.h"
 
-#include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_Functions.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QComboBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolBar>
 
-TForm_Sal_DesAccounting::TForm_Sal_DesAccounting(QWidget *parent) : TForm_Main_DesAccounting(parent)
+TForm_Sal_DesAccounting::TForm_Sal_DesAccounting(QWidget *parent)
+    : TForm_Acc_DesAccountingThird(QStringLiteral("عامل"), parent)
 {
     setObjectName(QStringLiteral("Form_Sal_DesAccounting"));
     setWindowTitle(QStringLiteral("شرح آرتيکل اسناد حسابداري"));
-    RadioButton_Belong = new QRadioButton(QStringLiteral("عامل"), this);
-    RadioButton_Belong->setObjectName(QStringLiteral("RadioButton_Belong"));
-    Memo_Belong = new QPlainTextEdit(this);
-    Memo_Belong->setObjectName(QStringLiteral("Memo_Belong"));
-    Memo_Belong->setReadOnly(true);
-    Memo_Belong->setMaximumHeight(70);
-    if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
-        box->addWidget(new QLabel(QStringLiteral("عامل"), this));
-        box->addWidget(Memo_Belong);
-        for (int i = 0; i < box->count(); ++i)
-            if (auto *row = qobject_cast<QHBoxLayout *>(box->itemAt(i)->layout());
-                row && row->indexOf(RadioButton_Creditor) >= 0) {
-                row->insertWidget(row->indexOf(RadioButton_Creditor) + 1, RadioButton_Belong);
-                break;
-            }
-    }
-    MyDBGrid_Fields->setMinimumHeight(140);
-    resize(600, 680);
     // The debit or the credit template into the factors' one.
     auto *fromDebtor = fAddAction("BitBtn_BelongDebtor", QStringLiteral("بدهکار"), [this] {
         vBelong = vDebtor;
@@ -48,11 +26,6 @@ TForm_Sal_DesAccounting::TForm_Sal_DesAccounting(QWidget *parent) : TForm_Main_D
     fromDebtor->setToolTip(QStringLiteral("بدهکار به عامل"));
     fromCreditor->setToolTip(QStringLiteral("بستانکار به عامل"));
     ToolBar_Main->addActions({fromDebtor, fromCreditor});
-    connect(AclCopy, &QAction::triggered, this, [this] { vCopyBelong = vBelong; });
-    connect(AclPast, &QAction::triggered, this, [this] {
-        vBelong = vCopyBelong;
-        pShowTemplates();
-    });
     // The sale forms of the ordinary, invoice and return kinds, in the kinds' order.
     QList<int> kinds = fSaleFormsOfSpecial({1, 2, 3});
     for (int kind : kinds) {
@@ -100,15 +73,10 @@ QList<DesField> TForm_Sal_DesAccounting::fFields(int) const
 
 void TForm_Sal_DesAccounting::pReadTemplates()
 {
-    vBelong = QJsonArray();
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ENDebtor::text, ENCreditor::text, ENBelong::text FROM "
                                             "Sal.Tbl_DesAccounting WHERE Company = ? AND RefForm = ?"),
                              {Session.CompanyCode, vRefForm()});
-    if (q.next()) {
-        vDebtor = fDesFromText(q.value(0).toString());
-        vCreditor = fDesFromText(q.value(1).toString());
-        vBelong = fDesFromText(q.value(2).toString());
-    }
+    pTakeTemplates(q);
 }
 
 void TForm_Sal_DesAccounting::pSave()
@@ -116,15 +84,4 @@ void TForm_Sal_DesAccounting::pSave()
     pExecSQL(
         QStringLiteral("SELECT Sal.SP_SaveDesAccounting(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
         {Session.CompanyCode, vRefForm(), fDesToText(vDebtor), fDesToText(vCreditor), fDesToText(vBelong)});
-}
-
-QJsonArray &TForm_Sal_DesAccounting::fTarget()
-{
-    return RadioButton_Belong->isChecked() ? vBelong : TForm_Main_DesAccounting::fTarget();
-}
-
-void TForm_Sal_DesAccounting::pShowTemplates()
-{
-    TForm_Main_DesAccounting::pShowTemplates();
-    Memo_Belong->setPlainText(fDisplay(vBelong));
 }

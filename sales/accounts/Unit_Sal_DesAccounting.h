@@ -5,23 +5,17 @@
 // template for the lines of sale factors beside the debit and credit ones, and its edit right (3136). The
 // templates are token lists saved through the server's save, which checks them and the right.
 
-#include "definitions/Unit_Main_DesAccounting.h"
+#include "posting/Unit_Acc_DesAccountingThird.h"
 
 #include <QList>
 
-class QPlainTextEdit;
-class QRadioButton;
-
-class TForm_Sal_DesAccounting : public TForm_Main_DesAccounting
+class TForm_Sal_DesAccounting : public TForm_Acc_DesAccountingThird
 {
     Q_OBJECT
 
 public:
     explicit TForm_Sal_DesAccounting(QWidget *parent = nullptr);
 
-    QRadioButton *RadioButton_Belong;
-    QPlainTextEdit *Memo_Belong;
-    QJsonArray vBelong;
     // The sale form shown (RecNo), 0 for none.
     int vRefForm() const;
 
@@ -30,13 +24,10 @@ protected:
     QList<DesField> fFields(int indexItems) const override;
     void pReadTemplates() override;
     void pSave() override;
-    QJsonArray &fTarget() override;
-    void pShowTemplates() override;
 
 private:
     QList<int> vForms;
     QStringList vFormNames;
-    QJsonArray vCopyBelong;
 };
 
 // The sales voucher forms by class name: the templates, the voucher list and the voucher issue.

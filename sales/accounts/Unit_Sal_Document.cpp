@@ -17,7 +17,6 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
-#include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -301,36 +300,18 @@ void TForm_Sal_Document::AclAccountingExecute()
 
 void TForm_Sal_Document::AclDeleteExecute()
 {
-    if (!BitBtn_Delete->isEnabled() || ADO_HeadDocument->isEmpty()) return;
-    if (fAccessDenied(QStringLiteral("حذف"), 3139) || ADO_DetailDocument->isEmpty() || fMsgDelete() != mrYes)
-        return;
-    const int advert = ADO_HeadDocument->value(QStringLiteral("AdvertNo")).toInt();
-    QString message;
-    int code = 0;
-    try {
-        code = fTakeBackSalePosting(advert, &message);
-    } catch (const SqlError &e) {
-        // A failure is reported, never taken for a take-back.
-        message = e.text;
-    }
-    if (code != 7) {
-        pMsgError(message.isEmpty() ? QStringLiteral(" سند حسابداری با عطف ") + QString::number(advert) +
-                                          QStringLiteral("  وجود ندارد یا در دسترس کاربر نیست ")
-                                    : message);
-        return;
-    }
-    CADO_HeadDocument();
-    pBalloonStatus(8);
+    if (!BitBtn_Delete->isEnabled() || ADO_HeadDocument->isEmpty() || ADO_DetailDocument->isEmpty()) return;
+    if (fTakeBackPostedVouchers(
+            fSalPostingModule().Rights.TakeBack, {ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt()},
+            {ADO_HeadDocument->value(QStringLiteral("AdvertNo")).toInt()}, [](int) { return 0; },
+            fTakeBackSalePosting))
+        CADO_HeadDocument();
 }
 
 void TForm_Sal_Document::AclShowDocumentExecute()
 {
     if (ADO_HeadDocument->isEmpty()) return;
-    const int advert = ADO_HeadDocument->value(QStringLiteral("AdvertNo")).toInt();
-    if (advert == 0) return;
-    TForm_Acc_ShowDocument form(this);
-    form.pManagerForm(advert, Session.FiscalYearStart, 1);
-    form.exec();
+    pShowPostedVoucher(ADO_HeadDocument->value(QStringLiteral("AdvertNo")).toInt(), this);
 }
 
 void TForm_Sal_Document::pShowFactor()

@@ -1,10 +1,10 @@
 #pragma once
 
 // The posting run of sale and return invoices on the server (Sal.SP_BuildPosting, Sal.SP_GroupPosting,
-// Sal.SP_SendPosting, Sal.SP_TakeBackPosting): every rule and right is held there; these only call them.
-// Each throws SqlError with the server's message on a refusal.
+// Sal.SP_SendPosting, Sal.SP_TakeBackPosting) over the shared posting run: every rule and right is held
+// there; these only call them. Each throws SqlError with the server's message on a refusal.
 
-#include "text/Money.h"
+#include "posting/Unit_Acc_PostingRun.h"
 
 #include <QList>
 #include <QString>
@@ -19,17 +19,15 @@ struct SalePostingOptions
     int CheckDefaultDes = 0; // 1: every line takes its kind's fixed text
 };
 
-struct SalePostingTotals
-{
-    Money Debtor;
-    Money Creditor;
-};
+// The sales' posting: lines in Sal.Tbl_TempAccounting, codes 105 and 114, rights 3138 and 3139, standard
+// descriptions of system 6, one issue attempt per window; the build holds nothing.
+const PostingModule &fSalPostingModule();
 
 // Builds and groups the voucher lines of confirmed sale (sale) or return invoices, rial or currency rows.
-SalePostingTotals fBuildSalePosting(const QList<int> &documents, bool sale, bool currency,
-                                    const SalePostingOptions &options);
+PostingTotals fBuildSalePosting(const QList<int> &documents, bool sale, bool currency,
+                                const SalePostingOptions &options);
 // Groups the lines already built again by other options.
-SalePostingTotals fRegroupSalePosting(const SalePostingOptions &options);
+PostingTotals fRegroupSalePosting(const SalePostingOptions &options);
 // Sends the reviewed lines as one voucher and marks the documents, in one transaction; the reference.
 int fSendSalePosting(const QString &date, const QString &des, int arm, bool sort, bool selected);
 // Takes a voucher back in one transaction: 7 done, otherwise the code with its message.

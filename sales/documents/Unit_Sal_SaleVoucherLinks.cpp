@@ -10,7 +10,6 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QAction>
 
@@ -84,9 +83,7 @@ void TSal_SaleVoucherLinks::AclShowaccountingExecute()
         pMsgError(QStringLiteral("سند حسابداری یافت نشد"));
         return;
     }
-    TForm_Acc_ShowDocument form(vWindow);
-    form.pManagerForm(advert, Session.FiscalYearStart, 1);
-    form.exec();
+    pShowPostedVoucher(advert, vWindow);
 }
 
 void TSal_SaleVoucherLinks::AclDelAccountingExecute()

@@ -19,7 +19,6 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
 #include "session/Unit_DM_Main.h"
-#include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -35,11 +34,10 @@
 #include <QToolBar>
 
 namespace {
-constexpr int VoucherTakeBackRight = 325;
 constexpr int ExportRight = 30;
 const QString StateChangedMessage = QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.");
-const QString MissingAccountMessage = QStringLiteral(
-    "لطفا کد معین را وارد کنيد؛ معین هر عملیات در «کدهاي عملياتي» معرفی می شود.");
+const QString MissingAccountMessage =
+    QStringLiteral("لطفا کد معین را وارد کنيد؛ معین هر عملیات در «کدهاي عملياتي» معرفی می شود.");
 
 struct ArticleColumn
 {
@@ -1108,15 +1106,14 @@ void TForm_Exr_Accounting::AclSendDocumentExecute()
     options.Selected = CheckBox_Selected->isChecked();
     options.Arm = DBLookup_Arm->currentData().toInt();
     if (DM_Main().fErrorArm(options.Arm)) return;
-    int advertNo = 0;
-    try {
+    const int advertNo = fRunPostingSend([this, &options] {
         TransactionScope transaction;
-        advertNo = fExrPostDocuments({vRecNo}, options);
+        const int advert = fExrPostDocuments({vRecNo}, options);
+        if (advert <= 0) throw SqlError(QStringLiteral("سند حسابداري صادر نشد."));
         transaction.commit();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        return;
-    }
+        return advert;
+    });
+    if (advertNo <= 0) return;
     pReopenHead();
     pLoad();
     pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف: ") + QString::number(advertNo) +
@@ -1125,11 +1122,7 @@ void TForm_Exr_Accounting::AclSendDocumentExecute()
 
 void TForm_Exr_Accounting::AclShowVoucherExecute()
 {
-    const int advertNo = fVoucherAdvertNo();
-    if (advertNo == 0) return;
-    TForm_Acc_ShowDocument viewer(this);
-    viewer.pManagerForm(advertNo, Session.FiscalYearStart, 1);
-    viewer.exec();
+    pShowPostedVoucher(fVoucherAdvertNo(), this);
 }
 
 void TForm_Exr_Accounting::AclOperationsExecute()
@@ -1169,11 +1162,16 @@ void TForm_Exr_Accounting::pReadArticles()
 void TForm_Exr_Accounting::AclDelDocumentExecute()
 {
     const int advertNo = fVoucherAdvertNo();
-    if (advertNo == 0 || fAccessDenied(QStringLiteral("حذف"), VoucherTakeBackRight)) return;
-    if (fMsgDelete() != mrYes || !fExrTakeBackVoucherShown(advertNo)) return;
+    if (advertNo == 0) return;
+    const PostingModule &module = fExrPostingModule();
+    if (!fTakeBackPostedVouchers(
+            module.Rights.TakeBack, {vRecNo}, {advertNo}, [](int) { return 0; },
+            [&module](int advert, QString *message) {
+                return fTakeBackStagedVoucher(module, advert, message);
+            }))
+        return;
     pReopenHead();
     pLoad();
-    pBalloonStatus(8);
 }
 
 void pExrEditArticles(QWidget *owner, DataSet *header, int recNo)

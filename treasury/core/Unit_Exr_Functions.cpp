@@ -230,17 +230,19 @@ bool fExrTakeBackVoucherShown(int advertNo)
 {
     QString message;
     try {
-        TransactionScope transaction;
-        if (fExrTakeBackVoucher(advertNo, message) != 7) {
-            pMsgError(message);
-            return false;
-        }
-        transaction.commit();
+        if (fTakeBackStagedVoucher(fExrPostingModule(), advertNo, &message) == 7) return true;
+        pMsgError(message);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
-        return false;
     }
-    return true;
+    return false;
+}
+
+const PostingModule &fExrPostingModule()
+{
+    static const PostingModule module{.TakeBackFunction = QStringLiteral("Exr.SP_DeleteDocuments"),
+                                      .Rights = fPostingRights(323, 325)};
+    return module;
 }
 
 int fExrSortDocuments(const QList<int> &kinds)

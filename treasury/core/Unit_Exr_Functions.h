@@ -5,6 +5,7 @@
 // or failure, with the server's message, and the caller rolls back). Values travel as bound parameters.
 
 #include "data/Unit_Sql.h"
+#include "posting/Unit_Acc_PostingRun.h"
 
 #include <QJsonArray>
 #include <QList>
@@ -85,6 +86,9 @@ int fExrPostDocuments(const QList<int> &recNos, const ExrPostOptions &options);
 int fExrTakeBackVoucher(int advertNo, QString &message);
 // The same in a transaction of its own, the refusal or error shown to the user: true when it went.
 bool fExrTakeBackVoucherShown(int advertNo);
+// The treasury's configuration of the shared posting run: its take-back (Exr.SP_DeleteDocuments) and its
+// rights (323 issue, 325 take-back); the treasury's send is its own (fExrPostDocuments), not of staged lines.
+const PostingModule &fExrPostingModule();
 
 // Renumbers the documents of the kinds in the session's fiscal year; returns how many numbers changed.
 int fExrSortDocuments(const QList<int> &kinds);

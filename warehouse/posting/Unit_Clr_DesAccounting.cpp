@@ -1,41 +1,17 @@
 #include "posting/Unit_Clr_DesAccounting.h"
 
-#include "controls/MyDBGrid.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
 #include <QAction>
-#include <QBoxLayout>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolBar>
 
-TForm_Clr_DesAccounting::TForm_Clr_DesAccounting(QWidget *parent) : TForm_Main_DesAccounting(parent)
+TForm_Clr_DesAccounting::TForm_Clr_DesAccounting(QWidget *parent)
+    : TForm_Acc_DesAccountingThird(QStringLiteral("ارزش افزوده"), parent)
 {
     setObjectName(QStringLiteral("Form_Clr_DesAccounting"));
-    RadioButton_Belong = new QRadioButton(QStringLiteral("ارزش افزوده"), this);
-    RadioButton_Belong->setObjectName(QStringLiteral("RadioButton_Belong"));
-    Memo_Belong = new QPlainTextEdit(this);
-    Memo_Belong->setObjectName(QStringLiteral("Memo_Belong"));
-    Memo_Belong->setReadOnly(true);
-    Memo_Belong->setMaximumHeight(70);
-    if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
-        box->addWidget(new QLabel(QStringLiteral("ارزش افزوده"), this));
-        box->addWidget(Memo_Belong);
-    }
-    MyDBGrid_Fields->setMinimumHeight(140);
-    resize(600, 680);
-    // The tax section's choice beside the other two.
-    if (auto *box = qobject_cast<QBoxLayout *>(layout()))
-        for (int i = 0; i < box->count(); ++i)
-            if (auto *row = qobject_cast<QHBoxLayout *>(box->itemAt(i)->layout());
-                row && row->indexOf(RadioButton_Creditor) >= 0) {
-                row->insertWidget(row->indexOf(RadioButton_Creditor) + 1, RadioButton_Belong);
-                break;
-            }
     // The credit section into the tax section and back.
     auto *toBelong = fAddAction("ToolButton12", QStringLiteral("کپي"), [this] {
         vBelong = vCreditor;
@@ -48,11 +24,6 @@ TForm_Clr_DesAccounting::TForm_Clr_DesAccounting(QWidget *parent) : TForm_Main_D
     toBelong->setToolTip(QStringLiteral("بستانکار به ارزش افزوده"));
     fromBelong->setToolTip(QStringLiteral("ارزش افزوده به بستانکار"));
     ToolBar_Main->addActions({toBelong, fromBelong});
-    connect(AclCopy, &QAction::triggered, this, [this] { vCopyBelong = vBelong; });
-    connect(AclPast, &QAction::triggered, this, [this] {
-        vBelong = vCopyBelong;
-        pShowTemplates();
-    });
 }
 
 void TForm_Clr_DesAccounting::pSetRefSystem(int refSystem)
@@ -109,16 +80,11 @@ QList<DesField> TForm_Clr_DesAccounting::fFields(int) const
 
 void TForm_Clr_DesAccounting::pReadTemplates()
 {
-    vBelong = QJsonArray();
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT ENDebtor::text, ENCreditor::text, ENBelong::text FROM "
                        "Tbl_Main_DesAccounting WHERE Company = ? AND IndexItems = ? AND RefSystem = ?"),
         {Session.CompanyCode, fIndexItems(), vRNSystem});
-    if (q.next()) {
-        vDebtor = fDesFromText(q.value(0).toString());
-        vCreditor = fDesFromText(q.value(1).toString());
-        vBelong = fDesFromText(q.value(2).toString());
-    }
+    pTakeTemplates(q);
 }
 
 void TForm_Clr_DesAccounting::pSave()
@@ -134,17 +100,6 @@ void TForm_Clr_DesAccounting::pSave()
                  "EXCLUDED.FABelong, ENBelong = EXCLUDED.ENBelong"),
              {Session.CompanyCode, vRNSystem, fIndexItems(), fDisplay(vDebtor), fDesToText(vDebtor),
               fDisplay(vCreditor), fDesToText(vCreditor), fDisplay(vBelong), fDesToText(vBelong)});
-}
-
-QJsonArray &TForm_Clr_DesAccounting::fTarget()
-{
-    return RadioButton_Belong->isChecked() ? vBelong : TForm_Main_DesAccounting::fTarget();
-}
-
-void TForm_Clr_DesAccounting::pShowTemplates()
-{
-    TForm_Main_DesAccounting::pShowTemplates();
-    Memo_Belong->setPlainText(fDisplay(vBelong));
 }
 
 void pRegisterDesAccountingForm()

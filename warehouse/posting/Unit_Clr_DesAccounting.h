@@ -5,12 +5,9 @@
 // third template for tax and toll lines ("ارزش افزوده") beside the debit and credit ones, and its edit
 // right (1314). The templates are token lists; the line builder renders them on the server.
 
-#include "definitions/Unit_Main_DesAccounting.h"
+#include "posting/Unit_Acc_DesAccountingThird.h"
 
-class QPlainTextEdit;
-class QRadioButton;
-
-class TForm_Clr_DesAccounting : public TForm_Main_DesAccounting
+class TForm_Clr_DesAccounting : public TForm_Acc_DesAccountingThird
 {
     Q_OBJECT
     Q_PROPERTY(int vRefSystem READ fRefSystem WRITE pSetRefSystem)
@@ -21,20 +18,11 @@ public:
     int fRefSystem() const { return vRNSystem; }
     void pSetRefSystem(int refSystem);
 
-    QRadioButton *RadioButton_Belong;
-    QPlainTextEdit *Memo_Belong;
-    QJsonArray vBelong;
-
 protected:
     QStringList fOperations() const override;
     QList<DesField> fFields(int indexItems) const override;
     void pReadTemplates() override;
     void pSave() override;
-    QJsonArray &fTarget() override;
-    void pShowTemplates() override;
-
-private:
-    QJsonArray vCopyBelong;
 };
 
 void pRegisterDesAccountingForm();

@@ -19,7 +19,6 @@
 #include "posting/Unit_Clr_PostingData.h"
 #include "posting/Unit_Clr_WasterMoein.h"
 #include "session/Unit_Main_CheckGrid.h"
-#include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,28 +88,8 @@ bool fTakeBackVouchers(const QList<int> &documents, const QList<int> &advertNos,
                        const std::function<int(int)> &firstVoucher,
                        const std::function<int(int, QString *)> &takeBack)
 {
-    if (fAccessDenied(QStringLiteral("حذف"), 1283) || fMsgDelete() != mrYes) return false;
-    bool any = false;
-    for (qsizetype i = 0; i < documents.size(); ++i) {
-        int advert = advertNos.value(i);
-        if (advert <= 0) advert = firstVoucher(documents.at(i));
-        if (advert <= 0) continue;
-        QString message;
-        try {
-            if (takeBack(advert, &message) == 7) {
-                any = true;
-                continue;
-            }
-        } catch (const SqlError &e) {
-            message = e.text.contains(QStringLiteral("FK_"))
-                          ? QStringLiteral("از اطلاعات سند حسابداری استفاده شده است!")
-                          : e.text;
-        }
-        // One document's refusal does not stop the others.
-        pMsgError(message);
-    }
-    if (any) pBalloonStatus(8);
-    return any;
+    return fTakeBackPostedVouchers(fClrPostingModule().Rights.TakeBack, documents, advertNos, firstVoucher,
+                                   takeBack);
 }
 
 bool fTakeBackDocuments(const QList<int> &documents, const QList<int> &advertNos)
@@ -136,9 +115,7 @@ void pShowVoucher(int advertNo, QWidget *parent)
         pMsgError(QStringLiteral("برای این سند هنوز سند حسابداری صادر نشده است."));
         return;
     }
-    TForm_Acc_ShowDocument form(parent);
-    form.pManagerForm(advertNo, Session.FiscalYearStart, 1);
-    form.exec();
+    pShowPostedVoucher(advertNo, parent);
 }
 
 TForm_Clr_Document::TForm_Clr_Document(QWidget *parent) : TForm_Clr_Document(parent, true) {}

@@ -2,23 +2,25 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QSqlQuery>
-#include <QStringList>
 
-namespace {
-PostingTotals fTotals(QSqlQuery &q)
+const PostingModule &fClrPostingModule()
 {
-    PostingTotals totals;
-    if (q.next()) {
-        totals.Debtor = Money::fromText(q.value(0).toString()).value_or(Money());
-        totals.Creditor = Money::fromText(q.value(1).toString()).value_or(Money());
-    }
-    return totals;
+    static const PostingModule module{
+        .StagingTable = QStringLiteral("Tbl_Clr_TempAccounting"),
+        .SendFunction = QStringLiteral("Clr.SP_SendPosting"),
+        .TakeBackFunction = QStringLiteral("Clr.SP_TakeBackPosting"),
+        .ReleaseFunction = QStringLiteral("Clr.SP_ReleasePosting"),
+        .Rights = fPostingRights(1282, 1283),
+        .DesSystemCode = 5,
+        .Columns = fStandardPostingColumns(),
+        .RouteNames = {{QStringLiteral("DRNGroupFormal"), QStringLiteral("گروه تفضیلی:")},
+                       {QStringLiteral("DRNGroupCostFormal"), QStringLiteral("گروه مرکز مسئولیت:")},
+                       {QStringLiteral("DRNGroupProjectFormal"), QStringLiteral("گروه فعالیت:")}}};
+    return module;
 }
-} // namespace
 
 PostingTotals fBuildPosting(const QList<int> &documents, const QList<int> &cardex,
                             const PostingOptions &options)
@@ -30,7 +32,7 @@ PostingTotals fBuildPosting(const QList<int> &documents, const QList<int> &carde
         {Session.CompanyCode, fSqlIntArray(documents),
          cardex.isEmpty() ? QVariant() : QVariant(fSqlIntArray(cardex)), options.IndexInv,
          options.IndexFormal, options.CheckTax, options.CheckToll, options.CheckCost});
-    return fTotals(q);
+    return fPostingTotals(q);
 }
 
 PostingTotals fRegroupPosting(const QList<int> &, const PostingOptions &options)
@@ -39,33 +41,20 @@ PostingTotals fRegroupPosting(const QList<int> &, const PostingOptions &options)
         QStringLiteral("SELECT SumDebtor, SumCreditor FROM Clr.SP_FilterAndSaveDocument(?, ?, ?, ?, ?, ?)"),
         {Session.CompanyCode, options.IndexInv, options.IndexFormal, options.CheckTax, options.CheckToll,
          options.CheckCost});
-    return fTotals(q);
+    return fPostingTotals(q);
 }
 
 int fSendPosting(const QString &date, const QString &des, int arm, bool sort, bool selected)
 {
-    TransactionScope scope;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT AdvertNo FROM Clr.SP_SendPosting(?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, Session.FiscalYearStart, date, des, arm, sort ? 1 : 0, selected ? 1 : 0});
-    const int advert = q.next() ? q.value(0).toInt() : 0;
-    if (advert <= 0) throw SqlError(QStringLiteral("سند حسابداري صادر نشد."));
-    scope.commit();
-    return advert;
+    return fSendStagedLines(fClrPostingModule(), {date, des, arm, sort, selected});
 }
 
 int fTakeBackPosting(int advertNo, QString *message)
 {
-    TransactionScope scope;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Message FROM Clr.SP_TakeBackPosting(?, ?, ?)"),
-                             {Session.CompanyCode, Session.FiscalYearStart, advertNo});
-    const int code = q.next() ? q.value(0).toInt() : 0;
-    if (message) *message = q.value(1).toString();
-    if (code == 7) scope.commit();
-    return code;
+    return fTakeBackStagedVoucher(fClrPostingModule(), advertNo, message);
 }
 
 void pReleasePosting()
 {
-    fExecSQL(QStringLiteral("SELECT Clr.SP_ReleasePosting(?)"), {Session.CompanyCode});
+    pReleaseStagedLines(fClrPostingModule());
 }

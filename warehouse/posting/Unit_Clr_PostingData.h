@@ -1,10 +1,10 @@
 #pragma once
 
 // The posting run of warehouse documents on the server (Clr.SP_BuildPosting, Clr.SP_SendPosting,
-// Clr.SP_TakeBackPosting, Clr.SP_ReleasePosting): every rule and right is held there; these only call them.
-// Each throws SqlError with the server's message on a refusal.
+// Clr.SP_TakeBackPosting, Clr.SP_ReleasePosting) over the shared posting run: every rule and right is
+// held there; these only call them. Each throws SqlError with the server's message on a refusal.
 
-#include "text/Money.h"
+#include "posting/Unit_Acc_PostingRun.h"
 
 #include <QList>
 #include <QString>
@@ -18,11 +18,9 @@ struct PostingOptions
     int CheckCost = 0;
 };
 
-struct PostingTotals
-{
-    Money Debtor;
-    Money Creditor;
-};
+// The warehouse's posting: lines in Tbl_Clr_TempAccounting, code 112, rights 1282 and 1283, standard
+// descriptions of system 5, the footer's detail-account group routes.
+const PostingModule &fClrPostingModule();
 
 // Builds and groups the voucher lines of documents (cardex empty), or of chosen stock-card rows of one
 // document, into the user's review lines, holding the rows against other runs.

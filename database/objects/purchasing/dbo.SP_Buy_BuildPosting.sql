@@ -54,9 +54,7 @@ BEGIN
             USING ERRCODE = 'check_violation';
     END IF;
 
-    DELETE FROM Tbl_Buy_TempAccountingPrice l
-     WHERE (l.Company = v_actor.Company AND l.UserID = v_actor.UserID)
-        OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = l.Pid);
+    PERFORM Acc.SP_ReleaseHolds('Tbl_Buy_TempAccountingPrice', v_actor.Company, v_actor.UserID);
     DELETE FROM Tbl_Buy_TempAccountingDocument l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
     DELETE FROM Clr.Tbl_TempAccountingRaw r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
     DELETE FROM Clr.Tbl_TempListRecNo r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;

@@ -22,7 +22,6 @@ DECLARE
     v_whole integer[];
     v_years varchar[];
     v_changed boolean;
-    v_error text;
     v_voucher record;
     v_stale constant text := 'اسناد خرید خدمات پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.';
 BEGIN
@@ -73,13 +72,7 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
-    SELECT t.DesError INTO v_error FROM Tbl_Clr_TempAccounting t
-     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Error = '*'
-     ORDER BY t.AutoNumber LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', 'امکان صدور سند به دلیل خطا وجود ندارد.' || coalesce(' ' || v_error, '')
-            USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM Acc.SP_RequireStagedLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID);
 
     SELECT * INTO v_voucher FROM Acc.SP_SendAndSaveDocument(
         v_actor.Company, v_years[1], p_documentdate, v_actor.UserID, 118, 0, p_sort, coalesce(p_arm, 0), p_des,
@@ -89,18 +82,7 @@ BEGIN
              UNION ALL
              SELECT jsonb_build_object('RecNo', l.RecNo, 'Kind', 2) FROM Tbl_Buy_TempAccountingDocument l
               WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Deductions) x),
-        (SELECT jsonb_agg(jsonb_build_object(
-                    'RNMoein', t.RNMoein, 'RNOther', t.RNOther, 'RNPersona', t.RNPersona, 'RNCompany', t.RNCompany,
-                    'RNCredibility', t.RNCredibility, 'RNAccountBank', t.RNAccountBank, 'RNCash', t.RNCash,
-                    'RNCellar', t.RNFCellar, 'RNAsset', t.RNAsset, 'RNSaleGroupObject', t.RNSaleGroupObject,
-                    'RNSaleGroupCustomer', t.RNSaleGroupCustomer, 'RNGroupFormal', t.DRNGroupFormal,
-                    'RNCostcenter', t.RNCostCenter, 'RNGroupCostFormal', t.DRNGroupCostFormal,
-                    'RNProject', t.RNProject, 'RNGroupProjectFormal', t.DRNGroupProjectFormal,
-                    'RNValuta', t.RNValuta, 'Debtor', t.Debtor, 'Creditor', t.Creditor, 'VDebtor', t.VDebtor,
-                    'VCreditor', t.VCreditor, 'CurEqualRate', t.CurEqualRate,
-                    'Des', left(concat_ws(' ', t.Des, nullif(btrim(t.CompleteDes), '')), 500),
-                    'DateDetection', t.DateDetection, 'NoDetection', t.NoDetection) ORDER BY t.AutoNumber)
-           FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID)) v;
+        Acc.Fun_StagedVoucherLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID)) v;
 
     PERFORM Main.SP_SwitchRule('Buy.Posting', true);
     PERFORM Main.SP_SwitchRule('Buy.PostingWriteBack', true);
@@ -122,7 +104,7 @@ BEGIN
      WHERE h.Company = v_actor.Company AND h.RecNo = s.RecNo;
     PERFORM Main.SP_SwitchRule('Buy.PostingWriteBack', false);
     PERFORM Main.SP_SwitchRule('Buy.Posting', false);
-    DELETE FROM Tbl_Buy_TempAccountingPrice k WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID;
+    PERFORM Acc.SP_ReleaseHolds('Tbl_Buy_TempAccountingPrice', v_actor.Company, v_actor.UserID);
     DELETE FROM Tbl_Buy_TempAccountingDocument l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;

@@ -17,7 +17,6 @@ DECLARE
     v_heads integer[];
     v_rows integer[];
     v_result record;
-    v_missing text := ' سند حسابداری با عطف ' || coalesce(p_advertno, 0) || '  وجود ندارد یا در دسترس کاربر نیست ';
 BEGIN
     PERFORM Clr.SP_RequireRight(1283);
     SELECT array_agg(DISTINCT h.RecNo), array_agg(DISTINCT d.DRecNo) INTO v_heads, v_rows
@@ -31,7 +30,7 @@ BEGIN
            AND EXISTS (SELECT 1 FROM Tbl_Buy_HeadDocument h
                         WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
                           AND NOT h.IssuantID = ANY (dbo.Fun_Buy_ViewableIssuers()))) THEN
-        RETURN QUERY SELECT 0, v_missing;
+        RETURN QUERY SELECT 0, Acc.Fun_TakeBackRefusal(0, NULL, p_advertno);
         RETURN;
     END IF;
     PERFORM 1 FROM Tbl_Buy_HeadDocument h
@@ -40,16 +39,7 @@ BEGIN
     SELECT * INTO v_result FROM Acc.SP_DeleteDocumentAccounting(v_actor.Company, v_actor.UserID, p_advertno,
                                                                 p_fiscalyear, 4) r;
     IF v_result.DAdvertNo <> 7 THEN
-        RETURN QUERY SELECT v_result.DAdvertNo,
-                            coalesce(v_result.Message,
-                                     CASE v_result.DAdvertNo
-                                         WHEN 0 THEN v_missing
-                                         WHEN 1 THEN 'به دلیل تاییدامکان حذف سند وجود ندارد'
-                                         WHEN 2 THEN 'کد معین غیر فعال شده'
-                                         WHEN 3 THEN 'کد تفضیلی غیر فعال شده'
-                                         WHEN 4 THEN 'کد مرکز هزینه غیر فعال شده'
-                                         WHEN 5 THEN 'کد فعالیت غیر فعال شده'
-                                         WHEN 6 THEN 'کاربر به شعبه دسترسی ندارد' END);
+        RETURN QUERY SELECT v_result.DAdvertNo, Acc.Fun_TakeBackRefusal(v_result.DAdvertNo, v_result.Message, p_advertno);
         RETURN;
     END IF;
 

@@ -18,7 +18,6 @@ DECLARE
     v_heads integer[];
     v_sale boolean;
     v_stale boolean;
-    v_error text;
     v_voucher record;
 BEGIN
     SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
@@ -45,30 +44,13 @@ BEGIN
         RAISE EXCEPTION '%', 'اسناد فروش پس از ساخت آرتیکل ها تغییر کرده یا صادر شده اند؛ لطفا به روز رسانی کنید.'
             USING ERRCODE = 'serialization_failure';
     END IF;
-    SELECT t.DesError INTO v_error FROM Sal.Tbl_TempAccounting t
-     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Error = '*'
-     ORDER BY t.AutoNumber LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', 'امکان صدور سند به دلیل خطا وجود ندارد.' || coalesce(' ' || v_error, '')
-            USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM Acc.SP_RequireStagedLines('Sal.Tbl_TempAccounting', v_actor.Company, v_actor.UserID);
 
     SELECT * INTO v_voucher FROM Acc.SP_SendAndSaveDocument(
         v_actor.Company, p_fiscalyear, p_documentdate, v_actor.UserID, CASE WHEN v_sale THEN 105 ELSE 114 END, 0,
         p_sort, coalesce(p_arm, 0), p_des, p_selected,
         (SELECT jsonb_agg(jsonb_build_object('RecNo', x, 'Kind', 0)) FROM unnest(v_heads) x),
-        -- Only the values a line has: the ledger reads a missing one as none.
-        (SELECT jsonb_agg(jsonb_strip_nulls(jsonb_build_object(
-                    'RNMoein', t.RNMoein, 'RNPersona', t.RNPersona, 'RNCompany', t.RNCompany,
-                    'RNSaleGroupObject', t.RNSaleGroupObject, 'RNSaleGroupCustomer', t.RNSaleGroupCustomer,
-                    'RNGroupFormal', t.RNGroupFormal, 'RNCostcenter', t.RNCostcenter,
-                    'RNGroupCostFormal', t.RNGroupCostFormal, 'RNProject', t.RNProject,
-                    'RNGroupProjectFormal', t.RNGroupProjectFormal, 'RNValuta', t.RNValuta, 'Debtor', t.Debtor,
-                    'Creditor', t.Creditor, 'VDebtor', t.VDebtor, 'VCreditor', t.VCreditor,
-                    'CurEqualRate', t.CurEqualRate,
-                    'Des', left(concat_ws(' ', t.Des, nullif(btrim(t.CompleteDes), '')), 500),
-                    'DateDetection', t.DateDetection, 'NoDetection', t.NoDetection)) ORDER BY t.AutoNumber)
-           FROM Sal.Tbl_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID)) v;
+        Acc.Fun_StagedVoucherLines('Sal.Tbl_TempAccounting', v_actor.Company, v_actor.UserID)) v;
 
     -- The reference goes on the documents only here, under the posting's own rule.
     PERFORM Main.SP_SwitchRule('Sal.Posting', true);

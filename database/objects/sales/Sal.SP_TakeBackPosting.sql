@@ -12,7 +12,6 @@ DECLARE
     v_actor record;
     v_heads integer[];
     v_result record;
-    v_missing text := ' سند حسابداری با عطف ' || coalesce(p_advertno::text, '') || '  وجود ندارد یا در دسترس کاربر نیست ';
 BEGIN
     SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
     IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3139) THEN
@@ -24,7 +23,7 @@ BEGIN
      WHERE a.Company = v_actor.Company AND a.AdvertNo = p_advertno AND a.FiscalYear = p_fiscalyear
        AND a.BuildID = 6;
     IF v_heads IS NULL THEN
-        RETURN QUERY SELECT 0, v_missing;
+        RETURN QUERY SELECT 0, Acc.Fun_TakeBackRefusal(0, NULL, p_advertno);
         RETURN;
     END IF;
     PERFORM 1 FROM Sal.Tbl_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
@@ -33,7 +32,7 @@ BEGIN
     SELECT * INTO v_result FROM Acc.SP_DeleteDocumentAccounting(v_actor.Company, v_actor.UserID, p_advertno,
                                                                 p_fiscalyear, 6) r;
     IF v_result.DAdvertNo <> 7 THEN
-        RETURN QUERY SELECT v_result.DAdvertNo, coalesce(v_result.Message, v_missing);
+        RETURN QUERY SELECT v_result.DAdvertNo, Acc.Fun_TakeBackRefusal(v_result.DAdvertNo, v_result.Message, p_advertno);
         RETURN;
     END IF;
     PERFORM Main.SP_SwitchRule('Sal.TakeBackPosting', true);

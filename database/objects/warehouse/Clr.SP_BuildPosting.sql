@@ -6,7 +6,8 @@
 -- and neither the opening (1001) nor the closing (1160) of a period: the stock they carry reaches the ledger
 -- through its own opening and closing vouchers, so a warehouse voucher of them would count it twice. A row
 -- held by another live session refuses the run naming the first such document of the selection; rows held
--- by sessions that are gone are cleared first. The user's earlier lines, list and holds are replaced.
+-- by sessions that are gone are cleared first (Acc.SP_ReleaseHolds), and the session's own earlier holds; the
+-- user's earlier lines and list are replaced.
 -- Then groups the lines (Clr.SP_FilterAndSaveDocument). Result: the totals and HaveRepair.
 DROP FUNCTION IF EXISTS Clr.SP_BuildPosting(integer, integer[], integer[], integer, integer, integer, integer,
                                             integer);
@@ -60,9 +61,7 @@ BEGIN
 
     PERFORM Clr.SP_RequirePurchasingPosting(v_actor.Company, p_documents);
 
-    DELETE FROM Clr.Tbl_TempAccountingCardex l
-     WHERE (l.Company = v_actor.Company AND l.UserID = v_actor.UserID)
-        OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = l.Pid);
+    PERFORM Acc.SP_ReleaseHolds('Clr.Tbl_TempAccountingCardex', v_actor.Company, v_actor.UserID);
     DELETE FROM Clr.Tbl_TempAccountingRaw r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
     DELETE FROM Clr.Tbl_TempListRecNo r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
 
@@ -109,17 +108,3 @@ GRANT EXECUTE ON FUNCTION Clr.SP_BuildPosting(integer, integer[], integer[], int
 
 COMMENT ON FUNCTION Clr.SP_BuildPosting IS
     'Builds and groups the voucher lines of a warehouse posting run under the posting hold; the contract is in the file''s head. Called by the posting window.';
-
--- Releases the session user's posting hold (the window closes, or the user logs in again).
-CREATE OR REPLACE FUNCTION Clr.SP_ReleasePosting(p_company integer)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-DECLARE
-    v_actor record;
-BEGIN
-    SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
-    DELETE FROM Clr.Tbl_TempAccountingCardex l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
-END $$;
-REVOKE ALL ON FUNCTION Clr.SP_ReleasePosting(integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.SP_ReleasePosting(integer) TO tarvanel_user;
-COMMENT ON FUNCTION Clr.SP_ReleasePosting IS
-    'Releases the session user''s warehouse posting hold. Called by the posting window when it closes.';

@@ -19,7 +19,6 @@ DECLARE
     v_heads integer[];
     v_whole integer[];
     v_changed boolean;
-    v_error text;
     v_voucher record;
     v_stale constant text := 'اسناد انبار پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.';
 BEGIN
@@ -38,7 +37,7 @@ BEGIN
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_SendHolds;
     CREATE TEMP TABLE Tmp_Clr_SendHolds ON COMMIT DROP AS
     SELECT k.RecNo, k.Tot, k.RefDRecNo, k.Met FROM Clr.Tbl_TempAccountingCardex k
-     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID;
+     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID AND k.Pid = pg_backend_pid();
     ALTER TABLE pg_temp.Tmp_Clr_SendHolds ADD PRIMARY KEY (RecNo);
     ANALYZE pg_temp.Tmp_Clr_SendHolds;
     SELECT array_agg(l.RecNo) INTO v_whole FROM Clr.Tbl_TempListRecNo l
@@ -90,31 +89,14 @@ BEGIN
                      AND h.IndexState NOT IN (3, 4)) THEN
         RAISE EXCEPTION '%', v_stale USING ERRCODE = 'serialization_failure';
     END IF;
-    SELECT t.DesError INTO v_error FROM Tbl_Clr_TempAccounting t
-     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Error = '*'
-     ORDER BY t.AutoNumber LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', 'امکان صدور سند به دلیل خطا وجود ندارد.' || coalesce(' ' || v_error, '')
-            USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM Acc.SP_RequireStagedLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID);
 
     SELECT * INTO v_voucher FROM Acc.SP_SendAndSaveDocument(
         v_actor.Company, p_fiscalyear, p_documentdate, v_actor.UserID, 112, 0, p_sort, coalesce(p_arm, 0), p_des,
         p_selected,
         (SELECT jsonb_agg(jsonb_build_object('RecNo', k.RecNo, 'Kind', 1)) FROM pg_temp.Tmp_Clr_SendHolds k
           WHERE k.Met),
-        (SELECT jsonb_agg(jsonb_build_object(
-                    'RNMoein', t.RNMoein, 'RNOther', t.RNOther, 'RNPersona', t.RNPersona, 'RNCompany', t.RNCompany,
-                    'RNCredibility', t.RNCredibility, 'RNAccountBank', t.RNAccountBank, 'RNCash', t.RNCash,
-                    'RNCellar', t.RNFCellar, 'RNAsset', t.RNAsset, 'RNSaleGroupObject', t.RNSaleGroupObject,
-                    'RNSaleGroupCustomer', t.RNSaleGroupCustomer, 'RNGroupFormal', t.DRNGroupFormal,
-                    'RNCostcenter', t.RNCostCenter, 'RNGroupCostFormal', t.DRNGroupCostFormal,
-                    'RNProject', t.RNProject, 'RNGroupProjectFormal', t.DRNGroupProjectFormal,
-                    'RNValuta', t.RNValuta, 'Debtor', t.Debtor, 'Creditor', t.Creditor, 'VDebtor', t.VDebtor,
-                    'VCreditor', t.VCreditor, 'CurEqualRate', t.CurEqualRate,
-                    'Des', left(concat_ws(' ', t.Des, nullif(btrim(t.CompleteDes), '')), 500),
-                    'DateDetection', t.DateDetection, 'NoDetection', t.NoDetection) ORDER BY t.AutoNumber)
-           FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID)) v;
+        Acc.Fun_StagedVoucherLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID)) v;
 
     -- A voucher of purchase invoices alone is of the purchases' species.
     IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
@@ -146,7 +128,7 @@ BEGIN
                    FROM pg_temp.Tmp_Clr_SendRows r GROUP BY r.RefRecNo) o ON o.RefRecNo = s.RecNo
      WHERE h.Company = v_actor.Company AND h.RecNo = s.RecNo
        AND h.IndexState IS DISTINCT FROM CASE WHEN coalesce(o.Open, false) THEN 4 ELSE 5 END;
-    DELETE FROM Clr.Tbl_TempAccountingCardex k WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID;
+    PERFORM Acc.SP_ReleaseHolds('Clr.Tbl_TempAccountingCardex', v_actor.Company, v_actor.UserID);
     DELETE FROM Clr.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;

@@ -25,7 +25,7 @@ BEGIN
       JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
      WHERE c.Company = v_actor.Company AND c.AdvertNo = p_advertno AND h.FiscalYear = p_fiscalyear;
     IF v_heads IS NULL THEN
-        RETURN QUERY SELECT 0, ' سند حسابداری با عطف ' || p_advertno || '  وجود ندارد یا در دسترس کاربر نیست ';
+        RETURN QUERY SELECT 0, Acc.Fun_TakeBackRefusal(0, NULL, p_advertno);
         RETURN;
     END IF;
     PERFORM Clr.SP_LockPostedDocuments(v_actor.Company, v_heads);
@@ -34,19 +34,7 @@ BEGIN
     SELECT * INTO v_result FROM Acc.SP_DeleteDocumentAccounting(v_actor.Company, v_actor.UserID, p_advertno,
                                                                 p_fiscalyear, 5) r;
     IF v_result.DAdvertNo IS DISTINCT FROM 7 THEN
-        RETURN QUERY SELECT v_result.DAdvertNo,
-                            coalesce(v_result.Message,
-                                     CASE v_result.DAdvertNo
-                                         WHEN 0 THEN ' سند حسابداری با عطف ' || p_advertno || '  وجود ندارد یا در دسترس کاربر نیست '
-                                         WHEN 1 THEN 'به دلیل تاییدامکان حذف سند وجود ندارد'
-                                         WHEN 2 THEN 'کد معین غیر فعال شده'
-                                         WHEN 3 THEN 'کد تفضیلی غیر فعال شده'
-                                         WHEN 4 THEN 'کد مرکز هزینه غیر فعال شده'
-                                         WHEN 5 THEN 'کد فعالیت غیر فعال شده'
-                                         WHEN 6 THEN 'کاربر به شعبه دسترسی ندارد'
-                                         -- a code the ledger may add later is no success either
-                                         ELSE 'سند حسابداری با عطف ' || p_advertno || ' حذف نشد (کد '
-                                              || coalesce(v_result.DAdvertNo::text, '') || ')' END);
+        RETURN QUERY SELECT v_result.DAdvertNo, Acc.Fun_TakeBackRefusal(v_result.DAdvertNo, v_result.Message, p_advertno);
         RETURN;
     END IF;
 

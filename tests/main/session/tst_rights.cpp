@@ -47,7 +47,8 @@ const std::pair<const char *, int> RightArguments[] = {
     {"fSingleItem", 2},   {"fFreshItem", 2},       {"fClassDialogItem", 2}, {"fActionItem", 2},
     {"fCallItem", 2},     {"addGroup", 2},         {"addLink", 2},          {"fGroup", 2},
     {"fLockedItem", 2},   {"fVoucherFormItem", 2}, {"fKindChooserItem", 2}, {"fDocumentFormItem", 2},
-    {"pSetRight", 1},     {"fChartGroup", 1},      {"fChartGroup", 2}};
+    {"pSetRight", 1},     {"fChartGroup", 1},      {"fChartGroup", 2},      {"fPostingRights", 0},
+    {"fPostingRights", 1}};
 
 // Arguments that hand on a right read elsewhere: a function's own parameter (its calls are read), a menu
 // entry's tag (read where the entry is made; group tags come from the modules' menus, which base/ and
@@ -77,7 +78,10 @@ const Forwarded ForwardedRights[] = {
     {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "pSetRight", "texts.rightNew"},
     {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "pSetRight", "texts.rightEdit"},
     {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "pSetRight", "texts.rightDelete"},
-    {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "fAccessDenied", "vTexts.rightActive"}};
+    {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "fAccessDenied", "vTexts.rightActive"},
+    // The shared posting checks the rights each module configures (fPostingRights, read where it is called).
+    {"accounting/posting/Unit_Acc_PostingRun.cpp", "fAccessDenied", "right"},
+    {"accounting/posting/Unit_Acc_PostingWindow.cpp", "fAccessDenied", "vModule.Rights.Issue"}};
 
 bool isWordChar(QChar c)
 {

@@ -130,6 +130,28 @@ private Q_SLOTS:
         QCOMPARE(listed(list), QStringLiteral("F1"));
     }
 
+    // A send the server refuses (a document changed since the build) shows the server's own message, not
+    // the driver's text, issues nothing, and leaves the window with neither issue nor refresh.
+    void refusalEndsTheAttempt()
+    {
+        TForm_Sal_Accounting issue(session.mainWindow.get());
+        issue.pConfigue({1}, true, 0, QStringLiteral("1403/02/02"));
+        QVERIFY(issue.pBuild());
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = IndexStatus WHERE RecNo = 1")));
+        ScriptedResponder::start();
+        issue.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/29"));
+        issue.AclAccountingExecute();
+        const QString refusal = QStringLiteral(
+            "اسناد فروش پس از ساخت آرتیکل ها تغییر کرده یا صادر شده اند؛ لطفا به روز رسانی کنید.");
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{refusal});
+        QVERIFY(issue.fSendDocument());
+        QVERIFY(!issue.BitBtn_Accounting->isEnabled() && !issue.BitBtn_Refresh->isEnabled());
+        QVERIFY(!issue.BitBtn_CompleteDes->isEnabled());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+    }
+
     // The editor's items: a typed text with "+" and an apostrophe, a field, the last removed and saved.
     void templateEditor()
     {

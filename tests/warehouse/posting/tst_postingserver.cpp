@@ -325,25 +325,29 @@ private Q_SLOTS:
         });
         pDocument(4, 1082, {{1, QStringLiteral("200")}}, Supplier);
         QVERIFY(fRunAsSteps(
-            QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, "
-                           "IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) VALUES "
-                           "(1, 402, 41, 500, 1, 3, %1, 0, 0, 1, 1082, '1403/02/10', '1403/02/10');"
-                           "INSERT INTO Tbl_Clr_DefineFixMoein (Company, RecNo, NameFix, RNMoein) VALUES "
-                           "(1, 17, 'تفاوت بهای برگشت از خرید', %2) ON CONFLICT (Company, RecNo) DO UPDATE "
-                           "SET RNMoein = excluded.RNMoein")
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, "
+                "IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) VALUES "
+                "(1, 402, 41, 500, 1, 3, %1, 0, 0, 1, 1082, '1403/02/10', '1403/02/10');"
+                "INSERT INTO Tbl_Clr_DefineFixMoein (Company, RecNo, NameFix, RNMoein) VALUES "
+                "(1, 17, 'تفاوت بهای برگشت از خرید', %2) ON CONFLICT (Company, RecNo) DO UPDATE "
+                "SET RNMoein = excluded.RNMoein")
                 .arg(difference, fixed)));
         const QString total = QString::number(200 + qMax(0, difference.toInt()));
         const QString other = QString::number(200 + qMax(0, -difference.toInt()));
-        QCOMPARE(fBuild(QStringLiteral("'{4}'")), QStringLiteral("%1/%1").arg(difference.toInt() > 0 ? total : other));
+        QCOMPARE(fBuild(QStringLiteral("'{4}'")),
+                 QStringLiteral("%1/%1").arg(difference.toInt() > 0 ? total : other));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(format('%s:%s:%s:%s', IndexKind, RNMoein, trim_scale(Debtor), "
                      "trim_scale(Creditor)), ' ' ORDER BY IndexPrice, IndexKind DESC, AutoNumber) FROM "
                      "Tbl_Clr_TempAccounting")),
                  lines);
-        const QString marked = fValue(QStringLiteral("SELECT count(*) || ' ' || coalesce(string_agg(DesError, ' '), "
-                                                     "'') FROM Tbl_Clr_TempAccounting WHERE Error = '*'"));
+        const QString marked =
+            fValue(QStringLiteral("SELECT count(*) || ' ' || coalesce(string_agg(DesError, ' '), "
+                                  "'') FROM Tbl_Clr_TempAccounting WHERE Error = '*'"));
         if (fixed == QLatin1String("NULL"))
-            QVERIFY2(marked.startsWith(QStringLiteral("1 سند 4 ردیف 1: معین ثابت تفاوت بهای برگشت از خرید یافت نشد")),
+            QVERIFY2(marked.startsWith(
+                         QStringLiteral("1 سند 4 ردیف 1: معین ثابت تفاوت بهای برگشت از خرید یافت نشد")),
                      qPrintable(marked));
         else
             QCOMPARE(marked, QStringLiteral("0 "));
@@ -353,16 +357,16 @@ private Q_SLOTS:
     // none to a company without them; run again it changes nothing.
     void returnDifferenceRoleAdded()
     {
-        const auto restore = qScopeGuard([] {
-            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineFixMoein WHERE RecNo = 17"));
-        });
+        const auto restore =
+            qScopeGuard([] { fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineFixMoein WHERE RecNo = 17")); });
         QFile patch(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
                     QStringLiteral("/database/patches/1615_purchase_return_difference_account.sql"));
         QVERIFY(patch.open(QIODevice::ReadOnly));
         const QString sql = QString::fromUtf8(patch.readAll());
-        const QString roles = QStringLiteral(
-            "SELECT string_agg(format('%s:%s:%s:%s', Company, RecNo, NameFix, coalesce(RNMoein, 0)), ' ' ORDER BY "
-            "Company, RecNo) FROM Tbl_Clr_DefineFixMoein WHERE RecNo = 17 OR Company = 2");
+        const QString roles =
+            QStringLiteral("SELECT string_agg(format('%s:%s:%s:%s', Company, RecNo, NameFix, "
+                           "coalesce(RNMoein, 0)), ' ' ORDER BY "
+                           "Company, RecNo) FROM Tbl_Clr_DefineFixMoein WHERE RecNo = 17 OR Company = 2");
         QCOMPARE(fValue(roles), QString());
         QVERIFY(fRunAsSteps(sql));
         QCOMPARE(fValue(roles), QStringLiteral("1:17:تفاوت بهای برگشت از خرید:0"));
@@ -424,21 +428,24 @@ private Q_SLOTS:
     void itemOfNoGroupTakesItsKind()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) SELECT 20, 1, "
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) SELECT "
+            "20, 1, "
             "0, '1', 'مواد' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND "
             "RNChild = 0 AND CodeGroup = '1');"
-            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice) "
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "StylePrice) "
             "VALUES (4, 1, '1004', 'پین', 101, 1) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Clr.Tbl_Stock (Company, RNCellar, RNObject, RNPhysical, Qty) VALUES (1, 500, 4, 0, 100)")));
-        const QString root = fValue(QStringLiteral(
-            "SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND RNChild = 0 AND CodeGroup = '1'"));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE RNGroup = %1;"
-                                    "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, "
-                                    "RNMoein1, RNMoein6) VALUES (20, 1, 1, %1, 60, 70)")
-                         .arg(root)));
-        auto removeMap = qScopeGuard([&] {
-            fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE RecNo = 20"));
-        });
+            "INSERT INTO Clr.Tbl_Stock (Company, RNCellar, RNObject, RNPhysical, Qty) VALUES (1, 500, 4, 0, "
+            "100)")));
+        const QString root = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE "
+                                                   "Company = 1 AND RNChild = 0 AND CodeGroup = '1'"));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE RNGroup = %1;"
+                           "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, "
+                           "RNMoein1, RNMoein6) VALUES (20, 1, 1, %1, 60, 70)")
+                .arg(root)));
+        auto removeMap = qScopeGuard(
+            [&] { fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE RecNo = 20")); });
         QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_FGetCodeMoein(1, 2, 2, 4, 0, 0, 0, 1) || '/' || "
                                        "Clr.Fun_FGetCodeMoein(1, 2, 2, 1, 0, 0, 0, 1)")),
                  QStringLiteral("60/10"));
@@ -450,13 +457,16 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         const QString advert = fSend();
         QVERIFY2(advert.toInt() > 0, qPrintable(advert));
-        QCOMPARE(fValue(QStringLiteral(
-                            "SELECT string_agg(format('%s:%s:%s', l.RNMoein, trim_scale(l.Debtor), "
-                            "trim_scale(l.Creditor)), ' ' ORDER BY l.RNMoein) FROM Tbl_Acc_DetailDocumentAccounting l "
-                            "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.RecNo = l.RefRecNo WHERE h.AdvertNo = ?"),
-                        {advert}),
-                 QStringLiteral("60:0:80 70:80:0"));
-        QCOMPARE(fAsMain(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(1, 17, 1)")), QStringLiteral("true"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(format('%s:%s:%s', l.RNMoein, trim_scale(l.Debtor), "
+                       "trim_scale(l.Creditor)), ' ' ORDER BY l.RNMoein) FROM "
+                       "Tbl_Acc_DetailDocumentAccounting l "
+                       "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.RecNo = l.RefRecNo WHERE h.AdvertNo = ?"),
+                   {advert}),
+            QStringLiteral("60:0:80 70:80:0"));
+        QCOMPARE(fAsMain(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(1, 17, 1)")),
+                 QStringLiteral("true"));
         QCOMPARE(fValue(QStringLiteral("SELECT AccRNMoein FROM Tbl_Clr_DetailDocument WHERE DRecNo = 171")),
                  QStringLiteral("70"));
     }
@@ -541,6 +551,13 @@ private Q_SLOTS:
         QTest::newRow("map without the right")
             << IssuesOnly << QStringLiteral("UPDATE Tbl_Clr_DefineFixMoein SET RNMoein = 10")
             << QStringLiteral("permission");
+        // The shared staging helpers name a table; only the modules' own functions may run them.
+        QTest::newRow("the shared release")
+            << Poster << QStringLiteral("SELECT Acc.SP_ReleaseHolds('Clr.Tbl_TempAccountingCardex', 1, 99)")
+            << QStringLiteral("permission");
+        QTest::newRow("the shared lines")
+            << Poster << QStringLiteral("SELECT Acc.Fun_StagedVoucherLines('Tbl_Clr_TempAccounting', 1, 99)")
+            << QStringLiteral("permission");
     }
     void usersRefused()
     {
@@ -562,6 +579,28 @@ private Q_SLOTS:
         QCOMPARE(fSnapshot(), before);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingCardex")),
                  QStringLiteral("1"));
+    }
+
+    // A release frees only its own session's hold: the same user's run in another live session keeps its
+    // rows, and a build of them stays refused while that run lives.
+    void releaseKeepsOtherSessions()
+    {
+        pDocument(8, 1122, {{2, QStringLiteral("100")}}, Usage);
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, "
+                                "UserID, Pid) VALUES (1, 801, 100, 81, ?, pg_backend_pid())"),
+                 {Poster}));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fAsMain(QStringLiteral("SELECT Clr.SP_ReleasePosting(1)::text")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingCardex")),
+                 QStringLiteral("1"));
+        QVERIFY(fBuild(QStringLiteral("'{8}'")).contains(QStringLiteral("سند انبار شماره 8 در جای دیگر")));
+        // Once that session is gone its hold holds nothing.
+        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TempAccountingCardex SET Pid = 0")));
+        QCOMPARE(fBuild(QStringLiteral("'{8}'")), QStringLiteral("100/100"));
+        QCOMPARE(fAsMain(QStringLiteral("SELECT Clr.SP_ReleasePosting(1)::text")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingCardex")),
+                 QStringLiteral("0"));
     }
 
     // The account of each role: exactly the map row meant, 0 or NULL where the lookup says so.

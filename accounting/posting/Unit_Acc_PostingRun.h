@@ -1,0 +1,108 @@
+#pragma once
+
+// The client side of a module's posting run, the same for every module: what a module configures (its
+// staging table, its server functions, its rights, the system code of its standard descriptions and the
+// columns its issue window shows) and the calls over it (send, take back, release, a line's supplementary
+// description), with the standard reports of an issue, a refusal and a take-back. Every rule and right is
+// held by the module's server functions; these only call them and throw SqlError with the server's message.
+
+#include "text/Money.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QSqlQuery;
+class QWidget;
+class SqlError;
+
+struct PostingTotals
+{
+    Money Debtor;
+    Money Creditor;
+};
+
+// A staged field the issue window shows or reads, with its caption.
+struct PostingField
+{
+    QString Field;
+    QString Caption;
+};
+
+// The rights of a module's issue and take-back.
+struct PostingRights
+{
+    int Issue = 0;
+    int TakeBack = 0;
+};
+// Named where a module configures its posting, so that every right the code checks is found in one form.
+constexpr PostingRights fPostingRights(int issue, int takeBack)
+{
+    return {issue, takeBack};
+}
+
+// One module's posting, configured once (see accounting/posting/README.md).
+struct PostingModule
+{
+    // The user's staged lines: Company, UserID, AutoNumber, Error ('*'), DesError, CompleteDes (the only
+    // column a user writes), RNCostCenter and RNProject, and the shown columns.
+    QString StagingTable;
+    // SELECT AdvertNo FROM <SendFunction>(company, [fiscal year,] date, des, arm, sort, selected)
+    QString SendFunction;
+    bool SendTakesFiscalYear = true;
+    // SELECT Code, Message FROM <TakeBackFunction>(company, fiscal year, advert); 7 done.
+    QString TakeBackFunction;
+    // SELECT <ReleaseFunction>(company) when the window closes; empty when the run holds nothing.
+    QString ReleaseFunction;
+    PostingRights Rights;
+    // Tbl_Main_StandardDes.SystemCode of the module's standard descriptions.
+    int DesSystemCode = 0;
+    // The grid's columns, in order (fStandardPostingColumns() unless the module shows others).
+    QList<PostingField> Columns;
+    // Group fields (detail-account groups) whose routes the footer names beside the accounts.
+    QList<PostingField> RouteNames;
+    // One issue attempt per window: after a refusal too it offers neither issue nor refresh.
+    bool OneAttempt = false;
+};
+
+// The voucher's header as the user gives it.
+struct PostingVoucher
+{
+    QString Date;
+    QString Des;
+    int Arm = 0;
+    bool Sort = true;
+    bool Selected = true;
+};
+
+// Error, accounts, descriptions, amounts, currency and follow-up columns.
+QList<PostingField> fStandardPostingColumns();
+// The totals a build or regroup returns (SumDebtor, SumCreditor of its first row).
+PostingTotals fPostingTotals(QSqlQuery &query);
+
+// The staged lines as one voucher in one transaction; its reference.
+int fSendStagedLines(const PostingModule &module, const PostingVoucher &voucher);
+// A voucher of the session's fiscal year taken back in one transaction: 7 done, otherwise the code with
+// its message and nothing changed.
+int fTakeBackStagedVoucher(const PostingModule &module, int advertNo, QString *message);
+// The hold released (a failure is not reported: the hold of a closed session holds nothing).
+void pReleaseStagedLines(const PostingModule &module);
+// The supplementary description of one of the user's lines (trimmed, at most 150 characters).
+void pSetStagedCompleteDes(const PostingModule &module, const QVariant &autoNumber, const QString &text);
+
+// A refusal of the send as the posting's standard failure: the server's message for the user (the whole
+// text where it gave none), with the server's text as detail.
+void pShowPostingRefusal(const SqlError &error);
+// A send run under the wait cursor: its reference, or 0 with the refusal shown (pShowPostingRefusal).
+int fRunPostingSend(const std::function<int()> &send);
+// "سند حسابداری با شماره عطف N صادر شد."
+void pMsgVoucherIssued(int advertNo);
+// The voucher viewer on a reference of the session's fiscal year (nothing for none).
+void pShowPostedVoucher(int advertNo, QWidget *parent);
+// Takes back the voucher of each document (the one given, else its first), with the right, the standard
+// question and messages; one document's refusal does not stop the others. True when any was taken back.
+bool fTakeBackPostedVouchers(int right, const QList<int> &documents, const QList<int> &advertNos,
+                             const std::function<int(int)> &firstVoucher,
+                             const std::function<int(int, QString *)> &takeBack);

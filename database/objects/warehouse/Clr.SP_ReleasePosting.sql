@@ -1,0 +1,14 @@
+-- Releases the session's own warehouse posting hold (the window closes), and the holds of sessions that
+-- are gone; another live session's hold stays, also the same user's (Acc.SP_ReleaseHolds).
+CREATE OR REPLACE FUNCTION Clr.SP_ReleasePosting(p_company integer)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_actor record;
+BEGIN
+    SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
+    PERFORM Acc.SP_ReleaseHolds('Clr.Tbl_TempAccountingCardex', v_actor.Company, v_actor.UserID);
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_ReleasePosting(integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_ReleasePosting(integer) TO tarvanel_user;
+COMMENT ON FUNCTION Clr.SP_ReleasePosting IS
+    'Releases the session''s own warehouse posting hold and those of sessions gone. Called by the posting window when it closes.';
