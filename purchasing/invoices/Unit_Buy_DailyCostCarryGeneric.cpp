@@ -273,9 +273,7 @@ template <typename Form> void pOpenSpread(TForm_Buy_BuyDailyDocuments *window)
         modified = form.vModified;
     }
     if (!modified) return;
-    window->CADO_HeadDocument();
-    window->vTag = window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) ? 1 : 0;
-    window->AclSearchExecute();
+    window->pShowAgain(recNo);
 }
 
 void pAttachSpreads(TForm_Buy_BuyDailyDocuments *window)
