@@ -110,7 +110,9 @@ TBuy_DocumentWindow::TBuy_DocumentWindow(QWidget *parent, int headerColumns, con
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumPrice(); });
     Rows->vHooks.pickProducts = [this](QWidget *, int) { return fPickProducts(); };
     Rows->vHooks.basisRows = [this] { pBaseRows(); };
+    // What the rows name decides what the header allows.
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageLockState(); });
+    connect(Rows, &TSal_TradeRows::itemEntered, this, [this] { pManageLockState(); });
 
     Panel_Price = TradeWidgets::fTotalsPanel(entry, "Panel_Price",
                                              {{"جمع مبلغ فاکتور:", "MyEdit_SumPrice", &MyEdit_SumPrice},

@@ -138,6 +138,7 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     Label_CostCenter->setText(QStringLiteral("مرکز مسئولیت :"));
     Label_Project->setText(QStringLiteral("فعالیت :"));
     connect(MyEdit_CodeCellar, &QLineEdit::textEdited, this, [this] { pFindCellar(); });
+    connect(MyEdit_OrderBuyNo, &QLineEdit::returnPressed, this, [this] { AclSelectTreatyExecute(); });
 
     const auto add = [this](QWidget *label, const QList<QWidget *> &editors) { vHeader.add(label, editors); };
     add(fLabel(QStringLiteral("شـمـاره :"), entry), {MyEdit_DocumentNo});
@@ -148,11 +149,13 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     add(fLabel(QString(), entry), {CheckBox_Selected});
     add(Label_CostCenter, {MyEdit_CodeCostCenter, MyEdit_NameCostCenter});
     add(Label_Project, {MyEdit_CodeProject, MyEdit_NameProject});
+    add(fLabel(QStringLiteral("قرارداد :"), entry), {MyEdit_OrderBuyNo, MyEdit_OrderBuyTitle});
     add(fLabel(QStringLiteral("شماره پيگيري :"), entry), {MyEdit_NoDetection});
     add(fLabel(QStringLiteral("تاريخ پيگيري :"), entry), {MyEdit_DateDetection});
     add(fLabel(QStringLiteral("نوع سند مبنا :"), entry), {RadioGroup_Base});
     vHeader.pFlow();
-    for (TMyEdit *code : {MyEdit_CodeCellar, MyEdit_CodeFormal, MyEdit_CodeCostCenter, MyEdit_CodeProject})
+    for (TMyEdit *code :
+         {MyEdit_CodeCellar, MyEdit_CodeFormal, MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_OrderBuyNo})
         code->setMaximumWidth(110);
 
     CheckBox_AutomaticPriceBuy = new QCheckBox(QStringLiteral("قیمت گذاری رسید خرید"), entry);
@@ -176,6 +179,13 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     connect(Panel_Stock, &TSal_TradeFigures::otherStock, this,
             [](const QString &title, const QString &lines) { pMsgInfo(title + u'\n' + lines); });
     connect(Rows, &TSal_TradeRows::rowChanged, Panel_Stock, &TSal_TradeFigures::pClear);
+    // Under a contract only its goods and services are taken (a contract that names none leaves them free).
+    Rows->vHooks.itemFilter = [this](const QString &key, QVariantList &values) {
+        return fTreatyTerm(1, key, values);
+    };
+    Rows->vHooks.serviceFilter = [this](const QString &key, QVariantList &values) {
+        return fTreatyTerm(2, key, values);
+    };
     pLayOutEntry(Panel_Stock, {CheckBox_AutomaticPriceBuy});
 
     MyDBGrid_ListDocument = TradeDocument::fListGrid(TabSheet_Head, ListColumns);
@@ -186,9 +196,11 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
         MyDBGrid_Exportation->SetSelectedIndex(tcBarCode);
         Rows->AclShowListExecute();
     });
+    AclSelectTreaty =
+        fAddAction("AclSelectTreaty", QStringLiteral("انتخاب قرارداد"), [this] { AclSelectTreatyExecute(); });
     pLayOutBars({AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value, AclExit},
-                {toolButton_Barcode, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel, Rows->AclDCopyRow,
-                 Rows->AclShiftDown, Rows->AclShiftUp});
+                {AclSelectTreaty, toolButton_Barcode, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel,
+                 Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     // The invoice's deletion comes with its cancelling and posting.
     AclDelete->setVisible(false);
 
@@ -294,7 +306,7 @@ QList<TradeProduct> TForm_Buy_BuyDailyDocuments::fPickProducts()
 {
     TForm_Buy_SelectObjectService picker(this);
     // Goods and the services of groups that are bought (or of no kind).
-    picker.pManageForm(QStringLiteral("لیست کالا و خدمات"), {{1, 2}, {0, 1}}, true);
+    picker.pManageForm(QStringLiteral("لیست کالا و خدمات"), {{1, 2}, {0, 1}, vRNTreaty}, true);
     QList<TradeProduct> products;
     if (fShowFormModal(picker) != QDialog::Accepted) return products;
     for (const QVariantMap &row : picker.fChosen())
@@ -459,6 +471,7 @@ void TForm_Buy_BuyDailyDocuments::AclFetchExecute()
         CheckBox_Selected->setChecked(stored.value(QStringLiteral("selected")).toInt() == 1);
         vRNGroupCostFormal = stored.value(QStringLiteral("rngroupcostformal")).toInt();
         vRNGroupProjectFormal = stored.value(QStringLiteral("rngroupprojectformal")).toInt();
+        pShowTreaty(stored.value(QStringLiteral("reftreaty")).toInt());
         pSetBase(h.value(QStringLiteral("IndexBase")).toInt());
         pReOpenDataSet(Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
@@ -504,6 +517,8 @@ QVariantMap TForm_Buy_BuyDailyDocuments::fHeaderValues()
     h.insert(QStringLiteral("RNGroupFormal"), fKey(vRNGroupFormal));
     h.insert(QStringLiteral("System"), 0);
     h.insert(QStringLiteral("AutoPrice"), 0);
+    // None is 0: the save keeps a stored contract the header does not name.
+    h.insert(QStringLiteral("RefTreaty"), vRNTreaty);
     return h;
 }
 
@@ -515,6 +530,41 @@ int TForm_Buy_BuyDailyDocuments::fContract() const
 void TForm_Buy_BuyDailyDocuments::pSetContract(int treaty)
 {
     vRNTreaty = treaty;
+}
+
+void TForm_Buy_BuyDailyDocuments::AclSelectTreatyExecute()
+{
+    if (!fEditing() || fLockBox()) return;
+    pPickContract();
+}
+
+void TForm_Buy_BuyDailyDocuments::pShowTreaty(int treaty)
+{
+    vRNTreaty = treaty;
+    vTreatySupplier.clear();
+    MyEdit_OrderBuyNo->clear();
+    MyEdit_OrderBuyTitle->clear();
+    if (treaty == 0) return;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT t.TreatyNo, t.Subject, CASE WHEN t.IsGeneral = 1 THEN '' "
+                                  "ELSE f.CodeFormal END FROM Tbl_Buy_DefineTreaty t LEFT JOIN "
+                                  "View_Acc_ListFormal f ON f.Company = t.Company AND f.RecNo = "
+                                  "coalesce(t.RNPersona, t.RNCompany) WHERE t.Company = ? AND t.RecNo = ?"),
+                   {Session.CompanyCode, treaty});
+    if (!q.next()) return;
+    MyEdit_OrderBuyNo->setText(q.value(0).toString());
+    MyEdit_OrderBuyTitle->setText(q.value(1).toString());
+    vTreatySupplier = q.value(2).toString();
+}
+
+QString TForm_Buy_BuyDailyDocuments::fTreatyTerm(int kind, const QString &keyColumn,
+                                                 QVariantList &values) const
+{
+    if (vRNTreaty == 0) return QString();
+    values << vRNTreaty << kind << vRNTreaty;
+    return keyColumn +
+           QStringLiteral(" IN (SELECT Item FROM dbo.Fun_Buy_TreatyItems(?) WHERE Kind = ?) OR NOT "
+                          "EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?))");
 }
 
 void TForm_Buy_BuyDailyDocuments::pAdjustLine(QVariantMap &line) const
@@ -561,6 +611,10 @@ void TForm_Buy_BuyDailyDocuments::pManageLockState()
 {
     TBuy_DocumentWindow::pManageLockState();
     toolButton_Barcode->setEnabled(fEditing());
+    // The contract is chosen while no row names an item: the rows follow it.
+    const bool locked = !fEditing() || fLockBox();
+    AclSelectTreaty->setEnabled(!locked);
+    MyEdit_OrderBuyNo->setReadOnly(locked);
     CheckBox_AutomaticPriceBuy->setVisible(vShowPrice && fShown() && fState() == 3 &&
                                            ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 0 &&
                                            (vBaseKind == 1002 || vBaseKind == 1003));

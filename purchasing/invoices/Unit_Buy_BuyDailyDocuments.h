@@ -44,6 +44,8 @@ public:
 
     // The passing of a priced invoice's prices to its base receipts.
     void CheckBox_AutomaticPriceBuyClick();
+    // The invoice's contract chosen among the active ones (while it is entered and no row names an item).
+    void AclSelectTreatyExecute();
 
     int vIndexInsert = 0, vIndexEdit = 0, vIndexDelete = 0, vIndexPricer = 0, vIndexMoein = 0;
     int vRNCellar = 0;
@@ -58,6 +60,7 @@ public:
     QCheckBox *CheckBox_AutomaticPriceBuy;
 
     QAction *toolButton_Barcode;
+    QAction *AclSelectTreaty;
 
 protected:
     QVariantMap fHeaderValues() override;
@@ -79,6 +82,10 @@ private:
     void pRowDefaults();
     void pStoredTotals();
     void pFindCellar();
+    // The stored invoice's contract shown (its number, title and supplier).
+    void pShowTreaty(int treaty);
+    // The rows' filter of goods (kind 1) or services (2) under the contract.
+    QString fTreatyTerm(int kind, const QString &keyColumn, QVariantList &values) const;
 };
 
 // Registers the purchase invoice window and its opening for the menus.
