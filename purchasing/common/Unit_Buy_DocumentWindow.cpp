@@ -343,6 +343,42 @@ bool TBuy_DocumentWindow::fShown() const
     return !fEditing() && !ADO_HeadDocument.isEmpty() && vTag == 1;
 }
 
+QList<std::pair<QString, QString>>
+TBuy_DocumentWindow::fPickColumns(std::initializer_list<std::pair<const char *, const char *>> columns)
+{
+    QList<std::pair<QString, QString>> list;
+    for (const auto &[field, title] : columns)
+        list.append({QLatin1String(field), QString::fromUtf8(title)});
+    return list;
+}
+
+QVariantMap TBuy_DocumentWindow::fBasisRow(const QVariantMap &b, int base, int kind,
+                                           const QList<std::pair<const char *, const char *>> &carried)
+{
+    const auto value = [&b](const char *name) { return b.value(QString::fromLatin1(name)); };
+    QVariantMap row{{QStringLiteral("RecNoAdvert"), value("drecno")},
+                    {QStringLiteral("IndexAdvert"), base},
+                    {QStringLiteral("AdvertNo"), value("documentno")},
+                    {QStringLiteral("DRefServiceName"), kind},
+                    {QStringLiteral("RNObject"), value("rnobject")},
+                    {QStringLiteral("CodeObject"), value("codeobject")},
+                    {QStringLiteral("NameObject"), value("nameobject")},
+                    {QStringLiteral("RNScruple"), value("rnscruple")},
+                    {QStringLiteral("NameScruple"), value("namescruple")},
+                    {QStringLiteral("Qty"), value("debris")}};
+    for (const auto &[field, name] : carried)
+        if (!value(name).toString().isEmpty()) row.insert(QString::fromLatin1(field), value(name));
+    return row;
+}
+
+int TBuy_DocumentWindow::pTakeBaseRows(const QList<QVariantMap> &rows)
+{
+    Rows->pTakeBasisRows(rows);
+    pManageLockState();
+    MyDBGrid_Exportation->setFocus();
+    return int(rows.size());
+}
+
 TColumn *TBuy_DocumentWindow::fListColumn(const char *field) const
 {
     return TradeDocument::fListColumn(MyDBGrid_ListDocument, field);

@@ -216,6 +216,16 @@ protected:
     QVariantMap fCommonHeaderValues() const;
     // A buffer row (from 0) as its save and the row check take it: the buffer's names, lower case.
     QVariantMap fLineValues(int row) const;
+    // A pick list's columns: field and title (UTF-8) each.
+    static QList<std::pair<QString, QString>>
+    fPickColumns(std::initializer_list<std::pair<const char *, const char *>> columns);
+    // A base row (by its lower-case names) as a row of the kind (1 goods, 2 services): its basis link, its
+    // item and unit and what is open of it, and the fields carried (row field, base field) where the base
+    // row has them.
+    static QVariantMap fBasisRow(const QVariantMap &b, int base, int kind,
+                                 const QList<std::pair<const char *, const char *>> &carried);
+    // The rows from a base into the rows (the first into the current row): how many.
+    int pTakeBaseRows(const QList<QVariantMap> &rows);
     // The column of the list grid showing the field.
     TColumn *fListColumn(const char *field) const;
 

@@ -323,18 +323,18 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
     const QString title = QStringLiteral("لیست ") + (button ? button->text() : QString());
     QList<QVariantMap> chosen;
     if (fWarehouseBase(base)) {
-        const QList<std::pair<QString, QString>> columns{
-            {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
-            {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
-            {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-            {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-            {QStringLiteral("Value"), QStringLiteral("مقدار")},
-            {QStringLiteral("Debris"), QStringLiteral("مانده")},
-            {QStringLiteral("DNameFormal"), QStringLiteral("طرف مقابل")},
-            {QStringLiteral("DNameCostCenter"), QStringLiteral("نام مرکز هزینه")},
-            {QStringLiteral("DNameProject"), QStringLiteral("نام کد فعالیت")},
-            {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فنی")}};
+        const QList<std::pair<QString, QString>> columns =
+            fPickColumns({{"DocumentDate", "تاریخ"},
+                          {"DocumentNo", "شماره"},
+                          {"CodeObject", "کد کالا"},
+                          {"NameObject", "عنوان کالا"},
+                          {"NameScruple", "واحد سنجش"},
+                          {"Value", "مقدار"},
+                          {"Debris", "مانده"},
+                          {"DNameFormal", "طرف مقابل"},
+                          {"DNameCostCenter", "نام مرکز هزینه"},
+                          {"DNameProject", "نام کد فعالیت"},
+                          {"TechnicalSpecs", "شماره فنی"}});
         const bool headerFormal = MyEdit_CodeFormal->isVisible() && vRNFormal != 0;
         chosen = RqstPickers::fPickQueryRows(
             this, QStringLiteral("SELECT * FROM Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?)"),
@@ -342,15 +342,14 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
              headerFormal ? vRNFormal : 0},
             title, columns, width() - 20);
     } else {
-        const QList<std::pair<QString, QString>> columns{
-            {QStringLiteral("DocumentNo"), QStringLiteral("شماره ")},
-            {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
-            {QStringLiteral("CodeObject"), QStringLiteral("کد ")},
-            {QStringLiteral("NameObject"), QStringLiteral("عنوان ")},
-            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-            {QStringLiteral("Debris"), QStringLiteral("مانده")},
-            {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
-            {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")}};
+        const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره "},
+                                                                         {"ConfDate", "تاریخ تایید"},
+                                                                         {"CodeObject", "کد "},
+                                                                         {"NameObject", "عنوان "},
+                                                                         {"NameScruple", "واحد سنجش"},
+                                                                         {"Debris", "مانده"},
+                                                                         {"NameProject", "عنوان فعالیت"},
+                                                                         {"TechnicalSpecs", "کد فنی"}});
         chosen = RqstPickers::fPickOpenRows(this, base, Kind, MyEdit_DocumentDate->text(),
                                             QStringLiteral("لیست درخواست ها "), columns, width() - 20);
     }
@@ -395,44 +394,35 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
             continue;
         }
         const QVariantList itemUnits = units.value(value("rnobject").toInt());
-        QVariantMap row{{QStringLiteral("RecNoAdvert"), value("drecno")},
-                        {QStringLiteral("IndexAdvert"), base},
-                        {QStringLiteral("AdvertNo"), value("documentno")},
-                        {QStringLiteral("DRefServiceName"), int(tkGoods)},
-                        {QStringLiteral("ServiceName"), fTradeKindName(tkGoods)},
-                        {QStringLiteral("RNObject"), value("rnobject")},
-                        {QStringLiteral("CodeObject"), value("codeobject")},
-                        {QStringLiteral("NameObject"), value("nameobject")},
-                        {QStringLiteral("RNScruple"), value("rnscruple")},
-                        {QStringLiteral("NameScruple"), value("namescruple")},
-                        {QStringLiteral("PriScruple"), itemUnits.value(0)},
-                        {QStringLiteral("ForScruple"), itemUnits.value(1)},
-                        {QStringLiteral("Each"), itemUnits.value(2)},
-                        {QStringLiteral("Equal"), itemUnits.value(3)},
-                        {QStringLiteral("Qty"), value("debris")},
-                        {QStringLiteral("PriQty"), value("pridebris")},
-                        {QStringLiteral("ForQty"), value("fordebris")},
-                        {QStringLiteral("RNCellar"), fKey(vRNCellar)}};
-        const QList<std::pair<const char *, const char *>> carried{{"RNBarCode", "rnbarcode"},
-                                                                   {"BarCode", "barcode"},
-                                                                   {"SerialObject", "serialobject"},
-                                                                   {"Des", "des"},
-                                                                   {"PrDate", "prdate"},
-                                                                   {"ExDate", "exdate"},
-                                                                   {"RNFormal", "rndformal"},
-                                                                   {"CodeFormal", "dcodeformal"},
-                                                                   {"NameFormal", "dnameformal"},
-                                                                   {"RNCostCenter", "rndcostcenter"},
-                                                                   {"CodeCostCenter", "dcodecostcenter"},
-                                                                   {"NameCostCenter", "dnamecostcenter"},
-                                                                   {"DRefProject", "rndproject"},
-                                                                   {"DCodeProject", "dcodeproject"},
-                                                                   {"NameProject", "dnameproject"},
-                                                                   {"RNCostCenter", "rncostcenter"},
-                                                                   {"DRefProject", "rnproject"},
-                                                                   {"NameProject", "nameproject"}};
-        for (const auto &[field, name] : carried)
-            if (!value(name).toString().isEmpty()) row.insert(QString::fromLatin1(field), value(name));
+        QVariantMap row = fBasisRow(b, base, tkGoods,
+                                    {{"RNBarCode", "rnbarcode"},
+                                     {"BarCode", "barcode"},
+                                     {"SerialObject", "serialobject"},
+                                     {"Des", "des"},
+                                     {"PrDate", "prdate"},
+                                     {"ExDate", "exdate"},
+                                     {"RNFormal", "rndformal"},
+                                     {"CodeFormal", "dcodeformal"},
+                                     {"NameFormal", "dnameformal"},
+                                     {"RNCostCenter", "rndcostcenter"},
+                                     {"CodeCostCenter", "dcodecostcenter"},
+                                     {"NameCostCenter", "dnamecostcenter"},
+                                     {"DRefProject", "rndproject"},
+                                     {"DCodeProject", "dcodeproject"},
+                                     {"NameProject", "dnameproject"},
+                                     {"RNCostCenter", "rncostcenter"},
+                                     {"DRefProject", "rnproject"},
+                                     {"NameProject", "nameproject"}});
+        const std::pair<const char *, QVariant> own[] = {{"ServiceName", fTradeKindName(tkGoods)},
+                                                         {"PriScruple", itemUnits.value(0)},
+                                                         {"ForScruple", itemUnits.value(1)},
+                                                         {"Each", itemUnits.value(2)},
+                                                         {"Equal", itemUnits.value(3)},
+                                                         {"PriQty", value("pridebris")},
+                                                         {"ForQty", value("fordebris")},
+                                                         {"RNCellar", fKey(vRNCellar)}};
+        for (const auto &[field, v] : own)
+            row.insert(QLatin1String(field), v);
         if (value("refweight").toInt() > 0) {
             // A weighed base row gives its ticket's weight, in the weighing unit.
             row.insert(QStringLiteral("RefWeight"), value("refweight"));
@@ -454,9 +444,7 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
         pFindFormal();
     }
     if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
-    pManageLockState();
-    MyDBGrid_Exportation->setFocus();
-    return int(rows.size());
+    return pTakeBaseRows(rows);
 }
 
 void TForm_Buy_BuyDailyDocuments::AclFetchExecute()

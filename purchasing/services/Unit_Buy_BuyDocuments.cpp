@@ -646,13 +646,12 @@ QList<TradeProduct> TForm_Buy_BuyDocuments::fPickProducts()
 void TForm_Buy_BuyDocuments::pBaseRows()
 {
     if (fBaseKind() != RequestBase || !fEditing()) return;
-    const QList<std::pair<QString, QString>> columns{
-        {QStringLiteral("DocumentNo"), QStringLiteral("شماره درخواست")},
-        {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
-        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-        {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-        {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-        {QStringLiteral("Debris"), QStringLiteral("مانده")}};
+    const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره درخواست"},
+                                                                     {"ConfDate", "تاریخ تایید"},
+                                                                     {"CodeObject", "کد کالا"},
+                                                                     {"NameObject", "عنوان کالا"},
+                                                                     {"NameScruple", "واحد سنجش"},
+                                                                     {"Debris", "مانده"}});
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this, QStringLiteral("SELECT * FROM dbo.Fun_Buy_OpenRequestRows(?, ?) ORDER BY DocumentNo, \"Row\""),
         {MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo}, QStringLiteral("لیست در خواست ها "), columns,
@@ -665,35 +664,25 @@ int TForm_Buy_BuyDocuments::pAddBaseRows(int base, const QList<QVariantMap> &cho
     if (chosen.isEmpty() || !fEditing()) return 0;
     QList<QVariantMap> rows;
     for (const QVariantMap &b : chosen) {
-        const auto value = [&b](const char *name) { return b.value(QString::fromLatin1(name)); };
-        QVariantMap row{{QStringLiteral("RecNoAdvert"), value("drecno")},
-                        {QStringLiteral("IndexAdvert"), base},
-                        {QStringLiteral("AdvertNo"), value("documentno")},
-                        {QStringLiteral("DRefServiceName"), int(tkService)},
-                        {QStringLiteral("RNObject"), value("rnobject")},
-                        {QStringLiteral("CodeObject"), value("codeobject")},
-                        {QStringLiteral("NameObject"), value("nameobject")},
-                        {QStringLiteral("RNScruple"), value("rnscruple")},
-                        {QStringLiteral("NameScruple"), value("namescruple")},
-                        {QStringLiteral("PriScruple"), value("rnscruple")},
-                        {QStringLiteral("Each"), 1},
-                        {QStringLiteral("Equal"), 1},
-                        {QStringLiteral("Qty"), value("debris")},
-                        {QStringLiteral("PriQty"), value("debris")},
-                        {QStringLiteral("ForQty"), value("debris")}};
-        const QList<std::pair<const char *, const char *>> carried{
-            {"RNCostCenter", "rncostcenter"},     {"CodeCostCenter", "codecostcenter"},
-            {"NameCostCenter", "namecostcenter"}, {"DRefProject", "rnproject"},
-            {"DCodeProject", "codeproject"},      {"NameProject", "nameproject"},
-            {"RNBarCode", "rnbarcode"},           {"BarCode", "barcode"}};
-        for (const auto &[field, name] : carried)
-            if (!value(name).toString().isEmpty()) row.insert(QString::fromLatin1(field), value(name));
+        QVariantMap row = fBasisRow(b, base, tkService,
+                                    {{"RNCostCenter", "rncostcenter"},
+                                     {"CodeCostCenter", "codecostcenter"},
+                                     {"NameCostCenter", "namecostcenter"},
+                                     {"DRefProject", "rnproject"},
+                                     {"DCodeProject", "codeproject"},
+                                     {"NameProject", "nameproject"},
+                                     {"RNBarCode", "rnbarcode"},
+                                     {"BarCode", "barcode"}});
+        // Services have one unit.
+        const QVariant debris = b.value(QStringLiteral("debris"));
+        row.insert(QStringLiteral("PriScruple"), b.value(QStringLiteral("rnscruple")));
+        row.insert(QStringLiteral("Each"), 1);
+        row.insert(QStringLiteral("Equal"), 1);
+        row.insert(QStringLiteral("PriQty"), debris);
+        row.insert(QStringLiteral("ForQty"), debris);
         rows << row;
     }
-    Rows->pTakeBasisRows(rows);
-    pManageLockState();
-    MyDBGrid_Exportation->setFocus();
-    return int(rows.size());
+    return pTakeBaseRows(rows);
 }
 
 void TForm_Buy_BuyDocuments::AclSelectOrderBuyExecute()
