@@ -1,6 +1,5 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 
-#include "Unit_Buy_HeaderAccounts.h"
 #include "Unit_Clr_Functions.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
@@ -43,7 +42,7 @@
 
 namespace {
 constexpr int Kind = BuyDailyDocumentsData::Kind;
-// The warehouse system's number in the group rights of users (whose documents a user may change).
+// The warehouse system's number in the group rights of users (whose documents a user may see).
 constexpr int WarehouseSystem = 2500;
 
 // The invoices of a fiscal year the user may read, of the issuers whose documents the user may see, that
@@ -86,43 +85,26 @@ const QList<std::pair<const char *, const char *>> BufferNames{{"KindOfService",
                                                                {"CodeProject", "DCodeProject"},
                                                                {"DRNCellar", "RNCellar"}};
 
-struct ListColumn
-{
-    const char *field;
-    const char *title;
-};
-const ListColumn ListColumns[] = {{"DocumentNo", "شماره"},
-                                  {"DocumentDate", "تاريخ"},
-                                  {"Base", "نوع سند مبنا"},
-                                  {"State", "وضعيت"},
-                                  {"CodeCellar", "کد انبار"},
-                                  {"NameCellar", "انبار"},
-                                  {"NameFormal", "درخواست کننده"},
-                                  {"Issuant", "صادر کننده"},
-                                  {"Seconder", "تاييد کننده"},
-                                  {"Pricer", "قيمت گذار"},
-                                  {"NameCostCenter", "مرکز مسئوليت"},
-                                  {"NameProject", "فعالیت"},
-                                  {"Tot", "جمع ريالي سند"},
-                                  {"StatusSend", "وضعيت ارسال"},
-                                  {"Modifier", "ویرایش کننده"},
-                                  {"ModifyTime", "تاریخ ایجاد/ویرایش"}};
-
-using TradeWidgets::fEdit;
-using TradeWidgets::fLabel;
-using TradeWidgets::fNameBox;
+const QList<TradeDocument::ListColumn> ListColumns = {{"DocumentNo", "شماره"},
+                                                      {"DocumentDate", "تاريخ"},
+                                                      {"Base", "نوع سند مبنا"},
+                                                      {"State", "وضعيت"},
+                                                      {"CodeCellar", "کد انبار"},
+                                                      {"NameCellar", "انبار"},
+                                                      {"NameFormal", "درخواست کننده"},
+                                                      {"Issuant", "صادر کننده"},
+                                                      {"Seconder", "تاييد کننده"},
+                                                      {"Pricer", "قيمت گذار"},
+                                                      {"NameCostCenter", "مرکز مسئوليت"},
+                                                      {"NameProject", "فعالیت"},
+                                                      {"Tot", "جمع ريالي سند"},
+                                                      {"StatusSend", "وضعيت ارسال"},
+                                                      {"Modifier", "ویرایش کننده"},
+                                                      {"ModifyTime", "تاریخ ایجاد/ویرایش"}};
 
 QVariant fKey(int key)
 {
     return key == 0 ? QVariant() : QVariant(key);
-}
-
-TColumn *fListColumn(TMyDBGrid *grid, const char *field)
-{
-    TDBGridColumns &list = grid->Columns();
-    for (int c = 0; c < list.Count(); ++c)
-        if (list[c]->FieldName() == QLatin1String(field)) return list[c];
-    return nullptr;
 }
 
 // A warehouse kind whose rows a purchase invoice may take (receipts and the other warehouse documents),
@@ -133,64 +115,30 @@ bool fInvoiceBase(int base)
 }
 } // namespace
 
-TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDocumentFormBase(parent)
+using TradeWidgets::fEdit;
+using TradeWidgets::fLabel;
+using TradeWidgets::fNameBox;
+
+TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
+    : TBuy_DocumentWindow(parent, 3, "جمع کسورات:")
 {
     setObjectName(QStringLiteral("Form_Buy_BuyDailyDocuments"));
-    setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("فاکتور خرید"));
-
-    PageControl_Main = new QTabWidget(this);
-    PageControl_Main->setObjectName(QStringLiteral("PageControl_Main"));
-    TabSheet_Detail = new QWidget(PageControl_Main);
-    TabSheet_Detail->setObjectName(QStringLiteral("TabSheet_Detail"));
-    TabSheet_Head = new QWidget(PageControl_Main);
-    TabSheet_Head->setObjectName(QStringLiteral("TabSheet_Head"));
-    PageControl_Main->addTab(TabSheet_Detail, QStringLiteral("صدور سند"));
-    PageControl_Main->addTab(TabSheet_Head, QStringLiteral("ليست اسناد"));
+    vIndexDocument = QString::number(Kind);
+    vRightConfirm = BuyDailyDocumentsData::RightConfirm;
+    vBufferNames = BufferNames;
+    vData = fDataLayer<BuyDailyDocumentsData>(CellarDocumentsData::pClearStaging);
+    vFormalTitle = QStringLiteral("لیست درخواست کنندگان");
     QWidget *entry = TabSheet_Detail;
 
-    MyEdit_DocumentNo = fEdit("MyEdit_DocumentNo", entry, edDigit);
-    MyEdit_DocumentDate = fEdit("MyEdit_DocumentDate", entry, edShamsiDate);
-    StaticText_DocumentState = fLabel(QString(), entry);
-    StaticText_DocumentState->setObjectName(QStringLiteral("StaticText_DocumentState"));
-    StaticText_DocumentState->setStyleSheet(QStringLiteral("color: blue"));
     Label_Cellar = fLabel(QStringLiteral("انبار :"), entry);
     MyEdit_CodeCellar = fEdit("MyEdit_CodeCellar", entry);
     MyEdit_NameCellar = fNameBox("MyEdit_NameCellar", entry);
-    Label_NameFormal = fLabel(QStringLiteral("درخواست کننده:"), entry);
-    MyEdit_CodeFormal = fEdit("MyEdit_CodeFormal", entry);
-    MyEdit_NameFormal = fNameBox("MyEdit_NameFormal", entry);
-    MyEdit_NoDetection = fEdit("MyEdit_NoDetection", entry);
-    MyEdit_DateDetection = fEdit("MyEdit_DateDetection", entry, edShamsiDate);
-    CheckBox_Selected = new QCheckBox(QStringLiteral("انتخابی"), entry);
-    CheckBox_Selected->setObjectName(QStringLiteral("CheckBox_Selected"));
+    Label_NameFormal->setText(QStringLiteral("درخواست کننده:"));
+    Label_CostCenter->setText(QStringLiteral("مرکز مسئولیت :"));
+    Label_Project->setText(QStringLiteral("فعالیت :"));
     connect(MyEdit_CodeCellar, &QLineEdit::textEdited, this, [this] { pFindCellar(); });
-    connect(MyEdit_CodeFormal, &QLineEdit::textEdited, this, [this] { pFindFormal(); });
-    connect(MyEdit_CodeFormal, &QLineEdit::returnPressed, this, [this] { pPickFormal(); });
-    Label_CostCenter = fLabel(QStringLiteral("مرکز مسئولیت :"), entry);
-    MyEdit_CodeCostCenter = fEdit("MyEdit_CodeCostCenter", entry);
-    MyEdit_NameCostCenter = fNameBox("MyEdit_NameCostCenter", entry);
-    Label_Project = fLabel(QStringLiteral("فعالیت :"), entry);
-    MyEdit_CodeProject = fEdit("MyEdit_CodeProject", entry);
-    MyEdit_NameProject = fNameBox("MyEdit_NameProject", entry);
-    connect(MyEdit_CodeCostCenter, &QLineEdit::textEdited, this, [this] { pFindAccount(4); });
-    connect(MyEdit_CodeCostCenter, &QLineEdit::returnPressed, this, [this] { pPickAccount(4); });
-    connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, [this] { pFindAccount(5); });
-    connect(MyEdit_CodeProject, &QLineEdit::returnPressed, this, [this] { pPickAccount(5); });
-
-    // The base kinds, a cell of the header: the rows under it keep the room.
-    RadioGroup_Base = new QGroupBox(entry);
-    RadioGroup_Base->setObjectName(QStringLiteral("RadioGroup_Base"));
-    RadioGroup_Base->setFlat(true);
-    auto *baseButtons = new QHBoxLayout(RadioGroup_Base);
-    baseButtons->setContentsMargins(0, 0, 0, 0);
-    baseButtons->addStretch();
-    RadioGroup_Base->hide();
-    vBaseButtons = new QButtonGroup(this);
-    connect(vBaseButtons, &QButtonGroup::idClicked, this, [this](int kind) {
-        // The base kind changes only while an invoice is entered and none of its rows names an item.
-        pSetBase(fEditing() && !fLockBox() ? kind : vBaseKind);
-    });
+    connect(MyEdit_OrderBuyNo, &QLineEdit::returnPressed, this, [this] { AclSelectTreatyExecute(); });
 
     const auto add = [this](QWidget *label, const QList<QWidget *> &editors) { vHeader.add(label, editors); };
     add(fLabel(QStringLiteral("شـمـاره :"), entry), {MyEdit_DocumentNo});
@@ -201,35 +149,21 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     add(fLabel(QString(), entry), {CheckBox_Selected});
     add(Label_CostCenter, {MyEdit_CodeCostCenter, MyEdit_NameCostCenter});
     add(Label_Project, {MyEdit_CodeProject, MyEdit_NameProject});
+    add(fLabel(QStringLiteral("قرارداد :"), entry), {MyEdit_OrderBuyNo, MyEdit_OrderBuyTitle});
     add(fLabel(QStringLiteral("شماره پيگيري :"), entry), {MyEdit_NoDetection});
     add(fLabel(QStringLiteral("تاريخ پيگيري :"), entry), {MyEdit_DateDetection});
     add(fLabel(QStringLiteral("نوع سند مبنا :"), entry), {RadioGroup_Base});
     vHeader.pFlow();
-    for (TMyEdit *code : {MyEdit_CodeCellar, MyEdit_CodeFormal, MyEdit_CodeCostCenter, MyEdit_CodeProject})
+    for (TMyEdit *code :
+         {MyEdit_CodeCellar, MyEdit_CodeFormal, MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_OrderBuyNo})
         code->setMaximumWidth(110);
 
-    // The rows, then the totals under them.
-    Rows = new TSal_TradeRows(entry);
-    MyDBGrid_Exportation = Rows->MyDBGrid_Exportation;
-    connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumPrice(); });
-    Rows->vHooks.pickProducts = [this](QWidget *, int) { return fPickProducts(); };
-    Rows->vHooks.basisRows = [this] { pBaseRows(); };
-
-    Panel_Price = TradeWidgets::fTotalsPanel(entry, "Panel_Price",
-                                             {{"جمع مبلغ فاکتور:", "MyEdit_SumPrice", &MyEdit_SumPrice},
-                                              {"جمع کسورات:", "MyEdit_SumDud", &MyEdit_SumDud},
-                                              {"جمع مبلغ ارزش افزوده:", "MyEdit_SumAdd", &MyEdit_SumAdd},
-                                              {"جمع مبلغ کل :", "MyEdit_SumTot", &MyEdit_SumTot}});
-    static_cast<QHBoxLayout *>(Panel_Price->layout())->addStretch();
     CheckBox_AutomaticPriceBuy = new QCheckBox(QStringLiteral("قیمت گذاری رسید خرید"), entry);
     CheckBox_AutomaticPriceBuy->setObjectName(QStringLiteral("CheckBox_AutomaticPriceBuy"));
     connect(CheckBox_AutomaticPriceBuy, &QCheckBox::clicked, this, [this] {
         CheckBox_AutomaticPriceBuy->setChecked(false);
         CheckBox_AutomaticPriceBuyClick();
     });
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Panel_Price, 1);
-    bottom->addWidget(CheckBox_AutomaticPriceBuy);
 
     // The current row's stock, read when a stock label is clicked (a purchase reserves nothing); the
     // other warehouses holding it in a message.
@@ -245,90 +179,38 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     connect(Panel_Stock, &TSal_TradeFigures::otherStock, this,
             [](const QString &title, const QString &lines) { pMsgInfo(title + u'\n' + lines); });
     connect(Rows, &TSal_TradeRows::rowChanged, Panel_Stock, &TSal_TradeFigures::pClear);
-    connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageLockState(); });
+    // Under a contract only its goods and services are taken (a contract that names none leaves them free).
+    Rows->vHooks.itemFilter = [this](const QString &key, QVariantList &values) {
+        return fTreatyTerm(1, key, values);
+    };
+    Rows->vHooks.serviceFilter = [this](const QString &key, QVariantList &values) {
+        return fTreatyTerm(2, key, values);
+    };
+    pLayOutEntry(Panel_Stock, {CheckBox_AutomaticPriceBuy});
 
-    auto *detail = new QVBoxLayout(entry);
-    detail->addLayout(vHeader.layout());
-    detail->addWidget(Rows, 1);
-    detail->addWidget(Panel_Stock);
-    detail->addLayout(bottom);
+    MyDBGrid_ListDocument = TradeDocument::fListGrid(TabSheet_Head, ListColumns);
 
-    MyDBGrid_ListDocument = new TMyDBGrid(TabSheet_Head);
-    MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
-    MyDBGrid_ListDocument->SetReadOnly(true);
-    for (const ListColumn &c : ListColumns) {
-        TColumn *column = MyDBGrid_ListDocument->Columns().Add();
-        column->SetFieldName(QLatin1String(c.field));
-        column->Title().SetCaption(QString::fromUtf8(c.title));
-    }
-    (new QVBoxLayout(TabSheet_Head))->addWidget(MyDBGrid_ListDocument);
-
-    Acl_Ok_value =
-        fAddAction("Acl_Ok_value", QStringLiteral("تاييد تعدادي"), [this] { Acl_Ok_valueExecute(); });
     // The barcodes' list: each barcode chosen a row, as if scanned into the barcode column.
     toolButton_Barcode = fAddAction("toolButton_Barcode", QStringLiteral("لیست بارکد کالا"), [this] {
         if (!fEditing()) return;
         MyDBGrid_Exportation->SetSelectedIndex(tcBarCode);
         Rows->AclShowListExecute();
     });
-
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value, AclExit});
-    auto *rowsBar = new QToolBar(this);
-    rowsBar->addActions({toolButton_Barcode, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel,
-                         Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addWidget(rowsBar);
-    layout->addWidget(PageControl_Main);
+    AclSelectTreaty =
+        fAddAction("AclSelectTreaty", QStringLiteral("انتخاب قرارداد"), [this] { AclSelectTreatyExecute(); });
+    pLayOutBars({AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value, AclExit},
+                {AclSelectTreaty, toolButton_Barcode, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel,
+                 Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     // The invoice's deletion comes with its cancelling and posting.
     AclDelete->setVisible(false);
 
-    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql, ExtraFields),
-                                 {Session.CompanyCode, Session.UserCode});
-    addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_CodeFormal,
-                     MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_NoDetection, MyEdit_DateDetection,
-                     CheckBox_Selected});
-    addBrowseControls({MyDBGrid_ListDocument});
-    vKeyFields = QStringList{QStringLiteral("RecNo")};
-    setDocument(&ADO_HeadDocument, &Rows->ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
-                QString());
-    MyDBGrid_ListDocument->SetDataSource(&ADO_HeadDocument);
-    connect(MyDBGrid_ListDocument, &QAbstractItemView::doubleClicked, this, [this] {
-        vTag = 1;
-        AclSearchExecute();
-        PageControl_Main->setCurrentWidget(TabSheet_Detail);
-    });
-    // Leaving the invoice page is refused while an invoice is entered.
-    connect(PageControl_Main, &QTabWidget::currentChanged, this, [this] {
-        if (fEditing() && PageControl_Main->currentWidget() != TabSheet_Detail)
-            PageControl_Main->setCurrentWidget(TabSheet_Detail);
-    });
-    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLockState(); });
-    connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLockState(); });
-    // The companion windows' units offer their actions.
-    Registry::fCallHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
-                        {QVariant::fromValue<QObject *>(this)});
-    // Within a 1366x768 screen with the task bar.
-    resize(1300, 680);
-}
-
-TForm_Buy_BuyDailyDocuments::~TForm_Buy_BuyDailyDocuments()
-{
-    // A window never prepared never held the buffer.
-    if (!vManaged) return;
-    try {
-        CellarDocumentsData::pClearStaging();
-    } catch (const SqlError &) {
-        // The buffer is the user's own and emptied by the next window.
-    }
+    pFinishWindow(BufferSql, ExtraFields, {MyEdit_CodeCellar},
+                  QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"));
 }
 
 bool TForm_Buy_BuyDailyDocuments::pManageForm(int)
 {
     // Whatever kind the opener names, this window enters purchase invoices.
-    vIndexDocument = QString::number(Kind);
     vIndexInsert = BuyDailyDocumentsData::RightInsert;
     vIndexEdit = BuyDailyDocumentsData::RightEdit;
     vIndexDelete = BuyDailyDocumentsData::RightDelete;
@@ -336,30 +218,7 @@ bool TForm_Buy_BuyDailyDocuments::pManageForm(int)
     vIndexMoein = BuyDailyDocumentsData::RightMoein;
     pSetRight(Verb::New, vIndexInsert);
     pSetRight(Verb::Edit, vIndexEdit);
-    pScreenCursor(Qt::WaitCursor);
-    try {
-        // The user's buffer holds the rows of a warehouse document open in another window: they stay.
-        if (CellarDocumentsData::fStagingInUse()) {
-            pScreenCursor(Qt::ArrowCursor);
-            pMsgError(QStringLiteral(
-                " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید"));
-            return false;
-        }
-        vShowPrice = BuyDailyDocumentsData::fShowsPrices();
-        // The number is the save's, last, under its series' lock, as for every warehouse document.
-        vAutoNumber = true;
-        vSettings = CellarDocumentsData::fKindSettings(Kind).value_or(ClrKindSettings());
-        pSetupDocument();
-        CellarDocumentsData::pClearStaging();
-        CADO_HeadDocument();
-        ADO_HeadDocument.last();
-    } catch (const SqlError &error) {
-        pScreenCursor(Qt::ArrowCursor);
-        pMsgSqlError(error);
-        return false;
-    }
-    pScreenCursor(Qt::ArrowCursor);
-    vManaged = true;
+    if (!pPrepare(Kind)) return false;
     vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     AclSearchExecute();
     return true;
@@ -368,84 +227,28 @@ bool TForm_Buy_BuyDailyDocuments::pManageForm(int)
 void TForm_Buy_BuyDailyDocuments::pSetupDocument()
 {
     setWindowTitle(vSettings.NameKind.isEmpty() ? QStringLiteral("فاکتور خرید") : vSettings.NameKind);
-    const bool hasFormal = fHasFormal(vSettings);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{Label_NameFormal, MyEdit_CodeFormal, MyEdit_NameFormal})
-        w->setVisible(hasFormal);
-    fListColumn(MyDBGrid_ListDocument, "State")->SetVisible(false);
-    fListColumn(MyDBGrid_ListDocument, "CodeCellar")->SetVisible(false);
-    fListColumn(MyDBGrid_ListDocument, "NameCellar")->SetVisible(false);
-    fListColumn(MyDBGrid_ListDocument, "NameFormal")->SetVisible(hasFormal);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter})
-        w->setVisible(vSettings.CostCenter);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label_Project, MyEdit_CodeProject, MyEdit_NameProject})
-        w->setVisible(vSettings.Project);
-    fListColumn(MyDBGrid_ListDocument, "NameCostCenter")->SetVisible(vSettings.CostCenter);
-    fListColumn(MyDBGrid_ListDocument, "NameProject")->SetVisible(vSettings.Project);
+    pShowHeaderItems();
+    fListColumn("State")->SetVisible(false);
+    fListColumn("CodeCellar")->SetVisible(false);
+    fListColumn("NameCellar")->SetVisible(false);
     // The invoice's total only for a user who may see its prices (the list gives none to another).
-    fListColumn(MyDBGrid_ListDocument, "Tot")->SetVisible(vShowPrice);
+    fListColumn("Tot")->SetVisible(vShowPrice);
     Panel_Price->setVisible(vShowPrice);
-
-    // One button per base kind this window serves, captioned with the kind's name.
-    for (QAbstractButton *button : vBaseButtons->buttons()) {
-        vBaseButtons->removeButton(button);
-        delete button;
-    }
-    int shown = 0;
-    for (const QString &code : fCodeList(vSettings.IndexBase)) {
-        const int base = code.toInt();
-        if (!fInvoiceBase(base) || vBaseButtons->button(base)) continue;
-        auto *button = new QRadioButton(base == 1000 ? QStringLiteral("بدون مبنا") : fDocumentKindName(base),
-                                        RadioGroup_Base);
-        vBaseButtons->addButton(button, base);
-        auto *buttons = static_cast<QHBoxLayout *>(RadioGroup_Base->layout());
-        buttons->insertWidget(buttons->count() - 1, button);
-        ++shown;
-    }
-    RadioGroup_Base->setVisible(shown > 0);
-    vHeader.pFlow();
+    pLayBaseButtons(fInvoiceBase);
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }
 
 void TForm_Buy_BuyDailyDocuments::pRowSettings()
 {
-    TradeRowSettings s;
-    s.shown = {};
-    for (int c : {tcRow, tcServiceName, tcBarCode, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate,
-                  tcAmount, tcDes})
-        s.shown[c] = true;
+    TradeRowSettings s = fCommonRowSettings({tcRow, tcServiceName, tcBarCode, tcCodeObject, tcNameObject,
+                                             tcNameScruple, tcQty, tcRate, tcAmount, tcDes});
     // The basis number (its picker) while the chosen base gives rows, or the rows keep one.
     s.shown[tcAdvertNo] = vBaseKind != 1000 || RadioGroup_Base->isVisible();
-    // The rows' own accounts where the kind keeps them per row and their header item is shown.
-    s.shown[tcCodeFormal] = vSettings.RowFormal && fHasFormal(vSettings);
-    s.shown[tcCodeCostCenter] = vSettings.RowCostCenter && vSettings.CostCenter;
-    s.shown[tcDCodeProject] = vSettings.RowProject && vSettings.Project;
-    for (const QString &kind : fCodeList(vSettings.StateFormal))
-        if (kind.toInt() > 0) s.formalKinds << kind.toInt();
-    s.shown[tcSerialObject] = vSettings.RowSerial;
-    const QAbstractButton *button = vBaseButtons->button(vBaseKind);
     s.titles[tcServiceName] = QStringLiteral("نوع خرید");
-    s.titles[tcAdvertNo] = vBaseKind != 1000 && button ? button->text() : QStringLiteral("شماره عطف");
     s.titles[tcBarCode] = QStringLiteral("بارکد");
     s.titles[tcCodeObject] = QStringLiteral("کد");
     s.titles[tcNameObject] = QStringLiteral("عنوان");
-    s.titles[tcRate] = QStringLiteral("نرخ فاکتور");
-    s.titles[tcAmount] = QStringLiteral("مبلغ فاکتور");
-    s.titles[tcDCodeProject] = QStringLiteral("کد فعالیت");
-    s.titles[tcCodeFormal] = vSettings.NameFormal;
-    s.titles[tcCodeCostCenter] = QStringLiteral("کد مرکز هزينه");
     s.titles[tcSerialObject] = QStringLiteral("کد ویژگی");
-    s.startColumn = tcCodeObject;
-    s.basisColumn = vBaseKind != 1000;
-    s.assets = false;
-    // Prices are kept at three decimals in the price rows.
-    s.ratePlaces = 3;
-    s.codeSpecial = vSettings.CodeSpecial;
-    s.showAmounts = vShowPrice;
-    // The warehouse's attribute and serial windows, for warehouse rows of the invoice's kind.
-    s.tagSystem = 1;
-    s.documentKind = Kind;
     Rows->pSetSettings(s);
     pRowDefaults();
 }
@@ -459,19 +262,6 @@ void TForm_Buy_BuyDailyDocuments::pRowDefaults()
     Rows->vDefaults = defaults;
 }
 
-int TForm_Buy_BuyDailyDocuments::fBaseKind() const
-{
-    return vBaseKind;
-}
-
-void TForm_Buy_BuyDailyDocuments::pSetBase(int kind)
-{
-    // A kind without its button (none given, or one no longer offered) is no base.
-    vBaseKind = vBaseButtons->button(kind) ? kind : 1000;
-    if (QAbstractButton *button = vBaseButtons->button(vBaseKind)) button->setChecked(true);
-    pRowSettings();
-}
-
 bool TForm_Buy_BuyDailyDocuments::fLockBox() const
 {
     const DataSet &rows = Rows->ADO_Exportation;
@@ -480,34 +270,12 @@ bool TForm_Buy_BuyDailyDocuments::fLockBox() const
     return false;
 }
 
-int TForm_Buy_BuyDailyDocuments::fState() const
-{
-    return vTag == 1 && !ADO_HeadDocument.isEmpty()
-               ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()
-               : 1;
-}
-
 void TForm_Buy_BuyDailyDocuments::CADO_HeadDocument()
 {
     QString users = fViewableUsers(WarehouseSystem);
     users.remove(u'(').remove(u')').remove(u' ');
-    ADO_HeadDocument.close();
-    ADO_HeadDocument.clearFilter();
-    ADO_HeadDocument.setSql(
-        HeadListSql, {Kind, Session.FiscalYearStart, users, Session.CompanyCode, vFilterJson, vFilterJson});
-    try {
-        ADO_HeadDocument.open();
-    } catch (const SqlError &error) {
-        ADO_HeadDocument.close();
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Buy_BuyDailyDocuments::pShowAgain(int recNo)
-{
-    CADO_HeadDocument();
-    vTag = ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) ? 1 : 0;
-    AclSearchExecute();
+    pOpenList(HeadListSql,
+              {Kind, Session.FiscalYearStart, users, Session.CompanyCode, vFilterJson, vFilterJson});
 }
 
 void TForm_Buy_BuyDailyDocuments::pFindCellar()
@@ -534,68 +302,11 @@ void TForm_Buy_BuyDailyDocuments::pFindCellar()
     pRowDefaults();
 }
 
-void TForm_Buy_BuyDailyDocuments::pFindFormal()
-{
-    vRNFormal = vRNGroupFormal = 0;
-    MyEdit_NameFormal->clear();
-    const QString code = MyEdit_CodeFormal->text().trimmed();
-    if (code.isEmpty()) return;
-    QList<int> kinds;
-    for (const QString &kind : fCodeList(vSettings.StateFormal))
-        if (kind.toInt() > 0) kinds << kind.toInt();
-    try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NameFormal FROM View_Acc_ListFormal WHERE Company = ? "
-                                      "AND CodeFormal = ? AND Active = 1 AND StateFormal = ANY(CAST(? AS "
-                                      "integer[])) ORDER BY RecNo LIMIT 1"),
-                       {Session.CompanyCode, code, fSqlIntArray(kinds)});
-        if (q.next()) {
-            vRNFormal = q.value(0).toInt();
-            MyEdit_NameFormal->setText(q.value(1).toString());
-        }
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Buy_BuyDailyDocuments::pPickFormal()
-{
-    if (!fEditing() || MyEdit_CodeFormal->isReadOnly()) return;
-    TForm_Acc_SelectFormal picker(this);
-    SelectFormalFilter filter;
-    for (const QString &kind : fCodeList(vSettings.StateFormal))
-        if (kind.toInt() > 0) filter.kinds << kind.toInt();
-    picker.pManageForm(QString(), QStringLiteral("لیست درخواست کنندگان"), filter, false);
-    if (fShowFormModal(picker) != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
-    MyEdit_CodeFormal->setText(picker.vCodeFormal);
-    pFindFormal();
-}
-
-void TForm_Buy_BuyDailyDocuments::pFindAccount(int kind)
-{
-    const bool cost = kind == 4;
-    const BuyHeaderAccounts::Found found =
-        BuyHeaderAccounts::fFind(kind, (cost ? MyEdit_CodeCostCenter : MyEdit_CodeProject)->text().trimmed());
-    (cost ? vRNCostCenter : vRNProject) = found.key;
-    (cost ? vRNGroupCostFormal : vRNGroupProjectFormal) = found.group;
-    (cost ? MyEdit_NameCostCenter : MyEdit_NameProject)->setText(found.name);
-}
-
-void TForm_Buy_BuyDailyDocuments::pPickAccount(int kind)
-{
-    TMyEdit *code = kind == 4 ? MyEdit_CodeCostCenter : MyEdit_CodeProject;
-    if (!fEditing() || code->isReadOnly()) return;
-    const QString picked = BuyHeaderAccounts::fPick(this, kind);
-    if (picked.isEmpty()) return;
-    code->setText(picked);
-    pFindAccount(kind);
-}
-
 QList<TradeProduct> TForm_Buy_BuyDailyDocuments::fPickProducts()
 {
     TForm_Buy_SelectObjectService picker(this);
     // Goods and the services of groups that are bought (or of no kind).
-    picker.pManageForm(QStringLiteral("لیست کالا و خدمات"), {{1, 2}, {0, 1}}, true);
+    picker.pManageForm(QStringLiteral("لیست کالا و خدمات"), {{1, 2}, {0, 1}, vRNTreaty}, true);
     QList<TradeProduct> products;
     if (fShowFormModal(picker) != QDialog::Accepted) return products;
     for (const QVariantMap &row : picker.fChosen())
@@ -612,18 +323,18 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
     const QString title = QStringLiteral("لیست ") + (button ? button->text() : QString());
     QList<QVariantMap> chosen;
     if (fWarehouseBase(base)) {
-        const QList<std::pair<QString, QString>> columns{
-            {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
-            {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
-            {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-            {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-            {QStringLiteral("Value"), QStringLiteral("مقدار")},
-            {QStringLiteral("Debris"), QStringLiteral("مانده")},
-            {QStringLiteral("DNameFormal"), QStringLiteral("طرف مقابل")},
-            {QStringLiteral("DNameCostCenter"), QStringLiteral("نام مرکز هزینه")},
-            {QStringLiteral("DNameProject"), QStringLiteral("نام کد فعالیت")},
-            {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فنی")}};
+        const QList<std::pair<QString, QString>> columns =
+            fPickColumns({{"DocumentDate", "تاریخ"},
+                          {"DocumentNo", "شماره"},
+                          {"CodeObject", "کد کالا"},
+                          {"NameObject", "عنوان کالا"},
+                          {"NameScruple", "واحد سنجش"},
+                          {"Value", "مقدار"},
+                          {"Debris", "مانده"},
+                          {"DNameFormal", "طرف مقابل"},
+                          {"DNameCostCenter", "نام مرکز هزینه"},
+                          {"DNameProject", "نام کد فعالیت"},
+                          {"TechnicalSpecs", "شماره فنی"}});
         const bool headerFormal = MyEdit_CodeFormal->isVisible() && vRNFormal != 0;
         chosen = RqstPickers::fPickQueryRows(
             this, QStringLiteral("SELECT * FROM Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?)"),
@@ -631,15 +342,14 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
              headerFormal ? vRNFormal : 0},
             title, columns, width() - 20);
     } else {
-        const QList<std::pair<QString, QString>> columns{
-            {QStringLiteral("DocumentNo"), QStringLiteral("شماره ")},
-            {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
-            {QStringLiteral("CodeObject"), QStringLiteral("کد ")},
-            {QStringLiteral("NameObject"), QStringLiteral("عنوان ")},
-            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-            {QStringLiteral("Debris"), QStringLiteral("مانده")},
-            {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
-            {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")}};
+        const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره "},
+                                                                         {"ConfDate", "تاریخ تایید"},
+                                                                         {"CodeObject", "کد "},
+                                                                         {"NameObject", "عنوان "},
+                                                                         {"NameScruple", "واحد سنجش"},
+                                                                         {"Debris", "مانده"},
+                                                                         {"NameProject", "عنوان فعالیت"},
+                                                                         {"TechnicalSpecs", "کد فنی"}});
         chosen = RqstPickers::fPickOpenRows(this, base, Kind, MyEdit_DocumentDate->text(),
                                             QStringLiteral("لیست درخواست ها "), columns, width() - 20);
     }
@@ -684,44 +394,35 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
             continue;
         }
         const QVariantList itemUnits = units.value(value("rnobject").toInt());
-        QVariantMap row{{QStringLiteral("RecNoAdvert"), value("drecno")},
-                        {QStringLiteral("IndexAdvert"), base},
-                        {QStringLiteral("AdvertNo"), value("documentno")},
-                        {QStringLiteral("DRefServiceName"), int(tkGoods)},
-                        {QStringLiteral("ServiceName"), fTradeKindName(tkGoods)},
-                        {QStringLiteral("RNObject"), value("rnobject")},
-                        {QStringLiteral("CodeObject"), value("codeobject")},
-                        {QStringLiteral("NameObject"), value("nameobject")},
-                        {QStringLiteral("RNScruple"), value("rnscruple")},
-                        {QStringLiteral("NameScruple"), value("namescruple")},
-                        {QStringLiteral("PriScruple"), itemUnits.value(0)},
-                        {QStringLiteral("ForScruple"), itemUnits.value(1)},
-                        {QStringLiteral("Each"), itemUnits.value(2)},
-                        {QStringLiteral("Equal"), itemUnits.value(3)},
-                        {QStringLiteral("Qty"), value("debris")},
-                        {QStringLiteral("PriQty"), value("pridebris")},
-                        {QStringLiteral("ForQty"), value("fordebris")},
-                        {QStringLiteral("RNCellar"), fKey(vRNCellar)}};
-        const QList<std::pair<const char *, const char *>> carried{{"RNBarCode", "rnbarcode"},
-                                                                   {"BarCode", "barcode"},
-                                                                   {"SerialObject", "serialobject"},
-                                                                   {"Des", "des"},
-                                                                   {"PrDate", "prdate"},
-                                                                   {"ExDate", "exdate"},
-                                                                   {"RNFormal", "rndformal"},
-                                                                   {"CodeFormal", "dcodeformal"},
-                                                                   {"NameFormal", "dnameformal"},
-                                                                   {"RNCostCenter", "rndcostcenter"},
-                                                                   {"CodeCostCenter", "dcodecostcenter"},
-                                                                   {"NameCostCenter", "dnamecostcenter"},
-                                                                   {"DRefProject", "rndproject"},
-                                                                   {"DCodeProject", "dcodeproject"},
-                                                                   {"NameProject", "dnameproject"},
-                                                                   {"RNCostCenter", "rncostcenter"},
-                                                                   {"DRefProject", "rnproject"},
-                                                                   {"NameProject", "nameproject"}};
-        for (const auto &[field, name] : carried)
-            if (!value(name).toString().isEmpty()) row.insert(QString::fromLatin1(field), value(name));
+        QVariantMap row = fBasisRow(b, base, tkGoods,
+                                    {{"RNBarCode", "rnbarcode"},
+                                     {"BarCode", "barcode"},
+                                     {"SerialObject", "serialobject"},
+                                     {"Des", "des"},
+                                     {"PrDate", "prdate"},
+                                     {"ExDate", "exdate"},
+                                     {"RNFormal", "rndformal"},
+                                     {"CodeFormal", "dcodeformal"},
+                                     {"NameFormal", "dnameformal"},
+                                     {"RNCostCenter", "rndcostcenter"},
+                                     {"CodeCostCenter", "dcodecostcenter"},
+                                     {"NameCostCenter", "dnamecostcenter"},
+                                     {"DRefProject", "rndproject"},
+                                     {"DCodeProject", "dcodeproject"},
+                                     {"NameProject", "dnameproject"},
+                                     {"RNCostCenter", "rncostcenter"},
+                                     {"DRefProject", "rnproject"},
+                                     {"NameProject", "nameproject"}});
+        const std::pair<const char *, QVariant> own[] = {{"ServiceName", fTradeKindName(tkGoods)},
+                                                         {"PriScruple", itemUnits.value(0)},
+                                                         {"ForScruple", itemUnits.value(1)},
+                                                         {"Each", itemUnits.value(2)},
+                                                         {"Equal", itemUnits.value(3)},
+                                                         {"PriQty", value("pridebris")},
+                                                         {"ForQty", value("fordebris")},
+                                                         {"RNCellar", fKey(vRNCellar)}};
+        for (const auto &[field, v] : own)
+            row.insert(QLatin1String(field), v);
         if (value("refweight").toInt() > 0) {
             // A weighed base row gives its ticket's weight, in the weighing unit.
             row.insert(QStringLiteral("RefWeight"), value("refweight"));
@@ -743,46 +444,22 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
         pFindFormal();
     }
     if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
-    pManageLockState();
-    MyDBGrid_Exportation->setFocus();
-    return int(rows.size());
-}
-
-void TForm_Buy_BuyDailyDocuments::AclSearchExecute()
-{
-    if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : vTag;
-    TDocumentFormBase::AclSearchExecute();
-    pManageLockState();
+    return pTakeBaseRows(rows);
 }
 
 void TForm_Buy_BuyDailyDocuments::AclFetchExecute()
 {
     const DataSet &h = ADO_HeadDocument;
-    vRecNo = h.value(QStringLiteral("RecNo")).toInt();
-    MyEdit_DocumentNo->setText(h.asString(QStringLiteral("DocumentNo")));
-    MyEdit_DocumentDate->setText(h.asString(QStringLiteral("DocumentDate")));
-    StaticText_DocumentState->setText(h.asString(QStringLiteral("State")));
+    pFetchHeader();
     MyEdit_CodeCellar->setText(h.asString(QStringLiteral("CodeCellar")));
     MyEdit_NameCellar->setText(h.asString(QStringLiteral("NameCellar")));
     vRNCellar = h.value(QStringLiteral("RNCellar")).toInt();
-    MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal")));
-    MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
-    vRNFormal = h.value(QStringLiteral("RNFormal")).toInt();
-    vRNGroupFormal = h.value(QStringLiteral("RNGroupFormal")).toInt();
-    MyEdit_CodeCostCenter->setText(h.asString(QStringLiteral("CodeCostCenter")));
-    MyEdit_NameCostCenter->setText(h.asString(QStringLiteral("NameCostCenter")));
-    vRNCostCenter = h.value(QStringLiteral("RNCostCenter")).toInt();
-    MyEdit_CodeProject->setText(h.asString(QStringLiteral("CodeProject")));
-    MyEdit_NameProject->setText(h.asString(QStringLiteral("NameProject")));
-    vRNProject = h.value(QStringLiteral("RNProject")).toInt();
-    MyEdit_NoDetection->setText(h.asString(QStringLiteral("NoDetection")));
-    MyEdit_DateDetection->setText(h.asString(QStringLiteral("DateDetection")));
-    vFullDes = h.asString(QStringLiteral("FullDes"));
     try {
         const QVariantMap stored = BuyDailyDocumentsData::fLoad(vRecNo);
         CheckBox_Selected->setChecked(stored.value(QStringLiteral("selected")).toInt() == 1);
         vRNGroupCostFormal = stored.value(QStringLiteral("rngroupcostformal")).toInt();
         vRNGroupProjectFormal = stored.value(QStringLiteral("rngroupprojectformal")).toInt();
+        pShowTreaty(stored.value(QStringLiteral("reftreaty")).toInt());
         pSetBase(h.value(QStringLiteral("IndexBase")).toInt());
         pReOpenDataSet(Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
@@ -794,16 +471,8 @@ void TForm_Buy_BuyDailyDocuments::AclFetchExecute()
 
 void TForm_Buy_BuyDailyDocuments::AclClearExecute()
 {
-    for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_CodeCostCenter,
-                          MyEdit_NameCostCenter, MyEdit_CodeProject, MyEdit_NameProject, MyEdit_NoDetection,
-                          MyEdit_DateDetection, MyEdit_SumPrice, MyEdit_SumDud, MyEdit_SumAdd, MyEdit_SumTot})
-        edit->clear();
-    MyEdit_DocumentDate->setText(Session.TodaySolar);
-    StaticText_DocumentState->setText(QStringLiteral("موقت"));
+    pClearHeader({});
     CheckBox_Selected->setChecked(false);
-    vRecNo = vRNFormal = vRNGroupFormal = 0;
-    vRNCostCenter = vRNGroupCostFormal = vRNProject = vRNGroupProjectFormal = 0;
-    vFullDes.clear();
     // Before the window is prepared the user's buffer is not the window's: it may hold the rows of a
     // warehouse document open elsewhere.
     if (!vManaged) return;
@@ -825,130 +494,76 @@ void TForm_Buy_BuyDailyDocuments::AclClearExecute()
             pMsgSqlError(error);
         }
     }
-    pSetBase(vSettings.DefaultBase.trimmed().toInt());
-    try {
-        CellarDocumentsData::pClearStaging();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Buy_BuyDailyDocuments::AclNewExecute()
-{
-    vTag = 0;
-    TDocumentFormBase::AclNewExecute();
-    if (!fEditing()) return;
-    PageControl_Main->setCurrentWidget(TabSheet_Detail);
-    fSetFocus(vAutoNumber ? static_cast<QWidget *>(MyEdit_DocumentDate) : MyEdit_DocumentNo);
-    pManageLockState();
-}
-
-void TForm_Buy_BuyDailyDocuments::AclEditExecute()
-{
-    if (ADO_HeadDocument.isEmpty() || vTag != 1 || PageControl_Main->currentWidget() != TabSheet_Detail)
-        return;
-    // The server holds the same; the window says why before the user types anything.
-    try {
-        const QString refusal = BuyDailyDocumentsData::fChangeRefusal(vRecNo);
-        if (!refusal.isEmpty()) {
-            pMsgError(refusal);
-            return;
-        }
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    TDocumentFormBase::AclEditExecute();
-    if (!fEditing()) return;
-    fSetFocus(vAutoNumber ? static_cast<QWidget *>(MyEdit_DocumentDate) : MyEdit_DocumentNo);
-    pManageLockState();
-}
-
-void TForm_Buy_BuyDailyDocuments::AclOkExecute()
-{
-    TDocumentFormBase::AclOkExecute();
-    if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
-    pManageLockState();
-}
-
-void TForm_Buy_BuyDailyDocuments::AclUndoExecute()
-{
-    TDocumentFormBase::AclUndoExecute();
-    vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
-    pManageLockState();
+    pResetEntry();
 }
 
 QVariantMap TForm_Buy_BuyDailyDocuments::fHeaderValues()
 {
-    return {{QStringLiteral("IndexDocument"), Kind},
-            {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-            {QStringLiteral("DocumentNo"), MyEdit_DocumentNo->text().trimmed().toInt()},
-            {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
-            {QStringLiteral("RNCellar"), fKey(vRNCellar)},
-            {QStringLiteral("RNFormal"), fKey(vRNFormal)},
-            {QStringLiteral("RNGroupFormal"), fKey(vRNGroupFormal)},
-            {QStringLiteral("RNCostCenter"), fKey(MyEdit_CodeCostCenter->isVisible() ? vRNCostCenter : 0)},
-            {QStringLiteral("RNGroupCostFormal"),
-             fKey(MyEdit_CodeCostCenter->isVisible() ? vRNGroupCostFormal : 0)},
-            {QStringLiteral("RNProject"), fKey(MyEdit_CodeProject->isVisible() ? vRNProject : 0)},
-            {QStringLiteral("RNGroupProjectFormal"),
-             fKey(MyEdit_CodeProject->isVisible() ? vRNGroupProjectFormal : 0)},
-            {QStringLiteral("IndexBase"), fBaseKind()},
-            {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},
-            {QStringLiteral("DateDetection"), MyEdit_DateDetection->text().trimmed()},
-            {QStringLiteral("Selected"), CheckBox_Selected->isChecked() ? 1 : 0},
-            {QStringLiteral("FullDes"), vFullDes.isEmpty() ? QVariant() : QVariant(vFullDes)},
-            {QStringLiteral("System"), 0},
-            {QStringLiteral("AutoPrice"), 0},
-            {QStringLiteral("IndexState"),
-             vNew ? 1 : ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()},
-            {QStringLiteral("RecNo"), vNew ? 0 : vRecNo}};
+    QVariantMap h = fCommonHeaderValues();
+    h.insert(QStringLiteral("RNCellar"), fKey(vRNCellar));
+    h.insert(QStringLiteral("RNFormal"), fKey(vRNFormal));
+    h.insert(QStringLiteral("RNGroupFormal"), fKey(vRNGroupFormal));
+    h.insert(QStringLiteral("System"), 0);
+    h.insert(QStringLiteral("AutoPrice"), 0);
+    // None is 0: the save keeps a stored contract the header does not name.
+    h.insert(QStringLiteral("RefTreaty"), vRNTreaty);
+    return h;
 }
 
-bool TForm_Buy_BuyDailyDocuments::fErrorInsert()
+int TForm_Buy_BuyDailyDocuments::fContract() const
 {
-    return Rows->fErrorAllRow();
+    return vRNTreaty;
 }
 
-void TForm_Buy_BuyDailyDocuments::pSave()
+void TForm_Buy_BuyDailyDocuments::pSetContract(int treaty)
 {
-    QList<QVariantMap> lines;
-    const DataSet &rows = Rows->ADO_Exportation;
-    const QStringList fields = rows.fieldNames();
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        if (rows.valueAt(r, QStringLiteral("RNObject")).toInt() == 0 &&
-            rows.valueAt(r, QStringLiteral("NameObject")).toString().trimmed().isEmpty())
-            continue;
-        QVariantMap line;
-        // An empty text is no value (the grid leaves numbers it never held as empty texts).
-        for (const QString &field : fields) {
-            const QVariant value = rows.valueAt(r, field);
-            line.insert(field.toLower(), value.typeId() == QMetaType::QString && value.toString().isEmpty()
-                                             ? QVariant()
-                                             : value);
-        }
-        // The buffer's names again.
-        for (const auto &[buffer, trade] : BufferNames)
-            line.insert(QString::fromLatin1(buffer).toLower(),
-                        line.value(QString::fromLatin1(trade).toLower()));
-        // A goods row is the invoice's warehouse's.
-        if (line.value(QStringLiteral("kindofservice")).toInt() == tkGoods && vRNCellar != 0)
-            line.insert(QStringLiteral("drncellar"), vRNCellar);
-        // The row's total follows its amount while it is temporary; later its allocations keep it.
-        if (line.value(QStringLiteral("dindexstate")).toInt() <= 1 ||
-            line.value(QStringLiteral("totactual")).isNull())
-            line.insert(QStringLiteral("totactual"), line.value(QStringLiteral("totrepair")));
-        line.insert(QStringLiteral("row"), int(lines.size()) + 1);
-        lines << line;
-    }
-    try {
-        const ClrSavedDocument saved = BuyDailyDocumentsData::fSave(fHeaderValues(), lines);
-        vRecNo = saved.RecNo;
-        pSetSavedKey(saved.RecNo);
-    } catch (const CellarDocumentRefused &refused) {
-        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
-        throw;
-    }
+    vRNTreaty = treaty;
+}
+
+void TForm_Buy_BuyDailyDocuments::AclSelectTreatyExecute()
+{
+    if (!fEditing() || fLockBox()) return;
+    pPickContract();
+}
+
+void TForm_Buy_BuyDailyDocuments::pShowTreaty(int treaty)
+{
+    vRNTreaty = treaty;
+    vTreatySupplier.clear();
+    MyEdit_OrderBuyNo->clear();
+    MyEdit_OrderBuyTitle->clear();
+    if (treaty == 0) return;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT t.TreatyNo, t.Subject, CASE WHEN t.IsGeneral = 1 THEN '' "
+                                  "ELSE f.CodeFormal END FROM Tbl_Buy_DefineTreaty t LEFT JOIN "
+                                  "View_Acc_ListFormal f ON f.Company = t.Company AND f.RecNo = "
+                                  "coalesce(t.RNPersona, t.RNCompany) WHERE t.Company = ? AND t.RecNo = ?"),
+                   {Session.CompanyCode, treaty});
+    if (!q.next()) return;
+    MyEdit_OrderBuyNo->setText(q.value(0).toString());
+    MyEdit_OrderBuyTitle->setText(q.value(1).toString());
+    vTreatySupplier = q.value(2).toString();
+}
+
+QString TForm_Buy_BuyDailyDocuments::fTreatyTerm(int kind, const QString &keyColumn,
+                                                 QVariantList &values) const
+{
+    if (vRNTreaty == 0) return QString();
+    values << vRNTreaty << kind << vRNTreaty;
+    return keyColumn +
+           QStringLiteral(" IN (SELECT Item FROM dbo.Fun_Buy_TreatyItems(?) WHERE Kind = ?) OR NOT "
+                          "EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?))");
+}
+
+void TForm_Buy_BuyDailyDocuments::pAdjustLine(QVariantMap &line) const
+{
+    // A goods row is the invoice's warehouse's.
+    if (line.value(QStringLiteral("kindofservice")).toInt() == tkGoods && vRNCellar != 0)
+        line.insert(QStringLiteral("drncellar"), vRNCellar);
+    // The row's total follows its amount while it is temporary; later its allocations keep it.
+    if (line.value(QStringLiteral("dindexstate")).toInt() <= 1 ||
+        line.value(QStringLiteral("totactual")).isNull())
+        line.insert(QStringLiteral("totactual"), line.value(QStringLiteral("totrepair")));
 }
 
 void TForm_Buy_BuyDailyDocuments::pSumPrice()
@@ -982,46 +597,15 @@ void TForm_Buy_BuyDailyDocuments::pStoredTotals()
 
 void TForm_Buy_BuyDailyDocuments::pManageLockState()
 {
-    const bool browse = !fEditing();
-    const bool empty = ADO_HeadDocument.isEmpty();
-    const int state = fState();
-    const bool shown = browse && !empty && vTag == 1;
-    const bool system = shown && ADO_HeadDocument.value(QStringLiteral("System")).toInt() != 0;
-    const QString issuer =
-        ADO_HeadDocument.isEmpty() ? QString() : ADO_HeadDocument.asString(QStringLiteral("IssuantID"));
-    MyEdit_DocumentNo->setReadOnly(browse || vAutoNumber);
-    AclNew->setEnabled(browse);
-    AclEdit->setEnabled(shown && state <= 3 && !system &&
-                        fGroupUserAccess(issuer, QStringLiteral("Edit"), WarehouseSystem));
-    Acl_Ok_value->setEnabled(shown && state <= 1 && !system);
-    toolButton_Barcode->setEnabled(!browse);
-    CheckBox_AutomaticPriceBuy->setVisible(vShowPrice && shown && state == 3 &&
+    TBuy_DocumentWindow::pManageLockState();
+    toolButton_Barcode->setEnabled(fEditing());
+    // The contract is chosen while no row names an item: the rows follow it.
+    const bool locked = !fEditing() || fLockBox();
+    AclSelectTreaty->setEnabled(!locked);
+    MyEdit_OrderBuyNo->setReadOnly(locked);
+    CheckBox_AutomaticPriceBuy->setVisible(vShowPrice && fShown() && fState() == 3 &&
                                            ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 0 &&
                                            (vBaseKind == 1002 || vBaseKind == 1003));
-    MyDBGrid_Exportation->SetUseSort(browse);
-    TabSheet_Head->setEnabled(browse);
-    // Rows taken from a base carry its accounts: while they are there the header's cost centre and project
-    // stay, and so does the counterpart of a warehouse base (requests and orders name none).
-    const bool baseLocked = !browse && vBaseKind != 1000 && fLockBox();
-    for (TMyEdit *code : {MyEdit_CodeCostCenter, MyEdit_CodeProject})
-        code->setReadOnly(browse || baseLocked);
-    MyEdit_CodeFormal->setReadOnly(browse ||
-                                   (baseLocked && QString::number(vBaseKind) <= QLatin1String("1160")));
-}
-
-void TForm_Buy_BuyDailyDocuments::Acl_Ok_valueExecute()
-{
-    if (fEditing() || vTag != 1 || ADO_HeadDocument.isEmpty()) return;
-    if (fAccessDenied(QStringLiteral("تایید"), BuyDailyDocumentsData::RightConfirm)) return;
-    const int recNo = vRecNo;
-    try {
-        BuyDailyDocumentsData::fConfirm(recNo, fState());
-    } catch (const CellarDocumentRefused &refused) {
-        pMsgError(refused.text);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pShowAgain(recNo);
 }
 
 void TForm_Buy_BuyDailyDocuments::CheckBox_AutomaticPriceBuyClick()
@@ -1044,19 +628,9 @@ void TForm_Buy_BuyDailyDocuments::CheckBox_AutomaticPriceBuyClick()
 void pRegisterBuyInvoiceForms()
 {
     Registry::pRegisterFormClass<TForm_Buy_BuyDailyDocuments>("TForm_Buy_BuyDailyDocuments");
-    // The menus' entry: the window prepared for purchase invoices once; an open one keeps what it holds.
-    Registry::pRegisterHook(
-        QStringLiteral("TForm_Buy_BuyDailyDocuments.pManageForm"), [](const QVariantList &a) {
-            auto *window = qobject_cast<TForm_Buy_BuyDailyDocuments *>(a.value(0).value<QObject *>());
-            if (!window) return QVariant(false);
-            if (window->vManaged || window->pManageForm(a.value(1).toInt())) return QVariant(true);
-            // Not prepared: the window goes as soon as its opener has shown it.
-            QTimer::singleShot(0, window, [window] {
-                window->close();
-                window->deleteLater();
-            });
-            return QVariant(false);
-        });
+    // The menus' entry: the window prepared for purchase invoices once.
+    pRegisterPrepareHook(QStringLiteral("TForm_Buy_BuyDailyDocuments"),
+                         TForm_Buy_BuyDailyDocuments::staticMetaObject);
 }
 
 TForm_Buy_BuyDailyDocuments *fInvoiceWindowOf(const QVariantList &arguments)

@@ -273,9 +273,7 @@ template <typename Form> void pOpenSpread(TForm_Buy_BuyDailyDocuments *window)
         modified = form.vModified;
     }
     if (!modified) return;
-    window->CADO_HeadDocument();
-    window->vTag = window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) ? 1 : 0;
-    window->AclSearchExecute();
+    window->pShowAgain(recNo);
 }
 
 void pAttachSpreads(TForm_Buy_BuyDailyDocuments *window)
@@ -291,7 +289,8 @@ void pAttachSpreads(TForm_Buy_BuyDailyDocuments *window)
     if (QToolBar *bar = window->findChild<QToolBar *>()) bar->addActions({spread, deductions});
     const auto manage = [window, spread, deductions] {
         spread->setEnabled(fSpreadable(window));
-        deductions->setEnabled(fSpreadable(window));
+        // Deductions are the contract's: an invoice under none withholds none.
+        deductions->setEnabled(fSpreadable(window) && window->vRNTreaty != 0);
     };
     QObject::connect(&window->ADO_HeadDocument, &DataSet::currentChanged, spread, manage);
     QObject::connect(&window->Rows->ADO_Exportation, &DataSet::currentChanged, spread, manage);

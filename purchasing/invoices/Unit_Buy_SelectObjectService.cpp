@@ -63,6 +63,9 @@ const QString ListSql = QStringLiteral(
     " WHERE v.Company = ?"
     ") AS t WHERE Active = 1 AND KindOfService = ANY(CAST(? AS integer[]))"
     " AND (CAST(? AS integer[]) = '{}' OR KindService = ANY(CAST(? AS integer[])))"
+    " AND (CAST(? AS integer) = 0 OR (KindOfService, RecNo) IN (SELECT Kind, Item FROM "
+    "dbo.Fun_Buy_TreatyItems(?))"
+    " OR NOT EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?)))"
     " ORDER BY KindOfService, CodeObject, GroupFormal");
 
 const TreeSource Groups{"View_ClrBuy_DefineGroupObjectService",
@@ -231,8 +234,8 @@ void TForm_Buy_SelectObjectService::pOpen()
     try {
         MyDBGrid_ListFormal->SetDataSource(nullptr);
         ADO_ListFormals->close();
-        ADO_ListFormals->setSql(ListSql,
-                                {Session.CompanyCode, Session.CompanyCode, kinds, groupKinds, groupKinds});
+        ADO_ListFormals->setSql(ListSql, {Session.CompanyCode, Session.CompanyCode, kinds, groupKinds,
+                                          groupKinds, vFilter.treaty, vFilter.treaty, vFilter.treaty});
         ADO_ListFormals->open();
         MyDBGrid_ListFormal->SetDataSource(ADO_ListFormals);
         pTakeRow();

@@ -32,6 +32,8 @@ struct SelectObjectServiceFilter
     // The kinds of service group whose members are offered (0 none, 1 received, 2 provided); empty: every
     // group. Goods groups are of kind 0.
     QList<int> groupKinds;
+    // A purchase contract whose goods and services alone are offered when it names any (0: none).
+    int treaty = 0;
 };
 
 class TForm_Buy_SelectObjectService : public QDialog

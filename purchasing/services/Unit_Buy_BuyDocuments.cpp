@@ -1,6 +1,5 @@
 #include "services/Unit_Buy_BuyDocuments.h"
 
-#include "Unit_Buy_HeaderAccounts.h"
 #include "Unit_Clr_Functions.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
@@ -48,8 +47,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The warehouse system's number in the group rights of users (whose documents a user may change).
-constexpr int GroupRightsSystem = 2500;
 // The service purchase request, a base of its own.
 constexpr int RequestBase = 1171;
 
@@ -102,24 +99,19 @@ const QList<std::pair<const char *, const char *>> ServiceBufferNames{{"Value", 
                                                                       {"RNProject", "DRefProject"},
                                                                       {"CodeProject", "DCodeProject"}};
 
-struct ServiceListColumn
-{
-    const char *field;
-    const char *title;
-};
-const ServiceListColumn ServiceListColumns[] = {{"DocumentNo", "شماره"},
-                                                {"DocumentDate", "تاريخ"},
-                                                {"Base", "نوع سند مبنا"},
-                                                {"State", "وضعيت"},
-                                                {"NameFormal", "طرف مقابل"},
-                                                {"Issuant", "صادر کننده"},
-                                                {"Seconder", "تاييد کننده"},
-                                                {"Pricer", "قيمت گذار"},
-                                                {"NameCostCenter", "مرکز مسئوليت"},
-                                                {"NameProject", "فعالیت"},
-                                                {"Tot", "جمع ريالي سند"},
-                                                {"Modifier", "ویرایش کننده"},
-                                                {"ModifyTime", "تاریخ ایجاد/ویرایش"}};
+const QList<TradeDocument::ListColumn> ServiceListColumns = {{"DocumentNo", "شماره"},
+                                                             {"DocumentDate", "تاريخ"},
+                                                             {"Base", "نوع سند مبنا"},
+                                                             {"State", "وضعيت"},
+                                                             {"NameFormal", "طرف مقابل"},
+                                                             {"Issuant", "صادر کننده"},
+                                                             {"Seconder", "تاييد کننده"},
+                                                             {"Pricer", "قيمت گذار"},
+                                                             {"NameCostCenter", "مرکز مسئوليت"},
+                                                             {"NameProject", "فعالیت"},
+                                                             {"Tot", "جمع ريالي سند"},
+                                                             {"Modifier", "ویرایش کننده"},
+                                                             {"ModifyTime", "تاریخ ایجاد/ویرایش"}};
 
 using TradeWidgets::fEdit;
 using TradeWidgets::fLabel;
@@ -128,14 +120,6 @@ using TradeWidgets::fNameBox;
 QVariant fServiceKey(int key)
 {
     return key == 0 ? QVariant() : QVariant(key);
-}
-
-TColumn *fServiceListColumn(TMyDBGrid *grid, const char *field)
-{
-    TDBGridColumns &list = grid->Columns();
-    for (int c = 0; c < list.Count(); ++c)
-        if (list[c]->FieldName() == QLatin1String(field)) return list[c];
-    return nullptr;
 }
 
 // The print codes of the service purchases' templates.
@@ -158,54 +142,29 @@ const char *const ListTemplate = "Rep_Buy_ListDocuments";
 constexpr int ListPrintCode = 2208;
 } // namespace
 
-TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormBase(parent)
+TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
+    : TBuy_DocumentWindow(parent, 4, "جمع مبلغ کسورات:")
 {
     setObjectName(QStringLiteral("Form_Buy_BuyDocuments"));
-    setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("خرید خدمات"));
-
-    PageControl_Main = new QTabWidget(this);
-    PageControl_Main->setObjectName(QStringLiteral("PageControl_Main"));
-    TabSheet_Detail = new QWidget(PageControl_Main);
-    TabSheet_Detail->setObjectName(QStringLiteral("TabSheet_Detail"));
-    TabSheet_Head = new QWidget(PageControl_Main);
-    TabSheet_Head->setObjectName(QStringLiteral("TabSheet_Head"));
-    PageControl_Main->addTab(TabSheet_Detail, QStringLiteral("صدور سند"));
-    PageControl_Main->addTab(TabSheet_Head, QStringLiteral("ليست اسناد"));
+    vRightConfirm = BuyDocumentsData::RightConfirm;
+    vBufferNames = ServiceBufferNames;
+    vData = fDataLayer<BuyDocumentsData>(BuyDocumentsData::pClearBuffer);
+    vFormalTitle = QStringLiteral("لیست تفضیلی");
     QWidget *entry = TabSheet_Detail;
 
-    MyEdit_DocumentNo = fEdit("MyEdit_DocumentNo", entry, edDigit);
-    MyEdit_DocumentDate = fEdit("MyEdit_DocumentDate", entry, edShamsiDate);
     const auto shown = [entry](const char *name) {
         QLabel *label = fLabel(QString(), entry, name);
         label->setStyleSheet(QStringLiteral("color: blue"));
         return label;
     };
-    StaticText_DocumentState = shown("StaticText_DocumentState");
     StaticText_Issuant = shown("StaticText_Issuant");
     StaticText_Seconder = shown("StaticText_Seconder");
     StaticText_Pricer = shown("StaticText_Pricer");
-    Label_NameFormal = fLabel(QStringLiteral("فروشنده :"), entry);
-    MyEdit_CodeFormal = fEdit("MyEdit_CodeFormal", entry);
-    MyEdit_NameFormal = fNameBox("MyEdit_NameFormal", entry);
-    MyEdit_NoDetection = fEdit("MyEdit_NoDetection", entry);
-    MyEdit_DateDetection = fEdit("MyEdit_DateDetection", entry, edShamsiDate);
-    CheckBox_Selected = new QCheckBox(QStringLiteral("انتخابی"), entry);
-    CheckBox_Selected->setObjectName(QStringLiteral("CheckBox_Selected"));
     CheckBox_Selected->setToolTip(QStringLiteral("انتخاب سند جهت نمایش در گزارشات"));
-    Label_CostCenter = fLabel(QStringLiteral("مرکز مسئوليت :"), entry);
-    MyEdit_CodeCostCenter = fEdit("MyEdit_CodeCostCenter", entry);
-    MyEdit_NameCostCenter = fNameBox("MyEdit_NameCostCenter", entry);
-    Label_Project = fLabel(QStringLiteral("فعالیت:"), entry);
-    MyEdit_CodeProject = fEdit("MyEdit_CodeProject", entry);
-    MyEdit_NameProject = fNameBox("MyEdit_NameProject", entry);
-    connect(MyEdit_CodeFormal, &QLineEdit::textEdited, this, [this] { pFindFormal(); });
-    connect(MyEdit_CodeFormal, &QLineEdit::returnPressed, this, [this] { pPickFormal(); });
-    connect(MyEdit_CodeCostCenter, &QLineEdit::textEdited, this, [this] { pFindAccount(4); });
-    connect(MyEdit_CodeCostCenter, &QLineEdit::returnPressed, this, [this] { pPickAccount(4); });
-    connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, [this] { pFindAccount(5); });
-    connect(MyEdit_CodeProject, &QLineEdit::returnPressed, this, [this] { pPickAccount(5); });
-
+    Label_NameFormal->setText(QStringLiteral("فروشنده :"));
+    Label_CostCenter->setText(QStringLiteral("مرکز مسئوليت :"));
+    Label_Project->setText(QStringLiteral("فعالیت:"));
     // The purchase basis: an order registration or a contract, chosen before either is picked.
     GroupBox_Operation = new QGroupBox(entry);
     GroupBox_Operation->setObjectName(QStringLiteral("GroupBox_Operation"));
@@ -223,30 +182,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
         connect(button, &QRadioButton::clicked, this, [this] {
             if (vRNOrderBuy != 0) (vBasisContract ? RadioButton_Take : RadioButton_Settle)->setChecked(true);
         });
-    MyEdit_OrderBuyNo = fEdit("MyEdit_OrderBuyNo", entry);
-    MyEdit_OrderBuyTitle = fNameBox("MyEdit_OrderBuyTitle", entry);
-    // Clearing the number clears the order or contract chosen.
-    connect(MyEdit_OrderBuyNo, &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (!text.trimmed().isEmpty()) return;
-        vRNOrderBuy = 0;
-        vTreatySupplier.clear();
-        MyEdit_OrderBuyTitle->clear();
-    });
     connect(MyEdit_OrderBuyNo, &QLineEdit::returnPressed, this, [this] { AclSelectOrderBuyExecute(); });
-
-    // The base kinds, a cell of the header: the rows under it keep the room.
-    RadioGroup_Base = new QGroupBox(entry);
-    RadioGroup_Base->setObjectName(QStringLiteral("RadioGroup_Base"));
-    RadioGroup_Base->setFlat(true);
-    auto *baseButtons = new QHBoxLayout(RadioGroup_Base);
-    baseButtons->setContentsMargins(0, 0, 0, 0);
-    baseButtons->addStretch();
-    RadioGroup_Base->hide();
-    vBaseButtons = new QButtonGroup(this);
-    connect(vBaseButtons, &QButtonGroup::idClicked, this, [this](int kind) {
-        // The base kind changes only while a document is entered and none of its rows names a service.
-        pSetBase(fEditing() && !fLockBox() ? kind : vBaseKind);
-    });
 
     const auto add = [this](QWidget *label, const QList<QWidget *> &editors) { vHeader.add(label, editors); };
     add(fLabel(QStringLiteral("شماره سند :"), entry), {MyEdit_DocumentNo});
@@ -268,12 +204,6 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     for (TMyEdit *code : {MyEdit_CodeFormal, MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_OrderBuyNo})
         code->setMaximumWidth(100);
 
-    // The rows, then the totals under them.
-    Rows = new TSal_TradeRows(entry);
-    MyDBGrid_Exportation = Rows->MyDBGrid_Exportation;
-    connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumPrice(); });
-    Rows->vHooks.pickProducts = [this](QWidget *, int) { return fPickProducts(); };
-    Rows->vHooks.basisRows = [this] { pBaseRows(); };
     // The save's checks of a row, on the server, when the row is left.
     Rows->vHooks.rowCheck = [this] {
         const DataSet &rows = Rows->ADO_Exportation;
@@ -292,38 +222,13 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
                QStringLiteral(" IN (SELECT Service FROM dbo.Fun_Buy_TreatyServices(?)) OR NOT EXISTS"
                               " (SELECT 1 FROM dbo.Fun_Buy_TreatyServices(?))");
     };
-    connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageLockState(); });
-
-    Panel_Price = TradeWidgets::fTotalsPanel(entry, "Panel_Price",
-                                             {{"جمع مبلغ فاکتور:", "MyEdit_SumPrice", &MyEdit_SumPrice},
-                                              {"جمع مبلغ کسورات:", "MyEdit_SumDud", &MyEdit_SumDud},
-                                              {"جمع مبلغ ارزش افزوده:", "MyEdit_SumAdd", &MyEdit_SumAdd},
-                                              {"جمع مبلغ کل :", "MyEdit_SumTot", &MyEdit_SumTot}});
-    static_cast<QHBoxLayout *>(Panel_Price->layout())->addStretch();
     QWidget *valuePanel = TradeWidgets::fTotalsPanel(entry, "Panel_Value",
                                                      {{"جمع مقدار:", "MyEdit_SumValue", &MyEdit_SumValue}});
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Panel_Price, 1);
-    bottom->addWidget(valuePanel);
+    pLayOutEntry(nullptr, {valuePanel});
 
-    auto *detail = new QVBoxLayout(entry);
-    detail->addLayout(vHeader.layout());
-    detail->addWidget(Rows, 1);
-    detail->addLayout(bottom);
-
-    MyDBGrid_ListDocument = new TMyDBGrid(TabSheet_Head);
-    MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
-    MyDBGrid_ListDocument->SetReadOnly(true);
+    MyDBGrid_ListDocument = TradeDocument::fListGrid(TabSheet_Head, ServiceListColumns);
     MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
-    for (const ServiceListColumn &c : ServiceListColumns) {
-        TColumn *column = MyDBGrid_ListDocument->Columns().Add();
-        column->SetFieldName(QLatin1String(c.field));
-        column->Title().SetCaption(QString::fromUtf8(c.title));
-    }
-    (new QVBoxLayout(TabSheet_Head))->addWidget(MyDBGrid_ListDocument);
 
-    Acl_Ok_value =
-        fAddAction("Acl_Ok_value", QStringLiteral("تاييد تعدادي"), [this] { Acl_Ok_valueExecute(); });
     Acl_CancelConfirm =
         fAddAction("Acl_CancelConfirm", QStringLiteral("لغو تایید"), [this] { Acl_CancelConfirmExecute(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
@@ -367,63 +272,22 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     AclBack->setText(QStringLiteral("سند قبلی"));
     AclNext->setText(QStringLiteral("سند بعدی"));
     AclLast->setText(QStringLiteral("آخرین سند"));
-    auto *toolBar = ToolBar_Main = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         Acl_Ok_value, Acl_CancelConfirm, AclFilter, AclPrintPreview, AclPrintDesign,
-                         AclExportTo});
-    toolBar->addActions(vCompanions);
-    toolBar->addAction(AclExit);
-    auto *rowsBar = new QToolBar(this);
-    rowsBar->addActions({AclSelectOrderBuy, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel,
-                         Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addWidget(rowsBar);
-    layout->addWidget(PageControl_Main);
-
-    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(ServiceBufferSql, ServiceExtraFields),
-                                 {Session.CompanyCode, Session.UserCode});
-    addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeFormal, MyEdit_CodeCostCenter,
-                     MyEdit_CodeProject, MyEdit_NoDetection, MyEdit_DateDetection, CheckBox_Selected,
-                     GroupBox_Operation});
-    addBrowseControls({MyDBGrid_ListDocument});
-    vKeyFields = QStringList{QStringLiteral("RecNo")};
-    setDocument(&ADO_HeadDocument, &Rows->ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
-                QString());
-    MyDBGrid_ListDocument->SetDataSource(&ADO_HeadDocument);
-    connect(MyDBGrid_ListDocument, &QAbstractItemView::doubleClicked, this, [this] {
-        vTag = 1;
-        AclSearchExecute();
-        PageControl_Main->setCurrentWidget(TabSheet_Detail);
-    });
-    // Leaving the entry page is refused while a document is entered; coming back shows the list's document.
-    connect(PageControl_Main, &QTabWidget::currentChanged, this, [this] {
-        if (fEditing() && PageControl_Main->currentWidget() != TabSheet_Detail) {
-            PageControl_Main->setCurrentWidget(TabSheet_Detail);
-            return;
-        }
-        if (!fEditing() && PageControl_Main->currentWidget() == TabSheet_Detail && vTag == 1)
-            AclSearchExecute();
-        pManageLockState();
-    });
-    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLockState(); });
-    connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLockState(); });
-    // The companion windows' units offer their actions.
-    Registry::fCallHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
-                        {QVariant::fromValue<QObject *>(this)});
-    // Within a 1366x768 screen with the task bar.
-    resize(1300, 680);
+    QList<QAction *> main{AclNew,          AclEdit,        AclDelete,         AclOk,
+                          AclUndo,         AclFirst,       AclBack,           AclNext,
+                          AclLast,         Acl_Ok_value,   Acl_CancelConfirm, AclFilter,
+                          AclPrintPreview, AclPrintDesign, AclExportTo};
+    ToolBar_Main = pLayOutBars(main + vCompanions + QList<QAction *>{AclExit},
+                               {AclSelectOrderBuy, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel,
+                                Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
+    pFinishWindow(ServiceBufferSql, ServiceExtraFields, {GroupBox_Operation},
+                  QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"));
 }
 
-TForm_Buy_BuyDocuments::~TForm_Buy_BuyDocuments()
+void TForm_Buy_BuyDocuments::pPageChanged()
 {
-    // A window never prepared never held the buffer.
-    if (!vManaged) return;
-    try {
-        BuyDocumentsData::pClearBuffer();
-    } catch (const SqlError &) {
-        // The buffer is the user's own and emptied by the next window.
-    }
+    // Coming back to the entry page shows the list's document.
+    if (!fEditing() && PageControl_Main->currentWidget() == TabSheet_Detail && vTag == 1) AclSearchExecute();
+    pManageLockState();
 }
 
 void TForm_Buy_BuyDocuments::closeEvent(QCloseEvent *event)
@@ -449,145 +313,42 @@ bool TForm_Buy_BuyDocuments::pManageForm(int vIndex)
     pSetRight(Verb::New, BuyDocumentsData::RightInsert);
     pSetRight(Verb::Edit, BuyDocumentsData::RightEdit);
     pSetRight(Verb::Delete, BuyDocumentsData::RightDelete);
-    pScreenCursor(Qt::WaitCursor);
-    try {
-        // The user's buffer holds the rows of a document open in another window: they stay.
-        if (CellarDocumentsData::fStagingInUse()) {
-            pScreenCursor(Qt::ArrowCursor);
-            pMsgError(QStringLiteral(
-                " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید"));
-            return false;
-        }
-        vShowPrice = BuyDocumentsData::fShowsPrices();
-        // The number is the save's, last, under its series' lock.
-        vAutoNumber = true;
-        vSettings = CellarDocumentsData::fKindSettings(vKind).value_or(ClrKindSettings());
-        pSetupDocument();
-        BuyDocumentsData::pClearBuffer();
-        CADO_HeadDocument();
-        ADO_HeadDocument.last();
-    } catch (const SqlError &error) {
-        pScreenCursor(Qt::ArrowCursor);
-        pMsgSqlError(error);
-        return false;
-    }
-    pScreenCursor(Qt::ArrowCursor);
-    vManaged = true;
+    if (!pPrepare(vKind)) return false;
     // The entry page stays empty until a document is asked for.
     vTag = 0;
     AclSearchExecute();
     return true;
 }
-
 void TForm_Buy_BuyDocuments::pSetupDocument()
 {
     setWindowTitle(vSettings.NameKind.isEmpty() ? fDocumentKindName(vKind) : vSettings.NameKind);
-    const bool hasFormal = fHasFormal(vSettings);
     const QString formalCaption =
         vSettings.NameFormal.trimmed().isEmpty() ? QStringLiteral("فروشنده") : vSettings.NameFormal.trimmed();
-    Label_NameFormal->setText(hasFormal ? formalCaption + QStringLiteral(" :") : QString());
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{Label_NameFormal, MyEdit_CodeFormal, MyEdit_NameFormal})
-        w->setVisible(hasFormal);
-    fServiceListColumn(MyDBGrid_ListDocument, "NameFormal")->SetVisible(hasFormal);
-    fServiceListColumn(MyDBGrid_ListDocument, "NameFormal")->Title().SetCaption(formalCaption);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter})
-        w->setVisible(vSettings.CostCenter);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label_Project, MyEdit_CodeProject, MyEdit_NameProject})
-        w->setVisible(vSettings.Project);
-    fServiceListColumn(MyDBGrid_ListDocument, "NameCostCenter")->SetVisible(vSettings.CostCenter);
-    fServiceListColumn(MyDBGrid_ListDocument, "NameProject")->SetVisible(vSettings.Project);
-    fServiceListColumn(MyDBGrid_ListDocument, "Tot")->SetVisible(false);
+    Label_NameFormal->setText(fHasFormal(vSettings) ? formalCaption + QStringLiteral(" :") : QString());
+    pShowHeaderItems();
+    fListColumn("NameFormal")->Title().SetCaption(formalCaption);
+    fListColumn("Tot")->SetVisible(false);
     CheckBox_Selected->setVisible(fSelectable(vKind));
-
-    // One button per base kind this window serves, captioned with the kind's name.
-    for (QAbstractButton *button : vBaseButtons->buttons()) {
-        vBaseButtons->removeButton(button);
-        delete button;
-    }
-    int count = 0;
-    for (const QString &code : fCodeList(vSettings.IndexBase)) {
-        const int base = code.toInt();
-        if (!fServiceBase(base) || vBaseButtons->button(base)) continue;
-        auto *button = new QRadioButton(base == 1000 ? QStringLiteral("بدون مبنا") : fDocumentKindName(base),
-                                        RadioGroup_Base);
-        vBaseButtons->addButton(button, base);
-        auto *buttons = static_cast<QHBoxLayout *>(RadioGroup_Base->layout());
-        buttons->insertWidget(buttons->count() - 1, button);
-        ++count;
-    }
-    RadioGroup_Base->setVisible(count > 0);
-    vHeader.pFlow();
-    pSetupPrice();
+    Panel_Price->setVisible(vShowPrice);
+    pLayBaseButtons(fServiceBase);
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }
-
-void TForm_Buy_BuyDocuments::pSetupPrice()
-{
-    Panel_Price->setVisible(vShowPrice);
-}
-
 void TForm_Buy_BuyDocuments::pRowSettings()
 {
-    TradeRowSettings s;
-    s.shown = {};
-    for (int c : {tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate, tcAmount, tcDes})
-        s.shown[c] = true;
+    TradeRowSettings s = fCommonRowSettings(
+        {tcRow, tcCodeObject, tcNameObject, tcNameScruple, tcQty, tcRate, tcAmount, tcDes});
     s.shown[tcAdvertNo] = true;
-    s.shown[tcCodeFormal] = vSettings.RowFormal && fHasFormal(vSettings);
-    s.shown[tcCodeCostCenter] = vSettings.RowCostCenter && vSettings.CostCenter;
-    s.shown[tcDCodeProject] = vSettings.RowProject && vSettings.Project;
-    for (const QString &kind : fCodeList(vSettings.StateFormal))
-        if (kind.toInt() > 0) s.formalKinds << kind.toInt();
-    s.shown[tcSerialObject] = vSettings.RowSerial;
-    const QAbstractButton *button = vBaseButtons->button(vBaseKind);
     s.titles[tcRow] = QStringLiteral("رديف");
-    s.titles[tcAdvertNo] = vBaseKind != 1000 && button ? button->text() : QStringLiteral("شماره عطف");
     s.titles[tcCodeObject] = QStringLiteral("کد خدمات");
     s.titles[tcNameObject] = QStringLiteral("نام خدمات");
     s.titles[tcNameScruple] = QStringLiteral("واحد سنجش");
     s.titles[tcQty] = QStringLiteral("مقدار");
-    s.titles[tcRate] = QStringLiteral("نرخ فاکتور");
-    s.titles[tcAmount] = QStringLiteral("مبلغ فاکتور");
-    s.titles[tcDCodeProject] = QStringLiteral("کد فعالیت");
-    s.titles[tcCodeFormal] = vSettings.NameFormal;
-    s.titles[tcCodeCostCenter] = QStringLiteral("کد مرکز هزينه");
     s.titles[tcSerialObject] = QStringLiteral("ویژگی کالا");
     s.titles[tcDes] = QStringLiteral("توضيحات");
-    s.startColumn = tcCodeObject;
     s.defaultKind = tkService;
-    s.basisColumn = vBaseKind != 1000;
-    s.assets = false;
-    // Prices are kept at three decimals in the price rows.
-    s.ratePlaces = 3;
-    s.codeSpecial = vSettings.CodeSpecial;
-    s.showAmounts = vShowPrice;
     // Rows are priced later, in the pricing window; a row without a rate needs no question.
     s.askMissingPrice = false;
-    s.tagSystem = 1;
-    s.documentKind = vKind;
     Rows->pSetSettings(s);
-}
-
-int TForm_Buy_BuyDocuments::fBaseKind() const
-{
-    return vBaseKind;
-}
-
-void TForm_Buy_BuyDocuments::pSetBase(int kind, bool stored)
-{
-    // A kind without its button (none given, or one no longer offered) is no base; a stored document keeps
-    // its own and shows none chosen.
-    vBaseKind = vBaseButtons->button(kind) || (stored && kind != 0) ? kind : 1000;
-    if (QAbstractButton *button = vBaseButtons->button(vBaseKind)) {
-        button->setChecked(true);
-    } else if (QAbstractButton *checked = vBaseButtons->checkedButton()) {
-        vBaseButtons->setExclusive(false);
-        checked->setChecked(false);
-        vBaseButtons->setExclusive(true);
-    }
-    pRowSettings();
 }
 
 bool TForm_Buy_BuyDocuments::fLockBox() const
@@ -599,39 +360,10 @@ bool TForm_Buy_BuyDocuments::fLockBox() const
     return false;
 }
 
-int TForm_Buy_BuyDocuments::fState() const
-{
-    return vTag == 1 && !ADO_HeadDocument.isEmpty()
-               ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()
-               : 1;
-}
-
 void TForm_Buy_BuyDocuments::CADO_HeadDocument()
 {
-    ADO_HeadDocument.close();
-    ADO_HeadDocument.clearFilter();
-    ADO_HeadDocument.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Buy_DocumentList(?, ?, ?::jsonb)"),
-                            {vKind, Session.FiscalYearStart, vFilterJson});
-    try {
-        ADO_HeadDocument.open();
-    } catch (const SqlError &error) {
-        ADO_HeadDocument.close();
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Buy_BuyDocuments::pShowAgain(int recNo)
-{
-    CADO_HeadDocument();
-    vTag = ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) ? 1 : 0;
-    AclSearchExecute();
-}
-
-void TForm_Buy_BuyDocuments::AclSearchExecute()
-{
-    if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : vTag;
-    TDocumentFormBase::AclSearchExecute();
-    pManageLockState();
+    pOpenList(QStringLiteral("SELECT * FROM dbo.Fun_Buy_DocumentList(?, ?, ?::jsonb)"),
+              {vKind, Session.FiscalYearStart, vFilterJson});
 }
 
 void TForm_Buy_BuyDocuments::AclFetchExecute()
@@ -642,27 +374,12 @@ void TForm_Buy_BuyDocuments::AclFetchExecute()
         return;
     }
     const DataSet &h = ADO_HeadDocument;
-    vRecNo = h.value(QStringLiteral("RecNo")).toInt();
-    MyEdit_DocumentNo->setText(h.asString(QStringLiteral("DocumentNo")));
-    MyEdit_DocumentDate->setText(h.asString(QStringLiteral("DocumentDate")));
-    StaticText_DocumentState->setText(h.asString(QStringLiteral("State")));
+    pFetchHeader();
     StaticText_Issuant->setText(h.asString(QStringLiteral("Issuant")));
     StaticText_Seconder->setText(h.asString(QStringLiteral("Seconder")));
     StaticText_Pricer->setText(h.asString(QStringLiteral("Pricer")));
-    MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal")));
-    MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
-    vRNFormal = h.value(QStringLiteral("RNFormal")).toInt();
-    vRNGroupFormal = h.value(QStringLiteral("RNGroupFormal")).toInt();
-    MyEdit_CodeCostCenter->setText(h.asString(QStringLiteral("CodeCostCenter")));
-    MyEdit_NameCostCenter->setText(h.asString(QStringLiteral("NameCostCenter")));
-    vRNCostCenter = h.value(QStringLiteral("RNCostCenter")).toInt();
     vRNGroupCostFormal = h.value(QStringLiteral("RNGroupCostFormal")).toInt();
-    MyEdit_CodeProject->setText(h.asString(QStringLiteral("CodeProject")));
-    MyEdit_NameProject->setText(h.asString(QStringLiteral("NameProject")));
-    vRNProject = h.value(QStringLiteral("RNProject")).toInt();
     vRNGroupProjectFormal = h.value(QStringLiteral("RNGroupProjectFormal")).toInt();
-    MyEdit_NoDetection->setText(h.asString(QStringLiteral("NoDetection")));
-    MyEdit_DateDetection->setText(h.asString(QStringLiteral("DateDetection")));
     CheckBox_Selected->setChecked(h.value(QStringLiteral("Selected")).toInt() == 1);
     const bool contract = h.value(QStringLiteral("TypeBase")).toBool();
     (contract ? RadioButton_Take : RadioButton_Settle)->setChecked(true);
@@ -670,7 +387,6 @@ void TForm_Buy_BuyDocuments::AclFetchExecute()
     vBasisContract = contract;
     MyEdit_OrderBuyNo->setText(h.asString(QStringLiteral("AdvertNo")));
     MyEdit_OrderBuyTitle->setText(h.asString(QStringLiteral("Title")));
-    vFullDes = h.asString(QStringLiteral("FullDes"));
     try {
         BuyDocumentsData::fLoad(vRecNo);
         pSetBase(h.value(QStringLiteral("IndexBase")).toInt(), true);
@@ -683,66 +399,23 @@ void TForm_Buy_BuyDocuments::AclFetchExecute()
 
 void TForm_Buy_BuyDocuments::AclClearExecute()
 {
-    for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_CodeCostCenter,
-                          MyEdit_NameCostCenter, MyEdit_CodeProject, MyEdit_NameProject, MyEdit_NoDetection,
-                          MyEdit_DateDetection, MyEdit_OrderBuyNo, MyEdit_OrderBuyTitle, MyEdit_SumPrice,
-                          MyEdit_SumDud, MyEdit_SumAdd, MyEdit_SumTot, MyEdit_SumValue})
-        edit->clear();
-    MyEdit_DocumentDate->setText(Session.TodaySolar);
-    StaticText_DocumentState->setText(QStringLiteral("موقت"));
+    pClearHeader({MyEdit_SumValue});
     StaticText_Issuant->setText(fEditing() ? Session.UserFullName : QString());
     StaticText_Seconder->clear();
     StaticText_Pricer->clear();
     CheckBox_Selected->setChecked(fSelectable(vKind));
     RadioButton_Settle->setChecked(true);
-    vRecNo = vRNFormal = vRNGroupFormal = vRNOrderBuy = 0;
+    vRNOrderBuy = 0;
     vBasisContract = false;
-    vTreatySupplier.clear();
-    vRNCostCenter = vRNGroupCostFormal = vRNProject = vRNGroupProjectFormal = 0;
-    vFullDes.clear();
     // Before the window is prepared the user's buffer is not the window's: it may hold the rows of a
     // document open elsewhere.
-    if (!vManaged) return;
-    pSetBase(vSettings.DefaultBase.trimmed().toInt());
-    try {
-        BuyDocumentsData::pClearBuffer();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
+    if (vManaged) pResetEntry();
 }
 
 void TForm_Buy_BuyDocuments::AclNewExecute()
 {
-    vTag = 0;
-    TDocumentFormBase::AclNewExecute();
-    if (!fEditing()) return;
-    StaticText_Issuant->setText(Session.UserFullName);
-    PageControl_Main->setCurrentWidget(TabSheet_Detail);
-    fSetFocus(MyEdit_DocumentDate);
-    pManageLockState();
-}
-
-void TForm_Buy_BuyDocuments::AclEditExecute()
-{
-    if (ADO_HeadDocument.isEmpty() || vTag != 1 || PageControl_Main->currentWidget() != TabSheet_Detail)
-        return;
-    // The server holds the same; the window says why before the user types anything.
-    try {
-        const QString refusal = BuyDocumentsData::fChangeRefusal(vRecNo);
-        if (!refusal.isEmpty()) {
-            pMsgError(refusal);
-            return;
-        }
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    TDocumentFormBase::AclEditExecute();
-    if (!fEditing()) return;
-    // The current row's cells open as it is now being edited.
-    Rows->pManageGrid();
-    fSetFocus(MyEdit_DocumentDate);
-    pManageLockState();
+    TBuy_DocumentWindow::AclNewExecute();
+    if (fEditing()) StaticText_Issuant->setText(Session.UserFullName);
 }
 
 void TForm_Buy_BuyDocuments::AclDeleteExecute()
@@ -760,18 +433,6 @@ void TForm_Buy_BuyDocuments::AclDeleteExecute()
         pMsgSqlError(error);
     }
     pShowAgain(0);
-}
-
-void TForm_Buy_BuyDocuments::AclOkExecute()
-{
-    // The saved document is shown: the list is read again on it.
-    const int tag = vTag;
-    vTag = 1;
-    TDocumentFormBase::AclOkExecute();
-    vTag = fEditing() ? tag : (ADO_HeadDocument.isEmpty() ? 0 : 1);
-    // The totals of the document as stored, now that it is browsed.
-    if (!fEditing()) pSumPrice();
-    pManageLockState();
 }
 
 void TForm_Buy_BuyDocuments::AclFirstExecute()
@@ -806,84 +467,36 @@ void TForm_Buy_BuyDocuments::pNavigate(const std::function<void()> &move)
     pManageLockState();
 }
 
-void TForm_Buy_BuyDocuments::AclUndoExecute()
-{
-    TDocumentFormBase::AclUndoExecute();
-    vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
-    pManageLockState();
-}
-
 QVariantMap TForm_Buy_BuyDocuments::fHeaderValues()
 {
     const bool contract = RadioButton_Take->isChecked();
-    return {
-        {QStringLiteral("IndexDocument"), vKind},
-        {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-        {QStringLiteral("DocumentNo"), MyEdit_DocumentNo->text().trimmed().toInt()},
-        {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
-        {QStringLiteral("RNFormal"), fServiceKey(MyEdit_CodeFormal->isVisible() ? vRNFormal : 0)},
-        {QStringLiteral("RNGroupFormal"), fServiceKey(MyEdit_CodeFormal->isVisible() ? vRNGroupFormal : 0)},
-        {QStringLiteral("RNCostCenter"), fServiceKey(MyEdit_CodeCostCenter->isVisible() ? vRNCostCenter : 0)},
-        {QStringLiteral("RNGroupCostFormal"),
-         fServiceKey(MyEdit_CodeCostCenter->isVisible() ? vRNGroupCostFormal : 0)},
-        {QStringLiteral("RNProject"), fServiceKey(MyEdit_CodeProject->isVisible() ? vRNProject : 0)},
-        {QStringLiteral("RNGroupProjectFormal"),
-         fServiceKey(MyEdit_CodeProject->isVisible() ? vRNGroupProjectFormal : 0)},
-        {QStringLiteral("IndexBase"), fBaseKind()},
-        {QStringLiteral("TypeBase"), contract ? 1 : 0},
-        {QStringLiteral("RefSale"), fServiceKey(contract ? 0 : vRNOrderBuy)},
-        {QStringLiteral("RefDocument"), fServiceKey(contract ? vRNOrderBuy : 0)},
-        {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},
-        {QStringLiteral("DateDetection"), MyEdit_DateDetection->text().trimmed()},
-        {QStringLiteral("Selected"), fSelectable(vKind) && CheckBox_Selected->isChecked() ? 1 : 0},
-        {QStringLiteral("FullDes"), vFullDes.isEmpty() ? QVariant() : QVariant(vFullDes)},
-        {QStringLiteral("IndexState"),
-         vNew ? 1 : ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()},
-        {QStringLiteral("RecNo"), vNew ? 0 : vRecNo}};
+    QVariantMap h = fCommonHeaderValues();
+    h.insert(QStringLiteral("TypeBase"), contract ? 1 : 0);
+    h.insert(QStringLiteral("RefSale"), fServiceKey(contract ? 0 : vRNOrderBuy));
+    h.insert(QStringLiteral("RefDocument"), fServiceKey(contract ? vRNOrderBuy : 0));
+    return h;
 }
 
 bool TForm_Buy_BuyDocuments::fErrorInsert()
 {
-    return Rows->fErrorAllRow() || fErrorRepeat();
+    return TBuy_DocumentWindow::fErrorInsert() || fErrorRepeat();
 }
 
-void TForm_Buy_BuyDocuments::pSave()
+int TForm_Buy_BuyDocuments::fContract() const
 {
-    QList<QVariantMap> lines;
-    const DataSet &rows = Rows->ADO_Exportation;
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        if (rows.valueAt(r, QStringLiteral("RNObject")).toInt() == 0 &&
-            rows.valueAt(r, QStringLiteral("NameObject")).toString().trimmed().isEmpty())
-            continue;
-        QVariantMap line = fLineValues(r);
-        line.insert(QStringLiteral("row"), int(lines.size()) + 1);
-        lines << line;
-    }
-    try {
-        const ClrSavedDocument saved = BuyDocumentsData::fSave(fHeaderValues(), lines);
-        vRecNo = saved.RecNo;
-        pSetSavedKey(saved.RecNo);
-    } catch (const CellarDocumentRefused &refused) {
-        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
-        throw;
-    }
+    return RadioButton_Take->isChecked() ? vRNOrderBuy : 0;
 }
 
-QVariantMap TForm_Buy_BuyDocuments::fLineValues(int r) const
+void TForm_Buy_BuyDocuments::pSetContract(int treaty)
 {
-    const DataSet &rows = Rows->ADO_Exportation;
-    QVariantMap line;
-    // An empty text is no value (the grid leaves numbers it never held as empty texts).
-    for (const QString &field : rows.fieldNames()) {
-        const QVariant value = rows.valueAt(r, field);
-        line.insert(field.toLower(),
-                    value.typeId() == QMetaType::QString && value.toString().isEmpty() ? QVariant() : value);
-    }
-    for (const auto &[buffer, trade] : ServiceBufferNames)
-        line.insert(QString::fromLatin1(buffer).toLower(), line.value(QString::fromLatin1(trade).toLower()));
+    vRNOrderBuy = treaty;
+    if (treaty != 0) vBasisContract = true;
+}
+
+void TForm_Buy_BuyDocuments::pAdjustLine(QVariantMap &line) const
+{
     // While the rate is typed the row's total follows its invoice amount.
     line.insert(QStringLiteral("totactual"), line.value(QStringLiteral("totrepair")));
-    return line;
 }
 
 bool TForm_Buy_BuyDocuments::fErrorRepeat()
@@ -1004,105 +617,18 @@ void TForm_Buy_BuyDocuments::pSumPrice()
 
 void TForm_Buy_BuyDocuments::pManageLockState()
 {
+    TBuy_DocumentWindow::pManageLockState();
     const bool browse = !fEditing();
-    const bool empty = ADO_HeadDocument.isEmpty();
-    const int state = fState();
-    const bool shown = browse && !empty && vTag == 1;
-    const bool system = shown && ADO_HeadDocument.value(QStringLiteral("System")).toInt() != 0;
-    const QString issuer = empty ? QString() : ADO_HeadDocument.asString(QStringLiteral("IssuantID"));
-    MyEdit_DocumentNo->setReadOnly(browse || vAutoNumber);
-    AclNew->setEnabled(browse);
-    AclEdit->setEnabled(shown && state <= 3 && !system &&
-                        fGroupUserAccess(issuer, QStringLiteral("Edit"), GroupRightsSystem));
-    AclDelete->setEnabled(shown && state <= 1 && !system &&
-                          fGroupUserAccess(issuer, QStringLiteral("Delete"), GroupRightsSystem));
-    Acl_Ok_value->setEnabled(shown && state <= 1 && !system);
-    Acl_CancelConfirm->setEnabled(shown && !Acl_Ok_value->isEnabled() && state == 2 && !system);
+    AclDelete->setEnabled(fStepOpen(1) && fIssuerAllows(QStringLiteral("Delete")));
+    Acl_CancelConfirm->setEnabled(!Acl_Ok_value->isEnabled() && fStepOpen(2) && fState() == 2);
     AclFilter->setEnabled(browse && vManaged);
     AclPrintPreview->setEnabled(browse && vManaged);
     AclPrintDesign->setEnabled(browse && vManaged);
     AclExportTo->setEnabled(vManaged);
-    AclSelectOrderBuy->setEnabled(!browse || (RadioButton_Settle->isChecked() && shown));
-    MyDBGrid_Exportation->SetUseSort(browse);
-    TabSheet_Head->setEnabled(browse);
+    AclSelectOrderBuy->setEnabled(!browse || (RadioButton_Settle->isChecked() && fShown()));
     GroupBox_Operation->setEnabled(!browse);
-    MyEdit_OrderBuyNo->setReadOnly(browse);
-    // Rows taken from a base carry its accounts: while there are rows the header's cost centre and
-    // activity stay, and so does the counterpart of a warehouse base.
-    const bool locked = !browse && fLockBox();
-    for (TMyEdit *code : {MyEdit_CodeCostCenter, MyEdit_CodeProject})
-        code->setReadOnly(browse || (locked && vBaseKind != 1000));
-    MyEdit_CodeFormal->setReadOnly(browse || (locked && vBaseKind >= 1001 && vBaseKind <= 1160));
     Registry::fCallHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
                         {QVariant::fromValue<QObject *>(this)});
-}
-
-void TForm_Buy_BuyDocuments::pFindFormal()
-{
-    vRNFormal = vRNGroupFormal = 0;
-    MyEdit_NameFormal->clear();
-    const QString code = MyEdit_CodeFormal->text().trimmed();
-    if (code.isEmpty()) return;
-    QList<int> kinds;
-    for (const QString &kind : fCodeList(vSettings.StateFormal))
-        if (kind.toInt() > 0) kinds << kind.toInt();
-    try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo, NameFormal, coalesce(RNGroupFormal, 0), count(*) OVER ()"
-                           " FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ? AND Active = 1"
-                           " AND StateFormal = ANY(CAST(? AS integer[])) ORDER BY RecNo"),
-            {Session.CompanyCode, code, fSqlIntArray(kinds)});
-        if (!q.next()) return;
-        // A code two accounts share is chosen in the picker while the document is entered.
-        if (q.value(3).toInt() > 1 && fEditing() && isVisible()) {
-            pPickFormal();
-            return;
-        }
-        vRNFormal = q.value(0).toInt();
-        MyEdit_NameFormal->setText(q.value(1).toString());
-        vRNGroupFormal = q.value(2).toInt();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Buy_BuyDocuments::pPickFormal()
-{
-    if (!fEditing() || MyEdit_CodeFormal->isReadOnly()) return;
-    // With rows from a base the supplier follows the base documents.
-    if (fLockBox() && vBaseKind != 1000 && vBaseKind != 1166) return;
-    TForm_Acc_SelectFormal picker(this);
-    SelectFormalFilter filter;
-    for (const QString &kind : fCodeList(vSettings.StateFormal))
-        if (kind.toInt() > 0) filter.kinds << kind.toInt();
-    if (RadioButton_Take->isChecked() && vRNOrderBuy != 0 && !vTreatySupplier.isEmpty())
-        filter.codeFrom = filter.codeTo = vTreatySupplier;
-    picker.pManageForm(QString(), QStringLiteral("لیست تفضیلی"), filter, false);
-    if (fShowFormModal(picker) != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
-    MyEdit_CodeFormal->setText(picker.vCodeFormal);
-    vRNFormal = picker.vRNFormal.toInt();
-    MyEdit_NameFormal->setText(picker.vNameFormal);
-    vRNGroupFormal = picker.vRNGroupFormal.toInt();
-}
-
-void TForm_Buy_BuyDocuments::pFindAccount(int kind)
-{
-    const bool cost = kind == 4;
-    const BuyHeaderAccounts::Found found =
-        BuyHeaderAccounts::fFind(kind, (cost ? MyEdit_CodeCostCenter : MyEdit_CodeProject)->text().trimmed());
-    (cost ? vRNCostCenter : vRNProject) = found.key;
-    (cost ? vRNGroupCostFormal : vRNGroupProjectFormal) = found.group;
-    (cost ? MyEdit_NameCostCenter : MyEdit_NameProject)->setText(found.name);
-}
-
-void TForm_Buy_BuyDocuments::pPickAccount(int kind)
-{
-    TMyEdit *code = kind == 4 ? MyEdit_CodeCostCenter : MyEdit_CodeProject;
-    if (!fEditing() || code->isReadOnly()) return;
-    const QString picked = BuyHeaderAccounts::fPick(this, kind);
-    if (picked.isEmpty()) return;
-    code->setText(picked);
-    pFindAccount(kind);
 }
 
 QList<TradeProduct> TForm_Buy_BuyDocuments::fPickProducts()
@@ -1120,13 +646,12 @@ QList<TradeProduct> TForm_Buy_BuyDocuments::fPickProducts()
 void TForm_Buy_BuyDocuments::pBaseRows()
 {
     if (fBaseKind() != RequestBase || !fEditing()) return;
-    const QList<std::pair<QString, QString>> columns{
-        {QStringLiteral("DocumentNo"), QStringLiteral("شماره درخواست")},
-        {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
-        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-        {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-        {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-        {QStringLiteral("Debris"), QStringLiteral("مانده")}};
+    const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره درخواست"},
+                                                                     {"ConfDate", "تاریخ تایید"},
+                                                                     {"CodeObject", "کد کالا"},
+                                                                     {"NameObject", "عنوان کالا"},
+                                                                     {"NameScruple", "واحد سنجش"},
+                                                                     {"Debris", "مانده"}});
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this, QStringLiteral("SELECT * FROM dbo.Fun_Buy_OpenRequestRows(?, ?) ORDER BY DocumentNo, \"Row\""),
         {MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo}, QStringLiteral("لیست در خواست ها "), columns,
@@ -1139,35 +664,25 @@ int TForm_Buy_BuyDocuments::pAddBaseRows(int base, const QList<QVariantMap> &cho
     if (chosen.isEmpty() || !fEditing()) return 0;
     QList<QVariantMap> rows;
     for (const QVariantMap &b : chosen) {
-        const auto value = [&b](const char *name) { return b.value(QString::fromLatin1(name)); };
-        QVariantMap row{{QStringLiteral("RecNoAdvert"), value("drecno")},
-                        {QStringLiteral("IndexAdvert"), base},
-                        {QStringLiteral("AdvertNo"), value("documentno")},
-                        {QStringLiteral("DRefServiceName"), int(tkService)},
-                        {QStringLiteral("RNObject"), value("rnobject")},
-                        {QStringLiteral("CodeObject"), value("codeobject")},
-                        {QStringLiteral("NameObject"), value("nameobject")},
-                        {QStringLiteral("RNScruple"), value("rnscruple")},
-                        {QStringLiteral("NameScruple"), value("namescruple")},
-                        {QStringLiteral("PriScruple"), value("rnscruple")},
-                        {QStringLiteral("Each"), 1},
-                        {QStringLiteral("Equal"), 1},
-                        {QStringLiteral("Qty"), value("debris")},
-                        {QStringLiteral("PriQty"), value("debris")},
-                        {QStringLiteral("ForQty"), value("debris")}};
-        const QList<std::pair<const char *, const char *>> carried{
-            {"RNCostCenter", "rncostcenter"},     {"CodeCostCenter", "codecostcenter"},
-            {"NameCostCenter", "namecostcenter"}, {"DRefProject", "rnproject"},
-            {"DCodeProject", "codeproject"},      {"NameProject", "nameproject"},
-            {"RNBarCode", "rnbarcode"},           {"BarCode", "barcode"}};
-        for (const auto &[field, name] : carried)
-            if (!value(name).toString().isEmpty()) row.insert(QString::fromLatin1(field), value(name));
+        QVariantMap row = fBasisRow(b, base, tkService,
+                                    {{"RNCostCenter", "rncostcenter"},
+                                     {"CodeCostCenter", "codecostcenter"},
+                                     {"NameCostCenter", "namecostcenter"},
+                                     {"DRefProject", "rnproject"},
+                                     {"DCodeProject", "codeproject"},
+                                     {"NameProject", "nameproject"},
+                                     {"RNBarCode", "rnbarcode"},
+                                     {"BarCode", "barcode"}});
+        // Services have one unit.
+        const QVariant debris = b.value(QStringLiteral("debris"));
+        row.insert(QStringLiteral("PriScruple"), b.value(QStringLiteral("rnscruple")));
+        row.insert(QStringLiteral("Each"), 1);
+        row.insert(QStringLiteral("Equal"), 1);
+        row.insert(QStringLiteral("PriQty"), debris);
+        row.insert(QStringLiteral("ForQty"), debris);
         rows << row;
     }
-    Rows->pTakeBasisRows(rows);
-    pManageLockState();
-    MyDBGrid_Exportation->setFocus();
-    return int(rows.size());
+    return pTakeBaseRows(rows);
 }
 
 void TForm_Buy_BuyDocuments::AclSelectOrderBuyExecute()
@@ -1190,60 +705,13 @@ void TForm_Buy_BuyDocuments::AclSelectOrderBuyExecute()
         MyEdit_OrderBuyTitle->setText(first ? first->Title : QString());
         return;
     }
-    if (browse) return;
-    // The active contracts, one line a contract detail, with their supplier.
-    const QList<std::pair<QString, QString>> columns{
-        {QStringLiteral("DTreatyNo"), QStringLiteral("شماره قرارداد")},
-        {QStringLiteral("DTreatyDate"), QStringLiteral("تاریخ قرارداد")},
-        {QStringLiteral("Subject"), QStringLiteral("عنوان قرارداد")},
-        {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}};
-    const QList<QVariantMap> chosen =
-        RqstPickers::fPickQueryRows(this, QStringLiteral("SELECT * FROM dbo.Fun_Buy_ActiveTreaties()"), {},
-                                    QStringLiteral("ليست سفارشها"), columns, 700);
-    if (chosen.isEmpty()) return;
-    const QVariantMap &treaty = chosen.first();
-    vRNOrderBuy = treaty.value(QStringLiteral("recno")).toInt();
-    vBasisContract = true;
-    MyEdit_OrderBuyNo->setText(treaty.value(QStringLiteral("dtreatyno")).toString());
-    MyEdit_OrderBuyTitle->setText(treaty.value(QStringLiteral("subject")).toString());
-    // A contract that is not general is the supplier's: the header takes it, and the picker offers no other.
-    vTreatySupplier = treaty.value(QStringLiteral("isgeneral")).toInt() == 1
-                          ? QString()
-                          : treaty.value(QStringLiteral("codeformal")).toString();
-    if (!vTreatySupplier.isEmpty() && MyEdit_CodeFormal->isVisible()) {
-        MyEdit_CodeFormal->setText(vTreatySupplier);
-        pFindFormal();
-    }
-}
-
-void TForm_Buy_BuyDocuments::Acl_Ok_valueExecute()
-{
-    if (fEditing() || vTag != 1 || ADO_HeadDocument.isEmpty()) return;
-    if (fAccessDenied(QStringLiteral("تایید"), BuyDocumentsData::RightConfirm)) return;
-    const int recNo = vRecNo;
-    try {
-        BuyDocumentsData::fConfirm(recNo, fState());
-    } catch (const CellarDocumentRefused &refused) {
-        pMsgError(refused.text);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pShowAgain(recNo);
+    if (!browse) pPickContract();
 }
 
 void TForm_Buy_BuyDocuments::Acl_CancelConfirmExecute()
 {
-    if (fEditing() || vTag != 1 || ADO_HeadDocument.isEmpty()) return;
-    if (fAccessDenied(QStringLiteral("تایید"), BuyDocumentsData::RightConfirm)) return;
-    const int recNo = vRecNo;
-    try {
-        BuyDocumentsData::fCancelConfirm(recNo, fState());
-    } catch (const CellarDocumentRefused &refused) {
-        pMsgError(refused.text);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pShowAgain(recNo);
+    pRunStep(BuyDocumentsData::RightConfirm,
+             [](int recNo, int state) { BuyDocumentsData::fCancelConfirm(recNo, state); });
 }
 
 void TForm_Buy_BuyDocuments::AclFilterExecute()
@@ -1423,17 +891,7 @@ void pRegisterBuyServiceForms()
     Registry::pRegisterFormClass<TForm_Buy_BuyDocuments>("TForm_Buy_BuyDocuments");
     Registry::pRegisterFormClass<TForm_Buy_SelectDocuments>("TForm_Buy_SelectDocuments");
     // The kind chooser's and the menus' entry: the window prepared for the kind asked, once.
-    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageForm"), [](const QVariantList &a) {
-        auto *window = qobject_cast<TForm_Buy_BuyDocuments *>(a.value(0).value<QObject *>());
-        if (!window) return QVariant(false);
-        if (window->vManaged || window->pManageForm(a.value(1).toInt())) return QVariant(true);
-        // Not prepared: the window goes as soon as its opener has shown it.
-        QTimer::singleShot(0, window, [window] {
-            window->close();
-            window->deleteLater();
-        });
-        return QVariant(false);
-    });
+    pRegisterPrepareHook(QStringLiteral("TForm_Buy_BuyDocuments"), TForm_Buy_BuyDocuments::staticMetaObject);
     // The returns' templates are named as the warehouse's, whose module is asked for them by name.
     for (const char *module : {"TForm_Buy_Main", "TForm_Clr_Main"})
         Registry::pRegisterHook(QLatin1String(module) + QStringLiteral(".ConfigPrintTable"),

@@ -13,59 +13,42 @@
 // (BuyServiceDocumentsData) loads, saves, confirms and deletes; its server functions hold every rule for
 // every writer. Without the amounts right (1063) no rate, amount or total is shown.
 
-#include "data/DataSet.h"
-#include "documents/Unit_Clr_CellarDocumentsData.h"
-#include "forms/DocumentFormBase.h"
-#include "trade/Unit_Sal_TradeWidgets.h"
+#include "common/Unit_Buy_DocumentWindow.h"
 
-#include <QList>
-#include <QVariantMap>
-#include <functional>
+#include <QStringList>
 
-class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QMenu;
 class QRadioButton;
-class QTabWidget;
 class QToolBar;
-class QToolButton;
 class TForm_Main_Filter;
-class TMyDBGrid;
 class TMyEdit;
-class TSal_TradeRows;
-struct TradeProduct;
 
-class TForm_Buy_BuyDocuments : public TDocumentFormBase
+class TForm_Buy_BuyDocuments : public TBuy_DocumentWindow
 {
     Q_OBJECT
 
 public:
     explicit TForm_Buy_BuyDocuments(QWidget *parent = nullptr);
-    ~TForm_Buy_BuyDocuments() override;
 
     // Prepares the window for a service purchase kind: rights, the kind's settings, the base kinds, the
     // rows' layout, then the list. False (told) for another kind, or while the user's buffer holds the
     // rows of a document open elsewhere.
-    Q_INVOKABLE bool pManageForm(int vIndex);
+    Q_INVOKABLE bool pManageForm(int vIndex) override;
 
     // The list of the kind's documents in the session's fiscal year the user may read, under the filter.
-    void CADO_HeadDocument();
+    void CADO_HeadDocument() override;
 
     // The shown or entered document's long description; changed only while it is entered, and saved with it.
     QString fFullDes() const { return vFullDes; }
     void pSetFullDes(const QString &text) { vFullDes = text; }
 
-    // The base kind chosen (1000 none) and changing it (refused while the rows name a service).
-    int fBaseKind() const;
-    void pSetBase(int kind, bool stored = false);
     // The basis number column's picker: the open rows of the chosen base.
-    void pBaseRows();
+    void pBaseRows() override;
     // Rows a base gives (the first into the current row): how many were taken.
-    int pAddBaseRows(int base, const QList<QVariantMap> &chosen);
+    int pAddBaseRows(int base, const QList<QVariantMap> &chosen) override;
     // The services chosen in the goods-and-services picker.
-    QList<TradeProduct> fPickProducts();
+    QList<TradeProduct> fPickProducts() override;
 
     // Repeated services: false when the rows may be saved; with the user's Yes the repeated rows of a
     // service without a production formula first get reference numbers of their own.
@@ -74,11 +57,7 @@ public:
 
     // The purchase basis: order registration or contract, and its picker.
     void AclSelectOrderBuyExecute();
-    void pPickFormal();
-    void pPickAccount(int kind);
 
-    // The quantity confirmation (right 2107) of the document shown.
-    void Acl_Ok_valueExecute();
     // Its cancellation (right 2107) of a confirmed document shown.
     void Acl_CancelConfirmExecute();
     // The advanced filter of the list.
@@ -91,72 +70,21 @@ public:
     static void pRegisterPrints();
     void AclExportToExecute();
 
-    QString vIndexDocument;
     int vKind = 0;
-    bool vShowPrice = false;
-    bool vAutoNumber = true;
-    int vRecNo = 0;
-    int vRNFormal = 0;
-    int vRNGroupFormal = 0;
-    int vRNCostCenter = 0;
-    int vRNGroupCostFormal = 0;
-    int vRNProject = 0;
-    int vRNGroupProjectFormal = 0;
     // The purchase basis: an order (TypeBase false, RefSale) or a contract (true, RefDocument).
     int vRNOrderBuy = 0;
     bool vBasisContract = false;
-    // 1 while a stored document is shown.
-    int vTag = 0;
-    bool vManaged = false;
     // True: the printing menu designs instead of previewing.
     bool vDesign = false;
-    ClrKindSettings vSettings;
-    // The list's filter as the list function takes it (structured items, no SQL).
-    QString vFilterJson = QStringLiteral("[]");
 
-    DataSet ADO_HeadDocument;
-    QTabWidget *PageControl_Main;
-    QWidget *TabSheet_Detail;
-    QWidget *TabSheet_Head;
-    TMyDBGrid *MyDBGrid_ListDocument;
-    TSal_TradeRows *Rows;
-    TMyDBGrid *MyDBGrid_Exportation;
-
-    TMyEdit *MyEdit_DocumentNo;
-    TMyEdit *MyEdit_DocumentDate;
-    QLabel *StaticText_DocumentState;
     QLabel *StaticText_Issuant;
     QLabel *StaticText_Seconder;
     QLabel *StaticText_Pricer;
-    QLabel *Label_NameFormal;
-    TMyEdit *MyEdit_CodeFormal;
-    TMyEdit *MyEdit_NameFormal;
-    QLabel *Label_CostCenter;
-    TMyEdit *MyEdit_CodeCostCenter;
-    TMyEdit *MyEdit_NameCostCenter;
-    QLabel *Label_Project;
-    TMyEdit *MyEdit_CodeProject;
-    TMyEdit *MyEdit_NameProject;
-    TMyEdit *MyEdit_NoDetection;
-    TMyEdit *MyEdit_DateDetection;
-    QCheckBox *CheckBox_Selected;
     QGroupBox *GroupBox_Operation;
     QRadioButton *RadioButton_Settle;
     QRadioButton *RadioButton_Take;
-    TMyEdit *MyEdit_OrderBuyNo;
-    TMyEdit *MyEdit_OrderBuyTitle;
-    QGroupBox *RadioGroup_Base;
-    // The header's cells in their order, four columns wide.
-    TradeWidgets::THeaderFlow vHeader{4};
-    QButtonGroup *vBaseButtons;
-    QWidget *Panel_Price;
-    TMyEdit *MyEdit_SumPrice;
-    TMyEdit *MyEdit_SumDud;
-    TMyEdit *MyEdit_SumAdd;
-    TMyEdit *MyEdit_SumTot;
     TMyEdit *MyEdit_SumValue;
 
-    QAction *Acl_Ok_value;
     QAction *Acl_CancelConfirm;
     QAction *AclFilter;
     QAction *AclPrintPreview;
@@ -168,48 +96,34 @@ public:
     // The companion windows' actions, hidden until their windows come.
     QList<QAction *> vCompanions;
 
-    // The list's current document on the entry page (Tag 1), or the page cleared.
-    void AclSearchExecute() override;
-
 protected:
     QVariantMap fHeaderValues() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclNewExecute() override;
-    void AclEditExecute() override;
     void AclDeleteExecute() override;
-    void AclOkExecute() override;
-    void AclUndoExecute() override;
     void AclFirstExecute() override;
     void AclBackExecute() override;
     void AclNextExecute() override;
     void AclLastExecute() override;
-    void pSave() override;
     bool fErrorInsert() override;
     void closeEvent(QCloseEvent *event) override;
+    int fContract() const override;
+    void pSetContract(int treaty) override;
+    void pSetupDocument() override;
+    void pRowSettings() override;
+    void pSumPrice() override;
+    bool fLockBox() const override;
+    void pManageLockState() override;
+    void pPageChanged() override;
+    void pAdjustLine(QVariantMap &line) const override;
 
 private:
-    void pSetupDocument();
-    void pSetupPrice();
-    void pRowSettings();
-    void pManageLockState();
-    void pSumPrice();
-    void pShowAgain(int recNo);
-    void pFindFormal();
-    void pFindAccount(int kind);
     void pPrintMenu(bool design);
     void pNavigate(const std::function<void()> &move);
-    bool fLockBox() const;
-    // A row of the buffer as the save and the row check take it (the buffer's names).
-    QVariantMap fLineValues(int row) const;
-    int fState() const;
     // The documents a print covers: the list's marked rows, else its current one.
     QList<int> fPrintedDocuments() const;
 
-    int vBaseKind = 1000;
-    QString vFullDes;
-    // The supplier's code of the contract chosen when it is not general; empty otherwise.
-    QString vTreatySupplier;
     TForm_Main_Filter *Form_Filter = nullptr;
     QStringList vFilterFields;
 };

@@ -186,7 +186,7 @@ void TForm_Buy_CostCarryGeneric::AclShowOrderBuyExecute()
 
 void TForm_Buy_CostCarryGeneric::pReload()
 {
-    BuyServicePricingActions::pShowAgain(vOwner, vRefRecNo);
+    vOwner->pShowAgain(vRefRecNo);
     vState = vOwner->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
 }
 

@@ -82,9 +82,7 @@ bool BuyServicePricingActions::fErrorConcurrency(TForm_Buy_BuyDocuments *window)
 
 void BuyServicePricingActions::pShowAgain(TForm_Buy_BuyDocuments *window, int recNo)
 {
-    window->CADO_HeadDocument();
-    window->vTag = window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) ? 1 : 0;
-    window->AclSearchExecute();
+    window->pShowAgain(recNo);
 }
 
 void BuyServicePricingActions::AclPriceExecute(TForm_Buy_BuyDocuments *window)
@@ -99,7 +97,7 @@ void BuyServicePricingActions::AclPriceExecute(TForm_Buy_BuyDocuments *window)
         fShowFormModal(price);
     }
     // The document as pricing left it, and its voucher at once when the company posts automatically.
-    pShowAgain(window, recNo);
+    window->pShowAgain(recNo);
     fBuyVoucherAfterPricing(window);
 }
 
@@ -112,7 +110,7 @@ void BuyServicePricingActions::AclCostCarryExecute(TForm_Buy_BuyDocuments *windo
         TForm_Buy_CostCarryGeneric allocation(window);
         fShowFormModal(allocation);
     }
-    pShowAgain(window, recNo);
+    window->pShowAgain(recNo);
 }
 
 void pRegisterBuyServicePricingForms()

@@ -40,6 +40,7 @@
 #include "shell/Unit_Main.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
+#include "trade/Unit_Sal_TradeDocument.h"
 #include "trade/Unit_Sal_TradeFigures.h"
 #include "trade/Unit_Sal_TradeRows.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
@@ -171,14 +172,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     setLayoutDirection(Qt::RightToLeft);
     openWindow() = this;
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    TabSheet_Detail = new QWidget(PageControl);
-    TabSheet_Detail->setObjectName(QStringLiteral("TabSheet_Detail"));
-    TabSheet_Head = new QWidget(PageControl);
-    TabSheet_Head->setObjectName(QStringLiteral("TabSheet_Head"));
-    PageControl->addTab(TabSheet_Head, QStringLiteral("ليست اسناد"));
-    PageControl->addTab(TabSheet_Detail, QStringLiteral("صدور سند"));
+    const TradeDocument::Pages pages = TradeDocument::fPages(this, "PageControl", true);
+    PageControl = pages.control;
+    TabSheet_Detail = pages.detail;
+    TabSheet_Head = pages.list;
     QWidget *entry = TabSheet_Detail;
 
     MyEdit_LDocumentNo = fNameBox("MyEdit_LDocumentNo", entry);
@@ -1233,16 +1230,7 @@ void TForm_Sal_SaleDocuments::AclDeleteExecute()
         return;
     const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     const int status = ADO_HeadDocument.value(QStringLiteral("IndexStatus")).toInt();
-    try {
-        const QString refusal = SaleDocumentsData::fDeleteRefusal(recNo);
-        if (!refusal.isEmpty()) {
-            pMsgError(refusal);
-            return;
-        }
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
+    if (TradeDocument::fRefused([recNo] { return SaleDocumentsData::fDeleteRefusal(recNo); })) return;
     if (fMsgDelete() != mrYes) return;
     if (!fInTransaction([&] { SaleDocumentsData::pDelete(recNo, status); })) return;
     CADO_HeadDocument();
@@ -1379,19 +1367,7 @@ void TForm_Sal_SaleDocuments::pSave()
     header.insert(QStringLiteral("accept"),
                   QStringList{QStringLiteral("ZeroPrice"), QStringLiteral("ZeroCurPrice")} + vAccept);
     // The rows as typed, in the grid's order; the empty row Enter leaves at the end is none of them.
-    QList<QVariantMap> lines;
-    const DataSet &rows = Rows->ADO_Exportation;
-    const QStringList fields = rows.fieldNames();
-    for (int row = 0; row < rows.recordCount(); ++row) {
-        if (rows.valueAt(row, QStringLiteral("RNObject")).toInt() == 0 &&
-            rows.valueAt(row, QStringLiteral("NameObject")).toString().trimmed().isEmpty())
-            continue;
-        QVariantMap line;
-        for (const QString &field : fields)
-            line.insert(field, rows.valueAt(row, field));
-        line.insert(QStringLiteral("row"), int(lines.size()) + 1);
-        lines << line;
-    }
+    const QList<QVariantMap> lines = TradeDocument::fLines(Rows->ADO_Exportation, {false, false});
     try {
         const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines);
         vRecNo = saved.RecNo;

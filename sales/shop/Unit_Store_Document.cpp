@@ -24,6 +24,7 @@
 #include "text/Money.h"
 #include "text/Unit_Keyboard.h"
 #include "text/Unit_Numbers.h"
+#include "trade/Unit_Sal_TradeDocument.h"
 #include "trade/Unit_Sal_TradeRows.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
@@ -806,23 +807,7 @@ QVariantMap TForm_Store_Document::fHeaderValues()
 
 QList<QVariantMap> TForm_Store_Document::fLines() const
 {
-    QList<QVariantMap> lines;
-    const DataSet &rows = Rows->ADO_Exportation;
-    const QStringList fields = rows.fieldNames();
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        if (rows.valueAt(r, QStringLiteral("RNObject")).toInt() == 0 &&
-            rows.valueAt(r, QStringLiteral("NameObject")).toString().trimmed().isEmpty())
-            continue;
-        QVariantMap line;
-        for (const QString &field : fields) {
-            const QVariant value = rows.valueAt(r, field);
-            line.insert(field, value.typeId() == QMetaType::QString && value.toString().isEmpty() ? QVariant()
-                                                                                                  : value);
-        }
-        line.insert(QStringLiteral("Row"), int(lines.size()) + 1);
-        lines << line;
-    }
-    return lines;
+    return TradeDocument::fLines(Rows->ADO_Exportation, {false, true, QStringLiteral("Row")});
 }
 
 void TForm_Store_Document::pSave()

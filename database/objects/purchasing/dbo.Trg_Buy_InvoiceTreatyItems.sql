@@ -1,0 +1,65 @@
+-- A purchase invoice (kind 1169) under a contract buys only the contract's goods and services, for every
+-- writer (a contract that names none bounds nothing): a row is checked when its item is written, with its
+-- position, and an invoice put under another contract has its rows checked when the transaction ends, when
+-- the rows the same save removes are gone.
+CREATE OR REPLACE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_company integer := NEW.Company;
+    v_head boolean := TG_TABLE_NAME = 'tbl_clr_headdocument';
+    v_doc integer;
+    v_row integer;
+    v_treaty integer;
+    v_bad record;
+BEGIN
+    IF v_head THEN
+        v_doc := NEW.RecNo;
+    ELSE
+        v_doc := NEW.RefRecNo;
+        v_row := NEW.DRecNo;
+    END IF;
+    SELECT h.RefTreaty INTO v_treaty FROM Tbl_Clr_HeadDocument h
+     WHERE h.Company = v_company AND h.RecNo = v_doc AND h.IndexDocument = 1169;
+    IF v_treaty IS NULL OR NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
+                                         JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
+                                        WHERE t.Company = v_company AND t.RefTreaty = v_treaty) THEN
+        RETURN NULL;
+    END IF;
+    SELECT r.Row, coalesce(s.ServiceCode::text, c.CodeObject::text, coalesce(r.RNService, r.RNObject)::text) AS Code
+      INTO v_bad
+      FROM Tbl_Clr_DetailDocument r
+      LEFT JOIN Sal.Tbl_DefineService s ON r.KindOfService = 2 AND s.Company = r.Company AND s.RecNo = r.RNService
+      LEFT JOIN Tbl_Clr_DefineObject c ON r.KindOfService IS DISTINCT FROM 2 AND c.Company = r.Company AND c.RecNo = r.RNObject
+     WHERE r.Company = v_company
+       AND r.RefRecNo = v_doc AND (v_row IS NULL OR r.DRecNo = v_row)
+       AND coalesce(r.RNService, r.RNObject) IS NOT NULL
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
+                         JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
+                        WHERE t.Company = r.Company AND t.RefTreaty = v_treaty
+                          AND o.KindOfService = CASE WHEN r.KindOfService = 2 THEN 2 ELSE 1 END
+                          AND o.RefObject = CASE WHEN r.KindOfService = 2 THEN r.RNService ELSE r.RNObject END)
+     ORDER BY r.Row
+     LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = format('کالای "%s" در قرارداد سند نیست.', v_bad.Code),
+            DETAIL = coalesce(v_bad.Row, 0)::text, HINT = '0';
+    END IF;
+    RETURN NULL;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Trg_Buy_InvoiceTreatyItems() FROM PUBLIC;
+
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItems AFTER INSERT OR UPDATE OF RNObject, RNService, KindOfService
+    ON Tbl_Clr_DetailDocument FOR EACH ROW WHEN (NEW.DIndexDocument = 1169)
+    EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
+DROP TRIGGER IF EXISTS Trg_Buy_InvoiceTreatyRows ON Tbl_Clr_HeadDocument;
+CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceTreatyRows AFTER UPDATE OF RefTreaty ON Tbl_Clr_HeadDocument
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW
+    WHEN (NEW.IndexDocument = 1169 AND NEW.RefTreaty IS NOT NULL AND OLD.RefTreaty IS DISTINCT FROM NEW.RefTreaty)
+    EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
+
+COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceTreatyItems IS
+    'Keeps a purchase invoice under a contract to the contract''s goods and services. Trigger function of Trg_Buy_InvoiceTreatyItems and Trg_Buy_InvoiceTreatyRows.';
+COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyItems ON Tbl_Clr_DetailDocument IS
+    'A row of a purchase invoice under a contract is one of the contract''s goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';
+COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyRows ON Tbl_Clr_HeadDocument IS
+    'A purchase invoice put under a contract buys only its goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';
