@@ -43,6 +43,10 @@ const QString SaleFixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
     "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) SELECT 1, u, 1, 20, u, 1, 1, 1, 1, 1, 1, 1"
     " FROM unnest(ARRAY[3, 5, 6, 8]) u;"
+    // The process without a form is one the cashiers may view, so that its documents reach the sending.
+    "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
+    "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) SELECT 1, 50 + u, 3, 0, u, 1, 0, 0, 0, 0, 0, 0"
+    " FROM unnest(ARRAY[3, 5, 6, 8]) u;"
     "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
     " VALUES (2, 1, '2', 'کالا', 0);"
     "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
