@@ -472,6 +472,52 @@ private Q_SLOTS:
         }
         QCOMPARE(got.join(u' '), listed);
     }
+
+    // The lists show no document of a process the user may not view, its rows and amounts neither.
+    void listsHideProcesses_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("documents") << 1;
+        QTest::newRow("the item's sales") << 3;
+    }
+    void listsHideProcesses()
+    {
+        QFETCH(int, type);
+        const QList<int> ids{
+            document({QStringLiteral("1 2 1000")}, Box1, 1, Sale, QStringLiteral("1403/09/01")),
+            document({QStringLiteral("1 3 1000")}, Box1, 1, 3, QStringLiteral("1403/09/01"))};
+        StoreListFilter filter;
+        filter.From = QStringLiteral("1403/09/01");
+        filter.To = QStringLiteral("1403/09/01");
+        filter.Type = type;
+        filter.Item = 1;
+        const auto listed = [&](int user) {
+            asUser(user);
+            QStringList got;
+            for (const QVariantMap &row : StoreSendData::fList(filter))
+                got << QString::number(ids.indexOf(row.value(QStringLiteral("id")).toInt()) + 1) + u':' +
+                           QString::number(row.value(QStringLiteral("sumqty")).toDouble());
+            return got.join(u' ');
+        };
+        QCOMPARE(listed(Cashier), QStringLiteral("1:2 2:3"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND RecNo = 55")));
+        QCOMPARE(listed(Other), QStringLiteral("1:2"));
+        // Nor does a direct read of the shop's tables.
+        QString count;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT (SELECT count(*) FROM Sal.Tbl_Store_HeadDocument WHERE"
+                                        " RecNo_Process = 3) + (SELECT count(*) FROM"
+                                        " Sal.Tbl_Store_DetailDocument WHERE Id_Tbl_Store_HeadDocument = ?)"),
+                         {ids[1]}, &count),
+            QString());
+        QCOMPARE(count, QStringLiteral("0"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, "
+            "IsInsert,"
+            " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 55, 3, 0, 5, 1, 0, 0, 0, 0, 0, 0)")));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_StoreSendToSale)
