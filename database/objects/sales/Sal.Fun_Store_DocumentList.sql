@@ -44,7 +44,7 @@ BEGIN
            h.SalDocumentNo, h.AdvertNo, h.IndexCellar::integer, h.SaleCenterName::varchar, h.NameProject::varchar,
            h.SiteName::varchar, h.GroupName::varchar, h.SupplierName::varchar
       FROM Sal.View_Store_HeadDocuments h
-      LEFT JOIN Sal.Tbl_Store_DetailDocument r ON v_rows AND r.Company = h.Company AND r.Id_Tbl_Store_HeadDocument = h.Id
+      LEFT JOIN Sal.View_Store_Rows r ON v_rows AND r.Company = h.Company AND r.Id_Tbl_Store_HeadDocument = h.Id
                                               AND r.RecNo_Object = p_item
       LEFT JOIN Sal.View_ObjectsAndServicesNew o ON o.Company = r.Company AND o.RecNo = r.RecNo_Object
                                                 AND o.KindOfService = r.KindOfService

@@ -141,7 +141,7 @@ QString fRows(const QString &sql)
 QStringList fAmounts(const QString &sql)
 {
     static const QRegularExpression amount(
-        QStringLiteral("^(.*(price|tot|rate|amount)|sum.*|prepayment|amountbelong|rategift)$"));
+        QStringLiteral("^(.*(price|tot|rate|amount)|sum(?!qty).*|prepayment|amountbelong|rategift)$"));
     return ReadRows::fAmounts(sql, amount);
 }
 
@@ -308,6 +308,11 @@ const QStringList ViewsWithHiddenRows{QStringLiteral("sal.view_alldocument"),
                                       QStringLiteral("sal.view_store_headdocuments"),
                                       QStringLiteral("dbo.view_recieveandclearinghead"),
                                       QStringLiteral("dbo.view_recieveandclearingdetails"),
+                                      QStringLiteral("sal.view_store_head"),
+                                      QStringLiteral("sal.view_store_rows"),
+                                      QStringLiteral("sal.view_store_rowfactors"),
+                                      QStringLiteral("dbo.view_recieveandclearing"),
+                                      QStringLiteral("dbo.view_recieveandclearingdetail"),
                                       QStringLiteral("dbo.view_clr_alldocument"),
                                       QStringLiteral("dbo.view_exr_definecheque")};
 } // namespace
@@ -412,8 +417,11 @@ private Q_SLOTS:
     void viewAmounts_data()
     {
         QTest::addColumn<QString>("sql");
-        for (const char *view :
-             {"Sal.View_AllDocument", "Sal.View_DetailCommission", "Sal.View_SubCommission"})
+        for (const char *view : {"Sal.View_AllDocument", "Sal.View_DetailBelong", "Sal.View_DetailCommission",
+                                 "Sal.View_SubCommission", "Sal.View_Store_Head", "Sal.View_Store_Rows",
+                                 "Sal.View_Store_RowFactors", "dbo.View_RecieveAndClearing",
+                                 "dbo.View_RecieveAndClearingDetail", "Sal.View_Store_HeadDocuments",
+                                 "dbo.View_RecieveAndClearingHead", "dbo.View_RecieveAndClearingDetails"})
             QTest::newRow(view) << QStringLiteral("SELECT * FROM ") + QLatin1String(view);
     }
 
@@ -426,6 +434,23 @@ private Q_SLOTS:
         fAs(NoAmounts, 1, QStringLiteral("SELECT 1"));
         QCOMPARE(fAmounts(sql).join(u' '), QString());
         QVERIFY(!shown.isEmpty());
+    }
+
+    // Every amount column of the sale tables, the shop's and the commissions' among them, is refused to a
+    // user's direct select, whatever the user's rights.
+    void amountColumnsRefused()
+    {
+        const QStringList columns =
+            fColumn(QStringLiteral("SELECT format('SELECT %I FROM %s', ColumnName, TableName) FROM"
+                                   " Sal.Tbl_AmountColumns ORDER BY 1"));
+        QVERIFY(columns.size() > 30);
+        for (const char *table : {"sal.tbl_store_headdocument", "sal.tbl_store_detaildocument",
+                                  "tbl_recieveandclearingdetails", "sal.tbl_detailcommission"})
+            QVERIFY2(columns.join(u' ').contains(QLatin1String(table)), table);
+        QStringList read;
+        for (const QString &sql : columns)
+            if (fAs(Seer, 1, sql) != QLatin1String("refused")) read << sql;
+        QCOMPARE(read.join(u'\n'), QString());
     }
 
     void functions_data()
