@@ -600,6 +600,19 @@ private Q_SLOTS:
                                      QStringLiteral("1403/02/31"))
                               .toInt()),
                  QStringLiteral("1:90.00/9.00 2:200.00/20.00"));
+        // The details window's rows of agent 2's hit, which the installation summed, come from the rows'
+        // view: the clerk reads none of the hidden document's rows.
+        {
+            DataSet rows;
+            rows.setSql(TForm_Sal_SubCommission::fDetailSql(),
+                        {1, 1,
+                         fValue(QStringLiteral("SELECT DRecNo FROM Sal.Tbl_DetailCommission WHERE Company = 1"
+                                               " AND RefRecNo = ? AND RefSeller = 2"),
+                                {key.toInt()})
+                             .toInt()});
+            rows.open();
+            QCOMPARE(rows.recordCount(), 0);
+        }
         // The window's calculation runs as the clerk again.
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
@@ -645,10 +658,10 @@ private Q_SLOTS:
             QString());
         QCOMPARE(shown, QStringLiteral("0:0:0:0"));
         pRestoreInstallation();
-        QVERIFY(
-            fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefProcess = NULL WHERE Company = 1 AND RecNo IN (100, 200, 300);"
-                                       "DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1; DELETE FROM "
-                                       "Sal.Tbl_DefineProcess WHERE Company = 1")));
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefProcess = NULL WHERE Company "
+                                           "= 1 AND RecNo IN (100, 200, 300);"
+                                           "DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1; DELETE FROM "
+                                           "Sal.Tbl_DefineProcess WHERE Company = 1")));
     }
 
     // Another company's session neither reads nor calculates company 1's commissions.
