@@ -241,6 +241,10 @@ const QList<Call> Calls{
      "Exr.Fun_StockLowest(%c, 1::smallint, 12, 801, '1403/12/29', 0, NULL)"},
     {"account stock", "Exr.SP_Stock(%c, '1403/12/29', NULL, NULL)"},
     {"purchase document list", "dbo.SP_Buy_ListDocuments('{}')"},
+    {"purchase invoice list", "dbo.Fun_Buy_DocumentList(1169, '1403/01/01', '{}')"},
+    {"purchase invoice prints", "dbo.Fun_Buy_PrintDocuments(ARRAY[1], 1169, true)"},
+    {"purchase lines of a payment request", "Exr.Fun_PurchasePurposeSources(1, 1)"},
+    {"purchase declaration sheet", "Clr.Fun_BuyDeclarationSheetRows('[]', '1403/01/01')"},
     {"voucher pivot", "Acc.Fun_PivotVouchers('1403/01/01', '1403/12/29')"},
     {"warehouse review", "Clr.Fun_Severance('Object', NULL, '1403/01/01', '1403/12/29', 3, 'Cellar', 1)"},
 };
@@ -280,13 +284,6 @@ const QMap<QString, QString> NotCalled{
     // The access itself.
     {QStringLiteral("dbo.fun_acc_hiddenaccountsbank"), QStringLiteral("the hidden accounts themselves")},
     {QStringLiteral("dbo.fun_acc_accountbankreadable"), QStringLiteral("the access itself")},
-    // Under their own keys, tested where they are used.
-    {QStringLiteral("clr.fun_buydeclarationsheetrows"),
-     QStringLiteral("the rows of a workbook the user imports")},
-    {QStringLiteral("dbo.fun_buy_documentlist"), QStringLiteral("purchase lists, by tst_buyinvoicelist")},
-    {QStringLiteral("dbo.fun_buy_printdocuments"), QStringLiteral("purchase prints, by tst_buyinvoiceprint")},
-    {QStringLiteral("exr.fun_purchasepurposesources"),
-     QStringLiteral("purchase lines, tst_purchasepurposes")},
     // Warehouse reports and cards, called with warehouse fixtures by tst_warehouseaccess.
     {QStringLiteral("clr.fun_autodocumentrows"), QStringLiteral("tst_warehouseaccess")},
     {QStringLiteral("clr.fun_buycircuit"), QStringLiteral("tst_warehouseaccess")},
