@@ -2,7 +2,7 @@
 -- settlement only where the user may view its process (Sal.Fun_HiddenProcesses), as the sale documents'
 -- own policy Process_Read decides; a document naming no process stays under the rules it had. Rows,
 -- factors and settlements are read with their document, and a user who sees every process pays for neither.
--- (The older shop's sales keep their cashiers' own process lists, Sal.Tbl_Store_ProcessUser.)
+-- (The older shop's sales are held by patch 2394.)
 DROP POLICY IF EXISTS Process_Read ON Sal.Tbl_Store_HeadDocument;
 CREATE POLICY Process_Read ON Sal.Tbl_Store_HeadDocument AS RESTRICTIVE FOR SELECT TO tarvanel_user
     USING (coalesce(RecNo_Process <> ALL ((SELECT Sal.Fun_HiddenProcesses())::integer[]), true));

@@ -26,10 +26,12 @@ constexpr int Mirror = 3;    // company 2: Blind's rights, where nothing hidden 
 
 // The restriction helpers of the row policies: processes, warehouses (documents and prices), accounts.
 const QString Helpers =
-    QStringLiteral("fun_hiddenprocesses|fun_readablecellars|fun_pricedcellars|fun_acc_hiddenaccountsbank");
+    QStringLiteral("fun_hiddenprocesses|fun_hiddenstoresalprocesses|fun_readablecellars|fun_pricedcellars|"
+                   "fun_acc_hiddenaccountsbank");
 // Those whose definer readers this census calls; the warehouse's own (those that reach no table restricted
 // by process or account) are held to tst_warehouseaccess's list of calls, one pattern for both.
-const QString CensusHelpers = QStringLiteral("fun_hiddenprocesses|fun_acc_hiddenaccountsbank");
+const QString CensusHelpers =
+    QStringLiteral("fun_hiddenprocesses|fun_hiddenstoresalprocesses|fun_acc_hiddenaccountsbank");
 
 // The tables whose read policies ask a helper, and the views over them (over views over them too).
 QString fRestrictedSql(const QString &helpers)
@@ -71,7 +73,7 @@ QString fReadersSql()
                " ORDER BY 1");
 }
 
-// Company %1's sale documents and shop documents of processes %2 (1 visible, 2 hidden),
+// Company %1's sale documents, shop documents and older shop sales of processes %2 (1 visible, 2 hidden),
 // with their rows, factors, gifts, settlements and links. Keys of process p are p * 100 and up; the hidden
 // process sells seven times the visible one's quantities.
 const QString SaleFixture = QStringLiteral(
@@ -89,6 +91,7 @@ const QString SaleFixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering)"
     " VALUES (%1, 40, 1, '140', 'تخفیف', 1);"
     "INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive) VALUES (%1, %1, '01', 'صندوق', 1);"
+    "INSERT INTO Sal.Tbl_salType (Company, RecNo, NameSalType) VALUES (%1, 1, 'عادی');"
     "CREATE TEMP TABLE p ON COMMIT DROP AS SELECT p, p * 100 AS k, p * 6 - 5 AS m, 10 * %1 + p AS i"
     "  FROM unnest('%2'::integer[]) p;"
     "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
@@ -117,6 +120,10 @@ const QString SaleFixture = QStringLiteral(
     " SELECT i, %1, '1403/02/01', i, 10 * m FROM p;"
     "INSERT INTO Tbl_RecieveAndClearingDetails (Id_Head, Company, PayMethod_Index, PayDate, Amount)"
     " SELECT i, %1, 0, '1403/02/01', 1000 * m FROM p;"
+    "INSERT INTO Sal.Tbl_StoreSal (Company, FiscalYear, RecNo, no, MyDate, UserId, CustomCode, RNSalType,"
+    " Stat, RefProcess) SELECT %1, '1403/01/01', k, k, '1403/02/01', 1, '000007', 1, 1, p FROM p;"
+    "INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar, RNObject, RNScruple, Qty, Rate)"
+    " SELECT k, %1, 1, 500, 1, 101, m, 1000 FROM p;"
     "INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName, StartDate, EndDate, IsActive)"
     " VALUES (%1, 9, 'دوره', '1403/01/01', '1403/12/29', 1);"
     "INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear, RefCommission, IndexPeriod, StartDate,"
@@ -448,6 +455,25 @@ private Q_SLOTS:
         for (const QString &sql : columns)
             if (fAs(Seer, 1, sql) != QLatin1String("refused")) read << sql;
         QCOMPARE(read.join(u'\n'), QString());
+    }
+
+    // The older shop's sales of the hidden process are hidden too, but from a cashier of that process, whom
+    // the older shop lets pay and return under it.
+    void olderShopSales()
+    {
+        const QString sql =
+            QStringLiteral("SELECT (SELECT string_agg(RecNo::text, ' ' ORDER BY RecNo) FROM"
+                           " Sal.Tbl_StoreSal) || '/' || (SELECT string_agg(RefRecNo::text, ' '"
+                           " ORDER BY RefRecNo) FROM Sal.Tbl_StoreSal_List)");
+        QCOMPARE(fAs(Blind, 1, sql), QStringLiteral("100/100"));
+        QCOMPARE(fAs(Seer, 1, sql), QStringLiteral("100 200/100 200"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_Store_ProcessUser (Company, UserId, RefProcess,"
+                                    " IndexTypeProcess) VALUES (1, %1, 2, 1)")
+                         .arg(Blind)));
+        QCOMPARE(fAs(Blind, 1, sql), QStringLiteral("100 200/100 200"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_Store_ProcessUser WHERE Company = 1")));
     }
 
     void functions_data()
