@@ -133,7 +133,7 @@ int main(int argc, char **argv)
             {Company});
         open += fRun(
             "header of no document",
-            QStringLiteral("SELECT h.*, v.CustomerName FROM Sal.Tbl_Store_HeadDocument h LEFT JOIN "
+            QStringLiteral("SELECT h.*, v.CustomerName FROM Sal.View_Store_Head h LEFT JOIN "
                            "Sal.View_Store_HeadDocuments v ON v.Company = h.Company AND v.Id = h.Id WHERE "
                            "h.Company = ? AND h.Id = 0"),
             {Company});

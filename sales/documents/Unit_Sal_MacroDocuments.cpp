@@ -175,7 +175,7 @@ public:
                 " CASE WHEN d.KindOfService = 2 THEN s.ServiceCode ELSE o.CodeObject END,"
                 " CASE WHEN d.KindOfService = 1 AND d.RecNo_Scruple = o.RNSecScruple THEN 2 ELSE 1 END,"
                 " d.Qty::text, d.Rate::text, v.CodeFormal, d.Des"
-                " FROM Sal.Tbl_Store_HeadDocument h JOIN Sal.Tbl_Store_DetailDocument d ON d.Company = "
+                " FROM Sal.View_Store_Head h JOIN Sal.View_Store_Rows d ON d.Company = "
                 "h.Company"
                 " AND d.Id_Tbl_Store_HeadDocument = h.Id"
                 " JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RecNo_Customer"

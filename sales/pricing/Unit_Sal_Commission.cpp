@@ -139,7 +139,7 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
     ADO_Hits->setSql(
         QStringLiteral(
             "SELECT s.*, c.Amount AS Value, o.CodeObject AS ObjectCode, o.NameObject AS ObjectName,"
-            " u.NameScruple AS ScrupleName FROM Sal.Tbl_SubCommission s"
+            " u.NameScruple AS ScrupleName FROM Sal.View_SubCommission s"
             " LEFT JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
             " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = s.Company AND o.RecNo = s.RefObject"
             " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RefScruple"
@@ -190,7 +190,7 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
                                 {"Amount", QStringLiteral("مبلغ"), true}});
     QSqlQuery totals =
         fOpenQuery(QStringLiteral("SELECT sum(SaleAmount), sum(ReSaleAmount), sum(NetAmount), sum(Amount)"
-                                  " FROM Sal.Tbl_SubCommission WHERE Company = ? AND RefDRecNo = ?"),
+                                  " FROM Sal.View_SubCommission WHERE Company = ? AND RefDRecNo = ?"),
                    {Session.CompanyCode, detailRecNo});
     Label_Totals = new QLabel(this);
     if (totals.next() && !totals.value(0).isNull())
@@ -235,7 +235,7 @@ QString TForm_Sal_SubCommission::fDetailSql()
         " u.NameScruple, d.Qty, d.Rate, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS DocAmount,"
         " CASE ?::integer WHEN 1 THEN round(coalesce(d.Qty, 0) * coalesce(d.Rate, 0) * c.Amount / 100, 0)"
         " WHEN 2 THEN coalesce(d.PriQty, 0) * c.Amount END AS TotalAmount"
-        " FROM Sal.Tbl_SubCommission s"
+        " FROM Sal.View_SubCommission s"
         " JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
         " JOIN Sal.View_AllDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)"
         " LEFT JOIN Tbl_Clr_DefineObject o ON coalesce(d.KindOfService, 1) = 1 AND o.Company = d.Company"
@@ -295,7 +295,7 @@ void TForm_Sal_SubCommission::AclExportToExecute()
     // The period's title and the calculation's range, read with the agent row.
     QSqlQuery range = fOpenQuery(
         QStringLiteral(
-            "SELECT p.CourseName, t.StartDate, t.EndDate FROM Sal.Tbl_DetailCommission a"
+            "SELECT p.CourseName, t.StartDate, t.EndDate FROM Sal.View_DetailCommission a"
             " JOIN Sal.Tbl_HeadCommission t ON t.Company = a.Company AND t.RecNo = a.RefRecNo"
             " JOIN Sal.Tbl_DefineCommission p ON p.Company = t.Company AND p.RecNo = t.RefCommission"
             " WHERE a.Company = ? AND a.DRecNo = ?"),
@@ -408,7 +408,7 @@ TForm_Sal_CalCommission::TForm_Sal_CalCommission(TForm_Sal_CommissionList *list,
         MyEdit_EndDate->setText(list->ADO_Commission->value(QStringLiteral("EndDate")).toString());
         MyEdit_Des->setText(list->ADO_Commission->value(QStringLiteral("Des")).toString());
         QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RefSeller FROM Sal.Tbl_DetailCommission WHERE Company = ?"
+            fOpenQuery(QStringLiteral("SELECT RefSeller FROM Sal.View_DetailCommission WHERE Company = ?"
                                       " AND RefRecNo = ?"),
                        {Session.CompanyCode, vRecNo});
         while (q.next())
@@ -515,7 +515,7 @@ void TForm_Sal_CalCommission::pReadLists()
         QStringLiteral("SELECT w.RefSeller, v.SellerCode, v.SellerName, a.DRecNo, a.NetAmount, a.Amount"
                        " FROM Sal.Tbl_SellerCommission w"
                        " JOIN Sal.View_DefineSeller v ON v.Company = w.Company AND v.RecNo = w.RefSeller"
-                       " LEFT JOIN Sal.Tbl_DetailCommission a ON a.Company = w.Company AND a.RefRecNo = ?"
+                       " LEFT JOIN Sal.View_DetailCommission a ON a.Company = w.Company AND a.RefRecNo = ?"
                        " AND a.RefSeller = w.RefSeller"
                        " WHERE w.Company = ? AND w.RefRecNo = ? AND w.RefSeller = ANY (?::integer[])"
                        " ORDER BY v.SellerCode"),
@@ -584,7 +584,7 @@ void TForm_Sal_CalCommission::AclPrintExecute(int mode)
     DataSet rows;
     rows.setSql(
         QStringLiteral("SELECT v.SellerCode, v.SellerName, a.NetAmount, a.Amount, ?::text AS Title,"
-                       " ?::text AS StartDate, ?::text AS EndDate FROM Sal.Tbl_DetailCommission a"
+                       " ?::text AS StartDate, ?::text AS EndDate FROM Sal.View_DetailCommission a"
                        " JOIN Sal.View_DefineSeller v ON v.Company = a.Company AND v.RecNo = a.RefSeller"
                        " WHERE a.Company = ? AND a.RefRecNo = ? ORDER BY v.SellerCode"),
         {vTitle, MyEdit_StartDate->text(), MyEdit_EndDate->text(), Session.CompanyCode, vRecNo});
@@ -626,7 +626,7 @@ TForm_Sal_CommissionList::TForm_Sal_CommissionList(QWidget *parent) : TFormBase(
         QStringLiteral(
             "SELECT t.RecNo, t.Company, t.FiscalYear, t.RefCommission, t.IndexPeriod, t.StartDate, t.EndDate,"
             " t.Des, sum(a.NetAmount) AS NetAmount, sum(a.Amount) AS Amount FROM Sal.Tbl_HeadCommission t"
-            " LEFT JOIN Sal.Tbl_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
+            " LEFT JOIN Sal.View_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
             " WHERE t.Company = ? AND t.FiscalYear = ? AND t.RefCommission = ?"
             " GROUP BY t.RecNo, t.Company ORDER BY t.StartDate, t.RecNo"),
         {Session.CompanyCode, Session.FiscalYearStart});
@@ -744,7 +744,7 @@ const QString PeriodResultsSql = QStringLiteral(
     " sum(a.NetAmount) AS NetAmount, sum(a.Amount) AS Amount"
     " FROM Sal.Tbl_DefineCommission p"
     " JOIN Sal.Tbl_HeadCommission t ON t.Company = p.Company AND t.RefCommission = p.RecNo"
-    " JOIN Sal.Tbl_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
+    " JOIN Sal.View_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
     " WHERE p.Company = ? AND p.RecNo = ANY (?::integer[])"
     " GROUP BY p.RecNo, p.CourseName, p.StartDate, p.EndDate, p.IndexPeriod, p.IndexOperation, "
     "p.IndexCalculation,"

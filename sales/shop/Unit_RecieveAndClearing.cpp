@@ -348,7 +348,7 @@ bool TForm_RecieveAndClearing::fChooseDocument()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
     list.ColumnAdd(QStringLiteral("SumTot"), QStringLiteral("مبلغ سند"), QStringLiteral("120"),
                    QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-    list.FormInit(QStringLiteral("Sal.Tbl_Store_HeadDocument"), QStringLiteral("اسناد فروشگاهی"),
+    list.FormInit(QStringLiteral("Sal.View_Store_Head"), QStringLiteral("اسناد فروشگاهی"),
                   QStringLiteral(" And IndexStatus >= 1 And AdvertNo Is Null And RecNo_FiscalYear = ?"
                                  " And Id_StoreCashBox In (Select b.Id From Sal.Fun_Store_UserCashBoxes(?) b)"
                                  " Order By DocumentNo Desc"),

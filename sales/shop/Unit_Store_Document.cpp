@@ -52,7 +52,7 @@ namespace {
 const QString HeadSql = QStringLiteral(
     "SELECT h.*, v.CustomerCode, v.CustomerName, v.SellerCode, v.SellerName, v.Status, v.IndexTypeProcess,"
     " v.SaleCenterName, v.NameProject, v.SiteName, v.GroupName, v.SupplierName"
-    " FROM Sal.Tbl_Store_HeadDocument h LEFT JOIN Sal.View_Store_HeadDocuments v ON v.Company = h.Company"
+    " FROM Sal.View_Store_Head h LEFT JOIN Sal.View_Store_HeadDocuments v ON v.Company = h.Company"
     " AND v.Id = h.Id WHERE h.Company = ? AND h.Id = ?");
 // The session's row buffer (the document shown, loaded when it is shown, or the rows typed), without the
 // amounts the user may not see; the header's key only tells when to read it again.

@@ -199,7 +199,7 @@ QString fPrintSql()
 QVariantList fPrintValues(int id)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT round(SumAmount)::text, round(SumTot)::text FROM "
-                                            "Sal.Tbl_Store_HeadDocument WHERE Company = ? AND Id = ?"),
+                                            "Sal.View_Store_Head WHERE Company = ? AND Id = ?"),
                              {Session.CompanyCode, id});
     QString amount, total;
     if (q.next()) {

@@ -1,5 +1,6 @@
 -- The shop document lists: the company's shop documents dated p_from to p_to (ends included), oldest change
--- first, read as the caller (the row security of the shop tables holds).
+-- first, read as the caller: the row security of the shop tables holds, so a document of a process the
+-- user may not view (Sal.Fun_HiddenProcesses) is listed with none of its rows.
 -- p_type: 1 documents, 2 the customer's sales (one line a document); 3 the item's sales, 4 the item's sales to
 -- the customer (one line a row of the item, its quantity, amount, deductions, additions and net amount).
 -- p_scoped: the shop document window's lists: type 1 the documents of process p_process at the session user's
@@ -43,7 +44,7 @@ BEGIN
            h.SalDocumentNo, h.AdvertNo, h.IndexCellar::integer, h.SaleCenterName::varchar, h.NameProject::varchar,
            h.SiteName::varchar, h.GroupName::varchar, h.SupplierName::varchar
       FROM Sal.View_Store_HeadDocuments h
-      LEFT JOIN Sal.Tbl_Store_DetailDocument r ON v_rows AND r.Company = h.Company AND r.Id_Tbl_Store_HeadDocument = h.Id
+      LEFT JOIN Sal.View_Store_Rows r ON v_rows AND r.Company = h.Company AND r.Id_Tbl_Store_HeadDocument = h.Id
                                               AND r.RecNo_Object = p_item
       LEFT JOIN Sal.View_ObjectsAndServicesNew o ON o.Company = r.Company AND o.RecNo = r.RecNo_Object
                                                 AND o.KindOfService = r.KindOfService

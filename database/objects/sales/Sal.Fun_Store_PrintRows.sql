@@ -25,12 +25,12 @@ BEGIN
            coalesce(o.NameObject, s.ServiceName)::varchar, o.TechnicalSpecs::varchar, u.NameScruple::varchar,
            d.Qty, d.Rate, round(d.Qty * d.Rate, 0), coalesce(d.SumDeductions, 0), coalesce(d.SumAdditions, 0),
            round(d.Qty * d.Rate, 0) - coalesce(d.SumDeductions, 0) + coalesce(d.SumAdditions, 0),
-           (SELECT coalesce(sum(b.Amount), 0) FROM Sal.Tbl_Store_DetailBelong b
+           (SELECT coalesce(sum(b.Amount), 0) FROM Sal.View_Store_RowFactors b
               JOIN Sal.Tbl_DefineBelong g ON g.Company = b.Company AND g.RecNo = b.RecNoBelong
              WHERE b.Company = d.Company AND b.Id_Detail = d.Id AND g.IndexBelongType = 2 AND g.IndexValue = 2),
            d.Des::varchar
-      FROM Sal.Tbl_Store_HeadDocument h
-      JOIN Sal.Tbl_Store_DetailDocument d ON d.Company = h.Company AND d.Id_Tbl_Store_HeadDocument = h.Id
+      FROM Sal.View_Store_Head h
+      JOIN Sal.View_Store_Rows d ON d.Company = h.Company AND d.Id_Tbl_Store_HeadDocument = h.Id
       LEFT JOIN Sal.View_Store_HeadDocuments v ON v.Company = h.Company AND v.Id = h.Id
       LEFT JOIN Tbl_Clr_DefineObject o ON d.KindOfService = 1 AND o.Company = d.Company AND o.RecNo = d.RecNo_Object
       LEFT JOIN Sal.Tbl_DefineService s ON d.KindOfService = 2 AND s.Company = d.Company AND s.RecNo = d.RecNo_Object

@@ -12,6 +12,9 @@
 -- returns add, under the amount basis, the rows' amounts of the period's factors. Its commission: the rate
 -- in per cent of the net amount rounded to whole rials (a percentage basis needs the amount measure), the
 -- rate times the net primary quantity, or the rate itself (goods, fixed amount).
+-- Only rows the calculating user may view are summed, as the rows' view gives them: none of a process hidden
+-- from the user (Sal.Fun_HiddenProcesses); an amount basis, which sums prices, is refused without the
+-- amounts right (3341).
 CREATE OR REPLACE FUNCTION Sal.SP_CalCommission(p_company integer, p_recno integer, p_fiscal_year text,
                                                 p_commission integer, p_index_period integer, p_start text,
                                                 p_end text, p_des text, p_sellers integer[])
@@ -26,6 +29,7 @@ DECLARE
     v_factors integer[];
     v_key integer;
     v_count integer;
+    v_hidden integer[] := Sal.Fun_HiddenProcesses();
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, CASE WHEN v_recno = 0 THEN 3159 ELSE 3160 END);
@@ -42,6 +46,9 @@ BEGIN
     ELSIF v_period.IndexCalculation IS NULL OR v_period.IndexCalculation NOT BETWEEN 1 AND 4
           OR v_period.IndexOperation IS NULL OR v_period.IndexOperation NOT BETWEEN 1 AND 2 THEN
         RAISE EXCEPTION 'مبنای محاسبه دوره پورسانت مشخص نشده است.' USING ERRCODE = 'check_violation';
+    ELSIF v_period.IndexOperation = 2 AND NOT Sal.Fun_ShowsSaleAmounts() THEN
+        RAISE EXCEPTION 'شما مجوز مشاهده مبالغ اسناد فروش را ندارید؛ پورسانت بر مبنای مبلغ محاسبه نمی شود.'
+            USING ERRCODE = 'insufficient_privilege';
     END IF;
     SELECT StartFiscalYear, EndFiscalYear INTO v_year FROM dbo.Tbl_Main_DefineFiscalYear
      WHERE Company = p_company AND StartFiscalYear = p_fiscal_year;
@@ -140,7 +147,7 @@ BEGIN
           JOIN Forms f ON f.RecNo = h.RefForm
           JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
           LEFT JOIN Factors x ON x.RefDRecNo = d.DRecNo
-         WHERE h.Company = p_company
+         WHERE h.Company = p_company AND coalesce(h.RefProcess <> ALL (v_hidden), true)
            AND h.DocumentDate COLLATE "C" >= p_start COLLATE "C" AND h.DocumentDate COLLATE "C" <= p_end COLLATE "C"
            AND coalesce(d.DIndexStatus, 0) = ANY (v_statuses)
            AND coalesce(nullif(h.RefSeller, 0), d.DRefSeller) = ANY (v_sellers))

@@ -1,9 +1,10 @@
 -- One row per sale document row with its header's columns, its sale method and delivery site, and the texts
 -- of its receipt method and of the document's settlement. Users' roles may not read the amount columns of
 -- the tables (Sal.Tbl_AmountColumns), so the view reads them with its owner's rights and holds what the
--- tables' row security would: a user's role sees its session company's rows, and their prices, totals and
--- advance payments only with the amounts right (Sal.Fun_ReaderSeesAmounts); the installation role and the
--- functions it owns see them all.
+-- tables' row security would: a user's role sees its session company's rows of the processes it may view
+-- (Sal.Fun_HiddenProcesses, the policy Process_Read of the headers; a document of no process stays
+-- readable), and their prices, totals and advance payments only with the amounts right
+-- (Sal.Fun_ReaderSeesAmounts); the installation role and the functions it owns see them all.
 DROP VIEW IF EXISTS Sal.View_AllDocument;
 CREATE VIEW Sal.View_AllDocument AS
 SELECT h.RecNo, h.Company, h.FiscalYear, h.DocumentNo, h.FinalNo, h.IndexDocument, h.DocumentDate, h.DayNo,
@@ -31,12 +32,13 @@ SELECT h.RecNo, h.Company, h.FiscalYear, h.DocumentNo, h.FinalNo, h.IndexDocumen
            AS StatusReceipt
   -- Asked once a statement (OFFSET 0 keeps the planner from asking it row by row).
   FROM (SELECT Sal.Fun_ReaderSeesAmounts() AS Shown, Sal.Fun_ReaderIsOwner() AS Owner,
-               Main.Fun_SessionCompany() AS Company OFFSET 0) a
-  JOIN Sal.Tbl_HeadDocument h ON a.Owner OR h.Company = a.Company
+               Main.Fun_SessionCompany() AS Company, Sal.Fun_HiddenProcesses() AS Hidden OFFSET 0) a
+  JOIN Sal.Tbl_HeadDocument h
+    ON a.Owner OR (h.Company = a.Company AND coalesce(h.RefProcess <> ALL (a.Hidden), true))
   JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
   LEFT JOIN Sal.Tbl_DefineSaleMethod m ON m.Company = d.Company AND m.RecNo = d.DRefSaleMethod
   LEFT JOIN Sal.Tbl_DefineDeliverySite s ON s.Company = d.Company AND s.RecNo = d.DRefDeliverySite;
 GRANT SELECT ON Sal.View_AllDocument TO tarvanel_user;
 
 COMMENT ON VIEW Sal.View_AllDocument IS
-    'Sale document rows with their headers, sale method, delivery site and texts, the session company''s only for a user, amounts only with right 3341. Read by the sale window''s checks and statuses, commissions, price reports and the warehouse''s sale links.';
+    'Sale document rows with their headers, sale method, delivery site and texts, the session company''s of the processes the user may view only, amounts only with right 3341. Read by the sale window''s checks and statuses, commissions, price reports and the warehouse''s sale links.';

@@ -27,7 +27,7 @@ SELECT h.*, q.SumQty,
        (SELECT max(a.NameFormal) FROM Tbl_RecieveAndClearingDetails l
           JOIN dbo.View_Acc_ListFormal a ON a.Company = l.Company AND a.RecNo = l.RecNoAccountBank
          WHERE l.Company = st.Company AND l.Id_Head = st.Id) AS NameAccount
-  FROM Sal.Tbl_Store_HeadDocument h
+  FROM Sal.View_Store_Head h
   JOIN (SELECT d.Company, d.Id_Tbl_Store_HeadDocument, sum(d.Qty) AS SumQty FROM Sal.Tbl_Store_DetailDocument d
          GROUP BY d.Company, d.Id_Tbl_Store_HeadDocument) q ON q.Company = h.Company AND q.Id_Tbl_Store_HeadDocument = h.Id
   LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RecNo_Customer
@@ -50,7 +50,7 @@ SELECT h.*, q.SumQty,
   LEFT JOIN Tbl_Acc_DefineCompany sk ON sk.Company = h.Company AND sk.RecNo = h.RNCompany_Supplier
   LEFT JOIN Sal.Tbl_StoreCashBox b ON b.Company = h.Company AND b.Id = h.Id_StoreCashBox
   LEFT JOIN Sal.Tbl_HeadDocument sd ON sd.Company = h.Company AND sd.RecNo = h.AdvertNo
-  LEFT JOIN Tbl_RecieveAndClearing st ON st.Company = h.Company AND st.Id_StoreHead = h.Id;
+  LEFT JOIN dbo.View_RecieveAndClearing st ON st.Company = h.Company AND st.Id_StoreHead = h.Id;
 GRANT SELECT ON Sal.View_Store_HeadDocuments TO tarvanel_user;
 
 COMMENT ON VIEW Sal.View_Store_HeadDocuments IS

@@ -8,7 +8,7 @@ SELECT l.Id, l.Id_Head, l.Company, l.Row, l.PayMethod_Index,
        (CASE l.Status_Index WHEN 1 THEN 'تسویه' ELSE 'لغو تسویه' END)::varchar(20) AS Status_Title,
        l.AdvertExrDRecNo, l.ExrDocumentNo, l.ExrIndexDocument, l.ExrRecNo, l.Des,
        (l.ExrDocumentNo <> 0 OR l.AdvertExrDRecNo IS NOT NULL) AS Exported
-  FROM Tbl_RecieveAndClearingDetails l
+  FROM dbo.View_RecieveAndClearingDetail l
   LEFT JOIN Sal.Tbl_Store_POS p ON p.Company = l.Company AND p.Id = l.POS_Id
   LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = l.Company AND b.RecNo = l.RecNoBank
   LEFT JOIN (SELECT f.Company, f.RecNo, f.NameFormal AS NameAccount FROM dbo.View_Acc_ListFormal f) a

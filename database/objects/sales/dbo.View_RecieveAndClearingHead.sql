@@ -7,12 +7,12 @@ SELECT s.Id, s.Company, s.DocumentDate, s.Id_StoreHead, s.PayKindIndex, s.Reciep
                            ELSE 'تسویه بیشتر' END)::varchar(30) AS Status,
        d.IndexStatus, d.DocumentNo, d.RecNo_Customer, d.Id_RecieptMethod,
        coalesce(p.Paid, 0)::numeric(19,4) AS Demands,
-       (d.SumTot + s.ProfitAmount)::numeric(19,4) AS PayAmount,
-       (d.SumTot + s.ProfitAmount - coalesce(p.Paid, 0))::numeric(19,4) AS RemindAmount,
+       (s.DocumentTot + s.ProfitAmount)::numeric(19,4) AS PayAmount,
+       (s.DocumentTot + s.ProfitAmount - coalesce(p.Paid, 0))::numeric(19,4) AS RemindAmount,
        f.NameFormal
-  FROM Tbl_RecieveAndClearing s
+  FROM dbo.View_RecieveAndClearing s
   JOIN Sal.Tbl_Store_HeadDocument d ON d.Company = s.Company AND d.Id = s.Id_StoreHead
-  LEFT JOIN (SELECT l.Company, l.Id_Head, sum(l.Amount) AS Paid FROM Tbl_RecieveAndClearingDetails l
+  LEFT JOIN (SELECT l.Company, l.Id_Head, sum(l.Amount) AS Paid FROM dbo.View_RecieveAndClearingDetail l
               GROUP BY l.Company, l.Id_Head) p ON p.Company = s.Company AND p.Id_Head = s.Id
   LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = d.Company AND c.RecNo = d.RecNo_Customer
   LEFT JOIN dbo.View_Acc_ListFormal f ON f.Company = c.Company AND f.RecNo = c.RefFormal;

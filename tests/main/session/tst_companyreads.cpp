@@ -147,6 +147,18 @@ private Q_SLOTS:
     // listed as shared. A table no plain row could be made for must still be limited by its row security.
     void crossCompanyReads()
     {
+        // A commission calculation, whose figures its views read with their owner's rights: no plain row
+        // passes its period's rules.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName, StartDate, EndDate, IsActive)"
+            " VALUES (1, 9, 'دوره', '1403/01/01', '1403/12/29', 1);"
+            "INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear, RefCommission, IndexPeriod, "
+            "StartDate,"
+            " EndDate) VALUES (1, 9, '1403/01/01', 9, 1, '1403/01/01', '1403/01/31');"
+            "INSERT INTO Sal.Tbl_DetailCommission (Company, DRecNo, RefRecNo, RefSeller, NetAmount, Amount)"
+            " VALUES (1, 9, 9, 30, 100, 5);"
+            "INSERT INTO Sal.Tbl_SubCommission (Company, RecNo, RefDRecNo, RefCondition, NetAmount, Amount)"
+            " VALUES (1, 9, 9, 1, 100, 5)")));
         QVERIFY(fRun(FillSql));
         QSqlQuery tables(QSqlDatabase::database(TestDatabase::Installation, false));
         QVERIFY(tables.exec(CompanyTablesSql));

@@ -22,8 +22,10 @@ using namespace UserRoles;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Clerk = 3;  // a sales clerk of company 1 with the calculation rights
-constexpr int Viewer = 5; // a clerk of company 1 without them
+constexpr int Clerk = 3;     // a sales clerk of company 1 with the calculation rights and the amounts right
+constexpr int Viewer = 5;    // a clerk of company 1 without them
+constexpr int NoAmounts = 6; // the calculation rights without the amounts right
+constexpr int Nobody = 8;    // a user of company 1 without any right
 
 // Company 1, fiscal year 1403: forms 11 (invoice) and 12 (return); agents 1 and 2; factors 1 (addition) and
 // 2 (deduction). Agent 1 sells 10 of item 1 at 10 and 5 of item 2 at 10 on 1403/02/01 (150), takes 6 of item
@@ -139,8 +141,10 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
         QVERIFY(fRunAsSteps(Fixture));
-        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3158, 3159, 3160, 3161});
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3158, 3159, 3160, 3161, 3341});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3158});
+        pAddUser(NoAmounts, QStringLiteral("بی مبلغ"), Password, {3158, 3159, 3160, 3161});
+        pAddUser(Nobody, QStringLiteral("بی حق"), Password);
     }
 
     void cleanupTestCase()
@@ -563,6 +567,101 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadCommission WHERE RefCommission = 500")),
             QStringLiteral("0"));
         ScriptedResponder::stop();
+    }
+
+    // The calculating user sums only the rows it may view: agent 2's sale is of a process hidden from the
+    // clerk, who calculates it as nothing, in the window as on the server; an amount basis needs the amounts
+    // right, a quantity basis does not.
+    void onlyWhatTheUserMayView()
+    {
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+                " VALUES (1, 1, '001', 'دیدنی', 1), (1, 2, '002', 'پنهان', 1);"
+                "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, "
+                "IsInsert,"
+                " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 11, %1, 1, 0, 0, 0, 0, 0, 0),"
+                " (1, 2, 1, 11, %2, 1, 0, 0, 0, 0, 0, 0);"
+                "UPDATE Sal.Tbl_HeadDocument SET RefProcess = CASE RecNo WHEN 300 THEN 2 ELSE 1 END WHERE "
+                "Company = 1 AND RecNo IN (100, 200, 300)")
+                .arg(Clerk)
+                .arg(NoAmounts)));
+        QVERIFY(fRun(fPeriod(600, 2, 2, 1, 1, 0, false, QStringLiteral("(1, 0, 1000, 10, NULL, NULL)")) +
+                     fPeriod(601, 2, 1, 2, 1, 0, false, QStringLiteral("(1, 0, 1000, 2, NULL, NULL)"))));
+        const QString run = QStringLiteral("SELECT Sal.SP_CalCommission(1, 0, '1403/01/01', ?, 1, "
+                                           "'1403/02/01', '1403/02/31', '', ARRAY[1, 2])");
+        QString key;
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(run, {600}, &key), QString());
+        QCOMPARE(fFigures(key.toInt()), QStringLiteral("1:90.00/9.00 2:0.00/0.00"));
+        QCOMPARE(fHits(key.toInt()), QStringLiteral("1:150.00-60.00=90.00>9.00{1001,1002,2001}"));
+        // The installation's own run sees every process.
+        QCOMPARE(fFigures(fCalculate(key.toInt(), 600, 1, QStringLiteral("1403/02/01"),
+                                     QStringLiteral("1403/02/31"))
+                              .toInt()),
+                 QStringLiteral("1:90.00/9.00 2:200.00/20.00"));
+        // The details window's rows of agent 2's hit, which the installation summed, come from the rows'
+        // view: the clerk reads none of the hidden document's rows.
+        {
+            DataSet rows;
+            rows.setSql(TForm_Sal_SubCommission::fDetailSql(),
+                        {1, 1,
+                         fValue(QStringLiteral("SELECT DRecNo FROM Sal.Tbl_DetailCommission WHERE Company = 1"
+                                               " AND RefRecNo = ? AND RefSeller = 2"),
+                                {key.toInt()})
+                             .toInt()});
+            rows.open();
+            QCOMPARE(rows.recordCount(), 0);
+        }
+        // The window's calculation runs as the clerk again.
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        {
+            TForm_Sal_CommissionList list;
+            QVERIFY(list.ADO_CommissionList->locate({QStringLiteral("RecNo")}, {600}));
+            QVERIFY(list.ADO_Commission->locate({QStringLiteral("RecNo")}, {key.toInt()}));
+            TForm_Sal_CalCommission calculation(&list, 0);
+            QVERIFY(calculation.AclCalculationExecute());
+            QCOMPARE(fFigures(key.toInt()), QStringLiteral("1:90.00/9.00 2:0.00/0.00"));
+        }
+        ScriptedResponder::stop();
+        // Without the amounts right: an amount basis is refused, a quantity basis sums the quantities the
+        // user may view; the figures read as empty through the views and are refused from the tables.
+        QCOMPARE(fConnectAs(1, NoAmounts, Password), QString());
+        QCOMPARE(fUserMessage(run, {600}),
+                 QStringLiteral("شما مجوز مشاهده مبالغ اسناد فروش را ندارید؛ پورسانت بر مبنای مبلغ محاسبه "
+                                "نمی شود."));
+        QCOMPARE(fUserMessage(run, {601}, &key), QString());
+        QCOMPARE(fFigures(key.toInt()), QStringLiteral("1:9.00/18.00 2:0.00/0.00"));
+        QString shown;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) || ':' || count(NetAmount) || ':' || count(Amount)"
+                                        " FROM Sal.View_DetailCommission WHERE RefRecNo = ?"),
+                         {key.toInt()}, &shown),
+            QString());
+        QCOMPARE(shown, QStringLiteral("2:0:0"));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT NetAmount FROM Sal.Tbl_DetailCommission"))
+                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Amount FROM Sal.Tbl_SubCommission"))
+                    .contains(QStringLiteral("permission denied")));
+        // Without the calculations' right no agent or hit is read at all.
+        QCOMPARE(fConnectAs(1, Nobody, Password), QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT (SELECT count(*) FROM Sal.View_DetailCommission) || ':' ||"
+                                        " (SELECT count(*) FROM Sal.View_SubCommission) || ':' ||"
+                                        " (SELECT count(*) FROM Sal.Tbl_DetailCommission) || ':' ||"
+                                        " (SELECT count(RefSeller) FROM Sal.Tbl_SubCommission s"
+                                        " JOIN Sal.Tbl_DetailCommission a USING (Company))"),
+                         {}, &shown),
+            QString());
+        QCOMPARE(shown, QStringLiteral("0:0:0:0"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefProcess = NULL WHERE Company "
+                                           "= 1 AND RecNo IN (100, 200, 300);"
+                                           "DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1; DELETE FROM "
+                                           "Sal.Tbl_DefineProcess WHERE Company = 1")));
     }
 
     // Another company's session neither reads nor calculates company 1's commissions.

@@ -142,6 +142,16 @@ inline QString fSaveOutcome(const QVariantMap &header, const QStringList &accept
 }
 
 // A test program's own database with the fixture and the users, the session in company 1 and year 1403.
+// The cashiers may view the sale and return processes, whose documents (shop documents among them) are
+// hidden from a user without that right; users 8 and 9 are the window data test's own cashiers.
+inline const QString ProcessViewers =
+    QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, "
+                   "IsInsert, IsEdit,"
+                   " IsDelete, ShowDoc, IsOK, IsNotOK)"
+                   " SELECT c, 900 + row_number() OVER (), p, 0, u, 1, 0, 0, 0, 0, 0, 0"
+                   "   FROM (VALUES (1, 3), (1, 5), (1, 8), (1, 9), (2, 7)) v(c, u), unnest(ARRAY[1, 2]) p"
+                   "  WHERE c = 1 OR p = 1;");
+
 inline void pCreateDatabase()
 {
     TestDatabase::pCreate();
@@ -153,6 +163,7 @@ inline void pCreateDatabase()
     UserRoles::pAddUser(NoRight, QStringLiteral("بی مجوز"), Password);
     UserRoles::pAddUser(Stranger, QStringLiteral("غریبه"), Password, ShopRights, 2);
     QVERIFY(UserRoles::fRun(BoxUsers));
+    QVERIFY(UserRoles::fRun(ProcessViewers));
 }
 
 inline void pDropDatabase()

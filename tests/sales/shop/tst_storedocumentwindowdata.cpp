@@ -1,11 +1,13 @@
 #include "StoreTestData.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "shop/Unit_Store_DocumentWindowData.h"
 #include "shop/Unit_Store_DocumentsData.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace UserRoles;
@@ -322,6 +324,46 @@ private Q_SLOTS:
         const QString printed = fUserMessage(
             QStringLiteral("SELECT count(*) FROM Sal.Fun_Store_PrintRows(?)"), {saved.Id}, &lines);
         QCOMPARE(printed.isEmpty() ? lines : printed, print);
+    }
+
+    // A stored document's amounts reach a cashier without the amounts right nowhere: not in the print's rows
+    // and words, not in the shop's views, not from the tables themselves; the cashier who has the right reads
+    // them.
+    void storedAmountsHidden()
+    {
+        asUser(Cashier);
+        twoRows();
+        StoreSavedDocument saved;
+        QCOMPARE(fSaveOutcome(fHeader(), {}, &saved), QStringLiteral("saved"));
+        const auto read = [&]() -> QString {
+            DataSet rows;
+            rows.setSql(StoreDocumentData::fPrintSql(), StoreDocumentData::fPrintValues(saved.Id));
+            rows.open();
+            QStringList got;
+            for (int i = 0; i < rows.recordCount(); ++i)
+                got << rows.valueAt(i, QStringLiteral("Rate")).toString() + u'/' +
+                           rows.valueAt(i, QStringLiteral("SumTot")).toString() + u'/' +
+                           rows.valueAt(i, QStringLiteral("AmountToWords")).toString().left(3);
+            QString head;
+            fUserMessage(
+                QStringLiteral("SELECT concat_ws('/', SumTot, TotalAmount) FROM Sal.View_Store_HeadDocuments"
+                               " WHERE Id = ?"),
+                {saved.Id}, &head);
+            return got.join(u' ') + u'|' + head;
+        };
+        // The amounts as figures and words: the cashier's hold the document's, the other's none (an empty
+        // amount reads as 0).
+        static const QRegularExpression figure(QStringLiteral("[1-9]"));
+        const QString shown = read();
+        QVERIFY2(shown.contains(figure) && !shown.endsWith(u'|'), qPrintable(shown));
+        asUser(NoAmounts);
+        const QString masked = read();
+        QVERIFY2(!masked.contains(figure) && masked.endsWith(u'|'), qPrintable(masked));
+        QCOMPARE(masked.section(u'|', 0, 0).count(u'/'), shown.section(u'|', 0, 0).count(u'/'));
+        for (const char *sql : {"SELECT SumTot FROM Sal.Tbl_Store_HeadDocument",
+                                "SELECT Rate FROM Sal.Tbl_Store_DetailDocument",
+                                "SELECT AmountBelong FROM Sal.Tbl_Store_DetailBelong"})
+            QVERIFY2(fUserMessage(QLatin1String(sql)).contains(QStringLiteral("permission denied")), sql);
     }
 
     // The custom items of a header take only what their kind offers, for every writer of the save.

@@ -43,6 +43,10 @@ const QString SaleFixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
     "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) SELECT 1, u, 1, 20, u, 1, 1, 1, 1, 1, 1, 1"
     " FROM unnest(ARRAY[3, 5, 6, 8]) u;"
+    // The process without a form is one the cashiers may view, so that its documents reach the sending.
+    "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
+    "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) SELECT 1, 50 + u, 3, 0, u, 1, 0, 0, 0, 0, 0, 0"
+    " FROM unnest(ARRAY[3, 5, 6, 8]) u;"
     "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
     " VALUES (2, 1, '2', 'کالا', 0);"
     "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
@@ -463,6 +467,52 @@ private Q_SLOTS:
                               : n);
         }
         QCOMPARE(got.join(u' '), listed);
+    }
+
+    // The lists show no document of a process the user may not view, its rows and amounts neither.
+    void listsHideProcesses_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("documents") << 1;
+        QTest::newRow("the item's sales") << 3;
+    }
+    void listsHideProcesses()
+    {
+        QFETCH(int, type);
+        const QList<int> ids{
+            document({QStringLiteral("1 2 1000")}, Box1, 1, Sale, QStringLiteral("1403/09/01")),
+            document({QStringLiteral("1 3 1000")}, Box1, 1, 3, QStringLiteral("1403/09/01"))};
+        StoreListFilter filter;
+        filter.From = QStringLiteral("1403/09/01");
+        filter.To = QStringLiteral("1403/09/01");
+        filter.Type = type;
+        filter.Item = 1;
+        const auto listed = [&](int user) {
+            asUser(user);
+            QStringList got;
+            for (const QVariantMap &row : StoreSendData::fList(filter))
+                got << QString::number(ids.indexOf(row.value(QStringLiteral("id")).toInt()) + 1) + u':' +
+                           QString::number(row.value(QStringLiteral("sumqty")).toDouble());
+            return got.join(u' ');
+        };
+        QCOMPARE(listed(Cashier), QStringLiteral("1:2 2:3"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND RecNo = 55")));
+        QCOMPARE(listed(Other), QStringLiteral("1:2"));
+        // Nor does a direct read of the shop's tables.
+        QString count;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT (SELECT count(*) FROM Sal.Tbl_Store_HeadDocument WHERE"
+                                        " RecNo_Process = 3) + (SELECT count(*) FROM"
+                                        " Sal.Tbl_Store_DetailDocument WHERE Id_Tbl_Store_HeadDocument = ?)"),
+                         {ids[1]}, &count),
+            QString());
+        QCOMPARE(count, QStringLiteral("0"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, "
+            "IsInsert,"
+            " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 55, 3, 0, 5, 1, 0, 0, 0, 0, 0, 0)")));
     }
 };
 

@@ -321,12 +321,19 @@ private Q_SLOTS:
                  QStringLiteral("فاکتور برگشتی مانده ای ندارد."));
         ShopSettlementData::pSaveLine({{QStringLiteral("Id"), l2}, {QStringLiteral("Id_StoreHead"), larger}});
         QCOMPARE(lines(s2), QStringLiteral("4:100:1"));
+        // What is left of each return is an amount: read with the amounts right only.
+        const QString reminds =
+            QStringLiteral("SELECT string_agg(Id || ':' || coalesce(Remind::numeric(19,0)::text, '-'), ' '"
+                           " ORDER BY Id) FROM Sal.View_Store_ReturnDocuments");
         QString remind;
-        QCOMPARE(fUserMessage(
-                     QStringLiteral("SELECT string_agg(Id || ':' || Remind::numeric(19,0), ' ' ORDER BY Id)"
-                                    " FROM Sal.View_Store_ReturnDocuments"),
-                     {}, &remind),
-                 QString());
+        QCOMPARE(fUserMessage(reminds, {}, &remind), QString());
+        QCOMPARE(remind, QStringLiteral("%1:- %2:- %3:-").arg(credit).arg(otherCustomers).arg(larger));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3341)").arg(Cashier)));
+        QCOMPARE(fUserMessage(reminds, {}, &remind), QString());
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = %1 AND StateIndex = 3341")
+                .arg(Cashier)));
         QCOMPARE(remind, QStringLiteral("%1:0 %2:300 %3:400").arg(credit).arg(otherCustomers).arg(larger));
         // The same limits for the installation role's direct statements; the spent invoice keeps its rows.
         pRestoreInstallation();

@@ -1,5 +1,7 @@
+#include "ReadRows.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "WarehouseAccessFixture.h"
 #include "data/Session.h"
 
 #include <QRegularExpression>
@@ -10,6 +12,7 @@
 #include <QTest>
 
 using namespace UserRoles;
+using WarehouseAccessFixture::Fixture;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
@@ -22,119 +25,12 @@ constexpr int NoPrice = 5; // documents of A and B, no price view nor pricing
 constexpr int Mirror = 3;  // company 2: the keeper's rights
 constexpr int Other = 501;
 
-// What each company holds for its warehouses (%2): A's keys are 1000 and up, B's 2000 and up; B moves three
-// times A's quantities at seven times A's rate.
-const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES (%1, %1, "
-    "'1403/01/01', '1403/12/29'); "
-    "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice) "
-    " VALUES (1, %1, '1001', 'پیچ', 101, 1), (2, %1, '1002', 'مهره', 101, 1); "
-    "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, CodeGroup, NameGroup) VALUES (1, %1, '01', "
-    "'گروه'); "
-    "INSERT INTO Tbl_Clr_GroupObject (Company, RecNo, RNObject, RNGroup) VALUES (%1, 1, 1, 1), (%1, 2, 2, "
-    "1); "
-    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) "
-    " VALUES (500, %1, '101', 'انبار الف', '001'), (501, %1, '102', 'انبار ب', '002'); "
-    "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset) VALUES "
-    "(1, %1, '1', 'کالا', 0, 0); "
-    "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, %1, 500, 1), (2, %1, "
-    "501, 1); "
-    "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical) "
-    " VALUES (11, %1, 0, 500, '1', 'قفسه الف'), (12, %1, 0, 501, '2', 'قفسه ب'); "
-    "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, Kind, IsActive) VALUES (%1, %1, 1, 1, "
-    "1); "
-    "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (1, %1, 'روش'); "
-    "INSERT INTO Tbl_Clr_PeriodInventory (Company, FiscalYear, RecNo, NamePeriod, DatePeriod, RNMethod) "
-    " VALUES (%1, '1403/01/01', 1, 'دوره', '1403/06/31', 1); "
-    // A confirmed goods request of no warehouse, which purchase requests take stock on hand off.
-    "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
-    "IndexDocument, "
-    "IndexState, RqstDate) VALUES (%1, 900, 900, '1403/01/01', '1403/05/01', 1, 1163, 2, '1403/05/01'); "
-    "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
-    "PriValue, "
-    "ForValue, DIndexDocument, DIndexState, DDocumentDate, DFiscalYear) VALUES (%1, 900, 900, 1, 1, 101, "
-    "100, 100, 0, "
-    "1163, 2, '1403/05/01', '1403/01/01'); "
-    "CREATE TEMP TABLE w ON COMMIT DROP AS "
-    " SELECT w, CASE w WHEN 500 THEN 1000 ELSE 2000 END AS k, CASE w WHEN 500 THEN 1 ELSE 3 END AS m, "
-    "        CASE w WHEN 500 THEN 10 ELSE 70 END AS p, CASE w WHEN 500 THEN 11 ELSE 12 END AS f "
-    "   FROM unnest('%2'::integer[]) w; "
-    // An opening, a receipt, an issue, all priced; an unconfirmed receipt.
-    "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
-    "IndexDocument, RNCellar, IndexState) "
-    " SELECT %1, k + n, k + n, '1403/01/01', dt, 1, kind, w, st FROM w, "
-    "  (VALUES (1, '1403/01/01', 1001, 3), (2, '1403/02/01', 1002, 3), (3, '1403/03/01', 1101, 3), (4, "
-    "'1403/04/01', 1002, 1)) v(n, dt, kind, st); "
-    "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
-    "PriValue, ForValue, "
-    "  DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, DFiscalYear, SerialObject, "
-    "RNDFormal) "
-    " SELECT %1, k + 10 * n + o, k + n, o, o, 101, q * m, q * m, 0, h.IndexDocument, w, f, h.IndexState, "
-    "h.DocumentDate, "
-    "        '1403/01/01', CASE WHEN o = 1 THEN CASE w WHEN 500 THEN 'رنگ:قرمز' ELSE 'رنگ:آبی' END END, NULL "
-    "   FROM w JOIN Tbl_Clr_HeadDocument h ON h.Company = %1 AND h.RecNo BETWEEN k + 1 AND k + 4, "
-    "  (VALUES (1, 1, 2), (2, 1, 10), (2, 2, 6), (3, 1, 4), (4, 1, 3)) v(n, o, q) "
-    "  WHERE h.RecNo = k + n; "
-    "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument, "
-    "IndexKind, Date, "
-    "  DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice) "
-    " SELECT %1, d.DRecNo, d.DRecNo, d.RNObject, d.DRNCellar, d.DIndexDocument, 2, d.DDocumentDate, "
-    "d.DDocumentDate, 1, "
-    "        d.PriValue, 0, d.PriValue * p, 1 "
-    "   FROM w JOIN Tbl_Clr_DetailDocument d ON d.Company = %1 AND d.DRNCellar = w AND d.DIndexState = 3; "
-    "INSERT INTO Tbl_Clr_SubCardex (RecNo, Company, RefCardex, RefGroup, PriQty, ForQty, Tot, Ratio) "
-    " SELECT k + 31, %1, k + 31, k + 21, 4 * m, 0, 4 * m * p, -1 FROM w; "
-    "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot) SELECT k + 21, %1, k + 21, "
-    "2, 10 * m * p FROM w; "
-    "INSERT INTO Tbl_Clr_CostCarry (RecNo, Company, RefRecNo, Tot, IndexCost) SELECT k + 2, %1, k + 2, 5 * "
-    "m, 1 FROM w; "
-    "INSERT INTO Tbl_Clr_CostDiscount (RecNo, Company, RefRecNo, Tot, IndexCost) SELECT k + 2, %1, k + 2, 2 "
-    "* m, 1 FROM w; "
-    "INSERT INTO Tbl_Clr_SerialObject (Company, TagSystem, RNSerialBarcode, RNObject, RefDRecNoClr, "
-    "SerialFix, SerialCounter) "
-    " SELECT %1, 1, %1, 1, k + 21, 'SN', k FROM w; "
-    "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RNObject, RefDRecNo) SELECT k + "
-    "21, %1, 1, 1, k + 21 FROM w; "
-    "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue) "
-    " SELECT %1, k + 21, 1, 'قرمز' FROM w; "
-    "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, RNPhysical) SELECT k, "
-    "%1, 1, w, 1, f FROM w; "
-    "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, PriValue1) SELECT %1, k, k, "
-    "1, 9 * m FROM w; "
-    "INSERT INTO Tbl_Clr_CountSerialObject (Company, RefRecNo, RNObject, CountLevel, SerialNumber) SELECT "
-    "%1, k, 1, 1, 'SN' FROM w; "
-    "INSERT INTO Clr.Tbl_HeadAutoDocument (RecNo, Company, RefCellar, DocumentDate) SELECT k, %1, w, "
-    "'1403/02/01' FROM w; "
-    "INSERT INTO Clr.Tbl_DetailAutoDocument (RecNo, Company, RefRecNo, Row, RNObject, Qty) SELECT k, %1, k, "
-    "1, 1, 7 * m FROM w; "
-    "INSERT INTO Tbl_Clr_HeadInternalTransit (HeadInternalTransitID, Company, FiscalYear, DocumentNo, "
-    "DocumentDate) OVERRIDING SYSTEM VALUE "
-    " SELECT 10000 * %1 + k, %1, '1403/01/01', k, '1403/02/01' FROM w; "
-    "INSERT INTO Tbl_Clr_DetailInternalTransit (HeadInternalTransitID, Company, Row, DefineObjectID, "
-    "PriValue, DefineCellarID) "
-    " SELECT 10000 * %1 + k, %1, 1, 1, 8 * m, w FROM w; ");
-
 // The rows of a statement run on the main connection, as text; the company and the keys that a run or a
-// session numbers afresh are left out, so that the two companies' answers compare. A refusal comes back as
-// "refused", any other error as its text.
+// session numbers afresh are left out, so that the two companies' answers compare.
 QString fRows(const QString &sql)
 {
-    QSqlQuery q(QSqlDatabase::database(Connection::Main));
-    if (!q.exec(sql)) {
-        if (q.lastError().nativeErrorCode() == QLatin1String("42501")) return QStringLiteral("refused");
-        return QStringLiteral("error: ") + q.lastError().databaseText();
-    }
-    QStringList rows;
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QString name = q.record().fieldName(i).toLower();
-            if (name == QLatin1String("company") || name == QLatin1String("autonumber")) continue;
-            cells << q.value(i).toString();
-        }
-        rows << cells.join(u'|');
-    }
-    return rows.join(u'\n');
+    static const QRegularExpression skipped(QStringLiteral("^(company|autonumber)$"));
+    return ReadRows::fRows(sql, skipped);
 }
 
 // The amounts in an answer that are not zero, as "column=value".
@@ -142,17 +38,7 @@ QStringList fAmounts(const QString &sql)
 {
     static const QRegularExpression amount(QStringLiteral(
         "^(.*(price|tot|rate|_r)|.*amount|total.*|tax|toll|discount|costother|costcarry|sum.*)$"));
-    static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
-    QSqlQuery q(QSqlDatabase::database(Connection::Main));
-    if (!q.exec(sql)) return {};
-    QStringList found;
-    while (q.next())
-        for (int i = 0; i < q.record().count(); ++i) {
-            const QString name = q.record().fieldName(i).toLower();
-            if (amount.match(name).hasMatch() && nonZero.match(q.value(i).toString()).hasMatch())
-                found << name + u'=' + q.value(i).toString();
-        }
-    return found;
+    return ReadRows::fAmounts(sql, amount);
 }
 
 void pAs(int user, int company = 1)
@@ -271,7 +157,8 @@ const QMap<QString, QString> FunctionsNotCalled{
     // Requests, orders and automatic documents: their kinds' rights, warehouses by the insert right.
     {QStringLiteral("clr.fun_autodocumentrows"), QStringLiteral("automatic documents")},
     {QStringLiteral("clr.fun_debrisdocument"), QStringLiteral("a base's open rows, insert right")},
-    {QStringLiteral("sal.fun_debrissaledocumentsincellar"), QStringLiteral("a sale base's open rows, insert right")},
+    {QStringLiteral("sal.fun_debrissaledocumentsincellar"),
+     QStringLiteral("a sale base's open rows, insert right")},
     {QStringLiteral("sal.fun_basisrows"),
      QStringLiteral("a sale basis's open rows, warehouses by the view right, no price (tst_salebasis)")},
     {QStringLiteral("clr.fun_requestobjectreport"), QStringLiteral("requests")},
