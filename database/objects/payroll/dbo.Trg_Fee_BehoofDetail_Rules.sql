@@ -9,7 +9,6 @@ DECLARE
     v_props boolean;
     v_formula boolean;
     v_kind integer;
-    v_name text;
     v_message text;
     v_right integer;
 BEGIN
@@ -20,37 +19,7 @@ BEGIN
         RETURN NEW;
     END IF;
     IF TG_OP = 'DELETE' THEN
-        SELECT m.FarsiBehoof INTO v_name FROM Tbl_Fee_BehoofMaster m
-         WHERE m.Company = OLD.Company AND m.BehoofCode = OLD.BehoofCode;
-        -- The item itself goes: its settings go with it only when it is not in use (its own rule).
-        IF v_name IS NULL THEN
-            RETURN OLD;
-        END IF;
-        SELECT v_name || ' در فرمول ' || m.FarsiBehoof || ' استفاده شده است ' INTO v_message
-          FROM Tbl_Fee_BehoofDetail d
-          JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
-         WHERE d.Company = OLD.Company AND d.BehoofCode <> OLD.BehoofCode
-           AND (dbo.Fun_Fee_FormulaUses(d.FormulList, '@P' || OLD.BehoofCode)
-                OR dbo.Fun_Fee_FormulaUses(d.FormulCeil, '@P' || OLD.BehoofCode))
-         ORDER BY d.BehoofCode LIMIT 1;
-        IF v_message IS NULL AND (
-               EXISTS (SELECT 1 FROM Tbl_Fee_FiatItems v
-                        WHERE v.Company = OLD.Company AND v.ItemName = ANY (dbo.Fun_Fee_BehoofColumns(OLD.BehoofCode))
-                          AND (v.Amount <> 0 OR v.TextValue ~ '[1-9]'))
-            OR EXISTS (SELECT 1 FROM Tbl_Fee_TempFiatItems v
-                        WHERE v.Company = OLD.Company AND v.ItemName = ANY (dbo.Fun_Fee_BehoofColumns(OLD.BehoofCode))
-                          AND (v.Amount <> 0 OR v.TextValue ~ '[1-9]'))) THEN
-            v_message := v_name || ' در حکم کارگزینی استفاده شده است ';
-        END IF;
-        IF v_message IS NULL AND EXISTS (
-               SELECT 1 FROM Tbl_Fee_MonthFeeItems v
-                 JOIN Tbl_Fee_MonthFee f ON f.Company = v.Company AND f.PersonelCode = v.PersonelCode
-                                        AND f.Year = v.Year AND f.Month = v.Month AND f.OrderCode = v.OrderCode
-                WHERE v.Company = OLD.Company AND v.ItemName = ANY (dbo.Fun_Fee_BehoofColumns(OLD.BehoofCode))
-                  AND f.EmployeeCode = OLD.EmployeeCode AND f.CodeInsurance = OLD.CodeInsurance
-                  AND (v.Amount <> 0 OR v.TextValue ~ '[1-9]')) THEN
-            v_message := v_name || ' در فیش حقوقی استفاده شده است ';
-        END IF;
+        v_message := dbo.Fun_Fee_DetachRefusal(OLD.Company, OLD.BehoofCode, OLD.EmployeeCode, OLD.CodeInsurance);
         IF v_message IS NOT NULL THEN
             RAISE EXCEPTION '%', v_message USING ERRCODE = 'restrict_violation';
         END IF;
