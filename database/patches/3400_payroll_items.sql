@@ -21,9 +21,6 @@ ALTER TABLE Tbl_Fee_BehoofMaster
     ADD CONSTRAINT Tbl_Fee_BehoofMaster_Code CHECK (BehoofCode BETWEEN 1 AND 255),
     ADD CONSTRAINT Tbl_Fee_BehoofMaster_Kinds CHECK (AgentTypeIndex BETWEEN 0 AND 2 AND BehoofTypeIndex BETWEEN 0 AND 3
                                                      AND INTypeIndex BETWEEN 0 AND 13 AND ListType IN (0, 1));
-CREATE UNIQUE INDEX IF NOT EXISTS UX_Fee_BehoofMaster_Farsi ON Tbl_Fee_BehoofMaster (Company, FarsiBehoof);
-CREATE UNIQUE INDEX IF NOT EXISTS UX_Fee_BehoofMaster_English ON Tbl_Fee_BehoofMaster (Company, EnglishBehoof)
-    WHERE EnglishBehoof <> '';
 
 -- Employment types.
 ALTER TABLE Tbl_Fee_DefineEmployeeType

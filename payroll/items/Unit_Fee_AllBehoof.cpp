@@ -50,7 +50,9 @@ TForm_Fee_AllBehoof::TForm_Fee_AllBehoof(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(MyDBGrid1);
     ADO_Behoof->setCachedUpdates(true);
-    connect(ADO_Behoof, &DataSet::currentChanged, this, [this] { pWriteLeftRow(); });
+    connect(ADO_Behoof, &DataSet::currentChanged, this, [this] {
+        if (!vReading) pWriteLeftRow();
+    });
     resize(1200, 560);
 }
 
@@ -70,6 +72,7 @@ void TForm_Fee_AllBehoof::Execute(int CodeInsurance, int EmployeeCode, int Compa
             .arg(fBehoofCaptionColumns()),
         {Company, EmployeeCode, CodeInsurance});
     vRow = -1;
+    ADO_Behoof->close();
     ADO_Behoof->open();
     pWriteLeftRow();
 }
@@ -100,8 +103,10 @@ bool TForm_Fee_AllBehoof::pWriteLeftRow()
             written = false;
             pMsgServerRefusal(e);
             const int current = ADO_Behoof->recNo();
-            const QSignalBlocker block(ADO_Behoof);
+            vReading = true;
+            ADO_Behoof->close();
             ADO_Behoof->open();
+            vReading = false;
             if (current > 0) ADO_Behoof->setRecNo(std::min(current, ADO_Behoof->recordCount()));
         }
     }

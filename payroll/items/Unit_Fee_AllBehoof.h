@@ -26,5 +26,6 @@ public:
 
 private:
     int vRow = -1;
+    bool vReading = false;
     QVariantList vValues;
 };

@@ -41,7 +41,7 @@ const QString SettingsSql = QStringLiteral(
     " m.BehoofTypeIndex, %1, dbo.Fun_Fee_DeleteEnter(d.FormulDesList) AS EFormulDesList,"
     " 'آخرین تغییرات عامل: ' || coalesce(u.UserName, d.ChangeUser, '') || '  ' ||"
     " coalesce(dbo.Fun_Main_MiladiToShamsi(d.ChangeDate::date), '') || '  ' || "
-    "coalesce(to_char(d.ChangeDate, 'HH24:MI'), '')"
+    "coalesce(to_char(d.ChangeDate, 'HH24') || chr(58) || to_char(d.ChangeDate, 'MI'), '')"
     " || '  ' || CASE d.ChangeIndex WHEN 0 THEN 'ایجاد' WHEN 1 THEN 'خصوصیات عامل' WHEN 2 THEN 'فرمول های "
     "محاسباتی'"
     " WHEN 3 THEN 'اولویت محاسبه عوامل' WHEN 4 THEN 'سایر موارد' ELSE '*' END AS ChangeDetail"
@@ -283,6 +283,7 @@ void TForm_Fee_BehoofInsurance::pLoad()
     // The settings in force today, as the payroll's calculation takes them.
     ADO_BehoofDetail->setSql(SettingsSql.arg(fBehoofCaptionColumns()),
                              {Session.CompanyCode, fEmployeeCode(), fInsuranceCode(), Session.TodaySolar});
+    ADO_BehoofDetail->close();
     ADO_BehoofDetail->open();
     AclProperties->setEnabled(!ADO_BehoofDetail->isEmpty());
     Panel3->setText(QStringLiteral("عوامل مربوط به استخدامی نوع ") + DBLookup_Employee->currentText() +

@@ -62,8 +62,7 @@ public:
     bool fBehoofIsUsed(int behoofCode);
     void pPrintList(int printType);
     void AclPrintingExecute() override;
-
-protected:
+    // Reads the settings list of the chosen pair again.
     void AclSearchExecute() override;
 
 private:

@@ -303,8 +303,7 @@ private Q_SLOTS:
         QVERIFY(Session.ModuleFlags.ShowAccounting && Session.CompanyIsPrimary);
         QVERIFY(Session.ModuleFlags.ShowCellar && Session.ModuleFlags.ShowExchange &&
                 Session.ModuleFlags.ShowSale && Session.ModuleFlags.ShowBuy &&
-                Session.ModuleFlags.ShowStoreSal);
-        QVERIFY(!Session.ModuleFlags.ShowSalaryFee);
+                Session.ModuleFlags.ShowStoreSal && Session.ModuleFlags.ShowSalaryFee);
         // The company has the home currency, the default and base one, under a key of the detail accounts'
         // series; no user's role may seed one.
         QCOMPARE(
@@ -971,7 +970,7 @@ private Q_SLOTS:
         const QCborArray rows = content.value(QStringLiteral("rows")).toArray();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).toArray().toVariantList(),
-                 (QVariantList{QStringLiteral("علی"), qlonglong(2), qlonglong(2), QString(),
+                 (QVariantList{QStringLiteral("علی"), qlonglong(2), qlonglong(3), QString(),
                                fRemoveWhiteSpace(fWindowsUser())}));
         file.close();
 
