@@ -137,45 +137,47 @@ TForm_Fee_BehoofInsurance::TForm_Fee_BehoofInsurance(QWidget *parent) : TFormBas
                                        this, ADO_BehoofDetail->value(QStringLiteral("BehoofCode")).toInt(),
                                        ADO_BehoofDetail->asString(QStringLiteral("FarsiBehoof")), pair);
                                }));
-    AclFiatPriority = fBarAction(bar, fAddAction("AclFiatPriority", QStringLiteral("اولويت نمايش در احکام"),
-                                                 [this] { pOrderWindow(0); }));
+    // The order, overview and print actions on a second row, so that the window stays within the screen.
+    auto *bar2 = new QToolBar(this);
+    AclFiatPriority = fBarAction(bar2, fAddAction("AclFiatPriority", QStringLiteral("اولويت نمايش در احکام"),
+                                                  [this] { pOrderWindow(0); }));
     AclFormInPriority =
-        fBarAction(bar, fAddAction("AclFormInPriority", QStringLiteral("نمايش در اطلاعات ماهانه"),
-                                   [this] { pOrderWindow(2); }));
+        fBarAction(bar2, fAddAction("AclFormInPriority", QStringLiteral("نمايش در اطلاعات ماهانه"),
+                                    [this] { pOrderWindow(2); }));
     AclFishPriority =
-        fBarAction(bar, fAddAction("AclFishPriority", QStringLiteral("اولويت نمايش در فيش حقوقي"),
-                                   [this] { pOrderWindow(3); }));
+        fBarAction(bar2, fAddAction("AclFishPriority", QStringLiteral("اولويت نمايش در فيش حقوقي"),
+                                    [this] { pOrderWindow(3); }));
     AclCalculatePriority =
-        fBarAction(bar, fAddAction("AclCalculatePriority", QStringLiteral("اولويت محاسبه عوامل"),
-                                   [this] { pOrderWindow(4); }));
+        fBarAction(bar2, fAddAction("AclCalculatePriority", QStringLiteral("اولويت محاسبه عوامل"),
+                                    [this] { pOrderWindow(4); }));
     AclAllbehoof =
-        fBarAction(bar, fAddAction(
-                            "AclAllbehoof", QStringLiteral("تنظیمات عوامل"),
-                            [this] {
-                                if (ErrorEmpty()) return;
-                                TForm_Fee_AllBehoof all(this);
-                                all.Execute(fInsuranceCode(), fEmployeeCode(), Session.CompanyCode,
-                                            DBLookup_Insurance->currentText() + QStringLiteral("---") +
-                                                DBLookup_Employee->currentText());
-                                fShowFormModal(all);
-                            },
-                            QKeySequence(Qt::CTRL | Qt::Key_A)));
+        fBarAction(bar2, fAddAction(
+                             "AclAllbehoof", QStringLiteral("تنظیمات عوامل"),
+                             [this] {
+                                 if (ErrorEmpty()) return;
+                                 TForm_Fee_AllBehoof all(this);
+                                 all.Execute(fInsuranceCode(), fEmployeeCode(), Session.CompanyCode,
+                                             DBLookup_Insurance->currentText() + QStringLiteral("---") +
+                                                 DBLookup_Employee->currentText());
+                                 fShowFormModal(all);
+                             },
+                             QKeySequence(Qt::CTRL | Qt::Key_A)));
     btnDefineBehoofMaster =
-        fBarAction(bar, fAddAction("btnDefineBehoofMaster", QStringLiteral("تعريف عوامل حقوقي"), [this] {
+        fBarAction(bar2, fAddAction("btnDefineBehoofMaster", QStringLiteral("تعريف عوامل حقوقي"), [this] {
                        if (fAccessDenied(QStringLiteral("دسترسی"), 650)) return;
                        TForm_Fee_DefineBehoof::ShowForm(0);
                        ADO_DefineBehoof->open();
                        pLoad();
                    }));
-    bar->addSeparator();
-    bar->addAction(AclPrinting);
+    bar2->addSeparator();
+    bar2->addAction(AclPrinting);
     AclPrintPreview =
-        fBarAction(bar, fAddAction("AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrintList(1); }));
+        fBarAction(bar2, fAddAction("AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrintList(1); }));
     AclPrintSetup =
-        fBarAction(bar, fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrintList(2); }));
+        fBarAction(bar2, fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrintList(2); }));
     btnExcel =
-        fBarAction(bar, fAddAction("btnExcel", QStringLiteral("ارسال به اکسل"), [this] { pPrintList(3); }));
-    bar->addAction(AclExit);
+        fBarAction(bar2, fAddAction("btnExcel", QStringLiteral("ارسال به اکسل"), [this] { pPrintList(3); }));
+    bar2->addAction(AclExit);
 
     auto *choice = new QHBoxLayout;
     choice->addWidget(new QLabel(QStringLiteral("نوع بیمه :"), this));
@@ -195,6 +197,7 @@ TForm_Fee_BehoofInsurance::TForm_Fee_BehoofInsurance(QWidget *parent) : TFormBas
     splitter->addWidget(lower);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bar);
+    layout->addWidget(bar2);
     layout->addLayout(choice);
     layout->addWidget(splitter, 1);
     layout->addLayout(changes);

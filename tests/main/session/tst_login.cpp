@@ -118,8 +118,8 @@ void addCompany(int id, const QString &name, const QStringList &modules)
         values += QStringLiteral(",1");
     }
     // The shipped modules are on by default; the test names every module it wants.
-    for (const char *shipped :
-         {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy", "ShowStoreSal"})
+    for (const char *shipped : {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy",
+                                "ShowStoreSal", "ShowSalaryFee"})
         if (!modules.contains(QLatin1String(shipped))) {
             columns += u',' + QLatin1String(shipped);
             values += QStringLiteral(",0");
@@ -970,7 +970,7 @@ private Q_SLOTS:
         const QCborArray rows = content.value(QStringLiteral("rows")).toArray();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).toArray().toVariantList(),
-                 (QVariantList{QStringLiteral("علی"), qlonglong(2), qlonglong(3), QString(),
+                 (QVariantList{QStringLiteral("علی"), qlonglong(2), qlonglong(2), QString(),
                                fRemoveWhiteSpace(fWindowsUser())}));
         file.close();
 
