@@ -148,6 +148,39 @@ private Q_SLOTS:
                      "SELECT sum(Amount) FROM Tbl_Fee_MonthFeeItems WHERE Company = 2 AND OrderCode = 0")),
                  QStringLiteral("2700050.5"));
     }
+
+    // An item being added (its transaction still open) holds up no other company's payroll work: the
+    // other company's payslip amounts are written and read meanwhile.
+    void payrollWorkGoesOn()
+    {
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QSqlDatabase officer = QSqlDatabase::database(Connection::Main);
+        QVERIFY(officer.transaction());
+        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, "
+                                             "FarsiBehoof, AgentTypeIndex, BehoofTypeIndex,"
+                                             " INTypeIndex) VALUES (1, 9, 'پاداش', 0, 1, 6)")),
+                 QString());
+        const QString payroll = TestDatabase::Installation;
+        for (const char *sql :
+             {"SELECT set_config('lock_timeout', '20s', false)",
+              "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+              "BehoofTypeIndex,"
+              " INTypeIndex) VALUES (2, 9, 'پاداش', 0, 1, 6)",
+              "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+              "Amount)"
+              " VALUES (2, '202', 1403, 1, 0, 'P9', 40)",
+              "UPDATE Tbl_Fee_MonthFeeItems SET Amount = Amount - 1 WHERE Company = 2 AND ItemName = 'P5'",
+              "SELECT set_config('lock_timeout', '0', false)"}) {
+            const QString done = fOn(payroll, QString::fromUtf8(sql));
+            QCOMPARE(done, QString());
+        }
+        QCOMPARE(fPayslip(2, QStringLiteral("202")),
+                 QStringLiteral("{\"P5\": 0, \"P8\": 0, \"P9\": 40, \"HP7\": 0, \"SP7\": 0}"));
+        QVERIFY(officer.rollback());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 1")),
+                 QStringLiteral("1"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_FeeItemStorage)

@@ -261,6 +261,38 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The settings of one pair, every dated row, go to a pair that has none; a pair with items takes none,
+    // and the same source pastes into a further pair without copying again.
+    void copyAndPaste()
+    {
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) "
+                           "VALUES (1, 1, 'قراردادی'),"
+                           " (1, 2, 'رسمی'), (1, 3, 'ساعتی');"
+                           "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, "
+                           "AgentTypeIndex, BehoofTypeIndex, INTypeIndex)"
+                           " VALUES (1, 5, 'حقوق پایه', 0, 0, 6);"
+                           "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, "
+                           "CodeInsurance, FromDate, Taxable)"
+                           " VALUES (1, 5, 1, 1, '1370/01/01', 1), (1, 5, 1, 1, '1403/01/01', 0)")));
+        TForm_Fee_BehoofInsurance form;
+        form.btn_Copy_Paste->trigger();
+        for (int type : {1, 2}) {
+            form.DBLookup_Employee->setCurrentIndex(type);
+            form.btn_Copy_Paste->trigger();
+        }
+        QCOMPARE(fShownMessages(), QStringList());
+        form.btn_Copy_Paste->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("برای این نوع بیمه و استخدام عوامل اختصاص داده شده است")});
+        QCOMPARE(
+            rows(QStringLiteral(
+                "SELECT EmployeeCode || ':' || FromDate || ':' || Taxable FROM Tbl_Fee_BehoofDetail"
+                " ORDER BY EmployeeCode, FromDate")),
+            QStringLiteral(
+                "1:1370/01/01:1 1:1403/01/01:0 2:1370/01/01:1 2:1403/01/01:0 3:1370/01/01:1 3:1403/01/01:0"));
+    }
+
     // A flag ticked in the overview is written to its dated row when the cursor leaves the row, and the
     // change leaves its history row.
     void overview()
