@@ -380,8 +380,9 @@ void TForm_Fee_BehoofInsurance::pDetachSelected()
     }
     if (fAccessDenied(QStringLiteral("ويرايش"), EditRight) || ErrorEmpty()) return;
     if (fMsgDelete() != mrYes) return;
-    for (int recNo : rows) {
-        ADO_BehoofDetail->setRecNo(recNo);
+    // The grid gives model rows, counted from 0.
+    for (int row : rows) {
+        ADO_BehoofDetail->setRecNo(row + 1);
         Update_List(0, true);
     }
     pBalloonStatus(8);

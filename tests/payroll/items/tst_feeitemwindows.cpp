@@ -1,5 +1,6 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -291,6 +292,34 @@ private Q_SLOTS:
                 " ORDER BY EmployeeCode, FromDate")),
             QStringLiteral(
                 "1:1370/01/01:1 1:1403/01/01:0 2:1370/01/01:1 2:1403/01/01:0 3:1370/01/01:1 3:1403/01/01:0"));
+    }
+
+    // Several rows of the lower list go with one question; a row in use stays, with its reason.
+    void detachSeveral()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'قراردادی');"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex, INTypeIndex)"
+            " VALUES (1, 5, 'حقوق پایه', 0, 0, 6), (1, 6, 'حق مسکن', 0, 0, 6), (1, 7, 'اضافه کار', 0, 1, 6);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FormulList)"
+            " VALUES (1, 5, 1, 1, NULL), (1, 6, 1, 1, NULL), (1, 7, 1, 1, E'@P5\\n*\\n2')")));
+        TForm_Fee_BehoofInsurance form;
+        QCOMPARE(form.ADO_BehoofDetail->recordCount(), 3);
+        auto *selection = form.MyDBGrid_ListAdded->selectionModel();
+        for (int row : {0, 1})
+            selection->select(form.ADO_BehoofDetail->index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.ToolButton10->trigger();
+        // One question for all, then the reason of the row that stays.
+        QCOMPARE(fShownMessages().size(), 2);
+        QCOMPARE(fShownMessages().last(), QStringLiteral("حقوق پایه در فرمول اضافه کار استفاده شده است "));
+        QCOMPARE(
+            rows(QStringLiteral(
+                "SELECT string_agg(BehoofCode::text, ',' ORDER BY BehoofCode) FROM Tbl_Fee_BehoofDetail")),
+            QStringLiteral("5,7"));
     }
 
     // A flag ticked in the overview is written to its dated row when the cursor leaves the row, and the
