@@ -71,8 +71,8 @@ private Q_SLOTS:
     void saving()
     {
         TForm_Main_StandardDes form;
-        QCOMPARE(form.ComboBox_System->count(), 3);
-        QCOMPARE(form.ComboBox_System->itemText(1), QStringLiteral("انبار و حسابداري انبار"));
+        QCOMPARE(form.ComboBox_System->count(), 4);
+        QCOMPARE(form.ComboBox_System->itemText(2), QStringLiteral("انبار و حسابداري انبار"));
         add(form, 2, QStringLiteral("بابت خرید کالا"));
         add(form, 5, QStringLiteral(" بابت  خرید کالا"));
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("شرح تکراري مي باشد")});
@@ -99,8 +99,8 @@ private Q_SLOTS:
     // Without a system switched on nothing can be saved; the pick list's new item opens this window.
     void noSystem()
     {
-        QVERIFY(UserRoles::fRun(QStringLiteral(
-            "UPDATE Main.Tbl_System SET ShowAccounting = 0, ShowCellar = 0, ShowExchange = 0, ShowSale = 0")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Main.Tbl_System SET ShowAccounting = 0, ShowCellar = "
+                                               "0, ShowExchange = 0, ShowSale = 0, ShowSalaryFee = 0")));
         TForm_Main_StandardDes form;
         QCOMPARE(form.ComboBox_System->count(), 0);
         form.AclNew->trigger();

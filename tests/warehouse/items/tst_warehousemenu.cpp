@@ -118,7 +118,13 @@ private Q_SLOTS:
     // next log-in the place tree takes new places, and a document row then needs its place.
     void placesTurnedOn()
     {
-        const auto restore = qScopeGuard([] { Session.ModuleFlags.UpdateReplication = false; });
+        // The payroll's own settings, which its tab asks for, are not this test's.
+        const bool payroll = Session.ModuleFlags.ShowSalaryFee;
+        Session.ModuleFlags.ShowSalaryFee = false;
+        const auto restore = qScopeGuard([payroll] {
+            Session.ModuleFlags.UpdateReplication = false;
+            Session.ModuleFlags.ShowSalaryFee = payroll;
+        });
         const auto placesOn = [] {
             return UserRoles::fValue(
                 QStringLiteral("SELECT UpdateReplication FROM Main.Tbl_System WHERE Company = ?"),

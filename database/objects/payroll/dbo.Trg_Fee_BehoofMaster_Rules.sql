@@ -1,0 +1,47 @@
+-- A salary item's column name and formula operand follow from its code. An item in use (amounts, settings,
+-- formulas: dbo.Fun_Fee_BehoofUses) keeps its code, group, kind, input type, table and Persian title and is
+-- not deleted, for every writer; a deleted item takes its remaining empty amounts with it.
+CREATE OR REPLACE FUNCTION dbo.Trg_Fee_BehoofMaster_Rules()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_message text;
+BEGIN
+    IF TG_OP = 'INSERT' OR TG_OP = 'UPDATE' THEN
+        NEW.LatinBehoof := 'P' || NEW.BehoofCode;
+        NEW.Param := '@' || NEW.LatinBehoof;
+        NEW.FarsiBehoof := btrim(NEW.FarsiBehoof);
+        NEW.EnglishBehoof := btrim(NEW.EnglishBehoof);
+    END IF;
+    IF TG_OP = 'INSERT' THEN
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'UPDATE'
+       AND (OLD.Company, OLD.BehoofCode, OLD.AgentTypeIndex, OLD.BehoofTypeIndex, OLD.INTypeIndex, OLD.FarsiBehoof,
+            OLD.LinkedCodingTable)
+           IS NOT DISTINCT FROM
+           (NEW.Company, NEW.BehoofCode, NEW.AgentTypeIndex, NEW.BehoofTypeIndex, NEW.INTypeIndex, NEW.FarsiBehoof,
+            NEW.LinkedCodingTable) THEN
+        RETURN NEW;
+    END IF;
+    SELECT u.Message INTO v_message FROM dbo.Fun_Fee_BehoofUses(OLD.Company, OLD.BehoofCode) u LIMIT 1;
+    IF v_message IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_message USING ERRCODE = 'restrict_violation';
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        DELETE FROM Tbl_Fee_MonthFeeItems WHERE Company = OLD.Company AND ItemName = ANY (dbo.Fun_Fee_BehoofColumns(OLD.BehoofCode));
+        DELETE FROM Tbl_Fee_MonthInfoItems WHERE Company = OLD.Company AND ItemName = ANY (dbo.Fun_Fee_BehoofColumns(OLD.BehoofCode));
+        DELETE FROM Tbl_Fee_FiatItems WHERE Company = OLD.Company AND ItemName = ANY (dbo.Fun_Fee_BehoofColumns(OLD.BehoofCode));
+        DELETE FROM Tbl_Fee_TempFiatItems WHERE Company = OLD.Company AND ItemName = ANY (dbo.Fun_Fee_BehoofColumns(OLD.BehoofCode));
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Trg_Fee_BehoofMaster_Rules() FROM PUBLIC;
+
+CREATE OR REPLACE TRIGGER Trg_Fee_BehoofMaster_Rules BEFORE INSERT OR UPDATE OR DELETE ON Tbl_Fee_BehoofMaster
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Fee_BehoofMaster_Rules();
+
+COMMENT ON FUNCTION dbo.Trg_Fee_BehoofMaster_Rules IS
+    'Derives a salary item''s column name and operand, and keeps an item in use from deletion and change. Trigger function of Trg_Fee_BehoofMaster_Rules.';
+COMMENT ON TRIGGER Trg_Fee_BehoofMaster_Rules ON Tbl_Fee_BehoofMaster IS
+    'A salary item in use keeps its code and kind (dbo.Trg_Fee_BehoofMaster_Rules).';

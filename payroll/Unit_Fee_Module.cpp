@@ -1,0 +1,29 @@
+#include "Unit_Fee_Module.h"
+
+#include "items/Unit_Fee_BehoofInsurance.h"
+#include "items/Unit_Fee_DefineBehoof.h"
+#include "items/Unit_Fee_DefineEmployeeType.h"
+#include "reports/Unit_Fee_Main.h"
+
+#include "data/Registry.h"
+
+void pRegisterPayrollModule()
+{
+    Registry::pRegisterFormClass<TForm_Fee_DefineEmployeeType>("TForm_Fee_DefineEmployeeType");
+    // The pick lists' "new item" asks for it by this name.
+    Registry::pRegisterForm(QStringLiteral("Fee_DefineEmployeeType"), [](QWidget *owner) {
+        return RegisteredForm{new TForm_Fee_DefineEmployeeType(owner), QStringLiteral("انواع استخدامی")};
+    });
+    Registry::pRegisterFormClass<TForm_Fee_DefineBehoof>("TForm_Fee_DefineBehoof");
+    Registry::pRegisterHook(QStringLiteral("TForm_Fee_DefineBehoof.ShowForm"),
+                            [](const QVariantList &arguments) {
+                                TForm_Fee_DefineBehoof::ShowForm(arguments.value(0).toInt());
+                                return QVariant();
+                            });
+    Registry::pRegisterFormClass<TForm_Fee_BehoofInsurance>("TForm_Fee_BehoofInsurance");
+    Registry::pRegisterHook(QStringLiteral("TForm_Fee_BehoofInsurance.ShowForm"), [](const QVariantList &) {
+        TForm_Fee_BehoofInsurance::showForm();
+        return QVariant();
+    });
+    pRegisterPayrollMain();
+}

@@ -1,0 +1,420 @@
+#include "items/Unit_Fee_DefineBehoof.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "items/Unit_Fee_Items.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+const QString BehoofReport = QStringLiteral("Rep_Fee_BehoofMaster");
+constexpr int CodingType = 7;
+constexpr int ScoreType = 11;
+constexpr int RialType = 6;
+constexpr int Information = 2;
+constexpr int DecreeItem = 0, MonthlyItem = 2, FileItem = 3;
+
+// The rows of a lookup as (key, caption); a table not installed yet offers none.
+QList<QPair<int, QString>> fLookupRows(const QString &sql, const QVariantList &values)
+{
+    QList<QPair<int, QString>> rows;
+    try {
+        QSqlQuery q = fOpenQuery(sql, values);
+        while (q.next())
+            rows.append({q.value(0).toInt(), q.value(1).toString()});
+    } catch (const SqlError &) {
+    }
+    return rows;
+}
+} // namespace
+
+TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
+    : TFormBase(parent), IsDocBehoof(fType == 1)
+{
+    setObjectName(QStringLiteral("Form_Fee_DefineBehoof"));
+    setWindowTitle(IsDocBehoof ? QStringLiteral("عوامل پرونده ای") : QStringLiteral("عوامل حقوقی"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("BehoofCode")};
+    pSetRight(Verb::New, 651);
+    pSetRight(Verb::Edit, 652);
+    pSetRight(Verb::Delete, 653);
+
+    ADO_DefineBehoof = new DataSet(this);
+    ADO_DefineBehoof->setSql(
+        QStringLiteral("SELECT m.*, %1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? AND %2"
+                       " ORDER BY m.BehoofCode")
+            .arg(fBehoofCaptionColumns(), IsDocBehoof ? QStringLiteral("m.BehoofTypeIndex = 3")
+                                                      : QStringLiteral("m.BehoofTypeIndex <> 3")),
+        {Session.CompanyCode});
+    ADO_DefineBehoof->open();
+
+    ComboBox_AgentType = fCombo(this, "ComboBox_AgentType", fAgentCaptions());
+    MyEdit_BehoofCode = new TMyEdit(this);
+    MyEdit_BehoofCode->setObjectName(QStringLiteral("MyEdit_BehoofCode"));
+    MyEdit_BehoofCode->SetEditMode(edDigit);
+    MyEdit_BehoofCode->setMaxLength(3);
+    MyEdit_BehoofCode->setMaximumWidth(80);
+    MyEdit_FarsiBehoof = new TMyEdit(this);
+    MyEdit_FarsiBehoof->setObjectName(QStringLiteral("MyEdit_FarsiBehoof"));
+    MyEdit_FarsiBehoof->setMaxLength(50);
+    ComboBox_BehoofType =
+        fCombo(this, "ComboBox_BehoofType",
+               {QStringLiteral("آيتم حکم"), QStringLiteral("محاسباتي"), QStringLiteral("آيتم فرم ورودي")});
+    if (IsDocBehoof) ComboBox_BehoofType->addItem(QStringLiteral("آيتم پرونده"));
+    ComboBox_InType = fCombo(this, "ComboBox_InType");
+    MyEdit_EnglishBehoof = new TMyEdit(this);
+    MyEdit_EnglishBehoof->setObjectName(QStringLiteral("MyEdit_EnglishBehoof"));
+    MyEdit_EnglishBehoof->setMaxLength(50);
+    MyEdit_EnglishBehoof->setLayoutDirection(Qt::LeftToRight);
+    ComboBox_ListType =
+        fCombo(this, "ComboBox_ListType", {QStringLiteral("بدون ليست"), QStringLiteral("تاريخي")});
+    Label_Table = new QLabel(this);
+    Label_Table->setObjectName(QStringLiteral("Label_Table"));
+    DBLookupCombo_Table = fCombo(this, "DBLookupCombo_Table");
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { PrintManager(1); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { PrintManager(2); });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { PrintManager(3); });
+
+    MyDBGrid_BehoofList = fListGrid(ADO_DefineBehoof,
+                                    {{QStringLiteral("BehoofCode"), QStringLiteral("کد عامل")},
+                                     {QStringLiteral("FarsiBehoof"), QStringLiteral("عنوان عامل")},
+                                     {QStringLiteral("LatinBehoof"), QStringLiteral("عنوان لاتين")},
+                                     {QStringLiteral("AgentType"), QStringLiteral("گروه عامل")},
+                                     {QStringLiteral("BehoofType"), QStringLiteral("نوع عامل")},
+                                     {QStringLiteral("INType"), QStringLiteral("نوع ورودي")}},
+                                    this);
+    MyDBGrid_BehoofList->setObjectName(QStringLiteral("MyDBGrid_BehoofList"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
+    auto *fields = new QGridLayout;
+    auto *agentLabel = new QLabel(QStringLiteral("گروه عامل :"), this);
+    auto *kindLabel = new QLabel(QStringLiteral("نوع عامل :"), this);
+    fields->addWidget(new QLabel(QStringLiteral("کد عامل :"), this), 0, 0);
+    fields->addWidget(MyEdit_BehoofCode, 0, 1);
+    fields->addWidget(agentLabel, 0, 2);
+    fields->addWidget(ComboBox_AgentType, 0, 3);
+    fields->addWidget(new QLabel(QStringLiteral("عنوان فارسی :"), this), 1, 0);
+    fields->addWidget(MyEdit_FarsiBehoof, 1, 1);
+    fields->addWidget(kindLabel, 1, 2);
+    fields->addWidget(ComboBox_BehoofType, 1, 3);
+    fields->addWidget(new QLabel(QStringLiteral("عنوان لاتین :"), this), 2, 0);
+    fields->addWidget(MyEdit_EnglishBehoof, 2, 1);
+    fields->addWidget(new QLabel(QStringLiteral("نوع ورودی :"), this), 2, 2);
+    fields->addWidget(ComboBox_InType, 2, 3);
+    fields->addWidget(new QLabel(QStringLiteral("نوع ليست عامل :"), this), 3, 0);
+    fields->addWidget(ComboBox_ListType, 3, 1);
+    fields->addWidget(Label_Table, 3, 2);
+    fields->addWidget(DBLookupCombo_Table, 3, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_BehoofList);
+    // Personnel-file items are information items of their own kind.
+    for (QWidget *w : QList<QWidget *>{agentLabel, ComboBox_AgentType, kindLabel, ComboBox_BehoofType})
+        w->setVisible(!IsDocBehoof);
+
+    vFields.bindNumber(MyEdit_BehoofCode, QStringLiteral("BehoofCode"));
+    vFields.bindList(ComboBox_AgentType, QStringLiteral("AgentTypeIndex"), 0, -1);
+    vFields.bindText(MyEdit_FarsiBehoof, QStringLiteral("FarsiBehoof"));
+    vFields.bindList(ComboBox_BehoofType, QStringLiteral("BehoofTypeIndex"), 0, -1);
+    vFields.bindText(MyEdit_EnglishBehoof, QStringLiteral("EnglishBehoof"));
+    vFields.bindList(ComboBox_ListType, QStringLiteral("ListType"), 0, 0);
+    addEditControls(vFields.fControls() + QList<QWidget *>{ComboBox_InType, DBLookupCombo_Table});
+    addBrowseControls({MyDBGrid_BehoofList});
+    connect(ComboBox_AgentType, &QComboBox::currentIndexChanged, this, [this] { pFillInTypes(); });
+    connect(ComboBox_BehoofType, &QComboBox::currentIndexChanged, this, [this] { pFillInTypes(); });
+    connect(ComboBox_InType, &QComboBox::currentIndexChanged, this, [this] { pShowLookup(); });
+    for (QAction *action : {AclPrintPreview, AclPrintSetup, AclExportTo})
+        connect(AclPrinting, &QAction::enabledChanged, action, &QAction::setEnabled);
+    setDataSet(ADO_DefineBehoof);
+    pFillInTypes();
+    resize(820, 600);
+}
+
+TForm_Fee_DefineBehoof::~TForm_Fee_DefineBehoof()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Fee_DefineBehoof::ShowForm(int fType)
+{
+    TForm_Fee_DefineBehoof form(QApplication::activeWindow(), fType);
+    fShowFormModal(form);
+}
+
+void TForm_Fee_DefineBehoof::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    fSetFocus(MyDBGrid_BehoofList);
+}
+
+void TForm_Fee_DefineBehoof::pFillInTypes()
+{
+    const int group = IsDocBehoof ? Information : ComboBox_AgentType->currentIndex();
+    const int kind = IsDocBehoof ? FileItem : ComboBox_BehoofType->currentIndex();
+    const int previous = ComboBox_InType->currentIndex();
+    const QSignalBlocker block(ComboBox_InType);
+    ComboBox_InType->clear();
+    ComboBox_InType->addItems({QStringLiteral("درصد"), QStringLiteral("تعداد"), QStringLiteral("ساعت"),
+                               QStringLiteral("دقیقه : ساعت"), QStringLiteral("دقیقه : ساعت : روز"),
+                               kind == DecreeItem && group != Information ? QStringLiteral("ریالی - امتیازی")
+                                                                          : QStringLiteral("ریالی"),
+                               QStringLiteral("کدینگی"), QStringLiteral("متنی"), QStringLiteral("تاریخی"),
+                               QStringLiteral("گزینه ای"), QStringLiteral("امتیازی"),
+                               QStringLiteral("درختی")});
+    if (kind == FileItem) ComboBox_InType->addItem(QStringLiteral("گرافیکی"));
+    const bool free = group == Information && (kind == DecreeItem || kind == MonthlyItem || kind == FileItem);
+    ComboBox_InType->setCurrentIndex(free ? previous : RialType - 1);
+    ComboBox_InType->setProperty("vFree", free);
+    if (fEditing()) ComboBox_InType->setEnabled(free && !MyEdit_FarsiBehoof->isReadOnly());
+    pShowLookup();
+}
+
+void TForm_Fee_DefineBehoof::pShowLookup()
+{
+    const int type = ComboBox_InType->currentIndex() + 1;
+    const QVariant key = DBLookupCombo_Table->currentData();
+    DBLookupCombo_Table->clear();
+    QList<QPair<int, QString>> rows;
+    if (type == CodingType) {
+        Label_Table->setText(QStringLiteral("کدینگ:"));
+        rows = fLookupRows(
+            QStringLiteral(
+                "SELECT RecNo, TableNameFA FROM Rpt.Tbl_CatalogTables WHERE OwnerNameEN IN ('Fee', 'Acc', "
+                "'Main')"
+                " UNION ALL SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ctSystem = ? ORDER BY 2"),
+            {Session.CompanyCode});
+    } else if (type == ScoreType) {
+        Label_Table->setText(QStringLiteral("جدول امتیاز:"));
+        rows = fLookupRows(
+            QStringLiteral("SELECT ID, TblName FROM Main.Tbl_DefineTables WHERE TblSystem = ? ORDER BY 2"),
+            {Session.CompanyCode});
+    }
+    for (const auto &[id, caption] : rows)
+        DBLookupCombo_Table->addItem(caption, id);
+    const bool shown = type == CodingType || type == ScoreType;
+    Label_Table->setVisible(shown);
+    DBLookupCombo_Table->setVisible(shown);
+    DBLookupCombo_Table->setCurrentIndex(DBLookupCombo_Table->findData(key));
+}
+
+void TForm_Fee_DefineBehoof::AclFetchExecute()
+{
+    vBehoofCode = ADO_DefineBehoof->value(QStringLiteral("BehoofCode")).toInt();
+    TFormBase::AclFetchExecute();
+    pFillInTypes();
+    ComboBox_InType->setCurrentIndex(ADO_DefineBehoof->value(QStringLiteral("INTypeIndex")).toInt() - 1);
+    pShowLookup();
+    DBLookupCombo_Table->setCurrentIndex(
+        DBLookupCombo_Table->findData(ADO_DefineBehoof->value(QStringLiteral("LinkedCodingTable"))));
+}
+
+void TForm_Fee_DefineBehoof::AclClearExecute()
+{
+    vBehoofCode = 0;
+    const int group = ComboBox_AgentType->currentIndex();
+    TFormBase::AclClearExecute();
+    ComboBox_AgentType->setCurrentIndex(group);
+    MyEdit_BehoofCode->setText(
+        fSqlValue(QStringLiteral("SELECT coalesce(max(BehoofCode), 0) + 1 FROM Tbl_Fee_BehoofMaster WHERE "
+                                 "Company = ? AND BehoofCode < 100"),
+                  {Session.CompanyCode}));
+    ComboBox_InType->setCurrentIndex(-1);
+    pFillInTypes();
+}
+
+void TForm_Fee_DefineBehoof::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    if (IsDocBehoof) {
+        ComboBox_AgentType->setCurrentIndex(Information);
+        ComboBox_BehoofType->setCurrentIndex(FileItem);
+    }
+    // One more than the company's highest code.
+    MyEdit_BehoofCode->setText(fSqlValue(
+        QStringLiteral("SELECT coalesce(max(BehoofCode), 0) + 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ?"),
+        {Session.CompanyCode}));
+    pFillInTypes();
+    fSetFocus(ComboBox_AgentType->isVisible() ? static_cast<QWidget *>(ComboBox_AgentType)
+                                              : MyEdit_FarsiBehoof);
+}
+
+void TForm_Fee_DefineBehoof::AclEditExecute()
+{
+    if (ADO_DefineBehoof->isEmpty()) return;
+    // An item in use keeps all but its English title and list type.
+    const bool locked = ParamIsUsed() || F_IsUse(false);
+    TFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    vSavedCode = vBehoofCode;
+    pFillInTypes();
+    if (!locked) return;
+    for (QWidget *w :
+         QList<QWidget *>{ComboBox_AgentType, ComboBox_BehoofType, ComboBox_InType, DBLookupCombo_Table})
+        w->setEnabled(false);
+    MyEdit_BehoofCode->setReadOnly(true);
+    MyEdit_FarsiBehoof->setReadOnly(true);
+    fSetFocus(MyEdit_EnglishBehoof);
+}
+
+bool TForm_Fee_DefineBehoof::fRepeatName(const QString &column, const QString &value) const
+{
+    if (value.trimmed().isEmpty()) return false;
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode <> ?"
+                       " AND %1 = ?")
+            .arg(column),
+        {Session.CompanyCode, MyEdit_BehoofCode->text().toInt(), value.trimmed()});
+}
+
+bool TForm_Fee_DefineBehoof::fErrorInsert()
+{
+    const auto refuse = [](const QString &word, QWidget *focus, bool duplicate = false) {
+        duplicate ? pMsgDuplicate(word) : pMsgEnter(word);
+        fSetFocus(focus);
+        return true;
+    };
+    if (IsDocBehoof) {
+        ComboBox_AgentType->setCurrentIndex(Information);
+        ComboBox_BehoofType->setCurrentIndex(FileItem);
+    }
+    const int code = MyEdit_BehoofCode->text().toInt();
+    if (MyEdit_BehoofCode->text().isEmpty() || code < 1 || code > 255)
+        return refuse(QStringLiteral("کد عامل"), MyEdit_BehoofCode);
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode = ?"
+                                    " AND BehoofCode <> ?"),
+                     {Session.CompanyCode, code, vNew ? 0 : vSavedCode}))
+        return refuse(QStringLiteral("کد عامل"), MyEdit_BehoofCode, true);
+    if (ComboBox_AgentType->currentIndex() < 0)
+        return refuse(QStringLiteral("گروه عامل"), ComboBox_AgentType);
+    if (MyEdit_FarsiBehoof->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("عنوان فارسی"), MyEdit_FarsiBehoof);
+    if (fRepeatName(QStringLiteral("FarsiBehoof"), MyEdit_FarsiBehoof->text()))
+        return refuse(QStringLiteral("عنوان فارسی"), MyEdit_FarsiBehoof, true);
+    if (fRepeatName(QStringLiteral("EnglishBehoof"), MyEdit_EnglishBehoof->text()))
+        return refuse(QStringLiteral("عنوان لاتین"), MyEdit_EnglishBehoof, true);
+    if (ComboBox_BehoofType->currentIndex() < 0)
+        return refuse(QStringLiteral("نوع عامل "), ComboBox_BehoofType);
+    if (ComboBox_InType->currentIndex() < 0) return refuse(QStringLiteral("نوع ورودی "), ComboBox_InType);
+    if (DBLookupCombo_Table->isVisible() && DBLookupCombo_Table->currentIndex() < 0)
+        return refuse(Label_Table->text(), DBLookupCombo_Table);
+    if (vNew && !IsDocBehoof && code >= 100 &&
+        fMsgYesNo(QStringLiteral("کد انتخابی از مجموعه کدهای سیتمی می باشد.\nآیا عملیات انجام شود؟")) !=
+            mrYes)
+        return true;
+    return false;
+}
+
+bool TForm_Fee_DefineBehoof::F_IsUse(bool vMsg)
+{
+    const QString use = fBehoofUse(vBehoofCode);
+    if (!use.isEmpty() && vMsg) pMsgError(use);
+    return !use.isEmpty();
+}
+
+bool TForm_Fee_DefineBehoof::ParamIsUsed()
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT FarsiBehoof, EFormulDesList FROM View_Fee_ListBehoof WHERE Company = ? AND BehoofCode <> "
+            "?"
+            " AND dbo.Fun_Fee_FormulaUses(FormulList, '@P' || ?::integer) ORDER BY BehoofCode LIMIT 1"),
+        {Session.CompanyCode, vBehoofCode, vBehoofCode});
+    if (!q.next()) return false;
+    pMsgInfo(QStringLiteral("این عامل در فرمول ") + q.value(0).toString() +
+             QStringLiteral(" استفاده شده است : ") + QStringLiteral("\" ") + q.value(1).toString() +
+             QStringLiteral(" \""));
+    return true;
+}
+
+bool TForm_Fee_DefineBehoof::fInUse()
+{
+    return F_IsUse(true);
+}
+
+void TForm_Fee_DefineBehoof::pSave()
+{
+    const int code = MyEdit_BehoofCode->text().toInt();
+    const QVariant linked = DBLookupCombo_Table->isVisible()
+                                ? DBLookupCombo_Table->currentData()
+                                : ADO_DefineBehoof->value(QStringLiteral("LinkedCodingTable"));
+    const QVariantList values{code,
+                              ComboBox_AgentType->currentIndex(),
+                              MyEdit_FarsiBehoof->text().trimmed(),
+                              MyEdit_EnglishBehoof->text().trimmed(),
+                              ComboBox_BehoofType->currentIndex(),
+                              ComboBox_InType->currentIndex() + 1,
+                              ComboBox_ListType->currentIndex(),
+                              vNew ? QVariant(QMetaType::fromType<int>()) : linked,
+                              Session.CompanyCode};
+    if (vNew) {
+        QVariantList inserted = values;
+        inserted[7] = DBLookupCombo_Table->isVisible() ? linked : QVariant(QMetaType::fromType<int>());
+        pExecSQL(
+            QStringLiteral(
+                "INSERT INTO Tbl_Fee_BehoofMaster (BehoofCode, AgentTypeIndex, FarsiBehoof, EnglishBehoof,"
+                " BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable, Company)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            inserted);
+    } else {
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Fee_BehoofMaster SET BehoofCode = ?, AgentTypeIndex = ?, FarsiBehoof = ?,"
+                     " EnglishBehoof = ?, BehoofTypeIndex = ?, INTypeIndex = ?, ListType = ?,"
+                     " LinkedCodingTable = ? WHERE Company = ? AND BehoofCode = ?"),
+                 values + QVariantList{vSavedCode});
+    }
+    vBehoofCode = code;
+}
+
+void TForm_Fee_DefineBehoof::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode = ?"),
+             {Session.CompanyCode, vBehoofCode});
+}
+
+QVariantList TForm_Fee_DefineBehoof::fSavedKey() const
+{
+    return {vBehoofCode};
+}
+
+void TForm_Fee_DefineBehoof::AclPrintingExecute()
+{
+    PrintManager(0);
+}
+
+void TForm_Fee_DefineBehoof::PrintManager(int printType)
+{
+    if (printType == 3) {
+        pExportList(this, ADO_DefineBehoof, MyDBGrid_BehoofList, windowTitle(), windowTitle());
+        return;
+    }
+    // Printing covers the items of both modes.
+    DataSet print;
+    print.setSql(
+        QStringLiteral("SELECT DISTINCT BehoofCode, Company, AgentTypeIndex, BehoofTypeIndex, INTypeIndex,"
+                       " FarsiBehoof, LatinBehoof, AgentType, BehoofType, INType FROM View_Fee_ListBehoof"
+                       " WHERE Company = ? ORDER BY BehoofCode"),
+        {Session.CompanyCode});
+    print.open();
+    pReportQuery(printType + 1, BehoofReport, windowTitle(), print);
+}

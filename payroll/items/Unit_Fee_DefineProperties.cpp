@@ -1,0 +1,234 @@
+#include "items/Unit_Fee_DefineProperties.h"
+
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+constexpr int PropertiesRight = 655;
+
+struct Property
+{
+    const char *column;
+    const char *caption;
+};
+// In the order of saving.
+constexpr Property Properties[] = {
+    {"ON_OFF", "فعال"},
+    {"DayCounter", "روزشمار (استفاده از فرمول در محاسبه فيش)"},
+    {"FishView", "نمايش در گزارش فيش حقوقي"},
+    {"SumFishNoView", "عدم تاثير در جمع فیش حقوق"},
+    {"FiatView", "نمايش در حکم کارگزيني"},
+    {"HasCoef", "اثر پذيري از ضريب حقوقي"},
+    {"FiatPrintView", "نمايش در گزارش حکم کارگزيني"},
+    {"Insurancable", "بيمه پذير"},
+    {"Taxable", "ماليات پذير"},
+    {"YearsBase", "عامل پایه سنوات"},
+    {"Marriage", "عامل حق تاهل"},
+    {"Sumable", "تاثير در جمع مزايا"},
+    {"IncomeNo", "غير درآمدي"},
+    {"Subable", "تاثير در جمع کسورات"},
+    {"Aggregation", "نمايش تجمعي"},
+    {"AggregationScore", "فرمول تجمعي"},
+    {"FixCostProject", "عامل مستمر (درصد ثابت در تايم شيت)"},
+    {"Timeshit", "عامل موءثر در تايم شيت"},
+    {"SelectAccount", "عامل موءثر در سند حسابداری"},
+    {"NotCash", "عامل موءثر در مزایای غیر نقدی"},
+    {"Depository", "صندوق"},
+};
+} // namespace
+
+TForm_Fee_DefineProperties::TForm_Fee_DefineProperties(QWidget *parent, int behoofCode,
+                                                       const QString &behoofName, const BehoofPair &pair)
+    : QDialog(parent), vCode(behoofCode), vPair(pair)
+{
+    setObjectName(QStringLiteral("Form_Fee_DefineProperties"));
+    setWindowTitle(QStringLiteral("خصوصیات عامل ") + behoofName + QStringLiteral(" مرتبط با استخدامي نوع ") +
+                   pair.employeeName + QStringLiteral(" در بیمه ") + pair.insuranceName);
+    setLayoutDirection(Qt::RightToLeft);
+    const auto action = [this](const char *name, const QString &caption, const QKeySequence &key,
+                               const std::function<void()> &run) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, [run] {
+            try {
+                run();
+            } catch (const SqlError &e) {
+                pMsgSqlError(e);
+            }
+        });
+        addAction(a);
+        return a;
+    };
+    AclOk = action("AclOk", QStringLiteral("تائيد"), Qt::Key_F2, [this] { AclOkExecute(); });
+    AclUndo = action("AclUndo", QStringLiteral("انصراف"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                     [this] { AclFetchExecute(); });
+    AclExit = action("AclExit", QStringLiteral("خروج"), Qt::Key_Escape, [this] { reject(); });
+    AclEnableFixProject =
+        action("AclEnableFixProject", QString(), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
+            for (const char *column :
+                 {"FixCostProject", "Timeshit", "NotCash", "SelectAccount", "Depository", "SumFishNoView"})
+                vBoxes.value(QLatin1String(column))->setEnabled(true);
+        });
+    auto *bar = new QToolBar(this);
+    bar->addActions({AclOk, AclUndo, AclExit});
+    auto *grid = new QGridLayout;
+    int i = 0;
+    for (const Property &p : Properties) {
+        auto *box = new QCheckBox(QString::fromUtf8(p.caption), this);
+        box->setObjectName(QStringLiteral("CheckBox_") + QLatin1String(p.column));
+        vBoxes.insert(QLatin1String(p.column), box);
+        grid->addWidget(box, i / 2, i % 2);
+        ++i;
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    layout->addLayout(grid);
+    layout->addStretch();
+    QCheckBox *fishView = vBoxes.value(QStringLiteral("FishView"));
+    QCheckBox *noSum = vBoxes.value(QStringLiteral("SumFishNoView"));
+    connect(fishView, &QCheckBox::toggled, this, [fishView, noSum](bool on) {
+        if (on) noSum->setChecked(false);
+        noSum->setEnabled(noSum->isEnabled() && !fishView->isChecked());
+    });
+    QCheckBox *sumable = vBoxes.value(QStringLiteral("Sumable"));
+    connect(sumable, &QCheckBox::clicked, this, [sumable](bool on) {
+        if (on && sumable->hasFocus())
+            pMsgInfo(
+                QStringLiteral("عامل انتخابی را با توجه به مستمر یا غیرمستمر بودن عامل؛ در بخش اطلاعات پایه"
+                               " در(فرمول) عوامل محاسبه فایل مالیات اضافه نمایید!"));
+    });
+    AclFetchExecute();
+}
+
+void TForm_Fee_DefineProperties::ShowForm(QWidget *parent, int behoofCode, const QString &behoofName,
+                                          const BehoofPair &pair)
+{
+    TForm_Fee_DefineProperties form(parent, behoofCode, behoofName, pair);
+    fShowFormModal(form);
+}
+
+void TForm_Fee_DefineProperties::AclFetchExecute()
+{
+    QStringList columns;
+    for (const Property &p : Properties)
+        columns << QStringLiteral("d.") + QLatin1String(p.column);
+    // The row in force today, as the items-per-insurance list shows it.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT m.AgentTypeIndex, m.BehoofTypeIndex, m.INTypeIndex, d.FromDate, %1"
+            " FROM Tbl_Fee_BehoofMaster m LEFT JOIN LATERAL (SELECT * FROM Tbl_Fee_BehoofDetail x"
+            "  WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ?"
+            "  AND x.CodeInsurance = ? AND x.FromDate <= ? ORDER BY x.FromDate DESC LIMIT 1) d ON true"
+            " WHERE m.Company = ? AND m.BehoofCode = ?")
+            .arg(columns.join(QStringLiteral(", "))),
+        {vPair.employee, vPair.insurance, Session.TodaySolar, Session.CompanyCode, vCode});
+    const bool found = q.next();
+    vAgent = found ? q.value(0).toInt() : 0;
+    vKind = found ? q.value(1).toInt() : 0;
+    vInType = found ? q.value(2).toInt() : 0;
+    vHasRow = found && !q.value(3).isNull();
+    vFromDate = found ? q.value(3).toString() : QString();
+    int i = 4;
+    for (const Property &p : Properties) {
+        QCheckBox *box = vBoxes.value(QLatin1String(p.column));
+        const QSignalBlocker block(box);
+        box->setChecked(vHasRow && q.value(i).toInt() == 1);
+        ++i;
+    }
+    // A table the project time sheets keep comes with them; until then no item has time-sheet use.
+    vTimeSheetUse = false;
+    if (fColumnExists(QStringLiteral("Tbl_Fee_HeadCostProject")))
+        vTimeSheetUse =
+            !fOpenQuery(
+                 QStringLiteral(
+                     "SELECT 1 FROM Tbl_Fee_HeadCostProject h JOIN Tbl_Fee_MonthFee f"
+                     " ON f.Company = h.Company AND f.PersonelCode = h.PersonelCode AND f.Year = h.Year"
+                     " AND f.Month = h.Month WHERE h.Company = ? AND h.BehoofCode = ?"
+                     " AND f.CodeInsurance = ? AND f.EmployeeCode = ? LIMIT 1"),
+                 {Session.CompanyCode, vCode, vPair.insurance, vPair.employee})
+                 .next();
+    pLock();
+}
+
+void TForm_Fee_DefineProperties::pLock()
+{
+    const bool information = vAgent == 2;
+    const bool benefit = vAgent == 0;
+    const bool decree = vKind == 0;
+    const auto set = [this](const char *column, bool enabled) {
+        vBoxes.value(QLatin1String(column))->setEnabled(enabled);
+    };
+    const auto ticked = [this](const char *column) {
+        return vBoxes.value(QLatin1String(column))->isChecked();
+    };
+    set("ON_OFF", true);
+    set("DayCounter", decree && !information);
+    set("FishView", true);
+    set("SumFishNoView", ticked("SumFishNoView") && !ticked("FishView"));
+    set("FiatView", decree);
+    set("HasCoef", true);
+    set("FiatPrintView", decree);
+    set("Insurancable", !information);
+    set("Taxable", !information);
+    set("YearsBase", true);
+    set("Marriage", true);
+    set("Sumable", benefit);
+    set("IncomeNo", benefit);
+    set("Subable", vAgent == 1);
+    set("Aggregation", !information && (vInType == 0 || vInType == 6));
+    set("AggregationScore", true);
+    set("FixCostProject", benefit && !vTimeSheetUse);
+    for (const char *column : {"Timeshit", "SelectAccount", "NotCash", "Depository"})
+        set(column, ticked(column) && !vTimeSheetUse);
+}
+
+bool TForm_Fee_DefineProperties::AclOkExecute()
+{
+    if (fAccessDenied(QStringLiteral("ويرايش"), PropertiesRight)) return false;
+    QStringList columns;
+    QVariantList values;
+    for (const Property &p : Properties) {
+        columns << QLatin1String(p.column);
+        values << (vBoxes.value(QLatin1String(p.column))->isChecked() ? 1 : 0);
+    }
+    bool saved = true;
+    try {
+        if (vHasRow) {
+            QStringList sets;
+            for (const QString &c : columns)
+                sets << c + QStringLiteral(" = ?");
+            pExecSQL(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET %1 WHERE Company = ? AND BehoofCode = ?"
+                                    " AND EmployeeCode = ? AND CodeInsurance = ? AND FromDate = ?")
+                         .arg(sets.join(QStringLiteral(", "))),
+                     values + QVariantList{Session.CompanyCode, vCode, vPair.employee, vPair.insurance,
+                                           vFromDate});
+        } else {
+            pExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Tbl_Fee_BehoofDetail (%1, Company, BehoofCode, EmployeeCode, CodeInsurance)"
+                    " VALUES (%2?, ?, ?, ?)")
+                    .arg(columns.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(columns.size())),
+                values + QVariantList{Session.CompanyCode, vCode, vPair.employee, vPair.insurance});
+        }
+    } catch (const SqlError &e) {
+        saved = false;
+        pMsgServerRefusal(e);
+    }
+    if (saved) pBalloonStatus(1);
+    accept();
+    return saved;
+}

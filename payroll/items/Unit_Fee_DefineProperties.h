@@ -1,0 +1,46 @@
+#pragma once
+
+// The yes/no properties of one salary item for an employment type and insurance: which may change follows
+// from the item's group, kind and input type. Saving needs right 655 (the server asks it too).
+
+#include "items/Unit_Fee_Items.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QAction;
+class QCheckBox;
+
+class TForm_Fee_DefineProperties : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TForm_Fee_DefineProperties(QWidget *parent, int behoofCode, const QString &behoofName,
+                               const BehoofPair &pair);
+
+    static void ShowForm(QWidget *parent, int behoofCode, const QString &behoofName, const BehoofPair &pair);
+
+    // The check box of each property column, in the order of saving.
+    QHash<QString, QCheckBox *> vBoxes;
+    QAction *AclOk;
+    QAction *AclUndo;
+    QAction *AclExit;
+    QAction *AclEnableFixProject;
+
+    void AclFetchExecute();
+    // Applies the enabling rules.
+    void pLock();
+    // Saves and closes; false when refused or failed (the window then stays open or closes as the rules say).
+    bool AclOkExecute();
+
+private:
+    int vCode;
+    BehoofPair vPair;
+    int vAgent = 0;
+    int vKind = 0;
+    int vInType = 0;
+    bool vHasRow = false;
+    QString vFromDate;
+    bool vTimeSheetUse = false;
+};

@@ -1,0 +1,49 @@
+#include "items/Unit_Fee_Items.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+#include <QComboBox>
+#include <QSqlQuery>
+
+namespace {
+QString fFirstUse(const QString &function, int code)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Message FROM dbo.%1(?, ?) LIMIT 1").arg(function),
+                             {Session.CompanyCode, code});
+    return q.next() ? q.value(0).toString() : QString();
+}
+} // namespace
+
+QStringList fAgentCaptions()
+{
+    return {QStringLiteral("مزايا"), QStringLiteral("کسورات"), QStringLiteral("اطلاعاتي")};
+}
+
+QString fBehoofCaptionColumns()
+{
+    return QStringLiteral(
+        "CASE m.AgentTypeIndex WHEN 0 THEN 'مزايا' WHEN 1 THEN 'كسورات' WHEN 2 THEN 'اطلاعاتي' END AS "
+        "AgentType,"
+        " CASE m.BehoofTypeIndex WHEN 0 THEN 'آيتم حكم' WHEN 1 THEN 'محاسباتي' WHEN 2 THEN 'آیتم ورودي "
+        "ماهانه'"
+        " WHEN 3 THEN 'آیتم پرونده' END AS BehoofType, dbo.Fun_Fee_InTypeCaption(m.INTypeIndex) AS INType");
+}
+
+QString fBehoofUse(int behoofCode)
+{
+    return fFirstUse(QStringLiteral("Fun_Fee_BehoofUses"), behoofCode);
+}
+
+QString fEmployeeTypeUse(int employeeCode)
+{
+    return fFirstUse(QStringLiteral("Fun_Fee_EmployeeTypeUses"), employeeCode);
+}
+
+QComboBox *fCombo(QWidget *parent, const char *name, const QStringList &entries)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->addItems(entries);
+    return box;
+}

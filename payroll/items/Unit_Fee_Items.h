@@ -1,0 +1,33 @@
+#pragma once
+
+// Routines the salary-item windows share: the captions of an item's group, kind and input type, and the
+// server's lists of what uses an item or an employment type.
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QWidget;
+
+// "مزايا", "کسورات", "اطلاعاتي" by AgentTypeIndex.
+QStringList fAgentCaptions();
+// The SQL text of a caption column (AgentType, BehoofType, INType) of the item table aliased m.
+QString fBehoofCaptionColumns();
+
+// The first use of the item or type of the session's company (dbo.Fun_Fee_BehoofUses,
+// dbo.Fun_Fee_EmployeeTypeUses), empty when it has none. A check that fails throws SqlError: it never
+// counts as no use.
+QString fBehoofUse(int behoofCode);
+QString fEmployeeTypeUse(int employeeCode);
+
+// A list box of the window, by name, with its entries.
+QComboBox *fCombo(QWidget *parent, const char *name, const QStringList &entries = {});
+
+// The employment type and insurance whose item settings a window shows.
+struct BehoofPair
+{
+    int employee = -1;
+    QString employeeName;
+    int insurance = -1;
+    QString insuranceName;
+};

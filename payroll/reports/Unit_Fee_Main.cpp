@@ -1,0 +1,65 @@
+#include "reports/Unit_Fee_Main.h"
+
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "report/ReportEngine.h"
+#include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
+
+FeeOptions FeeSession;
+
+namespace {
+struct PrintCode
+{
+    int code;
+    const char *formName;
+    const char *caption;
+};
+// The payroll's print codes whose windows the program has; each payroll window that comes adds its row.
+constexpr PrintCode PrintCodes[] = {
+    {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
+};
+} // namespace
+
+void ConfigPrintTable()
+{
+    for (const PrintCode &p : PrintCodes)
+        pRegisterPrintForm(p.code, QString::fromUtf8(p.formName), QString::fromUtf8(p.caption));
+}
+
+void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *dataSet)
+{
+    Q_UNUSED(dataSet)
+    // Every payroll report gets the company's title and the day's date; the codes' own fills come with
+    // their windows.
+    pMainConfingPrint(report);
+    Q_UNUSED(code)
+}
+
+void pDefaultValue()
+{
+    if (!Session.ModuleFlags.ShowSalaryFee) return;
+    const QString length =
+        fSqlValue(QStringLiteral("SELECT FeeLenPersonel FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                  {Session.CompanyCode});
+    FeeSession.LenPersonel = length.isEmpty() ? 6 : length.toInt();
+}
+
+void pRegisterPayrollMain()
+{
+    Registry::pRegisterHook(QStringLiteral("TForm_Fee_Main.ConfigPrintTable"), [](const QVariantList &) {
+        ConfigPrintTable();
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Fee_Main.ConfingPrint"), [](const QVariantList &arguments) {
+        if (auto *report = arguments.value(0).value<ReportEngine *>())
+            ConfingPrint(*report, arguments.value(1).toString(), arguments.value(2).value<const DataSet *>());
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Fee_Main.pDefaultValue"), [](const QVariantList &) {
+        pDefaultValue();
+        return QVariant();
+    });
+}

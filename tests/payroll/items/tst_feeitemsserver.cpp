@@ -1,0 +1,292 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Officer = 3;  // every right of the items and types
+constexpr int Attacher = 4; // attaches and detaches only (654)
+constexpr int NoRights = 5;
+constexpr int Stranger = 7; // the officer's rights in the second company
+const QList<int> OfficerRights{650, 651, 652, 653, 654, 655, 656, 658, 659, 660, 661, 609, 610, 611, 612};
+} // namespace
+
+// What the server holds for the salary items, employment types and item settings, whoever writes: each
+// change needs its right, an item or type in use keeps what its uses rest on, a settings row's change
+// stamp is the server's, and every company keeps to its own rows.
+class tst_FeeItemsServer : public QObject
+{
+    Q_OBJECT
+
+    static QString as(int user, const QString &sql, int company = 1)
+    {
+        const QString error = fConnectAs(company, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        return fUserMessage(sql);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
+            " ON CONFLICT DO NOTHING")));
+        pAddUser(Officer, QStringLiteral("کارگزین"), Password, OfficerRights);
+        pAddUser(Attacher, QStringLiteral("ارتباط دهنده"), Password, {654});
+        pAddUser(NoRights, QStringLiteral("بی حق"), Password);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, OfficerRights, 2);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // Item 5 (a decree benefit) is attached to type 1 under insurance 1; item 9's formula uses it; item 11
+    // is used by nothing. The second company has its own item 5.
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "TRUNCATE Tbl_Fee_BehoofDetail, Tbl_Fee_FiatItems, Tbl_Fee_MonthFeeItems, Tbl_Fee_MonthFee;"
+            "DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM "
+            "Tbl_Fee_DefineInsurance;"
+            "DELETE FROM Tbl_Main_HistoryLog;"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'قراردادی'),"
+            " (1, 2, 'رسمی'), (2, 1, 'قراردادی');"
+            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (1, 1, "
+            "'تامین'), (2, 1, 'تامین');"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex, INTypeIndex)"
+            " VALUES (1, 5, 'حقوق پایه', 0, 0, 6), (1, 9, 'اضافه کار', 0, 1, 6), (1, 11, 'پاداش', 0, 1, 6),"
+            " (2, 5, 'پایه', 0, 0, 6);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FormulList)"
+            " VALUES (1, 5, 1, 1, NULL), (1, 9, 1, 1, E'@P5\\n*\\n2'), (2, 5, 1, 1, NULL)")));
+    }
+
+    // Each write asks its own right; "" means the write went through.
+    void rights_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString newItem = QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, "
+                                               "FarsiBehoof, AgentTypeIndex, BehoofTypeIndex,"
+                                               " INTypeIndex) VALUES (1, 12, 'عیدی', 0, 1, 6)");
+        QTest::newRow("new item, no right") << NoRights << newItem << "needs right 651";
+        QTest::newRow("new item") << Officer << newItem << "";
+        QTest::newRow("rename item, no right")
+            << Attacher << "UPDATE Tbl_Fee_BehoofMaster SET EnglishBehoof = 'Bonus' WHERE BehoofCode = 11"
+            << "needs right 652";
+        QTest::newRow("delete item, no right")
+            << Attacher << "DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode = 11"
+            << "needs right 653";
+        QTest::newRow("new type, no right") << Attacher
+                                            << "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, "
+                                               "EmployeeCode, EmployeeName) VALUES (1, 3, 'x')"
+                                            << "needs right 610";
+        QTest::newRow("attach, no right") << NoRights
+                                          << "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, "
+                                             "EmployeeCode, CodeInsurance) VALUES (1, 11, 1, 1)"
+                                          << "needs right 654";
+        QTest::newRow("attach") << Attacher
+                                << "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, "
+                                   "CodeInsurance) VALUES (1, 11, 1, 1)"
+                                << "";
+        QTest::newRow("properties need 655")
+            << Attacher << "UPDATE Tbl_Fee_BehoofDetail SET Taxable = 1 WHERE BehoofCode = 5"
+            << "needs right 655";
+        QTest::newRow("formula needs 656")
+            << Attacher << "UPDATE Tbl_Fee_BehoofDetail SET FormulList = '1' WHERE BehoofCode = 5"
+            << "needs right 656";
+        QTest::newRow("a new date needs 656")
+            << Attacher << "UPDATE Tbl_Fee_BehoofDetail SET FromDate = '1400/01/01' WHERE BehoofCode = 5"
+            << "needs right 656";
+        QTest::newRow("calculation order needs 661")
+            << Attacher << "UPDATE Tbl_Fee_BehoofDetail SET CalculateNO = 1 WHERE BehoofCode = 5"
+            << "needs right 661";
+        QTest::newRow("payslip order needs 660")
+            << Attacher << "UPDATE Tbl_Fee_BehoofDetail SET FishViewNO = 3 WHERE BehoofCode = 5"
+            << "needs right 660";
+        QTest::newRow("decree order needs 658")
+            << Attacher << "UPDATE Tbl_Fee_BehoofDetail SET FormViewNO = 3 WHERE BehoofCode = 5"
+            << "needs right 658";
+        QTest::newRow("properties") << Officer
+                                    << "UPDATE Tbl_Fee_BehoofDetail SET Taxable = 1 WHERE BehoofCode = 5"
+                                    << "";
+        QTest::newRow("a row moves to no other item")
+            << Officer << "UPDATE Tbl_Fee_BehoofDetail SET BehoofCode = 11 WHERE BehoofCode = 5"
+            << "تنظیمات عامل به عامل، نوع استخدام و بیمه دیگری منتقل نمی شود";
+    }
+    void rights()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        const QString shown = as(user, sql);
+        if (refusal.isEmpty())
+            QCOMPARE(shown, QString());
+        else
+            QVERIFY2(shown.contains(refusal), qPrintable(shown));
+    }
+
+    // An item or type in use keeps what its uses rest on, and is not deleted; what is not locked changes.
+    void uses_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString attached = QStringLiteral("عامل انتخابی در ارتباط عوامل با بیمه اضافه شده است");
+        QTest::newRow("delete attached item")
+            << "DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode = 5" << attached;
+        QTest::newRow("recode attached item")
+            << "UPDATE Tbl_Fee_BehoofMaster SET BehoofCode = 50 WHERE BehoofCode = 5" << attached;
+        QTest::newRow("retitle attached item")
+            << "UPDATE Tbl_Fee_BehoofMaster SET FarsiBehoof = 'پایه' WHERE BehoofCode = 5" << attached;
+        QTest::newRow("rekind attached item")
+            << "UPDATE Tbl_Fee_BehoofMaster SET BehoofTypeIndex = 1 WHERE BehoofCode = 5" << attached;
+        QTest::newRow("English title of an attached item")
+            << "UPDATE Tbl_Fee_BehoofMaster SET EnglishBehoof = 'Base', ListType = 1 WHERE BehoofCode = 5"
+            << "";
+        QTest::newRow("recode unused item")
+            << "UPDATE Tbl_Fee_BehoofMaster SET BehoofCode = 40 WHERE BehoofCode = 11"
+            << "";
+        QTest::newRow("delete unused item") << "DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode = 11"
+                                            << "";
+        QTest::newRow("detach an operand") << "DELETE FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 5"
+                                           << "حقوق پایه در فرمول اضافه کار استفاده شده است";
+        QTest::newRow("detach the formula's own item")
+            << "DELETE FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 9"
+            << "";
+        const QString typeUsed = QStringLiteral("برای نوع استخدامی انتخابی عامل حقوقی تعریف شده است.");
+        QTest::newRow("delete type in use")
+            << "DELETE FROM Tbl_Fee_DefineEmployeeType WHERE EmployeeCode = 1" << typeUsed;
+        QTest::newRow("retitle type in use")
+            << "UPDATE Tbl_Fee_DefineEmployeeType SET EmployeeName = 'x' WHERE EmployeeCode = 1" << typeUsed;
+        QTest::newRow("tax method of a type in use")
+            << "UPDATE Tbl_Fee_DefineEmployeeType SET Tax = 0 WHERE EmployeeCode = 1" << typeUsed;
+        QTest::newRow("kinds of a type in use") << "UPDATE Tbl_Fee_DefineEmployeeType SET TypeEmployee = 3, "
+                                                   "FiatIssueType = 0 WHERE EmployeeCode = 1"
+                                                << "";
+        QTest::newRow("delete unused type") << "DELETE FROM Tbl_Fee_DefineEmployeeType WHERE EmployeeCode = 2"
+                                            << "";
+    }
+    void uses()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        const QString shown = as(Officer, sql);
+        if (refusal.isEmpty())
+            QCOMPARE(shown, QString());
+        else
+            QVERIFY2(shown.contains(refusal), qPrintable(shown));
+    }
+
+    // Amounts in decrees and payslips hold the item: no delete, and no detach from a pair whose payslips
+    // carry it; an amount of zero is no use.
+    void amountsHoldTheItem()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 9;"
+                                    "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, "
+                                    "ItemName, Amount) VALUES (1, '100', 1, 'P5', 0);")));
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT count(*) FROM dbo.Fun_Fee_BehoofUses(1, 5) WHERE UseKind = 1")),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatItems SET Amount = 2500000 WHERE ItemName = 'P5'")));
+        QVERIFY(as(Officer, QStringLiteral("DELETE FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 5"))
+                    .contains(QStringLiteral("حقوق پایه در حکم کارگزینی استفاده شده است")));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatItems;"
+                                    "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, "
+                                    "OrderCode, EmployeeCode, CodeInsurance)"
+                                    " VALUES (1, '100', 1403, 1, 0, 1, 1);"
+                                    "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, "
+                                    "OrderCode, ItemName, Amount)"
+                                    " VALUES (1, '100', 1403, 1, 0, 'P5', 100)")));
+        QVERIFY(as(Officer, QStringLiteral("DELETE FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 5"))
+                    .contains(QStringLiteral("حقوق پایه در فیش حقوقی استفاده شده است")));
+        // The payslip names the type too.
+        QVERIFY(as(Officer, QStringLiteral("DELETE FROM Tbl_Fee_DefineEmployeeType WHERE EmployeeCode = 1"))
+                    .contains(QStringLiteral("نوع استخدامی")));
+    }
+
+    // The change stamp is the server's: a writer can neither name another user nor leave a change
+    // unstamped, and every change leaves its history row.
+    void changeStamp()
+    {
+        QCOMPARE(as(Officer,
+                    QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET ChangeUser = 'someone', ChangeIndex = 9"
+                                   " WHERE BehoofCode = 5")),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT ChangeIndex || ':' || ChangeUser FROM Tbl_Fee_BehoofDetail"
+                                       " WHERE Company = 1 AND BehoofCode = 5")),
+                 QStringLiteral("0:") + TestDatabase::InstallationRole);
+        QCOMPARE(as(Officer, QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FishView = 1, CalculateNO = 2, "
+                                            "ChangeUser = 'someone' WHERE BehoofCode = 5")),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT ChangeIndex || ':' || ChangeUser FROM Tbl_Fee_BehoofDetail"
+                                       " WHERE Company = 1 AND BehoofCode = 5")),
+                 QStringLiteral("3:") + fRoleName(1, Officer));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT count(*) FROM Tbl_Main_HistoryLog WHERE table_name ILIKE '%behoofdetail%'"
+                            " AND sql_user = ?"),
+                        {fRoleName(1, Officer)}),
+                 QStringLiteral("2"));
+    }
+
+    // Another company's rows are neither seen nor changed.
+    void otherCompany()
+    {
+        QString seen;
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster"), {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("1"));
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "DELETE FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 11")),
+                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET Taxable = 1 WHERE Company = 1")),
+            QString());
+        QVERIFY(
+            !fUserMessage(QStringLiteral(
+                              "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
+                              " AgentTypeIndex, BehoofTypeIndex, INTypeIndex) VALUES (1, 30, 'x', 0, 1, 6)"))
+                 .isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 1")),
+                 QStringLiteral("3"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Fee_BehoofDetail WHERE Company = 1 AND Taxable = 1")),
+                 QStringLiteral("0"));
+    }
+
+    // The column name and operand follow from the code whatever a writer sends.
+    void derivedNames()
+    {
+        QCOMPARE(
+            as(Officer, QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
+                                       " LatinBehoof, Param, AgentTypeIndex, BehoofTypeIndex, INTypeIndex)"
+                                       " VALUES (1, 12, '  عیدی ', 'Tbl_X', '@X', 0, 1, 6)")),
+            QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT FarsiBehoof || ':' || LatinBehoof || ':' || Param FROM Tbl_Fee_BehoofMaster"
+                     " WHERE Company = 1 AND BehoofCode = 12")),
+                 QStringLiteral("عیدی:P12:@P12"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FeeItemsServer)
+#include "tst_feeitemsserver.moc"
