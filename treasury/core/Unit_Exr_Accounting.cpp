@@ -749,9 +749,14 @@ void TForm_Exr_Accounting::pSaveEntries(int state)
         }
         if (!fRowCheck()) return;
     }
+    pChangeAndReload([&] { pExrSaveAccounting(vRecNo, state); });
+}
+
+void TForm_Exr_Accounting::pChangeAndReload(const std::function<void()> &change)
+{
     try {
         TransactionScope transaction;
-        pExrSaveAccounting(vRecNo, state);
+        change();
         transaction.commit();
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
@@ -775,17 +780,8 @@ void TForm_Exr_Accounting::AclOkExecute()
 void TForm_Exr_Accounting::AclDeleteExecute()
 {
     if (fMsgDelete() != mrYes) return;
-    try {
-        TransactionScope transaction;
-        pExrManageTempDetailAccounting(QStringLiteral("{Defalut}{DelTemp}{Fetch}"), vRecNo);
-        transaction.commit();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        return;
-    }
-    pReopenHead();
-    pLoad();
-    fExrLockDocument(QStringLiteral("Edit"), vRecNo);
+    pChangeAndReload(
+        [&] { pExrManageTempDetailAccounting(QStringLiteral("{Defalut}{DelTemp}{Fetch}"), vRecNo); });
 }
 
 void TForm_Exr_Accounting::AclNewRowExecute()

@@ -8,6 +8,8 @@
 
 #include "forms/FormBase.h"
 
+#include <functional>
+
 #include <QSet>
 #include <QStringList>
 
@@ -128,6 +130,8 @@ protected:
 private:
     void pLoad();
     void pSaveEntries(int state);
+    // Runs a change of the voucher in one transaction, then shows it again under its edit lock.
+    void pChangeAndReload(const std::function<void()> &change);
     void pResolveCodes();
     void pRefreshTotals();
     void pManageButtons();
