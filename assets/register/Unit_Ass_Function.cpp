@@ -49,6 +49,13 @@ Exact fWhole(qint64 number)
     return Exact(*Money::fromText(QString::number(number)));
 }
 
+// The same day years later, the last day of a shorter Esfand where the day is missing, as the calendar
+// counts a year (a whole number of months).
+QString fYearsOn(const QString &date, int years)
+{
+    return fDateAdd(date, QStringLiteral("Month"), QStringLiteral("+"), 12 * years);
+}
+
 QString fStart(const AssCompletionInput &in)
 {
     return in.kind == 3504 ? in.operationDate : in.calculationDate;
@@ -58,21 +65,19 @@ QString fDeclining(const AssCompletionInput &in, const QString &start)
 {
     if (in.percent >= 100) return in.fiscalYearEnd;
     if (in.cost < in.residual || in.percent <= 0) return {};
-    const auto oneYearOn = [](const QString &date) {
-        return fDateAdd(date, QStringLiteral("Year"), QStringLiteral("+"), 1);
-    };
     QString yearStart = start;
     Money book = in.cost;
     // A walk that does not reach the residual value in this many years never will.
     for (int year = 0; year < 1000 && in.residual <= book; ++year) {
-        const QString yearEnd = fDateAdd(oneYearOn(yearStart), QStringLiteral("Day"), QStringLiteral("-"), 1);
+        const QString yearEnd =
+            fDateAdd(fYearsOn(yearStart, 1), QStringLiteral("Day"), QStringLiteral("-"), 1);
         const int days = fDayCount(yearStart, yearEnd);
         const Money amount = (Exact(book) * fWhole(in.percent) * fWhole(days) / fWhole(36500)).convert(0);
         if (amount.isZero()) return {};
         if (book - amount >= in.residual) {
             book -= amount;
             if (book == in.residual) return yearEnd;
-            yearStart = oneYearOn(yearStart);
+            yearStart = fYearsOn(yearStart, 1);
             continue;
         }
         const qint64 more =
@@ -91,8 +96,7 @@ QString fAssCompleteDate(const AssCompletionInput &in)
     if (!fValidSolarDate(start)) return {};
     if (in.style == 1) {
         if (in.rate <= 0) return {};
-        return fDateAdd(fDateAdd(start, QStringLiteral("Year"), QStringLiteral("+"), in.rate),
-                        QStringLiteral("Day"), QStringLiteral("-"), 1);
+        return fDateAdd(fYearsOn(start, in.rate), QStringLiteral("Day"), QStringLiteral("-"), 1);
     }
     if (in.style == 2) return fDeclining(in, start);
     return {};
