@@ -153,8 +153,12 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     d->addWidget(fPicker(AclSelectFormal, "AclSelectFormal", &TForm_Ass_AssetImport::AclSelectFormalExecute),
                  1, 5);
     row(d, 1, 2, QStringLiteral("وضعیت:"), Edit_Status);
-    row(d, 2, 0, QStringLiteral("عنوان کالا :"), Edit_NameObject);
-    row(d, 2, 1, QStringLiteral("عنوان انبار :"), Edit_NameCellar);
+    Label_Object = new QLabel(QStringLiteral("عنوان کالا :"), this);
+    Label_Cellar = new QLabel(QStringLiteral("عنوان انبار :"), this);
+    d->addWidget(Label_Object, 2, 0);
+    d->addWidget(Edit_NameObject, 2, 1);
+    d->addWidget(Label_Cellar, 2, 3);
+    d->addWidget(Edit_NameCellar, 2, 4);
 
     auto *asset = new QGroupBox(this);
     auto *a = new QGridLayout(asset);
@@ -243,8 +247,9 @@ void TForm_Ass_AssetImport::pManagerForm(int kind)
     Label_Formal->setVisible(supplier);
     Edit_NameFormal->setVisible(supplier);
     AclSelectFormal->setVisible(supplier);
-    Edit_NameObject->setVisible(!supplier);
-    Edit_NameCellar->setVisible(!supplier);
+    for (QWidget *w : {static_cast<QWidget *>(Label_Object), static_cast<QWidget *>(Edit_NameObject),
+                       static_cast<QWidget *>(Label_Cellar), static_cast<QWidget *>(Edit_NameCellar)})
+        w->setVisible(!supplier);
     CheckBox_IsExploit->setEnabled(kind != 3504);
     // Numbers are the server's unless the kind's numbering base asks them typed.
     vAutoNumber =

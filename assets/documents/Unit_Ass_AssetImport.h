@@ -41,7 +41,9 @@ public:
     QLineEdit *Edit_NameProject;
     QLabel *Label_Formal;
     QLineEdit *Edit_NameFormal;
+    QLabel *Label_Object;
     QLineEdit *Edit_NameObject;
+    QLabel *Label_Cellar;
     QLineEdit *Edit_NameCellar;
     TMyEdit *MyEdit_Qty;
     QLineEdit *Edit_Status;

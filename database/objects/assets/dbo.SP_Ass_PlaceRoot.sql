@@ -3,7 +3,9 @@ CREATE OR REPLACE FUNCTION dbo.SP_Ass_PlaceRoot()
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
-    v_name text := coalesce((SELECT c.NameCompany FROM Tbl_Main_DefineCompany c WHERE c.CompanyID = v_company), '');
+    -- A company without a name still gets a root the tree can show.
+    v_name text := coalesce(nullif(btrim((SELECT c.NameCompany FROM Tbl_Main_DefineCompany c WHERE c.CompanyID = v_company)), ''),
+                            'محلهاي استقرار');
     v_root integer;
 BEGIN
     PERFORM Clr.SP_RequireRight(3513);
