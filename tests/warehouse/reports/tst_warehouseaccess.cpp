@@ -181,6 +181,9 @@ const QMap<QString, QString> Unrestricted{
     {QStringLiteral("sal.tbl_store_defaultinfo"), QStringLiteral("the shop's warehouses, no figures")},
     {QStringLiteral("sal.tbl_detailstepwise"),
      QStringLiteral("the warehouse of a factor tier's gift, no figures")},
+    // The store a fixed asset was received from: asset documents are read under the fixed-asset rights.
+    {QStringLiteral("dbo.tbl_ass_headasset"), QStringLiteral("asset acquisitions")},
+    {QStringLiteral("dbo.view_ass_tableasset"), QStringLiteral("asset register")},
     // The ledger names a warehouse as a detail account: read under the accounting rights.
     {QStringLiteral("acc.view_alldocument"), QStringLiteral("ledger")},
     {QStringLiteral("dbo.tbl_acc_detaildocumentaccounting"), QStringLiteral("ledger")},
@@ -271,7 +274,8 @@ const QMap<QString, QString> FunctionsNotCalled{
     // Requests, orders and automatic documents: their kinds' rights, warehouses by the insert right.
     {QStringLiteral("clr.fun_autodocumentrows"), QStringLiteral("automatic documents")},
     {QStringLiteral("clr.fun_debrisdocument"), QStringLiteral("a base's open rows, insert right")},
-    {QStringLiteral("sal.fun_debrissaledocumentsincellar"), QStringLiteral("a sale base's open rows, insert right")},
+    {QStringLiteral("sal.fun_debrissaledocumentsincellar"),
+     QStringLiteral("a sale base's open rows, insert right")},
     {QStringLiteral("sal.fun_basisrows"),
      QStringLiteral("a sale basis's open rows, warehouses by the view right, no price (tst_salebasis)")},
     {QStringLiteral("clr.fun_requestobjectreport"), QStringLiteral("requests")},
