@@ -1,4 +1,5 @@
 #include "Unit_Acc_Module.h"
+#include "Unit_Ass_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
@@ -41,5 +42,6 @@ int main(int argc, char *argv[])
     pRegisterTreasuryModule();
     pRegisterPurchasingModule();
     pRegisterPayrollModule();
+    pRegisterAssetsModule();
     return fRunProgram(arguments);
 }

@@ -72,8 +72,19 @@ struct SessionValues
     bool AccCheckNationalCode = false;       // national and postal codes are validated
     bool Clr_RelatedProject = false;         // warehouse documents do not take the item's project
     bool Sal_RelatedProject = false;         // sale documents do not take the item's project
-    int NavBarViewIndex = 0;                 // the visual style remembered for the company and user
-    bool SkipShutDownForm = false;           // set when the start-up itself closes the main window
+    // The fixed-asset options (the assets module's reader sets them; the defaults of a company without
+    // settings): code lengths of rule groups, rules, kinds and places, plaque lengths and numbering styles
+    // (1 by hand, 2 over the company, 3 within the asset group).
+    int AssLenGEdict = 2;
+    int AssLenDEdict = 4;
+    int AssLenSpecies = 2;
+    int AssLenPlace = 8;
+    int AssLenPlaque = 8;
+    int AssLenSecPlaque = 1;
+    int AssStylePlaque = 2;
+    int AssStyleSecPlaque = 1;
+    int NavBarViewIndex = 0;       // the visual style remembered for the company and user
+    bool SkipShutDownForm = false; // set when the start-up itself closes the main window
 
     // Ad-hoc queries owned by the main window: SharedQuery on the main connection, KeyQuery on the tunnel.
     std::unique_ptr<QSqlQuery> SharedQuery;

@@ -159,8 +159,8 @@ private Q_SLOTS:
                                       << "RecNo integer, RNResponsible integer"
                                       << "RecNo, RNResponsible) VALUES (1, 1, " + key + ")" << 0;
         QTest::newRow("asset") << "dbo.Tbl_Ass_HeadAsset"
-                               << "RNPersona integer"
-                               << "RNPersona) VALUES (1, " + key + ")" << 0;
+                               << "RecNo integer, RNPersona integer"
+                               << "RecNo, RNPersona) VALUES (1, 1, " + key + ")" << 0;
         QTest::newRow("warehouse keeper")
             << "dbo.Tbl_Clr_DefineCellar"
             << "CodeCellarage varchar(15)"

@@ -217,7 +217,8 @@ private Q_SLOTS:
         QCOMPARE(list(QStringLiteral("ClrIndexWeight"))->currentIndex(), 2);
         QCOMPARE(list(QStringLiteral("DScruple"))->currentIndex(), 2);
         QCOMPARE(list(QStringLiteral("FeeInsuranceCode"))->currentText(), QStringLiteral("گروه بیمه"));
-        QCOMPARE(list(QStringLiteral("AssStylePlaque"))->currentIndex(), -1);
+        // A new settings row numbers plaques over the company (2); the style 4 it had numbered none.
+        QCOMPARE(list(QStringLiteral("AssStylePlaque"))->currentIndex(), 1);
         startEdit(TForm_Main_SystemManager::TabAsset);
         list(QStringLiteral("AssStylePlaque"))->setCurrentIndex(2);
         list(QStringLiteral("AssCalDepImport"))->setCurrentIndex(0);
@@ -405,24 +406,28 @@ private Q_SLOTS:
         QTest::newRow("inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind (Company, RecNo, CodeKind, "
                                            "NameKind) VALUES (1, 1, '1', 'مواد')"
                                         << QStringList{"ClrLenKind"} << QStringList{"ClrLenCellar"};
-        QTest::newRow("priced wastage")
-            << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, IndexDocument) VALUES (1, 1, 1, 1011)"
-            << QStringList{"ClrIndexImWastage"} << QStringList{"ClrIndexWeight"};
-        QTest::newRow("unpriced wastage")
-            << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, IndexDocument) VALUES (1, 1, 0, 1011)"
-            << QStringList{} << QStringList{"ClrIndexImWastage"};
+        QTest::newRow("priced wastage") << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, "
+                                           "IndexDocument) VALUES (1, 1, 1, 1011)"
+                                        << QStringList{"ClrIndexImWastage"} << QStringList{"ClrIndexWeight"};
+        QTest::newRow("unpriced wastage") << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, "
+                                             "IndexDocument) VALUES (1, 1, 0, 1011)"
+                                          << QStringList{} << QStringList{"ClrIndexImWastage"};
         QTest::newRow("personnel record")
             << "INSERT INTO Tbl_Fee_DefinePersonel VALUES (1)" << QStringList{"FeeLenPersonel"}
             << QStringList{"FeePost", "FeeTaxCode", "FishNegativebalanceClearing"};
         QTest::newRow("establishment document")
-            << "INSERT INTO Tbl_Ass_HeadAsset (Company, IndexDocument) VALUES (1, 3500)"
+            << "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, IndexDocument) VALUES (1, 1, 3500)"
             << QStringList{"AssStabilizationDate"} << QStringList{"AssLenGEdict"};
-        QTest::newRow("second depreciation run")
-            << "INSERT INTO Tbl_Ass_CalcAsset (Company, Ranking) VALUES (1, 2)"
-            << QStringList{"AssStyleSecPlaque", "AssCalDepImport"}
-            << QStringList{"AssCalDepStab", "AssStylePlaque"};
+        // A thread's calculation rows hang on the thread of an asset.
+        const QString thread = QStringLiteral(
+            "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo) VALUES (1, 1) ON CONFLICT DO NOTHING; "
+            "INSERT INTO Tbl_Ass_CalcThread (Company, RecNo, RefAsset, IndexImport) VALUES (1, 1, 1, 1) "
+            "ON CONFLICT DO NOTHING; INSERT INTO Tbl_Ass_CalcAsset (Company, RecNo, RNThread, Ranking) ");
+        QTest::newRow("second depreciation run") << thread + QStringLiteral("VALUES (1, 1, 1, 2)")
+                                                 << QStringList{"AssStyleSecPlaque", "AssCalDepImport"}
+                                                 << QStringList{"AssCalDepStab", "AssStylePlaque"};
         QTest::newRow("first depreciation run")
-            << "INSERT INTO Tbl_Ass_CalcAsset (Company, Ranking) VALUES (1, 1)" << QStringList{}
+            << thread + QStringLiteral("VALUES (1, 1, 1, 1)") << QStringList{}
             << QStringList{"AssStyleSecPlaque", "AssCalDepImport"};
         QTest::newRow("fiscal year") << "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company) VALUES (1, 1)"
                                      << QStringList{"Lang"} << QStringList{"BaseValuta"};

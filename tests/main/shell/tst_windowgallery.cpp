@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
+#include "Unit_Ass_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
@@ -173,6 +174,7 @@ private Q_SLOTS:
         pRegisterTreasuryModule();
         pRegisterPurchasingModule();
         pRegisterPayrollModule();
+        pRegisterAssetsModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();

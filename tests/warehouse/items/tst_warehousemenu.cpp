@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
@@ -167,6 +168,9 @@ private Q_SLOTS:
             QVERIFY(!manager.CheckBox_UpdateReplication->isChecked());
             manager.AclEdit->trigger();
             manager.CheckBox_UpdateReplication->setChecked(true);
+            // The company uses the fixed assets this build ships, whose settings need their start date.
+            qobject_cast<QLineEdit *>(manager.fControl(QStringLiteral("AssStabilizationDate")))
+                ->setText(QStringLiteral("1403/01/01"));
             ScriptedResponder::clear();
             manager.AclOk->trigger();
             QCOMPARE(ScriptedResponder::shownTexts(),

@@ -67,6 +67,9 @@ const QMap<QString, QString> Unrestricted{
     {QStringLiteral("sal.tbl_store_defaultinfo"), QStringLiteral("the shop's warehouses, no figures")},
     {QStringLiteral("sal.tbl_detailstepwise"),
      QStringLiteral("the warehouse of a factor tier's gift, no figures")},
+    // The store a fixed asset was received from: asset documents are read under the fixed-asset rights.
+    {QStringLiteral("dbo.tbl_ass_headasset"), QStringLiteral("asset acquisitions")},
+    {QStringLiteral("dbo.view_ass_tableasset"), QStringLiteral("asset register")},
     // The ledger names a warehouse as a detail account: read under the accounting rights.
     {QStringLiteral("acc.view_alldocument"), QStringLiteral("ledger")},
     {QStringLiteral("dbo.tbl_acc_detaildocumentaccounting"), QStringLiteral("ledger")},

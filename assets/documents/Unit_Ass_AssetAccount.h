@@ -1,0 +1,96 @@
+#pragma once
+
+// The amounts and counter accounts of an acquired asset ("اطلاعات حسابها"): price, discounts, costs, the
+// cost price, accumulated depreciation (receipts from group companies), residual value and the supplier's
+// invoice number; the value-added tax base and rates (purchases); the counter account's subsidiary and
+// detail accounts, cost centre and activity. The amounts go to the current asset, to every asset of its
+// line, or shared among them to the rial; the save (AssAccount's fAssSaveAccount) gives each asset's first
+// thread its life. The same save serves the callers that drive the window without showing it.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class TMyEdit;
+
+class TForm_Ass_AssetAccount : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Ass_AssetAccount(QWidget *parent = nullptr);
+    ~TForm_Ass_AssetAccount() override;
+
+    void pManagerForm(int kind);
+    // The asset the window shows and saves.
+    void pSetAsset(int asset);
+    // Set by a save since the asset was set, for the caller to read its list again.
+    bool vSaved = false;
+
+    DataSet *ADO_Asset;
+    QLineEdit *Edit_NoPlaque;
+    QLineEdit *Edit_NameAsset;
+    QLineEdit *Edit_Method;
+    QLineEdit *Edit_Qty;
+    QCheckBox *CheckBox_AssignAll;
+    QCheckBox *CheckBox_Share;
+    TMyEdit *MyEdit_Price;
+    TMyEdit *MyEdit_RialDiscount;
+    TMyEdit *MyEdit_CentDiscount;
+    TMyEdit *MyEdit_RialCentDiscount;
+    TMyEdit *MyEdit_PriceFix;
+    TMyEdit *MyEdit_PriceOther;
+    TMyEdit *MyEdit_Total;
+    QLabel *Label_DepStock;
+    TMyEdit *MyEdit_DepStock;
+    TMyEdit *MyEdit_MaxPricePaper;
+    TMyEdit *MyEdit_FactorNo;
+    QGroupBox *GroupBox_Tax;
+    QCheckBox *CheckBox_IsPrice;
+    QCheckBox *CheckBox_IsPriceFix;
+    QCheckBox *CheckBox_IsPriceOther;
+    TMyEdit *MyEdit_Tax;
+    TMyEdit *MyEdit_Toll;
+    TMyEdit *MyEdit_RialTax;
+    TMyEdit *MyEdit_RialToll;
+    QGroupBox *GroupBox_Account;
+    TMyEdit *MyEdit_CodeMoein;
+    QLineEdit *Edit_NameMoein;
+    TMyEdit *MyEdit_CodeFormal;
+    QLineEdit *Edit_NameFormal;
+    TMyEdit *MyEdit_CodeCostCenter;
+    QLineEdit *Edit_NameCostCenter;
+    TMyEdit *MyEdit_CodeProject;
+    QLineEdit *Edit_NameProject;
+    QAction *AclSelectMoein;
+    QAction *AclSelectFormal;
+    QAction *AclSelectCostCenter;
+    QAction *AclSelectProject;
+
+    void AclEditExecute() override;
+    // The values the save takes, from the fields; Scope follows the assignment box.
+    QVariantMap fAccount(bool onlyAccounts) const;
+    // Works out the derived amounts from the fields, as the server does.
+    void pCalculate();
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+
+private:
+    QToolButton *fPicker(QAction *&action, const char *name, const std::function<void()> &run);
+    void pPickFormal(const QString &title, const QString &condition, TMyEdit *code, QLineEdit *name,
+                     QVariant &recNo, QVariant &kind, QVariant &group);
+    void pResolveMoein();
+
+    int vIndexDocument = 3501;
+    int vAsset = 0;
+    QVariant vMoein, vFormal, vFormalKind, vGroupFormal, vCostCenter, vGroupCostCenter, vProject,
+        vGroupProject;
+};

@@ -1,0 +1,636 @@
+#include "documents/Unit_Ass_AssetImport.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Ass_AssetAccount.h"
+#include "documents/Unit_Ass_AssetSave.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_TreeView.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "register/Unit_Ass_Controls.h"
+#include "register/Unit_Ass_Function.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+struct KindText
+{
+    int kind;
+    const char *caption;
+    const char *dateTitle;
+    int right[4]; // new, edit, delete, account information
+};
+const KindText Kinds[] = {
+    {3501, "خرید دارایی", "تاریخ خرید", {3533, 3534, 3535, 3536}},
+    {3502, "دریافت از انبار دارایی ثابت", "تاریخ خرید", {3541, 3542, 3543, 3544}},
+    {3503, "دریافت از انبار محصول", "تاریخ ساخت", {3549, 3550, 3551, 3552}},
+    {3504, "دريافت از شرکت هاي گروه", "تاریخ دریافت", {3557, 3558, 3559, 3560}},
+};
+const KindText &fKindText(int kind)
+{
+    for (const KindText &k : Kinds)
+        if (k.kind == kind) return k;
+    return Kinds[0];
+}
+
+// A detail account picked from the chart's list, limited by the condition (written here, values bound).
+bool fPickFormal(QWidget *owner, const QString &title, const QString &condition, const QVariantList &values,
+                 QVariant &recNo, QVariant &kind, QVariant &group, QLineEdit *name)
+{
+    TForm_MultiList list(owner);
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), title, QStringLiteral("NameFormal"),
+                  QStringLiteral("عنوان"), QStringLiteral("CodeFormal"), QStringLiteral("کد"), condition,
+                  values, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return false;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    recNo = list.ADO_MultiList->value(QStringLiteral("RecNo"));
+    kind = list.ADO_MultiList->value(QStringLiteral("StateFormal"));
+    group = list.ADO_MultiList->value(QStringLiteral("RNGroupFormal"));
+    name->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
+    return true;
+}
+} // namespace
+
+TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Ass_AssetImport"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("DRecNo")};
+    ADO_Asset = new DataSet(this);
+    MyDBGrid_Asset = fListGrid(ADO_Asset,
+                               {{QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
+                                {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد")},
+                                {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
+                                {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")},
+                                {QStringLiteral("NameGroup"), QStringLiteral("گروه دارايي")},
+                                {QStringLiteral("NamePlace"), QStringLiteral("محل استقرار")},
+                                {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز مسئوليت")},
+                                {QStringLiteral("NameResponsible"), QStringLiteral("جمعدار")},
+                                {QStringLiteral("NameGrantee"), QStringLiteral("تحويل گيرنده")},
+                                {QStringLiteral("NameAsset"), QStringLiteral("عنوان دارايي")},
+                                {QStringLiteral("ReceiptDate"), QStringLiteral("تاریخ خرید")},
+                                {QStringLiteral("ExploitDate"), QStringLiteral("تاريخ بهره بردادي")},
+                                {QStringLiteral("NoPlaque"), QStringLiteral("شماره پلاک")},
+                                {QStringLiteral("NoSecPlaque"), QStringLiteral("پلاک فرعي")},
+                                {QStringLiteral("BarCode"), QStringLiteral("بارکد")},
+                                {QStringLiteral("Price"), QStringLiteral("قيمت خريد")},
+                                {QStringLiteral("PriceFix"), QStringLiteral("هزينه نصب و راه اندازي")},
+                                {QStringLiteral("PriceOther"), QStringLiteral("ساير هزينه ها")},
+                                {QStringLiteral("Total"), QStringLiteral("قيمت تمام شده")},
+                                {QStringLiteral("DepStock"), QStringLiteral("استهلاک انباشته")},
+                                {QStringLiteral("MaxPricePaper"), QStringLiteral("ارزش اسقاط")}},
+                               this);
+
+    MyEdit_DocumentNo = new TMyEdit(this);
+    MyEdit_DocumentNo->SetEditMode(edDigit);
+    MyEdit_DocumentNo->setMaxLength(9);
+    MyEdit_DocumentDate = fAssDateEdit(this);
+    Edit_NameProject = fAssShown(this);
+    Label_Formal = new QLabel(QStringLiteral("فروشنده :"), this);
+    Edit_NameFormal = fAssShown(this);
+    Edit_NameObject = fAssShown(this);
+    Edit_NameCellar = fAssShown(this);
+    MyEdit_Qty = new TMyEdit(this);
+    MyEdit_Qty->SetEditMode(edDigit);
+    MyEdit_Qty->setMaxLength(4);
+    Edit_Status = fAssShown(this);
+    Edit_NameGroup = fAssShown(this);
+    Edit_Method = fAssShown(this);
+    Edit_NamePlace = fAssShown(this);
+    Edit_NameCostCenter = fAssShown(this);
+    Edit_NameResponsible = fAssShown(this);
+    Edit_NameGrantee = fAssShown(this);
+    Label_ReceiptDate = new QLabel(QStringLiteral("تاریخ خرید :"), this);
+    MyEdit_ReceiptDate = fAssDateEdit(this);
+    MyEdit_NameAsset = new TMyEdit(this);
+    MyEdit_NameAsset->setMaxLength(150);
+    CheckBox_IsExploit = new QCheckBox(QStringLiteral("تاريخ بهره برداري :"), this);
+    MyEdit_ExploitDate = fAssDateEdit(this);
+    MyEdit_CalculationDate = fAssDateEdit(this);
+    MyEdit_CalculationDate->setReadOnly(true);
+    MyEdit_BarCode = new TMyEdit(this);
+    MyEdit_BarCode->setMaxLength(80);
+    MyEdit_NoPlaque = new TMyEdit(this);
+    MyEdit_NoPlaque->SetEditMode(edDigit);
+    MyEdit_NoSecPlaque = new TMyEdit(this);
+    MyEdit_NoSecPlaque->SetEditMode(edDigit);
+
+    auto *document = new QGroupBox(this);
+    auto *d = new QGridLayout(document);
+    const auto row = [](QGridLayout *grid, int r, int c, const QString &label, QWidget *field,
+                        QWidget *button = nullptr) {
+        grid->addWidget(new QLabel(label), r, c * 3);
+        grid->addWidget(field, r, c * 3 + 1);
+        if (button) grid->addWidget(button, r, c * 3 + 2);
+    };
+    row(d, 0, 0, QStringLiteral("شـمـاره رسيد :"), MyEdit_DocumentNo);
+    row(d, 0, 1, QStringLiteral("تـاريـــخ رسيد :"), MyEdit_DocumentDate);
+    row(d, 0, 2, QStringLiteral("تعداد :"), MyEdit_Qty);
+    row(d, 1, 0, QStringLiteral("عنوان فعالیت:"), Edit_NameProject,
+        fPicker(AclSelectProject, "AclSelectProject", &TForm_Ass_AssetImport::AclSelectProjectExecute));
+    d->addWidget(Label_Formal, 1, 3);
+    d->addWidget(Edit_NameFormal, 1, 4);
+    d->addWidget(fPicker(AclSelectFormal, "AclSelectFormal", &TForm_Ass_AssetImport::AclSelectFormalExecute),
+                 1, 5);
+    row(d, 1, 2, QStringLiteral("وضعیت:"), Edit_Status);
+    Label_Object = new QLabel(QStringLiteral("عنوان کالا :"), this);
+    Label_Cellar = new QLabel(QStringLiteral("عنوان انبار :"), this);
+    d->addWidget(Label_Object, 2, 0);
+    d->addWidget(Edit_NameObject, 2, 1);
+    d->addWidget(Label_Cellar, 2, 3);
+    d->addWidget(Edit_NameCellar, 2, 4);
+
+    auto *asset = new QGroupBox(this);
+    auto *a = new QGridLayout(asset);
+    row(a, 0, 0, QStringLiteral("گروه دارايي :"), Edit_NameGroup,
+        fPicker(AclSelectGroup, "AclSelectGroup", &TForm_Ass_AssetImport::AclSelectGroupExecute));
+    a->addWidget(Edit_Method, 0, 3);
+    row(a, 0, 2, QStringLiteral("عنوان دارايي :"), MyEdit_NameAsset);
+    row(a, 1, 0, QStringLiteral("محل استقرار :"), Edit_NamePlace,
+        fPicker(AclSelectPlace, "AclSelectPlace", &TForm_Ass_AssetImport::AclSelectPlaceExecute));
+    row(a, 1, 1, QStringLiteral("مرکز مسئوليت :"), Edit_NameCostCenter);
+    row(a, 1, 2, QStringLiteral("جمعدار :"), Edit_NameResponsible,
+        fPicker(AclSelectResponsible, "AclSelectResponsible",
+                &TForm_Ass_AssetImport::AclSelectResponsibleExecute));
+    row(a, 2, 0, QStringLiteral("تحويل گيرنده :"), Edit_NameGrantee,
+        fPicker(AclSelectGrantee, "AclSelectGrantee", &TForm_Ass_AssetImport::AclSelectGranteeExecute));
+    a->addWidget(Label_ReceiptDate, 2, 3);
+    a->addWidget(MyEdit_ReceiptDate, 2, 4);
+    a->addWidget(CheckBox_IsExploit, 2, 6);
+    a->addWidget(MyEdit_ExploitDate, 2, 7);
+    row(a, 3, 0, QStringLiteral("تاريخ محاسبه استهلاک :"), MyEdit_CalculationDate);
+    row(a, 3, 1, QStringLiteral("شماره پلاک :"), MyEdit_NoPlaque);
+    row(a, 3, 2, QStringLiteral("پلاک فرعي :"), MyEdit_NoSecPlaque);
+    row(a, 4, 0, QStringLiteral("بارکد :"), MyEdit_BarCode);
+
+    AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات حسابها"), [this] { AclAccountExecute(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAccount, AclFirst, AclBack, AclNext,
+                         AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(MyDBGrid_Asset, 1);
+    layout->addWidget(document);
+    layout->addWidget(asset);
+    addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_Qty, MyEdit_NameAsset, MyEdit_ReceiptDate,
+                     CheckBox_IsExploit, MyEdit_ExploitDate, MyEdit_BarCode, MyEdit_NoPlaque,
+                     MyEdit_NoSecPlaque});
+    for (QAction *picker : {AclSelectProject, AclSelectFormal, AclSelectGroup, AclSelectPlace,
+                            AclSelectResponsible, AclSelectGrantee})
+        connect(AclOk, &QAction::enabledChanged, picker, &QAction::setEnabled);
+    addBrowseControls({MyDBGrid_Asset});
+    connect(AclOk, &QAction::enabledChanged, AclAccount,
+            [this](bool editing) { AclAccount->setEnabled(!editing && fAsset()); });
+    connect(CheckBox_IsExploit, &QCheckBox::toggled, this, [this] { pExploitChanged(); });
+    connect(MyEdit_ExploitDate, &QLineEdit::editingFinished, this, [this] { pExploitChanged(); });
+    connect(MyEdit_ReceiptDate, &QLineEdit::editingFinished, this, [this] {
+        if (!fEditing() || !fValidSolarDate(MyEdit_ReceiptDate->text())) return;
+        if (vIndexDocument == 3504) MyEdit_CalculationDate->setText(MyEdit_ReceiptDate->text());
+        if (vIndexDocument == 3501 && CheckBox_IsExploit->isChecked()) {
+            MyEdit_ExploitDate->setText(MyEdit_ReceiptDate->text());
+            pExploitChanged();
+        }
+    });
+    Form_Account = new TForm_Ass_AssetAccount(this);
+    setDataSet(ADO_Asset);
+    resize(1300, 700);
+    pManagerForm(3501);
+}
+
+TForm_Ass_AssetImport::~TForm_Ass_AssetImport()
+{
+    setDataSet(nullptr);
+}
+
+QToolButton *TForm_Ass_AssetImport::fPicker(QAction *&action, const char *name,
+                                            void (TForm_Ass_AssetImport::*run)())
+{
+    action = fAddAction(name, QStringLiteral("..."), [this, run] { (this->*run)(); }, {});
+    action->setIconText(QStringLiteral("..."));
+    auto *button = new QToolButton(this);
+    button->setDefaultAction(action);
+    return button;
+}
+
+void TForm_Ass_AssetImport::pManagerForm(int kind)
+{
+    const KindText &text = fKindText(kind);
+    vIndexDocument = text.kind;
+    setWindowTitle(QString::fromUtf8(text.caption));
+    pSetRight(Verb::New, text.right[0]);
+    pSetRight(Verb::Edit, text.right[1]);
+    pSetRight(Verb::Delete, text.right[2]);
+    AclAccount->setVisible(!fAccessDenied(QString(), text.right[3]));
+    Label_ReceiptDate->setText(QString::fromUtf8(text.dateTitle) + QStringLiteral(" :"));
+    const bool supplier = kind == 3501 || kind == 3504;
+    Label_Formal->setText(kind == 3501 ? QStringLiteral("فروشنده :") : QStringLiteral("تحــويل دهنده :"));
+    Label_Formal->setVisible(supplier);
+    Edit_NameFormal->setVisible(supplier);
+    AclSelectFormal->setVisible(supplier);
+    for (QWidget *w : {static_cast<QWidget *>(Label_Object), static_cast<QWidget *>(Edit_NameObject),
+                       static_cast<QWidget *>(Label_Cellar), static_cast<QWidget *>(Edit_NameCellar)})
+        w->setVisible(!supplier);
+    CheckBox_IsExploit->setEnabled(kind != 3504);
+    // Numbers are the server's unless the kind's numbering base asks them typed.
+    vAutoNumber =
+        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_FiscalYearNumber t JOIN Tbl_Main_DocumentNumber n "
+                                   "ON n.Company = t.Company AND n.RecNo = t.RecNo WHERE t.Company = ? AND "
+                                   "t.StartFiscalYear = ? AND n.IndexDocument = ? AND t.Automatic = 0"),
+                    {Session.CompanyCode, Session.FiscalYearStart, kind});
+    MyEdit_NoPlaque->setMaxLength(Session.AssLenPlaque);
+    MyEdit_NoSecPlaque->setMaxLength(Session.AssLenSecPlaque);
+    vCalDepImport =
+        fSqlValue(QStringLiteral("SELECT CalDepImport FROM dbo.Fun_Ass_Settings(?)"), {Session.CompanyCode})
+            .toInt();
+    ADO_Asset->close();
+    ADO_Asset->setSql(
+        QStringLiteral("SELECT * FROM View_Ass_TableAsset WHERE Company = ? AND FiscalYear = ? AND "
+                       "IndexDocument = ? AND coalesce(Ranking, 0) <= 1 ORDER BY DocumentNo, DRecNo"),
+        {Session.CompanyCode, Session.FiscalYearStart, kind});
+    ADO_Asset->open();
+    Form_Account->pManagerForm(kind);
+    AclSearchExecute();
+}
+
+int TForm_Ass_AssetImport::fAsset() const
+{
+    return ADO_Asset->isOpen() && !ADO_Asset->isEmpty() ? ADO_Asset->value(QStringLiteral("DRecNo")).toInt()
+                                                        : 0;
+}
+
+QString TForm_Ass_AssetImport::fDateTitle() const
+{
+    return QString::fromUtf8(fKindText(vIndexDocument).dateTitle);
+}
+
+void TForm_Ass_AssetImport::AclClearExecute()
+{
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (e->parent() != MyDBGrid_Asset && !e->objectName().startsWith(QLatin1String("qt_"))) e->clear();
+    CheckBox_IsExploit->setChecked(false);
+    vGroup = vRate = vPlace = vCostCenter = vGroupCost = vResponsible = vGranteePersona = vGranteeCompany =
+        vProject = vGroupProject = vPersona = vCompany = vGroupFormal = QVariant();
+}
+
+void TForm_Ass_AssetImport::AclFetchExecute()
+{
+    AclClearExecute();
+    const DataSet &r = *ADO_Asset;
+    const auto text = [&r](const char *field) { return r.asString(QLatin1String(field)); };
+    MyEdit_DocumentNo->setText(text("DocumentNo"));
+    MyEdit_DocumentDate->setText(text("DocumentDate"));
+    MyEdit_Qty->setText(text("Qty"));
+    Edit_Status->setText(text("Status"));
+    Edit_NameProject->setText(text("NameProject"));
+    Edit_NameFormal->setText(text("NameFormal"));
+    Edit_NameObject->setText(text("NameObject"));
+    Edit_NameCellar->setText(text("NameCellar"));
+    Edit_NameGroup->setText(text("NameGroup"));
+    Edit_NamePlace->setText(text("NamePlace"));
+    Edit_NameCostCenter->setText(text("NameCostCenter"));
+    Edit_NameResponsible->setText(text("NameResponsible"));
+    Edit_NameGrantee->setText(text("NameGrantee"));
+    MyEdit_ReceiptDate->setText(text("ReceiptDate"));
+    MyEdit_NameAsset->setText(text("NameAsset"));
+    CheckBox_IsExploit->setChecked(r.value(QStringLiteral("IsExploit")).toInt() == 1);
+    MyEdit_ExploitDate->setText(text("ExploitDate"));
+    MyEdit_CalculationDate->setText(text("CalculationDate"));
+    MyEdit_BarCode->setText(text("BarCode"));
+    MyEdit_NoPlaque->setText(text("NoPlaque"));
+    MyEdit_NoSecPlaque->setText(text("NoSecPlaque"));
+    const auto value = [&r](const char *field) { return r.value(QLatin1String(field)); };
+    vGroup = value("RNGroup");
+    vRate = value("Value");
+    vPlace = value("RNPlace");
+    vCostCenter = value("RNCostCenter");
+    vGroupCost = value("RNGRoupCostFormal");
+    vResponsible = value("RNResponsible");
+    vGranteePersona = value("RNGranteePersona");
+    vGranteeCompany = value("RNGranteeCompany");
+    vProject = value("RNProject");
+    vGroupProject = value("RNGroupProjectFormal");
+    vPersona = value("RNPersona");
+    vCompany = value("RNCompany");
+    vGroupFormal = value("RNGroupFormal");
+    pShowMethod();
+}
+
+void TForm_Ass_AssetImport::pShowMethod()
+{
+    const AssGroupRule rule = fAssGroupRule(vGroup.toInt());
+    const QString caption =
+        pAssDepCaption(rule.style, vRate.isValid() && !vRate.isNull() ? vRate.toInt() : rule.value);
+    Edit_Method->setText(caption);
+    Edit_Method->setPlaceholderText(QStringLiteral("نرخ و روش"));
+}
+
+void TForm_Ass_AssetImport::pExploitChanged()
+{
+    if (!fEditing()) return;
+    if (!CheckBox_IsExploit->isChecked()) {
+        MyEdit_ExploitDate->clear();
+        MyEdit_CalculationDate->clear();
+        return;
+    }
+    if (vIndexDocument == 3504 || !fValidSolarDate(MyEdit_ExploitDate->text())) return;
+    QString date = fAssCalculationDate(MyEdit_ExploitDate->text(), vCalDepImport);
+    if (fAssGroupRule(vGroup.toInt()).value == 100 && date >= Session.FiscalYearEnd)
+        date = MyEdit_ReceiptDate->text();
+    MyEdit_CalculationDate->setText(date);
+}
+
+void TForm_Ass_AssetImport::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    MyEdit_DocumentDate->setText(Session.TodaySolar);
+    MyEdit_Qty->setText(QStringLiteral("1"));
+    CheckBox_IsExploit->setChecked(vIndexDocument != 3504);
+    MyEdit_DocumentNo->setReadOnly(vAutoNumber);
+    MyEdit_NoPlaque->setReadOnly(Session.AssStylePlaque > 1);
+    MyEdit_NoSecPlaque->setReadOnly(Session.AssStyleSecPlaque > 1);
+    pShowMethod();
+    fSetFocus(vAutoNumber ? static_cast<QWidget *>(MyEdit_DocumentDate) : MyEdit_DocumentNo);
+}
+
+void TForm_Ass_AssetImport::AclEditExecute()
+{
+    if (fAsset() == 0 || fVerbDenied(Verb::Edit)) return;
+    const QString held = fAssAssetHeld(fAsset());
+    if (!held.isEmpty()) {
+        pMsgError(held);
+        return;
+    }
+    TFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    MyEdit_DocumentNo->setReadOnly(vAutoNumber);
+    MyEdit_Qty->setReadOnly(true);
+    MyEdit_NoPlaque->setReadOnly(Session.AssStylePlaque > 1);
+    MyEdit_NoSecPlaque->setReadOnly(Session.AssStyleSecPlaque > 1);
+    CheckBox_IsExploit->setEnabled(vIndexDocument != 3504);
+}
+
+void TForm_Ass_AssetImport::AclOkExecute()
+{
+    vSavedAsset = 0;
+    TFormBase::AclOkExecute();
+}
+
+void TForm_Ass_AssetImport::AclDeleteExecute()
+{
+    const int asset = fAsset();
+    if (asset == 0 || fVerbDenied(Verb::Delete)) return;
+    if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
+    const QString held = fAssAssetHeld(asset);
+    if (!held.isEmpty()) {
+        pMsgError(held);
+        return;
+    }
+    const int recNo = ADO_Asset->recNo();
+    try {
+        pAssDeleteAcquisitionAsset(asset);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pReadList();
+    if (!ADO_Asset->isEmpty()) ADO_Asset->setRecNo(std::min(recNo, ADO_Asset->recordCount()));
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+QVariantMap TForm_Ass_AssetImport::fLine() const
+{
+    QVariantMap line;
+    line[QStringLiteral("RecNo")] = vNew ? 0 : ADO_Asset->value(QStringLiteral("RecNo")).toInt();
+    line[QStringLiteral("DRecNo")] = vNew ? 0 : fAsset();
+    line[QStringLiteral("IndexDocument")] = vIndexDocument;
+    line[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
+    if (!MyEdit_DocumentNo->text().isEmpty())
+        line[QStringLiteral("DocumentNo")] = MyEdit_DocumentNo->text().toInt();
+    line[QStringLiteral("DocumentDate")] = MyEdit_DocumentDate->text();
+    line[QStringLiteral("Qty")] = MyEdit_Qty->text().toInt();
+    line[QStringLiteral("RNPersona")] = fAssOrNull(vPersona);
+    line[QStringLiteral("RNCompany")] = fAssOrNull(vCompany);
+    line[QStringLiteral("RNGroupFormal")] = fAssOrNull(vGroupFormal);
+    line[QStringLiteral("NameAsset")] = MyEdit_NameAsset->text().trimmed();
+    line[QStringLiteral("ReceiptDate")] = MyEdit_ReceiptDate->text();
+    line[QStringLiteral("IsExploit")] = CheckBox_IsExploit->isChecked() ? 1 : 0;
+    line[QStringLiteral("ExploitDate")] = MyEdit_ExploitDate->text();
+    line[QStringLiteral("CalculationDate")] = MyEdit_CalculationDate->text();
+    line[QStringLiteral("BarCode")] = MyEdit_BarCode->text();
+    line[QStringLiteral("RNGroup")] = fAssOrNull(vGroup);
+    line[QStringLiteral("Value")] = fAssOrNull(vRate);
+    line[QStringLiteral("RNPlace")] = fAssOrNull(vPlace);
+    line[QStringLiteral("RNCostCenter")] = fAssOrNull(vCostCenter);
+    line[QStringLiteral("RNGroupCostFormal")] = fAssOrNull(vGroupCost);
+    line[QStringLiteral("RNProject")] = fAssOrNull(vProject);
+    line[QStringLiteral("RNGroupProjectFormal")] = fAssOrNull(vGroupProject);
+    line[QStringLiteral("RNResponsible")] = fAssOrNull(vResponsible);
+    line[QStringLiteral("RNGranteePersona")] = fAssOrNull(vGranteePersona);
+    line[QStringLiteral("RNGranteeCompany")] = fAssOrNull(vGranteeCompany);
+    line[QStringLiteral("NoPlaque")] = MyEdit_NoPlaque->text();
+    line[QStringLiteral("NoSecPlaque")] = MyEdit_NoSecPlaque->text();
+    return line;
+}
+
+bool TForm_Ass_AssetImport::fErrorInsert()
+{
+    const std::pair<bool, const char *> empties[] = {
+        {!vAutoNumber && MyEdit_DocumentNo->text().isEmpty(), "شماره رسید"},
+        {!fValidSolarDate(MyEdit_DocumentDate->text()), "تاریخ رسید"},
+        {MyEdit_Qty->text().toInt() <= 0, "تعداد"},
+        {Edit_NameGroup->text().isEmpty(), "گروه دارایی"},
+        {Edit_NamePlace->text().isEmpty(), "محل استقرار"},
+        {Edit_NameCostCenter->text().isEmpty(), "مرکز مسئولیت"},
+        {!fAssOrNull(vResponsible).isValid(), "جمعدار"},
+        {!fAssOrNull(vProject).isValid(), "فعالیت"},
+        {!fAssOrNull(vGranteePersona).isValid() && !fAssOrNull(vGranteeCompany).isValid(), "تحویل گیرنده"},
+        {MyEdit_NameAsset->text().trimmed().isEmpty(), "عنوان دارایی"},
+    };
+    for (const auto &[empty, word] : empties)
+        if (empty) {
+            pMsgEnter(QString::fromUtf8(word));
+            return true;
+        }
+    if (!fValidSolarDate(MyEdit_ReceiptDate->text())) {
+        pMsgEnter(QStringLiteral("تاریخ ") + fDateTitle());
+        fSetFocus(MyEdit_ReceiptDate);
+        return true;
+    }
+    if (MyEdit_ReceiptDate->text() < Session.FiscalYearStart ||
+        MyEdit_ReceiptDate->text() > Session.FiscalYearEnd) {
+        pMsgError(QStringLiteral("تاریخ با سال مالی مطابقت ندارد"));
+        fSetFocus(MyEdit_ReceiptDate);
+        return true;
+    }
+    if (CheckBox_IsExploit->isChecked() && !fValidSolarDate(MyEdit_ExploitDate->text())) {
+        pMsgEnter(QStringLiteral("تاریخ بهره برداری"));
+        fSetFocus(MyEdit_ExploitDate);
+        return true;
+    }
+    if (CheckBox_IsExploit->isChecked() && vIndexDocument != 3504 &&
+        MyEdit_ReceiptDate->text() > MyEdit_ExploitDate->text()) {
+        pMsgError(QStringLiteral("تاریخ بهره برداری باید بزرگتر از تاریخ ") + fDateTitle() +
+                  QStringLiteral(" باشد."));
+        fSetFocus(MyEdit_ExploitDate);
+        return true;
+    }
+    if (Session.AssStylePlaque == 1 && MyEdit_NoPlaque->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("شماره پلاک"));
+        fSetFocus(MyEdit_NoPlaque);
+        return true;
+    }
+    return false;
+}
+
+void TForm_Ass_AssetImport::pSave()
+{
+    pExploitChanged();
+    vSavedAsset = fAssSaveAcquisition(fLine()).firstAsset;
+}
+
+QVariantList TForm_Ass_AssetImport::fSavedKey() const
+{
+    return {vSavedAsset ? vSavedAsset : fAsset()};
+}
+
+void TForm_Ass_AssetImport::AclSelectProjectExecute()
+{
+    QVariant kind;
+    fPickFormal(this, QStringLiteral("لیست فعالیت ها"), QStringLiteral(" And StateFormal = 5 And Active = 1"),
+                {}, vProject, kind, vGroupProject, Edit_NameProject);
+}
+
+void TForm_Ass_AssetImport::AclSelectFormalExecute()
+{
+    QVariant recNo, kind;
+    if (!fPickFormal(this, QStringLiteral("لیست تفضیلی ها"),
+                     QStringLiteral(" And StateFormal In (2, 3) And Active = 1"), {}, recNo, kind,
+                     vGroupFormal, Edit_NameFormal))
+        return;
+    vPersona = kind.toInt() == 2 ? recNo : QVariant();
+    vCompany = kind.toInt() == 3 ? recNo : QVariant();
+}
+
+void TForm_Ass_AssetImport::AclSelectGranteeExecute()
+{
+    QVariant recNo, kind, group;
+    if (!fPickFormal(this, QStringLiteral("لیست اشخاص"), QStringLiteral(" And StateFormal In (2, 3)"), {},
+                     recNo, kind, group, Edit_NameGrantee))
+        return;
+    vGranteePersona = kind.toInt() == 2 ? recNo : QVariant();
+    vGranteeCompany = kind.toInt() == 3 ? recNo : QVariant();
+}
+
+void TForm_Ass_AssetImport::AclSelectResponsibleExecute()
+{
+    QVariant kind, group;
+    fPickFormal(
+        this, QStringLiteral("لیست اشخاص"),
+        QStringLiteral(" And RecNo In (Select r.RNFormal From Tbl_Ass_ResponsibleAsset r Join "
+                       "Tbl_Ass_PlaceCostCenter l On l.Company = r.Company And l.RecNo = r.RNPlaceCost "
+                       "Where r.Company = ? And l.RNPlcAss = ? And l.RNCostCenter = ?)"),
+        {Session.CompanyCode, vPlace.toInt(), vCostCenter.toInt()}, vResponsible, kind, group,
+        Edit_NameResponsible);
+}
+
+void TForm_Ass_AssetImport::AclSelectGroupExecute()
+{
+    TForm_Main_TreeView tree(this);
+    tree.setWindowTitle(QStringLiteral("گروه دارايي"));
+    // Only a group that carries a rule and has no groups under it takes assets.
+    tree.pConfTreeView(
+        {"Tbl_Ass_SpeciesAsset", "RecNo", "Name", "Child", nullptr, "", "Code"}, [](const QString &key) {
+            const bool leafWithRule = !fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Ass_SpeciesAsset s WHERE s.Company = ? AND s.RecNo = ? "
+                               "AND s.RNDep IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                               "Tbl_Ass_SpeciesAsset c WHERE c.Company = s.Company AND c.Child = s.RecNo)"),
+                {Session.CompanyCode, key.toInt()});
+            if (!leafWithRule) pMsgError(QStringLiteral("گروه دارایی انتخابی قانون استهلاک ندارد."));
+            return !leafWithRule;
+        });
+    fShowFormModal(tree);
+    if (!tree.vSelected) return;
+    vGroup = tree.fValue(QStringLiteral("RecNo"));
+    Edit_NameGroup->setText(tree.fValue(QStringLiteral("Name")).toString());
+    vRate = fAssGroupRule(vGroup.toInt()).value;
+    if (Session.AssStylePlaque == 3) MyEdit_NoPlaque->clear();
+    if (Session.AssStyleSecPlaque == 3) MyEdit_NoSecPlaque->clear();
+    pShowMethod();
+}
+
+void TForm_Ass_AssetImport::AclSelectPlaceExecute()
+{
+    TForm_Main_TreeView tree(this);
+    tree.setWindowTitle(QStringLiteral("محل استقرار"));
+    tree.pConfTreeView(
+        {"Tbl_Ass_PlaceAsset", "RecNo", "Name", "Child", nullptr, "", "Code"}, [](const QString &key) {
+            const bool parent = !fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Ass_PlaceAsset WHERE Company = ? AND Child = ? LIMIT 1"),
+                {Session.CompanyCode, key.toInt()});
+            if (parent) pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
+            return parent;
+        });
+    fShowFormModal(tree);
+    if (!tree.vSelected) return;
+    vPlace = tree.fValue(QStringLiteral("RecNo"));
+    Edit_NamePlace->setText(tree.fValue(QStringLiteral("Name")).toString());
+    vResponsible = QVariant();
+    Edit_NameResponsible->clear();
+    vCostCenter = vGroupCost = QVariant();
+    Edit_NameCostCenter->clear();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT l.RNCostCenter, c.NameCostCenter, l.RNGroupCostFormal FROM "
+                       "Tbl_Ass_PlaceCostCenter l JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
+                       "l.Company AND c.RecNo = l.RNCostCenter WHERE l.Company = ? AND l.RNPlcAss = ? "
+                       "ORDER BY l.RecNo LIMIT 1"),
+        {Session.CompanyCode, vPlace.toInt()});
+    if (!q.next()) return;
+    vCostCenter = q.value(0);
+    Edit_NameCostCenter->setText(q.value(1).toString());
+    vGroupCost = q.value(2);
+}
+
+void TForm_Ass_AssetImport::AclAccountExecute()
+{
+    const int asset = fAsset();
+    if (asset == 0) return;
+    Form_Account->pSetAsset(asset);
+    fShowFormModal(*Form_Account);
+    if (Form_Account->vSaved) {
+        pReadList();
+        ADO_Asset->locate(vKeyFields, {asset});
+        AclSearchExecute();
+    }
+}
+
+void pRegisterAssAcquisitionForms()
+{
+    Registry::pRegisterFormClass<TForm_Ass_AssetImport>("TForm_Ass_AssetImport");
+    Registry::pRegisterHook(QStringLiteral("TForm_Ass_AssetImport.pManagerForm"), [](const QVariantList &a) {
+        if (auto *form = qobject_cast<TForm_Ass_AssetImport *>(a.value(0).value<QObject *>()))
+            form->pManagerForm(a.value(1).toInt());
+        return QVariant();
+    });
+}

@@ -1,0 +1,95 @@
+#include "register/Unit_Ass_DefineEdict.h"
+
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QToolBar>
+
+TForm_Ass_DefineEdict::TForm_Ass_DefineEdict(QWidget *parent)
+    : TForm_Clr_List({"Form_Ass_DefineEdict", QStringLiteral("معرفي گروه قوانين"),
+                      QStringLiteral("Tbl_Ass_DefineEdict"), 3502, 3503, 3504, QString(), false},
+                     parent)
+{
+    MyEdit_CodeEdict = new TMyEdit(this);
+    MyEdit_CodeEdict->SetEditMode(edDigit);
+    MyEdit_CodeEdict->setMaxLength(Session.AssLenGEdict);
+    MyEdit_NameEdict = new TMyEdit(this);
+    MyEdit_NameEdict->setMaxLength(200);
+    vFieldsLayout->addRow(QStringLiteral("کد صنعت :"), MyEdit_CodeEdict);
+    vFieldsLayout->addRow(QStringLiteral("عنوان صنعت :"), MyEdit_NameEdict);
+    vFields.bindText(MyEdit_CodeEdict, QStringLiteral("CodeEdict"));
+    vFields.bindText(MyEdit_NameEdict, QStringLiteral("NameEdict"));
+    AclDefaultValue =
+        fAddAction("AclDefaultValue", QStringLiteral("مقادیر پیش فرض"), [this] { AclDefaultValueExecute(); });
+    vToolBar->addAction(AclDefaultValue);
+    vToolBar->addAction(AclExit);
+    pOpenList(QStringLiteral("SELECT * FROM Tbl_Ass_DefineEdict WHERE Company = ? ORDER BY CodeEdict"),
+              {Session.CompanyCode});
+    pAddGrid({{QStringLiteral("CodeEdict"), QStringLiteral("کد صنعت")},
+              {QStringLiteral("NameEdict"), QStringLiteral("عنوان صنعت")}});
+}
+
+void TForm_Ass_DefineEdict::AclSearchExecute()
+{
+    TForm_Clr_List::AclSearchExecute();
+    AclDefaultValue->setEnabled(ADO_List->isEmpty());
+}
+
+void TForm_Ass_DefineEdict::AclEditExecute()
+{
+    if (!ADO_List->isEmpty() && fInUse()) return;
+    TForm_Clr_List::AclEditExecute();
+    if (fEditing()) AclDefaultValue->setEnabled(false);
+}
+
+bool TForm_Ass_DefineEdict::fInUse()
+{
+    if (fSqlIsEmpty(QStringLiteral(
+                        "SELECT 1 FROM Tbl_Ass_DefineDepreciation WHERE Company = ? AND RNEdict = ? LIMIT 1"),
+                    {Session.CompanyCode, fRecNo()}))
+        return false;
+    pMsgUsedIn(QStringLiteral("معرفی قوانین استهلاک"));
+    return true;
+}
+
+bool TForm_Ass_DefineEdict::fErrorInsert()
+{
+    const QString code = MyEdit_CodeEdict->text().trimmed();
+    const QString name = MyEdit_NameEdict->text().trimmed();
+    const int self = vNew ? 0 : fRecNo();
+    QWidget *focus = MyEdit_CodeEdict;
+    if (code.isEmpty()) {
+        pMsgEnter(QStringLiteral("کد صنعت"));
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM Tbl_Ass_DefineEdict WHERE Company = ? AND RecNo <> ? "
+                                  "AND CodeEdict::numeric = ?::numeric"),
+                   {Session.CompanyCode, self, code})) {
+        pMsgDuplicate(QStringLiteral("کد صنعت"));
+    } else if (focus = MyEdit_NameEdict; name.isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان صنعت"));
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM Tbl_Ass_DefineEdict WHERE Company = ? AND RecNo <> ? "
+                                  "AND replace(NameEdict, ' ', '') = replace(?, ' ', '')"),
+                   {Session.CompanyCode, self, name})) {
+        pMsgDuplicate(QStringLiteral("عنوان صنعت"));
+    } else {
+        MyEdit_CodeEdict->setText(code.rightJustified(Session.AssLenGEdict, u'0'));
+        MyEdit_NameEdict->setText(name);
+        return false;
+    }
+    fSetFocus(focus);
+    return true;
+}
+
+void TForm_Ass_DefineEdict::AclDefaultValueExecute()
+{
+    if (!ADO_List->isEmpty()) return;
+    if (!fInTransaction([] { pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultEdict()")); })) return;
+    pReadList();
+    AclSearchExecute();
+}

@@ -1,0 +1,247 @@
+#include "register/Unit_Ass_PlaceAsset.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "register/Unit_Ass_ResponsibleAsset.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QTreeView>
+
+namespace {
+const TreeSource PlaceTree{"Tbl_Ass_PlaceAsset", "RecNo", "Name", "Child", nullptr, "", "Code"};
+
+// The root comes (and follows the company's name) whenever the window opens.
+const TreeSource &fRootFirst()
+{
+    fExecSQL(QStringLiteral("SELECT dbo.SP_Ass_PlaceRoot()"));
+    return PlaceTree;
+}
+} // namespace
+
+TForm_Ass_PlaceAsset::TForm_Ass_PlaceAsset(QWidget *parent)
+    : TAss_TreeForm("Form_Ass_PlaceAsset", QStringLiteral("تعريف محلهاي استقرار"), fRootFirst(), parent)
+{
+    pSetRight(Verb::New, 3514);
+    pSetRight(Verb::Edit, 3515);
+    pSetRight(Verb::Delete, 3516);
+    Edit_Code = new QLineEdit(this);
+    Edit_Code->setReadOnly(true);
+    MyEdit_Name = new TMyEdit(this);
+    MyEdit_Name->setMaxLength(100);
+    vFieldsLayout->addRow(QStringLiteral("کد محل :"), Edit_Code);
+    vFieldsLayout->addRow(QStringLiteral("عنوان محل :"), MyEdit_Name);
+    AclNew->setText(QStringLiteral("ايجاد شاخه جديد"));
+    AclEdit->setText(QStringLiteral("ويرايش شاخه انتخابي"));
+    AclDelete->setText(QStringLiteral("حذف شاخه انتخابي"));
+    vToolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclExit});
+
+    ADO_CostCenter = new DataSet(this);
+    MyDBGrid_CostCenter = fListGrid(ADO_CostCenter,
+                                    {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز مسئوليت")},
+                                     {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز مسئوليت")},
+                                     {QStringLiteral("NamePlace"), QStringLiteral("محل استقرار")}},
+                                    this);
+    AclAdd = fAddAction("AclAdd", QStringLiteral("اضافه کردن مرکز هزينه"), [this] { AclAddExecute(); });
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف مرکز هزينه"), [this] { AclDelExecute(); });
+    AclResponsible =
+        fAddAction("AclResponsible", QStringLiteral("جمعدار اموال"), [this] { AclResponsibleExecute(); });
+    AclResponsible->setVisible(!fAccessDenied(QString(), 3519));
+    auto *links = new QToolBar(this);
+    links->addActions({AclAdd, AclDel, AclResponsible});
+    vSideLayout->addWidget(links);
+    vSideLayout->addWidget(MyDBGrid_CostCenter, 1);
+    addEditControls({MyEdit_Name});
+    addBrowseControls({MyDBGrid_CostCenter, links});
+    Form_Responsible = new TForm_Ass_ResponsibleAsset(this);
+    TreeView->expandAll();
+    if (Model_Tree->rowCount() > 0) TreeView->setCurrentIndex(Model_Tree->index(0, 0));
+    AclSearchExecute();
+}
+
+void TForm_Ass_PlaceAsset::showEvent(QShowEvent *event)
+{
+    TAss_TreeForm::showEvent(event);
+    fSetFocus(TreeView);
+}
+
+int TForm_Ass_PlaceAsset::fLink() const
+{
+    return ADO_CostCenter->isOpen() && !ADO_CostCenter->isEmpty()
+               ? ADO_CostCenter->value(QStringLiteral("RecNo")).toInt()
+               : 0;
+}
+
+bool TForm_Ass_PlaceAsset::fHasChildren() const
+{
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Ass_PlaceAsset WHERE Company = ? AND Child = ? LIMIT 1"),
+        {Session.CompanyCode, fSelected()});
+}
+
+bool TForm_Ass_PlaceAsset::fHasCostCenters() const
+{
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Ass_PlaceCostCenter WHERE Company = ? AND RNPlcAss = ? LIMIT 1"),
+        {Session.CompanyCode, fSelected()});
+}
+
+void TForm_Ass_PlaceAsset::pReadCostCenters()
+{
+    // The links of the place and of every place below it (all of them under the root).
+    const QString router = ADO_Tree->isEmpty() ? QString() : ADO_Tree->asString(QStringLiteral("Router"));
+    ADO_CostCenter->close();
+    ADO_CostCenter->setSql(
+        QStringLiteral("SELECT l.*, c.CodeCostCenter, c.NameCostCenter, p.Name AS NamePlace "
+                       "FROM Tbl_Ass_PlaceCostCenter l JOIN Tbl_Ass_PlaceAsset p ON p.Company = "
+                       "l.Company AND p.RecNo = l.RNPlcAss JOIN Tbl_Acc_DefineCostCenter c ON "
+                       "c.Company = l.Company AND c.RecNo = l.RNCostCenter WHERE l.Company = ? "
+                       "AND left(p.Router, length(?)) = ? ORDER BY c.CodeCostCenter"),
+        {Session.CompanyCode, router, router});
+    ADO_CostCenter->open();
+}
+
+void TForm_Ass_PlaceAsset::AclClearExecute()
+{
+    Edit_Code->clear();
+    MyEdit_Name->clear();
+}
+
+void TForm_Ass_PlaceAsset::AclFetchExecute()
+{
+    Edit_Code->setText(ADO_Tree->asString(QStringLiteral("Code")));
+    MyEdit_Name->setText(ADO_Tree->asString(QStringLiteral("Name")));
+}
+
+void TForm_Ass_PlaceAsset::AclSearchExecute()
+{
+    TAss_TreeForm::AclSearchExecute();
+    pReadCostCenters();
+    const bool root = ADO_Tree->isEmpty() || ADO_Tree->value(QStringLiteral("Child")).toInt() == 0;
+    AclEdit->setEnabled(AclEdit->isEnabled() && !root);
+    AclDelete->setEnabled(AclDelete->isEnabled() && !root);
+    // A place gets cost centres while nothing below it has any.
+    AclAdd->setVisible(ADO_CostCenter->isEmpty() && !root);
+}
+
+void TForm_Ass_PlaceAsset::AclNewExecute()
+{
+    if (fSelected() == 0) return;
+    if (fHasCostCenters()) {
+        pMsgError(QStringLiteral("برای شاخه انتخابی مرکز مسئولیت معرفی شده است."));
+        return;
+    }
+    vParent = fSelected();
+    TAss_TreeForm::AclNewExecute();
+}
+
+void TForm_Ass_PlaceAsset::AclEditExecute()
+{
+    if (fSelected() == 0) return;
+    if (fHasChildren()) {
+        pMsgError(QStringLiteral("برای رکورد انتخابی زیر شاخه معرفی شده است."));
+        return;
+    }
+    if (fHasCostCenters()) {
+        pMsgError(QStringLiteral("برای رکورد انتخابی مرکز مسئولیت معرفی شده است."));
+        return;
+    }
+    TAss_TreeForm::AclEditExecute();
+}
+
+bool TForm_Ass_PlaceAsset::fErrorInsert()
+{
+    MyEdit_Name->setText(MyEdit_Name->text().trimmed());
+    if (!MyEdit_Name->text().isEmpty()) return false;
+    pMsgEnter(QStringLiteral("عنوان"));
+    fSetFocus(MyEdit_Name);
+    return true;
+}
+
+void TForm_Ass_PlaceAsset::pSave()
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(?, ?, ?)"),
+                             {vNew ? 0 : fSelected(), vNew ? vParent : 0, MyEdit_Name->text()});
+    if (!q.next()) throw SqlError(fLastSqlError());
+    vSavedKey = q.value(0).toInt();
+}
+
+void TForm_Ass_PlaceAsset::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DeletePlace(?)"), {fSelected()});
+}
+
+void TForm_Ass_PlaceAsset::AclAddExecute()
+{
+    if (fSelected() == 0 || fAccessDenied(QStringLiteral("اضافه کردن مرکز مسئولیت"), 3517)) return;
+    if (fHasChildren()) {
+        pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
+        return;
+    }
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+        QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral("CodeCostCenter"),
+        QStringLiteral("کد"),
+        QStringLiteral(" And Active = 1 And RecNo Not In (Select RNCostCenter From Tbl_Ass_PlaceCostCenter "
+                       "Where Company = ? And RNPlcAss = ?)"),
+        {Session.CompanyCode, fSelected()}, true);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    const int place = fSelected();
+    if (!fInTransaction([&] {
+            for (int recNo : chosen) {
+                list.ADO_MultiList->setRecNo(recNo);
+                pExecSQL(QStringLiteral(
+                             "INSERT INTO Tbl_Ass_PlaceCostCenter (Company, RecNo, RNPlcAss, RNCostCenter, "
+                             "RNGroupCostFormal) VALUES (?, ?, ?, ?, ?)"),
+                         {Session.CompanyCode,
+                          fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Ass_PlaceCostCenter")),
+                          place, list.ADO_MultiList->value(QStringLiteral("RecNo")),
+                          list.ADO_MultiList->value(QStringLiteral("RNGroupFormal"))});
+            }
+        }))
+        return;
+    AclSearchExecute();
+}
+
+void TForm_Ass_PlaceAsset::AclDelExecute()
+{
+    const int link = fLink();
+    if (link == 0 || fAccessDenied(QStringLiteral("حذف کردن مرکز مسئولیت"), 3518)) return;
+    if (!fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Ass_ResponsibleAsset WHERE Company = ? AND RNPlaceCost = ? LIMIT 1"),
+            {Session.CompanyCode, link})) {
+        pMsgError(QStringLiteral("برای مرکز مسئولیت انتخابی جمعدار اموال تعریف شده است."));
+        return;
+    }
+    if (!fInTransaction([&] {
+            pExecSQL(QStringLiteral("DELETE FROM Tbl_Ass_PlaceCostCenter WHERE Company = ? AND RecNo = ?"),
+                     {Session.CompanyCode, link});
+        }))
+        return;
+    AclSearchExecute();
+}
+
+void TForm_Ass_PlaceAsset::AclResponsibleExecute()
+{
+    const int link = fLink();
+    if (link == 0) return;
+    Form_Responsible->pManagerForm(link, ADO_CostCenter->asString(QStringLiteral("NameCostCenter")));
+    fShowFormModal(*Form_Responsible);
+}

@@ -1,0 +1,187 @@
+#include "register/Unit_Ass_ResponsibleAsset.h"
+
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "register/Unit_Ass_Controls.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+const QString EmptyDate = QStringLiteral("    /  /  ");
+
+bool fEmptyDate(const QString &text)
+{
+    return QString(text).remove(u'/').trimmed().isEmpty();
+}
+} // namespace
+
+TForm_Ass_ResponsibleAsset::TForm_Ass_ResponsibleAsset(QWidget *parent)
+    : TForm_Clr_List({"Form_Ass_ResponsibleAsset", QStringLiteral("جمعدار اموال"),
+                      QStringLiteral("Tbl_Ass_ResponsibleAsset"), 3520, 3521, 3522, QString(), false},
+                     parent)
+{
+    MyEdit_NameFormal = new TMyEdit(this);
+    MyEdit_NameFormal->setReadOnly(true);
+    Button_SelectFormal = fPickButton(AclSelectFormal, "AclSelectFormal", QStringLiteral("لیست اشخاص"),
+                                      [this] { AclSelectFormalExecute(); });
+    auto *person = new QHBoxLayout;
+    person->addWidget(MyEdit_NameFormal, 1);
+    person->addWidget(Button_SelectFormal);
+    MyEdit_StartDate = fAssDateEdit(this);
+    MyEdit_EndDate = fAssDateEdit(this);
+    vFieldsLayout->addRow(QStringLiteral("نام پرسنل :"), person);
+    vFieldsLayout->addRow(QStringLiteral("تاريخ انتصاب :"), MyEdit_StartDate);
+    vFieldsLayout->addRow(QStringLiteral("تاريخ عزل :"), MyEdit_EndDate);
+    vToolBar->addAction(AclExit);
+    pOpenList(QStringLiteral(
+                  "SELECT r.*, f.CodeFormal, f.NameFormal, coalesce(r.EndDate, '') AS ShownEndDate "
+                  "FROM Tbl_Ass_ResponsibleAsset r JOIN View_Acc_ListFormal f ON f.Company = r.Company "
+                  "AND f.RecNo = r.RNFormal WHERE r.Company = ? AND r.RNPlaceCost = ? ORDER BY r.StartDate"),
+              {Session.CompanyCode, 0});
+    pAddGrid({{QStringLiteral("CodeFormal"), QStringLiteral("کد پرسنل")},
+              {QStringLiteral("NameFormal"), QStringLiteral("نام پرسنل")},
+              {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع")},
+              {QStringLiteral("ShownEndDate"), QStringLiteral("تاريخ پايان")}});
+    addEditControls({MyEdit_StartDate, MyEdit_EndDate, Button_SelectFormal});
+    resize(640, 460);
+}
+
+void TForm_Ass_ResponsibleAsset::pManagerForm(int link, const QString &costCenterName)
+{
+    vLink = link;
+    setWindowTitle(QStringLiteral("جمعدار اموال (") + costCenterName + u')');
+    pOpenList(ADO_List->sql(), {Session.CompanyCode, link});
+    AclSearchExecute();
+}
+
+void TForm_Ass_ResponsibleAsset::AclClearExecute()
+{
+    TForm_Clr_List::AclClearExecute();
+    vFormal = 0;
+    MyEdit_NameFormal->clear();
+    MyEdit_StartDate->clear();
+    MyEdit_EndDate->clear();
+}
+
+void TForm_Ass_ResponsibleAsset::AclFetchExecute()
+{
+    TForm_Clr_List::AclFetchExecute();
+    vFormal = ADO_List->value(QStringLiteral("RNFormal")).toInt();
+    MyEdit_NameFormal->setText(ADO_List->asString(QStringLiteral("NameFormal")));
+    MyEdit_StartDate->setText(ADO_List->asString(QStringLiteral("StartDate")));
+    MyEdit_EndDate->setText(ADO_List->asString(QStringLiteral("EndDate")));
+}
+
+QString TForm_Ass_ResponsibleAsset::fErrorChange() const
+{
+    if (ADO_List->isEmpty()) return {};
+    const int recNo = fRecNo();
+    const QString name = ADO_List->asString(QStringLiteral("NameFormal"));
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Ass_ResponsibleAsset WHERE Company = ? AND RNPlaceCost = ? "
+                           "AND RNFormal = ? AND RecNo <> ? AND EndDate IS NULL"),
+            {Session.CompanyCode, vLink, vFormal, recNo}))
+        return QStringLiteral("برای \"") + name + QStringLiteral("\" رکورد دیگری فعال شده است.");
+    if (!fSqlIsEmpty(QStringLiteral(
+                         "SELECT 1 FROM Tbl_Ass_PlaceCostCenter l JOIN Tbl_Ass_AssetModify m ON m.Company = "
+                         "l.Company AND m.RNPlace = l.RNPlcAss AND m.RNCostCenter = l.RNCostCenter "
+                         "WHERE l.Company = ? AND l.RecNo = ? AND m.RNResponsible = ?"),
+                     {Session.CompanyCode, vLink, vFormal}))
+        return QStringLiteral("از \"") + name + QStringLiteral("\" به عنوان جمعدار استفاده شده است.");
+    return {};
+}
+
+void TForm_Ass_ResponsibleAsset::AclEditExecute()
+{
+    const bool held = !fErrorChange().isEmpty();
+    TForm_Clr_List::AclEditExecute();
+    if (!fEditing()) return;
+    // A held appointment takes only its dismissal date.
+    MyEdit_StartDate->setReadOnly(held);
+    Button_SelectFormal->setEnabled(!held);
+    if (held) fSetFocus(MyEdit_EndDate);
+}
+
+bool TForm_Ass_ResponsibleAsset::fInUse()
+{
+    const QString held = fErrorChange();
+    if (held.isEmpty()) return false;
+    pMsgError(held);
+    return true;
+}
+
+void TForm_Ass_ResponsibleAsset::AclSelectFormalExecute()
+{
+    TForm_MultiList list(this);
+    if (!fPickRow(list, [&] {
+            list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
+            list.FormInit(
+                QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
+                QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
+                QStringLiteral("کد"),
+                QStringLiteral(" And StateFormal = 2 And Active = 1 And RecNo Not In (Select RNFormal From "
+                               "Tbl_Ass_ResponsibleAsset Where Company = ? And RNPlaceCost = ? And EndDate "
+                               "Is Null And RecNo <> ?)"),
+                {Session.CompanyCode, vLink, vNew ? 0 : fRecNo()}, false);
+        }))
+        return;
+    vFormal = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    MyEdit_NameFormal->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
+}
+
+bool TForm_Ass_ResponsibleAsset::fErrorInsert()
+{
+    const QString start = MyEdit_StartDate->text();
+    const QString end = MyEdit_EndDate->text();
+    QWidget *focus = MyEdit_NameFormal;
+    if (vFormal == 0) {
+        pMsgEnter(QStringLiteral("نام پرسنل"));
+    } else if (focus = MyEdit_StartDate; !fValidSolarDate(start)) {
+        pMsgInvalid(QStringLiteral("تاریخ شروع"));
+    } else if (focus = MyEdit_EndDate; !fEmptyDate(end) && !fValidSolarDate(end)) {
+        pMsgInvalid(QStringLiteral("تاریخ پایان"));
+    } else if (!fEmptyDate(end) && end < start) {
+        pMsgError(QStringLiteral("تاریخ عزل نمی تواند کوچکتر از تاریخ انتصاب باشد."));
+    } else {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT StartDate, coalesce(EndDate, ?) FROM Tbl_Ass_ResponsibleAsset WHERE Company = ? AND "
+                "RNPlaceCost = ? AND RNFormal = ? AND RecNo <> ? AND StartDate <= ? AND ? <= "
+                "coalesce(EndDate, '9999/99/99') LIMIT 1"),
+            {EmptyDate, Session.CompanyCode, vLink, vFormal, vNew ? 0 : fRecNo(),
+             fEmptyDate(end) ? QStringLiteral("9999/99/99") : end, start});
+        if (!q.next()) return false;
+        pMsgError(QStringLiteral("تاریخ انتصاب یا عزل در بازه \"") + q.value(0).toString() +
+                  QStringLiteral("\" تا \"") + q.value(1).toString() + QStringLiteral("\" قرار دارد."));
+        focus = MyEdit_StartDate;
+    }
+    fSetFocus(focus);
+    return true;
+}
+
+void TForm_Ass_ResponsibleAsset::pSave()
+{
+    if (vNew) {
+        ADO_List->append();
+        pNewRow(*ADO_List);
+    } else {
+        ADO_List->edit();
+    }
+    const QString end = MyEdit_EndDate->text();
+    ADO_List->setValue(QStringLiteral("RNPlaceCost"), vLink);
+    ADO_List->setValue(QStringLiteral("RNFormal"), vFormal);
+    ADO_List->setValue(QStringLiteral("StartDate"), MyEdit_StartDate->text());
+    ADO_List->setValue(QStringLiteral("EndDate"),
+                       fEmptyDate(end) ? QVariant(QMetaType::fromType<QString>()) : QVariant(end));
+    ADO_List->post();
+}

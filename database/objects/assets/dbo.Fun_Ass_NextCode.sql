@@ -1,0 +1,23 @@
+-- The next code of a tree node under a prefix: one above the largest number of the width characters
+-- after the prefix among the table's codes of the company, left-padded to the width. The caller holds the
+-- tree's lock (dbo.SP_Ass_SaveSpecies, dbo.SP_Ass_SavePlace), so two savers never get one code.
+CREATE OR REPLACE FUNCTION dbo.Fun_Ass_NextCode(p_company integer, p_table text, p_prefix text, p_width integer,
+                                               p_except integer)
+RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_max bigint;
+    v_next text;
+BEGIN
+    IF p_table NOT IN ('tbl_ass_speciesasset', 'tbl_ass_placeasset') THEN
+        RAISE EXCEPTION 'no tree %', p_table USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    EXECUTE format('SELECT max(CASE WHEN substr(Code, $2 + 1, $3) ~ ''^[0-9]+$'' THEN substr(Code, $2 + 1, $3)::bigint ELSE 0 END)'
+                   ' FROM %I WHERE Company = $1 AND left(Code, $2) = $4 AND RecNo <> $5', p_table)
+      INTO v_max USING p_company, length(p_prefix), p_width, p_prefix, coalesce(p_except, 0);
+    v_next := (coalesce(v_max, 0) + 1)::text;
+    RETURN p_prefix || lpad(v_next, greatest(p_width, length(v_next)), '0');
+END $$;
+REVOKE ALL ON FUNCTION dbo.Fun_Ass_NextCode(integer, text, text, integer, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.Fun_Ass_NextCode IS
+    'The next code of a kind, group or place under its parent''s code. Called by dbo.SP_Ass_SaveSpecies and dbo.SP_Ass_SavePlace under the tree''s lock.';

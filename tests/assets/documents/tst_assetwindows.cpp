@@ -1,0 +1,342 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Ass_Module.h"
+#include "Unit_Clr_Module.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/NavBar.h"
+#include "controls/TreeModel.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Ass_AssetAccount.h"
+#include "documents/Unit_Ass_AssetImport.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_TreeView.h"
+#include "forms/Unit_MultiList.h"
+#include "register/Unit_Ass_DefineDepreciation.h"
+#include "register/Unit_Ass_DefineEdict.h"
+#include "register/Unit_Ass_PlaceAsset.h"
+#include "register/Unit_Ass_ResponsibleAsset.h"
+#include "register/Unit_Ass_SpeciesAsset.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "shell/Unit_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+using namespace UserRoles;
+
+namespace {
+// Acts on the modal window that opening shows, as a user does, with the scripted responder out of the way.
+template <typename Dialog>
+bool fInModal(const std::function<void()> &open, const std::function<void(Dialog *)> &act)
+{
+    ScriptedResponder::stop();
+    const auto restart = qScopeGuard([] { ScriptedResponder::start(); });
+    bool done = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        act(dialog);
+        done = true;
+    });
+    open();
+    return done;
+}
+
+// Chooses the pick list's row whose field holds the text.
+std::function<void(TForm_MultiList *)> fChoose(const QString &field, const QString &text)
+{
+    return [field, text](TForm_MultiList *list) {
+        if (list->ADO_MultiList->locate({field}, {text}))
+            list->AclOk->trigger();
+        else
+            list->reject();
+    };
+}
+
+// Chooses the tree picker's node of the key.
+std::function<void(TForm_Main_TreeView *)> fChooseNode(int key)
+{
+    return [key](TForm_Main_TreeView *tree) {
+        tree->TreeView->setCurrentIndex(tree->Model->fIndexOfKey(key));
+        tree->AclOkExecute();
+        if (tree->isVisible()) tree->reject();
+    };
+}
+
+// With TARVANEL_SHOTS set (a folder), the screen as it shows the window, for a person to look at.
+void pShot(QWidget &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TARVANEL_SHOTS");
+    if (folder.isEmpty()) return;
+    window.show();
+    window.move(0, 0);
+    QTest::qWait(300);
+    QDir().mkpath(folder);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+bool fFits(const QWidget &window)
+{
+    return window.width() <= 1366 && window.height() <= 768 - 32;
+}
+} // namespace
+
+// The fixed-assets windows as an asset keeper uses them from the menu of a new installation's first
+// administrator: every window of the menu opens and fits a 1366x768 screen; a rule in its group, a group
+// with that rule, a place with its cost centre and custodian, and one purchase of three assets with their
+// amounts, all through the windows and their pickers.
+class tst_AssetWindows : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterAssetsModule();
+        QVERIFY(session.fOpen());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (1, 1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
+            " (1, 71, '71', 'فروشنده', 1), (1, 72, '72', 'جمعدار', 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
+            "VALUES"
+            " (1, 74, '74', 'اداری', 1);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
+            " (1, 75, '75', 'عمومی', 1)")));
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/02/10");
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    // Each item of the menu that this module's windows stand behind is there for the first administrator
+    // and opens its window.
+    void menuReachesWindows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("rule groups") << "NavBar_Item_DefineEdict"
+                                     << "معرفي گروه قوانين";
+        QTest::newRow("rules") << "NavBar_Item_DefineDep"
+                               << "معرفي قوانين محاسبه استهلاک";
+        QTest::newRow("kinds") << "NavBar_Item_SpeciesAsset"
+                               << "معرفي نوع و گروه دارايي";
+        QTest::newRow("places") << "NavBar_Item_PlaceAsset"
+                                << "تعريف محلهاي استقرار";
+        QTest::newRow("purchase") << "NavBar_Item_BuyAsset"
+                                  << "خرید دارایی";
+        QTest::newRow("fixed-asset store") << "NavBar_Item_Asset"
+                                           << "دریافت از انبار دارایی ثابت";
+        QTest::newRow("group companies") << "NavBar_Item_Transfer"
+                                         << "دريافت از شرکت هاي گروه";
+    }
+    void menuReachesWindows()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Asset"))->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Ass_Main"))->NavBar;
+        auto *link = bar->findChild<TNavBarItem *>(item);
+        QVERIFY(link && !link->isHidden());
+        link->click();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ") + caption});
+    }
+
+    void windowsFit()
+    {
+        TForm_Ass_DefineEdict edicts;
+        TForm_Ass_DefineDepreciation rules;
+        TForm_Ass_SpeciesAsset kinds;
+        TForm_Ass_PlaceAsset places;
+        TForm_Ass_AssetImport acquisitions;
+        TForm_Ass_AssetAccount accounts;
+        for (QWidget *w : std::initializer_list<QWidget *>{&edicts, &rules, &kinds, &places, &acquisitions,
+                                                           &accounts, places.Form_Responsible})
+            QVERIFY2(fFits(*w), qPrintable(w->objectName()));
+    }
+
+    // A rule group and its rule, a kind's group with that rule, as typed and picked in the windows.
+    void ruleAndGroup()
+    {
+        TForm_Ass_DefineEdict edicts;
+        edicts.AclDefaultValue->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DefineEdict")), QStringLiteral("6"));
+        edicts.AclNew->trigger();
+        edicts.MyEdit_CodeEdict->setText(QStringLiteral("5"));
+        edicts.MyEdit_NameEdict->setText(QStringLiteral("تکراری"));
+        edicts.AclOk->trigger();
+        QCOMPARE(fShownMessages().size(), 1); // 5 is 05, taken
+        edicts.MyEdit_CodeEdict->setText(QStringLiteral("7"));
+        edicts.MyEdit_NameEdict->setText(QStringLiteral("تجهیزات اداری"));
+        ScriptedResponder::clear();
+        edicts.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT CodeEdict FROM Tbl_Ass_DefineEdict WHERE NameEdict = 'تجهیزات اداری'")),
+                 QStringLiteral("07"));
+        pShot(edicts, QStringLiteral("1-rule-groups"));
+
+        TForm_Ass_DefineDepreciation rules;
+        rules.AclNew->trigger();
+        rules.MyEdit_CodeDep->setText(QStringLiteral("0701"));
+        QCOMPARE(rules.Edit_NameEdict->text(), QStringLiteral("تجهیزات اداری"));
+        rules.Memo_NameDep->setPlainText(QStringLiteral("رایانه و لوازم جانبی"));
+        rules.MyEdit_Value->setText(QStringLiteral("4"));
+        rules.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT StyleDep || ' ' || Value FROM Tbl_Ass_DefineDepreciation")),
+                 QStringLiteral("1 4"));
+        pShot(rules, QStringLiteral("2-rules"));
+
+        TForm_Ass_SpeciesAsset kinds;
+        QCOMPARE(kinds.Model_Tree->fNodeCount(), 7);
+        const int furniture =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Code = '06'")).toInt();
+        kinds.pSelect(furniture);
+        kinds.AclNewGroup->trigger();
+        QVERIFY(kinds.AclOk->isEnabled());
+        kinds.MyEdit_Name->setText(QStringLiteral("رایانه"));
+        // The rules window as the picker: a double click on the rule chooses it.
+        QVERIFY(fInModal<TForm_Ass_DefineDepreciation>([&] { kinds.AclSelectDep->trigger(); },
+                                                       [](TForm_Ass_DefineDepreciation *picker) {
+                                                           Q_EMIT picker->MyDBGrid_List->doubleClicked(
+                                                               picker->MyDBGrid_List->model()->index(0, 0));
+                                                       }));
+        QCOMPARE(kinds.Edit_StyleDep->text(), QStringLiteral("مستقیم 4 سال"));
+        kinds.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT Code || ' ' || Kind FROM Tbl_Ass_SpeciesAsset WHERE Name = 'رایانه'")),
+                 QStringLiteral("0601 2"));
+        pShot(kinds, QStringLiteral("3-kinds"));
+    }
+
+    // A room under the company's root, its cost centre and its custodian.
+    void placeAndCustodian()
+    {
+        TForm_Ass_PlaceAsset places;
+        const int root =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_PlaceAsset WHERE Child = 0")).toInt();
+        places.pSelect(root);
+        places.AclNew->trigger();
+        places.MyEdit_Name->setText(QStringLiteral("اتاق مدیریت"));
+        places.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        const int room =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_PlaceAsset WHERE Child <> 0")).toInt();
+        QCOMPARE(places.fSelected(), room);
+        QVERIFY(fInModal<TForm_MultiList>([&] { places.AclAdd->trigger(); },
+                                          fChoose(QStringLiteral("CodeCostCenter"), QStringLiteral("74"))));
+        QCOMPARE(places.ADO_CostCenter->recordCount(), 1);
+        QVERIFY(places.fLink() > 0);
+        TForm_Ass_ResponsibleAsset &custodians = *places.Form_Responsible;
+        custodians.pManagerForm(places.fLink(), QStringLiteral("اداری"));
+        custodians.AclNew->trigger();
+        QVERIFY(fInModal<TForm_MultiList>([&] { custodians.AclSelectFormal->trigger(); },
+                                          fChoose(QStringLiteral("CodeFormal"), QStringLiteral("72"))));
+        custodians.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        custodians.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT RNFormal || ' ' || StartDate || ' ' || coalesce(EndDate, 'open') FROM "
+                     "Tbl_Ass_ResponsibleAsset")),
+                 QStringLiteral("72 1403/01/01 open"));
+        pShot(places, QStringLiteral("4-places"));
+        pShot(custodians, QStringLiteral("5-custodians"));
+        custodians.hide();
+    }
+
+    // One purchase of three assets through the window and its pickers, then their amounts shared.
+    void purchaseOfThree()
+    {
+        TForm_Ass_AssetImport window;
+        window.pManagerForm(3501);
+        window.AclNew->trigger();
+        QVERIFY(window.AclOk->isEnabled());
+        window.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/10"));
+        window.MyEdit_Qty->setText(QStringLiteral("3"));
+        QVERIFY(fInModal<TForm_MultiList>([&] { window.AclSelectProject->trigger(); },
+                                          fChoose(QStringLiteral("CodeFormal"), QStringLiteral("75"))));
+        QVERIFY(fInModal<TForm_MultiList>([&] { window.AclSelectFormal->trigger(); },
+                                          fChoose(QStringLiteral("CodeFormal"), QStringLiteral("71"))));
+        const int group =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Name = 'رایانه'")).toInt();
+        QVERIFY(fInModal<TForm_Main_TreeView>([&] { window.AclSelectGroup->trigger(); }, fChooseNode(group)));
+        QCOMPARE(window.Edit_Method->text(), QStringLiteral("مستقیم 4 سال"));
+        const int room =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_PlaceAsset WHERE Child <> 0")).toInt();
+        QVERIFY(fInModal<TForm_Main_TreeView>([&] { window.AclSelectPlace->trigger(); }, fChooseNode(room)));
+        QCOMPARE(window.Edit_NameCostCenter->text(), QStringLiteral("اداری"));
+        QVERIFY(fInModal<TForm_MultiList>([&] { window.AclSelectResponsible->trigger(); },
+                                          fChoose(QStringLiteral("CodeFormal"), QStringLiteral("72"))));
+        QVERIFY(fInModal<TForm_MultiList>([&] { window.AclSelectGrantee->trigger(); },
+                                          fChoose(QStringLiteral("CodeFormal"), QStringLiteral("72"))));
+        window.MyEdit_ReceiptDate->setText(QStringLiteral("1403/02/10"));
+        window.MyEdit_NameAsset->setText(QStringLiteral("رایانه رومیزی"));
+        window.MyEdit_ExploitDate->setText(QStringLiteral("1403/02/12"));
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(window.ADO_Asset->recordCount(), 3);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(DISTINCT d.DRecNo) || ' ' || count(DISTINCT m.RecNo) || ' ' || "
+                     "count(DISTINCT t.RecNo) || ' ' || min(m.NoPlaque) || ' ' || max(m.NoPlaque) "
+                     "FROM Tbl_Ass_DetailAsset d JOIN Tbl_Ass_AssetModify m ON m.RefRecNo = d.DRecNo "
+                     "JOIN Tbl_Ass_CalcThread t ON t.RefAsset = d.DRecNo")),
+                 QStringLiteral("3 3 3 00000001 00000003"));
+        QCOMPARE(fValue(QStringLiteral("SELECT DISTINCT CalculationDate FROM Tbl_Ass_DetailAsset")),
+                 QStringLiteral("1403/02/12"));
+        pShot(window, QStringLiteral("6-acquisition"));
+
+        TForm_Ass_AssetAccount &account = *window.Form_Account;
+        account.pSetAsset(window.fAsset());
+        account.AclEdit->trigger();
+        QVERIFY(account.AclOk->isEnabled());
+        account.CheckBox_Share->setChecked(true);
+        account.MyEdit_Price->setText(QStringLiteral("300000001"));
+        account.MyEdit_MaxPricePaper->setText(QStringLiteral("1000"));
+        account.pCalculate();
+        account.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT sum(Total)::bigint || ' ' || max(Total)::bigint || ' ' || min(Total)::bigint "
+                     "FROM Tbl_Ass_DetailAsset")),
+                 QStringLiteral("300000001 100000001 100000000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT DISTINCT CompleteDate FROM Tbl_Ass_CalcThread")),
+                 QStringLiteral("1407/02/11"));
+        pShot(account, QStringLiteral("7-account"));
+        account.hide();
+    }
+};
+
+QTEST_MAIN(tst_AssetWindows)
+#include "tst_assetwindows.moc"
