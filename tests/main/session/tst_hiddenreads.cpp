@@ -288,6 +288,7 @@ const QMap<QString, QString> NotCalled{
     {QStringLiteral("sal.fun_creditopeningsettled"), QStringLiteral("whether an opening is settled")},
     {QStringLiteral("dbo.fun_buy_servicechangerefusal"), QStringLiteral("whether a document may change")},
     {QStringLiteral("exr.fun_documentonhiddenaccount"), QStringLiteral("whether a document names one")},
+    {QStringLiteral("dbo.fun_ass_assetheld"), QStringLiteral("whether an asset may change")},
     // The access itself.
     {QStringLiteral("dbo.fun_acc_hiddenaccountsbank"), QStringLiteral("the hidden accounts themselves")},
     {QStringLiteral("dbo.fun_acc_accountbankreadable"), QStringLiteral("the access itself")},

@@ -219,7 +219,7 @@ private Q_SLOTS:
         QVERIFY(mainWindow->fModuleAction(QStringLiteral("PopupMenu_Cellar"))->isVisible());
         QVERIFY(mainWindow->fModuleAction(QStringLiteral("PopupMenu_Sale"))->isVisible());
         QVERIFY(mainWindow->fModuleAction(QStringLiteral("PopupMenu_SalaryFee"))->isVisible());
-        QVERIFY(!mainWindow->fModuleAction(QStringLiteral("PopupMenu_Asset"))->isVisible());
+        QVERIFY(mainWindow->fModuleAction(QStringLiteral("PopupMenu_Asset"))->isVisible());
 
         QCOMPARE(Session.TodaySolar.size(), 10);
         QCOMPARE(mainWindow->fStatusPanel(0), QStringLiteral("نسخه: 404.1726"));
