@@ -291,6 +291,30 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("MainComputerName")), QStringLiteral("srv"));
     }
 
+    // A new company has no payroll items and forms yet: its settings save without them, and what payroll
+    // lists offer is still demanded.
+    void payrollNotSetUpYet()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM Main.Tbl_CodingTypes "
+                                   "WHERE ctType = 1")));
+        Session.ModuleFlags.ShowAsset = false;
+        openForm();
+        startEdit(TForm_Main_SystemManager::TabAccounting);
+        for (const char *column : {"FeeInsuranceCode", "FeeTaxCode", "FeeInsuranceTypes"})
+            list(QLatin1String(column))->setCurrentIndex(0);
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{SavedMessage});
+        QCOMPARE(stored(QStringLiteral("AccLenMoein")), QStringLiteral("4"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemManager")));
+        form.reset();
+        openForm();
+        startEdit(TForm_Main_SystemManager::TabAccounting);
+        ScriptedResponder::clear();
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("لطفاً جدول گروه بیمه ای را انتخاب نمایید")});
+    }
+
     // The payroll lookups and the negative-balance item.
     void payrollChoices()
     {
@@ -405,12 +429,12 @@ private Q_SLOTS:
         QTest::newRow("inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind (Company, RecNo, CodeKind, "
                                            "NameKind) VALUES (1, 1, '1', 'مواد')"
                                         << QStringList{"ClrLenKind"} << QStringList{"ClrLenCellar"};
-        QTest::newRow("priced wastage")
-            << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, IndexDocument) VALUES (1, 1, 1, 1011)"
-            << QStringList{"ClrIndexImWastage"} << QStringList{"ClrIndexWeight"};
-        QTest::newRow("unpriced wastage")
-            << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, IndexDocument) VALUES (1, 1, 0, 1011)"
-            << QStringList{} << QStringList{"ClrIndexImWastage"};
+        QTest::newRow("priced wastage") << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, "
+                                           "IndexDocument) VALUES (1, 1, 1, 1011)"
+                                        << QStringList{"ClrIndexImWastage"} << QStringList{"ClrIndexWeight"};
+        QTest::newRow("unpriced wastage") << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, "
+                                             "IndexDocument) VALUES (1, 1, 0, 1011)"
+                                          << QStringList{} << QStringList{"ClrIndexImWastage"};
         QTest::newRow("personnel record")
             << "INSERT INTO Tbl_Fee_DefinePersonel VALUES (1)" << QStringList{"FeeLenPersonel"}
             << QStringList{"FeePost", "FeeTaxCode", "FishNegativebalanceClearing"};
