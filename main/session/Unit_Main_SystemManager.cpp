@@ -1125,9 +1125,14 @@ bool TForm_Main_SystemManager::fErrorSalaryFee()
 {
     if (fFirstError({{fLengthOf(QStringLiteral("FeeLenPersonel")) == 0, "طول کد پرسنلی را مشخص کنید."}}))
         return true;
-    for (const PayrollLookup &lookup : PayrollLookups)
-        if (*lookup.missing != 0 && fFirstError({{!fChosen(QLatin1String(lookup.column)), lookup.missing}}))
+    // A list with nothing to choose yet (a new company, before its payroll items and forms) is not demanded:
+    // the company's other settings must be savable before payroll is set up.
+    for (const PayrollLookup &lookup : PayrollLookups) {
+        const auto *box = static_cast<const QComboBox *>(fControl(QLatin1String(lookup.column)));
+        if (*lookup.missing != 0 && box->count() > 0 &&
+            fFirstError({{!fChosen(QLatin1String(lookup.column)), lookup.missing}}))
             return true;
+    }
     return fFirstError({{CheckBox_FishNegativebalanceClearing->isChecked() &&
                              ButtonedEdit_FishNegativebalanceClearingBehoof->text().isEmpty(),
                          "لطفاً عامل خنثی کننده مانده منفی فیش را وارد کنید"}});

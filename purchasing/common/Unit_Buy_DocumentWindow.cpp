@@ -514,7 +514,7 @@ bool TBuy_DocumentWindow::pPickContract()
         {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}};
     const QList<QVariantMap> chosen =
         RqstPickers::fPickQueryRows(this, QStringLiteral("SELECT * FROM dbo.Fun_Buy_ActiveTreaties()"), {},
-                                    QStringLiteral("ليست سفارشها"), columns, 700);
+                                    QStringLiteral("ليست قراردادها"), columns, 700);
     if (chosen.isEmpty()) return false;
     const QVariantMap &treaty = chosen.first();
     pSetContract(treaty.value(QStringLiteral("recno")).toInt());

@@ -75,11 +75,12 @@ inline void pType(TSal_TradeRows *rows, int column, const QString &text)
 }
 
 // Chooses, in the next pick list, the row whose field holds the text, and confirms; what it offered.
-inline void pPick(const QString &field, const QString &text, QStringList *offered)
+inline void pPick(const QString &field, const QString &text, QStringList *offered, QString *title = nullptr)
 {
     QTimer::singleShot(0, qApp, [=] {
         auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
         QVERIFY(list);
+        if (title) *title = list->StaticText_Title->text();
         int chosen = -1;
         for (int r = 0; r < list->ADO_MultiList->recordCount(); ++r) {
             const QString value = list->ADO_MultiList->valueAt(r, field).toString();

@@ -68,6 +68,18 @@ inline bool documents(int company, int account)
             "%2);"
             "INSERT INTO Tbl_Exr_RequestFromExchequerDetails (Company, Id, RefId, Row, RequestAmount, "
             "RNAccountBank) VALUES (%1, %2 + 62, %2 + 61, 1, 1000, %3);"
+            // The request line's chosen purchase document and its approval, the advice's settled purpose
+            // and the voucher issued for the advice.
+            "INSERT INTO Tbl_Exr_SelectForPayment (Company, RefRecNo, IndexDocument, KindOfService, "
+            "AdvertRecNo, SumTot) VALUES (%1, %2 + 62, 1169, 1, %2 + 90, 1000);"
+            "INSERT INTO Tbl_Exr_RequestFromExchequerSecondersDetails (Company, DRefId, SencenderID, "
+            "ConfirmedAmount) VALUES (%1, %2 + 62, 1, 1000);"
+            "INSERT INTO Tbl_Exr_ExchequerPurpose (Company, RefRecNo, AdvertIndex, AdvertRecNo, AdvertNo) "
+            "VALUES (%1, %2 + 1, 1169, %2 + 90, %2 + 90);"
+            "INSERT INTO Tbl_Exr_HeadDocuments (Company, FiscalYear, RecNo, AdvertNo, DocumentDate) "
+            "VALUES (%1, '1403/01/01', %2 + 81, %2 + 81, '1403/04/01');"
+            "INSERT INTO Tbl_Exr_DetailDocuments (Company, DRecNo, RefRecNo, AdvertRecNo) VALUES (%1, "
+            "%2 + 82, %2 + 81, %2 + 1);"
             // The opening guarantee letter given at the account.
             "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
             "AdvertNo, DayNo, DocumentDate, IndexKind, IndexNow, RNAccountBank, Established, Accounting) "

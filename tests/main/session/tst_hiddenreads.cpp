@@ -394,7 +394,9 @@ private Q_SLOTS:
             fColumn(fRestrictedSql(Helpers) + QStringLiteral("SELECT rel::text FROM deps WHERE depth = 0"));
         for (const char *table :
              {"sal.tbl_headdocument", "sal.tbl_store_headdocument", "tbl_recieveandclearing",
-              "tbl_clr_headdocument", "tbl_exr_headdocument", "sal.tbl_detailqtybelong"})
+              "tbl_clr_headdocument", "tbl_exr_headdocument", "sal.tbl_detailqtybelong",
+              "tbl_exr_detaildocuments", "tbl_exr_exchequerpurpose", "tbl_exr_selectforpayment",
+              "tbl_exr_requestfromexchequersecondersdetails", "exr.tbl_varianceworkitem"})
             QVERIFY2(tables.contains(QLatin1String(table)), table);
     }
 

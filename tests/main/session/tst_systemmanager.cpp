@@ -292,6 +292,30 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("MainComputerName")), QStringLiteral("srv"));
     }
 
+    // A new company has no payroll items and forms yet: its settings save without them, and what payroll
+    // lists offer is still demanded.
+    void payrollNotSetUpYet()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM Main.Tbl_CodingTypes "
+                                   "WHERE ctType = 1")));
+        Session.ModuleFlags.ShowAsset = false;
+        openForm();
+        startEdit(TForm_Main_SystemManager::TabAccounting);
+        for (const char *column : {"FeeInsuranceCode", "FeeTaxCode", "FeeInsuranceTypes"})
+            list(QLatin1String(column))->setCurrentIndex(0);
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{SavedMessage});
+        QCOMPARE(stored(QStringLiteral("AccLenMoein")), QStringLiteral("4"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemManager")));
+        form.reset();
+        openForm();
+        startEdit(TForm_Main_SystemManager::TabAccounting);
+        ScriptedResponder::clear();
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("لطفاً جدول گروه بیمه ای را انتخاب نمایید")});
+    }
+
     // The payroll lookups and the negative-balance item.
     void payrollChoices()
     {

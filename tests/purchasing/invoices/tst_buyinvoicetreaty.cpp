@@ -278,10 +278,12 @@ private Q_SLOTS:
             QVERIFY(window->AclSelectTreaty->isEnabled());
             window->MyEdit_NoDetection->setText(QStringLiteral("F-treaty"));
             QStringList offered;
-            pPick(QStringLiteral("DTreatyNo"), QStringLiteral("C-81"), &offered);
+            QString title;
+            pPick(QStringLiteral("DTreatyNo"), QStringLiteral("C-81"), &offered, &title);
             window->AclSelectTreaty->trigger();
             offered.sort();
             QCOMPARE(offered.join(u','), QStringLiteral("C-81,C-82"));
+            QCOMPARE(title, QStringLiteral("ليست قراردادها"));
             QCOMPARE(window->MyEdit_OrderBuyNo->text(), QStringLiteral("C-81"));
             QCOMPARE(window->MyEdit_OrderBuyTitle->text(), QStringLiteral("آب سالانه"));
             QCOMPARE(window->MyEdit_CodeFormal->text(), QStringLiteral("P7"));

@@ -36,8 +36,15 @@ class tst_BankAccess : public QObject
                                            QStringLiteral("dbo.tbl_acc_groupformal"),
                                            QStringLiteral("dbo.tbl_clr_tempaccounting")};
 
-    // The relations that name an account through the record they belong to: a condition on account %1.
-    static QList<std::pair<QString, QString>> children()
+    // The relations that name an account through the record they belong to: a condition on account %1,
+    // and whether each user reads only their own. The fixture's keys of account a start at a * 100.
+    struct Child
+    {
+        QString relation;
+        QString condition;
+        bool own = false;
+    };
+    static QList<Child> children()
     {
         return {
             {QStringLiteral("dbo.tbl_acc_defineaccountbank"), QStringLiteral("RecNo = %1")},
@@ -58,7 +65,13 @@ class tst_BankAccess : public QObject
                  "RefRecNo IN (SELECT RecNo FROM dbo.Tbl_Exr_HeadInvoice WHERE RNAccountBank = %1)")},
             {QStringLiteral("dbo.tbl_exr_detailvariance"),
              QStringLiteral(
-                 "RefRecNo IN (SELECT RecNo FROM dbo.Tbl_Exr_HeadVariance WHERE RNAccountBank = %1)")}};
+                 "RefRecNo IN (SELECT RecNo FROM dbo.Tbl_Exr_HeadVariance WHERE RNAccountBank = %1)")},
+            {QStringLiteral("dbo.tbl_exr_detaildocuments"), QStringLiteral("AdvertRecNo = %1 * 100 + 1")},
+            {QStringLiteral("dbo.tbl_exr_exchequerpurpose"), QStringLiteral("RefRecNo = %1 * 100 + 1")},
+            {QStringLiteral("dbo.tbl_exr_selectforpayment"), QStringLiteral("RefRecNo = %1 * 100 + 62")},
+            {QStringLiteral("dbo.tbl_exr_requestfromexchequersecondersdetails"),
+             QStringLiteral("DRefId = %1 * 100 + 62")},
+            {QStringLiteral("exr.tbl_varianceworkitem"), QStringLiteral("RNInvoice = %1 * 100 + 41"), true}};
     }
 
     // The rows of relation that name account (under condition) and none of the accounts left out, read on the
@@ -85,7 +98,9 @@ class tst_BankAccess : public QObject
                           "INSERT INTO Tbl_Exr_PrintCheque (Company, UserID, RNAccountBank) VALUES (%1, "
                           "%2, %3);"
                           "INSERT INTO Exr.Tbl_VarianceWork (Company, UserID, RecNo, RNAccountBank) "
-                          "VALUES (%1, %2, 0, %3)")
+                          "VALUES (%1, %2, 0, %3);"
+                          "INSERT INTO Exr.Tbl_VarianceWorkItem (Company, UserID, AdvertRow, RNInvoice, "
+                          "RwInvoice, IndexDocument) VALUES (%1, %2, 0, %3 * 100 + 41, 1, 302)")
                           .arg(company)
                           .arg(user)
                           .arg(account)))
@@ -216,8 +231,8 @@ private Q_SLOTS:
             walked << relation;
         }
         QVERIFY(walked.contains(QStringLiteral("exr.tbl_treasurymove")));
-        for (const auto &[relation, condition] : children())
-            QTest::newRow(qPrintable(relation)) << relation << condition << false;
+        for (const Child &c : children())
+            QTest::newRow(qPrintable(c.relation)) << c.relation << c.condition << c.own;
     }
 
     // Each user reads the rows of the accounts the user may read, as many as there are, and none of any
