@@ -2,6 +2,7 @@
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
+#include "Unit_Por_Module.h"
 #include "Unit_Sal_Module.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "macro/Unit_Mac_Module.h"
@@ -39,5 +40,6 @@ int main(int argc, char *argv[])
     pRegisterSalesModule();
     pRegisterTreasuryModule();
     pRegisterPurchasingModule();
+    pRegisterProductionModule();
     return fRunProgram(arguments);
 }

@@ -27,7 +27,7 @@ BEGIN
             SELECT (coalesce(max(CodeActivity::bigint), 0) + 1)::text INTO v_code
               FROM Tbl_Por_ProductionActivity WHERE Company = v_company;
         END IF;
-        v_recno := Main.SP_GeneratePK(v_company, 'dbo', 'Tbl_Por_ProductionActivity');
+        v_recno := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Por_ProductionActivity');
         INSERT INTO Tbl_Por_ProductionActivity (RecNo, Company, CodeActivity, NameActivity, KindOfService, RNObject,
                                                 RNService, MethodsCode, RefTreaty, Des, Active)
         VALUES (v_recno, v_company, v_code, btrim(p_name), coalesce(p_kind, 1), p_object, p_service, p_method,

@@ -15,7 +15,7 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Por_NewProductTree t
                 WHERE t.Company = p_company AND t.Parent = 0 AND t.RNObject = p_object AND t.KindOfService = p_kind
                   AND t.MethodsCode = p_method) THEN
-        RAISE EXCEPTION 'این روش ساخت قبلا برای این کالا تعریف شده است' USING ERRCODE = 'unique_violation';
+        RAISE EXCEPTION 'این محصول با این روش ساخت قبلا تعریف شده است' USING ERRCODE = 'unique_violation';
     END IF;
     v_id := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Por_NewProductTree');
     INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, RNProduct, MethodsCode,

@@ -38,7 +38,7 @@ BEGIN
 
     IF v_recno = 0 THEN
         PERFORM dbo.Fun_Por_RequireRight(7264);
-        v_recno := Main.SP_GeneratePK(v_company, 'dbo', 'Tbl_Por_HeadRequest');
+        v_recno := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Por_HeadRequest');
         INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, Description, FiscalYear,
                                          RequestTitle, IndexAdvert)
         VALUES (v_recno, v_company, btrim(p_number), p_date, p_description, p_fiscal_year, btrim(p_title),
@@ -95,7 +95,7 @@ BEGIN
      WHERE NOT EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest d
                         WHERE d.Company = v_company AND d.RefRecNo = v_recno AND d.DRecNo = r.DRecNo);
     IF v_count > 0 THEN
-        v_first := Main.SP_GeneratePK(v_company, 'dbo', 'Tbl_Por_DetailRequest', v_count);
+        v_first := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Por_DetailRequest', v_count);
         INSERT INTO Tbl_Por_DetailRequest (DRecNo, Company, RefRecNo, KindOfService, CodeObject, RNObject,
                                            MethodsCode, RNScruple, RequestValue, ConfirmedValue, ConfirmedDate,
                                            Status, RecNoAdvert, AdvertNo)

@@ -29,3 +29,9 @@ CREATE TRIGGER Trg_Por_OrderReceived_Delete AFTER DELETE ON Tbl_Clr_DetailDocume
 
 COMMENT ON FUNCTION dbo.Fun_Por_OrderReceived IS
     'Keeps the received quantity of production order rows. Trigger of Tbl_Clr_DetailDocument.';
+COMMENT ON TRIGGER Trg_Por_OrderReceived_Insert ON Tbl_Clr_DetailDocument IS
+    'Adds a warehouse row''s quantity to the production order row it names.';
+COMMENT ON TRIGGER Trg_Por_OrderReceived_Update ON Tbl_Clr_DetailDocument IS
+    'Moves a changed warehouse row''s quantity between the production order rows it names.';
+COMMENT ON TRIGGER Trg_Por_OrderReceived_Delete ON Tbl_Clr_DetailDocument IS
+    'Takes a deleted warehouse row''s quantity off the production order row it named.';

@@ -31,3 +31,7 @@ CREATE TRIGGER Trg_Por_TreeCycle_Update AFTER UPDATE ON dbo.Tbl_Por_NewProductTr
 
 COMMENT ON FUNCTION dbo.Fun_Por_TreeCycle IS
     'Refuses a product tree node that repeats a product or method above it. Trigger of Tbl_Por_NewProductTree.';
+COMMENT ON TRIGGER Trg_Por_TreeCycle_Insert ON dbo.Tbl_Por_NewProductTree IS
+    'Refuses new nodes that repeat an item above them.';
+COMMENT ON TRIGGER Trg_Por_TreeCycle_Update ON dbo.Tbl_Por_NewProductTree IS
+    'Refuses changed nodes that repeat an item above them.';

@@ -3,6 +3,7 @@
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
+#include "Unit_Por_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -13,9 +14,9 @@
 #include "definitions/Unit_Main_BaseNumber.h"
 #include "definitions/Unit_Main_DefineGroupNumber.h"
 #include "definitions/Unit_Main_Definitions.h"
-#include "macro/Unit_Mac_Module.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
+#include "macro/Unit_Mac_Module.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -171,6 +172,7 @@ private Q_SLOTS:
         pRegisterSalesModule();
         pRegisterTreasuryModule();
         pRegisterPurchasingModule();
+        pRegisterProductionModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();

@@ -1,0 +1,18 @@
+#include "Unit_Por_Module.h"
+
+#include "lines/Unit_Por_DefineMachine.h"
+#include "lines/Unit_Por_ProductLineDefinition.h"
+#include "orders/Unit_Por_ProductionRequest.h"
+#include "orders/Unit_Por_SumConSumption.h"
+#include "trees/Unit_Por_ProductTree.h"
+
+#include "data/Registry.h"
+
+void pRegisterProductionModule()
+{
+    Registry::pRegisterFormClass<TForm_Por_DefineMachine>("TForm_Por_DefineMachine");
+    Registry::pRegisterFormClass<TForm_Por_ProductLineDefinition>("TForm_Por_ProductLineDefinition");
+    Registry::pRegisterFormClass<TForm_Por_ProductTree>("TForm_Por_ProductTree");
+    Registry::pRegisterFormClass<TForm_Por_ProductionRequest>("TForm_Por_ProductionRequest");
+    Registry::pRegisterFormClass<TForm_Por_SumConSumption>("TForm_Por_SumConSumption");
+}
