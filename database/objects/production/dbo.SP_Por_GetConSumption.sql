@@ -34,29 +34,32 @@ BEGIN
                x.Qty * c.ConSumption * (1 + c.Overheadtime / 100.0), x.depth + 1
           FROM x JOIN Tbl_Por_NewProductTree c ON c.Company = v_company AND c.Parent = x.id
          WHERE p_exploded AND x.depth < 64),
-    m AS (
-        SELECT x.RNObject, x.KindOfService,
-               sum(CASE WHEN i.RNSecScruple IS NOT NULL AND x.RNScruple = i.RNSecScruple
-                             AND x.RNScruple IS DISTINCT FROM i.RNScruple AND coalesce(i.Equal, 0) <> 0
-                        THEN x.Qty / i.Equal * coalesce(i.Each, 1) ELSE x.Qty END) AS Need
+    b AS (
+        SELECT x.RNObject, x.KindOfService, x.RNScruple, sum(x.Qty) AS Qty
           FROM x
-          LEFT JOIN Tbl_Clr_DefineObject i ON x.KindOfService = 1 AND i.Company = v_company AND i.RecNo = x.RNObject
          WHERE NOT p_exploded
             OR NOT EXISTS (SELECT 1 FROM Tbl_Por_NewProductTree c WHERE c.Company = v_company AND c.Parent = x.id)
-         GROUP BY 1, 2),
+         GROUP BY 1, 2, 3),
+    m AS (
+        SELECT b.RNObject, b.KindOfService, v.CodeObject, v.NameObject, v.NameScruple,
+               sum(CASE WHEN v.RNSecScruple IS NOT NULL AND b.RNScruple = v.RNSecScruple
+                             AND b.RNScruple IS DISTINCT FROM v.RNScruple AND coalesce(v.Equal, 0) <> 0
+                        THEN b.Qty / v.Equal * coalesce(v.Each, 1) ELSE b.Qty END) AS Need
+          FROM b
+          LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = v_company AND v.RecNo = b.RNObject
+                                                    AND v.KindOfService = b.KindOfService
+         GROUP BY 1, 2, 3, 4, 5),
     s AS (
         SELECT w.RNObject, sum(Clr.Fun_KindDirection(w.DIndexDocument) * w.PriValue) AS Qty
           FROM Tbl_Clr_DetailDocument w
          WHERE w.Company = v_company AND w.DFiscalYear = p_fiscal_year
            AND w.RNObject IN (SELECT m.RNObject FROM m WHERE m.KindOfService = 1)
          GROUP BY 1)
-    SELECT m.RNObject, m.KindOfService, v.CodeObject, v.NameObject, v.NameScruple, round(m.Need, 6),
+    SELECT m.RNObject, m.KindOfService, m.CodeObject, m.NameObject, m.NameScruple, round(m.Need, 6),
            round(coalesce(s.Qty, 0), 6), round(greatest(m.Need - coalesce(s.Qty, 0), 0), 6)
       FROM m
       LEFT JOIN s ON m.KindOfService = 1 AND s.RNObject = m.RNObject
-      LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = v_company AND v.RecNo = m.RNObject
-                                                AND v.KindOfService = m.KindOfService
-     ORDER BY v.CodeObject, m.RNObject;
+     ORDER BY m.CodeObject, m.RNObject;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Por_GetConSumption(integer, text, integer[], boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Por_GetConSumption(integer, text, integer[], boolean) TO tarvanel_user;
