@@ -127,6 +127,10 @@ void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
 
 bool TForm_Por_ProductionRequest::fSave()
 {
+    if (Session.FiscalYearName.isEmpty()) {
+        pMsgSelect(QStringLiteral("سال مالی"));
+        return false;
+    }
     if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), 7264)
                     : fAccessDenied(QStringLiteral("ويرايش"), 7265, vRecNo))
         return false;
@@ -153,6 +157,7 @@ bool TForm_Por_ProductionRequest::fSave()
                  &saved))
         return false;
     vRecNo = saved.toInt();
+    ADO_HeadRequest.close();
     ADO_HeadRequest.open();
     pBalloonStatus(1);
     return true;
@@ -164,6 +169,7 @@ bool TForm_Por_ProductionRequest::fDelete()
     if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(?, ?)"), {Session.CompanyCode, vRecNo}))
         return false;
     pNew();
+    ADO_HeadRequest.close();
     ADO_HeadRequest.open();
     return true;
 }

@@ -22,8 +22,9 @@ TForm_Por_SumConSumption::TForm_Por_SumConSumption(QWidget *parent) : QDialog(pa
             .toInt() == 1);
     auto *compute = new QPushButton(QStringLiteral("محاسبه"), this);
     connect(compute, &QPushButton::clicked, this, [this] { pCompute(); });
-    ADO_TempSumConSumption.setSql(QStringLiteral("SELECT * FROM dbo.SP_Por_GetConSumption(?, ?, NULL, ?)"),
-                                  {Session.CompanyCode, Session.FiscalYearName, Check_Exploded->isChecked()});
+    ADO_TempSumConSumption.setSql(
+        QStringLiteral("SELECT * FROM dbo.SP_Por_GetConSumption(?, ?, NULL, ?, ?)"),
+        {Session.CompanyCode, Session.FiscalYearName, Check_Exploded->isChecked(), Session.FiscalYearStart});
     MyDBGrid_ConSumption = fListGrid(&ADO_TempSumConSumption,
                                      {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                                       {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
@@ -45,7 +46,9 @@ TForm_Por_SumConSumption::TForm_Por_SumConSumption(QWidget *parent) : QDialog(pa
 
 void TForm_Por_SumConSumption::pCompute()
 {
-    ADO_TempSumConSumption.setSql(ADO_TempSumConSumption.sql(),
-                                  {Session.CompanyCode, Session.FiscalYearName, Check_Exploded->isChecked()});
+    ADO_TempSumConSumption.setSql(
+        ADO_TempSumConSumption.sql(),
+        {Session.CompanyCode, Session.FiscalYearName, Check_Exploded->isChecked(), Session.FiscalYearStart});
+    ADO_TempSumConSumption.close();
     ADO_TempSumConSumption.open();
 }

@@ -156,6 +156,7 @@ int TForm_Por_ProductTree::fComponentKind() const
 void TForm_Por_ProductTree::pOpenBreakdown()
 {
     ADO_Base.setSql(ADO_Base.sql(), {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()});
+    ADO_Base.close();
     ADO_Base.open();
     Tree_Product->clear();
     QSqlQuery q = fOpenQuery(

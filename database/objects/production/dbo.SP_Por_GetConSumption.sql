@@ -4,9 +4,11 @@
 -- bottom of each tree when p_exploded, else one level; each level's quantity per unit of the level above is
 -- its consumption with its normal waste. A second-unit quantity counts in the main unit. One row per
 -- material with its need, its stock of the fiscal year in every warehouse (receipts less issues) and the
--- shortage (need less stock, 0 when covered).
+-- shortage (need less stock, 0 when covered). The warehouse's rows name their fiscal year by
+-- p_stock_year (its start), the orders by p_fiscal_year (its name); the same text when no other is given.
+DROP FUNCTION IF EXISTS dbo.SP_Por_GetConSumption(integer, text, integer[], boolean);
 CREATE OR REPLACE FUNCTION dbo.SP_Por_GetConSumption(p_company integer, p_fiscal_year text, p_rows integer[],
-                                                     p_exploded boolean)
+                                                     p_exploded boolean, p_stock_year text DEFAULT NULL)
 RETURNS TABLE (RNObject integer, KindOfService integer, CodeObject varchar, NameObject varchar,
                NameScruple varchar, Need numeric, Stock numeric, Shortage numeric)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -52,7 +54,7 @@ BEGIN
     s AS (
         SELECT w.RNObject, sum(Clr.Fun_KindDirection(w.DIndexDocument) * w.PriValue) AS Qty
           FROM Tbl_Clr_DetailDocument w
-         WHERE w.Company = v_company AND w.DFiscalYear = p_fiscal_year
+         WHERE w.Company = v_company AND w.DFiscalYear = coalesce(p_stock_year, p_fiscal_year)
            AND w.RNObject IN (SELECT m.RNObject FROM m WHERE m.KindOfService = 1)
          GROUP BY 1)
     SELECT m.RNObject, m.KindOfService, m.CodeObject, m.NameObject, m.NameScruple, round(m.Need, 6),
@@ -61,8 +63,8 @@ BEGIN
       LEFT JOIN s ON m.KindOfService = 1 AND s.RNObject = m.RNObject
      ORDER BY m.CodeObject, m.RNObject;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Por_GetConSumption(integer, text, integer[], boolean) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Por_GetConSumption(integer, text, integer[], boolean) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Por_GetConSumption(integer, text, integer[], boolean, text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Por_GetConSumption(integer, text, integer[], boolean, text) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_GetConSumption IS
     'The materials the confirmed production orders need, against stock. Called by the consumption forecast window (TForm_Por_SumConSumption).';
