@@ -4,6 +4,7 @@
 #include "lines/Unit_Por_ProductLineDefinition.h"
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
+#include "process/Unit_Por_ActivityStandard.h"
 #include "trees/Unit_Por_ProductTree.h"
 
 #include "data/Registry.h"
@@ -12,6 +13,7 @@ void pRegisterProductionModule()
 {
     Registry::pRegisterFormClass<TForm_Por_DefineMachine>("TForm_Por_DefineMachine");
     Registry::pRegisterFormClass<TForm_Por_ProductLineDefinition>("TForm_Por_ProductLineDefinition");
+    Registry::pRegisterFormClass<TForm_Por_ActivityStandard>("TForm_Por_ActivityStandard");
     Registry::pRegisterFormClass<TForm_Por_ProductTree>("TForm_Por_ProductTree");
     Registry::pRegisterFormClass<TForm_Por_ProductionRequest>("TForm_Por_ProductionRequest");
     Registry::pRegisterFormClass<TForm_Por_SumConSumption>("TForm_Por_SumConSumption");

@@ -54,7 +54,8 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
                                           QStringLiteral("مقدار تایید شده")});
     Grid_Rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     ADO_HeadRequest.setSql(
-        QStringLiteral("SELECT RecNo, RequestNo, RequestDate, RequestTitle, Status FROM "
+        QStringLiteral("SELECT RecNo, RequestNo, RequestDate, RequestTitle, CASE Status WHEN 1 THEN "
+                       "'درخواست' WHEN 2 THEN 'تکمیل نشده' WHEN 3 THEN 'تایید شده' END AS StatusName FROM "
                        "Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ? ORDER BY RecNo"),
         {Session.CompanyCode, Session.FiscalYearName});
     ADO_HeadRequest.open();
@@ -62,7 +63,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
                               {{QStringLiteral("RequestNo"), QStringLiteral("شماره")},
                                {QStringLiteral("RequestDate"), QStringLiteral("تاریخ")},
                                {QStringLiteral("RequestTitle"), QStringLiteral("عنوان درخواست")},
-                               {QStringLiteral("Status"), QStringLiteral("وضعیت")}},
+                               {QStringLiteral("StatusName"), QStringLiteral("وضعیت")}},
                               this);
     auto button = [this](const QString &text, const std::function<void()> &action) {
         auto *b = new QPushButton(text, this);

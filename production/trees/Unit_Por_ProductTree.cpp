@@ -124,6 +124,7 @@ TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
                                     this);
     Tree_Product = new QTreeWidget(this);
     Tree_Product->setHeaderLabels({QStringLiteral("ساختار محصول"), QStringLiteral("مقدار مصرف")});
+    Tree_Product->setColumnWidth(0, 320);
     auto *body = new QHBoxLayout;
     body->addWidget(MyDBGrid_Components, 3);
     body->addWidget(Tree_Product, 2);
@@ -166,7 +167,7 @@ void TForm_Por_ProductTree::pOpenBreakdown()
             "AND t.RNObject = ? AND t.KindOfService = ? AND t.MethodsCode = ? UNION ALL "
             "SELECT c.id, c.Parent, c.RNObject, c.KindOfService, c.ConSumption, x.route || c.id "
             "FROM x JOIN Tbl_Por_NewProductTree c ON c.Company = ? AND c.Parent = x.id) "
-            "SELECT x.id, x.Parent, v.NameObject, x.ConSumption FROM x LEFT JOIN "
+            "SELECT x.id, x.Parent, v.NameObject, trim_scale(x.ConSumption) FROM x LEFT JOIN "
             "Sal.View_ObjectsAndServicesNew v ON v.Company = ? AND v.RecNo = x.RNObject AND "
             "v.KindOfService = x.KindOfService ORDER BY x.route"),
         {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(), Session.CompanyCode,

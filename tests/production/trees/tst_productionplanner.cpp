@@ -14,6 +14,7 @@
 #include "lines/Unit_Por_ProductLineDefinition.h"
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
+#include "process/Unit_Por_ActivityStandard.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_MenuFrame.h"
@@ -179,6 +180,39 @@ private Q_SLOTS:
         QCOMPARE(line.Combo_Lines->currentText(), QStringLiteral("خط میز"));
         QCOMPARE(line.Grid_Stations->rowCount(), 3);
         pShow(&line, QStringLiteral("production-line"));
+    }
+
+    // The desk's process through two stations; a second process deleted takes its stations with it.
+    void designAProcess()
+    {
+        for (const QString &name : {QStringLiteral("ساخت میز"), QStringLiteral("آزمایشی")}) {
+            TForm_Por_ActivityStandard process;
+            process.MyEdit_NameActivity->setText(name);
+            pChoose(process.Combo_Product, QStringLiteral("100"));
+            process.Spin_Method->setValue(1);
+            for (int centre : {1, 2}) {
+                process.Combo_Station->setCurrentIndex(centre);
+                process.Spin_Priority->setValue(centre);
+                process.pInsertStation();
+            }
+            QVERIFY2(process.fSave(), qPrintable(fShownMessages().join(u'\n')));
+            QCOMPARE(process.Grid_Stations->rowCount(), 2);
+            if (name == QStringLiteral("ساخت میز")) {
+                pShow(&process, QStringLiteral("process-design"));
+                continue;
+            }
+            ScriptedResponder::clear();
+            QVERIFY(process.fDelete());
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Por_ProductionLineStation s WHERE s.ParentKind = 2 "
+                     "AND NOT EXISTS (SELECT 1 FROM Tbl_Por_ProductionActivity a WHERE a.RecNo = "
+                     "s.RefDRecNo)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) || '/' || (SELECT count(*) FROM Tbl_Por_StationProducts) FROM "
+                     "Tbl_Por_ProductionLineStation WHERE ParentKind = 2")),
+                 QStringLiteral("2/2"));
     }
 
     // An order of 10 desks confirmed: the forecast explodes it to the screws, the top and the paint.
