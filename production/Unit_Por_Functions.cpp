@@ -1,12 +1,16 @@
 #include "Unit_Por_Functions.h"
 
+#include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 
 QString fPorServerMessage(const QString &databaseText)
 {
@@ -38,4 +42,37 @@ bool fPorRun(const QString &sql, const QVariantList &values, QVariant *result)
         return false;
     }
     return true;
+}
+
+void pFillCostCenters(QComboBox *box)
+{
+    QSqlQuery centres =
+        fOpenQuery(QStringLiteral("SELECT RecNo, CodeCostCenter || ' - ' || NameCostCenter FROM "
+                                  "Tbl_Acc_DefineCostCenter WHERE Company = ? AND Active = 1 "
+                                  "ORDER BY CodeCostCenter"),
+                   {Session.CompanyCode});
+    while (centres.next())
+        box->addItem(centres.value(1).toString(), centres.value(0));
+}
+
+int fAppendStation(QTableWidget *grid, const QString &name, const QVariant &centre, int priority)
+{
+    const int row = grid->rowCount();
+    grid->insertRow(row);
+    auto *item = new QTableWidgetItem(name);
+    item->setData(Qt::UserRole, centre);
+    grid->setItem(row, 0, item);
+    grid->setItem(row, 1, new QTableWidgetItem(QString::number(priority)));
+    return row;
+}
+
+void pFillParents(QComboBox *box, const QString &newCaption, const QString &sql, int current)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItem(newCaption, 0);
+    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+    box->setCurrentIndex(std::max(0, box->findData(current)));
 }

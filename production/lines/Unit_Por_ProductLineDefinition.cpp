@@ -31,14 +31,7 @@ TForm_Por_ProductLineDefinition::TForm_Por_ProductLineDefinition(QWidget *parent
     Combo_Linebasis = new QComboBox(this);
     Combo_Linebasis->addItems({QStringLiteral("ایستگاه"), QStringLiteral("مرحله")});
     Combo_Station = new QComboBox(this);
-    QSqlQuery centres = fOpenQuery(QStringLiteral("SELECT RecNo, CodeCostCenter, NameCostCenter FROM "
-                                                  "Tbl_Acc_DefineCostCenter WHERE Company = ? AND Active = 1 "
-                                                  "ORDER BY CodeCostCenter"),
-                                   {Session.CompanyCode});
-    while (centres.next())
-        Combo_Station->addItem(centres.value(1).toString() + QStringLiteral(" - ") +
-                                   centres.value(2).toString(),
-                               centres.value(0));
+    pFillCostCenters(Combo_Station);
     Spin_Priority = new QSpinBox(this);
     Spin_Priority->setRange(1, 999);
     Grid_Stations = new QTableWidget(0, 2, this);
@@ -79,16 +72,11 @@ TForm_Por_ProductLineDefinition::TForm_Por_ProductLineDefinition(QWidget *parent
 
 void TForm_Por_ProductLineDefinition::pLoadLines(int current)
 {
-    const QSignalBlocker block(Combo_Lines);
-    Combo_Lines->clear();
-    Combo_Lines->addItem(QStringLiteral("خط جدید"), 0);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT RowId, NameProductLine FROM Tbl_Por_DefineProductLine WHERE Company = ? ORDER BY RowId"),
-        {Session.CompanyCode});
-    while (q.next())
-        Combo_Lines->addItem(q.value(1).toString(), q.value(0));
-    Combo_Lines->setCurrentIndex(std::max(0, Combo_Lines->findData(current)));
+    pFillParents(
+        Combo_Lines, QStringLiteral("خط جدید"),
+        QStringLiteral("SELECT RowId, NameProductLine FROM Tbl_Por_DefineProductLine WHERE Company = ? "
+                       "ORDER BY RowId"),
+        current);
     pLoadLine();
 }
 
@@ -112,14 +100,8 @@ void TForm_Por_ProductLineDefinition::pLoadLine()
             "WHERE s.Company = ? AND s.ParentKind = 1 AND s.RefDRecNo = ? ORDER BY s.PriorityStation, "
             "s.RowID"),
         {Session.CompanyCode, line});
-    while (q.next()) {
-        const int row = Grid_Stations->rowCount();
-        Grid_Stations->insertRow(row);
-        auto *name = new QTableWidgetItem(q.value(1).toString());
-        name->setData(Qt::UserRole, q.value(0));
-        Grid_Stations->setItem(row, 0, name);
-        Grid_Stations->setItem(row, 1, new QTableWidgetItem(q.value(2).toString()));
-    }
+    while (q.next())
+        fAppendStation(Grid_Stations, q.value(1).toString(), q.value(0), q.value(2).toInt());
 }
 
 void TForm_Por_ProductLineDefinition::pInsertStation()
@@ -128,12 +110,8 @@ void TForm_Por_ProductLineDefinition::pInsertStation()
         pMsgSelect(QStringLiteral("ایستگاه"));
         return;
     }
-    const int row = Grid_Stations->rowCount();
-    Grid_Stations->insertRow(row);
-    auto *name = new QTableWidgetItem(Combo_Station->currentText());
-    name->setData(Qt::UserRole, Combo_Station->currentData());
-    Grid_Stations->setItem(row, 0, name);
-    Grid_Stations->setItem(row, 1, new QTableWidgetItem(QString::number(Spin_Priority->value())));
+    fAppendStation(Grid_Stations, Combo_Station->currentText(), Combo_Station->currentData(),
+                   Spin_Priority->value());
 }
 
 bool TForm_Por_ProductLineDefinition::fSave()

@@ -48,14 +48,7 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Check_Active = new QCheckBox(QStringLiteral("فعال"), this);
     Check_Active->setChecked(true);
     Combo_Station = new QComboBox(this);
-    QSqlQuery centres = fOpenQuery(QStringLiteral("SELECT RecNo, CodeCostCenter, NameCostCenter FROM "
-                                                  "Tbl_Acc_DefineCostCenter WHERE Company = ? AND Active = 1 "
-                                                  "ORDER BY CodeCostCenter"),
-                                   {Session.CompanyCode});
-    while (centres.next())
-        Combo_Station->addItem(centres.value(1).toString() + QStringLiteral(" - ") +
-                                   centres.value(2).toString(),
-                               centres.value(0));
+    pFillCostCenters(Combo_Station);
     Combo_ProductType = new QComboBox(this);
     Combo_ProductType->addItems(ProductTypes);
     Spin_Priority = new QSpinBox(this);
@@ -102,17 +95,11 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
 
 void TForm_Por_ActivityStandard::pLoadProcesses(int current)
 {
-    const QSignalBlocker block(Combo_Process);
-    Combo_Process->clear();
-    Combo_Process->addItem(QStringLiteral("فرایند جدید"), 0);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, CodeActivity, NameActivity FROM Tbl_Por_ProductionActivity "
-                                  "WHERE Company = ? ORDER BY CodeActivity::bigint"),
-                   {Session.CompanyCode});
-    while (q.next())
-        Combo_Process->addItem(q.value(1).toString() + QStringLiteral(" - ") + q.value(2).toString(),
-                               q.value(0));
-    Combo_Process->setCurrentIndex(std::max(0, Combo_Process->findData(current)));
+    pFillParents(
+        Combo_Process, QStringLiteral("فرایند جدید"),
+        QStringLiteral("SELECT RecNo, CodeActivity || ' - ' || NameActivity FROM Tbl_Por_ProductionActivity "
+                       "WHERE Company = ? ORDER BY CodeActivity::bigint"),
+        current);
     pLoadProcess();
 }
 
@@ -141,12 +128,7 @@ void TForm_Por_ActivityStandard::pLoadProcess()
             "s.RefDRecNo = ? ORDER BY s.PriorityStation, s.RowID"),
         {Session.CompanyCode, process});
     while (q.next()) {
-        const int row = Grid_Stations->rowCount();
-        Grid_Stations->insertRow(row);
-        auto *name = new QTableWidgetItem(q.value(1).toString());
-        name->setData(Qt::UserRole, q.value(0));
-        Grid_Stations->setItem(row, 0, name);
-        Grid_Stations->setItem(row, 1, new QTableWidgetItem(q.value(2).toString()));
+        const int row = fAppendStation(Grid_Stations, q.value(1).toString(), q.value(0), q.value(2).toInt());
         auto *type = new QTableWidgetItem(ProductTypes.value(q.value(3).toInt() - 1));
         type->setData(Qt::UserRole, q.value(3));
         Grid_Stations->setItem(row, 2, type);
@@ -159,12 +141,8 @@ void TForm_Por_ActivityStandard::pInsertStation()
         pMsgSelect(QStringLiteral("ایستگاه"));
         return;
     }
-    const int row = Grid_Stations->rowCount();
-    Grid_Stations->insertRow(row);
-    auto *name = new QTableWidgetItem(Combo_Station->currentText());
-    name->setData(Qt::UserRole, Combo_Station->currentData());
-    Grid_Stations->setItem(row, 0, name);
-    Grid_Stations->setItem(row, 1, new QTableWidgetItem(QString::number(Spin_Priority->value())));
+    const int row = fAppendStation(Grid_Stations, Combo_Station->currentText(), Combo_Station->currentData(),
+                                   Spin_Priority->value());
     auto *type = new QTableWidgetItem(Combo_ProductType->currentText());
     type->setData(Qt::UserRole, Combo_ProductType->currentIndex() + 1);
     Grid_Stations->setItem(row, 2, type);
