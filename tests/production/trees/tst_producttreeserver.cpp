@@ -1,8 +1,10 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 
+#include <QSqlDatabase>
 #include <QTest>
 
 using namespace UserRoles;
@@ -176,6 +178,24 @@ private Q_SLOTS:
                      QStringLiteral("UPDATE Tbl_Por_NewProductTree SET RNObject = 1 WHERE RNObject = 2 AND "
                                     "Parent <> 0")),
                  refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree")), QStringLiteral("3"));
+    }
+
+    // Two planners at once: while one puts 2 under 1, the other's putting 1 under 2 waits for it, then
+    // sees the first's rows and is refused; neither tree ends with a cycle.
+    void twoWritersCannotCloseACycle()
+    {
+        QCOMPARE(fRoot(1), QString());
+        QCOMPARE(fRoot(2), QString());
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fAdd(1, 2, QStringLiteral("1"), 1), QString());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Planner, Password,
+            QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 1, NULL, NULL, 1, 0, 1, 1, 1)"),
+            [&] { return main.commit(); });
+        QVERIFY2(outcome.contains(QStringLiteral("کالا نمی تواند زیر مجموعه خودش باشد")),
+                 qPrintable(outcome));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree")), QStringLiteral("3"));
     }
 
