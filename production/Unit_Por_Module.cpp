@@ -2,6 +2,7 @@
 
 #include "lines/Unit_Por_DefineMachine.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
+#include "orders/Unit_Por_OrdersService.h"
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
@@ -17,4 +18,9 @@ void pRegisterProductionModule()
     Registry::pRegisterFormClass<TForm_Por_ProductTree>("TForm_Por_ProductTree");
     Registry::pRegisterFormClass<TForm_Por_ProductionRequest>("TForm_Por_ProductionRequest");
     Registry::pRegisterFormClass<TForm_Por_SumConSumption>("TForm_Por_SumConSumption");
+    // The warehouse reads the orders and trees through the registry, and offers the orders' status window
+    // once they are there.
+    static TPor_OrdersService orders;
+    Registry::pRegisterService<IProductionOrders>(&orders);
+    Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pOffer"));
 }

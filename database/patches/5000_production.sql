@@ -38,9 +38,9 @@ UPDATE dbo.Tbl_Por_NewProductTree SET RNProduct = RNObject WHERE RNProduct IS NU
 ALTER TABLE dbo.Tbl_Por_NewProductTree
     ADD CONSTRAINT Tbl_Por_NewProductTree_Waste CHECK (Overheadtime >= 0),
     ADD CONSTRAINT Tbl_Por_NewProductTree_Status CHECK (ProductStatus IN (0, 1));
--- One root per product, kind and making method.
+-- One root per product, kind and making method (rows written before production, without a method, aside).
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Por_NewProductTree_Root
-    ON dbo.Tbl_Por_NewProductTree (Company, RNObject, KindOfService, MethodsCode) WHERE Parent = 0;
+    ON dbo.Tbl_Por_NewProductTree (Company, RNObject, KindOfService, MethodsCode) WHERE Parent = 0 AND MethodsCode > 0;
 -- The occurrences of a product and method, which every change of its breakdown reaches.
 CREATE INDEX IF NOT EXISTS Tbl_Por_NewProductTree_Occurrence
     ON dbo.Tbl_Por_NewProductTree (Company, RNObject, KindOfService, MethodsCode);

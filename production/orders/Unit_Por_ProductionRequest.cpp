@@ -57,7 +57,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
         QStringLiteral("SELECT RecNo, RequestNo, RequestDate, RequestTitle, CASE Status WHEN 1 THEN "
                        "'درخواست' WHEN 2 THEN 'تکمیل نشده' WHEN 3 THEN 'تایید شده' END AS StatusName FROM "
                        "Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ? ORDER BY RecNo"),
-        {Session.CompanyCode, Session.FiscalYearName});
+        {Session.CompanyCode, Session.FiscalYearStart});
     ADO_HeadRequest.open();
     MyDBGrid_List = fListGrid(&ADO_HeadRequest,
                               {{QStringLiteral("RequestNo"), QStringLiteral("شماره")},
@@ -128,7 +128,7 @@ void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
 
 bool TForm_Por_ProductionRequest::fSave()
 {
-    if (Session.FiscalYearName.isEmpty()) {
+    if (Session.FiscalYearStart.isEmpty()) {
         pMsgSelect(QStringLiteral("سال مالی"));
         return false;
     }
@@ -152,7 +152,7 @@ bool TForm_Por_ProductionRequest::fSave()
     }
     QVariant saved;
     if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveRequest(?, ?, ?, ?, ?, ?, ?, 1000, ?::jsonb)"),
-                 {Session.CompanyCode, vRecNo, Session.FiscalYearName, Edit_RequestNo->text(),
+                 {Session.CompanyCode, vRecNo, Session.FiscalYearStart, Edit_RequestNo->text(),
                   Edit_RequestDate->text(), Edit_RequestTitle->text(), Edit_Description->text(),
                   QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))},
                  &saved))

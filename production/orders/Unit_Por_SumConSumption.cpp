@@ -24,7 +24,7 @@ TForm_Por_SumConSumption::TForm_Por_SumConSumption(QWidget *parent) : QDialog(pa
     connect(compute, &QPushButton::clicked, this, [this] { pCompute(); });
     ADO_TempSumConSumption.setSql(
         QStringLiteral("SELECT * FROM dbo.SP_Por_GetConSumption(?, ?, NULL, ?, ?)"),
-        {Session.CompanyCode, Session.FiscalYearName, Check_Exploded->isChecked(), Session.FiscalYearStart});
+        {Session.CompanyCode, Session.FiscalYearStart, Check_Exploded->isChecked(), Session.FiscalYearStart});
     MyDBGrid_ConSumption = fListGrid(&ADO_TempSumConSumption,
                                      {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                                       {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
@@ -48,7 +48,7 @@ void TForm_Por_SumConSumption::pCompute()
 {
     ADO_TempSumConSumption.setSql(
         ADO_TempSumConSumption.sql(),
-        {Session.CompanyCode, Session.FiscalYearName, Check_Exploded->isChecked(), Session.FiscalYearStart});
+        {Session.CompanyCode, Session.FiscalYearStart, Check_Exploded->isChecked(), Session.FiscalYearStart});
     ADO_TempSumConSumption.close();
     ADO_TempSumConSumption.open();
 }

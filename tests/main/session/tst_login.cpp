@@ -118,8 +118,8 @@ void addCompany(int id, const QString &name, const QStringList &modules)
         values += QStringLiteral(",1");
     }
     // The shipped modules are on by default; the test names every module it wants.
-    for (const char *shipped :
-         {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy", "ShowStoreSal"})
+    for (const char *shipped : {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy",
+                                "ShowStoreSal", "ShowProduction"})
         if (!modules.contains(QLatin1String(shipped))) {
             columns += u',' + QLatin1String(shipped);
             values += QStringLiteral(",0");

@@ -9,6 +9,7 @@
 #include "XlsxCheck.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
@@ -244,6 +245,22 @@ private Q_SLOTS:
                                 {forecast.ADO_TempSumConSumption.valueAt(i, QStringLiteral("Need"))});
         QCOMPARE(needs.join(u' '), QStringLiteral("300:160 400:10.5 500:10"));
         pShow(&forecast, QStringLiteral("consumption-forecast"));
+
+        // The warehouse reads the same order and tree through the registry.
+        IProductionOrders *orders = Registry::fService<IProductionOrders>();
+        QVERIFY(orders);
+        const QList<ProductionOrderRow> confirmed =
+            orders->fConfirmedOrders(Session.FiscalYearStart, QString());
+        QCOMPARE(confirmed.size(), 1);
+        QCOMPARE(confirmed.at(0).ConfirmedValue, QStringLiteral("10"));
+        QStringList nodes;
+        for (const ProductTreeNode &node : orders->fBreakdown(1, 1, 1, confirmed.at(0).ConfirmedValue))
+            nodes << QStringLiteral("%1/%2/%3=%4")
+                         .arg(node.Level)
+                         .arg(node.Parent)
+                         .arg(node.CodeObject, node.Quantity);
+        QCOMPARE(nodes.join(u' '), QStringLiteral("2/-1/200=40 3/0/300=160 3/0/500=10 2/-1/400=10.5"));
+        QVERIFY(Registry::fHasForm(QStringLiteral("TForm_Clr_RemindOFProduct")));
     }
 };
 
