@@ -12,6 +12,7 @@
 #include "data/Services.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "lines/Unit_Por_Pickers.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
@@ -166,6 +167,26 @@ private Q_SLOTS:
         QCOMPARE(fCell(sheet, QStringLiteral("D5")).value(QStringLiteral("v")).toVariant().toInt(), 2);
         QCOMPARE(fCell(sheet, QStringLiteral("A8")).value(QStringLiteral("v")).toVariant().toString(),
                  QStringLiteral("600"));
+    }
+
+    // The pickers cost accounting shares: the company's active stations, the fiscal year's periods.
+    void pickersListTheCompanysOwn()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
+                                    "NameCostCenter, Active) VALUES "
+                                    "(1, 11, '11', 'بسته شده', 0);"
+                                    "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
+                                    "StartDate, EndDate, IsActive) "
+                                    "VALUES (1, 1, '1403/01/01', 'بهار', '1403/01/01', '1403/03/31', 1), (1, "
+                                    "2, '1402/01/01', 'گذشته', "
+                                    "'1402/01/01', '1402/03/31', 1)")));
+        std::unique_ptr<TForm_Por_Picker> stations(TForm_Por_Picker::fStations(nullptr));
+        QCOMPARE(stations->ADO_List.recordCount(), 3);
+        QCOMPARE(stations->fChosen(), 8);
+        std::unique_ptr<TForm_Por_Picker> periods(
+            TForm_Por_Picker::fPeriods(nullptr, QStringLiteral("1403/01/01")));
+        QCOMPARE(periods->ADO_List.recordCount(), 1);
+        QCOMPARE(periods->fChosen(), 1);
     }
 
     void defineALine()
