@@ -4,6 +4,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
 #include "Unit_Fee_Module.h"
+#include "Unit_Por_Module.h"
 #include "Unit_Sal_Module.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "macro/Unit_Mac_Module.h"
@@ -43,5 +44,6 @@ int main(int argc, char *argv[])
     pRegisterPurchasingModule();
     pRegisterPayrollModule();
     pRegisterAssetsModule();
+    pRegisterProductionModule();
     return fRunProgram(arguments);
 }

@@ -5,6 +5,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
 #include "Unit_Fee_Module.h"
+#include "Unit_Por_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -175,6 +176,7 @@ private Q_SLOTS:
         pRegisterPurchasingModule();
         pRegisterPayrollModule();
         pRegisterAssetsModule();
+        pRegisterProductionModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();

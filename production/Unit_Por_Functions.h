@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Runs one call of a production server function in a transaction of its own on the main connection; its
+// first value comes back through result. On a refusal the server's own message is shown and nothing is
+// kept: false.
+bool fPorRun(const QString &sql, const QVariantList &values, QVariant *result = nullptr);
+// The server's message of a failed statement without its severity word.
+QString fPorServerMessage(const QString &databaseText);
+
+class QComboBox;
+class QTableWidget;
+
+// The company's active cost centres, the stations of lines and processes, as "code - name" with the key.
+void pFillCostCenters(QComboBox *box);
+// A station row at the end of a station grid: its name (the cost centre's key in the item's data) and its
+// priority in the next column; returns the row.
+int fAppendStation(QTableWidget *grid, const QString &name, const QVariant &centre, int priority);
+// A parent's list for its window's chooser: a first entry with key 0 that starts a new one, then sql's rows
+// (key, caption); the entry of key current chosen, without signalling.
+void pFillParents(QComboBox *box, const QString &newCaption, const QString &sql, int current);

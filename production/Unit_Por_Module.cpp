@@ -1,0 +1,26 @@
+#include "Unit_Por_Module.h"
+
+#include "lines/Unit_Por_DefineMachine.h"
+#include "lines/Unit_Por_ProductLineDefinition.h"
+#include "orders/Unit_Por_OrdersService.h"
+#include "orders/Unit_Por_ProductionRequest.h"
+#include "orders/Unit_Por_SumConSumption.h"
+#include "process/Unit_Por_ActivityStandard.h"
+#include "trees/Unit_Por_ProductTree.h"
+
+#include "data/Registry.h"
+
+void pRegisterProductionModule()
+{
+    Registry::pRegisterFormClass<TForm_Por_DefineMachine>("TForm_Por_DefineMachine");
+    Registry::pRegisterFormClass<TForm_Por_ProductLineDefinition>("TForm_Por_ProductLineDefinition");
+    Registry::pRegisterFormClass<TForm_Por_ActivityStandard>("TForm_Por_ActivityStandard");
+    Registry::pRegisterFormClass<TForm_Por_ProductTree>("TForm_Por_ProductTree");
+    Registry::pRegisterFormClass<TForm_Por_ProductionRequest>("TForm_Por_ProductionRequest");
+    Registry::pRegisterFormClass<TForm_Por_SumConSumption>("TForm_Por_SumConSumption");
+    // The warehouse reads the orders and trees through the registry, and offers the orders' status window
+    // once they are there.
+    static TPor_OrdersService orders;
+    Registry::pRegisterService<IProductionOrders>(&orders);
+    Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pOffer"));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// Production lines and their stations (cost centres in order of priority). A line is saved with its whole
+// list of stations by SP_Por_SaveProductionLine, which checks the rights; a line's delete takes its stations.
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QTableWidget;
+
+class TForm_Por_ProductLineDefinition : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Por_ProductLineDefinition(QWidget *parent = nullptr);
+
+    QComboBox *Combo_Lines; // the saved lines; the first entry starts a new one
+    QLineEdit *MyEdit_NameProductLine;
+    QComboBox *Combo_Linebasis;
+    QComboBox *Combo_Station; // the cost centres
+    QSpinBox *Spin_Priority;
+    QTableWidget *Grid_Stations; // the stations of the line shown: cost centre key in column 0's data
+
+    void pLoadLines(int current = 0);
+    void pLoadLine();
+    void pInsertStation();
+    bool fSave();
+    bool fDelete();
+};

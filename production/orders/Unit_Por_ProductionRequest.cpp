@@ -1,0 +1,176 @@
+#include "orders/Unit_Por_ProductionRequest.h"
+
+#include "Unit_Por_Functions.h"
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Por_ProductionRequest"));
+    setWindowTitle(QStringLiteral("دستور ساخت"));
+    setLayoutDirection(Qt::RightToLeft);
+    Edit_RequestNo = new QLineEdit(this);
+    Edit_RequestDate = new QLineEdit(this);
+    Edit_RequestDate->setInputMask(QStringLiteral("0000/00/00"));
+    Edit_RequestTitle = new QLineEdit(this);
+    Edit_RequestTitle->setMaxLength(100);
+    Edit_Description = new QLineEdit(this);
+    Edit_Description->setMaxLength(300);
+    Combo_Product = new QComboBox(this);
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT DISTINCT r.RNObject, r.KindOfService, v.CodeObject, v.NameObject "
+                                  "FROM Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v "
+                                  "ON v.Company = r.Company AND v.RecNo = r.RNObject AND v.KindOfService "
+                                  "= r.KindOfService WHERE r.Company = ? AND r.Parent = 0 ORDER BY 3"),
+                   {Session.CompanyCode});
+    while (q.next())
+        Combo_Product->addItem(q.value(2).toString() + QStringLiteral(" - ") + q.value(3).toString(),
+                               QVariantList{q.value(0), q.value(1)});
+    Spin_Method = new QSpinBox(this);
+    Spin_Method->setRange(1, 999);
+    Edit_Value = new QLineEdit(this);
+    Grid_Rows = new QTableWidget(0, 4, this);
+    Grid_Rows->setHorizontalHeaderLabels({QStringLiteral("محصول"), QStringLiteral("روش ساخت"),
+                                          QStringLiteral("مقدار درخواست"),
+                                          QStringLiteral("مقدار تایید شده")});
+    Grid_Rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ADO_HeadRequest.setSql(
+        QStringLiteral("SELECT RecNo, RequestNo, RequestDate, RequestTitle, CASE Status WHEN 1 THEN "
+                       "'درخواست' WHEN 2 THEN 'تکمیل نشده' WHEN 3 THEN 'تایید شده' END AS StatusName FROM "
+                       "Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ? ORDER BY RecNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
+    ADO_HeadRequest.open();
+    MyDBGrid_List = fListGrid(&ADO_HeadRequest,
+                              {{QStringLiteral("RequestNo"), QStringLiteral("شماره")},
+                               {QStringLiteral("RequestDate"), QStringLiteral("تاریخ")},
+                               {QStringLiteral("RequestTitle"), QStringLiteral("عنوان درخواست")},
+                               {QStringLiteral("StatusName"), QStringLiteral("وضعیت")}},
+                              this);
+    auto button = [this](const QString &text, const std::function<void()> &action) {
+        auto *b = new QPushButton(text, this);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("شماره درخواست:"), Edit_RequestNo);
+    form->addRow(QStringLiteral("تاریخ درخواست:"), Edit_RequestDate);
+    form->addRow(QStringLiteral("عنوان درخواست:"), Edit_RequestTitle);
+    form->addRow(QStringLiteral("شرح درخواست:"), Edit_Description);
+    auto *rowLine = new QHBoxLayout;
+    rowLine->addWidget(Combo_Product, 1);
+    rowLine->addWidget(new QLabel(QStringLiteral("روش ساخت:"), this));
+    rowLine->addWidget(Spin_Method);
+    rowLine->addWidget(new QLabel(QStringLiteral("مقدار:"), this));
+    rowLine->addWidget(Edit_Value);
+    rowLine->addWidget(button(QStringLiteral("درج"), [this] { pAddRow(false); }));
+    rowLine->addWidget(button(QStringLiteral("درج و تایید"), [this] { pAddRow(true); }));
+    rowLine->addWidget(
+        button(QStringLiteral("حذف سطر"), [this] { Grid_Rows->removeRow(Grid_Rows->currentRow()); }));
+    form->addRow(QStringLiteral("محصول:"), rowLine);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(button(QStringLiteral("جديد"), [this] { pNew(); }));
+    actions->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
+    actions->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
+    actions->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Grid_Rows, 2);
+    layout->addLayout(actions);
+    layout->addWidget(MyDBGrid_List, 1);
+    resize(900, 640);
+}
+
+void TForm_Por_ProductionRequest::pNew()
+{
+    vRecNo = 0;
+    Grid_Rows->setRowCount(0);
+    for (QLineEdit *edit : {Edit_RequestNo, Edit_RequestTitle, Edit_Description})
+        edit->clear();
+}
+
+void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
+{
+    bool number = false;
+    const double value = Edit_Value->text().trimmed().toDouble(&number);
+    if (!number || value < 1) {
+        pMsgEnter(QStringLiteral("مقدار"));
+        return;
+    }
+    const int row = Grid_Rows->rowCount();
+    Grid_Rows->insertRow(row);
+    auto *product = new QTableWidgetItem(Combo_Product->currentText());
+    product->setData(Qt::UserRole, Combo_Product->currentData());
+    Grid_Rows->setItem(row, 0, product);
+    Grid_Rows->setItem(row, 1, new QTableWidgetItem(QString::number(Spin_Method->value())));
+    Grid_Rows->setItem(row, 2, new QTableWidgetItem(Edit_Value->text().trimmed()));
+    Grid_Rows->setItem(row, 3,
+                       new QTableWidgetItem(confirmed ? Edit_Value->text().trimmed() : QStringLiteral("0")));
+}
+
+bool TForm_Por_ProductionRequest::fSave()
+{
+    if (Session.FiscalYearStart.isEmpty()) {
+        pMsgSelect(QStringLiteral("سال مالی"));
+        return false;
+    }
+    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), 7264)
+                    : fAccessDenied(QStringLiteral("ويرايش"), 7265, vRecNo))
+        return false;
+    QJsonArray rows;
+    for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
+        const QVariantList item = Grid_Rows->item(row, 0)->data(Qt::UserRole).toList();
+        const QString confirmed = Grid_Rows->item(row, 3)->text();
+        const bool isConfirmed = confirmed.toDouble() > 0;
+        rows.append(
+            QJsonObject{{QStringLiteral("DRecNo"), Grid_Rows->item(row, 1)->data(Qt::UserRole).toInt()},
+                        {QStringLiteral("RNObject"), item.value(0).toInt()},
+                        {QStringLiteral("KindOfService"), item.value(1).toInt()},
+                        {QStringLiteral("MethodsCode"), Grid_Rows->item(row, 1)->text().toInt()},
+                        {QStringLiteral("RequestValue"), Grid_Rows->item(row, 2)->text()},
+                        {QStringLiteral("ConfirmedValue"), confirmed},
+                        {QStringLiteral("ConfirmedDate"), isConfirmed ? Edit_RequestDate->text() : QString()},
+                        {QStringLiteral("Status"), isConfirmed ? 3 : 1}});
+    }
+    QVariant saved;
+    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveRequest(?, ?, ?, ?, ?, ?, ?, 1000, ?::jsonb)"),
+                 {Session.CompanyCode, vRecNo, Session.FiscalYearStart, Edit_RequestNo->text(),
+                  Edit_RequestDate->text(), Edit_RequestTitle->text(), Edit_Description->text(),
+                  QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))},
+                 &saved))
+        return false;
+    vRecNo = saved.toInt();
+    ADO_HeadRequest.close();
+    ADO_HeadRequest.open();
+    pBalloonStatus(1);
+    return true;
+}
+
+bool TForm_Por_ProductionRequest::fDelete()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("حذف"), 7266, vRecNo)) return false;
+    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(?, ?)"), {Session.CompanyCode, vRecNo}))
+        return false;
+    pNew();
+    ADO_HeadRequest.close();
+    ADO_HeadRequest.open();
+    return true;
+}

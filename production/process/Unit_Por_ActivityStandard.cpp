@@ -1,0 +1,195 @@
+#include "process/Unit_Por_ActivityStandard.h"
+
+#include "Unit_Por_Functions.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList ProductTypes = {QStringLiteral("محصول اصلی"), QStringLiteral("کالای فرعی"),
+                                  QStringLiteral("ضایعات عادی")};
+}
+
+TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Por_ActivityStandard"));
+    setWindowTitle(QStringLiteral("طراحی فرایند تولید"));
+    setLayoutDirection(Qt::RightToLeft);
+    Combo_Process = new QComboBox(this);
+    MyEdit_NameActivity = new QLineEdit(this);
+    MyEdit_NameActivity->setMaxLength(200);
+    Combo_Product = new QComboBox(this);
+    QSqlQuery items =
+        fOpenQuery(QStringLiteral("SELECT RecNo, CodeObject, NameObject FROM Tbl_Clr_DefineObject WHERE "
+                                  "Company = ? ORDER BY CodeObject"),
+                   {Session.CompanyCode});
+    while (items.next())
+        Combo_Product->addItem(items.value(1).toString() + QStringLiteral(" - ") + items.value(2).toString(),
+                               items.value(0));
+    Spin_Method = new QSpinBox(this);
+    Spin_Method->setRange(0, 999);
+    Check_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    Check_Active->setChecked(true);
+    Combo_Station = new QComboBox(this);
+    pFillCostCenters(Combo_Station);
+    Combo_ProductType = new QComboBox(this);
+    Combo_ProductType->addItems(ProductTypes);
+    Spin_Priority = new QSpinBox(this);
+    Spin_Priority->setRange(1, 999);
+    Grid_Stations = new QTableWidget(0, 3, this);
+    Grid_Stations->setHorizontalHeaderLabels(
+        {QStringLiteral("نام ایستگاه"), QStringLiteral("اولویت"), QStringLiteral("نوع محصول")});
+    Grid_Stations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    auto button = [this](const QString &text, const std::function<void()> &action) {
+        auto *b = new QPushButton(text, this);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    connect(Combo_Process, &QComboBox::currentIndexChanged, this, [this] { pLoadProcess(); });
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("فرایند:"), Combo_Process);
+    form->addRow(QStringLiteral("عنوان فرایند:"), MyEdit_NameActivity);
+    auto *productRow = new QHBoxLayout;
+    productRow->addWidget(Combo_Product, 1);
+    productRow->addWidget(new QLabel(QStringLiteral("روش ساخت:"), this));
+    productRow->addWidget(Spin_Method);
+    productRow->addWidget(Check_Active);
+    form->addRow(QStringLiteral("محصول:"), productRow);
+    auto *stationRow = new QHBoxLayout;
+    stationRow->addWidget(Combo_Station, 1);
+    stationRow->addWidget(new QLabel(QStringLiteral("اولویت:"), this));
+    stationRow->addWidget(Spin_Priority);
+    stationRow->addWidget(Combo_ProductType);
+    stationRow->addWidget(button(QStringLiteral("درج ایستگاه"), [this] { pInsertStation(); }));
+    stationRow->addWidget(button(QStringLiteral("حذف ایستگاه"),
+                                 [this] { Grid_Stations->removeRow(Grid_Stations->currentRow()); }));
+    form->addRow(QStringLiteral("ایستگاه:"), stationRow);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
+    buttons->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(Grid_Stations, 1);
+    layout->addLayout(buttons);
+    pLoadProcesses();
+    resize(820, 520);
+}
+
+void TForm_Por_ActivityStandard::pLoadProcesses(int current)
+{
+    pFillParents(
+        Combo_Process, QStringLiteral("فرایند جدید"),
+        QStringLiteral("SELECT RecNo, CodeActivity || ' - ' || NameActivity FROM Tbl_Por_ProductionActivity "
+                       "WHERE Company = ? ORDER BY CodeActivity::bigint"),
+        current);
+    pLoadProcess();
+}
+
+void TForm_Por_ActivityStandard::pLoadProcess()
+{
+    const int process = Combo_Process->currentData().toInt();
+    Grid_Stations->setRowCount(0);
+    MyEdit_NameActivity->clear();
+    Check_Active->setChecked(true);
+    if (process == 0) return;
+    QSqlQuery head = fOpenQuery(QStringLiteral("SELECT NameActivity, RNObject, MethodsCode, Active FROM "
+                                               "Tbl_Por_ProductionActivity WHERE Company = ? AND RecNo = ?"),
+                                {Session.CompanyCode, process});
+    if (head.next()) {
+        MyEdit_NameActivity->setText(head.value(0).toString());
+        Combo_Product->setCurrentIndex(std::max(0, Combo_Product->findData(head.value(1))));
+        Spin_Method->setValue(head.value(2).toInt());
+        Check_Active->setChecked(head.value(3).toInt() == 1);
+    }
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT s.RNCostCenter, c.NameCostCenter, s.PriorityStation, coalesce((SELECT min(p.ProductType) "
+            "FROM Tbl_Por_StationProducts p WHERE p.Company = s.Company AND p.RefDRecNo = s.RowID), 1) "
+            "FROM Tbl_Por_ProductionLineStation s LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
+            "s.Company AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND "
+            "s.RefDRecNo = ? ORDER BY s.PriorityStation, s.RowID"),
+        {Session.CompanyCode, process});
+    while (q.next()) {
+        const int row = fAppendStation(Grid_Stations, q.value(1).toString(), q.value(0), q.value(2).toInt());
+        auto *type = new QTableWidgetItem(ProductTypes.value(q.value(3).toInt() - 1));
+        type->setData(Qt::UserRole, q.value(3));
+        Grid_Stations->setItem(row, 2, type);
+    }
+}
+
+void TForm_Por_ActivityStandard::pInsertStation()
+{
+    if (Combo_Station->currentIndex() < 0) {
+        pMsgSelect(QStringLiteral("ایستگاه"));
+        return;
+    }
+    const int row = fAppendStation(Grid_Stations, Combo_Station->currentText(), Combo_Station->currentData(),
+                                   Spin_Priority->value());
+    auto *type = new QTableWidgetItem(Combo_ProductType->currentText());
+    type->setData(Qt::UserRole, Combo_ProductType->currentIndex() + 1);
+    Grid_Stations->setItem(row, 2, type);
+}
+
+bool TForm_Por_ActivityStandard::fSave()
+{
+    const int process = Combo_Process->currentData().toInt();
+    if (MyEdit_NameActivity->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان فرایند"));
+        return false;
+    }
+    if (process == 0 ? fAccessDenied(QStringLiteral("ايجاد"), 7260)
+                     : fAccessDenied(QStringLiteral("ويرايش"), 7261, process))
+        return false;
+    QJsonArray stations;
+    for (int row = 0; row < Grid_Stations->rowCount(); ++row)
+        stations.append(QJsonObject{
+            {QStringLiteral("RNCostCenter"), Grid_Stations->item(row, 0)->data(Qt::UserRole).toInt()},
+            {QStringLiteral("PriorityStation"), Grid_Stations->item(row, 1)->text().toInt()},
+            {QStringLiteral("Products"),
+             QJsonArray{QJsonObject{
+                 {QStringLiteral("ProductType"), Grid_Stations->item(row, 2)->data(Qt::UserRole).toInt()},
+                 {QStringLiteral("RNProduct"), Combo_Product->currentData().toInt()},
+                 {QStringLiteral("MethodsCode"), Spin_Method->value()}}}}});
+    QVariant saved;
+    if (!fPorRun(QStringLiteral(
+                     "SELECT dbo.SP_Por_SaveActivityStandard(?, ?, '', ?, 1, ?, NULL, ?, NULL, NULL, ?, "
+                     "?::jsonb)"),
+                 {Session.CompanyCode, process, MyEdit_NameActivity->text(), Combo_Product->currentData(),
+                  Spin_Method->value() > 0 ? QVariant(Spin_Method->value()) : QVariant(),
+                  Check_Active->isChecked() ? 1 : 0,
+                  QString::fromUtf8(QJsonDocument(stations).toJson(QJsonDocument::Compact))},
+                 &saved))
+        return false;
+    pLoadProcesses(saved.toInt());
+    pBalloonStatus(1);
+    return true;
+}
+
+bool TForm_Por_ActivityStandard::fDelete()
+{
+    const int process = Combo_Process->currentData().toInt();
+    if (process == 0 || fAccessDenied(QStringLiteral("حذف"), 7262, process)) return false;
+    if (!fPorRun(QStringLiteral("DELETE FROM Tbl_Por_ProductionActivity WHERE Company = ? AND RecNo = ?"),
+                 {Session.CompanyCode, process}))
+        return false;
+    pLoadProcesses();
+    return true;
+}

@@ -1,0 +1,301 @@
+#include "trees/Unit_Por_ProductTree.h"
+
+#include "Unit_Por_Functions.h"
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_XlsxWriter.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+// Goods and services of the company, as the product and component boxes offer them.
+void pFillItems(QComboBox *box)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, KindOfService, CodeObject, NameObject, ServiceName FROM "
+                                  "Sal.View_ObjectsAndServicesNew WHERE Company = ? ORDER BY "
+                                  "KindOfService, CodeObject"),
+                   {Session.CompanyCode});
+    while (q.next())
+        box->addItem(QStringLiteral("%1 - %2 (%3)")
+                         .arg(q.value(2).toString(), q.value(3).toString(), q.value(4).toString()),
+                     QVariantList{q.value(0), q.value(1)});
+}
+QPushButton *fButton(const QString &text, QWidget *parent, const std::function<void()> &action)
+{
+    auto *button = new QPushButton(text, parent);
+    QObject::connect(button, &QPushButton::clicked, parent, action);
+    return button;
+}
+} // namespace
+
+TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Por_ProductTree"));
+    setWindowTitle(QStringLiteral("درخت محصول"));
+    setLayoutDirection(Qt::RightToLeft);
+    Combo_Product = new QComboBox(this);
+    pFillItems(Combo_Product);
+    Spin_Method = new QSpinBox(this);
+    Spin_Method->setRange(1, 999);
+    Edit_MethodTitle = new QLineEdit(this);
+    Edit_MethodTitle->setMaxLength(200);
+    Combo_Component = new QComboBox(this);
+    pFillItems(Combo_Component);
+    Edit_ConSumption = new QLineEdit(this);
+    Spin_Overhead = new QSpinBox(this);
+    Spin_Overhead->setRange(0, 1000);
+    Spin_ComponentMethod = new QSpinBox(this);
+    Spin_ComponentMethod->setRange(0, 999);
+    Combo_CopyTarget = new QComboBox(this);
+    pFillItems(Combo_CopyTarget);
+    Spin_CopyMethod = new QSpinBox(this);
+    Spin_CopyMethod->setRange(1, 999);
+
+    auto *head = new QFormLayout;
+    auto *productRow = new QHBoxLayout;
+    productRow->addWidget(Combo_Product, 1);
+    productRow->addWidget(new QLabel(QStringLiteral("روش ساخت:"), this));
+    productRow->addWidget(Spin_Method);
+    productRow->addWidget(new QLabel(QStringLiteral("عنوان روش:"), this));
+    productRow->addWidget(Edit_MethodTitle);
+    productRow->addWidget(fButton(QStringLiteral("روش جدید"), this, [this] { fNewMethod(); }));
+    productRow->addWidget(fButton(QStringLiteral("حذف روش"), this, [this] { fRemoveBreakdown(); }));
+    head->addRow(QStringLiteral("محصول:"), productRow);
+    auto *componentRow = new QHBoxLayout;
+    componentRow->addWidget(Combo_Component, 1);
+    componentRow->addWidget(new QLabel(QStringLiteral("مقدار مصرف:"), this));
+    componentRow->addWidget(Edit_ConSumption);
+    componentRow->addWidget(new QLabel(QStringLiteral("ضایعات %:"), this));
+    componentRow->addWidget(Spin_Overhead);
+    componentRow->addWidget(new QLabel(QStringLiteral("روش جزء:"), this));
+    componentRow->addWidget(Spin_ComponentMethod);
+    head->addRow(QStringLiteral("جزء:"), componentRow);
+    auto *componentButtons = new QHBoxLayout;
+    componentButtons->addWidget(fButton(QStringLiteral("افزودن جزء"), this, [this] { fAddComponent(); }));
+    componentButtons->addWidget(fButton(QStringLiteral("ویرایش جزء"), this, [this] { fChangeComponent(); }));
+    componentButtons->addWidget(fButton(QStringLiteral("حذف جزء"), this, [this] { fRemoveComponent(); }));
+    componentButtons->addStretch();
+    head->addRow(QString(), componentButtons);
+    auto *copyRow = new QHBoxLayout;
+    copyRow->addWidget(Combo_CopyTarget, 1);
+    copyRow->addWidget(new QLabel(QStringLiteral("روش:"), this));
+    copyRow->addWidget(Spin_CopyMethod);
+    copyRow->addWidget(fButton(QStringLiteral("کپی محصول"), this, [this] { fCopyTo(); }));
+    copyRow->addWidget(fButton(QStringLiteral("خروجی اکسل"), this, [this] {
+        const QString path =
+            fSaveFileDialog(this, QStringLiteral("خروجی اکسل"), QStringLiteral("Excel (*.xlsx)"));
+        if (!path.isEmpty()) fExport(path, {{fProduct(), fProductKind()}});
+    }));
+    head->addRow(QStringLiteral("کپی به:"), copyRow);
+
+    ADO_Base.setSql(QStringLiteral(
+        "SELECT c.id, c.RNObject, c.KindOfService, v.CodeObject, v.NameObject, v.ServiceName, c.ConSumption, "
+        "c.Overheadtime, round(c.ConSumption * c.Overheadtime / 100.0, 6) AS WasteValue, "
+        "round(c.ConSumption * (1 + c.Overheadtime / 100.0), 6) AS TotalConSumption, c.MethodsCode "
+        "FROM Tbl_Por_NewProductTree r JOIN Tbl_Por_NewProductTree c ON c.Company = r.Company AND c.Parent = "
+        "r.id "
+        "LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = c.Company AND v.RecNo = c.RNObject "
+        "AND v.KindOfService = c.KindOfService WHERE r.Company = ? AND r.Parent = 0 AND r.RNObject = ? "
+        "AND r.KindOfService = ? AND r.MethodsCode = ? ORDER BY c.id"));
+    MyDBGrid_Components = fListGrid(&ADO_Base,
+                                    {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                     {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
+                                     {QStringLiteral("ServiceName"), QStringLiteral("نوع")},
+                                     {QStringLiteral("ConSumption"), QStringLiteral("مقدار مصرف")},
+                                     {QStringLiteral("Overheadtime"), QStringLiteral("درصد ضایعات")},
+                                     {QStringLiteral("TotalConSumption"), QStringLiteral("مصرف استاندارد")},
+                                     {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")}},
+                                    this);
+    Tree_Product = new QTreeWidget(this);
+    Tree_Product->setHeaderLabels({QStringLiteral("ساختار محصول"), QStringLiteral("مقدار مصرف")});
+    Tree_Product->setColumnWidth(0, 320);
+    auto *body = new QHBoxLayout;
+    body->addWidget(MyDBGrid_Components, 3);
+    body->addWidget(Tree_Product, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(head);
+    layout->addLayout(body, 1);
+    connect(Combo_Product, &QComboBox::currentIndexChanged, this, [this] { pOpenBreakdown(); });
+    connect(Spin_Method, &QSpinBox::valueChanged, this, [this] { pOpenBreakdown(); });
+    pOpenBreakdown();
+    resize(1240, 640);
+}
+
+int TForm_Por_ProductTree::fProduct() const
+{
+    return Combo_Product->currentData().toList().value(0).toInt();
+}
+int TForm_Por_ProductTree::fProductKind() const
+{
+    return Combo_Product->currentData().toList().value(1).toInt();
+}
+int TForm_Por_ProductTree::fComponent() const
+{
+    return Combo_Component->currentData().toList().value(0).toInt();
+}
+int TForm_Por_ProductTree::fComponentKind() const
+{
+    return Combo_Component->currentData().toList().value(1).toInt();
+}
+
+void TForm_Por_ProductTree::pOpenBreakdown()
+{
+    ADO_Base.setSql(ADO_Base.sql(), {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()});
+    ADO_Base.close();
+    ADO_Base.open();
+    Tree_Product->clear();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "WITH RECURSIVE x AS (SELECT t.id, t.Parent, t.RNObject, t.KindOfService, t.ConSumption, "
+            "ARRAY[t.id] AS route FROM Tbl_Por_NewProductTree t WHERE t.Company = ? AND t.Parent = 0 "
+            "AND t.RNObject = ? AND t.KindOfService = ? AND t.MethodsCode = ? UNION ALL "
+            "SELECT c.id, c.Parent, c.RNObject, c.KindOfService, c.ConSumption, x.route || c.id "
+            "FROM x JOIN Tbl_Por_NewProductTree c ON c.Company = ? AND c.Parent = x.id) "
+            "SELECT x.id, x.Parent, v.NameObject, trim_scale(x.ConSumption) FROM x LEFT JOIN "
+            "Sal.View_ObjectsAndServicesNew v ON v.Company = ? AND v.RecNo = x.RNObject AND "
+            "v.KindOfService = x.KindOfService ORDER BY x.route"),
+        {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(), Session.CompanyCode,
+         Session.CompanyCode});
+    QHash<int, QTreeWidgetItem *> nodes;
+    while (q.next()) {
+        QTreeWidgetItem *parent = nodes.value(q.value(1).toInt());
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Tree_Product);
+        item->setText(0, q.value(2).toString());
+        if (parent) item->setText(1, q.value(3).toString());
+        nodes.insert(q.value(0).toInt(), item);
+    }
+    Tree_Product->expandAll();
+}
+
+bool TForm_Por_ProductTree::fNewMethod()
+{
+    if (fAccessDenied(QStringLiteral("ايجاد"), 1360)) return false;
+    const bool done = fPorRun(
+        QStringLiteral("SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, ?, NULL)"),
+        {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(), Edit_MethodTitle->text()});
+    pOpenBreakdown();
+    return done;
+}
+
+bool TForm_Por_ProductTree::fUpdate(int type)
+{
+    const QVariant consumption =
+        type <= 2 ? QVariant(Edit_ConSumption->text().trimmed()) : QVariant(QStringLiteral("0"));
+    const bool done = fPorRun(
+        QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(?, ?, ?, ?, ?, NULL, NULL, ?::numeric, ?, ?, ?, ?)"),
+        {type, fProductKind(), fProduct(), fComponentKind(), fComponent(), consumption,
+         Spin_Overhead->value(), Spin_ComponentMethod->value(), Spin_Method->value(), Session.CompanyCode});
+    pOpenBreakdown();
+    return done;
+}
+
+bool TForm_Por_ProductTree::fAddComponent()
+{
+    if (fAccessDenied(QStringLiteral("ايجاد"), 1360)) return false;
+    bool number = false;
+    Edit_ConSumption->text().trimmed().toDouble(&number);
+    if (!number) {
+        pMsgEnter(QStringLiteral("مقدار مصرف"));
+        return false;
+    }
+    // A product without this method yet gets its root first.
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Por_NewProductTree WHERE Company = ? AND Parent = 0 AND "
+                           "RNObject = ? AND KindOfService = ? AND MethodsCode = ?"),
+            {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()}) &&
+        !fNewMethod())
+        return false;
+    return fUpdate(1);
+}
+
+bool TForm_Por_ProductTree::fChangeComponent()
+{
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1361)) return false;
+    return fUpdate(2);
+}
+
+bool TForm_Por_ProductTree::fRemoveComponent()
+{
+    if (fAccessDenied(QStringLiteral("حذف"), 1362)) return false;
+    return fUpdate(4);
+}
+
+bool TForm_Por_ProductTree::fRemoveBreakdown()
+{
+    if (fAccessDenied(QStringLiteral("حذف"), 1362)) return false;
+    const bool done =
+        fPorRun(QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(3, ?, ?, 0, 0, NULL, NULL, 0, 0, 0, ?, ?)"),
+                {fProductKind(), fProduct(), Spin_Method->value(), Session.CompanyCode});
+    pOpenBreakdown();
+    return done;
+}
+
+bool TForm_Por_ProductTree::fCopyTo()
+{
+    if (fAccessDenied(QStringLiteral("کپی محصول"), 1383)) return false;
+    const int target = Combo_CopyTarget->currentData().toList().value(0).toInt();
+    const int targetKind = Combo_CopyTarget->currentData().toList().value(1).toInt();
+    // The new root and the copy beneath it, in one transaction: the copied rows name the receiving product.
+    const bool done =
+        fPorRun(QStringLiteral("WITH r AS (SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, NULL, NULL) AS id) "
+                               "SELECT dbo.SP_Por_AddNodeTree(r.id, ?, ?, ?, r.id::text, ?, ?) FROM r"),
+                {Session.CompanyCode, target, targetKind, Spin_CopyMethod->value(), fProductKind(), target,
+                 fProduct(), Session.CompanyCode, Spin_Method->value()});
+    if (done) pBalloonStatus(1);
+    return done;
+}
+
+bool TForm_Por_ProductTree::fExport(const QString &path, const QList<QPair<int, int>> &products)
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return false;
+    QList<int> objects, kinds;
+    for (const auto &p : products) {
+        objects << p.first;
+        kinds << p.second;
+    }
+    DataSet rows;
+    rows.setSql(QStringLiteral("SELECT * FROM dbo.SP_Por_GetProductLists(?, ?::integer[], ?::integer[])"),
+                {Session.CompanyCode, fSqlIntArray(objects), fSqlIntArray(kinds)});
+    rows.open();
+    QList<ExportColumn> columns;
+    for (const auto &[field, caption] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"ProductCode", "کد محصول"},
+             {"ProductName", "نام محصول"},
+             {"MethodsCode", "روش ساخت"},
+             {"Level", "سطح"},
+             {"CodeObject", "کد کالا"},
+             {"NameObject", "نام کالا"},
+             {"ConSumption", "مقدار مصرف"},
+             {"Overheadtime", "درصد ضایعات"},
+             {"TotalConSumption", "مصرف استاندارد"}}) {
+        ExportColumn column;
+        column.fieldName = QString::fromUtf8(field);
+        column.caption = QString::fromUtf8(caption);
+        columns << column;
+    }
+    XlsxWorkbook book;
+    book.sheets.append(XlsxSheet());
+    QString error;
+    if (!fBuildPlainSheet(rows, columns, windowTitle(), book.sheets.last(), error) ||
+        !fWriteXlsx(path, book, error)) {
+        pMsgError(error);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,244 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Planner = 3; // orders with their confirmation
+constexpr int Clerk = 4;   // orders, no confirmation
+const QString Year = QStringLiteral("1403");
+
+const QString Save =
+    QStringLiteral("SELECT dbo.SP_Por_SaveRequest(1, ?, '1403', ?, '1403/02/01', ?, NULL, 1000, ?::jsonb)");
+
+void pAs(int user)
+{
+    QCOMPARE(fConnectAs(1, user, Password), QString());
+    Session.UserCode = user;
+}
+
+QString fRow(int product, const QString &requested, const QString &confirmed = QString(), int drecno = 0)
+{
+    return QStringLiteral("{\"DRecNo\": %1, \"RNObject\": %2, \"MethodsCode\": 1, \"RequestValue\": %3, "
+                          "\"ConfirmedValue\": %4, \"ConfirmedDate\": \"%5\", \"Status\": %6}")
+        .arg(drecno)
+        .arg(product)
+        .arg(requested, confirmed.isEmpty() ? QStringLiteral("0") : confirmed,
+             confirmed.isEmpty() ? QString() : QStringLiteral("1403/02/01"))
+        .arg(confirmed.isEmpty() ? 1 : 3);
+}
+
+// The kept received quantities against the documents' own: rows where they differ, and the remainders.
+QString fKeptDiffers()
+{
+    return fValue(QStringLiteral(
+        "SELECT count(*) FROM Tbl_Por_DetailRequest d JOIN View_Por_DebrisRequest v ON "
+        "v.DRecNo = d.DRecNo WHERE v.ForDebris <> round(d.ConfirmedValue - d.ReceivedValue, 3)"));
+}
+
+// A warehouse row of kind (1005 a receipt, 1085 a return) against order row drecno.
+QString fReceive(int key, int kind, const QString &drecno, const QString &qty)
+{
+    return fRun(QStringLiteral(
+                    "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, "
+                    "DFiscalYear, RNObject, PriValue, IndexAdvert, RecNoAdvert, DIndexState) VALUES "
+                    "(1, ?, 1, ?, '1403', 1, ?::numeric, 4001, ?, 1)"),
+                {key, kind, qty, drecno})
+               ? QString()
+               : QStringLiteral("refused");
+}
+} // namespace
+
+// Production orders through their save function and as users' own statements: the header and rows saved
+// together or not at all, the confirmation's right, the received quantity kept by the warehouse rows and
+// equal to the view's recompute, and the consumption forecast against an independent explosion of the trees.
+class tst_ProductionOrders : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearName = Year;
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+                           "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple, IndexMeasure) "
+                           "VALUES (1, 501, 'عدد تولید', 1),"
+                           " (1, 502, 'کارتن تولید', 1);"
+                           "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                           "RNScruple, RNSecScruple, Each, "
+                           "Equal) SELECT 1, g, 'C' || lpad(g::text, 3, '0'), 'کالا ' || g, 501, 502, 1, 12 "
+                           "FROM generate_series(1, 60) g;"
+                           "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                           "DocumentNo, DocumentDate, "
+                           "IndexState) VALUES (1, 1, '1403', 1005, 1, '1403/02/02', 1)")));
+        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password, {7227, 7264, 7265, 7266, 7267});
+        pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7227, 7264, 7265});
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // A bad row leaves no header; a confirmation needs its right; rows are written only through the save.
+    void headerAndRowsTogether()
+    {
+        pAs(Clerk);
+        QVERIFY(!fUserMessage(Save, {0, QStringLiteral("1"), QStringLiteral("سفارش"),
+                                     QStringLiteral("[%1, %2]")
+                                         .arg(fRow(1, QStringLiteral("5")), fRow(999, QStringLiteral("5")))})
+                     .isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_HeadRequest")), QStringLiteral("0"));
+        QCOMPARE(fUserMessage(
+                     Save, {0, QStringLiteral("1"), QStringLiteral("سفارش"),
+                            QStringLiteral("[%1]").arg(fRow(1, QStringLiteral("5"), QStringLiteral("5")))}),
+                 QStringLiteral("شما مجوز انجام این عملیات را ندارید"));
+        QString order;
+        QCOMPARE(fUserMessage(Save,
+                              {0, QStringLiteral("1"), QStringLiteral("سفارش"),
+                               QStringLiteral("[%1]").arg(fRow(1, QStringLiteral("5")))},
+                              &order),
+                 QString());
+        QCOMPARE(fUserMessage(Save, {0, QStringLiteral("1"), QStringLiteral("تکرار"),
+                                     QStringLiteral("[%1]").arg(fRow(1, QStringLiteral("5")))}),
+                 QStringLiteral("شماره درخواست تکراری است"));
+        QVERIFY(
+            !fUserMessage(QStringLiteral("UPDATE Tbl_Por_DetailRequest SET Status = 3, ConfirmedValue = 5"))
+                 .isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("UPDATE Tbl_Por_DetailRequest SET ReceivedValue = 0")).isEmpty());
+        const QString row = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Por_DetailRequest"));
+        pAs(Planner);
+        QCOMPARE(fUserMessage(Save, {order, QStringLiteral("1"), QStringLiteral("سفارش"),
+                                     QStringLiteral("[%1]").arg(
+                                         fRow(1, QStringLiteral("5"), QStringLiteral("4"), row.toInt()))}),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT h.Status || ' ' || d.Status || ' ' || trim_scale(d.ConfirmedValue) FROM "
+                     "Tbl_Por_HeadRequest h JOIN Tbl_Por_DetailRequest d ON d.RefRecNo = h.RecNo")),
+                 QStringLiteral("3 3 4"));
+    }
+
+    // Receipts and returns against an order row keep its received quantity, equal to the documents' own
+    // count, rounded to 3 decimals in the remainder; past the confirmed quantity nothing is received, and a
+    // received row is neither removed nor confirmed below what it received.
+    void receivedIsKeptLikeStock()
+    {
+        pRestoreInstallation();
+        const QString row = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Por_DetailRequest"));
+        QCOMPARE(fReceive(1, 1005, row, QStringLiteral("1.23456")), QString());
+        QCOMPARE(fReceive(2, 1005, row, QStringLiteral("2")), QString());
+        QCOMPARE(fKeptDiffers(), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(ForDebris) FROM View_Por_DebrisRequest")),
+                 QStringLiteral("0.765"));
+        QVERIFY(!fReceive(3, 1005, row, QStringLiteral("1")).isEmpty());
+        QCOMPARE(fReceive(4, 1085, row, QStringLiteral("0.5")), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 1 WHERE DRecNo = 2")));
+        QCOMPARE(fKeptDiffers(), QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 1")));
+        QCOMPARE(fKeptDiffers(), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(ReceivedValue) FROM Tbl_Por_DetailRequest")),
+                 QStringLiteral("0.5"));
+        pAs(Planner);
+        const QString order = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Por_HeadRequest"));
+        QCOMPARE(
+            fUserMessage(Save, {order, QStringLiteral("1"), QStringLiteral("سفارش"), QStringLiteral("[]")}),
+            QStringLiteral("برای این سطر رسید انبار صادر شده است"));
+        QCOMPARE(fUserMessage(Save, {order, QStringLiteral("1"), QStringLiteral("سفارش"),
+                                     QStringLiteral("[%1]").arg(
+                                         fRow(1, QStringLiteral("5"), QStringLiteral("0.25"), row.toInt()))}),
+                 QStringLiteral("برای این سطر رسید انبار صادر شده است"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(1, ?)"), {order}),
+                 QStringLiteral("برای این سطر رسید انبار صادر شده است"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument")));
+    }
+
+    // The forecast equals the confirmed quantities exploded through the trees (every level, waste and second
+    // units included) less the year's stock, as an independent walk by the paths works them out.
+    void forecastMatchesAnIndependentExplosion_data()
+    {
+        QTest::addColumn<bool>("exploded");
+        QTest::newRow("every level") << true;
+        QTest::newRow("one level") << false;
+    }
+    void forecastMatchesAnIndependentExplosion()
+    {
+        QFETCH(bool, exploded);
+        pRestoreInstallation();
+        // Products 1 and 2, each three levels deep over shared materials, some in the second unit.
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Por_HeadRequest; DELETE FROM "
+            "Tbl_Por_NewProductTree;"
+            "SELECT dbo.SP_Por_SaveProductBase(1, p, 1, 1, NULL, NULL) FROM unnest(ARRAY[1, 2, 10, 11]) p;"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 11, 1, m, CASE WHEN m % 2 = 0 THEN 502 END, NULL, m * "
+            "0.5, m, 0, 1, 1) "
+            "FROM generate_series(20, 24) m;"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 10, 1, 11, NULL, NULL, 3, 10, 1, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 10, 1, 30, NULL, NULL, 1.5, 0, 0, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 1, 10, NULL, NULL, 2, 5, 1, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 1, 20, NULL, NULL, 0.75, 0, 0, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 11, NULL, NULL, 4, 0, 1, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 30, NULL, NULL, 0.1, 0, 0, 1, 1);"
+            "UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = NULL;"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, DFiscalYear, "
+            "RNObject, "
+            "PriValue, DIndexState) VALUES (1, 10, 1, 1005, '1403', 20, 40, 1), (1, 11, 1, 1121, '1403', 20, "
+            "15, 1), "
+            "(1, 12, 1, 1005, '1402', 30, 99, 1), (1, 13, 1, 1005, '1403', 30, 5000, 1)")));
+        pAs(Planner);
+        QCOMPARE(fUserMessage(Save, {0, QStringLiteral("7"), QStringLiteral("پیش بینی"),
+                                     QStringLiteral("[%1, %2, %3]")
+                                         .arg(fRow(1, QStringLiteral("10"), QStringLiteral("10")),
+                                              fRow(2, QStringLiteral("3"), QStringLiteral("3")),
+                                              fRow(1, QStringLiteral("8")))}),
+                 QString());
+        const QString forecast = fValue(
+            QStringLiteral(
+                "SELECT string_agg(RNObject || ':' || trim_scale(Need) || '-' || trim_scale(Stock) || '=' || "
+                "trim_scale(Shortage), ' ' ORDER BY RNObject) FROM dbo.SP_Por_GetConSumption(1, '1403', "
+                "NULL, ?)"),
+            {exploded});
+        // The independent walk: every node below an ordered product's root by its path; its quantity the
+        // product of the levels' standard quantities on the way, found by the path's segments.
+        const QString expected = fValue(
+            QStringLiteral(
+                "WITH o AS (SELECT r.id, r.patch, d.ConfirmedValue FROM Tbl_Por_DetailRequest d JOIN "
+                "Tbl_Por_NewProductTree r ON r.Parent = 0 AND r.RNObject = d.RNObject AND r.MethodsCode = "
+                "d.MethodsCode WHERE d.Status = 3), "
+                "n AS (SELECT t.id, t.RNObject, t.RNScruple, o.ConfirmedValue * (SELECT "
+                "exp(sum(ln(a.ConSumption * (1 "
+                "+ a.Overheadtime / 100.0)))) FROM Tbl_Por_NewProductTree a WHERE a.id::text = ANY "
+                "(string_to_array(t.patch, '_')) AND a.Parent <> 0) AS Qty FROM o JOIN "
+                "Tbl_Por_NewProductTree t ON "
+                "t.patch LIKE o.patch || '\\_%' WHERE (? AND NOT EXISTS (SELECT 1 FROM "
+                "Tbl_Por_NewProductTree c WHERE "
+                "c.Parent = t.id)) OR (NOT ? AND t.Parent = o.id)), "
+                "m AS (SELECT n.RNObject, sum(CASE WHEN n.RNScruple = 502 THEN n.Qty / 12 ELSE n.Qty END) AS "
+                "Need FROM n "
+                "GROUP BY 1), "
+                "s AS (SELECT RNObject, sum(CASE WHEN DIndexDocument < 1081 THEN PriValue ELSE -PriValue "
+                "END) AS Qty "
+                "FROM Tbl_Clr_DetailDocument WHERE DFiscalYear = '1403' GROUP BY 1) "
+                "SELECT string_agg(m.RNObject || ':' || trim_scale(round(m.Need, 6)) || '-' || "
+                "trim_scale(round(coalesce(s.Qty, 0), 6)) || '=' || trim_scale(round(greatest(m.Need - "
+                "coalesce(s.Qty, "
+                "0), 0), 6)), ' ' ORDER BY m.RNObject) FROM m LEFT JOIN s ON s.RNObject = m.RNObject"),
+            {exploded, exploded});
+        QVERIFY(!forecast.isEmpty());
+        QCOMPARE(forecast, expected);
+    }
+};
+
+QTEST_MAIN(tst_ProductionOrders)
+#include "tst_productionorders.moc"

@@ -1,0 +1,289 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Buy_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Por_Module.h"
+#include "Unit_Sal_Module.h"
+#include "UserRoles.h"
+#include "XlsxCheck.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Services.h"
+#include "data/Session.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "lines/Unit_Por_Pickers.h"
+#include "lines/Unit_Por_ProductLineDefinition.h"
+#include "orders/Unit_Por_ProductionRequest.h"
+#include "orders/Unit_Por_SumConSumption.h"
+#include "process/Unit_Por_ActivityStandard.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "shell/Unit_Main_MenuFrame.h"
+#include "trees/Unit_Por_ProductTree.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace UserRoles;
+using namespace XlsxCheck;
+
+// A production planner, a new installation's first administrator, at work: a three-level product tree built,
+// copied to another product and exported; a line with its stations; an order issued and confirmed; its
+// consumption forecast read. Every window fits a 1366x768 screen; with TARVANEL_SHOTS set to a folder each
+// window is saved there as it stands.
+class tst_ProductionPlanner : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+    static void pChoose(QComboBox *box, const QString &code)
+    {
+        for (int i = 0; i < box->count(); ++i)
+            if (box->itemText(i).startsWith(code + QStringLiteral(" - "))) {
+                box->setCurrentIndex(i);
+                return;
+            }
+        QFAIL(qPrintable(code));
+    }
+
+    static void pShow(QWidget *window, const QString &name)
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(frame.width() <= 1366 && frame.height() <= 768, qPrintable(name));
+        const QString folder = qEnvironmentVariable("TARVANEL_SHOTS");
+        if (!folder.isEmpty()) {
+            QTest::qWait(200);
+            QVERIFY(window->grab().save(folder + u'/' + name + QStringLiteral(".png")));
+        }
+    }
+
+    // The component row of the tree window: item, consumption, waste %, its own method.
+    static void pComponent(TForm_Por_ProductTree &tree, const QString &code, const QString &qty,
+                           int waste = 0, int method = 0)
+    {
+        pChoose(tree.Combo_Component, code);
+        tree.Edit_ConSumption->setText(qty);
+        tree.Spin_Overhead->setValue(waste);
+        tree.Spin_ComponentMethod->setValue(method);
+        QVERIFY2(tree.fAddComponent(), qPrintable(fShownMessages().join(u'\n')));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        pRegisterPurchasingModule();
+        pRegisterProductionModule();
+        QVERIFY(session.fOpen());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple, IndexMeasure) VALUES (1, 501, "
+            "'عدد تولید', 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES "
+            "(1, 1, '100', 'میز تحریر', 501), (1, 2, '200', 'پایه میز', 501), (1, 3, '300', 'پیچ', 501), "
+            "(1, 4, '400', 'صفحه چوبی', 501), (1, 5, '500', 'رنگ', 501), (1, 6, '600', 'میز ناهار', 501);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
+            "VALUES "
+            "(1, 8, '08', 'برش', 1), (1, 9, '09', 'مونتاژ', 1), (1, 10, '10', 'رنگ کاری', 1)")));
+    }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    // The production menu offers each window to the first administrator.
+    void menuReachesTheWindows()
+    {
+        QStringList targets;
+        for (const MenuGroup &group : ModuleMenus::fGroups(QStringLiteral("TFrame_Por_Main")))
+            for (const MenuItem &item : group.items)
+                if (fMenuItemAvailable(item)) targets << item.target;
+        for (const char *name :
+             {"TForm_Por_ProductTree", "TForm_Por_DefineMachine", "TForm_Por_ProductLineDefinition",
+              "TForm_Por_ProductionRequest", "TForm_Por_SumConSumption"})
+            QVERIFY2(targets.contains(QLatin1String(name)), name);
+    }
+
+    // Desk 100 of legs 200 (screws 300 under them) and a top 400, painted with 500: three levels, the legs'
+    // breakdown kept in step; copied to desk 600 and exported.
+    void buildCopyAndExportATree()
+    {
+        TForm_Por_ProductTree tree;
+        pChoose(tree.Combo_Product, QStringLiteral("200"));
+        tree.Spin_Method->setValue(1);
+        tree.Edit_MethodTitle->setText(QStringLiteral("پایه فلزی"));
+        pComponent(tree, QStringLiteral("300"), QStringLiteral("4"));
+        pChoose(tree.Combo_Product, QStringLiteral("100"));
+        tree.Edit_MethodTitle->setText(QStringLiteral("میز استاندارد"));
+        pComponent(tree, QStringLiteral("200"), QStringLiteral("4"), 0, 1);
+        pComponent(tree, QStringLiteral("400"), QStringLiteral("1"), 5);
+        // A later change of the legs reaches the desk's tree.
+        pChoose(tree.Combo_Product, QStringLiteral("200"));
+        pComponent(tree, QStringLiteral("500"), QStringLiteral("0.25"));
+        pChoose(tree.Combo_Product, QStringLiteral("100"));
+        QCOMPARE(tree.ADO_Base.recordCount(), 2);
+        QTreeWidgetItem *root = tree.Tree_Product->topLevelItem(0);
+        QVERIFY(root);
+        QCOMPARE(root->text(0), QStringLiteral("میز تحریر"));
+        QCOMPARE(root->child(0)->text(0), QStringLiteral("پایه میز"));
+        QCOMPARE(root->child(0)->childCount(), 2);
+        // The desk itself may not enter the legs' breakdown.
+        ScriptedResponder::clear();
+        pChoose(tree.Combo_Product, QStringLiteral("200"));
+        pChoose(tree.Combo_Component, QStringLiteral("100"));
+        tree.Edit_ConSumption->setText(QStringLiteral("1"));
+        QVERIFY(!tree.fAddComponent());
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("کالا نمی تواند زیر مجموعه خودش باشد"));
+        pChoose(tree.Combo_Product, QStringLiteral("100"));
+        pChoose(tree.Combo_CopyTarget, QStringLiteral("600"));
+        tree.Spin_CopyMethod->setValue(1);
+        QVERIFY(tree.fCopyTo());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree WHERE RNProduct = 6")),
+                 QStringLiteral("5"));
+        pShow(&tree, QStringLiteral("product-tree"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.xlsx"));
+        QVERIFY(tree.fExport(path, {{1, 1}, {6, 1}}));
+        const QJsonObject sheet = fSheet(fReadBack(path), 0);
+        QCOMPARE(fCell(sheet, QStringLiteral("A4")).value(QStringLiteral("v")).toVariant().toString(),
+                 QStringLiteral("100"));
+        QCOMPARE(fCell(sheet, QStringLiteral("E4")).value(QStringLiteral("v")).toVariant().toString(),
+                 QStringLiteral("200"));
+        QCOMPARE(fCell(sheet, QStringLiteral("D5")).value(QStringLiteral("v")).toVariant().toInt(), 2);
+        QCOMPARE(fCell(sheet, QStringLiteral("A8")).value(QStringLiteral("v")).toVariant().toString(),
+                 QStringLiteral("600"));
+    }
+
+    // The pickers cost accounting shares: the company's active stations, the fiscal year's periods.
+    void pickersListTheCompanysOwn()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
+                                    "NameCostCenter, Active) VALUES "
+                                    "(1, 11, '11', 'بسته شده', 0);"
+                                    "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
+                                    "StartDate, EndDate, IsActive) "
+                                    "VALUES (1, 1, '1403/01/01', 'بهار', '1403/01/01', '1403/03/31', 1), (1, "
+                                    "2, '1402/01/01', 'گذشته', "
+                                    "'1402/01/01', '1402/03/31', 1)")));
+        std::unique_ptr<TForm_Por_Picker> stations(TForm_Por_Picker::fStations(nullptr));
+        QCOMPARE(stations->ADO_List.recordCount(), 3);
+        QCOMPARE(stations->fChosen(), 8);
+        std::unique_ptr<TForm_Por_Picker> periods(
+            TForm_Por_Picker::fPeriods(nullptr, QStringLiteral("1403/01/01")));
+        QCOMPARE(periods->ADO_List.recordCount(), 1);
+        QCOMPARE(periods->fChosen(), 1);
+    }
+
+    void defineALine()
+    {
+        TForm_Por_ProductLineDefinition line;
+        line.MyEdit_NameProductLine->setText(QStringLiteral("خط میز"));
+        for (const auto &[centre, priority] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}}) {
+            line.Combo_Station->setCurrentIndex(centre);
+            line.Spin_Priority->setValue(priority);
+            line.pInsertStation();
+        }
+        QVERIFY2(line.fSave(), qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(line.Combo_Lines->currentText(), QStringLiteral("خط میز"));
+        QCOMPARE(line.Grid_Stations->rowCount(), 3);
+        pShow(&line, QStringLiteral("production-line"));
+    }
+
+    // The desk's process through two stations; a second process deleted takes its stations with it.
+    void designAProcess()
+    {
+        for (const QString &name : {QStringLiteral("ساخت میز"), QStringLiteral("آزمایشی")}) {
+            TForm_Por_ActivityStandard process;
+            process.MyEdit_NameActivity->setText(name);
+            pChoose(process.Combo_Product, QStringLiteral("100"));
+            process.Spin_Method->setValue(1);
+            for (int centre : {1, 2}) {
+                process.Combo_Station->setCurrentIndex(centre);
+                process.Spin_Priority->setValue(centre);
+                process.pInsertStation();
+            }
+            QVERIFY2(process.fSave(), qPrintable(fShownMessages().join(u'\n')));
+            QCOMPARE(process.Grid_Stations->rowCount(), 2);
+            if (name == QStringLiteral("ساخت میز")) {
+                pShow(&process, QStringLiteral("process-design"));
+                continue;
+            }
+            ScriptedResponder::clear();
+            QVERIFY(process.fDelete());
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Por_ProductionLineStation s WHERE s.ParentKind = 2 "
+                     "AND NOT EXISTS (SELECT 1 FROM Tbl_Por_ProductionActivity a WHERE a.RecNo = "
+                     "s.RefDRecNo)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) || '/' || (SELECT count(*) FROM Tbl_Por_StationProducts) FROM "
+                     "Tbl_Por_ProductionLineStation WHERE ParentKind = 2")),
+                 QStringLiteral("2/2"));
+    }
+
+    // An order of 10 desks confirmed: the forecast explodes it to the screws, the top and the paint.
+    void issueAnOrderAndReadItsForecast()
+    {
+        ScriptedResponder::clear();
+        // The fiscal year the planner works in.
+        Session.FiscalYearName = QStringLiteral("1403");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        TForm_Por_ProductionRequest order;
+        order.Edit_RequestNo->setText(QStringLiteral("1"));
+        order.Edit_RequestDate->setText(QStringLiteral("1403/02/01"));
+        order.Edit_RequestTitle->setText(QStringLiteral("سفارش میز"));
+        pChoose(order.Combo_Product, QStringLiteral("100"));
+        order.Spin_Method->setValue(1);
+        order.Edit_Value->setText(QStringLiteral("10"));
+        order.pAddRow(true);
+        QVERIFY2(order.fSave(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        pShow(&order, QStringLiteral("production-order"));
+
+        TForm_Por_SumConSumption forecast;
+        forecast.Check_Exploded->setChecked(true);
+        forecast.pCompute();
+        QStringList needs;
+        for (int i = 0; i < forecast.ADO_TempSumConSumption.recordCount(); ++i)
+            needs << forecast.ADO_TempSumConSumption.valueAt(i, QStringLiteral("CodeObject")).toString() +
+                         u':' +
+                         fValue(QStringLiteral("SELECT trim_scale(?::numeric)"),
+                                {forecast.ADO_TempSumConSumption.valueAt(i, QStringLiteral("Need"))});
+        QCOMPARE(needs.join(u' '), QStringLiteral("300:160 400:10.5 500:10"));
+        pShow(&forecast, QStringLiteral("consumption-forecast"));
+
+        // The warehouse reads the same order and tree through the registry.
+        IProductionOrders *orders = Registry::fService<IProductionOrders>();
+        QVERIFY(orders);
+        const QList<ProductionOrderRow> confirmed =
+            orders->fConfirmedOrders(Session.FiscalYearStart, QString());
+        QCOMPARE(confirmed.size(), 1);
+        QCOMPARE(confirmed.at(0).ConfirmedValue, QStringLiteral("10"));
+        QStringList nodes;
+        for (const ProductTreeNode &node : orders->fBreakdown(1, 1, 1, confirmed.at(0).ConfirmedValue))
+            nodes << QStringLiteral("%1/%2/%3=%4")
+                         .arg(node.Level)
+                         .arg(node.Parent)
+                         .arg(node.CodeObject, node.Quantity);
+        QCOMPARE(nodes.join(u' '), QStringLiteral("2/-1/200=40 3/0/300=160 3/0/500=10 2/-1/400=10.5"));
+        QVERIFY(Registry::fHasForm(QStringLiteral("TForm_Clr_RemindOFProduct")));
+    }
+};
+
+QTEST_MAIN(tst_ProductionPlanner)
+#include "tst_productionplanner.moc"

@@ -1,0 +1,246 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+
+#include <QSqlDatabase>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Planner = 3; // every right of the product tree
+constexpr int Viewer = 4;  // none
+
+const QString Update =
+    QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(?, 1, ?, 1, ?, NULL, ?, ?::numeric, ?, ?, ?, 1)");
+const QString Base = QStringLiteral("SELECT dbo.SP_Por_SaveProductBase(1, ?, 1, ?, ?, NULL)");
+
+void pAs(int user)
+{
+    QCOMPARE(fConnectAs(1, user, Password), QString());
+    Session.UserCode = user;
+}
+
+// As the session's user: empty when it went through, else the server's message.
+QString fRoot(int product, int method = 1)
+{
+    return fUserMessage(Base, {product, method, QStringLiteral("روش '%1'").arg(method)});
+}
+QString fAdd(int product, int component, const QString &qty, int method = 0, int overhead = 0,
+             int productMethod = 1)
+{
+    return fUserMessage(Update, {1, product, component, QVariant(), qty, overhead, method, productMethod});
+}
+
+// The nodes that stand for item under product's trees: "path consumption" sorted by path, or the count.
+QString fNodes(int item)
+{
+    return fValue(
+        QStringLiteral("SELECT string_agg(t.RNProduct || ':' || trim_scale(t.ConSumption) || '/' || "
+                       "t.Overheadtime, ' ' ORDER BY t.RNProduct, t.patch) FROM Tbl_Por_NewProductTree t "
+                       "WHERE t.Company = 1 AND t.RNObject = ?"),
+        {item});
+}
+// Paths and parents agree, and each node's RNProduct is its root's item.
+QString fInconsistent()
+{
+    return fValue(QStringLiteral(
+        "SELECT count(*) FROM Tbl_Por_NewProductTree c LEFT JOIN Tbl_Por_NewProductTree p ON p.Company = "
+        "c.Company AND p.id = c.Parent LEFT JOIN Tbl_Por_NewProductTree r ON r.Company = c.Company AND r.id "
+        "= "
+        "split_part(c.patch, '_', 1)::integer WHERE (c.Parent = 0 AND c.patch <> c.id::text) OR (c.Parent <> "
+        "0 "
+        "AND (p.id IS NULL OR c.patch <> p.patch || '_' || c.id)) OR r.RNObject IS DISTINCT FROM "
+        "c.RNProduct"));
+}
+} // namespace
+
+// The product trees' server functions and the table's rules, as users' own statements: a component's change
+// reaches every tree that uses its product, paths are matched as paths, a product never enters its own tree
+// (through the functions or written directly), the rights and the company hold.
+class tst_ProductTreeServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple, IndexMeasure) VALUES (1, 501, "
+            "'عدد تولید', 1),"
+            " (2, 501, 'عدد تولید', 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
+            " SELECT c, g, 'C' || g, 'کالا ' || g, 501 FROM generate_series(1, 2) c, generate_series(1, 20) "
+            "g")));
+        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password, {1359, 1360, 1361, 1362, 1383});
+        pAddUser(Viewer, QStringLiteral("بیننده"), Password, {1359});
+        pAddUser(Planner, QStringLiteral("برنامه ریز دو"), Password, {1359, 1360, 1361, 1362}, 2);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree")));
+        pAs(Planner);
+    }
+
+    // Q (1) and R (3) use P (2) by method 1; P's changes reach Q's and R's trees with P's own breakdown.
+    void componentChangesReachEveryTree()
+    {
+        for (int product : {1, 2, 3})
+            QCOMPARE(fRoot(product), QString());
+        QCOMPARE(fAdd(2, 5, QStringLiteral("3")), QString());
+        QCOMPARE(fAdd(1, 2, QStringLiteral("2"), 1), QString());
+        QCOMPARE(fAdd(3, 2, QStringLiteral("1.5"), 1), QString());
+        QCOMPARE(fNodes(5), QStringLiteral("1:3/0 2:3/0 3:3/0"));
+        QCOMPARE(fAdd(2, 6, QStringLiteral("0.125"), 0, 10), QString());
+        QCOMPARE(fNodes(6), QStringLiteral("1:0.125/10 2:0.125/10 3:0.125/10"));
+        // A change of consumption and waste, then of the level's activity.
+        QCOMPARE(fUserMessage(Update, {2, 2, 5, QVariant(), QStringLiteral("4.5"), 5, 0, 1}), QString());
+        QCOMPARE(fNodes(5), QStringLiteral("1:4.5/5 2:4.5/5 3:4.5/5"));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, "
+                           "Active) VALUES (1, 9, '09', 'طرح', 1)")));
+        QCOMPARE(fUserMessage(Update, {2, 2, 5, 9, QStringLiteral("4.5"), 5, 0, 1}), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT coalesce(RNProject, 0)::text, ',') FROM "
+                                  "Tbl_Por_NewProductTree WHERE RNObject IN (2, 5, 6) AND Parent <> 0 OR "
+                                  "(RNObject = 2 AND Parent = 0)")),
+            QStringLiteral("9"));
+        QCOMPARE(fInconsistent(), QStringLiteral("0"));
+        // The same component twice under one breakdown is refused.
+        QVERIFY(!fAdd(2, 6, QStringLiteral("1")).isEmpty());
+        // Removing a component removes it everywhere, with what is beneath it.
+        QCOMPARE(fUserMessage(Update, {4, 2, 5, QVariant(), QStringLiteral("0"), 0, 0, 1}), QString());
+        QCOMPARE(fNodes(5), QString());
+        QCOMPARE(fNodes(6), QStringLiteral("1:0.125/10 2:0.125/10 3:0.125/10"));
+        // Removing P's breakdown of method 1 leaves method 2 and takes P out of Q's and R's trees.
+        QCOMPARE(fRoot(2, 2), QString());
+        QCOMPARE(fAdd(2, 7, QStringLiteral("1"), 0, 0, 2), QString());
+        QCOMPARE(fUserMessage(Update, {3, 2, 0, QVariant(), QStringLiteral("0"), 0, 0, 1}), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNProduct || '/' || MethodsCode || '/' || RNObject, ' ' "
+                                  "ORDER BY id) FROM Tbl_Por_NewProductTree")),
+            QStringLiteral("1/1/1 3/1/3 2/2/2 2/0/7"));
+        QCOMPARE(fInconsistent(), QStringLiteral("0"));
+    }
+
+    // Removing the component at 5_17 leaves 5_170, whose path merely starts with the same digits.
+    void pathsAreMatchedAsPaths()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, "
+                           "KindOfService, RNProduct, "
+                           "MethodsCode, ConSumption) VALUES (1, 5, 0, '5', 1, 1, 1, 1, 0), (1, 17, 5, "
+                           "'5_17', 2, 1, 1, 0, 1), "
+                           "(1, 170, 5, '5_170', 3, 1, 1, 0, 1), (1, 171, 17, '5_17_171', 4, 1, 1, 0, 1), "
+                           "(1, 1700, 170, '5_170_1700', 4, 1, 1, 0, 1);"
+                           "SELECT dbo.ManageDuplicatePK(1, 'dbo', 'Tbl_Por_NewProductTree')")));
+        pAs(Planner);
+        QCOMPARE(fUserMessage(Update, {4, 1, 2, QVariant(), QStringLiteral("0"), 0, 0, 1}), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(patch, ' ' ORDER BY patch) FROM Tbl_Por_NewProductTree")),
+                 QStringLiteral("5 5_170 5_170_1700"));
+    }
+
+    // A product never enters its own tree: directly, through a sub-assembly, or by a row written by hand.
+    void cyclesAreRefused()
+    {
+        QCOMPARE(fRoot(1), QString());
+        QCOMPARE(fRoot(2), QString());
+        QCOMPARE(fAdd(1, 2, QStringLiteral("1"), 1), QString());
+        const QString refusal = QStringLiteral("کالا نمی تواند زیر مجموعه خودش باشد");
+        QCOMPARE(fAdd(1, 1, QStringLiteral("1"), 1), refusal);
+        QCOMPARE(fAdd(2, 1, QStringLiteral("1"), 1), refusal);
+        const QString root =
+            fValue(QStringLiteral("SELECT id FROM Tbl_Por_NewProductTree WHERE RNObject = 2 AND Parent = 0"));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, "
+                                        "RNObject, KindOfService, RNProduct, ConSumption) VALUES (1, 900, ?, "
+                                        "? || '_900', 2, 1, 2, 1)"),
+                         {root, root}),
+            refusal);
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("UPDATE Tbl_Por_NewProductTree SET RNObject = 1 WHERE RNObject = 2 AND "
+                                    "Parent <> 0")),
+                 refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree")), QStringLiteral("3"));
+    }
+
+    // Two planners at once: while one puts 2 under 1, the other's putting 1 under 2 waits for it, then
+    // sees the first's rows and is refused; neither tree ends with a cycle.
+    void twoWritersCannotCloseACycle()
+    {
+        QCOMPARE(fRoot(1), QString());
+        QCOMPARE(fRoot(2), QString());
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fAdd(1, 2, QStringLiteral("1"), 1), QString());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Planner, Password,
+            QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 1, NULL, NULL, 1, 0, 1, 1, 1)"),
+            [&] { return main.commit(); });
+        QVERIFY2(outcome.contains(QStringLiteral("کالا نمی تواند زیر مجموعه خودش باشد")),
+                 qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree")), QStringLiteral("3"));
+    }
+
+    // A copy for another product names the receiving product in every copied row.
+    void copyNamesTheReceivingProduct()
+    {
+        QCOMPARE(fRoot(2), QString());
+        QCOMPARE(fAdd(2, 5, QStringLiteral("2")), QString());
+        QCOMPARE(fRoot(5), QString());
+        QCOMPARE(fAdd(5, 6, QStringLiteral("3")), QString());
+        QCOMPARE(fUserMessage(Update, {2, 2, 5, QVariant(), QStringLiteral("2"), 0, 0, 1}), QString());
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("WITH r AS (SELECT dbo.SP_Por_SaveProductBase(1, 8, 1, 1, NULL, NULL) "
+                                    "AS id) SELECT dbo.SP_Por_AddNodeTree(r.id, 1, 8, 2, r.id::text, 1, 1) "
+                                    "FROM r")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RNObject || ':' || trim_scale(ConSumption), ' ' ORDER BY "
+                     "patch) FROM Tbl_Por_NewProductTree WHERE RNProduct = 8")),
+                 QStringLiteral("8:0 5:2"));
+        QCOMPARE(fInconsistent(), QStringLiteral("0"));
+        // A second root of the same product and method is refused.
+        QVERIFY(!fRoot(8).isEmpty());
+    }
+
+    // Without the rights nothing is written, by the functions or directly; another company's trees are
+    // neither seen nor reached.
+    void rightsAndCompanyHold()
+    {
+        QCOMPARE(fRoot(1), QString());
+        pAs(Viewer);
+        QVERIFY(!fRoot(2).isEmpty());
+        QVERIFY(!fAdd(1, 3, QStringLiteral("1")).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree")).isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree")), QStringLiteral("1"));
+        QCOMPARE(fConnectAs(2, Planner, Password), QString());
+        QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree"), {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("0"));
+        QVERIFY(!fUserMessage(Base, {1, 3, QStringLiteral("x")}).isEmpty()); // company 1 named by company 2
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree")), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(tst_ProductTreeServer)
+#include "tst_producttreeserver.moc"
