@@ -297,7 +297,8 @@ void TForm_Fee_Organization::pEnter(Entry entry)
     vCostCenter = 0;
     if (!isNew) {
         MyEdit_Name->setText(fCurrentName());
-        MyEdit_SumPost->setText(Model->fValue(current, QStringLiteral("SumPost")).toString());
+        const QVariant sumPost = Model->fValue(current, QStringLiteral("SumPost"));
+        MyEdit_SumPost->setText(sumPost.isNull() ? QString() : sumPost.toString());
         vCostCenter = Model->fValue(current, QStringLiteral("RNCostCenter")).toInt();
         if (vCostCenter)
             MyEdit_CostCenter->setText(

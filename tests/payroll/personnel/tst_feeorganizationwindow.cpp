@@ -54,11 +54,16 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.UserCode = 1;
         QVERIFY(UserRoles::fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'شرکت نمونه')"
-            " ON CONFLICT (CompanyID) DO UPDATE SET NameCompany = EXCLUDED.NameCompany")));
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) VALUES (1, 'شرکت نمونه', 1)"
+            " ON CONFLICT (CompanyID) DO UPDATE SET NameCompany = EXCLUDED.NameCompany, Active = 1")));
     }
 
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        UserRoles::pRestoreInstallation();
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
 
     void init()
     {
@@ -212,6 +217,35 @@ private Q_SLOTS:
         Q_EMIT units.TreeView->doubleClicked(units.TreeView->currentIndex());
         QCOMPARE(units.result(), 2);
         QCOMPARE(units.fCurrentName(), QStringLiteral("تولید"));
+    }
+
+    // A fresh installation's first administrator keeps the chart under its own role: the rights come from
+    // the administrator's making alone.
+    void firstAdministrator()
+    {
+        const QString password = QStringLiteral("Pass 1234!");
+        QVERIFY(UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser")));
+        QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT Main.SP_DefineFirstAdministrator("
+                                                  "'SCRAM-SHA-256$4096:c2FsdA==$YQ==:Yg==', '$argon2id$x')")),
+                 QStringLiteral("ادمين تاروانل"));
+        QVERIFY(UserRoles::fRun(QStringLiteral("ALTER ROLE %1 PASSWORD %2")
+                                    .arg(fQuotedIdent(UserRoles::fRoleName(1, 1)), fQuoted(password))));
+        QCOMPARE(UserRoles::fConnectAs(1, 1, password), QString());
+        QVERIFY(dm->CADO_DefineAccessUser());
+        {
+            TForm_Fee_Organization form;
+            add(form, form.AclNewUnit, QStringLiteral("اداری"));
+            add(form, form.AclNewPost, QStringLiteral("منشی"), QStringLiteral("1"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclDeletePost->trigger();
+            form.AclEditUnit->trigger();
+            form.MyEdit_Name->setText(QStringLiteral("امور اداری"));
+            form.AclOk->trigger();
+        }
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(fShownMessages().size(), 1); // the delete's question only
+        QCOMPARE(chart().section(QStringLiteral(":-:- "), 1),
+                 QStringLiteral("امور اداری:{1}{%1}:0:-").arg(nodeOf(QStringLiteral("امور اداری"))));
     }
 };
 
