@@ -138,10 +138,11 @@ TForm_Fee_Organization::TForm_Fee_Organization(QWidget *parent) : TFormBase(pare
                                       this);
     MyDBGrid_PersonelList->setObjectName(QStringLiteral("MyDBGrid_PersonelList"));
 
+    // Two rows, so that the window keeps its width on a small screen: the chart's entries, then the rest.
+    auto *entries = new QToolBar(this);
+    entries->addActions({AclNewUnit, AclEditUnit, AclDeleteUnit, AclNewPost, AclEditPost, AclDeletePost});
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNewUnit, AclEditUnit, AclDeleteUnit, AclNewPost, AclEditPost, AclDeletePost,
-                         AclOk, AclUndo, AclAddChild, AclExpand, AclCollapse, AclExit});
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar->addActions({AclOk, AclUndo, AclAddChild, AclExpand, AclCollapse, AclExit});
     auto *costCenter = new QHBoxLayout;
     costCenter->addWidget(MyEdit_CostCenter);
     auto *costBar = new QToolBar(this);
@@ -170,6 +171,7 @@ TForm_Fee_Organization::TForm_Fee_Organization(QWidget *parent) : TFormBase(pare
     panes->addWidget(MyDBGrid_PersonelList, 1);
     MyDBGrid_PersonelList->setVisible(V_CreateFiat);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(entries);
     layout->addWidget(toolBar);
     layout->addLayout(panes, 1);
 
