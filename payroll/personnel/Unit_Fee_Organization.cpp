@@ -424,6 +424,7 @@ void TForm_Fee_Organization::pOpenPersonelList()
     if (!V_CreateFiat) return;
     const int node = fCurrentNode();
     // Each person whose latest decree has a post in the current node's branch.
+    ADO_PersonelList->close();
     ADO_PersonelList->setSql(
         QStringLiteral(
             "SELECT f.FiatCode, f.PersonelCode, v.PersonelName,"

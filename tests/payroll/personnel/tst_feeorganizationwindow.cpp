@@ -219,6 +219,50 @@ private Q_SLOTS:
         QCOMPARE(units.fCurrentName(), QStringLiteral("تولید"));
     }
 
+    // With decrees, a node lists each person whose latest decree has a post in its branch.
+    void personnelOfANode()
+    {
+        {
+            TForm_Fee_Organization form;
+            QVERIFY(!form.V_CreateFiat);
+            add(form, form.AclNewUnit, QStringLiteral("فنی"));
+            add(form, form.AclNewPost, QStringLiteral("تکنسین"), QStringLiteral("2"));
+            QVERIFY(form.fSelectNode(1));
+            add(form, form.AclNewPost, QStringLiteral("مدیر"), QStringLiteral("1"));
+        }
+        const int unit = nodeOf(QStringLiteral("فنی"));
+        const int post = nodeOf(QStringLiteral("تکنسین"));
+        const int manager = nodeOf(QStringLiteral("مدیر"));
+        // Stand-ins for the personnel view and the decrees, where their subsystems have not made them.
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DO $$ BEGIN IF to_regclass('view_fee_personelname') IS NULL THEN"
+            " CREATE VIEW View_Fee_PersonelName AS SELECT p.Company, p.PersonelCode, p.PersonelCode::text AS"
+            " PersonelName, 0 AS ActivePersonel FROM Tbl_Fee_DefinePersonel p; END IF; END $$")));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("CREATE TABLE Tbl_Fee_FiatMaster (Company integer, PersonelCode "
+                           "varchar(20), FiatCode integer, UnitCode smallint, PostCode smallint)")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Fee_DefinePersonel")));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode) VALUES (1, '001'), (1, '002')")));
+        // 001 now on the technician's post; 002 moved from it to the manager's.
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster VALUES (1, '001', 1, ?, ?),"
+                                               " (1, '002', 1, ?, ?), (1, '002', 2, 1, ?)"),
+                                {unit, post, unit, post, manager}));
+        TForm_Fee_Organization form;
+        QVERIFY(form.V_CreateFiat);
+        const auto listed = [&] {
+            QStringList codes;
+            for (form.ADO_PersonelList->first(); !form.ADO_PersonelList->eof(); form.ADO_PersonelList->next())
+                codes << form.ADO_PersonelList->asString(QStringLiteral("PersonelCode"));
+            return codes.join(u',');
+        };
+        QCOMPARE(listed(), QStringLiteral("001,002"));
+        QVERIFY(form.fSelectNode(unit));
+        QCOMPARE(listed(), QStringLiteral("001"));
+        QVERIFY(form.fSelectNode(manager));
+        QCOMPARE(listed(), QStringLiteral("002"));
+    }
+
     // A fresh installation's first administrator keeps the chart under its own role: the rights come from
     // the administrator's making alone.
     void firstAdministrator()
