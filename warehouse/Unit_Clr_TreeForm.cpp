@@ -183,19 +183,14 @@ void TForm_Clr_Tree::AclSearchExecute()
 void TForm_Clr_Tree::AclFindExecute()
 {
     vFound.clear();
-    vFoundAt = -1;
-    const QString text = MyEdit_Search->text().trimmed();
-    if (text.isEmpty() || fEditing()) return;
-    for (const QModelIndex &hit : Model->fSearch(text))
-        vFound << Model->fKey(hit).toInt();
-    pMoveFind(1);
+    if (fEditing()) return;
+    if (const int key = vFound.fFind(*Model, MyEdit_Search->text())) fSelectNode(key);
 }
 
 void TForm_Clr_Tree::pMoveFind(int step)
 {
     if (vFound.isEmpty() || fEditing()) return;
-    vFoundAt = (vFoundAt + step + int(vFound.size())) % int(vFound.size());
-    fSelectNode(vFound.at(vFoundAt));
+    fSelectNode(vFound.fMove(step));
 }
 
 void TForm_Clr_Tree::pOpenMembers()

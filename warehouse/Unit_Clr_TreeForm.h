@@ -6,6 +6,7 @@
 // the left, the items of the selected branch listed on the right. A node has either child nodes or
 // items, never both; the server's unique index keeps an item once per node.
 
+#include "controls/TreeModel.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
@@ -14,7 +15,6 @@ class QTreeView;
 class TMyDBGrid;
 class TForm_MultiList;
 class TMyEdit;
-class TreeModel;
 
 struct ClrTreeSpec
 {
@@ -107,8 +107,7 @@ protected:
     int vRecNo = 0;
     int vRNObject = 0; // the item of one-item mode, 0 otherwise
     bool vFreeLength = false;
-    QList<int> vFound; // the keys the search matched, in tree order
-    int vFoundAt = -1;
+    TreeSearch vFound; // the keys the search matched, in tree order
 
 private:
     void pOpenMembers();

@@ -166,6 +166,29 @@ QModelIndexList TreeModel::fSearch(const QString &text) const
     return hits;
 }
 
+int TreeSearch::fFind(const TreeModel &model, const QString &text)
+{
+    clear();
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return 0;
+    for (const QModelIndex &hit : model.fSearch(trimmed))
+        vKeys << model.fKey(hit).toInt();
+    return fMove(1);
+}
+
+int TreeSearch::fMove(int step)
+{
+    if (vKeys.isEmpty()) return 0;
+    vAt = (vAt + step + int(vKeys.size())) % int(vKeys.size());
+    return vKeys.at(vAt);
+}
+
+void TreeSearch::clear()
+{
+    vKeys.clear();
+    vAt = -1;
+}
+
 QModelIndex TreeModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (column != 0 || row < 0) return {};

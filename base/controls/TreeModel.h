@@ -27,6 +27,24 @@ struct TreeSource
 
 class QTreeView;
 class QWidget;
+class TreeModel;
+
+// A title search over a tree: the hits' keys in tree order, gone through round the ends (a step of 1 to
+// the following hit, -1 to the preceding one).
+class TreeSearch
+{
+public:
+    // The hits of the text (trimmed; none when empty); returns the first hit's key, 0 when none.
+    int fFind(const TreeModel &model, const QString &text);
+    // The key of the hit the step reaches; 0 when there are none.
+    int fMove(int step);
+    bool isEmpty() const { return vKeys.isEmpty(); }
+    void clear();
+
+private:
+    QList<int> vKeys;
+    int vAt = -1;
+};
 
 class TreeModel : public QAbstractItemModel
 {

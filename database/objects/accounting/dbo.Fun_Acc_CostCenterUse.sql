@@ -15,6 +15,7 @@ BEGIN
         ['3', 'حقوق و دستمزد', 'dbo', 'tbl_fee_costcenterproject', 'rncostcenter', 'key', ''],
         ['3', 'حقوق و دستمزد', 'dbo', 'tbl_fee_detailcostproject', 'rncostcenter', 'key', ''],
         ['3', 'حقوق و دستمزد', 'dbo', 'tbl_fee_fiatmaster', 'rncostcenter', 'key', ''],
+        ['3', 'حقوق و دستمزد', 'dbo', 'tbl_fee_organization', 'rncostcenter', 'key', ''],
         ['7', 'اموال و دارايي ثابت', 'dbo', 'tbl_ass_assetmodify', 'rncostcenter', 'key', ''],
         ['7', 'اموال و دارايي ثابت', 'dbo', 'tbl_ass_timesheet', 'refcostcenter', 'key', ''],
         ['7', 'اموال و دارايي ثابت', 'dbo', 'tbl_ass_costcenterproject', 'refcostcenter', 'key', ''],
