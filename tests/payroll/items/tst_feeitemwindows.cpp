@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "items/Unit_Fee_AllBehoof.h"
@@ -19,7 +20,12 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+#include <QThread>
+#include <future>
+#include <thread>
 
 namespace {
 QString rows(const QString &sql)
@@ -187,6 +193,46 @@ private Q_SLOTS:
             rows(QStringLiteral(
                 "SELECT string_agg(BehoofCode::text, ',' ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster")),
             QStringLiteral("120,121"));
+    }
+
+    // Two desks save one title at once: the window's own check finds nothing yet (the other desk has not
+    // committed), and the server refuses the later save with the window's message; nothing is saved and
+    // the window stays editing.
+    void titleTakenMeanwhile()
+    {
+        TForm_Fee_DefineBehoof form;
+        form.AclNew->trigger();
+        form.ComboBox_AgentType->setCurrentIndex(0);
+        form.ComboBox_BehoofType->setCurrentIndex(1);
+        form.MyEdit_BehoofCode->setText(QStringLiteral("13"));
+        form.MyEdit_FarsiBehoof->setText(QStringLiteral("عیدی"));
+        std::promise<void> holding;
+        std::thread otherDesk([&] {
+            const QString name = QStringLiteral("other_desk");
+            {
+                QVERIFY(fOpenConnection(name, TestDatabase::fInstallationTarget()).isEmpty());
+                QSqlQuery q(QSqlDatabase::database(name));
+                QVERIFY(q.exec(QStringLiteral("BEGIN")));
+                QVERIFY(q.exec(QStringLiteral(
+                    "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+                    " BehoofTypeIndex, INTypeIndex) VALUES (1, 12, 'عیدی', 0, 1, 6)")));
+                holding.set_value();
+                for (int i = 0; i < 600; ++i) {
+                    QVERIFY(q.exec(TestDatabase::LocksAwaited) && q.next());
+                    if (q.value(0).toInt() > 0) break;
+                    QThread::msleep(50);
+                }
+                QVERIFY(q.exec(QStringLiteral("COMMIT")));
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        holding.get_future().wait();
+        form.AclOk->trigger();
+        otherDesk.join();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عنوان فارسی تکراري مي باشد")});
+        QVERIFY(form.fEditing());
+        QCOMPARE(rows(QStringLiteral("SELECT BehoofCode::text FROM Tbl_Fee_BehoofMaster")),
+                 QStringLiteral("12"));
     }
 
     // A usage check that cannot run refuses the delete: it never counts as no use.
