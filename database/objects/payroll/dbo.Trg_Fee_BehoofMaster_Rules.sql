@@ -13,8 +13,10 @@ BEGIN
         NEW.Param := '@' || NEW.LatinBehoof;
         NEW.FarsiBehoof := btrim(NEW.FarsiBehoof);
         NEW.EnglishBehoof := btrim(NEW.EnglishBehoof);
-        IF TG_OP = 'INSERT' OR (OLD.Company, OLD.FarsiBehoof, OLD.EnglishBehoof)
-                               IS DISTINCT FROM (NEW.Company, NEW.FarsiBehoof, NEW.EnglishBehoof) THEN
+        -- Another company's row is refused by its row security; its titles are not told.
+        IF (TG_OP = 'INSERT' OR (OLD.Company, OLD.FarsiBehoof, OLD.EnglishBehoof)
+                               IS DISTINCT FROM (NEW.Company, NEW.FarsiBehoof, NEW.EnglishBehoof))
+           AND (Main.Fun_IsInstallationRole() OR NEW.Company = Main.Fun_SessionCompany()) THEN
             PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_BehoofMaster.Titles'), NEW.Company);
             IF EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster o
                         WHERE o.Company = NEW.Company AND btrim(o.FarsiBehoof) = NEW.FarsiBehoof

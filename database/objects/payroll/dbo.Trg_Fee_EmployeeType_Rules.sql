@@ -9,7 +9,9 @@ DECLARE
 BEGIN
     IF TG_OP = 'INSERT' OR TG_OP = 'UPDATE' THEN
         NEW.EmployeeName := btrim(NEW.EmployeeName);
-        IF TG_OP = 'INSERT' OR (OLD.Company, OLD.EmployeeName) IS DISTINCT FROM (NEW.Company, NEW.EmployeeName) THEN
+        -- Another company's row is refused by its row security; its titles are not told.
+        IF (TG_OP = 'INSERT' OR (OLD.Company, OLD.EmployeeName) IS DISTINCT FROM (NEW.Company, NEW.EmployeeName))
+           AND (Main.Fun_IsInstallationRole() OR NEW.Company = Main.Fun_SessionCompany()) THEN
             PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_DefineEmployeeType.EmployeeName'), NEW.Company);
             IF EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType o
                         WHERE o.Company = NEW.Company AND btrim(o.EmployeeName) = NEW.EmployeeName

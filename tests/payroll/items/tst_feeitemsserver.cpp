@@ -265,6 +265,11 @@ private Q_SLOTS:
                               "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
                               " AgentTypeIndex, BehoofTypeIndex, INTypeIndex) VALUES (1, 30, 'x', 0, 1, 6)"))
                  .isEmpty());
+        // Nor does it learn the other company's titles by trying them.
+        const QString tried = fUserMessage(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
+            " AgentTypeIndex, BehoofTypeIndex, INTypeIndex) VALUES (1, 31, 'پاداش', 0, 1, 6)"));
+        QVERIFY2(!tried.isEmpty() && !tried.contains(QStringLiteral("تکراري")), qPrintable(tried));
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 1")),
                  QStringLiteral("3"));
