@@ -115,9 +115,7 @@ TForm_Fee_BehoofInsurance::TForm_Fee_BehoofInsurance(QWidget *parent) : TFormBas
                                    if (ADO_BehoofDetail->isEmpty()) return;
                                    const BehoofPair pair{fEmployeeCode(), DBLookup_Employee->currentText(),
                                                          fInsuranceCode(), DBLookup_Insurance->currentText()};
-                                   TForm_Fee_DefineProperties::ShowForm(
-                                       this, ADO_BehoofDetail->value(QStringLiteral("BehoofCode")).toInt(),
-                                       ADO_BehoofDetail->asString(QStringLiteral("FarsiBehoof")), pair);
+                                   TForm_Fee_DefineProperties::ShowForm(this, pair);
                                }));
     // The order, overview and print actions on a second row, so that the window stays within the screen.
     auto *bar2 = new QToolBar(this);

@@ -54,7 +54,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
             " BehoofTypeIndex, INTypeIndex) VALUES (1, 5, 'پایه', 0, 0, 6), (1, 3, 'شماره شناسنامه', 2, 3, "
             "8),"
-            " (1, 9, 'اضافه کار', 0, 1, 6), (2, 4, 'دیگر', 0, 1, 6)")));
+            " (1, 9, 'اضافه کار', 0, 1, 6), (2, 4, 'دیگر', 0, 1, 6);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance) VALUES"
+            " (1, 5, 1, 1), (1, 9, 1, 1)")));
         QVERIFY(fGrantOnly({650, 651, 652, 653, 654, 609, 610, 611, 612}));
     }
     void cleanupTestCase() { TestDatabase::pDrop(); }
@@ -144,6 +146,12 @@ private Q_SLOTS:
             QCOMPARE(column(module.ADO_DefineBehoof, QStringLiteral("BehoofCode")), QStringLiteral("3,5,9"));
             QCOMPARE(form.DBLookup_Employee->count(), 2);
             QCOMPARE(form.DBLookup_Insurance->itemText(1), QStringLiteral("فولاد"));
+            // The properties window takes its item from the shared settings list's current row.
+            QCOMPARE(form.ADO_BehoofDetail, &module.ADO_BehoofDetail);
+            module.ADO_BehoofDetail.last();
+            form.AclProperties->trigger();
+            QCOMPARE(ScriptedResponder::shownSummaries().value(0).section(u' ', 0, 3),
+                     QStringLiteral("Form: خصوصیات عامل اضافه"));
         }
         {
             TForm_Fee_DefineEmployeeType form;
