@@ -1,5 +1,6 @@
 #include "Unit_Fee_Module.h"
 
+#include "Unit_DM_SalaryFee.h"
 #include "items/Unit_Fee_BehoofInsurance.h"
 #include "items/Unit_Fee_DefineBehoof.h"
 #include "items/Unit_Fee_DefineEmployeeType.h"
@@ -10,6 +11,7 @@
 
 void pRegisterPayrollModule()
 {
+    pRegisterSalaryFeeHooks();
     Registry::pRegisterFormClass<TForm_Fee_DefineEmployeeType>("TForm_Fee_DefineEmployeeType");
     // The pick lists' "new item" asks for it by this name.
     Registry::pRegisterForm(QStringLiteral("Fee_DefineEmployeeType"), [](QWidget *owner) {

@@ -1199,7 +1199,9 @@ void TForm_Main_SystemManager::ButtonedEdit_FishNegativebalanceClearingBehoofLef
         list.ColumnAdd(QStringLiteral("FarsiBehoof"), QStringLiteral("عنوان"), QStringLiteral("250"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
         list.FormInit(QStringLiteral("Tbl_Fee_BehoofMaster"), QStringLiteral("ليست عوامل حقوقی"),
-                      QStringLiteral(" and BehoofTypeIndex = 2 and AgentTypeIndex = 0 and INTypeIndex=6"),
+                      // In code order: a list's order never rests on the plan the server picks.
+                      QStringLiteral(" and BehoofTypeIndex = 2 and AgentTypeIndex = 0 and INTypeIndex=6"
+                                     " Order By BehoofCode"),
                       false, 0, 0, false);
         list.ConfigForm(600);
         list.ADO_MultiList->first();

@@ -1,5 +1,6 @@
 #include "items/Unit_Fee_BehoofInsurance.h"
 
+#include "Unit_DM_SalaryFee.h"
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -34,23 +35,6 @@ const QString FormulaForm = QStringLiteral("TForm_Fee_DefineFormul");
 constexpr int EditRight = 654;
 constexpr int ChangesRight = 733;
 
-// The latest settings row of each item for the pair in force on the date, with the item's captions and
-// the text of its last change.
-const QString SettingsSql = QStringLiteral(
-    "SELECT DISTINCT ON (d.BehoofCode) d.*, m.FarsiBehoof, m.INTypeIndex, m.LatinBehoof, m.AgentTypeIndex,"
-    " m.BehoofTypeIndex, %1, dbo.Fun_Fee_DeleteEnter(d.FormulDesList) AS EFormulDesList,"
-    " 'آخرین تغییرات عامل: ' || coalesce(u.UserName, d.ChangeUser, '') || '  ' ||"
-    " coalesce(dbo.Fun_Main_MiladiToShamsi(d.ChangeDate::date), '') || '  ' || "
-    "coalesce(to_char(d.ChangeDate, 'HH24') || chr(58) || to_char(d.ChangeDate, 'MI'), '')"
-    " || '  ' || CASE d.ChangeIndex WHEN 0 THEN 'ایجاد' WHEN 1 THEN 'خصوصیات عامل' WHEN 2 THEN 'فرمول های "
-    "محاسباتی'"
-    " WHEN 3 THEN 'اولویت محاسبه عوامل' WHEN 4 THEN 'سایر موارد' ELSE '*' END AS ChangeDetail"
-    " FROM Tbl_Fee_BehoofDetail d"
-    " JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode"
-    " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = d.Company AND u.SQLUserName = d.ChangeUser"
-    " WHERE d.Company = ? AND d.EmployeeCode = ? AND d.CodeInsurance = ? AND d.FromDate <= ?"
-    " ORDER BY d.BehoofCode, d.FromDate DESC");
-
 QAction *fBarAction(QToolBar *bar, QAction *action)
 {
     bar->addAction(action);
@@ -66,13 +50,11 @@ TForm_Fee_BehoofInsurance::TForm_Fee_BehoofInsurance(QWidget *parent) : TFormBas
     pBrowseOnly();
     pNoQuestionOnLeaving();
 
-    ADO_DefineBehoof = new DataSet(this);
-    ADO_DefineBehoof->setSql(
-        QStringLiteral("SELECT m.*, %1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? ORDER BY m.BehoofCode")
-            .arg(fBehoofCaptionColumns()),
-        {Session.CompanyCode});
-    ADO_DefineBehoof->open();
-    ADO_BehoofDetail = new DataSet(this);
+    // The data module's item list and the settings of the pair chosen.
+    ADO_DefineBehoof = &DM_SalaryFee().ADO_DefineBehoof;
+    DM_SalaryFee().CADO_DefineBehoof();
+    ADO_BehoofDetail = &DM_SalaryFee().ADO_BehoofDetail;
+    ADO_BehoofDetail->close();
 
     DBLookup_Insurance = new QComboBox(this);
     DBLookup_Insurance->setObjectName(QStringLiteral("DBLookup_Insurance"));
@@ -133,9 +115,7 @@ TForm_Fee_BehoofInsurance::TForm_Fee_BehoofInsurance(QWidget *parent) : TFormBas
                                    if (ADO_BehoofDetail->isEmpty()) return;
                                    const BehoofPair pair{fEmployeeCode(), DBLookup_Employee->currentText(),
                                                          fInsuranceCode(), DBLookup_Insurance->currentText()};
-                                   TForm_Fee_DefineProperties::ShowForm(
-                                       this, ADO_BehoofDetail->value(QStringLiteral("BehoofCode")).toInt(),
-                                       ADO_BehoofDetail->asString(QStringLiteral("FarsiBehoof")), pair);
+                                   TForm_Fee_DefineProperties::ShowForm(this, pair);
                                }));
     // The order, overview and print actions on a second row, so that the window stays within the screen.
     auto *bar2 = new QToolBar(this);
@@ -166,7 +146,7 @@ TForm_Fee_BehoofInsurance::TForm_Fee_BehoofInsurance(QWidget *parent) : TFormBas
         fBarAction(bar2, fAddAction("btnDefineBehoofMaster", QStringLiteral("تعريف عوامل حقوقي"), [this] {
                        if (fAccessDenied(QStringLiteral("دسترسی"), 650)) return;
                        TForm_Fee_DefineBehoof::ShowForm(0);
-                       ADO_DefineBehoof->open();
+                       DM_SalaryFee().CADO_DefineBehoof();
                        pLoad();
                    }));
     bar2->addSeparator();
@@ -243,18 +223,13 @@ void TForm_Fee_BehoofInsurance::pFillLookups()
     const QSignalBlocker blockEmployee(DBLookup_Employee);
     DBLookup_Insurance->clear();
     DBLookup_Employee->clear();
-    QSqlQuery types =
-        fOpenQuery(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
-                                  " WHERE Company = ? ORDER BY EmployeeCode"),
-                   {Session.CompanyCode});
-    while (types.next())
-        DBLookup_Employee->addItem(types.value(1).toString(), types.value(0));
-    QSqlQuery insurances =
-        fOpenQuery(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
-                                  " WHERE Company = ? ORDER BY CodeInsurance"),
-                   {Session.CompanyCode});
-    while (insurances.next())
-        DBLookup_Insurance->addItem(insurances.value(1).toString(), insurances.value(0));
+    TDM_SalaryFee &dm = DM_SalaryFee();
+    dm.CADO_DefineEmployeeType();
+    dm.CADO_DefineInsurance();
+    pFillCombo(DBLookup_Employee, dm.ADO_DefineEmployeeType, QStringLiteral("EmployeeCode"),
+               QStringLiteral("EmployeeName"));
+    pFillCombo(DBLookup_Insurance, dm.ADO_DefineInsurance, QStringLiteral("CodeInsurance"),
+               QStringLiteral("NameInsurance"));
     DBLookup_Employee->setCurrentIndex(DBLookup_Employee->count() ? 0 : -1);
     DBLookup_Insurance->setCurrentIndex(DBLookup_Insurance->count() ? 0 : -1);
 }
@@ -284,10 +259,7 @@ void TForm_Fee_BehoofInsurance::pLoad()
         return;
     }
     // The settings in force today, as the payroll's calculation takes them.
-    ADO_BehoofDetail->setSql(SettingsSql.arg(fBehoofCaptionColumns()),
-                             {Session.CompanyCode, fEmployeeCode(), fInsuranceCode(), Session.TodaySolar});
-    ADO_BehoofDetail->close();
-    ADO_BehoofDetail->open();
+    DM_SalaryFee().CADO_BehoofDetail(fEmployeeCode(), fInsuranceCode(), Session.TodaySolar);
     AclProperties->setEnabled(!ADO_BehoofDetail->isEmpty());
     Panel3->setText(QStringLiteral("عوامل مربوط به استخدامی نوع ") + DBLookup_Employee->currentText() +
                     QStringLiteral(" در بیمه ") + DBLookup_Insurance->currentText());

@@ -1,5 +1,6 @@
 #include "items/Unit_Fee_DefineBehoof.h"
 
+#include "Unit_DM_SalaryFee.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -29,19 +30,6 @@ constexpr int ScoreType = 11;
 constexpr int RialType = 6;
 constexpr int Information = 2;
 constexpr int DecreeItem = 0, MonthlyItem = 2, FileItem = 3;
-
-// The rows of a lookup as (key, caption); a table not installed yet offers none.
-QList<QPair<int, QString>> fLookupRows(const QString &sql, const QVariantList &values)
-{
-    QList<QPair<int, QString>> rows;
-    try {
-        QSqlQuery q = fOpenQuery(sql, values);
-        while (q.next())
-            rows.append({q.value(0).toInt(), q.value(1).toString()});
-    } catch (const SqlError &) {
-    }
-    return rows;
-}
 } // namespace
 
 TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
@@ -55,14 +43,13 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     pSetRight(Verb::Edit, 652);
     pSetRight(Verb::Delete, 653);
 
-    ADO_DefineBehoof = new DataSet(this);
-    ADO_DefineBehoof->setSql(
-        QStringLiteral("SELECT m.*, %1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? AND %2"
-                       " ORDER BY m.BehoofCode")
-            .arg(fBehoofCaptionColumns(), IsDocBehoof ? QStringLiteral("m.BehoofTypeIndex = 3")
-                                                      : QStringLiteral("m.BehoofTypeIndex <> 3")),
-        {Session.CompanyCode});
-    ADO_DefineBehoof->open();
+    // The data module's item list, of this mode's items (it stays so after the window), and the lookups.
+    TDM_SalaryFee &dm = DM_SalaryFee();
+    ADO_DefineBehoof = &dm.ADO_DefineBehoof;
+    dm.CADO_DefineBehoof(IsDocBehoof ? TDM_SalaryFee::BehoofKinds::FileItems
+                                     : TDM_SalaryFee::BehoofKinds::SalaryItems);
+    dm.CADO_CodingTypesANDTables();
+    dm.CADO_Forms();
 
     ComboBox_AgentType = fCombo(this, "ComboBox_AgentType", fAgentCaptions());
     MyEdit_BehoofCode = new TMyEdit(this);
@@ -146,6 +133,7 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     for (QAction *action : {AclPrintPreview, AclPrintSetup, AclExportTo})
         connect(AclPrinting, &QAction::enabledChanged, action, &QAction::setEnabled);
     setDataSet(ADO_DefineBehoof);
+    pFollowList(this, ADO_DefineBehoof);
     pFillInTypes();
     resize(820, 600);
 }
@@ -194,23 +182,15 @@ void TForm_Fee_DefineBehoof::pShowLookup()
     const int type = ComboBox_InType->currentIndex() + 1;
     const QVariant key = DBLookupCombo_Table->currentData();
     DBLookupCombo_Table->clear();
-    QList<QPair<int, QString>> rows;
+    TDM_SalaryFee &dm = DM_SalaryFee();
     if (type == CodingType) {
         Label_Table->setText(QStringLiteral("کدینگ:"));
-        rows = fLookupRows(
-            QStringLiteral(
-                "SELECT RecNo, TableNameFA FROM Rpt.Tbl_CatalogTables WHERE OwnerNameEN IN ('Fee', 'Acc', "
-                "'Main')"
-                " UNION ALL SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ctSystem = ? ORDER BY 2"),
-            {Session.CompanyCode});
+        pFillCombo(DBLookupCombo_Table, dm.ADO_CodingTypesANDTables, QStringLiteral("RecNo"),
+                   QStringLiteral("TableNameFA"));
     } else if (type == ScoreType) {
         Label_Table->setText(QStringLiteral("جدول امتیاز:"));
-        rows = fLookupRows(
-            QStringLiteral("SELECT ID, TblName FROM Main.Tbl_DefineTables WHERE TblSystem = ? ORDER BY 2"),
-            {Session.CompanyCode});
+        pFillCombo(DBLookupCombo_Table, dm.ADO_Forms, QStringLiteral("ID"), QStringLiteral("TblName"));
     }
-    for (const auto &[id, caption] : rows)
-        DBLookupCombo_Table->addItem(caption, id);
     const bool shown = type == CodingType || type == ScoreType;
     Label_Table->setVisible(shown);
     DBLookupCombo_Table->setVisible(shown);

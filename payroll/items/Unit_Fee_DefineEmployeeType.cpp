@@ -1,5 +1,6 @@
 #include "items/Unit_Fee_DefineEmployeeType.h"
 
+#include "Unit_DM_SalaryFee.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -54,15 +55,8 @@ TForm_Fee_DefineEmployeeType::TForm_Fee_DefineEmployeeType(QWidget *parent) : TF
     pSetRight(Verb::Edit, 611);
     pSetRight(Verb::Delete, 612);
 
-    ADO_DefineEmployeeType = new DataSet(this);
-    ADO_DefineEmployeeType->setSql(
-        QStringLiteral(
-            "SELECT t.*, CASE t.IndexEmployee WHEN 1 THEN 'تمام وقت' WHEN 2 THEN 'پاره وقت'"
-            " WHEN 3 THEN 'ساعتي' WHEN 4 THEN 'پيماني' WHEN 5 THEN 'موقت' ELSE 'ساير' END AS Employee,"
-            " CASE WHEN t.Tax = 1 THEN 'جدول مالیاتی' ELSE 'درصد' END AS KindTax"
-            " FROM Tbl_Fee_DefineEmployeeType t WHERE t.Company = ? ORDER BY t.EmployeeCode"),
-        {Session.CompanyCode});
-    ADO_DefineEmployeeType->open();
+    ADO_DefineEmployeeType = &DM_SalaryFee().ADO_DefineEmployeeType;
+    DM_SalaryFee().CADO_DefineEmployeeType();
 
     MyEdit_EmployeeName = new TMyEdit(this);
     MyEdit_EmployeeName->setObjectName(QStringLiteral("MyEdit_EmployeeName"));
@@ -142,6 +136,7 @@ TForm_Fee_DefineEmployeeType::TForm_Fee_DefineEmployeeType(QWidget *parent) : TF
     addEditControls(vFields.fControls() + QList<QWidget *>{RadioButton_Table, RadioButton_Cent});
     addBrowseControls({MyDBGrid_EmployeeType});
     setDataSet(ADO_DefineEmployeeType);
+    pFollowList(this, ADO_DefineEmployeeType);
     // The template paths come from the file dialog only.
     MyEdit_PathFile->setReadOnly(true);
     MyEdit_PathFile_Group->setReadOnly(true);

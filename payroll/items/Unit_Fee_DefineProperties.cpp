@@ -1,5 +1,6 @@
 #include "items/Unit_Fee_DefineProperties.h"
 
+#include "Unit_DM_SalaryFee.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -114,10 +115,12 @@ TForm_Fee_DefineProperties::TForm_Fee_DefineProperties(QWidget *parent, int beho
     AclFetchExecute();
 }
 
-void TForm_Fee_DefineProperties::ShowForm(QWidget *parent, int behoofCode, const QString &behoofName,
-                                          const BehoofPair &pair)
+void TForm_Fee_DefineProperties::ShowForm(QWidget *parent, const BehoofPair &pair)
 {
-    TForm_Fee_DefineProperties form(parent, behoofCode, behoofName, pair);
+    const DataSet &settings = DM_SalaryFee().ADO_BehoofDetail;
+    if (!settings.isOpen() || settings.isEmpty()) return;
+    TForm_Fee_DefineProperties form(parent, settings.value(QStringLiteral("BehoofCode")).toInt(),
+                                    settings.asString(QStringLiteral("FarsiBehoof")), pair);
     fShowFormModal(form);
 }
 

@@ -19,7 +19,8 @@ public:
     TForm_Fee_DefineProperties(QWidget *parent, int behoofCode, const QString &behoofName,
                                const BehoofPair &pair);
 
-    static void ShowForm(QWidget *parent, int behoofCode, const QString &behoofName, const BehoofPair &pair);
+    // For the item of the current row of the data module's settings list (ADO_BehoofDetail).
+    static void ShowForm(QWidget *parent, const BehoofPair &pair);
 
     // The check box of each property column, in the order of saving.
     QHash<QString, QCheckBox *> vBoxes;

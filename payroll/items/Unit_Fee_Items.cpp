@@ -1,7 +1,12 @@
 #include "items/Unit_Fee_Items.h"
 
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/FormBase.h"
+
+#include <QAction>
+#include <QPointer>
 
 #include <QComboBox>
 #include <QSqlQuery>
@@ -38,6 +43,27 @@ QString fBehoofUse(int behoofCode)
 QString fEmployeeTypeUse(int employeeCode)
 {
     return fFirstUse(QStringLiteral("Fun_Fee_EmployeeTypeUses"), employeeCode);
+}
+
+void pFollowList(TFormBase *form, DataSet *list)
+{
+    const QPointer<DataSet> followed(list);
+    const auto follow = [followed](bool editing) {
+        if (followed) followed->setProperty("Tag", editing ? 0 : 1);
+    };
+    follow(form->fEditing());
+    QObject::connect(form->AclOk, &QAction::enabledChanged, form, follow);
+    QObject::connect(form, &QObject::destroyed, [followed] {
+        if (followed) followed->setProperty("Tag", 0);
+    });
+}
+
+void pFillCombo(QComboBox *box, const DataSet &list, const QString &keyField, const QString &captionField)
+{
+    box->clear();
+    if (!list.isOpen()) return;
+    for (int row = 0; row < list.recordCount(); ++row)
+        box->addItem(list.valueAt(row, captionField).toString(), list.valueAt(row, keyField));
 }
 
 QComboBox *fCombo(QWidget *parent, const char *name, const QStringList &entries)

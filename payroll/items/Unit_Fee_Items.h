@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+class DataSet;
 class QComboBox;
 class QWidget;
+class TFormBase;
 
 // "مزايا", "کسورات", "اطلاعاتي" by AgentTypeIndex.
 QStringList fAgentCaptions();
@@ -19,6 +21,14 @@ QString fBehoofCaptionColumns();
 // counts as no use.
 QString fBehoofUse(int behoofCode);
 QString fEmployeeTypeUse(int employeeCode);
+
+// The follow flag ("Tag") of a data module's list that the window edits: 1 while the window browses, 0
+// while it edits and once it has closed.
+void pFollowList(TFormBase *form, DataSet *list);
+
+// Fills a list box with the rows of a list: the key field as the entry's data, the caption field as its
+// text; an unopened list gives none.
+void pFillCombo(QComboBox *box, const DataSet &list, const QString &keyField, const QString &captionField);
 
 // A list box of the window, by name, with its entries.
 QComboBox *fCombo(QWidget *parent, const char *name, const QStringList &entries = {});

@@ -1,6 +1,8 @@
 -- A salary item's column name and formula operand follow from its code. An item in use (amounts, settings,
 -- formulas: dbo.Fun_Fee_BehoofUses) keeps its code, group, kind, input type, table and Persian title and is
--- not deleted, for every writer; a deleted item takes its remaining empty amounts with it.
+-- not deleted, for every writer; a deleted item takes its remaining empty amounts with it. No two items of a
+-- company share a Persian title, nor a non-empty English one: checked under a lock on the company's titles,
+-- so of two sessions saving one title at once the later sees the earlier's row (the unique indexes back it).
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_BehoofMaster_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -11,6 +13,23 @@ BEGIN
         NEW.Param := '@' || NEW.LatinBehoof;
         NEW.FarsiBehoof := btrim(NEW.FarsiBehoof);
         NEW.EnglishBehoof := btrim(NEW.EnglishBehoof);
+        -- Another company's row is refused by its row security; its titles are not told.
+        IF (TG_OP = 'INSERT' OR (OLD.Company, OLD.FarsiBehoof, OLD.EnglishBehoof)
+                               IS DISTINCT FROM (NEW.Company, NEW.FarsiBehoof, NEW.EnglishBehoof))
+           AND (Main.Fun_IsInstallationRole() OR NEW.Company = Main.Fun_SessionCompany()) THEN
+            PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_BehoofMaster.Titles'), NEW.Company);
+            IF EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster o
+                        WHERE o.Company = NEW.Company AND btrim(o.FarsiBehoof) = NEW.FarsiBehoof
+                          AND NOT (TG_OP = 'UPDATE' AND o.Company = OLD.Company AND o.BehoofCode = OLD.BehoofCode)) THEN
+                RAISE EXCEPTION 'عنوان فارسی تکراري مي باشد' USING ERRCODE = 'unique_violation';
+            END IF;
+            IF NEW.EnglishBehoof <> ''
+               AND EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster o
+                            WHERE o.Company = NEW.Company AND btrim(o.EnglishBehoof) = NEW.EnglishBehoof
+                              AND NOT (TG_OP = 'UPDATE' AND o.Company = OLD.Company AND o.BehoofCode = OLD.BehoofCode)) THEN
+                RAISE EXCEPTION 'عنوان لاتین تکراري مي باشد' USING ERRCODE = 'unique_violation';
+            END IF;
+        END IF;
     END IF;
     IF TG_OP = 'INSERT' THEN
         RETURN NEW;
@@ -42,6 +61,6 @@ CREATE OR REPLACE TRIGGER Trg_Fee_BehoofMaster_Rules BEFORE INSERT OR UPDATE OR 
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Fee_BehoofMaster_Rules();
 
 COMMENT ON FUNCTION dbo.Trg_Fee_BehoofMaster_Rules IS
-    'Derives a salary item''s column name and operand, and keeps an item in use from deletion and change. Trigger function of Trg_Fee_BehoofMaster_Rules.';
+    'Derives a salary item''s column name and operand, refuses a title another item of the company has, and keeps an item in use from deletion and change. Trigger function of Trg_Fee_BehoofMaster_Rules.';
 COMMENT ON TRIGGER Trg_Fee_BehoofMaster_Rules ON Tbl_Fee_BehoofMaster IS
     'A salary item in use keeps its code and kind (dbo.Trg_Fee_BehoofMaster_Rules).';

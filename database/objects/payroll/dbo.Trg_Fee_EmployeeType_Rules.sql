@@ -1,5 +1,7 @@
 -- An employment type's title is stored trimmed. A type in use (dbo.Fun_Fee_EmployeeTypeUses) keeps its code,
--- title and tax method and is not deleted, for every writer.
+-- title and tax method and is not deleted, for every writer. No two types of a company share a title: checked
+-- under a lock on the company's titles, so of two sessions saving one title at once the later sees the
+-- earlier's row (the unique index backs it).
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_EmployeeType_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -7,6 +9,17 @@ DECLARE
 BEGIN
     IF TG_OP = 'INSERT' OR TG_OP = 'UPDATE' THEN
         NEW.EmployeeName := btrim(NEW.EmployeeName);
+        -- Another company's row is refused by its row security; its titles are not told.
+        IF (TG_OP = 'INSERT' OR (OLD.Company, OLD.EmployeeName) IS DISTINCT FROM (NEW.Company, NEW.EmployeeName))
+           AND (Main.Fun_IsInstallationRole() OR NEW.Company = Main.Fun_SessionCompany()) THEN
+            PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_DefineEmployeeType.EmployeeName'), NEW.Company);
+            IF EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType o
+                        WHERE o.Company = NEW.Company AND btrim(o.EmployeeName) = NEW.EmployeeName
+                          AND NOT (TG_OP = 'UPDATE' AND o.Company = OLD.Company AND o.EmployeeCode = OLD.EmployeeCode)) THEN
+                RAISE EXCEPTION '%', 'عنوان ' || NEW.EmployeeName || ' قبلاً ایجاد شده است.'
+                    USING ERRCODE = 'unique_violation';
+            END IF;
+        END IF;
     END IF;
     IF TG_OP = 'INSERT' THEN
         RETURN NEW;
@@ -28,6 +41,6 @@ CREATE OR REPLACE TRIGGER Trg_Fee_EmployeeType_Rules BEFORE INSERT OR UPDATE OR 
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Fee_EmployeeType_Rules();
 
 COMMENT ON FUNCTION dbo.Trg_Fee_EmployeeType_Rules IS
-    'Keeps an employment type in use from deletion and from a change of code, title or tax method. Trigger function of Trg_Fee_EmployeeType_Rules.';
+    'Refuses a title another employment type of the company has, and keeps an employment type in use from deletion and from a change of code, title or tax method. Trigger function of Trg_Fee_EmployeeType_Rules.';
 COMMENT ON TRIGGER Trg_Fee_EmployeeType_Rules ON Tbl_Fee_DefineEmployeeType IS
     'An employment type in use keeps its title and tax method (dbo.Trg_Fee_EmployeeType_Rules).';

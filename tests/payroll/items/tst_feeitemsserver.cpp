@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 
+#include <QSqlDatabase>
 #include <QTest>
 
 using namespace UserRoles;
@@ -264,12 +265,85 @@ private Q_SLOTS:
                               "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
                               " AgentTypeIndex, BehoofTypeIndex, INTypeIndex) VALUES (1, 30, 'x', 0, 1, 6)"))
                  .isEmpty());
+        // Nor does it learn the other company's titles by trying them.
+        const QString tried = fUserMessage(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
+            " AgentTypeIndex, BehoofTypeIndex, INTypeIndex) VALUES (1, 31, 'پاداش', 0, 1, 6)"));
+        QVERIFY2(!tried.isEmpty() && !tried.contains(QStringLiteral("تکراري")), qPrintable(tried));
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 1")),
                  QStringLiteral("3"));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(*) FROM Tbl_Fee_BehoofDetail WHERE Company = 1 AND Taxable = 1")),
                  QStringLiteral("0"));
+    }
+
+    // No two items of a company share a Persian title or a non-empty English one, nor two types a title,
+    // trimmed, whoever writes; another company's titles are its own.
+    void uniqueTitles_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString item =
+            QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, "
+                           "EnglishBehoof, AgentTypeIndex, BehoofTypeIndex, INTypeIndex)"
+                           " VALUES (1, 12, %1, %2, 0, 1, 6)");
+        const QString farsi = QStringLiteral("عنوان فارسی تکراري مي باشد");
+        const QString english = QStringLiteral("عنوان لاتین تکراري مي باشد");
+        QTest::newRow("Persian title") << item.arg("' پاداش  '", "NULL") << farsi;
+        QTest::newRow("English title") << item.arg("'عیدی'", "' Bonus'") << english;
+        QTest::newRow("empty English titles") << item.arg("'عیدی'", "' '") << "";
+        QTest::newRow("another company's title") << item.arg("'پایه'", "NULL") << "";
+        QTest::newRow("renamed onto another")
+            << "UPDATE Tbl_Fee_BehoofMaster SET FarsiBehoof = 'پاداش ' WHERE Company = 1 AND BehoofCode = 9"
+            << farsi;
+        QTest::newRow("recoded under its own title") << "UPDATE Tbl_Fee_BehoofMaster SET BehoofCode = 12, "
+                                                        "EnglishBehoof = 'Reward' WHERE BehoofCode = 11"
+                                                     << "";
+        QTest::newRow("type title") << "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, "
+                                       "EmployeeName) VALUES (1, 3, ' رسمی')"
+                                    << "عنوان رسمی قبلاً ایجاد شده است.";
+        QTest::newRow("type renamed onto another") << "UPDATE Tbl_Fee_DefineEmployeeType SET EmployeeName = "
+                                                      "'رسمی' WHERE Company = 1 AND EmployeeCode = 1"
+                                                   << "عنوان رسمی قبلاً ایجاد شده است.";
+        QTest::newRow("type under its own title")
+            << "UPDATE Tbl_Fee_DefineEmployeeType SET EmployeeName = ' رسمی', IndexEmployee = 1"
+               " WHERE Company = 1 AND EmployeeCode = 2"
+            << "";
+    }
+    void uniqueTitles()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_BehoofMaster SET EnglishBehoof = 'Bonus' WHERE Company = 1"
+                                " AND BehoofCode = 11; UPDATE Tbl_Fee_BehoofMaster SET EnglishBehoof = ''"
+                                " WHERE Company = 1 AND BehoofCode = 5")));
+        QCOMPARE(as(Officer, sql), refusal);
+    }
+
+    // Of two sessions saving one title at once, the later waits for the earlier and is refused with the
+    // message, not let through nor stopped by the bare index.
+    void uniqueTitlesTwoSessions()
+    {
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QSqlDatabase officer = QSqlDatabase::database(Connection::Main);
+        QVERIFY(officer.transaction());
+        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, "
+                                             "FarsiBehoof, AgentTypeIndex, BehoofTypeIndex, INTypeIndex)"
+                                             " VALUES (1, 12, 'عیدی', 0, 1, 6)")),
+                 QString());
+        const QString second = fSecondSessionAfterWait(
+            1, Officer, Password,
+            QStringLiteral(
+                "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+                " BehoofTypeIndex, INTypeIndex) VALUES (1, 13, 'عیدی', 0, 1, 6)"),
+            [&] { return officer.commit(); });
+        QVERIFY2(second.contains(QStringLiteral("عنوان فارسی تکراري مي باشد")), qPrintable(second));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(BehoofCode::text, ',') FROM Tbl_Fee_BehoofMaster "
+                                       "WHERE FarsiBehoof = 'عیدی'")),
+                 QStringLiteral("12"));
     }
 
     // The column name and operand follow from the code whatever a writer sends.

@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "items/Unit_Fee_AllBehoof.h"
@@ -19,7 +20,13 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+#include <QThread>
+#include <functional>
+#include <future>
+#include <thread>
 
 namespace {
 QString rows(const QString &sql)
@@ -33,6 +40,32 @@ QString settings()
     return rows(QStringLiteral(
         "SELECT BehoofCode || ':' || FromDate || ':' || FormViewNO || ':' || FishViewNO || ':' ||"
         " CalculateNO FROM Tbl_Fee_BehoofDetail WHERE Company = 1 ORDER BY BehoofCode, FromDate"));
+}
+// Another desk writes sql and keeps it uncommitted while save() runs, committing once that save waits for
+// it. True when the save waited: the window's own check, which cannot see the other desk's row, let it by.
+bool fSaveWaitedForAnotherDesk(const QString &sql, const std::function<void()> &save)
+{
+    std::promise<bool> holding;
+    bool waited = false;
+    std::thread otherDesk([&] {
+        const QString name = QStringLiteral("other_desk");
+        {
+            bool held = fOpenConnection(name, TestDatabase::fInstallationTarget()).isEmpty();
+            QSqlQuery q(QSqlDatabase::database(name));
+            held = held && q.exec(QStringLiteral("BEGIN")) && q.exec(sql);
+            holding.set_value(held);
+            for (int i = 0; held && i < 600 && !waited; ++i) {
+                waited = q.exec(TestDatabase::LocksAwaited) && q.next() && q.value(0).toInt() > 0;
+                if (!waited) QThread::msleep(50);
+            }
+            q.exec(QStringLiteral("COMMIT"));
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    const bool held = holding.get_future().get();
+    if (held) save();
+    otherDesk.join();
+    return held && waited;
 }
 } // namespace
 
@@ -187,6 +220,43 @@ private Q_SLOTS:
             rows(QStringLiteral(
                 "SELECT string_agg(BehoofCode::text, ',' ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster")),
             QStringLiteral("120,121"));
+    }
+
+    // Two desks save one title at once: the window's own check finds nothing yet (the other desk has not
+    // committed), and the server refuses the later save with the window's message; nothing is saved and
+    // the window stays editing.
+    void titleTakenMeanwhile()
+    {
+        TForm_Fee_DefineBehoof form;
+        form.AclNew->trigger();
+        form.ComboBox_AgentType->setCurrentIndex(0);
+        form.ComboBox_BehoofType->setCurrentIndex(1);
+        form.MyEdit_BehoofCode->setText(QStringLiteral("13"));
+        form.MyEdit_FarsiBehoof->setText(QStringLiteral("عیدی"));
+        QVERIFY(fSaveWaitedForAnotherDesk(
+            QStringLiteral(
+                "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+                " BehoofTypeIndex, INTypeIndex) VALUES (1, 12, 'عیدی', 0, 1, 6)"),
+            [&] { form.AclOk->trigger(); }));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عنوان فارسی تکراري مي باشد")});
+        QVERIFY(form.fEditing());
+        QCOMPARE(rows(QStringLiteral("SELECT BehoofCode::text FROM Tbl_Fee_BehoofMaster")),
+                 QStringLiteral("12"));
+    }
+
+    void typeTitleTakenMeanwhile()
+    {
+        TForm_Fee_DefineEmployeeType form;
+        form.AclNew->trigger();
+        form.MyEdit_EmployeeName->setText(QStringLiteral("رسمی"));
+        QVERIFY(
+            fSaveWaitedForAnotherDesk(QStringLiteral("INSERT INTO Tbl_Fee_DefineEmployeeType (Company, "
+                                                     "EmployeeCode, EmployeeName) VALUES (1, 90, 'رسمی')"),
+                                      [&] { form.AclOk->trigger(); }));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عنوان رسمی قبلاً ایجاد شده است.")});
+        QVERIFY(form.fEditing());
+        QCOMPARE(rows(QStringLiteral("SELECT EmployeeCode::text FROM Tbl_Fee_DefineEmployeeType")),
+                 QStringLiteral("90"));
     }
 
     // A usage check that cannot run refuses the delete: it never counts as no use.

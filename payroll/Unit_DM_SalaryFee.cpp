@@ -1,0 +1,148 @@
+#include "Unit_DM_SalaryFee.h"
+
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "items/Unit_Fee_Items.h"
+#include "session/Unit_DM_Reopen.h"
+
+#include <memory>
+
+namespace {
+TDM_SalaryFee *current = nullptr;
+std::unique_ptr<TDM_SalaryFee> owned;
+
+bool fRefresh(DataSet &dataSet, const QString &sql, const QVariantList &values,
+              const QString &uniqueTable = {})
+{
+    dataSet.setProperty("Tag", 0);
+    if (fReopen(dataSet, sql, values, uniqueTable)) return true;
+    dataSet.close();
+    return false;
+}
+
+// The catalogue's number of a table, "0" when it has none or cannot be read.
+QString fCatalogNumber(const QString &table)
+{
+    const QString number =
+        fSqlValue(QStringLiteral(
+                      "SELECT RecNo FROM Rpt.Tbl_CatalogTables WHERE TableNameEN = ? ORDER BY RecNo LIMIT 1"),
+                  {table});
+    return number.isEmpty() ? QStringLiteral("0") : number;
+}
+} // namespace
+
+TDM_SalaryFee::TDM_SalaryFee()
+{
+    current = this;
+    InsuranceTable = fCatalogNumber(QStringLiteral("dbo.Tbl_Fee_DefineInsurance"));
+    EmployeeTable = fCatalogNumber(QStringLiteral("dbo.Tbl_Fee_DefineEmployeeType"));
+    CompanyTable = fCatalogNumber(QStringLiteral("dbo.Tbl_Acc_DefineCompany"));
+    InsuranceDetailYear = fCatalogNumber(QStringLiteral("dbo.Tbl_Fee_InsuranceTable"));
+}
+
+TDM_SalaryFee::~TDM_SalaryFee()
+{
+    if (current == this) current = nullptr;
+}
+
+TDM_SalaryFee &DM_SalaryFee()
+{
+    if (!current) owned = std::make_unique<TDM_SalaryFee>();
+    return *current;
+}
+
+void pRegisterSalaryFeeHooks()
+{
+    Registry::pRegisterHook(QStringLiteral("TDM_SalaryFee.Create"), [](const QVariantList &) {
+        owned = std::make_unique<TDM_SalaryFee>();
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TDM_SalaryFee.Free"), [](const QVariantList &) {
+        owned.reset();
+        return QVariant();
+    });
+}
+
+bool TDM_SalaryFee::CADO_DefineBehoof(BehoofKinds kinds)
+{
+    const QString only = kinds == BehoofKinds::FileItems     ? QStringLiteral(" AND m.BehoofTypeIndex = 3")
+                         : kinds == BehoofKinds::SalaryItems ? QStringLiteral(" AND m.BehoofTypeIndex <> 3")
+                                                             : QString();
+    return fRefresh(ADO_DefineBehoof,
+                    QStringLiteral("SELECT m.*, %1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ?%2"
+                                   " ORDER BY m.BehoofCode")
+                        .arg(fBehoofCaptionColumns(), only),
+                    {Session.CompanyCode}, QStringLiteral("Tbl_Fee_BehoofMaster"));
+}
+
+bool TDM_SalaryFee::CADO_DefineEmployeeType()
+{
+    return fRefresh(
+        ADO_DefineEmployeeType,
+        QStringLiteral(
+            "SELECT t.*, CASE t.IndexEmployee WHEN 1 THEN 'تمام وقت' WHEN 2 THEN 'پاره وقت'"
+            " WHEN 3 THEN 'ساعتي' WHEN 4 THEN 'پيماني' WHEN 5 THEN 'موقت' ELSE 'ساير' END AS Employee,"
+            " CASE WHEN t.Tax = 1 THEN 'جدول مالیاتی' ELSE 'درصد' END AS KindTax"
+            " FROM Tbl_Fee_DefineEmployeeType t WHERE t.Company = ? ORDER BY t.EmployeeCode"),
+        {Session.CompanyCode}, QStringLiteral("Tbl_Fee_DefineEmployeeType"));
+}
+
+bool TDM_SalaryFee::CADO_DefineInsurance()
+{
+    return fRefresh(
+        ADO_DefineInsurance,
+        QStringLiteral("SELECT i.*, CASE i.IndexKind WHEN 0 THEN 'بيمه تامين اجتماعي'"
+                       " WHEN 1 THEN 'بيمه سازمان بازنشستگي' WHEN 2 THEN 'بيمه جهاد كشاورزي'"
+                       " WHEN 3 THEN 'بيمه مس' WHEN 4 THEN 'بيمه فولاد' END AS NameKind"
+                       " FROM Tbl_Fee_DefineInsurance i WHERE i.Company = ? ORDER BY i.CodeInsurance"),
+        {Session.CompanyCode}, QStringLiteral("Tbl_Fee_DefineInsurance"));
+}
+
+bool TDM_SalaryFee::CADO_BehoofDetail(int employeeCode, int codeInsurance, const QString &fromDate)
+{
+    return fRefresh(
+        ADO_BehoofDetail,
+        QStringLiteral(
+            "SELECT DISTINCT ON (d.BehoofCode) d.*, m.FarsiBehoof, m.INTypeIndex, m.LatinBehoof,"
+            " m.AgentTypeIndex, m.BehoofTypeIndex, %1, dbo.Fun_Fee_DeleteEnter(d.FormulDesList) AS "
+            "EFormulDesList,"
+            " 'آخرین تغییرات عامل: ' || coalesce(u.UserName, d.ChangeUser, '') || '  ' ||"
+            " coalesce(dbo.Fun_Main_MiladiToShamsi(d.ChangeDate::date), '') || '  ' ||"
+            " coalesce(to_char(d.ChangeDate, 'HH24') || chr(58) || to_char(d.ChangeDate, 'MI'), '')"
+            " || '  ' || CASE d.ChangeIndex WHEN 0 THEN 'ایجاد' WHEN 1 THEN 'خصوصیات عامل'"
+            " WHEN 2 THEN 'فرمول های محاسباتی' WHEN 3 THEN 'اولویت محاسبه عوامل' WHEN 4 THEN 'سایر موارد'"
+            " ELSE '*' END AS ChangeDetail"
+            " FROM Tbl_Fee_BehoofDetail d"
+            " JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode"
+            " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = d.Company AND u.SQLUserName = d.ChangeUser"
+            " WHERE d.Company = ? AND d.EmployeeCode = ? AND d.CodeInsurance = ? AND d.FromDate <= ?"
+            " ORDER BY d.BehoofCode, d.FromDate DESC")
+            .arg(fBehoofCaptionColumns()),
+        {Session.CompanyCode, employeeCode, codeInsurance, fromDate}, QStringLiteral("Tbl_Fee_BehoofDetail"));
+}
+
+bool TDM_SalaryFee::CADO_CodingTypesANDTables()
+{
+    return fRefresh(
+        ADO_CodingTypesANDTables,
+        QStringLiteral("SELECT RecNo, TableNameFA, TableNameEN, OwnerNameEN FROM Rpt.Tbl_CatalogTables"
+                       " WHERE OwnerNameEN IN ('Fee', 'Acc', 'Main')"
+                       " UNION ALL SELECT ID, ctTitle, 'Main.Tbl_Codings', 'Fee' FROM Main.Tbl_CodingTypes"
+                       " WHERE ctSystem = ? ORDER BY 2, 4 DESC, 1"),
+        {Session.CompanyCode});
+}
+
+bool TDM_SalaryFee::CADO_Forms()
+{
+    // The user-defined tables come with the personnel forms; until then there is no score table.
+    if (!fColumnExists(QStringLiteral("Tbl_DefineTables"), {}, QStringLiteral("Main"))) {
+        ADO_Forms.setProperty("Tag", 0);
+        ADO_Forms.close();
+        return false;
+    }
+    return fRefresh(ADO_Forms,
+                    QStringLiteral("SELECT ID, TblName FROM Main.Tbl_DefineTables WHERE TblSystem = ?"
+                                   " ORDER BY TblName, ID"),
+                    {Session.CompanyCode});
+}
