@@ -405,14 +405,16 @@ private Q_SLOTS:
         QTest::newRow("inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind (Company, RecNo, CodeKind, "
                                            "NameKind) VALUES (1, 1, '1', 'مواد')"
                                         << QStringList{"ClrLenKind"} << QStringList{"ClrLenCellar"};
-        QTest::newRow("priced wastage")
-            << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, IndexDocument) VALUES (1, 1, 1, 1011)"
-            << QStringList{"ClrIndexImWastage"} << QStringList{"ClrIndexWeight"};
-        QTest::newRow("unpriced wastage")
-            << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, IndexDocument) VALUES (1, 1, 0, 1011)"
-            << QStringList{} << QStringList{"ClrIndexImWastage"};
+        QTest::newRow("priced wastage") << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, "
+                                           "IndexDocument) VALUES (1, 1, 1, 1011)"
+                                        << QStringList{"ClrIndexImWastage"} << QStringList{"ClrIndexWeight"};
+        QTest::newRow("unpriced wastage") << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, "
+                                             "IndexDocument) VALUES (1, 1, 0, 1011)"
+                                          << QStringList{} << QStringList{"ClrIndexImWastage"};
         QTest::newRow("personnel record")
-            << "INSERT INTO Tbl_Fee_DefinePersonel VALUES (1)" << QStringList{"FeeLenPersonel"}
+            << "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo) VALUES (1, 9) ON CONFLICT DO NOTHING;"
+               " INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '1', 9)"
+            << QStringList{"FeeLenPersonel"}
             << QStringList{"FeePost", "FeeTaxCode", "FishNegativebalanceClearing"};
         QTest::newRow("establishment document")
             << "INSERT INTO Tbl_Ass_HeadAsset (Company, IndexDocument) VALUES (1, 3500)"
