@@ -3,6 +3,7 @@
 #include "items/Unit_Fee_BehoofInsurance.h"
 #include "items/Unit_Fee_DefineBehoof.h"
 #include "items/Unit_Fee_DefineEmployeeType.h"
+#include "personnel/Unit_Fee_DefinePersonel.h"
 #include "reports/Unit_Fee_Main.h"
 
 #include "data/Registry.h"
@@ -25,5 +26,6 @@ void pRegisterPayrollModule()
         TForm_Fee_BehoofInsurance::showForm();
         return QVariant();
     });
+    Registry::pRegisterFormClass<TForm_Fee_DefinePersonel>("TForm_Fee_DefinePersonel");
     pRegisterPayrollMain();
 }
