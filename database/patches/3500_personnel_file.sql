@@ -3,7 +3,7 @@
 -- deleted with all its sub-records by one server function each (dbo.SP_Fee_SavePersonel,
 -- dbo.SP_Fee_DeletePersonel); user roles read the tables of their company and write them only through those.
 
-SELECT Main.SP_AddRights('[[663, 649, "معرفي کارکنان", null],
+SELECT Main.SP_AddRights('[[662, -3, "معرفی کارکنان و احکام", null], [663, 662, "معرفي کارکنان", null],
                            [664, 663, "اضافه", 5], [665, 663, "ويرايش", 4], [666, 663, "حذف", 4],
                            [689, 663, "مشاهده و ویرایش پسورد وب", null]]'::jsonb);
 

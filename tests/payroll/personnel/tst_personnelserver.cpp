@@ -156,6 +156,12 @@ private Q_SLOTS:
         QTest::newRow("hash table") << Officer << "SELECT * FROM Tbl_Fee_PersonelWebPassword" << false;
         QTest::newRow("web password without 689")
             << Entrant << "SELECT dbo.Fun_Fee_WebPassword(1, '000001')" << false;
+        QTest::newRow("setting a web password without 689")
+            << Entrant
+            << "SELECT dbo.SP_Fee_SavePersonel(1, NULL, '{\"rnformal\": 2, \"indexdutystate\": 0}', NULL, "
+               "NULL,"
+               " '$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA', '[]', '[]', '[]', '[]', '[]')"
+            << false;
         QTest::newRow("delete without 666")
             << Entrant << "SELECT dbo.SP_Fee_DeletePersonel(1, '000001')" << false;
         QTest::newRow("stranger deletes")
@@ -373,6 +379,28 @@ private Q_SLOTS:
                 " + (SELECT count(*) FROM Tbl_Fee_WorkHistory) + (SELECT count(*) FROM Tbl_Fee_StudyLevel) +"
                 " (SELECT count(*) FROM Tbl_Fee_PersonelAccount WHERE Company = 1)")),
             QStringLiteral("0"));
+    }
+
+    // Two savers of one bank and account number in two companies take turns: the second, waiting for the
+    // first, is refused once the first has committed.
+    void sameNumberAtOnce()
+    {
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(
+            fExecText(installation, QStringLiteral("BEGIN; INSERT INTO Tbl_Fee_PersonelAccount (Company,"
+                                                   " PersonelCode, RowNo, RNAccount, CodeBank, AccountNumber,"
+                                                   " Active) VALUES (2, '000900', 2, 2, 2, '555', 0)"))
+                .ok());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Officer, Password,
+            QStringLiteral(
+                "SELECT dbo.SP_Fee_SavePersonel(1, NULL, '{\"rnformal\": 2, \"indexdutystate\": 0}',"
+                " NULL, NULL, NULL, '[]', '[]', '[]', '[]',"
+                " '[{\"rnaccount\": 1, \"codebank\": 2, \"accountnumber\": \"555\"}]')"),
+            [&] { return fExecText(installation, QStringLiteral("COMMIT")).ok(); });
+        QVERIFY2(outcome.contains(QStringLiteral("شماره حساب تکراری می باشد")), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_DefinePersonel WHERE Company = 1")),
+                 QStringLiteral("0"));
     }
 
     // A save whose session is ended while it waits for a lock (its account's bank, held here) leaves none
