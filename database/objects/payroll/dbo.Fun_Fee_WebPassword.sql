@@ -1,5 +1,5 @@
 -- A person's web password hash, to a holder of right 689 only: null when none is set. The window asks
--- whether one is set; a check verifies the typed password against it (fFee_CheckWebPassword).
+-- whether one is set; a check verifies a typed password against it with libsodium.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_WebPassword(p_company integer, p_code varchar)
 RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE

@@ -381,6 +381,23 @@ private Q_SLOTS:
             QStringLiteral("0"));
     }
 
+    // The web password's hash is read by no view, and the standard view of persons shows a person to its
+    // own company only.
+    void noViewReadsThePassword()
+    {
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM information_schema.view_table_usage"
+                                       " WHERE table_name = 'tbl_fee_personelwebpassword'")),
+                 QStringLiteral("0"));
+        QString seen;
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(PersonelCode || ':' || PersonelName || ':' || Sex,"
+                                        " ',') FROM View_Fee_PersonelName"),
+                         {}, &seen),
+            QString());
+        QCOMPARE(seen, QStringLiteral("000900:نام1 خانواده1:مرد"));
+    }
+
     // Two savers of one bank and account number in two companies take turns: the second, waiting for the
     // first, is refused once the first has committed.
     void sameNumberAtOnce()
