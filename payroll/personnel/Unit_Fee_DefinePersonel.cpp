@@ -736,6 +736,14 @@ void TForm_Fee_DefinePersonel::pDelete()
     pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeletePersonel(?, ?)"), {Session.CompanyCode, V_PersonelCode});
 }
 
+// The activity log names the person by the first nine characters of its code, as a number.
+void TForm_Fee_DefinePersonel::pDone(Verb verb)
+{
+    const QString code = verb == Verb::Delete ? V_PersonelCode : vSavedCode;
+    pControlUsers(this, fDoneOperation(verb), code.left(9).toInt(), code,
+                  ComboBox_PersonelName->currentText(), QString());
+}
+
 QVariantList TForm_Fee_DefinePersonel::fSavedKey() const
 {
     return {vSavedCode};

@@ -96,6 +96,7 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantList fSavedKey() const override;
+    void pDone(Verb verb) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sodium.h>
 
@@ -131,6 +133,11 @@ private Q_SLOTS:
             pSetCell(form.Page_Account, i, 4, i == 1 ? 1 : 0);
         }
         QVERIFY(!form.Page_Account->AclAddRow->isEnabled());
+        QTemporaryDir folder;
+        QImage picture(40, 50, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(folder.filePath(QStringLiteral("p.jpg")), "JPEG"));
+        form.pChoosePicture(false, folder.filePath(QStringLiteral("p.jpg")));
         ScriptedResponder::clear();
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
@@ -155,6 +162,18 @@ private Q_SLOTS:
         QCOMPARE(form.Page_Account->fRowCount(), 2);
         QVERIFY(form.MyEdit_WebPassword->text().isEmpty());
         QVERIFY(!form.MyEdit_WebPassword->placeholderText().isEmpty());
+
+        QCOMPARE(
+            rows(QStringLiteral("SELECT (length(Picture) > 100)::text || ':' || (Sign IS NULL)::text FROM "
+                                "Tbl_Fee_DefinePersonel WHERE Company = 1")),
+            QStringLiteral("true:true"));
+        // Dropping the picture empties it.
+        form.AclEdit->trigger();
+        form.AclCancelImage->trigger();
+        form.AclOk->trigger();
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT (Picture IS NULL)::text FROM Tbl_Fee_DefinePersonel WHERE Company = 1")),
+                 QStringLiteral("true"));
 
         // The number another company's person has is refused by the server; the entry stays open.
         form.AclEdit->trigger();
