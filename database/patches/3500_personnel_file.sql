@@ -7,6 +7,11 @@ SELECT Main.SP_AddRights('[[662, -3, "معرفی کارکنان و احکام", 
                            [664, 663, "اضافه", 5], [665, 663, "ويرايش", 4], [666, 663, "حذف", 4],
                            [689, 663, "مشاهده و ویرایش پسورد وب", null]]'::jsonb);
 
+-- A row made without a code takes its detail account's, as the persons window gives one; a row without a
+-- detail account is no person (every reader's inner join drops it).
+UPDATE Tbl_Fee_DefinePersonel p SET PersonelCode = a.CodePersona
+  FROM Tbl_Acc_DefinePersona a
+ WHERE p.PersonelCode IS NULL AND a.Company = p.Company AND a.RecNo = p.RNFormal;
 DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode IS NULL;
 ALTER TABLE Tbl_Fee_DefinePersonel
     ALTER COLUMN PersonelCode SET NOT NULL,
