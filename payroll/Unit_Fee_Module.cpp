@@ -4,6 +4,7 @@
 #include "items/Unit_Fee_BehoofInsurance.h"
 #include "items/Unit_Fee_DefineBehoof.h"
 #include "items/Unit_Fee_DefineEmployeeType.h"
+#include "personnel/Unit_Fee_DefinePersonel.h"
 #include "personnel/Unit_Fee_Organization.h"
 #include "reports/Unit_Fee_Main.h"
 
@@ -28,6 +29,7 @@ void pRegisterPayrollModule()
         TForm_Fee_BehoofInsurance::showForm();
         return QVariant();
     });
+    Registry::pRegisterFormClass<TForm_Fee_DefinePersonel>("TForm_Fee_DefinePersonel");
     Registry::pRegisterFormClass<TForm_Fee_Organization>("TForm_Fee_Organization");
     pRegisterPayrollMain();
 }

@@ -154,7 +154,7 @@ private Q_SLOTS:
                               << "UserID, RNPersona) VALUES (1, 77, " + key + ")" << 0;
         QTest::newRow("personnel") << "dbo.Tbl_Fee_DefinePersonel"
                                    << "RNFormal integer"
-                                   << "RNFormal) VALUES (1, " + key + ")" << 0;
+                                   << "PersonelCode, RNFormal) VALUES (1, '1', " + key + ")" << 0;
         QTest::newRow("asset change") << "dbo.Tbl_Ass_AssetModify"
                                       << "RecNo integer, RNResponsible integer"
                                       << "RecNo, RNResponsible) VALUES (1, 1, " + key + ")" << 0;

@@ -437,7 +437,9 @@ private Q_SLOTS:
                                              "IndexDocument) VALUES (1, 1, 0, 1011)"
                                           << QStringList{} << QStringList{"ClrIndexImWastage"};
         QTest::newRow("personnel record")
-            << "INSERT INTO Tbl_Fee_DefinePersonel VALUES (1)" << QStringList{"FeeLenPersonel"}
+            << "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo) VALUES (1, 9) ON CONFLICT DO NOTHING;"
+               " INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '1', 9)"
+            << QStringList{"FeeLenPersonel"}
             << QStringList{"FeePost", "FeeTaxCode", "FishNegativebalanceClearing"};
         QTest::newRow("establishment document")
             << "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, IndexDocument) VALUES (1, 1, 3500)"

@@ -1,0 +1,742 @@
+#include "personnel/Unit_Fee_DefinePersonel.h"
+#include "reports/Unit_Fee_Main.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "items/Unit_Fee_Items.h"
+#include "personnel/Unit_Fee_PersonelSubRecords.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPixmap>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+
+namespace {
+// The person's columns the window shows and the save takes, as the list names them.
+const QStringList PersonColumns{QStringLiteral("PersonelCode"),
+                                QStringLiteral("RNFormal"),
+                                QStringLiteral("NationalCode"),
+                                QStringLiteral("Certificate"),
+                                QStringLiteral("CertificateSerial"),
+                                QStringLiteral("BirthDate"),
+                                QStringLiteral("BirthPlaceCode"),
+                                QStringLiteral("EmissionPlaceCode"),
+                                QStringLiteral("RefCountery"),
+                                QStringLiteral("IndexSex"),
+                                QStringLiteral("IndexSingle"),
+                                QStringLiteral("Iranian"),
+                                QStringLiteral("MachineCode"),
+                                QStringLiteral("IndexDutyState"),
+                                QStringLiteral("IndexBloodGroup"),
+                                QStringLiteral("DVacation"),
+                                QStringLiteral("HVacation"),
+                                QStringLiteral("MVacation"),
+                                QStringLiteral("YearsY"),
+                                QStringLiteral("YearsM"),
+                                QStringLiteral("YearsD"),
+                                QStringLiteral("Tide"),
+                                QStringLiteral("TotDaysCurrentYear"),
+                                QStringLiteral("TotMonthCurrentYear"),
+                                QStringLiteral("TotSumContainTax"),
+                                QStringLiteral("TotContainTax"),
+                                QStringLiteral("TotVacation"),
+                                QStringLiteral("TotYears")};
+
+const QStringList DutyStates{QStringLiteral("اتمام خدمت"),          QStringLiteral("حين خدمت"),
+                             QStringLiteral("خدمت انجام نداده ام"), QStringLiteral("معافيت پزشکي"),
+                             QStringLiteral("معافيت غير پزشکي"),    QStringLiteral("ساير")};
+
+const QString SubRecordWhere = QStringLiteral(" WHERE Company = ? AND PersonelCode = ? ORDER BY RowNo");
+
+// A list of keys and texts the server gives (key first).
+void pFillKeys(QComboBox *box, const QString &sql, const QVariantList &values)
+{
+    box->clear();
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+}
+
+QPair<QStringList, QVariantList> fKeyList(const QString &sql, const QVariantList &values)
+{
+    QPair<QStringList, QVariantList> list;
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next()) {
+        list.first << q.value(1).toString();
+        list.second << q.value(0);
+    }
+    return list;
+}
+
+TMyEdit *fEdit(QWidget *parent, const char *name, int maxLength, TEditMode mode = edNone)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0) edit->setMaxLength(maxLength);
+    edit->SetEditMode(mode);
+    return edit;
+}
+
+QJsonValue fJson(const QVariant &value)
+{
+    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty()))
+        return QJsonValue::Null;
+    return QJsonValue::fromVariant(value.typeId() == QMetaType::QString ? QVariant(value.toString().trimmed())
+                                                                        : value);
+}
+
+QString fJsonText(const QJsonArray &rows)
+{
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
+TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_DefinePersonel"));
+    setWindowTitle(QStringLiteral("معرفي پرسنل"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("PersonelCode")};
+    vKeyTable.clear();
+    pSetRight(Verb::New, 664);
+    pSetRight(Verb::Edit, 665);
+    pSetRight(Verb::Delete, 666);
+    vWebRight = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineAccessUser WHERE Company = ?"
+                                            " AND UserID = ? AND StateIndex = 689"),
+                             {Session.CompanyCode, Session.UserCode});
+
+    ComboBox_Filter =
+        fCombo(this, "ComboBox_Filter",
+               {QStringLiteral("همه پرسنل"), QStringLiteral("پرسنل فعال"), QStringLiteral("پرسنل غير فعال")});
+    ComboBox_Filter->setCurrentIndex(0);
+    ADO_DefinePersonel = new DataSet(this);
+    ADO_DefinePersonel->setSql(
+        QStringLiteral(
+            "SELECT p.PersonelCode, p.RNFormal, p.RNGroupFormal, p.NationalCode, p.Certificate,"
+            " p.CertificateSerial, p.BirthDate, p.BirthPlaceCode, p.EmissionPlaceCode, p.RefCountery, "
+            "p.IndexSex,"
+            " p.IndexSingle, p.Iranian, p.MachineCode, p.IndexDutyState, p.IndexBloodGroup, p.DVacation,"
+            " abs(p.HVacation) AS HVacation, abs(p.MVacation) AS MVacation, p.YearsY, p.YearsM, p.YearsD, "
+            "p.Years,"
+            " p.Tide, p.TotDaysCurrentYear, p.TotMonthCurrentYear, p.TotSumContainTax, p.TotContainTax,"
+            " p.TotVacation, p.TotYears, p.ActivePersonel, p.WorkStart, p.WorkEnd, a.CodePersona AS "
+            "CodeFormal,"
+            " a.NamePersona AS FirstName, a.FamilyPersona AS LastName,"
+            " CASE p.IndexSex WHEN 1 THEN 'مرد' ELSE 'زن' END AS Sex,"
+            " CASE WHEN p.Iranian = 1 THEN 'ايراني' ELSE 'غير ايراني' END AS NameIranian,"
+            " g.Name AS BirthPlaceName, b.NameBank, pa.AccountNumber"
+            " FROM Tbl_Fee_DefinePersonel p"
+            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
+            " LEFT JOIN Tbl_Main_Geography g ON g.Company = p.Company AND g.Parent = p.BirthPlaceCode"
+            " LEFT JOIN Tbl_Fee_PersonelAccount pa ON pa.Company = p.Company AND pa.PersonelCode = "
+            "p.PersonelCode"
+            " AND pa.Active = 1"
+            " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = pa.Company AND b.RecNo = pa.CodeBank"
+            " WHERE p.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1) ORDER BY p.PersonelCode"),
+        {Session.CompanyCode, 0, 0});
+    ADO_DefinePersonel->open();
+    connect(ComboBox_Filter, &QComboBox::activated, this, [this](int index) {
+        ADO_DefinePersonel->setSql(ADO_DefinePersonel->sql(), {Session.CompanyCode, index, index});
+        ADO_DefinePersonel->open();
+        AclSearchExecute();
+    });
+
+    const int codeLength = FeeSession.LenPersonel;
+    MyEdit_PersonelCode = fEdit(this, "MyEdit_PersonelCode", codeLength, edDigit);
+    ComboBox_PersonelName = fCombo(this, "ComboBox_PersonelName");
+    pFillKeys(
+        ComboBox_PersonelName,
+        QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
+                       " FROM Tbl_Acc_DefinePersona WHERE Company = ? ORDER BY 2"),
+        {Session.CompanyCode});
+    MyEdit_NationalCode = fEdit(this, "MyEdit_NationalCode", 20, edDigit);
+    MyEdit_Certificate = fEdit(this, "MyEdit_Certificate", 20, edDigit);
+    MyEdit_CertificateSerial = fEdit(this, "MyEdit_CertificateSerial", 20);
+    MyEdit_BirthDate = fEdit(this, "MyEdit_BirthDate", 10, edShamsiDate);
+    MyEdit_BirthDate->SetDateMode(dmYear4Digit);
+    const QString places = QStringLiteral(
+        "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT NULL ORDER BY Name");
+    ComboBox_BirthPlace = fCombo(this, "ComboBox_BirthPlace");
+    pFillKeys(ComboBox_BirthPlace, places, {Session.CompanyCode});
+    ComboBox_EmissionPlace = fCombo(this, "ComboBox_EmissionPlace");
+    pFillKeys(ComboBox_EmissionPlace, places, {Session.CompanyCode});
+    ComboBox_Countery = fCombo(this, "ComboBox_Countery");
+    pFillKeys(ComboBox_Countery,
+              QStringLiteral("SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = 1"),
+              {Session.CompanyCode});
+    ComboBox_Sex = fCombo(this, "ComboBox_Sex", {QStringLiteral("زن"), QStringLiteral("مرد")});
+    ComboBox_Single = fCombo(this, "ComboBox_Single", {QStringLiteral("متاهل"), QStringLiteral("مجرد")});
+    ComboBox_Iranian =
+        fCombo(this, "ComboBox_Iranian", {QStringLiteral("غير ايراني"), QStringLiteral("ايراني")});
+    MyEdit_MachineCode = fEdit(this, "MyEdit_MachineCode", 30);
+    MyEdit_WebPassword = fEdit(this, "MyEdit_WebPassword", 10);
+    MyEdit_WebPassword->setEchoMode(QLineEdit::Password);
+    Label_WebPassword = new QLabel(QStringLiteral("رمز وب :"), this);
+    MyEdit_WebPassword->setVisible(vWebRight);
+    Label_WebPassword->setVisible(vWebRight);
+    // A birth place is the issue place too, until another is chosen.
+    connect(ComboBox_BirthPlace, &QComboBox::activated, this,
+            [this](int index) { ComboBox_EmissionPlace->setCurrentIndex(index); });
+
+    Image_Picture = new QLabel(this);
+    Image_Picture->setObjectName(QStringLiteral("Image_Picture"));
+    Image_Sign = new QLabel(this);
+    Image_Sign->setObjectName(QStringLiteral("Image_Sign"));
+    for (QLabel *image : {Image_Picture, Image_Sign}) {
+        image->setFixedSize(96, 112);
+        image->setFrameShape(QFrame::Box);
+        image->setAlignment(Qt::AlignCenter);
+    }
+    const auto choose = [this](bool sign) {
+        const QString file = fOpenFileDialog(this, QString(), QStringLiteral("JPEG Image|*.jpg"), QString());
+        if (!file.isEmpty()) pChoosePicture(sign, file);
+    };
+    AclViewImage =
+        fAddAction("AclViewImage", QStringLiteral("نمايش نمونه تصوير پرسنل"), [=] { choose(false); });
+    AclCancelImage = fAddAction("AclCancelImage", QStringLiteral("لغو نمونه تصوير پرسنل"), [this] {
+        vPicture.clear();
+        pShowPictures();
+    });
+    AclViewSign = fAddAction("AclViewSign", QStringLiteral("نمايش نمونه امضاي پرسنل"), [=] { choose(true); });
+    AclCancelSign = fAddAction("AclCancelSign", QStringLiteral("لغو نمونه امضاي پرسنل"), [this] {
+        vSign.clear();
+        pShowPictures();
+    });
+
+    ComboBox_DutyState = fCombo(this, "ComboBox_DutyState", DutyStates);
+    ComboBox_BloodGroup =
+        fCombo(this, "ComboBox_BloodGroup",
+               {QStringLiteral("A+"), QStringLiteral("A-"), QStringLiteral("B+"), QStringLiteral("B-"),
+                QStringLiteral("AB+"), QStringLiteral("AB-"), QStringLiteral("O+"), QStringLiteral("O-")});
+    MyEdit_DVacation = fEdit(this, "MyEdit_DVacation", 4);
+    MyEdit_HVacation = fEdit(this, "MyEdit_HVacation", 2, edDigit);
+    MyEdit_MVacation = fEdit(this, "MyEdit_MVacation", 2, edDigit);
+    MyEdit_YearsY = fEdit(this, "MyEdit_YearsY", 2, edDigit);
+    MyEdit_YearsM = fEdit(this, "MyEdit_YearsM", 2, edDigit);
+    MyEdit_YearsD = fEdit(this, "MyEdit_YearsD", 2, edDigit);
+    MyEdit_Tide = fEdit(this, "MyEdit_Tide", 4, edDigit);
+    MyEdit_TotDaysCurrentYear = fEdit(this, "MyEdit_TotDaysCurrentYear", 3, edDigit);
+    MyEdit_TotMonthCurrentYear = fEdit(this, "MyEdit_TotMonthCurrentYear", 2, edDigit);
+    MyEdit_TotSumContainTax = fEdit(this, "MyEdit_TotSumContainTax", 15, edDigit);
+    MyEdit_TotContainTax = fEdit(this, "MyEdit_TotContainTax", 15, edDigit);
+    MyEdit_TotVacation = fEdit(this, "MyEdit_TotVacation", 15, edDigit);
+    MyEdit_TotYears = fEdit(this, "MyEdit_TotYears", 15, edDigit);
+
+    const auto cities = fKeyList(places, {Session.CompanyCode});
+    Page_Address =
+        new TFee_SubRecords(QStringLiteral("Page_Address"),
+                            {{QStringLiteral("IndexAddressType"),
+                              QStringLiteral("نوع نشاني"),
+                              {QStringLiteral("شخصي"), QStringLiteral("استيجاري"), QStringLiteral("ساير...")},
+                              {},
+                              0,
+                              QStringLiteral("0")},
+                             {QStringLiteral("CityCode"), QStringLiteral("شهر"), cities.first, cities.second},
+                             {QStringLiteral("Address"), QStringLiteral("نشاني"), {}, {}, 100},
+                             {QStringLiteral("PostalCode"), QStringLiteral("کد پستي"), {}, {}, 10},
+                             {QStringLiteral("TelePhone"), QStringLiteral("تلفن"), {}, {}, 10},
+                             {QStringLiteral("CellPhone"), QStringLiteral("موبايل"), {}, {}, 11},
+                             {QStringLiteral("TeleFax"), QStringLiteral("فاکس"), {}, {}, 10},
+                             {QStringLiteral("EMail"), QStringLiteral("پست الکترونيک"), {}, {}, 60}},
+                            this);
+    const QStringList noYes{QStringLiteral("خير"), QStringLiteral("بلي")};
+    Page_Family = new TFee_SubRecords(
+        QStringLiteral("Page_Family"),
+        {{QStringLiteral("FirstName"), QStringLiteral("نام"), {}, {}, 20},
+         {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي"), {}, {}, 30},
+         {QStringLiteral("IndexFamilyType"),
+          QStringLiteral("نسبت"),
+          {QStringLiteral("پدر"), QStringLiteral("مادر"), QStringLiteral("همسر"),
+           QStringLiteral("فرزند دختر"), QStringLiteral("فرزند پسر"), QStringLiteral("خواهر"),
+           QStringLiteral("برادر")}},
+         {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد"), {}, {}, 10},
+         {QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه"), {}, {}, 10},
+         {QStringLiteral("CertificateSerial"), QStringLiteral("سريال شناسنامه"), {}, {}, 10},
+         {QStringLiteral("NationalCode"), QStringLiteral("کد ملي"), {}, {}, 10},
+         {QStringLiteral("IndexStudyLevel"),
+          QStringLiteral("تحصيلات"),
+          {QStringLiteral("فوق دکترا"), QStringLiteral("دکترا"), QStringLiteral("فوق ليسانس"),
+           QStringLiteral("ليسانس"), QStringLiteral("فوق ديپلم"), QStringLiteral("ديپلم"),
+           QStringLiteral("زير ديپلم")}},
+         {QStringLiteral("Job"), QStringLiteral("شغل"), {}, {}, 30},
+         {QStringLiteral("Active"), QStringLiteral("فعال"), noYes, {}, 0, QStringLiteral("1")},
+         {QStringLiteral("HasTreatment"),
+          QStringLiteral("مشمول بيمه خدمات درماني"),
+          noYes,
+          {},
+          0,
+          QStringLiteral("0")}},
+        this);
+    Page_WorkHistory = new TFee_SubRecords(
+        QStringLiteral("Page_WorkHistory"),
+        {{QStringLiteral("Institute"), QStringLiteral("نام موسسه يا شرکت"), {}, {}, 30},
+         {QStringLiteral("ActivityType"), QStringLiteral("نوع فعاليت"), {}, {}, 20},
+         {QStringLiteral("IndexEmployeeType"),
+          QStringLiteral("نوع استخدامي"),
+          {QStringLiteral("ساعتي"), QStringLiteral("قراردادي"), QStringLiteral("پيمانکاري")},
+          {},
+          0,
+          QStringLiteral("0")},
+         {QStringLiteral("ActivityStart"), QStringLiteral("شروع فعاليت"), {}, {}, 10},
+         {QStringLiteral("ActivityEnd"), QStringLiteral("اتمام فعاليت"), {}, {}, 10},
+         {QStringLiteral("IndexWhatEnd"),
+          QStringLiteral("علت اتمام فعاليت"),
+          {QStringLiteral("پايان قرارداد"), QStringLiteral("ساير موارد...")},
+          {},
+          0,
+          QStringLiteral("0")}},
+        this);
+    Page_StudyLevel = new TFee_SubRecords(
+        QStringLiteral("Page_StudyLevel"),
+        {{QStringLiteral("IndexGaduate"),
+          QStringLiteral("مدرک تحصيلي"),
+          {QStringLiteral("بي سواد و کم سواد"), QStringLiteral("زير ديپلم"), QStringLiteral("ديپلم"),
+           QStringLiteral("فوق ديپلم"), QStringLiteral("کارشناسي"), QStringLiteral("کارشناسي ارشد"),
+           QStringLiteral("دکتري يا معادل آن"), QStringLiteral("فوق دکتري يا معادل آن")},
+          {1, 2, 3, 4, 5, 6, 7, 8}},
+         {QStringLiteral("GraftTopic"), QStringLiteral("عنوان رشته تحصيلي"), {}, {}, 30},
+         {QStringLiteral("GraftHome"), QStringLiteral("محل اخذ مدرک تحصيلي"), {}, {}, 30},
+         {QStringLiteral("AlumnusDate"), QStringLiteral("تاريخ اخذ مدرک"), {}, {}, 10}},
+        this);
+    const auto types =
+        fKeyList(QStringLiteral(
+                     "SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo"),
+                 {Session.CompanyCode});
+    const auto banks = fKeyList(
+        QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
+        {Session.CompanyCode});
+    Page_Account = new TFee_SubRecords(
+        QStringLiteral("Page_Account"),
+        {{QStringLiteral("RNAccount"), QStringLiteral("نوع حساب"), types.first, types.second},
+         {QStringLiteral("CodeBank"), QStringLiteral("نام بانک"), banks.first, banks.second},
+         {QStringLiteral("CodeArm"), QStringLiteral("کد شعبه"), {}, {}, 20},
+         {QStringLiteral("AccountNumber"), QStringLiteral("شماره حساب"), {}, {}, 30},
+         {QStringLiteral("Active"), QStringLiteral("پيش فرض"), noYes, {}, 0, QStringLiteral("0")}},
+        this);
+    Page_Account->vMaxRows = 2;
+
+    auto *base = new QWidget(this);
+    auto *baseGrid = new QGridLayout(base);
+    const auto addPair = [baseGrid](int row, int column, const QString &caption, QWidget *w) {
+        baseGrid->addWidget(new QLabel(caption), row, column * 2);
+        baseGrid->addWidget(w, row, column * 2 + 1);
+    };
+    addPair(0, 0, QStringLiteral("نظـام وظيـفه :"), ComboBox_DutyState);
+    addPair(0, 1, QStringLiteral("گروه خوني :"), ComboBox_BloodGroup);
+    addPair(1, 0, QStringLiteral("مرخصي (روز) :"), MyEdit_DVacation);
+    addPair(1, 1, QStringLiteral("ساعت"), MyEdit_HVacation);
+    addPair(1, 2, QStringLiteral("دقيقه"), MyEdit_MVacation);
+    addPair(2, 0, QStringLiteral("سنوات (سال) :"), MyEdit_YearsY);
+    addPair(2, 1, QStringLiteral("ماه"), MyEdit_YearsM);
+    addPair(2, 2, QStringLiteral("روز"), MyEdit_YearsD);
+    addPair(3, 0, QStringLiteral("عيدي :"), MyEdit_Tide);
+    addPair(3, 1, QStringLiteral("مجموع روزهاي کارکرد سال جاري:"), MyEdit_TotDaysCurrentYear);
+    addPair(3, 2, QStringLiteral("مجموع ماه هاي کارکرد سال جاري:"), MyEdit_TotMonthCurrentYear);
+    addPair(4, 0, QStringLiteral("مشمول ماليات تا بحال :"), MyEdit_TotSumContainTax);
+    addPair(4, 1, QStringLiteral("ماليات تا بحال :"), MyEdit_TotContainTax);
+    addPair(5, 0, QStringLiteral("مانده مرخصي (ريالي) :"), MyEdit_TotVacation);
+    addPair(5, 1, QStringLiteral("مانده سنوات (ريالي) :"), MyEdit_TotYears);
+    baseGrid->setRowStretch(6, 1);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->addTab(base, QStringLiteral("اطلاعات تکميلي"));
+    PageControl->addTab(Page_Address, QStringLiteral("نشاني / تماس"));
+    PageControl->addTab(Page_Family, QStringLiteral("بستگان"));
+    PageControl->addTab(Page_WorkHistory, QStringLiteral("سوابق کاري"));
+    PageControl->addTab(Page_StudyLevel, QStringLiteral("سطح تحصيلات"));
+    PageControl->addTab(Page_Account, QStringLiteral("حسابهاي بانکي"));
+
+    MyDBGrid_DefinePersonel = fListGrid(ADO_DefinePersonel,
+                                        {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+                                         {QStringLiteral("CodeFormal"), QStringLiteral("کد تفصيلي")},
+                                         {QStringLiteral("FirstName"), QStringLiteral("نام")},
+                                         {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
+                                         {QStringLiteral("Sex"), QStringLiteral("جنسيت")},
+                                         {QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه")},
+                                         {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")},
+                                         {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد")},
+                                         {QStringLiteral("BirthPlaceName"), QStringLiteral("محل تولد")},
+                                         {QStringLiteral("NameIranian"), QStringLiteral("مليت")},
+                                         {QStringLiteral("NameBank"), QStringLiteral("بانک")},
+                                         {QStringLiteral("AccountNumber"), QStringLiteral("شماره حساب")},
+                                         {QStringLiteral("MachineCode"), QStringLiteral("کد کارت")}},
+                                        this);
+    MyDBGrid_DefinePersonel->setObjectName(QStringLiteral("MyDBGrid_DefinePersonel"));
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addWidget(ComboBox_Filter);
+    toolBar->addAction(AclExit);
+    auto *fields = new QGridLayout;
+    const auto addField = [fields](int row, int column, const QString &caption, QWidget *w) {
+        fields->addWidget(new QLabel(caption), row, column * 2);
+        fields->addWidget(w, row, column * 2 + 1);
+    };
+    addField(0, 0, QStringLiteral("کد پرسنلي :"), MyEdit_PersonelCode);
+    addField(0, 1, QStringLiteral("نام و نام خانوادگي :"), ComboBox_PersonelName);
+    addField(0, 2, QStringLiteral("کد کارت :"), MyEdit_MachineCode);
+    addField(1, 0, QStringLiteral("کد ملي :"), MyEdit_NationalCode);
+    addField(1, 1, QStringLiteral("شماره شناسنامه :"), MyEdit_Certificate);
+    addField(1, 2, QStringLiteral("سريال شناسنامه :"), MyEdit_CertificateSerial);
+    addField(2, 0, QStringLiteral("تاريخ تولد :"), MyEdit_BirthDate);
+    addField(2, 1, QStringLiteral("محل تولد :"), ComboBox_BirthPlace);
+    addField(2, 2, QStringLiteral("محل صدور :"), ComboBox_EmissionPlace);
+    addField(3, 0, QStringLiteral("جنسيت :"), ComboBox_Sex);
+    addField(3, 1, QStringLiteral("وضعيت تاهل :"), ComboBox_Single);
+    addField(3, 2, QStringLiteral("مليت :"), ComboBox_Iranian);
+    addField(4, 0, QStringLiteral("کشور :"), ComboBox_Countery);
+    fields->addWidget(Label_WebPassword, 4, 2);
+    fields->addWidget(MyEdit_WebPassword, 4, 3);
+    auto *pictures = new QToolBar(this);
+    pictures->setOrientation(Qt::Vertical);
+    pictures->addActions({AclViewImage, AclCancelImage, AclViewSign, AclCancelSign});
+    auto *top = new QHBoxLayout;
+    top->addLayout(fields, 1);
+    top->addWidget(Image_Picture);
+    top->addWidget(Image_Sign);
+    top->addWidget(pictures);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(top);
+    layout->addWidget(PageControl, 1);
+    layout->addWidget(MyDBGrid_DefinePersonel, 1);
+
+    vFields.bindText(MyEdit_PersonelCode, QStringLiteral("PersonelCode"));
+    vFields.bindLookup(ComboBox_PersonelName, QStringLiteral("RNFormal"));
+    vFields.bindText(MyEdit_NationalCode, QStringLiteral("NationalCode"));
+    vFields.bindText(MyEdit_Certificate, QStringLiteral("Certificate"));
+    vFields.bindText(MyEdit_CertificateSerial, QStringLiteral("CertificateSerial"));
+    vFields.bindText(MyEdit_BirthDate, QStringLiteral("BirthDate"));
+    vFields.bindLookup(ComboBox_BirthPlace, QStringLiteral("BirthPlaceCode"));
+    vFields.bindLookup(ComboBox_EmissionPlace, QStringLiteral("EmissionPlaceCode"));
+    vFields.bindLookup(ComboBox_Countery, QStringLiteral("RefCountery"));
+    vFields.bindList(ComboBox_Sex, QStringLiteral("IndexSex"), 0, 1);
+    vFields.bindList(ComboBox_Single, QStringLiteral("IndexSingle"), 0, 1);
+    vFields.bindList(ComboBox_Iranian, QStringLiteral("Iranian"), 0, 1);
+    vFields.bindText(MyEdit_MachineCode, QStringLiteral("MachineCode"));
+    vFields.bindList(ComboBox_DutyState, QStringLiteral("IndexDutyState"), 0, -1);
+    vFields.bindList(ComboBox_BloodGroup, QStringLiteral("IndexBloodGroup"), 0, -1);
+    vFields.bindText(MyEdit_DVacation, QStringLiteral("DVacation"));
+    vFields.bindText(MyEdit_HVacation, QStringLiteral("HVacation"));
+    vFields.bindText(MyEdit_MVacation, QStringLiteral("MVacation"));
+    vFields.bindText(MyEdit_YearsY, QStringLiteral("YearsY"));
+    vFields.bindText(MyEdit_YearsM, QStringLiteral("YearsM"));
+    vFields.bindText(MyEdit_YearsD, QStringLiteral("YearsD"));
+    vFields.bindText(MyEdit_Tide, QStringLiteral("Tide"));
+    vFields.bindText(MyEdit_TotDaysCurrentYear, QStringLiteral("TotDaysCurrentYear"));
+    vFields.bindText(MyEdit_TotMonthCurrentYear, QStringLiteral("TotMonthCurrentYear"));
+    vFields.bindText(MyEdit_TotSumContainTax, QStringLiteral("TotSumContainTax"));
+    vFields.bindText(MyEdit_TotContainTax, QStringLiteral("TotContainTax"));
+    vFields.bindText(MyEdit_TotVacation, QStringLiteral("TotVacation"));
+    vFields.bindText(MyEdit_TotYears, QStringLiteral("TotYears"));
+    addEditControls(vFields.fControls() + QList<QWidget *>{MyEdit_WebPassword});
+    addBrowseControls({MyDBGrid_DefinePersonel, ComboBox_Filter});
+    setDataSet(ADO_DefinePersonel);
+    connect(AclOk, &QAction::enabledChanged, this, [this] { pLockPages(); });
+    pLockPages();
+    resize(1280, 720);
+}
+
+TForm_Fee_DefinePersonel::~TForm_Fee_DefinePersonel()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Fee_DefinePersonel::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    fSetFocus(MyDBGrid_DefinePersonel);
+}
+
+void TForm_Fee_DefinePersonel::pLockPages()
+{
+    const bool editing = AclOk->isEnabled();
+    for (TFee_SubRecords *page : {Page_Address, Page_Family, Page_WorkHistory, Page_StudyLevel, Page_Account})
+        page->pSetEditable(editing);
+    for (QAction *action : {AclViewImage, AclCancelImage, AclViewSign, AclCancelSign})
+        action->setEnabled(editing);
+}
+
+void TForm_Fee_DefinePersonel::pShowPictures()
+{
+    const auto show = [](QLabel *label, const QByteArray &bytes) {
+        QImage image;
+        if (bytes.isEmpty() || !image.loadFromData(bytes)) {
+            label->clear();
+            return;
+        }
+        label->setPixmap(QPixmap::fromImage(image.scaled(label->size(), Qt::KeepAspectRatio)));
+    };
+    show(Image_Picture, vPicture);
+    show(Image_Sign, vSign);
+}
+
+void TForm_Fee_DefinePersonel::pChoosePicture(bool sign, const QString &fileName)
+{
+    QFile file(fileName);
+    QImage image;
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = file.readAll();
+    if (!image.loadFromData(bytes, "JPEG")) {
+        pMsgError(QStringLiteral("فايل انتخابي تصوير JPEG نيست."));
+        return;
+    }
+    (sign ? vSign : vPicture) = bytes;
+    pShowPictures();
+}
+
+void TForm_Fee_DefinePersonel::AclFetchExecute()
+{
+    TFormBase::AclFetchExecute();
+    V_PersonelCode = ADO_DefinePersonel->isEmpty()
+                         ? QString()
+                         : ADO_DefinePersonel->value(QStringLiteral("PersonelCode")).toString();
+    vPicture.clear();
+    vSign.clear();
+    MyEdit_WebPassword->clear();
+    MyEdit_WebPassword->setPlaceholderText(QString());
+    if (V_PersonelCode.isEmpty()) {
+        for (TFee_SubRecords *page :
+             {Page_Address, Page_Family, Page_WorkHistory, Page_StudyLevel, Page_Account})
+            page->pClear();
+        pShowPictures();
+        return;
+    }
+    const QVariantList key{Session.CompanyCode, V_PersonelCode};
+    QSqlQuery pictures = fOpenQuery(
+        QStringLiteral(
+            "SELECT Picture, Sign FROM Tbl_Fee_DefinePersonel WHERE Company = ? AND PersonelCode = ?"),
+        key);
+    if (pictures.next()) {
+        vPicture = pictures.value(0).toByteArray();
+        vSign = pictures.value(1).toByteArray();
+    }
+    pShowPictures();
+    // Whether a web password is set, never the password.
+    if (vWebRight && fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_WebPassword(?, ?) IS NOT NULL"), key) ==
+                         QLatin1String("true"))
+        MyEdit_WebPassword->setPlaceholderText(QStringLiteral("تعيين شده"));
+    Page_Address->pLoad(QStringLiteral("SELECT IndexAddressType, CityCode, Address, PostalCode, TelePhone,"
+                                       " CellPhone, TeleFax, EMail FROM Tbl_Fee_PersonelAddress") +
+                            SubRecordWhere,
+                        key);
+    Page_Family->pLoad(
+        QStringLiteral("SELECT FirstName, LastName, IndexFamilyType, BirthDate, Certificate,"
+                       " CertificateSerial, NationalCode, IndexStudyLevel, Job, Active, HasTreatment"
+                       " FROM Tbl_Fee_PersonelFamily") +
+            SubRecordWhere,
+        key);
+    Page_WorkHistory->pLoad(QStringLiteral("SELECT Institute, ActivityType, IndexEmployeeType, ActivityStart,"
+                                           " ActivityEnd, IndexWhatEnd FROM Tbl_Fee_WorkHistory") +
+                                SubRecordWhere,
+                            key);
+    Page_StudyLevel->pLoad(QStringLiteral("SELECT IndexGaduate, GraftTopic, GraftHome, AlumnusDate"
+                                          " FROM Tbl_Fee_StudyLevel") +
+                               SubRecordWhere,
+                           key);
+    Page_Account->pLoad(QStringLiteral("SELECT RNAccount, CodeBank, CodeArm, AccountNumber, Active"
+                                       " FROM Tbl_Fee_PersonelAccount") +
+                            SubRecordWhere,
+                        key);
+}
+
+void TForm_Fee_DefinePersonel::AclClearExecute()
+{
+    TFormBase::AclClearExecute();
+    V_PersonelCode.clear();
+    vPicture.clear();
+    vSign.clear();
+    MyEdit_WebPassword->clear();
+    MyEdit_WebPassword->setPlaceholderText(QString());
+    for (TFee_SubRecords *page : {Page_Address, Page_Family, Page_WorkHistory, Page_StudyLevel, Page_Account})
+        page->pClear();
+    pShowPictures();
+}
+
+void TForm_Fee_DefinePersonel::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    AclClearExecute();
+    MyEdit_PersonelCode->setText(
+        fSqlValue(QStringLiteral("SELECT lpad((coalesce(max(PersonelCode::numeric), 0) + 1)::text, ?, '0')"
+                                 " FROM Tbl_Fee_DefinePersonel WHERE Company = ?"),
+                  {FeeSession.LenPersonel, Session.CompanyCode}));
+    const int iran = ComboBox_Countery->findText(QStringLiteral("ايران"));
+    if (iran >= 0) ComboBox_Countery->setCurrentIndex(iran);
+    fSetFocus(MyEdit_PersonelCode);
+}
+
+void TForm_Fee_DefinePersonel::AclEditExecute()
+{
+    const bool used = !fPersonelUse().isEmpty();
+    TFormBase::AclEditExecute();
+    if (!fEditing() || !used) return;
+    // A person with a decree or a loan-fund membership keeps its code and detail account.
+    MyEdit_PersonelCode->setReadOnly(true);
+    ComboBox_PersonelName->setEnabled(false);
+}
+
+QString TForm_Fee_DefinePersonel::fPersonelUse() const
+{
+    if (V_PersonelCode.isEmpty()) return {};
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_PersonelUses(?, ?)"),
+                     {Session.CompanyCode, V_PersonelCode});
+}
+
+bool TForm_Fee_DefinePersonel::fInUse()
+{
+    const QString use = fPersonelUse();
+    if (use.isEmpty()) return false;
+    pMsgError(use);
+    return true;
+}
+
+bool TForm_Fee_DefinePersonel::fErrorInsert()
+{
+    const auto refuse = [this](QWidget *focus, const std::function<void()> &message, int page = -1) {
+        message();
+        if (page >= 0) PageControl->setCurrentIndex(page);
+        fSetFocus(focus);
+        return true;
+    };
+    if (ComboBox_PersonelName->currentIndex() < 0)
+        return refuse(ComboBox_PersonelName, [] { pMsgEnter(QStringLiteral("نام و نام خانوادگی ")); });
+    const QString national = MyEdit_NationalCode->text().trimmed();
+    if (ComboBox_Iranian->currentIndex() == 1 && national.size() != 10)
+        return refuse(MyEdit_NationalCode, [] { pMsgInvalid(QStringLiteral("شماره کد ملی")); });
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefinePersonel WHERE Company = ? AND RNFormal = ?"
+                                    " AND PersonelCode <> ?"),
+                     {Session.CompanyCode, ComboBox_PersonelName->currentData(), V_PersonelCode}))
+        return refuse(ComboBox_PersonelName,
+                      [] { pMsgError(QStringLiteral("این رکورد در لیست کارکنان ثبت شده است.")); });
+    if (MyEdit_BirthDate->text().trimmed().isEmpty())
+        return refuse(MyEdit_BirthDate, [] { pMsgEnter(QStringLiteral("تاریخ تولد ")); });
+    if (!MyEdit_BirthDate->CheckDate())
+        return refuse(MyEdit_BirthDate, [] { pMsgError(QStringLiteral("تاریخ تولد نامعتبر میباشد .")); });
+    if (MyEdit_Certificate->text().trimmed().isEmpty())
+        return refuse(MyEdit_Certificate, [] { pMsgEnter(QStringLiteral("شماره شناسنامه ")); });
+    if (ComboBox_BirthPlace->currentIndex() < 0)
+        return refuse(ComboBox_BirthPlace, [] { pMsgEnter(QStringLiteral("شهر محل تولد ")); });
+    if (ComboBox_Countery->currentIndex() < 0)
+        return refuse(ComboBox_Countery, [] { pMsgEnter(QStringLiteral("کشور")); });
+    if (ComboBox_Sex->currentIndex() == 1 && ComboBox_DutyState->currentIndex() < 0)
+        return refuse(
+            ComboBox_DutyState, [] { pMsgEnter(QStringLiteral("وضعیت نظام وظیفه ")); }, 0);
+    for (int row = 0; row < Page_Address->fRowCount(); ++row)
+        if (Page_Address->fValue(row, QStringLiteral("CityCode")).isNull())
+            return refuse(
+                Page_Address->Grid, [] { pMsgError(QStringLiteral("اطلاعاتی برای ذخیره شدن وجود ندارد .")); },
+                1);
+    for (int row = 0; row < Page_Family->fRowCount(); ++row) {
+        if (Page_Family->fValue(row, QStringLiteral("FirstName")).toString().isEmpty())
+            return refuse(
+                Page_Family->Grid, [] { pMsgEnter(QStringLiteral("نام ")); }, 2);
+        if (Page_Family->fValue(row, QStringLiteral("LastName")).toString().isEmpty())
+            return refuse(
+                Page_Family->Grid, [] { pMsgEnter(QStringLiteral("نام خانوادگی ")); }, 2);
+        if (Page_Family->fValue(row, QStringLiteral("IndexFamilyType")).isNull())
+            return refuse(
+                Page_Family->Grid, [] { pMsgEnter(QStringLiteral("نسبت شخص ")); }, 2);
+    }
+    for (int row = 0; row < Page_WorkHistory->fRowCount(); ++row)
+        if (Page_WorkHistory->fValue(row, QStringLiteral("Institute")).toString().isEmpty())
+            return refuse(
+                Page_WorkHistory->Grid, [] { pMsgEnter(QStringLiteral("نام موسسه یا شرکت ")); }, 3);
+    for (int row = 0; row < Page_StudyLevel->fRowCount(); ++row) {
+        if (Page_StudyLevel->fValue(row, QStringLiteral("IndexGaduate")).isNull())
+            return refuse(
+                Page_StudyLevel->Grid, [] { pMsgEnter(QStringLiteral("سطح تحصیلی ")); }, 4);
+        if (Page_StudyLevel->fValue(row, QStringLiteral("GraftHome")).toString().isEmpty())
+            return refuse(
+                Page_StudyLevel->Grid, [] { pMsgEnter(QStringLiteral("محل اخذ مدرک ")); }, 4);
+        if (Page_StudyLevel->fValue(row, QStringLiteral("AlumnusDate")).toString().isEmpty())
+            return refuse(
+                Page_StudyLevel->Grid, [] { pMsgEnter(QStringLiteral("تاریخ اخذ مدرک ")); }, 4);
+    }
+    for (int row = 0; row < Page_Account->fRowCount(); ++row) {
+        if (Page_Account->fValue(row, QStringLiteral("CodeBank")).isNull())
+            return refuse(
+                Page_Account->Grid, [] { pMsgEnter(QStringLiteral("نام بانک")); }, 5);
+        if (Page_Account->fValue(row, QStringLiteral("AccountNumber")).toString().isEmpty())
+            return refuse(
+                Page_Account->Grid, [] { pMsgEnter(QStringLiteral("شماره حساب")); }, 5);
+        if (Page_Account->fValue(row, QStringLiteral("RNAccount")).isNull())
+            return refuse(
+                Page_Account->Grid, [] { pMsgEnter(QStringLiteral("نوع حساب")); }, 5);
+    }
+    return false;
+}
+
+void TForm_Fee_DefinePersonel::pSave()
+{
+    QJsonObject person;
+    for (const QString &column : PersonColumns)
+        person.insert(column.toLower(), fJson(vFields.fValue(column)));
+    // A list's "none chosen" key is no place.
+    for (const char *place : {"rnformal", "birthplacecode", "emissionplacecode", "refcountery"})
+        if (person.value(QLatin1String(place)).toInt() < 0)
+            person.insert(QLatin1String(place), QJsonValue::Null);
+    // The birth place is the place of issue unless another was chosen.
+    if (person.value(QStringLiteral("emissionplacecode")).isNull())
+        person.insert(QStringLiteral("emissionplacecode"), person.value(QStringLiteral("birthplacecode")));
+    person.insert(QStringLiteral("rngroupformal"),
+                  fJson(fSqlValue(QStringLiteral("SELECT RNGroupFormal FROM Tbl_Acc_DefinePersona"
+                                                 " WHERE Company = ? AND RecNo = ?"),
+                                  {Session.CompanyCode, ComboBox_PersonelName->currentData()})));
+    // The password leaves the program only as its Argon2id hash; none typed leaves the stored one.
+    QVariant web(QMetaType(QMetaType::QString));
+    if (vWebRight && !MyEdit_WebPassword->text().isEmpty()) {
+        web = fPasswordHash(MyEdit_WebPassword->text());
+        if (web.toString().isEmpty()) throw ActionAborted();
+    }
+    const QVariant noBytes(QMetaType(QMetaType::QByteArray));
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT dbo.SP_Fee_SavePersonel(?, ?, ?::jsonb, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb,"
+                       " ?::jsonb, ?::jsonb)"),
+        {Session.CompanyCode, vNew ? QString() : V_PersonelCode,
+         QString::fromUtf8(QJsonDocument(person).toJson(QJsonDocument::Compact)),
+         vPicture.isEmpty() ? noBytes : QVariant(vPicture), vSign.isEmpty() ? noBytes : QVariant(vSign), web,
+         fJsonText(Page_Address->fRows()), fJsonText(Page_Family->fRows()),
+         fJsonText(Page_WorkHistory->fRows()), fJsonText(Page_StudyLevel->fRows()),
+         fJsonText(Page_Account->fRows())});
+    vSavedCode = q.next() ? q.value(0).toString() : QString();
+}
+
+void TForm_Fee_DefinePersonel::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeletePersonel(?, ?)"), {Session.CompanyCode, V_PersonelCode});
+}
+
+// The activity log names the person by the first nine characters of its code, as a number.
+void TForm_Fee_DefinePersonel::pDone(Verb verb)
+{
+    const QString code = verb == Verb::Delete ? V_PersonelCode : vSavedCode;
+    pControlUsers(this, fDoneOperation(verb), code.left(9).toInt(), code,
+                  ComboBox_PersonelName->currentText(), QString());
+}
+
+QVariantList TForm_Fee_DefinePersonel::fSavedKey() const
+{
+    return {vSavedCode};
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+// The personnel file: the company's persons, each tied to a detail account of a person, with identity
+// data, places, pictures, the web password (right 689), the base information with the opening balances,
+// and the sub-records on pages of their own. A person is saved and deleted with all of them by one server
+// call (dbo.SP_Fee_SavePersonel, dbo.SP_Fee_DeletePersonel), which holds every rule for every writer.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+#include <QByteArray>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class TFee_SubRecords;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Fee_DefinePersonel : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_DefinePersonel(QWidget *parent = nullptr);
+    ~TForm_Fee_DefinePersonel() override;
+
+    DataSet *ADO_DefinePersonel;
+    QComboBox *ComboBox_Filter;
+    TMyEdit *MyEdit_PersonelCode;
+    QComboBox *ComboBox_PersonelName;
+    TMyEdit *MyEdit_NationalCode;
+    TMyEdit *MyEdit_Certificate;
+    TMyEdit *MyEdit_CertificateSerial;
+    TMyEdit *MyEdit_BirthDate;
+    QComboBox *ComboBox_BirthPlace;
+    QComboBox *ComboBox_EmissionPlace;
+    QComboBox *ComboBox_Countery;
+    QComboBox *ComboBox_Sex;
+    QComboBox *ComboBox_Single;
+    QComboBox *ComboBox_Iranian;
+    TMyEdit *MyEdit_MachineCode;
+    TMyEdit *MyEdit_WebPassword;
+    QLabel *Label_WebPassword;
+    QLabel *Image_Picture;
+    QLabel *Image_Sign;
+    QAction *AclViewImage;
+    QAction *AclCancelImage;
+    QAction *AclViewSign;
+    QAction *AclCancelSign;
+    QTabWidget *PageControl;
+    // Base information.
+    QComboBox *ComboBox_DutyState;
+    QComboBox *ComboBox_BloodGroup;
+    TMyEdit *MyEdit_DVacation;
+    TMyEdit *MyEdit_HVacation;
+    TMyEdit *MyEdit_MVacation;
+    TMyEdit *MyEdit_YearsY;
+    TMyEdit *MyEdit_YearsM;
+    TMyEdit *MyEdit_YearsD;
+    TMyEdit *MyEdit_Tide;
+    TMyEdit *MyEdit_TotDaysCurrentYear;
+    TMyEdit *MyEdit_TotMonthCurrentYear;
+    TMyEdit *MyEdit_TotSumContainTax;
+    TMyEdit *MyEdit_TotContainTax;
+    TMyEdit *MyEdit_TotVacation;
+    TMyEdit *MyEdit_TotYears;
+    TFee_SubRecords *Page_Address;
+    TFee_SubRecords *Page_Family;
+    TFee_SubRecords *Page_WorkHistory;
+    TFee_SubRecords *Page_StudyLevel;
+    TFee_SubRecords *Page_Account;
+    TMyDBGrid *MyDBGrid_DefinePersonel;
+
+    // The code of the person loaded from the list (before any edit).
+    QString V_PersonelCode;
+    // The picture and signature to be saved (JPEG bytes; empty: none).
+    QByteArray vPicture;
+    QByteArray vSign;
+
+    // The reason the loaded person is in use (a decree, a loan-fund membership), empty when none.
+    QString fPersonelUse() const;
+    void pChoosePicture(bool sign, const QString &fileName);
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void pDone(Verb verb) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString vSavedCode;
+    bool vWebRight = false;
+    void pShowPictures();
+    void pLockPages();
+};

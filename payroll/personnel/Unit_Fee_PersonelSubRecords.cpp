@@ -1,0 +1,152 @@
+#include "personnel/Unit_Fee_PersonelSubRecords.h"
+
+#include "data/Unit_Sql.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QToolBar>
+
+TFee_SubRecords::TFee_SubRecords(const QString &objectName, const QList<SubRecordColumn> &columns,
+                                 QWidget *parent)
+    : QWidget(parent), vColumns(columns)
+{
+    setObjectName(objectName);
+    Grid = new QTableWidget(0, int(columns.size()), this);
+    Grid->setObjectName(objectName + QStringLiteral("_Grid"));
+    QStringList captions;
+    for (const SubRecordColumn &c : columns)
+        captions << c.caption;
+    Grid->setHorizontalHeaderLabels(captions);
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Grid->verticalHeader()->setVisible(false);
+    AclAddRow = new QAction(QStringLiteral("جديد"), this);
+    AclAddRow->setObjectName(objectName + QStringLiteral("_AclAddRow"));
+    AclDeleteRow = new QAction(QStringLiteral("حذف"), this);
+    AclDeleteRow->setObjectName(objectName + QStringLiteral("_AclDeleteRow"));
+    connect(AclAddRow, &QAction::triggered, this, [this] { Grid->setCurrentCell(fAddRow(), 0); });
+    connect(AclDeleteRow, &QAction::triggered, this, [this] {
+        if (Grid->currentRow() >= 0) Grid->removeRow(Grid->currentRow());
+        pLockActions();
+    });
+    connect(Grid, &QTableWidget::currentCellChanged, this, [this] { pLockActions(); });
+    auto *bar = new QToolBar(this);
+    bar->addActions({AclAddRow, AclDeleteRow});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(Grid);
+    pSetEditable(false);
+}
+
+int TFee_SubRecords::fColumn(const QString &column) const
+{
+    for (int i = 0; i < vColumns.size(); ++i)
+        if (vColumns.at(i).column.compare(column, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int TFee_SubRecords::fAddRow()
+{
+    const int row = Grid->rowCount();
+    Grid->insertRow(row);
+    for (int i = 0; i < vColumns.size(); ++i) {
+        const SubRecordColumn &c = vColumns.at(i);
+        if (c.entries.isEmpty()) {
+            auto *edit = new QLineEdit(Grid);
+            edit->setFrame(false);
+            if (c.maxLength > 0) edit->setMaxLength(c.maxLength);
+            edit->setText(c.defaultValue);
+            edit->setReadOnly(!vEditable);
+            Grid->setCellWidget(row, i, edit);
+        } else {
+            auto *box = new QComboBox(Grid);
+            for (int e = 0; e < c.entries.size(); ++e)
+                box->addItem(c.entries.at(e), c.codes.isEmpty() ? QVariant(e) : c.codes.value(e));
+            box->setCurrentIndex(c.defaultValue.isEmpty() ? -1 : box->findData(c.defaultValue.toInt()));
+            box->setEnabled(vEditable);
+            Grid->setCellWidget(row, i, box);
+        }
+    }
+    pLockActions();
+    return row;
+}
+
+void TFee_SubRecords::pClear()
+{
+    Grid->setRowCount(0);
+    pLockActions();
+}
+
+void TFee_SubRecords::pLoad(const QString &sql, const QVariantList &values)
+{
+    pClear();
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next()) {
+        const int row = fAddRow();
+        const QSqlRecord record = q.record();
+        for (int i = 0; i < record.count(); ++i)
+            pSetValue(row, record.fieldName(i), q.value(i));
+    }
+    pLockActions();
+}
+
+void TFee_SubRecords::pSetValue(int row, const QString &column, const QVariant &value)
+{
+    const int c = fColumn(column);
+    if (c < 0) return;
+    if (auto *edit = qobject_cast<QLineEdit *>(Grid->cellWidget(row, c))) edit->setText(value.toString());
+    if (auto *box = qobject_cast<QComboBox *>(Grid->cellWidget(row, c)))
+        box->setCurrentIndex(value.isNull() ? -1 : box->findData(value.toInt()));
+}
+
+QVariant TFee_SubRecords::fValue(int row, const QString &column) const
+{
+    const int c = fColumn(column);
+    if (c < 0) return {};
+    if (auto *edit = qobject_cast<QLineEdit *>(Grid->cellWidget(row, c))) return edit->text().trimmed();
+    if (auto *box = qobject_cast<QComboBox *>(Grid->cellWidget(row, c)))
+        return box->currentIndex() < 0 ? QVariant() : box->currentData();
+    return {};
+}
+
+int TFee_SubRecords::fRowCount() const
+{
+    return Grid->rowCount();
+}
+
+QJsonArray TFee_SubRecords::fRows() const
+{
+    QJsonArray rows;
+    for (int row = 0; row < Grid->rowCount(); ++row) {
+        QJsonObject object;
+        for (const SubRecordColumn &c : vColumns)
+            object.insert(c.column.toLower(), QJsonValue::fromVariant(fValue(row, c.column)));
+        rows.append(object);
+    }
+    return rows;
+}
+
+void TFee_SubRecords::pSetEditable(bool editable)
+{
+    vEditable = editable;
+    for (int row = 0; row < Grid->rowCount(); ++row)
+        for (int c = 0; c < vColumns.size(); ++c) {
+            if (auto *edit = qobject_cast<QLineEdit *>(Grid->cellWidget(row, c)))
+                edit->setReadOnly(!editable);
+            if (auto *box = qobject_cast<QComboBox *>(Grid->cellWidget(row, c))) box->setEnabled(editable);
+        }
+    pLockActions();
+}
+
+void TFee_SubRecords::pLockActions()
+{
+    AclAddRow->setEnabled(vEditable && (vMaxRows == 0 || Grid->rowCount() < vMaxRows));
+    AclDeleteRow->setEnabled(vEditable && Grid->currentRow() >= 0);
+}

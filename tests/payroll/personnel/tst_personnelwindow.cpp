@@ -1,0 +1,202 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "personnel/Unit_Fee_DefinePersonel.h"
+#include "personnel/Unit_Fee_PersonelSubRecords.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sodium.h>
+
+namespace {
+QString rows(const QString &sql)
+{
+    return UserRoles::fValue(
+        QStringLiteral("SELECT coalesce(string_agg(r, ' '), '') FROM (%1) t(r)").arg(sql));
+}
+
+void pSetCell(TFee_SubRecords *page, int row, int column, const QVariant &value)
+{
+    QWidget *cell = page->Grid->cellWidget(row, column);
+    if (auto *edit = qobject_cast<QLineEdit *>(cell)) edit->setText(value.toString());
+    if (auto *box = qobject_cast<QComboBox *>(cell)) box->setCurrentIndex(box->findData(value));
+}
+} // namespace
+
+// The payroll officer's main path through the personnel window: a person entered with a relative, work
+// history, education and two accounts, saved at once; shown again with them; refused by the server without
+// losing the entry; deleted with everything.
+class tst_PersonnelWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.TodaySolar = QStringLiteral("1403/05/10");
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_DefinePersonel; DELETE FROM Tbl_Fee_DefineAccount; DELETE FROM "
+            "Tbl_Acc_DefineBank;"
+            "DELETE FROM Tbl_Main_Geography WHERE Company IN (1, 2);"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 1, 1, '98', "
+            "'ايران'),"
+            " (1, 21, 21, '021', 'تهران'), (1, 31, 31, '031', 'اصفهان');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+            "Active)"
+            " VALUES (1, 501, '00501', 'علی', 'رضایی', 1), (2, 501, '00501', 'حسن', 'کریمی', 1)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملی'), (1, 2, 'ملت'),"
+            " (2, 1, 'ملی');"
+            "INSERT INTO Tbl_Fee_DefineAccount (Company, RecNo, NameAccount) VALUES (1, 1, 'حقوق'), (1, 2, "
+            "'پس انداز'),"
+            " (2, 1, 'حقوق');"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
+            " IndexDutyState) VALUES (2, '000001', 501, 1, 1, 0);"
+            "INSERT INTO Tbl_Fee_PersonelAccount (Company, PersonelCode, RowNo, RNAccount, CodeBank, "
+            "AccountNumber,"
+            " Active) VALUES (2, '000001', 1, 1, 1, '999', 1)")));
+        QVERIFY(fGrantOnly({663, 664, 665, 666, 689}));
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    void cleanup()
+    {
+        dm.reset();
+        ScriptedResponder::stop();
+    }
+
+    void mainPath()
+    {
+        TForm_Fee_DefinePersonel form;
+        QVERIFY(form.MyEdit_WebPassword->isVisibleTo(&form));
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(form.MyEdit_PersonelCode->text(), QStringLiteral("000001"));
+        QCOMPARE(form.ComboBox_Countery->currentText(), QStringLiteral("ايران"));
+        form.ComboBox_PersonelName->setCurrentIndex(form.ComboBox_PersonelName->findData(501));
+        form.MyEdit_NationalCode->setText(QStringLiteral("0012345679"));
+        form.MyEdit_Certificate->setText(QStringLiteral("123"));
+        form.MyEdit_BirthDate->setText(QStringLiteral("1360/05/01"));
+        form.ComboBox_BirthPlace->setCurrentIndex(form.ComboBox_BirthPlace->findData(21));
+        form.ComboBox_Sex->setCurrentIndex(1);
+        form.MyEdit_WebPassword->setText(QStringLiteral("web-pass"));
+        // A man without a military-service state is stopped on the base-information page.
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا وضعیت نظام وظیفه  را وارد کنيد.")});
+        QVERIFY(form.fEditing());
+        form.ComboBox_DutyState->setCurrentIndex(0);
+        form.MyEdit_YearsY->setText(QStringLiteral("2"));
+        form.MyEdit_YearsM->setText(QStringLiteral("7"));
+        form.MyEdit_YearsD->setText(QStringLiteral("10"));
+
+        form.Page_Family->AclAddRow->trigger();
+        pSetCell(form.Page_Family, 0, 0, QStringLiteral("محمد"));
+        pSetCell(form.Page_Family, 0, 1, QStringLiteral("رضایی"));
+        pSetCell(form.Page_Family, 0, 2, 0);
+        form.Page_WorkHistory->AclAddRow->trigger();
+        pSetCell(form.Page_WorkHistory, 0, 0, QStringLiteral("شرکت نمونه"));
+        form.Page_StudyLevel->AclAddRow->trigger();
+        pSetCell(form.Page_StudyLevel, 0, 0, 5);
+        pSetCell(form.Page_StudyLevel, 0, 2, QStringLiteral("تهران"));
+        pSetCell(form.Page_StudyLevel, 0, 3, QStringLiteral("1385/04/01"));
+        form.Page_Address->AclAddRow->trigger();
+        pSetCell(form.Page_Address, 0, 1, 21);
+        pSetCell(form.Page_Address, 0, 2, QStringLiteral("خیابان آزادی"));
+        for (int i = 0; i < 2; ++i) {
+            form.Page_Account->AclAddRow->trigger();
+            pSetCell(form.Page_Account, i, 0, i + 1);
+            pSetCell(form.Page_Account, i, 1, 2);
+            pSetCell(form.Page_Account, i, 3, QStringLiteral("100%1").arg(i));
+            pSetCell(form.Page_Account, i, 4, i == 1 ? 1 : 0);
+        }
+        QVERIFY(!form.Page_Account->AclAddRow->isEnabled());
+        QTemporaryDir folder;
+        QImage picture(40, 50, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(folder.filePath(QStringLiteral("p.jpg")), "JPEG"));
+        form.pChoosePicture(false, folder.filePath(QStringLiteral("p.jpg")));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.fEditing());
+        QCOMPARE(rows(QStringLiteral("SELECT PersonelCode || ':' || NationalCode || ':' || Years || ':' ||"
+                                     " EmissionPlaceCode FROM Tbl_Fee_DefinePersonel WHERE Company = 1")),
+                 QStringLiteral("000001:0012345679:956:21"));
+        QCOMPARE(rows(QStringLiteral("SELECT AccountNumber || ':' || Active FROM Tbl_Fee_PersonelAccount"
+                                     " WHERE Company = 1 ORDER BY RowNo")),
+                 QStringLiteral("1000:0 1001:1"));
+        QCOMPARE(rows(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Fee_PersonelFamily) || ':' ||"
+                                     " (SELECT count(*) FROM Tbl_Fee_WorkHistory) || ':' ||"
+                                     " (SELECT count(*) FROM Tbl_Fee_StudyLevel) || ':' ||"
+                                     " (SELECT count(*) FROM Tbl_Fee_PersonelAddress)")),
+                 QStringLiteral("1:1:1:1"));
+        const QByteArray hash =
+            rows(QStringLiteral("SELECT PasswordHash FROM Tbl_Fee_PersonelWebPassword")).toLatin1();
+        QVERIFY(sodium_init() >= 0);
+        QCOMPARE(crypto_pwhash_str_verify(hash.constData(), "web-pass", 8), 0);
+        // Shown again: the sub-records, and that a web password is set, never the password.
+        QCOMPARE(form.Page_Family->fRowCount(), 1);
+        QCOMPARE(form.Page_Account->fRowCount(), 2);
+        QVERIFY(form.MyEdit_WebPassword->text().isEmpty());
+        QVERIFY(!form.MyEdit_WebPassword->placeholderText().isEmpty());
+
+        QCOMPARE(
+            rows(QStringLiteral("SELECT (length(Picture) > 100)::text || ':' || (Sign IS NULL)::text FROM "
+                                "Tbl_Fee_DefinePersonel WHERE Company = 1")),
+            QStringLiteral("true:true"));
+        // Dropping the picture empties it.
+        form.AclEdit->trigger();
+        form.AclCancelImage->trigger();
+        form.AclOk->trigger();
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT (Picture IS NULL)::text FROM Tbl_Fee_DefinePersonel WHERE Company = 1")),
+                 QStringLiteral("true"));
+
+        // The number another company's person has is refused by the server; the entry stays open.
+        form.AclEdit->trigger();
+        pSetCell(form.Page_Account, 0, 1, 1);
+        pSetCell(form.Page_Account, 0, 3, QStringLiteral("999"));
+        form.AclOk->trigger();
+        QVERIFY(form.fEditing());
+        QVERIFY(fShownMessages().join(u' ').contains(QStringLiteral("شماره حساب تکراری می باشد")));
+        form.AclUndo->trigger();
+        QCOMPARE(rows(QStringLiteral("SELECT string_agg(AccountNumber, ',' ORDER BY RowNo) FROM "
+                                     "Tbl_Fee_PersonelAccount WHERE Company = 1")),
+                 QStringLiteral("1000,1001"));
+
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(UserRoles::fValue(
+                     QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Fee_DefinePersonel WHERE Company = 1) +"
+                                    " (SELECT count(*) FROM Tbl_Fee_PersonelFamily) +"
+                                    " (SELECT count(*) FROM Tbl_Fee_PersonelWebPassword)")),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_PersonnelWindow)
+#include "tst_personnelwindow.moc"
