@@ -241,9 +241,14 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fRun(
             QStringLiteral("CREATE TABLE Tbl_Fee_FiatMaster (Company integer, PersonelCode "
                            "varchar(20), FiatCode integer, UnitCode smallint, PostCode smallint)")));
-        QVERIFY(UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Fee_DefinePersonel")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Fee_DefinePersonel CASCADE")));
         QVERIFY(UserRoles::fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode) VALUES (1, '001'), (1, '002')")));
+            "DELETE FROM Tbl_Acc_DefinePersona WHERE Company = 1 AND RecNo IN (901, 902);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+            "Active)"
+            " VALUES (1, 901, '901', 'نام', 'یک', 1), (1, 902, '902', 'نام', 'دو', 1);"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '001', 901),"
+            " (1, '002', 902)")));
         // 001 now on the technician's post; 002 moved from it to the manager's.
         QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster VALUES (1, '001', 1, ?, ?),"
                                                " (1, '002', 1, ?, ?), (1, '002', 2, 1, ?)"),
