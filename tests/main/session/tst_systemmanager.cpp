@@ -292,6 +292,39 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("MainComputerName")), QStringLiteral("srv"));
     }
 
+    // A new company with payroll and assets on, before any salary item, coding table or start date
+    // exists: the accounting tab is saved, and saved again, while the payroll and asset tabs stay as they
+    // were; each of those is checked when it is the one edited.
+    void untouchedTabsDoNotBlockASave()
+    {
+        QVERIFY(run(QStringLiteral("TRUNCATE Main.Tbl_CodingTypes, Tbl_Fee_BehoofMaster CASCADE")));
+        openForm();
+        startEdit(TForm_Main_SystemManager::TabAccounting);
+        list(QStringLiteral("Lang"))->setCurrentIndex(1);
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{SavedMessage});
+        QCOMPARE(stored(QStringLiteral("Lang")), QStringLiteral("1"));
+        QCOMPARE(stored(QStringLiteral("AccLenCostCenter")), QStringLiteral("6"));
+        ScriptedResponder::clear();
+        startEdit(TForm_Main_SystemManager::TabAccounting);
+        edit(QStringLiteral("AccLenCash"))->setText(QStringLiteral("7"));
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{SavedMessage});
+        QCOMPARE(stored(QStringLiteral("AccLenCash")), QStringLiteral("7"));
+        const std::pair<int, const char *> edited[] = {
+            {TForm_Main_SystemManager::TabSalaryFee, "لطفاً عامل پست را انتخاب نمایید"},
+            {TForm_Main_SystemManager::TabAsset, "تاریخ استقرار را وارد کنید."},
+        };
+        for (const auto &[tab, message] : edited) {
+            ScriptedResponder::clear();
+            form->AclUndo->trigger();
+            startEdit(tab);
+            form->AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QString::fromUtf8(message)});
+            QVERIFY(form->fEditing());
+        }
+    }
+
     // The payroll lookups and the negative-balance item.
     void payrollChoices()
     {
