@@ -135,6 +135,9 @@ void TForm_Ass_PlaceAsset::AclSearchExecute()
     AclDelete->setEnabled(AclDelete->isEnabled() && !root);
     // A place gets cost centres while nothing below it has any.
     AclAdd->setVisible(ADO_CostCenter->isEmpty() && !root);
+    // Removing a link and its custodians act on a link: without one the buttons would do nothing.
+    for (QAction *action : {AclDel, AclResponsible})
+        action->setEnabled(!ADO_CostCenter->isEmpty());
 }
 
 void TForm_Ass_PlaceAsset::AclNewExecute()

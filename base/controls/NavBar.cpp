@@ -38,9 +38,12 @@ TNavBarGroup::TNavBarGroup(const QString &name, const QString &caption, int tag,
     layout->setSpacing(0);
     layout->addWidget(Header);
     layout->addWidget(vBody);
+    // The state before the click decides: activating a group unfolds it, so asked afterwards a folded
+    // group would fold again and never reopen.
     connect(Header, &QPushButton::clicked, this, [this, bar] {
+        const bool expanded = fExpanded();
         bar->pSetActiveGroup(this);
-        pSetExpanded(!fExpanded());
+        pSetExpanded(!expanded);
     });
 }
 

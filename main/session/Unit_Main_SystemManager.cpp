@@ -1009,9 +1009,16 @@ void TForm_Main_SystemManager::pPostBudget(DataSet &row) const
 
 void TForm_Main_SystemManager::AclOkExecute()
 {
-    // Every tab in use is checked, not only the one shown: a wrong length elsewhere must not be saved.
+    // The tab shown is checked, and every other tab in use whose values differ from the stored row: a wrong
+    // length elsewhere must not be saved. A tab left as stored (or, before the first save, as reset) is
+    // not: a new company could otherwise save no setting before the payroll's lists and the asset
+    // start date exist.
+    const DataSet &stored = DM_Main().ADO_SystemManager;
+    const bool hasRow = stored.isOpen() && !stored.isEmpty();
     for (int tab = 0; tab < TabCount; ++tab)
-        if (fTabChecked(tab) && fErrorTab(tab)) {
+        if (fTabChecked(tab) &&
+            (tab == PageControl1->currentIndex() || (hasRow && vSettings[tab].fDirty(stored))) &&
+            fErrorTab(tab)) {
             pShowTab(tab);
             return;
         }

@@ -255,10 +255,14 @@ private Q_SLOTS:
         const int room =
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_PlaceAsset WHERE Child <> 0")).toInt();
         QCOMPARE(places.fSelected(), room);
+        QVERIFY(!places.AclResponsible->isEnabled());
+        QVERIFY(!places.AclDel->isEnabled());
         QVERIFY(fInModal<TForm_MultiList>([&] { places.AclAdd->trigger(); },
                                           fChoose(QStringLiteral("CodeCostCenter"), QStringLiteral("74"))));
         QCOMPARE(places.ADO_CostCenter->recordCount(), 1);
         QVERIFY(places.fLink() > 0);
+        QVERIFY(places.AclResponsible->isEnabled());
+        QVERIFY(places.AclDel->isEnabled());
         TForm_Ass_ResponsibleAsset &custodians = *places.Form_Responsible;
         custodians.pManagerForm(places.fLink(), QStringLiteral("اداری"));
         custodians.AclNew->trigger();

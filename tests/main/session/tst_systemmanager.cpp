@@ -309,11 +309,45 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemManager")));
         form.reset();
         openForm();
-        startEdit(TForm_Main_SystemManager::TabAccounting);
+        startEdit(TForm_Main_SystemManager::TabSalaryFee);
         ScriptedResponder::clear();
         form->AclOk->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("لطفاً جدول گروه بیمه ای را انتخاب نمایید")});
+    }
+
+    // A new company with payroll and assets on, before any salary item, coding table or start date
+    // exists: the accounting tab is saved, and saved again, while the payroll and asset tabs stay as they
+    // were; each of those is checked when it is the one edited.
+    void untouchedTabsDoNotBlockASave()
+    {
+        QVERIFY(run(QStringLiteral("TRUNCATE Main.Tbl_CodingTypes, Tbl_Fee_BehoofMaster CASCADE")));
+        openForm();
+        startEdit(TForm_Main_SystemManager::TabAccounting);
+        list(QStringLiteral("Lang"))->setCurrentIndex(1);
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{SavedMessage});
+        QCOMPARE(stored(QStringLiteral("Lang")), QStringLiteral("1"));
+        QCOMPARE(stored(QStringLiteral("AccLenCostCenter")), QStringLiteral("6"));
+        ScriptedResponder::clear();
+        startEdit(TForm_Main_SystemManager::TabAccounting);
+        edit(QStringLiteral("AccLenCash"))->setText(QStringLiteral("7"));
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{SavedMessage});
+        QCOMPARE(stored(QStringLiteral("AccLenCash")), QStringLiteral("7"));
+        // The asset tab edited is checked; the payroll tab, whose lists offer nothing yet, demands none of
+        // them (payrollNotSetUpYet holds what it demands once they do).
+        ScriptedResponder::clear();
+        form->AclUndo->trigger();
+        startEdit(TForm_Main_SystemManager::TabAsset);
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("تاریخ استقرار را وارد کنید.")});
+        QVERIFY(form->fEditing());
+        ScriptedResponder::clear();
+        form->AclUndo->trigger();
+        startEdit(TForm_Main_SystemManager::TabSalaryFee);
+        form->AclOk->trigger();
+        QVERIFY(!form->fEditing());
     }
 
     // The payroll lookups and the negative-balance item.
