@@ -1,5 +1,6 @@
 #include "items/Unit_Fee_Priority.h"
 
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -110,13 +111,7 @@ QList<int> TForm_Fee_PriorityBase::fCodes(int list) const
 
 void TForm_Fee_PriorityBase::pMove(int list, int step)
 {
-    QListWidget *box = vLists[list];
-    const int row = box->currentRow();
-    const int to = row + step;
-    if (row < 0 || to < 0 || to >= box->count()) return;
-    QListWidgetItem *entry = box->takeItem(row);
-    box->insertItem(to, entry);
-    box->setCurrentRow(to);
+    pMoveListItem(vLists[list], step < 0 ? QStringLiteral("Up") : QStringLiteral("Down"));
     pLock();
 }
 
