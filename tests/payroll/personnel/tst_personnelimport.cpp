@@ -1,11 +1,11 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "data/Session.h"
 #include "personnel/Unit_Fee_PersonelImport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,9 +25,10 @@ const QString ArabicYehKaf = QStringLiteral("كيك ي");  // U+0643, U+064A
 // list of cells from column A (an empty text leaves the cell empty).
 bool fWriteWorkbook(const QString &path, const QJsonArray &rows)
 {
-    static const char *script = R"PY(
+    return XlsxCheck::fRunPython(
+        QStringLiteral(R"PY(
 import json, sys, openpyxl
-rows = json.loads(sys.argv[2])
+rows = json.loads(r"""%1""")
 wb = openpyxl.Workbook()
 ws = wb.active
 ws.cell(row=1, column=1, value="ورودی از اکسل")
@@ -36,15 +37,9 @@ for r, row in enumerate(rows, 4):
         if v != "":
             ws.cell(row=r, column=c, value=v)
 wb.save(sys.argv[1])
-)PY";
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path,
-                                                      QString::fromUtf8(QJsonDocument(rows).toJson())});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
-        qWarning("%s", python.readAllStandardError().constData());
-        return false;
-    }
-    return true;
+)PY")
+            .arg(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))),
+        path);
 }
 
 QString q(const QString &v)
