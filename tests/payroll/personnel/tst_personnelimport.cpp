@@ -200,6 +200,15 @@ private Q_SLOTS:
         import(Clerk, Kind::Accounts, {QJsonArray { "000002", "2", "2", "777", "1" }}, &ok);
         QVERIFY(!ok);
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Fee_PersonelAccount")), QStringLiteral("3"));
+
+        // Nor with the right, called directly for another company.
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        for (const QString &function :
+             {QStringLiteral("SP_Fee_ImportPersonelAccounts"), QStringLiteral("SP_Fee_ImportPersonel")})
+            QVERIFY(!fUserMessage(QStringLiteral("SELECT * FROM dbo.%1(2, ?::jsonb)").arg(function),
+                                  {QStringLiteral("[{\"Row\": 4, \"A\": \"000002\"}]")})
+                         .isEmpty());
+        pRestoreInstallation();
     }
 };
 
