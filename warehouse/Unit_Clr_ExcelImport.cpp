@@ -26,7 +26,7 @@
 namespace ClrExcelImport {
 
 bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &rows, QString &error,
-               int firstRow)
+               int firstRow, bool untilBlankRow)
 {
     rows.clear();
     XlsxWorkbook book;
@@ -42,7 +42,13 @@ bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &
         return text.remove(unseen).trimmed();
     };
     for (int row = firstRow - 1; row < sheet.rowCount(); ++row) {
-        if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
+        if (untilBlankRow) {
+            bool blank = true;
+            for (int column = 0; blank && column < columns.size(); ++column)
+                blank = cell(row, column).isEmpty();
+            if (blank) break;
+        } else if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty())
+            break;
         QVariantMap line{{QStringLiteral("Row"), row + 1}};
         for (int column = 0; column < columns.size(); ++column)
             line.insert(columns[column].first, cell(row, column));

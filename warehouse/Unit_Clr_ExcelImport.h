@@ -21,9 +21,10 @@ using Columns = QList<std::pair<QString, QString>>;
 
 // The first sheet's rows from firstRow (counted from 1), each with its sheet row (Row) and the columns'
 // fields in order; blanks inside a text stay, what a cell cannot show goes. False with the reason when the
-// file cannot be read.
+// file cannot be read. The rows end at the first whose first two cells are empty, or, with untilBlankRow, at
+// the first with every column empty (so that a faulty row in the middle is read and refused, not an end).
 bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &rows, QString &error,
-               int firstRow = 4);
+               int firstRow = 4, bool untilBlankRow = false);
 
 // The whole run from the window's action: the blank workbook when the user asks for it, the file, the
 // import (which returns the refused rows: RNDocument, NoDetection, DateDetection, DesError; a row without

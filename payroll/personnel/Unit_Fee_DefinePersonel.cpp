@@ -6,11 +6,13 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "items/Unit_Fee_Items.h"
+#include "personnel/Unit_Fee_PersonelImport.h"
 #include "personnel/Unit_Fee_PersonelSubRecords.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -210,6 +212,14 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
         const QString file = fOpenFileDialog(this, QString(), QStringLiteral("JPEG Image|*.jpg"), QString());
         if (!file.isEmpty()) pChoosePicture(sign, file);
     };
+    const auto import = [this](FeePersonelImport::Kind kind) {
+        if (FeePersonelImport::fRun(this, kind, DutyStates))
+            pReOpenDataSet(*ADO_DefinePersonel, QStringLiteral("PersonelCode"));
+    };
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                    [=] { import(FeePersonelImport::Kind::Persons); });
+    AclImportAccounts = fAddAction("AclImportAccounts", QStringLiteral("ورود حساب بانکی پرسنل از اکسل"),
+                                   [=] { import(FeePersonelImport::Kind::Accounts); });
     AclViewImage =
         fAddAction("AclViewImage", QStringLiteral("نمايش نمونه تصوير پرسنل"), [=] { choose(false); });
     AclCancelImage = fAddAction("AclCancelImage", QStringLiteral("لغو نمونه تصوير پرسنل"), [this] {
@@ -386,6 +396,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addWidget(ComboBox_Filter);
+    toolBar->addActions({AclImportFromExcel, AclImportAccounts});
     toolBar->addAction(AclExit);
     auto *fields = new QGridLayout;
     const auto addField = [fields](int row, int column, const QString &caption, QWidget *w) {

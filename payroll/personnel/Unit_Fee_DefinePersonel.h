@@ -45,6 +45,9 @@ public:
     QLabel *Label_WebPassword;
     QLabel *Image_Picture;
     QLabel *Image_Sign;
+    // The workbook imports of persons and of their bank accounts.
+    QAction *AclImportFromExcel;
+    QAction *AclImportAccounts;
     QAction *AclViewImage;
     QAction *AclCancelImage;
     QAction *AclViewSign;

@@ -1,9 +1,11 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Platform.h"
 #include "forms/ScriptedResponder.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
 #include "personnel/Unit_Fee_PersonelSubRecords.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -195,6 +198,49 @@ private Q_SLOTS:
                                     " (SELECT count(*) FROM Tbl_Fee_PersonelFamily) +"
                                     " (SELECT count(*) FROM Tbl_Fee_PersonelWebPassword)")),
                  QStringLiteral("0"));
+    }
+
+    // The persons import from the window's action: a cancelled file opens the guide in the user's own
+    // folder; a workbook stores its good row, shows the refused one and lists the new person.
+    void importFromExcel()
+    {
+        TForm_Fee_DefinePersonel form;
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QString());
+        form.AclImportFromExcel->trigger();
+        QFile guide(fTempFilesFolder() + QStringLiteral("/DefinePersonel.txt"));
+        QVERIFY(guide.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(guide.readAll())
+                    .contains(QStringLiteral("راهنمای خواندن اطلاعات از فایل اکسل")));
+        guide.close();
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("persons.xlsx"));
+        QVERIFY(XlsxCheck::fRunPython(QStringLiteral(R"PY(
+import sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(["000007", "00501", 21, None, None, None, "12", None, "0012345679", "1360/01/01", None, None, None, 1])
+ws.move_range("A1:N1", rows=3)
+ws["B5"] = "1"
+wb.save(sys.argv[1])
+)PY"),
+                                      path));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(path);
+        form.AclImportFromExcel->trigger();
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY(!shown.isEmpty());
+        const auto outcome = std::find_if(shown.begin(), shown.end(), [](const ShownDialog &d) {
+            return d.kind == QStringLiteral("MyDialog");
+        });
+        QVERIFY(outcome != shown.end());
+        QCOMPARE(outcome->detail, QStringLiteral("در سطر 5 کد پرسنلی وارد نشده است "));
+        QCOMPARE(
+            UserRoles::fValue(QStringLiteral(
+                "SELECT PersonelCode || ':' || Certificate FROM Tbl_Fee_DefinePersonel WHERE Company = 1")),
+            QStringLiteral("000007:12"));
+        QCOMPARE(form.ADO_DefinePersonel->recordCount(), 1);
     }
 };
 

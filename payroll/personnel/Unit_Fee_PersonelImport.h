@@ -1,0 +1,30 @@
+#pragma once
+
+// Persons and their bank accounts from workbooks: the first sheet read from its fourth row to the first
+// blank row, every cell handed to the server's import as a bound value, in one transaction, which stores the
+// rows that pass and returns the others with their sheet row and reason.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace FeePersonelImport {
+enum class Kind
+{
+    Persons,
+    Accounts
+};
+
+// The lines of the workbook's refused rows ("در سطر " + row + reason), empty when all were stored. False,
+// with the message to show, when the file could not be read, held no row, or the import failed (nothing
+// stored then).
+bool fImport(Kind kind, const QString &path, QStringList &refused, QString &error);
+
+// The guide's lines; the persons' guide lists the duty states in their order.
+QStringList fGuideLines(Kind kind, const QStringList &dutyStates);
+
+// The whole run from the personnel window's action: the file (a cancel opens the guide), the import, the
+// outcome, and the guide after refused rows. True when rows were imported.
+bool fRun(QWidget *owner, Kind kind, const QStringList &dutyStates);
+} // namespace FeePersonelImport
