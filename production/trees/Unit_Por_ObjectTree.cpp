@@ -4,7 +4,9 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 
 #include <QCheckBox>
@@ -99,6 +101,11 @@ TForm_Por_ObjectTree::TForm_Por_ObjectTree(QWidget *parent) : QDialog(parent)
     top->addWidget(new QLabel(QStringLiteral("پالايش کالاها :"), this));
     top->addWidget(Combo_Filter);
     top->addStretch();
+    top->addWidget(button(QStringLiteral("خروجي به اکسل"), {}, [this] {
+        const QString path =
+            fSaveFileDialog(this, QStringLiteral("خروجي به اکسل"), QStringLiteral("Excel (*.xlsx)"));
+        if (!path.isEmpty()) fExport(path);
+    }));
     top->addWidget(button(QStringLiteral("خروج"), {}, [this] { reject(); }));
     auto *tools = new QHBoxLayout;
     for (QPushButton *b : {Button_Delete, Button_Save, Button_Edit, Button_Cancel, Button_New})
@@ -164,7 +171,8 @@ void TForm_Por_ObjectTree::pLoadItems()
         QStringLiteral(
             "SELECT o.RecNo, o.CodeObject, o.NameObject, h.RecNo, h.MethodsCode, h.MethodsTitle, "
             "h.Instatuse FROM Tbl_Clr_DefineObject o LEFT JOIN dbo.Tbl_Por_ObjectTree h ON h.Company = "
-            "o.Company AND h.RNObject = o.RecNo WHERE o.Company = ? AND CASE ?::integer WHEN 1 THEN h.RecNo IS "
+            "o.Company AND h.RNObject = o.RecNo WHERE o.Company = ? AND CASE ?::integer WHEN 1 THEN h.RecNo "
+            "IS "
             "NOT NULL WHEN 2 THEN h.RecNo IS NULL AND %1 ELSE %1 END ORDER BY o.CodeObject")
             .arg(QLatin1String(NotMade)),
         {Session.CompanyCode, filter});
@@ -375,4 +383,17 @@ bool TForm_Por_ObjectTree::fDelete()
                 {Session.CompanyCode, Grid_Details->item(row, 0)->data(Qt::UserRole)});
     pLoadItems();
     return done;
+}
+
+bool TForm_Por_ObjectTree::fExport(const QString &path)
+{
+    // The output items as their grid shows them.
+    XlsxWorkbook book;
+    book.sheets.append(fBuildModelSheet(*Grid_Details->model()));
+    QString error;
+    if (!fWriteXlsx(path, book, error)) {
+        pMsgError(error);
+        return false;
+    }
+    return true;
 }

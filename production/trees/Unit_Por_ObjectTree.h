@@ -44,6 +44,7 @@ public:
     bool fSave();
     void pCancel();
     bool fDelete();
+    bool fExport(const QString &path);
     // The item list's row of the item with this code, -1 when it is not listed.
     int fItemRow(const QString &code) const;
 

@@ -6,6 +6,7 @@
 #include "Unit_Por_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
@@ -19,10 +20,12 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 using namespace UserRoles;
+using namespace XlsxCheck;
 
 // The material breakdown tree as a new installation's first administrator uses it: a bought log broken down
 // into boards and sawdust, the header made with the first output item and gone with the last, items made in
@@ -139,6 +142,14 @@ private Q_SLOTS:
                  QStringLiteral("3:62.125000:1:501/502 4:0.333333:0:501/501"));
         QCOMPARE(form.Grid_Details->rowCount(), 2);
         QCOMPARE(form.Tree_Breakdown->topLevelItem(0)->childCount(), 2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("breakdown.xlsx"));
+        QVERIFY(form.fExport(path));
+        const QJsonObject sheet = fSheet(fReadBack(path), 0);
+        QCOMPARE(fCell(sheet, QStringLiteral("A3")).value(QStringLiteral("v")).toVariant().toString(),
+                 QStringLiteral("400"));
+        QCOMPARE(fCell(sheet, QStringLiteral("C2")).value(QStringLiteral("v")).toVariant().toString(),
+                 QStringLiteral("62.125"));
 
         // A change of the output item also changes the method's title and flag.
         form.Grid_Details->setCurrentCell(0, 0);
