@@ -24,8 +24,9 @@ CREATE TABLE IF NOT EXISTS dbo.Tbl_Por_DetailObjectTree (
     RNScurple integer,
     SubScurple integer,
     CHECK (IsRatio = 0 OR RatioMaterial <= 100),
-    -- An output item stands under a header of its own company.
-    FOREIGN KEY (Company, RefRecNo) REFERENCES dbo.Tbl_Por_ObjectTree (Company, RecNo) ON DELETE CASCADE
+    -- An output item stands under a header of its own company. No cascade: a header removed while another
+    -- session adds an output item to it fails instead of taking that item with it.
+    FOREIGN KEY (Company, RefRecNo) REFERENCES dbo.Tbl_Por_ObjectTree (Company, RecNo)
 );
 CREATE INDEX IF NOT EXISTS Tbl_Por_DetailObjectTree_Ref ON dbo.Tbl_Por_DetailObjectTree (Company, RefRecNo);
 GRANT SELECT, INSERT, UPDATE, DELETE ON dbo.Tbl_Por_ObjectTree, dbo.Tbl_Por_DetailObjectTree TO tarvanel_user;

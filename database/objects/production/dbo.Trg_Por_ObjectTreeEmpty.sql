@@ -15,3 +15,8 @@ REVOKE ALL ON FUNCTION dbo.Fun_Por_ObjectTreeEmpty() FROM PUBLIC;
 DROP TRIGGER IF EXISTS Trg_Por_ObjectTreeEmpty ON dbo.Tbl_Por_DetailObjectTree;
 CREATE TRIGGER Trg_Por_ObjectTreeEmpty AFTER DELETE ON dbo.Tbl_Por_DetailObjectTree
     REFERENCING OLD TABLE AS old_rows FOR EACH STATEMENT EXECUTE FUNCTION dbo.Fun_Por_ObjectTreeEmpty();
+
+COMMENT ON FUNCTION dbo.Fun_Por_ObjectTreeEmpty IS
+    'Removes the material breakdown headers the deleted output items left empty. Called by Trg_Por_ObjectTreeEmpty.';
+COMMENT ON TRIGGER Trg_Por_ObjectTreeEmpty ON dbo.Tbl_Por_DetailObjectTree IS
+    'A breakdown header does not remain without output items (dbo.Fun_Por_ObjectTreeEmpty).';
