@@ -6,6 +6,7 @@
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
+#include "trees/Unit_Por_ObjectTree.h"
 #include "trees/Unit_Por_ProductTree.h"
 
 #include "data/Registry.h"
@@ -16,6 +17,7 @@ void pRegisterProductionModule()
     Registry::pRegisterFormClass<TForm_Por_ProductLineDefinition>("TForm_Por_ProductLineDefinition");
     Registry::pRegisterFormClass<TForm_Por_ActivityStandard>("TForm_Por_ActivityStandard");
     Registry::pRegisterFormClass<TForm_Por_ProductTree>("TForm_Por_ProductTree");
+    Registry::pRegisterFormClass<TForm_Por_ObjectTree>("TForm_Por_ObjectTree");
     Registry::pRegisterFormClass<TForm_Por_ProductionRequest>("TForm_Por_ProductionRequest");
     Registry::pRegisterFormClass<TForm_Por_SumConSumption>("TForm_Por_SumConSumption");
     // The warehouse reads the orders and trees through the registry, and offers the orders' status window

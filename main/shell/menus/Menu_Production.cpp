@@ -33,6 +33,8 @@ void pAddProductionMenu()
                           fCodeLengthSet("ClrLenObject", QStringLiteral("طول کد کالا را مشخص کنید."))),
                  fModalItem(QStringLiteral("NavBar_Item_NavBar_FormulObject"),
                             QStringLiteral("فرمول ساخت(BOM)"), 7217, QStringLiteral("TForm_Por_ProductTree")),
+                 fModalItem(QStringLiteral("NavBar_Item_ObjectTree"), QStringLiteral("درخت تجزيه مواد"), 7268,
+                            QStringLiteral("TForm_Por_ObjectTree")),
                  fModalItem(QStringLiteral("NavBar_Item_DefineMasterSemi"),
                             QStringLiteral("تعريف اجزاي محصولات سرگروه"), 7218,
                             QStringLiteral("TForm_Clr_DefineMasterSemi")),

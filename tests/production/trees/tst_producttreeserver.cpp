@@ -240,6 +240,42 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree")), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree")), QStringLiteral("1"));
     }
+
+    // The material breakdown tree as users' own statements: a header made with its first output item and
+    // gone with its last, whoever deletes it; the rights, the percentage's bound and the company hold.
+    void breakdownTreeRulesHold()
+    {
+        const QString save = QStringLiteral(
+            "SELECT dbo.SP_Por_SaveObjectTree(?, 7, 1, 'برش', true, NULL, ?, ?::numeric, ?, 501, 501)");
+        const QString headers = QStringLiteral("SELECT count(*) FROM dbo.Tbl_Por_ObjectTree");
+        QCOMPARE(fUserMessage(save, {1, 8, QStringLiteral("2.5"), false}), QString());
+        QCOMPARE(fUserMessage(save, {1, 9, QStringLiteral("37.5"), true}), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(RatioMaterial), ' ' ORDER "
+                                  "BY RNObject) FROM dbo.Tbl_Por_DetailObjectTree")),
+            QStringLiteral("8:2.5 9:37.5"));
+        QVERIFY(!fUserMessage(save, {1, 10, QStringLiteral("100.5"), true}).isEmpty());
+        QVERIFY(!fUserMessage(save, {1, 7, QStringLiteral("1"), false}).isEmpty()); // the item itself
+        // Direct deletes: one of two keeps the header, the last takes it.
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM dbo.Tbl_Por_DetailObjectTree WHERE RNObject = 8")),
+                 QString());
+        QCOMPARE(fValue(headers), QStringLiteral("1"));
+        // Another company's save and a row under another company's header are refused.
+        QVERIFY(!fUserMessage(save, {2, 8, QStringLiteral("1"), false}).isEmpty());
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO dbo.Tbl_Por_ObjectTree (Company, RecNo, RNObject, MethodsCode) "
+                                "VALUES (2, 900, 7, 1)")));
+        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO dbo.Tbl_Por_DetailObjectTree (Company, RefRecNo, "
+                                             "RNObject, RatioMaterial) VALUES (1, 900, 8, 1)"))
+                     .isEmpty());
+        pAs(Viewer);
+        QVERIFY(!fUserMessage(save, {1, 10, QStringLiteral("1"), false}).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM dbo.Tbl_Por_DetailObjectTree")).isEmpty());
+        pAs(Planner);
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM dbo.Tbl_Por_DetailObjectTree")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Company::text, ',') FROM dbo.Tbl_Por_ObjectTree")),
+                 QStringLiteral("2"));
+    }
 };
 
 QTEST_MAIN(tst_ProductTreeServer)
