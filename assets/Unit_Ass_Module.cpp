@@ -8,6 +8,7 @@
 #include "register/Unit_Ass_DefineEdict.h"
 #include "register/Unit_Ass_PlaceAsset.h"
 #include "register/Unit_Ass_SpeciesAsset.h"
+#include "session/Unit_Main_PrintManagement.h"
 
 #include <QSqlQuery>
 
@@ -35,6 +36,12 @@ void pRegisterAssetsModule()
     Registry::pRegisterFormClass<TForm_Ass_SpeciesAsset>("TForm_Ass_SpeciesAsset");
     Registry::pRegisterFormClass<TForm_Ass_PlaceAsset>("TForm_Ass_PlaceAsset");
     pRegisterAssAcquisitionForms();
+    // Only the reports whose templates ship are registered.
+    Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(3503, QStringLiteral("Rep_Ass_ReportAssetImport"),
+                           QStringLiteral("دریافت دارایی"));
+        return QVariant();
+    });
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.pDefaultValue"), [](const QVariantList &) {
         if (Session.ModuleFlags.ShowAsset) pAssDefaultValue();
         return QVariant();

@@ -10,6 +10,8 @@
 #include "documents/Unit_Ass_AssetAccount.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -184,9 +186,16 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     row(a, 4, 0, QStringLiteral("بارکد :"), MyEdit_BarCode);
 
     AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات حسابها"), [this] { AclAccountExecute(); });
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    ADO_Report = new DataSet(this);
+    const QList<QAction *> printing = fListPrintActions(
+        this, [this] { return fReportTemplate(); }, ADO_Report, AclPrinting);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAccount, AclFirst, AclBack, AclNext,
-                         AclLast, AclExit});
+                         AclLast, AclExportTo});
+    toolBar->addActions(printing);
+    toolBar->addAction(AclExit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(MyDBGrid_Asset, 1);
@@ -201,6 +210,8 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     addBrowseControls({MyDBGrid_Asset});
     connect(AclOk, &QAction::enabledChanged, AclAccount,
             [this](bool editing) { AclAccount->setEnabled(!editing && fAsset()); });
+    connect(AclOk, &QAction::enabledChanged, AclExportTo,
+            [this](bool editing) { AclExportTo->setEnabled(!editing); });
     connect(CheckBox_IsExploit, &QCheckBox::toggled, this, [this] { pExploitChanged(); });
     connect(MyEdit_ExploitDate, &QLineEdit::editingFinished, this, [this] { pExploitChanged(); });
     connect(MyEdit_ReceiptDate, &QLineEdit::editingFinished, this, [this] {
@@ -633,4 +644,22 @@ void pRegisterAssAcquisitionForms()
             form->pManagerForm(a.value(1).toInt());
         return QVariant();
     });
+}
+
+void TForm_Ass_AssetImport::AclExportToExecute()
+{
+    pExportList(this, ADO_Asset, MyDBGrid_Asset, windowTitle(), windowTitle());
+}
+
+QString TForm_Ass_AssetImport::fReportTemplate()
+{
+    ADO_Report->close();
+    ADO_Report->setSql(
+        QStringLiteral("SELECT v.*, ?::text AS ttl FROM View_Ass_TableAsset v WHERE v.Company = ? "
+                       "AND v.FiscalYear = ? AND v.IndexDocument = ? AND v.DocumentNo = ? "
+                       "AND coalesce(v.Ranking, 0) <= 1 ORDER BY v.DRecNo"),
+        {windowTitle(), Session.CompanyCode, Session.FiscalYearStart, vIndexDocument,
+         MyEdit_DocumentNo->text().toInt()});
+    ADO_Report->open();
+    return QStringLiteral("Rep_Ass_ReportAssetImport");
 }

@@ -69,6 +69,9 @@ public:
     QAction *AclSelectResponsible;
     QAction *AclSelectGrantee;
     QAction *AclAccount;
+    QAction *AclExportTo;
+    // The document in the number field, read for print, preview and design.
+    DataSet *ADO_Report;
     TForm_Ass_AssetAccount *Form_Account;
 
     void AclSelectProjectExecute();
@@ -78,6 +81,9 @@ public:
     void AclSelectResponsibleExecute();
     void AclSelectGranteeExecute();
     void AclAccountExecute();
+    void AclExportToExecute();
+    // Reads the report rows of the document in the field; the template's name.
+    QString fReportTemplate();
     void AclEditExecute() override;
     void AclOkExecute() override;
 

@@ -15,6 +15,7 @@
 #include "documents/Unit_Ass_AssetAccount.h"
 #include "documents/Unit_Ass_AssetImport.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_MultiList.h"
 #include "register/Unit_Ass_DefineDepreciation.h"
@@ -22,8 +23,10 @@
 #include "register/Unit_Ass_PlaceAsset.h"
 #include "register/Unit_Ass_ResponsibleAsset.h"
 #include "register/Unit_Ass_SpeciesAsset.h"
+#include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
+#include "session/Unit_Main_PrintManagement.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
@@ -32,6 +35,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -320,6 +324,30 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT DISTINCT CalculationDate FROM Tbl_Ass_DetailAsset")),
                  QStringLiteral("1403/02/12"));
         pShot(window, QStringLiteral("6-acquisition"));
+
+        // The document prints over its shipped template, registered with the module's reports; the list goes
+        // to the export window.
+        pConfigAllPrintTables();
+        QCOMPARE(fValue(QStringLiteral("SELECT FormName FROM Tbl_Main_PrintManagement WHERE Code = 3503")),
+                 QStringLiteral("Rep_Ass_ReportAssetImport"));
+        TDM_Main dm;
+        QVERIFY(dm.CADO_DefineAccessUser());
+        ScriptedResponder::clear();
+        window.findChild<QAction *>(QStringLiteral("AclPrintPreview"))->trigger();
+        window.findChild<QAction *>(QStringLiteral("AclPrintSetup"))->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 (QStringList{QStringLiteral("Preview: Rep_Ass_ReportAssetImport.fr3"),
+                              QStringLiteral("Designer: Rep_Ass_ReportAssetImport.fr3")}));
+        int offered = 0;
+        QVERIFY(fInModal<TForm_Main_ExportTo>([&] { window.AclExportTo->trigger(); },
+                                              [&](TForm_Main_ExportTo *exportTo) {
+                                                  offered = exportTo->ListBox_SelectItems->count();
+                                                  exportTo->reject();
+                                              }));
+        QVERIFY(offered > 0);
+        QCOMPARE(window.ADO_Report->recordCount(), 3);
+        QCOMPARE(window.ADO_Report->asString(QStringLiteral("ttl")), window.windowTitle());
+        QVERIFY(!window.ADO_Report->asString(QStringLiteral("NameGroup")).isEmpty());
 
         TForm_Ass_AssetAccount &account = *window.Form_Account;
         account.pSetAsset(window.fAsset());
