@@ -98,7 +98,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("years");
-        // Esfand's last day in leap and common years (1399 and 1403 are leap), month ends, the Part's case.
+        // Esfand's last day in leap and common years (1399 and 1403 are leap), month ends.
         for (const char *start : {"1402/07/01", "1399/12/30", "1402/12/29", "1403/12/30", "1403/12/29",
                                   "1404/01/01", "1402/06/31", "1408/12/29"})
             for (int years : {1, 2, 4, 5, 10, 33})
