@@ -222,10 +222,8 @@ void TForm_Ass_SpeciesAsset::AclFetchExecute()
     MyEdit_Name->setText(ADO_Tree->asString(QStringLiteral("Name")));
     pShowRule(ADO_Tree->value(QStringLiteral("RNDep")).toInt());
     QSqlQuery slots =
-        fOpenQuery(QStringLiteral("SELECT s.slot, a.CodeMoein FROM Tbl_Ass_SpeciesMoein m "
-                                  "CROSS JOIN generate_series(1, 33) AS s(slot) "
-                                  "JOIN Tbl_Acc_DefineMoein a ON a.Company = m.Company AND a.RecNo = "
-                                  "(to_jsonb(m) ->> ('rnmoein' || s.slot))::integer "
+        fOpenQuery(QStringLiteral("SELECT m.Slot, a.CodeMoein FROM Tbl_Ass_SpeciesMoein m "
+                                  "JOIN Tbl_Acc_DefineMoein a ON a.Company = m.Company AND a.RecNo = m.RNMoein "
                                   "WHERE m.Company = ? AND m.RecNo = ?"),
                    {Session.CompanyCode, fSelected()});
     while (slots.next()) {

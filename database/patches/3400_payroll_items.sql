@@ -162,6 +162,9 @@ SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_BehoofMaster', 651, 652, 653, 'Compa
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_DefineEmployeeType', 610, 611, 612, 'Company');
 -- An update's right depends on the columns it changes (dbo.Trg_Fee_BehoofDetail_Rules).
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_BehoofDetail', 654, NULL, 654, 'Company');
+-- Read only to users (no right names a write): their windows and runs write them through definer functions.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Tbl_Fee_DefineInsurance, Tbl_Fee_FiatItems, Tbl_Fee_TempFiatItems,
+    Tbl_Fee_MonthInfoItems, Tbl_Fee_MonthFeeItems, Tbl_Fee_MonthFee FROM tarvanel_user, PUBLIC;
 SELECT Main.SP_ProtectTable('dbo', t, NULL, NULL, NULL, 'Company')
   FROM unnest(ARRAY['Tbl_Fee_DefineInsurance', 'Tbl_Fee_FiatItems', 'Tbl_Fee_TempFiatItems',
                     'Tbl_Fee_MonthInfoItems', 'Tbl_Fee_MonthFeeItems', 'Tbl_Fee_MonthFee']) AS t;

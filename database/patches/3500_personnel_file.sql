@@ -168,6 +168,8 @@ CREATE UNIQUE INDEX Tbl_Fee_PersonelAccount_Number ON Tbl_Fee_PersonelAccount (C
 -- inserts a person for a detail account, under its own right).
 GRANT SELECT ON Tbl_Fee_DefinePersonel, Tbl_Fee_PersonelAddress, Tbl_Fee_PersonelFamily, Tbl_Fee_WorkHistory,
     Tbl_Fee_StudyLevel, Tbl_Fee_PersonelAccount, Tbl_Fee_DefineAccount TO tarvanel_user;
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Tbl_Fee_PersonelAddress, Tbl_Fee_PersonelFamily, Tbl_Fee_WorkHistory,
+    Tbl_Fee_StudyLevel, Tbl_Fee_PersonelAccount, Tbl_Fee_DefineAccount FROM tarvanel_user, PUBLIC;
 SELECT Main.SP_ProtectTable('dbo', t, NULL, NULL, NULL, 'Company')
   FROM unnest(ARRAY['Tbl_Fee_PersonelAddress', 'Tbl_Fee_PersonelFamily', 'Tbl_Fee_WorkHistory',
                     'Tbl_Fee_StudyLevel', 'Tbl_Fee_PersonelAccount', 'Tbl_Fee_DefineAccount']) AS t;

@@ -47,19 +47,16 @@ ALTER TABLE Tbl_Ass_SpeciesAsset
 CREATE UNIQUE INDEX Tbl_Ass_SpeciesAsset_Code ON Tbl_Ass_SpeciesAsset (Company, Code);
 CREATE INDEX Tbl_Ass_SpeciesAsset_Child ON Tbl_Ass_SpeciesAsset (Company, Child);
 
+-- A node's subsidiary accounts, one row a slot (1-33, the kinds window's account boxes in order).
 CREATE TABLE Tbl_Ass_SpeciesMoein (
     Company integer NOT NULL,
     RecNo integer NOT NULL,
-    PRIMARY KEY (Company, RecNo),
+    Slot smallint NOT NULL CHECK (Slot BETWEEN 1 AND 33),
+    RNMoein integer NOT NULL,
+    PRIMARY KEY (Company, RecNo, Slot),
     CONSTRAINT FK_Tbl_Ass_SpeciesMoein_Node FOREIGN KEY (Company, RecNo)
         REFERENCES Tbl_Ass_SpeciesAsset (Company, RecNo) ON DELETE CASCADE
 );
-DO $$
-BEGIN
-    FOR slot IN 1..33 LOOP
-        EXECUTE format('ALTER TABLE Tbl_Ass_SpeciesMoein ADD COLUMN %I integer', 'rnmoein' || slot);
-    END LOOP;
-END $$;
 
 -- Places: one root per company (Child 0), leaves linked to cost centres, links to custodians.
 ALTER TABLE Tbl_Ass_PlaceAsset
@@ -319,7 +316,7 @@ COMMENT ON TABLE Tbl_Ass_DefineDepreciation IS
 COMMENT ON TABLE Tbl_Ass_SpeciesAsset IS
     'The tree of asset kinds and groups. Written by dbo.SP_Ass_SaveSpecies and dbo.SP_Ass_DeleteSpecies under rights 3510-3512.';
 COMMENT ON TABLE Tbl_Ass_SpeciesMoein IS
-    'The 33 subsidiary accounts of a kind or group. Written with its node by dbo.SP_Ass_SaveSpecies.';
+    'The subsidiary accounts of a kind or group, one row a slot of 33. Written with its node by dbo.SP_Ass_SaveSpecies.';
 COMMENT ON TABLE Tbl_Ass_PlaceAsset IS
     'The tree of asset places, the company''s root at the top. Written by dbo.SP_Ass_SavePlace and dbo.SP_Ass_DeletePlace under rights 3514-3516, the root by dbo.SP_Ass_PlaceRoot.';
 COMMENT ON TABLE Tbl_Ass_PlaceCostCenter IS

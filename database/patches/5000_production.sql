@@ -185,6 +185,8 @@ GRANT SELECT ON dbo.Tbl_Por_ProductionLineStation, dbo.Tbl_Por_StationProducts, 
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Por_DefineMachine', 7253, 7254, 7255, 'Company', true);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Por_DefineProductLine', 7257, 7258, 7259, 'Company', true);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Por_ProductionActivity', 7260, 7261, 7262, 'Company', true);
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON dbo.Tbl_Por_ProductionLineStation, dbo.Tbl_Por_StationProducts,
+    dbo.Tbl_Por_ProjectObjectStandard, dbo.Tbl_Por_HeadRequest, dbo.Tbl_Por_DetailRequest FROM tarvanel_user, PUBLIC;
 SELECT Main.SP_ProtectTable('dbo', t, NULL, NULL, NULL, 'Company', true)
   FROM unnest(ARRAY['Tbl_Por_ProductionLineStation', 'Tbl_Por_StationProducts', 'Tbl_Por_ProjectObjectStandard',
                     'Tbl_Por_HeadRequest', 'Tbl_Por_DetailRequest']) t;

@@ -11,8 +11,6 @@ DECLARE
     v_node Tbl_Ass_SpeciesAsset;
     v_parent Tbl_Ass_SpeciesAsset;
     v_name text := btrim(coalesce(p_name, ''));
-    v_slots text := '';
-    v_values text := '';
 BEGIN
     IF v_name = '' THEN
         RAISE EXCEPTION '%', 'عنوان را وارد کنید.' USING ERRCODE = 'check_violation';
@@ -67,12 +65,10 @@ BEGIN
 
     DELETE FROM Tbl_Ass_SpeciesMoein m WHERE m.Company = v_company AND m.RecNo = v_node.RecNo;
     IF NOT (v_node.Kind = 2 AND p_rndep IS NULL) AND p_accounts IS NOT NULL THEN
-        FOR slot IN 1..33 LOOP
-            v_slots := v_slots || format(', %I', 'rnmoein' || slot);
-            v_values := v_values || format(', %L::integer', p_accounts[slot]);
-        END LOOP;
-        EXECUTE format('INSERT INTO Tbl_Ass_SpeciesMoein (Company, RecNo%s) VALUES ($1, $2%s)', v_slots, v_values)
-          USING v_company, v_node.RecNo;
+        INSERT INTO Tbl_Ass_SpeciesMoein (Company, RecNo, Slot, RNMoein)
+        SELECT v_company, v_node.RecNo, u.Slot, u.RNMoein
+          FROM unnest(p_accounts) WITH ORDINALITY AS u(RNMoein, Slot)
+         WHERE u.Slot <= 33 AND u.RNMoein IS NOT NULL;
     END IF;
     RETURN v_node.RecNo;
 END $$;
