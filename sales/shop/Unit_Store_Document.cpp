@@ -264,8 +264,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     connect(Rows->Edit_Barcode, &TClr_BarcodeBox::scanned, this,
             [this](const QString &code) { pScanned(code); });
     Rows->vHooks.price = [this](const TradePriceRequest &r) -> std::optional<TradePrice> {
-        const StorePrices::DeclaredPrice declared =
-            StorePrices::fDeclaredPrice(r.kind, r.item, r.unit, MyEdit_DocumentDate->text(), 0);
+        const StorePrices::DeclaredPrice declared = StorePrices::fDeclaredPrice(
+            r.kind, r.item, r.unit, MyEdit_DocumentDate->text(), 0, ComboBox_Process->currentData().toInt());
         if (!declared.found || declared.rate.isZero()) return std::nullopt;
         TradePrice price;
         price.rate = declared.rate;
@@ -923,9 +923,9 @@ void TForm_Store_Document::pCurrentItem()
     const int kind = ADO_Object.value(QStringLiteral("KindOfService")).toInt();
     const int item = ADO_Object.value(QStringLiteral("RecNo")).toInt();
     try {
-        const StorePrices::DeclaredPrice price =
-            StorePrices::fDeclaredPrice(kind, item, ADO_Object.value(QStringLiteral("RNScruple")).toInt(),
-                                        MyEdit_DocumentDate->text(), 0);
+        const StorePrices::DeclaredPrice price = StorePrices::fDeclaredPrice(
+            kind, item, ADO_Object.value(QStringLiteral("RNScruple")).toInt(), MyEdit_DocumentDate->text(), 0,
+            ComboBox_Process->currentData().toInt());
         Label_Price->setText(price.found ? fFormatNumber(price.rate) : QString());
         if (kind == 1)
             Label_Inventory->setText(
