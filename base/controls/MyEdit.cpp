@@ -107,6 +107,14 @@ bool TMyEdit::shape(QString &text, int &pos) const
         }
         text.replace(start, end - start, added);
         if (pos >= end) pos += int(added.size() - (end - start));
+        // A date typed as bare digits is kept in the slashed form that dates are stored and compared in.
+        const int yearWidth = FDate_Mode == dmYear2Digit ? 2 : 4;
+        if (FEdit_Mode == edShamsiDate && text.size() == yearWidth + 4 && maxLength() >= yearWidth + 6 &&
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+            text.insert(yearWidth + 2, u'/');
+            text.insert(yearWidth, u'/');
+            pos += pos > yearWidth + 2 ? 2 : pos > yearWidth ? 1 : 0;
+        }
     }
     if (isGrouped()) {
         int groupedPos = pos;

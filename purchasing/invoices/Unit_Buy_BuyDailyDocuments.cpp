@@ -227,6 +227,12 @@ bool TForm_Buy_BuyDailyDocuments::pManageForm(int)
 void TForm_Buy_BuyDailyDocuments::pSetupDocument()
 {
     setWindowTitle(vSettings.NameKind.isEmpty() ? QStringLiteral("فاکتور خرید") : vSettings.NameKind);
+    // The counterpart as the kind names it (the seller for an invoice).
+    const QString party = vSettings.NameFormal.trimmed();
+    if (!party.isEmpty()) {
+        Label_NameFormal->setText(party + u':');
+        fListColumn("NameFormal")->Title().SetCaption(party);
+    }
     pShowHeaderItems();
     fListColumn("State")->SetVisible(false);
     fListColumn("CodeCellar")->SetVisible(false);

@@ -60,6 +60,15 @@ std::optional<Pick> fPick(QWidget *owner, Kind kind, int process, int form, int 
                                                 "اصلي مشتريان» به گروهی بیفزایید."));
         else if (kind == Kind::Cellar)
             list.pSetEmptyReason(fCellarsEmptyReason());
+        else if (kind == Kind::SaleCenter)
+            list.pSetEmptyReason(QStringLiteral("مرکز فروش فعالی تعریف نشده است؛ مراکز فروش را در «فروش» → "
+                                                "«مراکز و نحوه فروش» → «مراکز فروش» تعریف کنید."));
+        else if (kind == Kind::SaleMethod)
+            list.pSetEmptyReason(QStringLiteral("نحوه فروش فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و "
+                                                "نحوه فروش» → «نحوه فروش» تعریف کنید."));
+        else if (kind == Kind::DeliverySite)
+            list.pSetEmptyReason(QStringLiteral("مکان تحویل فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و "
+                                                "نحوه فروش» → «مکانهاي تحويل» تعریف کنید."));
         list.FormInit(QStringLiteral("Sal.Fun_HeaderPicks(?, ?, ?, ?) AS T"), caption, QStringLiteral("Code"),
                       QStringLiteral("کد"), QStringLiteral("Name"), QStringLiteral("عنوان"), QString(),
                       fValues(kind, process, form, customer), false);

@@ -867,7 +867,10 @@ bool TForm_Sal_SaleDocuments::fAccessDeniedProcess(const QString &word, const QS
 {
     const bool held = fSqlValue(QStringLiteral("SELECT Sal.Fun_ProcessRight(?, ?, ?)"),
                                 {vRefProcess, vRefForm, right}) == QLatin1String("true");
-    if (!held) pMsgNoPermission(word);
+    if (!held)
+        pMsgError(QStringLiteral("کاربر اجازه %1 اطلاعات را در این فرم و فرآیند ندارد؛ دسترسی را در «فروش» → "
+                                 "«فرآيند فروش» → «معرفي فرآيند» → «دسترسي کاربران» بدهید.")
+                      .arg(word));
     return !held;
 }
 

@@ -194,12 +194,20 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     fields->addLayout(boxes, cell / 2 + 1, 0, 1, 4);
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(3, 1);
+    Label_NoSaleForm =
+        caption(QStringLiteral("فرم فروشی (پیش فاکتور، فاکتور، برگشت) تعریف نشده است و فرمهای "
+                               "انبار به تنهایی سند فروش نمی سازند؛ فرم را در «فروش» → «فرآيند "
+                               "فروش» → «معرفي فرم فروش» تعریف کنید."));
+    Label_NoSaleForm->setObjectName(QStringLiteral("Label_NoSaleForm"));
+    Label_NoSaleForm->setWordWrap(true);
+    Label_NoSaleForm->setStyleSheet(QStringLiteral("color: #a00000;"));
     auto *lists = new QHBoxLayout;
     lists->addWidget(MyDBGrid_Forms, 2);
     lists->addWidget(MyDBGrid_DefineProcess, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(fields);
+    layout->addWidget(Label_NoSaleForm);
     layout->addLayout(lists, 1);
 
     vFields.bindText(MyEdit_ProcessCode, QStringLiteral("ProcessCode"));
@@ -285,6 +293,12 @@ void TForm_Sal_DefineProcess::pFormList(int process)
         }
     }
     MyDBGrid_Forms->pClear();
+    if (Label_NoSaleForm)
+        Label_NoSaleForm->setVisible(
+            fSqlValue(
+                QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineForm WHERE Company = ? AND "
+                               "IndexKind BETWEEN 3000 AND 3499)"),
+                {Session.CompanyCode}) == QLatin1String("true"));
     for (const auto &[recNo, title] : fSaleForms({}))
         MyDBGrid_Forms->pAddRow(recNo, title, {steps.contains(recNo), steps.value(recNo) == 1});
 }

@@ -44,6 +44,7 @@ public:
     QComboBox *ComboBox_ReserveStatus;
     QComboBox *ComboBox_Server;
     QLabel *Label_Server;
+    QLabel *Label_NoSaleForm = nullptr; // shown while the company has no sale form of its own
     QCheckBox *CheckBox_IsActive;
     QCheckBox *CheckBox_IsAutoBelong;
     QCheckBox *CheckBox_ShowInvoice;

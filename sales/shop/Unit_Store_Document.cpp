@@ -218,6 +218,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     connect(ComboBox_Process, &QComboBox::activated, this, [this] {
         if (!fEditing()) pShowDocument(0);
     });
+    for (QComboBox *box : {ComboBox_Process, ComboBox_CashBox})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { pShowLacks(); });
 
     auto *header = new QGridLayout;
     const auto cell = [header, doc](int row, int column, const QString &caption, QWidget *w1,
@@ -264,8 +266,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     connect(Rows->Edit_Barcode, &TClr_BarcodeBox::scanned, this,
             [this](const QString &code) { pScanned(code); });
     Rows->vHooks.price = [this](const TradePriceRequest &r) -> std::optional<TradePrice> {
-        const StorePrices::DeclaredPrice declared =
-            StorePrices::fDeclaredPrice(r.kind, r.item, r.unit, MyEdit_DocumentDate->text(), 0);
+        const StorePrices::DeclaredPrice declared = StorePrices::fDeclaredPrice(
+            r.kind, r.item, r.unit, MyEdit_DocumentDate->text(), 0, ComboBox_Process->currentData().toInt());
         if (!declared.found || declared.rate.isZero()) return std::nullopt;
         TradePrice price;
         price.rate = declared.rate;
@@ -404,6 +406,12 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     auto *docLayout = new QVBoxLayout(doc);
     docLayout->setContentsMargins(0, 0, 0, 0);
     docLayout->addLayout(header);
+    Label_Lacks = fLabel(QString(), doc);
+    Label_Lacks->setObjectName(QStringLiteral("Label_Lacks"));
+    Label_Lacks->setWordWrap(true);
+    Label_Lacks->setStyleSheet(QStringLiteral("color: #a00000;"));
+    Label_Lacks->hide();
+    docLayout->addWidget(Label_Lacks);
     docLayout->addWidget(Rows, 1);
     docLayout->addWidget(Panel_Belong);
     docLayout->addWidget(Panel_Totals);
@@ -923,9 +931,9 @@ void TForm_Store_Document::pCurrentItem()
     const int kind = ADO_Object.value(QStringLiteral("KindOfService")).toInt();
     const int item = ADO_Object.value(QStringLiteral("RecNo")).toInt();
     try {
-        const StorePrices::DeclaredPrice price =
-            StorePrices::fDeclaredPrice(kind, item, ADO_Object.value(QStringLiteral("RNScruple")).toInt(),
-                                        MyEdit_DocumentDate->text(), 0);
+        const StorePrices::DeclaredPrice price = StorePrices::fDeclaredPrice(
+            kind, item, ADO_Object.value(QStringLiteral("RNScruple")).toInt(), MyEdit_DocumentDate->text(), 0,
+            ComboBox_Process->currentData().toInt());
         Label_Price->setText(price.found ? fFormatNumber(price.rate) : QString());
         if (kind == 1)
             Label_Inventory->setText(
@@ -1321,8 +1329,23 @@ void TForm_Store_Document::AclShowSaleDocExecute()
     }
 }
 
+void TForm_Store_Document::pShowLacks()
+{
+    if (!Label_Lacks) return;
+    StoreDocumentData::Lacks lacks;
+    lacks.processes = ComboBox_Process->count();
+    lacks.process = ComboBox_Process->currentData().toInt() != 0;
+    lacks.cashBoxes = ComboBox_CashBox->count();
+    lacks.cashBox = ComboBox_CashBox->currentData().toInt() != 0;
+    lacks.customer = vRefCustomer == 0;
+    const QStringList lines = vShown ? StoreDocumentData::fLackLines(lacks) : QStringList();
+    Label_Lacks->setText(lines.join(u'\n'));
+    Label_Lacks->setVisible(!lines.isEmpty());
+}
+
 void TForm_Store_Document::pManageLockState()
 {
+    pShowLacks();
     const bool browse = !fEditing();
     const bool empty = vID == 0;
     const int s = vIndexStatus;

@@ -93,6 +93,7 @@ public:
     TMyEdit *MyEdit_DocumentNo;
     TMyEdit *MyEdit_DocumentDate;
     QLabel *Label_Status;
+    QLabel *Label_Lacks = nullptr; // what a new document lacks before its first scan
     TMyEdit *MyEdit_CustomerCode;
     TMyEdit *MyEdit_CustomerName;
     TMyEdit *MyEdit_SellerCode;
@@ -170,6 +171,7 @@ private:
     void pFillBoxes();
     void pSetDefaults();
     void pManageLockState();
+    void pShowLacks();
     void pSumRial();
     // After rows were added: the buffer written and read back with the rows' factors valued again.
     void pRowsPosted();

@@ -118,6 +118,31 @@ QList<Choice> fCashBoxes()
                     {Session.CompanyCode});
 }
 
+QStringList fLackLines(const Lacks &lacks)
+{
+    const QString defaults =
+        QStringLiteral("«فروشگاه» → «تنظیمات فروشگاهی» → «تنظیمات سیستم» → «تنظیمات پیش فرض "
+                       "کاربر در فرم فروشگاهی»");
+    QStringList lines;
+    if (lacks.processes == 0)
+        lines << QStringLiteral("فرایند فروشگاهی نیست: فرایند فروش را در «فروشگاه» → «تنظیمات فروشگاهی» → "
+                                "«تنظیمات سیستم» → «تنظیمات کاربر در فرم فروشگاهی» علامت بزنید.");
+    else if (!lacks.process)
+        lines << QStringLiteral("فرایند فروش انتخاب نشده است: آن را انتخاب کنید یا در %1 تعیین کنید.")
+                     .arg(defaults);
+    if (lacks.cashBoxes == 0)
+        lines << QStringLiteral("شما به هیچ صندوق فروشگاهی متصل نیستید: کاربر را در «فروشگاه» → «صندوق "
+                                "فروشگاهی و POS» → «تعریف صندوق فروشگاهی» به صندوق اضافه کنید.");
+    else if (!lacks.cashBox)
+        lines << QStringLiteral("صندوق فروشگاهی انتخاب نشده است: آن را انتخاب کنید یا در %1 تعیین کنید.")
+                     .arg(defaults);
+    if (lacks.customer)
+        lines << QStringLiteral("مشتری وارد نشده است: کد مشتری را وارد کنید یا مشتری پیش فرض را در %1 تعیین "
+                                "کنید.")
+                     .arg(defaults);
+    return lines;
+}
+
 QList<Choice> fDeductions()
 {
     return fChoices(

@@ -81,6 +81,18 @@ struct Defaults
 };
 Defaults fDefaults();
 
+// What a new document still lacks before its first scan, each with where it is set: the process and
+// cash box (none offered, or none chosen) and the customer. Empty when nothing is lacking.
+struct Lacks
+{
+    int processes = 0; // offered
+    bool process = false;
+    int cashBoxes = 0;
+    bool cashBox = false;
+    bool customer = false;
+};
+QStringList fLackLines(const Lacks &lacks);
+
 // The print's query (Sal.Fun_StorePrintRows with the totals in words) and its values.
 QString fPrintSql();
 QVariantList fPrintValues(int id);

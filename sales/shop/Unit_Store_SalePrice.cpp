@@ -10,13 +10,14 @@ TForm_Store_SalePrice::TForm_Store_SalePrice(QWidget *parent) : TForm_Sal_SalePr
 
 namespace StorePrices {
 
-DeclaredPrice fDeclaredPrice(int kindOfService, int object, int scruple, const QString &date, int saleMethod)
+DeclaredPrice fDeclaredPrice(int kindOfService, int object, int scruple, const QString &date, int saleMethod,
+                             int process)
 {
     DeclaredPrice price;
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT DRecNo, Rate, RefScruple, NameScruple, LowQty, HighQty, IndexTypePrice "
-                       "FROM Sal.Fun_Store_SalePrice(?, ?, ?, ?, ?, ?)"),
-        {kindOfService, object, scruple, date, saleMethod, Session.CompanyCode});
+                       "FROM Sal.Fun_Store_SalePrice(?, ?, ?, ?, ?, ?, ?)"),
+        {kindOfService, object, scruple, date, saleMethod, Session.CompanyCode, process});
     if (!q.next()) return price;
     const auto money = [&q](int column) {
         return Money::fromText(q.value(column).toString()).value_or(Money());

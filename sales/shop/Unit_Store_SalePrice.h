@@ -35,7 +35,8 @@ struct DeclaredPrice
     int indexTypePrice = 0;
 };
 
-DeclaredPrice fDeclaredPrice(int kindOfService, int object, int scruple, const QString &date, int saleMethod);
+DeclaredPrice fDeclaredPrice(int kindOfService, int object, int scruple, const QString &date, int saleMethod,
+                             int process = 0);
 
 } // namespace StorePrices
 

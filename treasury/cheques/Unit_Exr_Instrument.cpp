@@ -98,7 +98,8 @@ const QString HeadSql = QStringLiteral(
 
 // The rows of the header's document, with the names the grid shows; held in the window while edited.
 const QString LinesSql = QStringLiteral(
-    "SELECT d.DRecNo, d.RefRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, d.DRNBank,"
+    "SELECT d.DRecNo, d.RefRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, "
+    "d.DRNBank,"
     " b.NameBank, d.NameArm, d.Serial, d.Series, d.Date, d.DRNValuta, v.NameValuta, v.CodeFormal AS "
     "CodeValuta,"
     " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity,"
@@ -260,16 +261,17 @@ ExrInstrumentKind fExrReceiptChequeKind()
     kind.payer = true;
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
     kind.importSheet = ExrChequeSheet{
-        QStringLiteral("سطر ورود داده ها: 4\rتعداد ستون های ورودی : 14\r"
-                       "ستون های ورودی شامل: شماره سند، تاریخ سند، کد صندوق، کد ارز، کد ثفضیلی پرداخت کننده،\r"
-                       "نام بانک ،نام شعبه ،کد نوع عملیات، سریال،سری ، تاریخ چک، مبلغ/تعداد ارز، نرخ ارز، شرح\r\r"
-                       "کد نوع عملیات بصورت زیر وارد شود:\rدریافت چک تجاری  9\rدریافت چک غیره تجاری 10\r"
-                       "دریافت چک تضمینی 11\r"),
+        QStringLiteral(
+            "سطر ورود داده ها: 4\rتعداد ستون های ورودی : 14\r"
+            "ستون های ورودی شامل: شماره سند، تاریخ سند، کد صندوق، کد ارز، کد ثفضیلی پرداخت کننده،\r"
+            "نام بانک ،نام شعبه ،کد نوع عملیات، سریال،سری ، تاریخ چک، مبلغ/تعداد ارز، نرخ ارز، شرح\r\r"
+            "کد نوع عملیات بصورت زیر وارد شود:\rدریافت چک تجاری  9\rدریافت چک غیره تجاری 10\r"
+            "دریافت چک تضمینی 11\r"),
         {QStringLiteral("DocumentNo"), QStringLiteral("DocumentDate"), QStringLiteral("CodeCash"),
          QStringLiteral("CodeValuta"), QStringLiteral("CodeFormal"), QStringLiteral("NameBank"),
          QStringLiteral("NameArm"), QStringLiteral("Id_OperationConsts"), QStringLiteral("Serial"),
-         QStringLiteral("Series"), QStringLiteral("Date"), QStringLiteral("Num"), QStringLiteral("RateValuta"),
-         QStringLiteral("Des")},
+         QStringLiteral("Series"), QStringLiteral("Date"), QStringLiteral("Num"),
+         QStringLiteral("RateValuta"), QStringLiteral("Des")},
         {0, 1, 2, 3, 8},
         {0, 8},
         true};
@@ -515,8 +517,8 @@ ExrInstrumentKind fExrPaidChequeKind()
                        "7\tپرداخت چك غير تجاري مدت دار\r8\tپرداخت چك_تضميني\r"),
         {QStringLiteral("DocumentNo"), QStringLiteral("DocumentDate"), QStringLiteral("CodeFormal"),
          QStringLiteral("CodeAccount"), QStringLiteral("Id_OperationConsts"), QStringLiteral("Serial"),
-         QStringLiteral("Date"), QStringLiteral("Num"), QStringLiteral("RateValuta"), QStringLiteral("InferiorNo"),
-         QStringLiteral("Des")},
+         QStringLiteral("Date"), QStringLiteral("Num"), QStringLiteral("RateValuta"),
+         QStringLiteral("InferiorNo"), QStringLiteral("Des")},
         {0, 1, 2, 3},
         {0}};
     kind.issued = true;
@@ -1210,8 +1212,8 @@ void TForm_Exr_Instrument::pManageLock()
     AclDelete->setEnabled(shown && state == 1 && mayChange("Delete"));
     AclAccounting->setEnabled(shown);
     AclAttach->setEnabled(shown);
-    const bool listPrint = !editing && !vKind.listPrintTemplate.isEmpty() && ADO_Head.isOpen() &&
-                           !ADO_Head.isEmpty();
+    const bool listPrint =
+        !editing && !vKind.listPrintTemplate.isEmpty() && ADO_Head.isOpen() && !ADO_Head.isEmpty();
     for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
         action->setEnabled((shown && !vKind.printTemplate.isEmpty()) || listPrint);
     if (!vKind.directPrint) AclPrinting->setEnabled(false);
@@ -1227,8 +1229,8 @@ void TForm_Exr_Instrument::pManageLock()
     const bool header = editing && !fLockBox() && !vHeaderFrozen;
     const bool box = header || (editing && !vHeaderFrozen && vRNCash == 0);
     // Typing stops once a payer is chosen, after the code being typed is done with.
-    MyEdit_CodeCash->setReadOnly(!box || (vRNCash != 0 && (vRNPersona != 0 || vRNCompany != 0) &&
-                                          !MyEdit_CodeCash->hasFocus()));
+    MyEdit_CodeCash->setReadOnly(
+        !box || (vRNCash != 0 && (vRNPersona != 0 || vRNCompany != 0) && !MyEdit_CodeCash->hasFocus()));
     BitBtn_SelectCash->setEnabled(box);
     BitBtn_SelectAccount->setEnabled(header);
     BitBtn_SelectFormal->setEnabled(header && !checkBox_Converstion->isChecked());
@@ -1884,12 +1886,35 @@ void TForm_Exr_Instrument::pFindCash()
     pCashChosen();
 }
 
+QString TForm_Exr_Instrument::fCashEmptyReason(const QString &date)
+{
+    // The active boxes open on the date, each with whether the user's person keeps it then.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT c.NameCash, EXISTS (SELECT 1 FROM Tbl_Acc_DefineCashier r WHERE r.Company = "
+            "c.Company AND r.RefCash = c.RecNo AND r.RNPersona = ? AND r.StartDate <= ? AND "
+            "(r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = '')) FROM Tbl_Acc_DefineCash c "
+            "WHERE c.Company = ? AND c.Active = 1 AND coalesce(c.DateOpen, '') <= ? ORDER BY c.CodeCash"),
+        {Session.CashierPersonaNo, date, date, Session.CompanyCode, date});
+    QStringList notKept;
+    while (q.next())
+        if (!q.value(1).toBool())
+            notKept << QStringLiteral("«") + q.value(0).toString() + QStringLiteral("»");
+    if (!notKept.isEmpty())
+        return QStringLiteral("صندوقدار صندوق ") + notKept.join(QStringLiteral("، ")) +
+               QStringLiteral(" در این تاریخ شخص شما نیست؛ صندوقدار را در «تعریف صندوق» با «صندوق دار» معرفی "
+                              "کنید.");
+    return QStringLiteral("صندوق فعالی که تا این تاریخ افتتاح شده باشد نیست؛ صندوق را در «خزانه» → «اطلاعات "
+                          "پايه» → «تعريف صندوق» تعریف کنید.");
+}
+
 void TForm_Exr_Instrument::AclSelectCashExecute()
 {
     if (!fEditing()) return;
     const QString date = MyEdit_DocumentDate->text();
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Acc_DefineCash"));
+    list.pSetEmptyReason(fCashEmptyReason(date));
     list.FormInit(
         QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"), QStringLiteral("NameCash"),
         QStringLiteral("عنوان"), QStringLiteral("CodeCash"), QStringLiteral("کد"),

@@ -175,7 +175,8 @@ struct ExrInstrumentKind
     // The print template of a document, and of the list when the list page prints its documents.
     QString printTemplate;
     QString listPrintTemplate;
-    // Whether the window prints straight to the printer; without it, its preview ("چاپ", Ctrl+P) is its print.
+    // Whether the window prints straight to the printer; without it, its preview ("چاپ", Ctrl+P) is its
+    // print.
     bool directPrint = true;
     // Further toolbar actions of the kind (caption and what it does).
     QList<std::pair<QString, std::function<void(TForm_Exr_Instrument &)>>> actions;
@@ -332,6 +333,9 @@ public:
 
     // The header's pickers.
     void AclSelectCashExecute();
+    // Why the box picker offers nothing on a date: the active boxes the user's person does not keep then,
+    // by name, or that no active box is open by then.
+    static QString fCashEmptyReason(const QString &date);
     void AclSelectFormalExecute();
     void AclSelectAccountExecute();
     // The kind of the document shown, from the header's choices.

@@ -3,7 +3,8 @@
 -- digits (3 without a settings row), code and title unique in the company. A new form takes the first kind
 -- number of 3000..3499 that no document kind or form of the company holds, and that kind's row of the
 -- company's document kinds, in the caller's transaction and under the forms' lock. What a form in use keeps
--- is held by Sal.Trg_Sal_DefineForm_InUse. Returns the form's RecNo.
+-- is held by Sal.Trg_Sal_DefineForm_InUse. A new form shows rates and amounts until its structure hides
+-- them. Returns the form's RecNo.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveDefineForm(p_company integer, p_recno integer, p_code text, p_name text,
                                                  p_name_en text, p_active boolean, p_special integer,
                                                  p_print1 text, p_print2 text, p_print3 text)
@@ -65,10 +66,10 @@ BEGIN
         PERFORM Main.SP_SwitchRule('Main.TableDocumentKind', false);
         v_recno := Main.Fun_TakeKeys(v_company, 'Sal', 'Tbl_DefineForm');
         INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, FormName, FormNameEN, IsActive,
-                                        IndexSpecial, PrintFile1, PrintFile2, PrintFile3, DefaultService)
+                                        IndexSpecial, PrintFile1, PrintFile2, PrintFile3, DefaultService, Amount)
         VALUES (v_company, v_recno, v_kind, v_code, v_name, nullif(btrim(p_name_en), ''),
                 CASE WHEN coalesce(p_active, true) THEN 1 ELSE 0 END, p_special, nullif(btrim(p_print1), ''),
-                nullif(btrim(p_print2), ''), nullif(btrim(p_print3), ''), 1);
+                nullif(btrim(p_print2), ''), nullif(btrim(p_print3), ''), 1, 1);
     ELSE
         UPDATE Sal.Tbl_DefineForm
            SET FormCode = v_code, FormName = v_name, FormNameEN = nullif(btrim(p_name_en), ''),

@@ -1,5 +1,5 @@
--- Refuses a shop row priced from a declaration row that is not a confirmed row of a confirmed shop
--- declaration of the row's item, or at another price than the declared one where the declaration fixes it
+-- Refuses a shop row priced from a declaration row that is not a confirmed row of a confirmed declaration
+-- of the row's item (the shop's, or the general sale one Sal.Fun_Store_SalePrice falls back on), or at another price than the declared one where the declaration fixes it
 -- (IndexTypePrice other than 2; the save keeps whole rials). A declaration row that does not exist is the
 -- foreign key's to refuse. Called by Sal.Trg_Store_DetailDocument_Price.
 CREATE OR REPLACE FUNCTION Sal.SP_Store_CheckDeclaredPrice(p_company integer, p_row integer, p_declared integer,
@@ -16,7 +16,7 @@ BEGIN
     IF NOT FOUND THEN
         RETURN;
     END IF;
-    IF NOT p.IsStore OR p.DIndexStatus IS DISTINCT FROM 2 OR p.IndexStatus IS DISTINCT FROM 2
+    IF p.DIndexStatus IS DISTINCT FROM 2 OR p.IndexStatus IS DISTINCT FROM 2
        OR p.KindOfService IS DISTINCT FROM p_kind OR p.RefObject IS DISTINCT FROM p_object THEN
         RAISE EXCEPTION '%', format('قیمت ردیف %s از اعلامیه قیمت تایید شده این کالا نیست.', p_row)
             USING ERRCODE = 'check_violation';

@@ -1,6 +1,8 @@
 -- The default settings of the kinds a company lacks (matched by kind; existing rows keep their values),
 -- then the kinds that copy the settings of another kind, each when the company has its source; returns how
--- many rows were added. The settings window's default action asks for right 1240 through the table's rights.
+-- many rows were added. The purchase invoice (1169) is written on the receipt: none, the receipt and the
+-- order are its bases, the receipt its default. The settings window's default action asks for right 1240
+-- through the table's rights.
 CREATE OR REPLACE FUNCTION dbo.SP_Clr_DefaultSetupDocuments(p_company integer) RETURNS integer
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -77,8 +79,8 @@ BEGIN
         SELECT p_company, v_copy.IndexKind, Clr.Fun_DefaultKindName(v_copy.IndexKind), s.NameCellar,
                coalesce(v_copy.KindCellar, s.KindCellar), s.Cellar,
                CASE WHEN v_copy.IndexKind = 1169 THEN 'فروشنده' ELSE s.NameFormal END, s.StateFormal,
-               CASE WHEN v_copy.IndexKind = 1169 THEN '1000' ELSE s.IndexBase END,
-               CASE WHEN v_copy.IndexKind = 1169 THEN '1000' ELSE s.DefaultBase END, s.PrDate, s.ExDate,
+               CASE WHEN v_copy.IndexKind = 1169 THEN '1000,1002,1166' ELSE s.IndexBase END,
+               CASE WHEN v_copy.IndexKind = 1169 THEN '1002' ELSE s.DefaultBase END, s.PrDate, s.ExDate,
                s.RowReceipt, s.RowFormal, s.RowMoein, s.CostCenter, s.Project, s.RowCostCenter, s.RowProject,
                s.RowSerial, s.CodeSpecial, s.DocumentSpecies, s.SaveObjectDetails
           FROM (SELECT 1) one

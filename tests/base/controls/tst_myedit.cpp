@@ -377,6 +377,49 @@ private Q_SLOTS:
         QCOMPARE(edit.CheckDate(), valid);
     }
 
+    // A date typed or pasted as bare digits is kept slashed, as dates are stored and compared; the
+    // program's own text stays as it is.
+    void bareDigitDate_data()
+    {
+        QTest::addColumn<TDate_Mode>("dateMode");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("eight digits") << dmYear4Digit << "14050101"
+                                      << "1405/01/01";
+        QTest::newRow("Persian digits") << dmYear4Digit << "۱۴۰۵۰۱۰۱"
+                                        << "1405/01/01";
+        QTest::newRow("no date mode reads a four-digit year") << dmNone << "14050101"
+                                                              << "1405/01/01";
+        QTest::newRow("two-digit year") << dmYear2Digit << "050101"
+                                        << "05/01/01";
+        QTest::newRow("slashed as typed") << dmYear4Digit << "1405/01/01"
+                                          << "1405/01/01";
+        QTest::newRow("too few digits kept") << dmYear4Digit << "1405010"
+                                             << "1405010";
+    }
+    void bareDigitDate()
+    {
+        QFETCH(TDate_Mode, dateMode);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TMyEdit edit;
+        edit.SetEditMode(edShamsiDate);
+        edit.SetDateMode(dateMode);
+        edit.setMaxLength(10);
+        typeLetters(&edit, typed);
+        QCOMPARE(edit.text(), shown);
+        TMyEdit pasted;
+        pasted.SetEditMode(edShamsiDate);
+        pasted.SetDateMode(dateMode);
+        pasted.setMaxLength(10);
+        paste(pasted, Paste::Menu, typed);
+        QCOMPARE(pasted.text(), shown);
+        TMyEdit program;
+        program.SetEditMode(edShamsiDate);
+        program.setText(QStringLiteral("14050101"));
+        QCOMPARE(program.text(), QStringLiteral("14050101"));
+    }
+
     void pastedText_data()
     {
         QTest::addColumn<Paste>("path");

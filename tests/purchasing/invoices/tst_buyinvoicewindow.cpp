@@ -636,6 +636,8 @@ private Q_SLOTS:
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
         const auto window = open();
         QVERIFY(window->MyEdit_CodeFormal->isVisibleTo(window.get()));
+        // The counterpart as the kind names it.
+        QCOMPARE(window->Label_NameFormal->text(), QStringLiteral("فروشنده:"));
         window->AclNew->trigger();
         window->vBaseButtons->button(1002)->click();
         window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));

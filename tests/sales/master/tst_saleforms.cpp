@@ -175,6 +175,8 @@ private Q_SLOTS:
         QVERIFY(fSave(QStringLiteral("003"), QStringLiteral("برگشتی"), 0, 3).toInt() > 0);
         QCOMPARE(fKinds(), QStringLiteral("3000 001 پیش فاکتور, 3001 002 فاکتور, 3002 003 برگشتی"));
         QVERIFY(first > 0 && second > first);
+        // A new form's grid shows rates and amounts until its structure hides them.
+        QCOMPARE(fForm(first, QStringLiteral("Amount")), QStringLiteral("1"));
         QVERIFY(fRun(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(1, ?)"), {second}));
         QCOMPARE(fKinds(), QStringLiteral("3000 001 پیش فاکتور, 3002 003 برگشتی"));
         QVERIFY(fSave(QStringLiteral("004"), QStringLiteral("حواله")).toInt() > 0);

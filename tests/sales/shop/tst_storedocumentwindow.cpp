@@ -24,6 +24,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -212,6 +214,41 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"), {copy}),
             QStringLiteral("0"));
+    }
+
+    // Before the first scan the window says what a new document lacks and where it is set: the customer
+    // until one is typed, and a cash box when the cashier is linked to none.
+    void lacksToldBeforeTheFirstScan()
+    {
+        {
+            TForm_Store_Document w;
+            showWindow(w);
+            QTest::keyClick(&w, Qt::Key_F1);
+            auto *lacks = w.findChild<QLabel *>(QStringLiteral("Label_Lacks"));
+            QVERIFY(lacks && lacks->isVisible());
+            QVERIFY2(lacks->text().startsWith(QStringLiteral("مشتری وارد نشده است")),
+                     qPrintable(lacks->text()));
+            w.MyEdit_CustomerCode->setFocus();
+            QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+            QVERIFY(!lacks->isVisible());
+            QTest::keyClick(&w, Qt::Key_F4);
+        }
+        QVERIFY(fRun(QStringLiteral(
+                         "DELETE FROM Sal.Tbl_Store_DefaultInfo WHERE Company = ? AND IndexTypeProccess = 7"),
+                     {Session.CompanyCode}));
+        const auto relink = qScopeGuard([] {
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, "
+                                "Id_StoreCash, UserId) VALUES (?, 1, 7, 1, ?)"),
+                 {Session.CompanyCode, Session.UserCode});
+        });
+        TForm_Store_Document w;
+        showWindow(w);
+        auto *lacks = w.findChild<QLabel *>(QStringLiteral("Label_Lacks"));
+        QVERIFY(lacks->isVisible());
+        QVERIFY2(lacks->text().contains(QStringLiteral("شما به هیچ صندوق فروشگاهی متصل نیستید: کاربر را در "
+                                                       "«فروشگاه» → «صندوق فروشگاهی و POS» → «تعریف صندوق "
+                                                       "فروشگاهی» به صندوق اضافه کنید.")),
+                 qPrintable(lacks->text()));
     }
 
     // A packed item's EAN-13 as long as the weighed layout (13 here) whose item part names no item is read

@@ -72,6 +72,17 @@ QString fDeclaration(int company, int recNo, int number, const QString &start, c
     return sql;
 }
 
+// A declared price as rate/unit/discount/tax/type, or "-" for none.
+QString fShown(const StorePrices::DeclaredPrice &p)
+{
+    return p.found ? QStringLiteral("%1/%2/%3/%4/%5")
+                         .arg(p.rate.toString())
+                         .arg(p.refScruple)
+                         .arg(p.discountPercent.toString(), p.taxPercent.toString())
+                         .arg(p.indexTypePrice)
+                   : QStringLiteral("-");
+}
+
 QString fAsInstallation(const QString &sql)
 {
     const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
@@ -245,13 +256,7 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         const StorePrices::DeclaredPrice p = StorePrices::fDeclaredPrice(kind, object, scruple, date, method);
-        const QString got = p.found ? QStringLiteral("%1/%2/%3/%4/%5")
-                                          .arg(p.rate.toString())
-                                          .arg(p.refScruple)
-                                          .arg(p.discountPercent.toString(), p.taxPercent.toString())
-                                          .arg(p.indexTypePrice)
-                                    : QStringLiteral("-");
-        QCOMPARE(got, expected);
+        QCOMPARE(fShown(p), expected);
         // The sale price choice takes nothing from a shop declaration, the sale one only.
         SalePriceRow row;
         row.RNObject = 11;
@@ -263,6 +268,51 @@ private Q_SLOTS:
         QCOMPARE(sale.first().Rate.toString(), QStringLiteral("90"));
         row.DocumentDate = QStringLiteral("1402/07/01");
         QVERIFY(!fSalePrices({row}).first().fFound());
+        pRestoreInstallation();
+    }
+
+    // Where no shop declaration prices an item, the general sale declaration does: in the base currency,
+    // for every sale centre, no customer or group, every process or the shop's; its percentages are none.
+    void generalSaleDeclaration_data()
+    {
+        QTest::addColumn<QString>("change"); // made to sale declaration 9 before it is confirmed
+        QTest::addColumn<QString>("after");  // a shop declaration after it
+        QTest::addColumn<int>("process");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("every centre and process") << ""
+                                                  << "" << 0 << "90/101/0/0/1";
+        QTest::newRow("the shop's process")
+            << "UPDATE Sal.Tbl_HeadSalePrice SET RefProcess = 7 WHERE RecNo = 9;"
+            << "" << 7 << "90/101/0/0/1";
+        QTest::newRow("another process") << "UPDATE Sal.Tbl_HeadSalePrice SET RefProcess = 7 WHERE RecNo = 9;"
+                                         << "" << 8 << "-";
+        QTest::newRow("one sale centre")
+            << "UPDATE Sal.Tbl_HeadSalePrice SET RefSaleCenter = 3 WHERE RecNo = 9;"
+            << "" << 0 << "-";
+        QTest::newRow("another currency") << "UPDATE Sal.Tbl_HeadSalePrice SET RefValuta = 2 WHERE RecNo = 9;"
+                                          << "" << 0 << "-";
+        QTest::newRow("a customer group's row")
+            << "UPDATE Sal.Tbl_DetailSalePrice SET RefGroup = 1 WHERE RefRecNo = 9;"
+            << "" << 0 << "-";
+        QTest::newRow("a shop declaration comes first")
+            << "" << fDeclaration(1, 1, 1, "1402/05/01", "1,1,11,101,0,9,60,2") << 0 << "60/101/0/9/2";
+    }
+    void generalSaleDeclaration()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, after);
+        QFETCH(int, process);
+        QFETCH(QString, expected);
+        QCOMPARE(fAsInstallation(
+                     QStringLiteral("BEGIN;") +
+                     fDeclaration(1, 9, 9, "1402/04/01", "1,1,11,101,1,10,90,1", 1, "NULL", false) + change +
+                     QStringLiteral("UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 9;") +
+                     after + QStringLiteral("COMMIT;")),
+                 QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const StorePrices::DeclaredPrice p =
+            StorePrices::fDeclaredPrice(1, 11, 0, QStringLiteral("1402/06/01"), 0, process);
+        QCOMPARE(fShown(p), expected);
         pRestoreInstallation();
     }
 

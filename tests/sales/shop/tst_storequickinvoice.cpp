@@ -16,18 +16,22 @@ constexpr int Maker = 8; // makes persons (416) and customers (3011) and sells
 
 // A shop declaration of item 1 in unit 101 from `start`: price, discount and tax percentages, price type;
 // confirmed (status 2) or left temporary.
-QString declaration(int recNo, const QString &start, const QString &rate, bool confirmed, int type = 1)
+QString declaration(int recNo, const QString &start, const QString &rate, bool confirmed, int type = 1,
+                    bool store = true)
 {
+    // A sale declaration's LowQty and HighQty are its quantity range, a shop one's its percentages.
     QString sql =
         QStringLiteral("INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate,"
                        " RefValuta, RefIssuant, IndexStatus, IsStore)"
-                       " VALUES (1, %1, '1403/01/01', %1, '%2', 1, 1, 1, true);"
+                       " VALUES (1, %1, '1403/01/01', %1, '%2', 1, 1, 1, %5);"
                        "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService,"
                        " RefObject, RefScruple, LowQty, HighQty, Rate, IndexTypePrice)"
-                       " VALUES (1, %1, %1, 1, 1, 1, 101, 10, 9, %3, %4);")
+                       " VALUES (1, %1, %1, 1, 1, 1, 101, %6, %3, %4);")
             .arg(recNo)
             .arg(start, rate)
-            .arg(type);
+            .arg(type)
+            .arg(store ? QStringLiteral("true") : QStringLiteral("false"),
+                 store ? QStringLiteral("10, 9") : QStringLiteral("1, 1000"));
     if (confirmed)
         sql += QStringLiteral(
                    "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = %1;")
@@ -139,7 +143,8 @@ private Q_SLOTS:
     // it change, to its price: through the save and by the installation role's own statements.
     void declaredPriceHeld_data()
     {
-        QTest::addColumn<int>("declaration"); // 1 confirmed, 2 temporary, 3 confirmed and changeable
+        QTest::addColumn<int>("declaration"); // 1 confirmed, 2 temporary, 3 confirmed and changeable,
+                                              // 4 a confirmed general sale declaration
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("outcome");
@@ -151,6 +156,8 @@ private Q_SLOTS:
             << QStringLiteral("قیمت ردیف 1 با قیمت اعلام شده برابر نیست و قابل تغییر نمی باشد.||");
         QTest::newRow("changeable") << 3 << QStringLiteral("1") << QStringLiteral("900")
                                     << QStringLiteral("saved");
+        QTest::newRow("a general sale declaration")
+            << 4 << QStringLiteral("1") << QStringLiteral("1000") << QStringLiteral("saved");
         QTest::newRow("not confirmed") << 2 << QStringLiteral("1") << QStringLiteral("1000") << notDeclared;
         QTest::newRow("another item") << 1 << QStringLiteral("2") << QStringLiteral("1000") << notDeclared;
     }
@@ -164,7 +171,7 @@ private Q_SLOTS:
             ClearDocuments +
             QStringLiteral("DELETE FROM Sal.Tbl_DetailSalePrice; DELETE FROM Sal.Tbl_HeadSalePrice;") +
             ::declaration(1, QStringLiteral("1403/01/10"), QStringLiteral("1000"), declaration != 2,
-                          declaration == 3 ? 2 : 1)));
+                          declaration == 3 ? 2 : 1, declaration != 4)));
         QCOMPARE(fUserMessage(fBufferRow(1, item, QStringLiteral("101"), QStringLiteral("1"), rate)),
                  QString());
         QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET RefSalePrice = 1")),

@@ -519,6 +519,10 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY(form.AclOk->isEnabled());
         QCOMPARE(fShownMessages().last(), message);
+        // The box picker's empty list names the box the user does not keep, and where that is set.
+        QCOMPARE(TForm_Exr_Instrument::fCashEmptyReason(QStringLiteral("1403/03/01")),
+                 QStringLiteral("صندوقدار صندوق «صندوق یک» در این تاریخ شخص شما نیست؛ صندوقدار را در «تعریف "
+                                "صندوق» با «صندوق دار» معرفی کنید."));
     }
 
     // A payer and a cheque entered before the box: the box is still typed and the receipt saves with it;

@@ -158,12 +158,14 @@ private Q_SLOTS:
                                            "انبار تحویل دهنده|1,2,3,4,5,6,7,8|1126|1126|0|0"));
         QCOMPARE(row(1121),
                  QStringLiteral("حواله مصرف تولید|انبار تحویل دهنده|1,2,3,4,5,6,7,8|0|1000|1000|1|1"));
-        QCOMPARE(row(1169),
-                 QStringLiteral("فاکتور خرید داخلی|انبار تحویل گیرنده|1,2,3,4,7|0|فروشنده|2,3|1000|1000|0|0"));
+        // The purchase invoice is written on the receipt (or the order, or none) and starts on it.
+        QCOMPARE(row(1169), QStringLiteral("فاکتور خرید داخلی|انبار تحویل گیرنده|1,2,3,4,7|0|فروشنده|2,3|"
+                                           "1000,1002,1166|1002|0|0"));
         // Kind 7 is trading goods (the kinds' default action): bought like the others, and not the waste
         // warehouse, which the company chooses.
-        QCOMPARE(row(1003), QStringLiteral("رسيد خريد خارجي|انبار تحویل گیرنده|1,2,3,4,6,7|0|فروشنده|2,3|1000|"
-                                           "1000|0|0"));
+        QCOMPARE(row(1003),
+                 QStringLiteral("رسيد خريد خارجي|انبار تحویل گیرنده|1,2,3,4,6,7|0|فروشنده|2,3|1000|"
+                                "1000|0|0"));
         QCOMPARE(row(1131), QStringLiteral("حواله بازیافت ضایعات|انبار ضایعات|1,2,3,4,5,6,7,8|1|"
                                            "انبار تحویل گیرنده|1,2,3,4,5,6,7,8|1000|1000|0|0"));
         QCOMPARE(row(1165), QStringLiteral("درخواست خرید "));
@@ -257,24 +259,30 @@ private Q_SLOTS:
     void deleteNeedsTheWarehousesRight()
     {
         asKeeper();
-        const ClrSavedDocument receipt = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
-                                                                    QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
-        const auto restore = qScopeGuard(
-            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")); });
+        const ClrSavedDocument receipt = CellarDocumentsData::fSave(
+            fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3"));
+        });
         QCOMPARE(fRefusal([&] { CellarDocumentsData::pDelete(receipt.RecNo, 1); }),
                  QStringLiteral("0/0:کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
-        QVERIFY(!fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {receipt.RecNo}));
+        QVERIFY(!fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                          {receipt.RecNo}));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
                         {receipt.RecNo}),
                  QStringLiteral("1"));
         // Nor takes one back from confirmation.
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
         QCOMPARE(CellarDocumentsData::fConfirm(receipt.RecNo, 1), 2);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
         QCOMPARE(fRefusal([&] { CellarDocumentsData::pCancelConfirm(receipt.RecNo, 2); }),
                  QStringLiteral("0/0:کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
         CellarDocumentsData::pCancelConfirm(receipt.RecNo, 2);
         QCOMPARE(fRefusal([&] { CellarDocumentsData::pDelete(receipt.RecNo, 1); }), QString());
     }
@@ -449,9 +457,11 @@ private Q_SLOTS:
     // when the row arrives with no pricing method of its own (it takes the item's).
     void specificIdentificationNeedsItsReceipt()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = 3 WHERE Company = 1 AND RecNo = 3")));
-        const auto restore = qScopeGuard(
-            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = NULL WHERE RecNo = 3")); });
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineObject SET StylePrice = 3 WHERE Company = 1 AND RecNo = 3")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = NULL WHERE RecNo = 3"));
+        });
         asKeeper();
         CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
                                    QList<QVariantMap>{fLine(3, QStringLiteral("5"))});
@@ -459,9 +469,11 @@ private Q_SLOTS:
             QVariantMap line = fLine(3, QStringLiteral("1"));
             line.insert(QStringLiteral("StylePrice"), style);
             QCOMPARE(fRefusal([&] {
-                         CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")), QList<QVariantMap>{line});
+                         CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")),
+                                                    QList<QVariantMap>{line});
                      }),
-                     QStringLiteral("0/1:شماره رسید کالایی که نوع قیمت گذاری آنها شناسایی ویژه است باید مشخص شود."));
+                     QStringLiteral(
+                         "0/1:شماره رسید کالایی که نوع قیمت گذاری آنها شناسایی ویژه است باید مشخص شود."));
         }
     }
 
@@ -599,14 +611,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("warnings");
         const QString item = QStringLiteral("مقدار موجودی کالای \"واشر %1 %2\" ");
         QTest::newRow("below the minimum")
-            << "10,0,0,0" << "1,1,1,1" << QStringList{item.arg(3) + QStringLiteral("کمتر از حداقل موجودی می باشد.")};
-        QTest::newRow("its warning off") << "10,0,0,0" << "0,1,1,1" << QStringList();
+            << "10,0,0,0"
+            << "1,1,1,1" << QStringList{item.arg(3) + QStringLiteral("کمتر از حداقل موجودی می باشد.")};
+        QTest::newRow("its warning off") << "10,0,0,0"
+                                         << "0,1,1,1" << QStringList();
         QTest::newRow("above the maximum, below the points")
-            << "0,5,8,9" << "1,1,1,1"
+            << "0,5,8,9"
+            << "1,1,1,1"
             << QStringList{item.arg(2) + QStringLiteral("بیشتر از حداکثر موجودی می باشد."),
                            item.arg(1) + QStringLiteral("کمتر از نقطه سفارش می باشد."),
                            item.arg(2) + QStringLiteral("کمتر از نقطه بحرانی می باشد.")};
-        QTest::newRow("within its limits") << "7,7,7,7" << "1,1,1,1" << QStringList();
+        QTest::newRow("within its limits") << "7,7,7,7"
+                                           << "1,1,1,1" << QStringList();
     }
     void stockWarnings()
     {
@@ -618,13 +634,14 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET MinBacklog = ?, MaxBacklog = ?, "
                                     "AceOrdered = ?, AceNick = ? WHERE Company = 1 AND RecNo = 3"),
                      {l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()}));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company) VALUES (1) ON CONFLICT DO NOTHING;"
-                                    "UPDATE Main.Tbl_SystemManager SET ClrIsMinBacklog = %1, ClrIsMaxBacklog = %2, "
-                                    "ClrIsAceOrdered = %3, ClrIsAceNick = %4 WHERE Company = 1")
-                         .arg(s[0].toInt())
-                         .arg(s[1].toInt())
-                         .arg(s[2].toInt())
-                         .arg(s[3].toInt())));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company) VALUES (1) ON CONFLICT DO NOTHING;"
+                           "UPDATE Main.Tbl_SystemManager SET ClrIsMinBacklog = %1, ClrIsMaxBacklog = %2, "
+                           "ClrIsAceOrdered = %3, ClrIsAceNick = %4 WHERE Company = 1")
+                .arg(s[0].toInt())
+                .arg(s[1].toInt())
+                .arg(s[2].toInt())
+                .arg(s[3].toInt())));
         CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), OtherCellar),
                                    QList<QVariantMap>{fLine(3, QStringLiteral("2"))});
         asKeeper();
@@ -633,8 +650,8 @@ private Q_SLOTS:
                               .RecNo;
         CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")),
                                    QList<QVariantMap>{fLine(3, QStringLiteral("3"))});
-        const QString unit =
-            fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 101"));
+        const QString unit = fValue(QStringLiteral(
+            "SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 101"));
         QStringList expected;
         for (const QString &warning : warnings)
             expected << warning.arg(unit);
@@ -1250,32 +1267,38 @@ private Q_SLOTS:
         QTest::newRow("a row of no header") << row.arg(999).arg(3).arg(150) << "tbl_clr_detaildocument_head";
         QTest::newRow("a row of no item") << row.arg(900).arg(99).arg(150) << "tbl_clr_detaildocument_object";
         QTest::newRow("a row of no unit") << row.arg(900).arg(3).arg(199) << "tbl_clr_detaildocument_unit";
-        QTest::newRow("one bad row of many")
-            << "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, PriValue, "
-               "DIndexDocument, DRNCellar) SELECT 1, 910 + g, 900, CASE WHEN g = 7 THEN 99 ELSE 3 END, 150, 1, "
-               "1002, 500 FROM generate_series(1, 20) g"
-            << "tbl_clr_detaildocument_object";
+        QTest::newRow("one bad row of many") << "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, "
+                                                "RefRecNo, RNObject, RNScruple, PriValue, "
+                                                "DIndexDocument, DRNCellar) SELECT 1, 910 + g, 900, CASE "
+                                                "WHEN g = 7 THEN 99 ELSE 3 END, 150, 1, "
+                                                "1002, 500 FROM generate_series(1, 20) g"
+                                             << "tbl_clr_detaildocument_object";
         QTest::newRow("a row moved to no header")
             << "UPDATE Tbl_Clr_DetailDocument SET RefRecNo = 999 WHERE DRecNo = 900"
             << "tbl_clr_detaildocument_head";
-        QTest::newRow("a row moved to no item") << "UPDATE Tbl_Clr_DetailDocument SET RNObject = 99 WHERE DRecNo = 900"
-                                                << "tbl_clr_detaildocument_object";
+        QTest::newRow("a row moved to no item")
+            << "UPDATE Tbl_Clr_DetailDocument SET RNObject = 99 WHERE DRecNo = 900"
+            << "tbl_clr_detaildocument_object";
         QTest::newRow("a row moved to no unit")
             << "UPDATE Tbl_Clr_DetailDocument SET RNScruple = 199 WHERE DRecNo = 900"
             << "tbl_clr_detaildocument_unit";
         QTest::newRow("its header deleted") << "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 900"
                                             << "tbl_clr_detaildocument_head";
-        QTest::newRow("its header renumbered") << "UPDATE Tbl_Clr_HeadDocument SET RecNo = 999 WHERE RecNo = 900"
-                                               << "tbl_clr_detaildocument_head";
-        QTest::newRow("its unit deleted") << "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 150"
-                                          << "tbl_clr_detaildocument_unit";
+        QTest::newRow("its header renumbered")
+            << "UPDATE Tbl_Clr_HeadDocument SET RecNo = 999 WHERE RecNo = 900"
+            << "tbl_clr_detaildocument_head";
+        QTest::newRow("its unit deleted")
+            << "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 150"
+            << "tbl_clr_detaildocument_unit";
         QTest::newRow("its unit renumbered")
             << "UPDATE Tbl_Clr_DefineScruple SET RecNo = 151 WHERE Company = 1 AND RecNo = 150"
             << "tbl_clr_detaildocument_unit";
-        QTest::newRow("its item deleted") << "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 3"
-                                          << "";
-        QTest::newRow("the headers emptied") << "TRUNCATE Tbl_Clr_HeadDocument CASCADE"
-                                             << "cannot truncate a table referenced in a foreign key constraint";
+        QTest::newRow("its item deleted")
+            << "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 3"
+            << "";
+        QTest::newRow("the headers emptied")
+            << "TRUNCATE Tbl_Clr_HeadDocument CASCADE"
+            << "cannot truncate a table referenced in a foreign key constraint";
     }
     void rowsHoldTheirKeys()
     {
@@ -1289,15 +1312,17 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, PriValue, "
             "DIndexDocument, DRNCellar) VALUES (1, 900, 900, 3, 150, 1, 1002, 500)")));
         const auto cleanup = qScopeGuard([] {
-            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                       "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo IN (150, 151)"));
+            fRunAsSteps(QStringLiteral(
+                "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo IN (150, 151)"));
         });
         const PgResult result = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), sql);
         QVERIFY2(!result.ok(), qPrintable(sql));
         QVERIFY2(result.error().contains(refusal), qPrintable(result.error()));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || RefRecNo || ':' || RNObject || ':' "
-                                       "|| RNScruple, ' ') FROM Tbl_Clr_DetailDocument")),
-                 QStringLiteral("900:900:3:150"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || RefRecNo || ':' || RNObject || ':' "
+                                  "|| RNScruple, ' ') FROM Tbl_Clr_DetailDocument")),
+            QStringLiteral("900:900:3:150"));
     }
 
     // The installation role's own code may let the stock check pass for its transaction (the rule switch);
