@@ -8,7 +8,10 @@
 #include "register/Unit_Ass_DefineEdict.h"
 #include "register/Unit_Ass_PlaceAsset.h"
 #include "register/Unit_Ass_SpeciesAsset.h"
+#include "report/ReportEngine.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include <QApplication>
+#include <QWidget>
 
 #include <QSqlQuery>
 
@@ -38,8 +41,28 @@ void pRegisterAssetsModule()
     pRegisterAssAcquisitionForms();
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));
+        pRegisterPrintForm(3501, QStringLiteral("Rep_Ass_CardAsset"), QStringLiteral("کارت دارایی"));
+        pRegisterPrintForm(3502, QStringLiteral("Rep_Ass_ReportMonth"), QStringLiteral("گزارش استهلاک"));
         pRegisterPrintForm(3503, QStringLiteral("Rep_Ass_ReportAssetImport"),
                            QStringLiteral("دریافت دارایی"));
+        return QVariant();
+    });
+    // The print set-up fills a template's fixed memos: the company and the day, then those the printing
+    // window left (its dates, the card's asset); a memo the template lacks is passed over.
+    Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfingPrint"), [](const QVariantList &a) {
+        auto *report = a.value(0).value<ReportEngine *>();
+        if (!report) return QVariant();
+        fReportMemoText(*report, QStringLiteral("Memo_CompanyName"), Session.CompanyTitle);
+        fReportMemoText(*report, QStringLiteral("Memo_DayDate"), Session.TodaySolar);
+        // The printing window (the open review or card, or the window under the print set-up) keeps its
+        // memos in its property "AssPrintMemos".
+        for (QWidget *w = QApplication::activeModalWidget(); w; w = w->parentWidget()) {
+            const QVariantMap memos = w->property("AssPrintMemos").toMap();
+            for (auto m = memos.cbegin(); m != memos.cend(); ++m)
+                fReportMemoText(*report, m.key(), m.value().toString());
+            if (!memos.isEmpty()) break;
+        }
         return QVariant();
     });
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.pDefaultValue"), [](const QVariantList &) {

@@ -3,6 +3,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "forms/Unit_Application.h"
@@ -160,8 +161,13 @@ TForm_Ass_AssetAccount::TForm_Ass_AssetAccount(QWidget *parent) : TFormBase(pare
             });
     account(1, QStringLiteral("حساب تفضيلي :"), MyEdit_CodeFormal, Edit_NameFormal, AclSelectFormal,
             "AclSelectFormal", [this] {
+                // Only the kinds the subsidiary account takes ("0" matches none).
+                QStringList kinds;
+                for (int kind : fAssMoeinFormalKinds(vMoeinFormal))
+                    kinds << QString::number(kind);
                 pPickFormal(QStringLiteral("لیست تفضیلی ها"),
-                            QStringLiteral(" And Active = 1 And StateFormal Not In (4, 5, 8)"),
+                            QStringLiteral(" And Active = 1 And StateFormal In (%1)")
+                                .arg(kinds.isEmpty() ? QStringLiteral("0") : kinds.join(u',')),
                             MyEdit_CodeFormal, Edit_NameFormal, vFormal, vFormalKind, vGroupFormal);
             });
     QVariant kind;
@@ -238,15 +244,19 @@ void TForm_Ass_AssetAccount::pSetAsset(int asset)
     vSaved = false;
     ADO_Asset->close();
     ADO_Asset->setSql(
-        QStringLiteral("SELECT v.*, m.CodeMoein, f.CodeFormal, cc.CodeFormal AS CodeCostCenter, "
-                       "pr.CodeFormal AS CodeProject, f.StateFormal FROM View_Ass_TableAsset v "
-                       "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v.Company AND m.RecNo = v.AccRNMoein "
-                       "LEFT JOIN View_Acc_ListFormal f ON f.Company = v.Company AND f.RecNo = "
-                       "coalesce(v.AccRNPersona, v.AccRNCompany, v.AccRNAccountBank, v.AccRNOther, "
-                       "v.AccRNCellar) LEFT JOIN View_Acc_ListFormal cc ON cc.Company = v.Company AND "
-                       "cc.RecNo = v.AccRNCostCenter LEFT JOIN View_Acc_ListFormal pr ON pr.Company = "
-                       "v.Company AND pr.RecNo = v.AccRNProject WHERE v.Company = ? AND v.DRecNo = ? "
-                       "AND coalesce(v.Ranking, 0) <= 1"),
+        // Detail accounts of different kinds may share a key: each column is read with its own kind.
+        QStringLiteral(
+            "SELECT v.*, m.CodeMoein, f.CodeFormal, f.NameFormal AS NameFormal, "
+            "cc.CodeFormal AS CodeCostCenter, pr.CodeFormal AS CodeProject, f.StateFormal "
+            "FROM View_Ass_TableAsset v "
+            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v.Company AND m.RecNo = v.AccRNMoein "
+            "LEFT JOIN View_Acc_ListFormal f ON f.Company = v.Company AND (f.StateFormal, f.RecNo) "
+            "IN ((1, v.AccRNOther), (2, v.AccRNPersona), (3, v.AccRNCompany), (7, "
+            "v.AccRNAccountBank), (9, v.AccRNCellar)) "
+            "LEFT JOIN View_Acc_ListFormal cc ON cc.Company = v.Company AND cc.StateFormal = 4 AND "
+            "cc.RecNo = v.AccRNCostCenter LEFT JOIN View_Acc_ListFormal pr ON pr.Company = "
+            "v.Company AND pr.StateFormal = 5 AND pr.RecNo = v.AccRNProject WHERE v.Company = ? "
+            "AND v.DRecNo = ? AND coalesce(v.Ranking, 0) <= 1"),
         {Session.CompanyCode, asset});
     ADO_Asset->open();
     AclSearchExecute();
@@ -297,11 +307,7 @@ void TForm_Ass_AssetAccount::AclFetchExecute()
     CheckBox_IsPriceOther->setChecked(r.value(QStringLiteral("IsPriceOther")).toInt() != 0);
     MyEdit_CodeMoein->setText(r.asString(QStringLiteral("CodeMoein")));
     MyEdit_CodeFormal->setText(r.asString(QStringLiteral("CodeFormal")));
-    Edit_NameFormal->setText(fSqlValue(
-        QStringLiteral("SELECT NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, r.value(QStringLiteral("AccRNPersona")).isNull()
-                                  ? QVariant(0)
-                                  : r.value(QStringLiteral("AccRNPersona"))}));
+    Edit_NameFormal->setText(r.asString(QStringLiteral("NameFormal")));
     vFormal = QVariant();
     for (const char *f : {"AccRNPersona", "AccRNCompany", "AccRNAccountBank", "AccRNOther", "AccRNCellar"})
         if (!r.value(QLatin1String(f)).isNull()) vFormal = r.value(QLatin1String(f));
@@ -318,14 +324,44 @@ void TForm_Ass_AssetAccount::AclFetchExecute()
 void TForm_Ass_AssetAccount::pResolveMoein()
 {
     vMoein = QVariant();
+    vMoeinFormal.clear();
     Edit_NameMoein->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? AND "
-                                  "CodeMoein = ? AND Active = 1"),
-                   {Session.CompanyCode, MyEdit_CodeMoein->text().trimmed()});
-    if (!q.next()) return;
-    vMoein = q.value(0);
-    Edit_NameMoein->setText(q.value(1).toString());
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo, NameMoein, coalesce(Formal, '') FROM Tbl_Acc_DefineMoein WHERE "
+                       "Company = ? AND CodeMoein = ? AND Active = 1"),
+        {Session.CompanyCode, MyEdit_CodeMoein->text().trimmed()});
+    if (q.next()) {
+        vMoein = q.value(0);
+        Edit_NameMoein->setText(q.value(1).toString());
+        vMoeinFormal = q.value(2).toString();
+    }
+    pApplyMoein();
+}
+
+void TForm_Ass_AssetAccount::pApplyMoein()
+{
+    // The detail levels follow the subsidiary account's kinds, as a voucher line's do: a level it does not
+    // take is emptied and closed. The server refuses the same for every writer.
+    const bool editing = fEditing();
+    const bool formal = fMoeinTakesFormal(vMoeinFormal);
+    const bool costCenter = vMoeinFormal.contains(QLatin1String("{4}"));
+    const bool project = vMoeinFormal.contains(QLatin1String("{5}"));
+    const auto level = [editing](bool on, TMyEdit *code, QLineEdit *name, QAction *picker,
+                                 std::initializer_list<QVariant *> values) {
+        if (!on && editing) {
+            code->clear();
+            name->clear();
+            for (QVariant *v : values)
+                *v = QVariant();
+        }
+        code->setReadOnly(!editing || !on);
+        picker->setEnabled(editing && on);
+    };
+    level(formal, MyEdit_CodeFormal, Edit_NameFormal, AclSelectFormal,
+          {&vFormal, &vFormalKind, &vGroupFormal});
+    level(costCenter, MyEdit_CodeCostCenter, Edit_NameCostCenter, AclSelectCostCenter,
+          {&vCostCenter, &vGroupCostCenter});
+    level(project, MyEdit_CodeProject, Edit_NameProject, AclSelectProject, {&vProject, &vGroupProject});
 }
 
 void TForm_Ass_AssetAccount::pPickFormal(const QString &title, const QString &condition, TMyEdit *code,
@@ -378,6 +414,7 @@ void TForm_Ass_AssetAccount::AclEditExecute()
     }
     TFormBase::AclEditExecute();
     if (!fEditing()) return;
+    pApplyMoein();
     const bool several = Edit_Qty->text().toInt() > 1;
     CheckBox_AssignAll->setEnabled(several);
     CheckBox_Share->setEnabled(several);

@@ -88,9 +88,12 @@ private:
     void pPickFormal(const QString &title, const QString &condition, TMyEdit *code, QLineEdit *name,
                      QVariant &recNo, QVariant &kind, QVariant &group);
     void pResolveMoein();
+    // Opens the detail levels that the subsidiary account takes and closes the rest.
+    void pApplyMoein();
 
     int vIndexDocument = 3501;
     int vAsset = 0;
+    QString vMoeinFormal;
     QVariant vMoein, vFormal, vFormalKind, vGroupFormal, vCostCenter, vGroupCostCenter, vProject,
         vGroupProject;
 };

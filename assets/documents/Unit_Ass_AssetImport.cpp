@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetAccount.h"
 #include "documents/Unit_Ass_AssetSave.h"
+#include "documents/Unit_Ass_FurtherInfo.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -112,6 +113,7 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     Edit_NameFormal = fAssShown(this);
     Edit_NameObject = fAssShown(this);
     Edit_NameCellar = fAssShown(this);
+    Edit_Deliver = fAssShown(this);
     MyEdit_Qty = new TMyEdit(this);
     MyEdit_Qty->SetEditMode(edDigit);
     MyEdit_Qty->setMaxLength(4);
@@ -157,10 +159,18 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     row(d, 1, 2, QStringLiteral("وضعیت:"), Edit_Status);
     Label_Object = new QLabel(QStringLiteral("عنوان کالا :"), this);
     Label_Cellar = new QLabel(QStringLiteral("عنوان انبار :"), this);
-    d->addWidget(Label_Object, 2, 0);
-    d->addWidget(Edit_NameObject, 2, 1);
-    d->addWidget(Label_Cellar, 2, 3);
-    d->addWidget(Edit_NameCellar, 2, 4);
+    Label_Deliver = new QLabel(QStringLiteral("شماره و تاریخ تحويل :"), this);
+    d->addWidget(Label_Cellar, 2, 0);
+    d->addWidget(Edit_NameCellar, 2, 1);
+    d->addWidget(fPicker(AclSelectCellar, "AclSelectCellar", &TForm_Ass_AssetImport::AclSelectCellarExecute),
+                 2, 2);
+    d->addWidget(Label_Object, 2, 3);
+    d->addWidget(Edit_NameObject, 2, 4);
+    d->addWidget(
+        fPicker(AclSelectInventory, "AclSelectInventory", &TForm_Ass_AssetImport::AclSelectInventoryExecute),
+        2, 5);
+    d->addWidget(Label_Deliver, 2, 6);
+    d->addWidget(Edit_Deliver, 2, 7);
 
     auto *asset = new QGroupBox(this);
     auto *a = new QGridLayout(asset);
@@ -186,14 +196,16 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     row(a, 4, 0, QStringLiteral("بارکد :"), MyEdit_BarCode);
 
     AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات حسابها"), [this] { AclAccountExecute(); });
+    AclFurtherInfo =
+        fAddAction("AclFurtherInfo", QStringLiteral("اطلاعات تکميلي"), [this] { AclFurtherInfoExecute(); });
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     ADO_Report = new DataSet(this);
     const QList<QAction *> printing = fListPrintActions(
         this, [this] { return fReportTemplate(); }, ADO_Report, AclPrinting);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAccount, AclFirst, AclBack, AclNext,
-                         AclLast, AclExportTo});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAccount, AclFurtherInfo, AclFirst,
+                         AclBack, AclNext, AclLast, AclExportTo});
     toolBar->addActions(printing);
     toolBar->addAction(AclExit);
     auto *layout = new QVBoxLayout(this);
@@ -205,11 +217,13 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
                      CheckBox_IsExploit, MyEdit_ExploitDate, MyEdit_BarCode, MyEdit_NoPlaque,
                      MyEdit_NoSecPlaque});
     for (QAction *picker : {AclSelectProject, AclSelectFormal, AclSelectGroup, AclSelectPlace,
-                            AclSelectResponsible, AclSelectGrantee})
+                            AclSelectResponsible, AclSelectGrantee, AclSelectCellar, AclSelectInventory})
         connect(AclOk, &QAction::enabledChanged, picker, &QAction::setEnabled);
     addBrowseControls({MyDBGrid_Asset});
     connect(AclOk, &QAction::enabledChanged, AclAccount,
             [this](bool editing) { AclAccount->setEnabled(!editing && fAsset()); });
+    connect(AclOk, &QAction::enabledChanged, AclFurtherInfo,
+            [this](bool editing) { AclFurtherInfo->setEnabled(!editing && fAsset()); });
     connect(AclOk, &QAction::enabledChanged, AclExportTo,
             [this](bool editing) { AclExportTo->setEnabled(!editing); });
     connect(CheckBox_IsExploit, &QCheckBox::toggled, this, [this] { pExploitChanged(); });
@@ -259,8 +273,11 @@ void TForm_Ass_AssetImport::pManagerForm(int kind)
     Edit_NameFormal->setVisible(supplier);
     AclSelectFormal->setVisible(supplier);
     for (QWidget *w : {static_cast<QWidget *>(Label_Object), static_cast<QWidget *>(Edit_NameObject),
-                       static_cast<QWidget *>(Label_Cellar), static_cast<QWidget *>(Edit_NameCellar)})
+                       static_cast<QWidget *>(Label_Cellar), static_cast<QWidget *>(Edit_NameCellar),
+                       static_cast<QWidget *>(Label_Deliver), static_cast<QWidget *>(Edit_Deliver)})
         w->setVisible(!supplier);
+    AclSelectCellar->setVisible(!supplier);
+    AclSelectInventory->setVisible(!supplier);
     CheckBox_IsExploit->setEnabled(kind != 3504);
     // Numbers are the server's unless the kind's numbering base asks them typed.
     vAutoNumber =
@@ -300,7 +317,8 @@ void TForm_Ass_AssetImport::AclClearExecute()
         if (e->parent() != MyDBGrid_Asset && !e->objectName().startsWith(QLatin1String("qt_"))) e->clear();
     CheckBox_IsExploit->setChecked(false);
     vGroup = vRate = vPlace = vCostCenter = vGroupCost = vResponsible = vGranteePersona = vGranteeCompany =
-        vProject = vGroupProject = vPersona = vCompany = vGroupFormal = QVariant();
+        vProject = vGroupProject = vPersona = vCompany = vGroupFormal = vCellar = vObject = vInventory =
+            vNoDeliver = QVariant();
 }
 
 void TForm_Ass_AssetImport::AclFetchExecute()
@@ -343,6 +361,17 @@ void TForm_Ass_AssetImport::AclFetchExecute()
     vPersona = value("RNPersona");
     vCompany = value("RNCompany");
     vGroupFormal = value("RNGroupFormal");
+    vCellar = value("RefCellar");
+    vObject = value("RNObject");
+    vInventory = value("RNInventory");
+    vNoDeliver = value("NoDeliver");
+    Edit_Deliver->clear();
+    if (fAssOrNull(vInventory).isValid())
+        Edit_Deliver->setText(
+            vNoDeliver.toString() + QStringLiteral(" - ") +
+            fSqlValue(QStringLiteral("SELECT DDocumentDate FROM Tbl_Clr_DetailDocument WHERE Company = ? AND "
+                                     "DRecNo = ? ORDER BY DRecNo LIMIT 1"),
+                      {Session.CompanyCode, vInventory}));
     pShowMethod();
 }
 
@@ -444,6 +473,10 @@ QVariantMap TForm_Ass_AssetImport::fLine() const
     line[QStringLiteral("RNPersona")] = fAssOrNull(vPersona);
     line[QStringLiteral("RNCompany")] = fAssOrNull(vCompany);
     line[QStringLiteral("RNGroupFormal")] = fAssOrNull(vGroupFormal);
+    line[QStringLiteral("RNObject")] = fAssOrNull(vObject);
+    line[QStringLiteral("RefCellar")] = fAssOrNull(vCellar);
+    line[QStringLiteral("RNInventory")] = fAssOrNull(vInventory);
+    line[QStringLiteral("NoDeliver")] = fAssOrNull(vNoDeliver);
     line[QStringLiteral("NameAsset")] = MyEdit_NameAsset->text().trimmed();
     line[QStringLiteral("ReceiptDate")] = MyEdit_ReceiptDate->text();
     line[QStringLiteral("IsExploit")] = CheckBox_IsExploit->isChecked() ? 1 : 0;
@@ -470,6 +503,7 @@ bool TForm_Ass_AssetImport::fErrorInsert()
     const std::pair<bool, const char *> empties[] = {
         {!vAutoNumber && MyEdit_DocumentNo->text().isEmpty(), "شماره رسید"},
         {!fValidSolarDate(MyEdit_DocumentDate->text()), "تاریخ رسید"},
+        {vIndexDocument == 3502 && !fAssOrNull(vObject).isValid(), "کالا"},
         {MyEdit_Qty->text().toInt() <= 0, "تعداد"},
         {Edit_NameGroup->text().isEmpty(), "گروه دارایی"},
         {Edit_NamePlace->text().isEmpty(), "محل استقرار"},
@@ -518,6 +552,10 @@ bool TForm_Ass_AssetImport::fErrorInsert()
 void TForm_Ass_AssetImport::pSave()
 {
     pExploitChanged();
+    // A store's row gives no more than is left of it; the server counts again under the row's lock.
+    if (vNew && (vIndexDocument == 3502 || vIndexDocument == 3503) && fAssOrNull(vInventory).isValid() &&
+        MyEdit_Qty->text().toInt() > vQtyNO)
+        MyEdit_Qty->setText(QString::number(vQtyNO));
     vSavedAsset = fAssSaveAcquisition(fLine()).firstAsset;
 }
 
@@ -636,6 +674,21 @@ void TForm_Ass_AssetImport::AclAccountExecute()
     }
 }
 
+void TForm_Ass_AssetImport::AclFurtherInfoExecute()
+{
+    const int asset = fAsset();
+    if (asset == 0) return;
+    TForm_Ass_FurtherInfo info(this);
+    info.pManagerForm(ADO_Asset);
+    fShowFormModal(info);
+    info.pManagerForm(nullptr);
+    if (info.vSaved) {
+        pReadList();
+        ADO_Asset->locate(vKeyFields, {info.vSavedAsset});
+        AclSearchExecute();
+    }
+}
+
 void pRegisterAssAcquisitionForms()
 {
     Registry::pRegisterFormClass<TForm_Ass_AssetImport>("TForm_Ass_AssetImport");
@@ -662,4 +715,54 @@ QString TForm_Ass_AssetImport::fReportTemplate()
          MyEdit_DocumentNo->text().toInt()});
     ADO_Report->open();
     return QStringLiteral("Rep_Ass_ReportAssetImport");
+}
+
+void TForm_Ass_AssetImport::AclSelectCellarExecute()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
+                  QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("NameCellar"),
+                  QStringLiteral("عنوان انبار"), QStringLiteral(" And Active = 1"), false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    vCellar = list.ADO_MultiList->value(QStringLiteral("RecNo"));
+    Edit_NameCellar->setText(list.ADO_MultiList->asString(QStringLiteral("NameCellar")));
+    vObject = vInventory = vNoDeliver = QVariant();
+    Edit_NameObject->clear();
+    Edit_Deliver->clear();
+}
+
+void TForm_Ass_AssetImport::AclSelectInventoryExecute()
+{
+    if (!fAssOrNull(vCellar).isValid()) {
+        pMsgEnter(QStringLiteral("انبار"));
+        return;
+    }
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    for (const auto &[field, caption, width] :
+         {std::tuple{"DocumentNo", "شماره", "60"}, std::tuple{"DocumentDate", "تاریخ", "80"},
+          std::tuple{"CodeObject", "کد کالا", "90"}, std::tuple{"NameObject", "عنوان کالا", "200"},
+          std::tuple{"NameScruple", "واحد سنجش", "80"}, std::tuple{"Value", "مقدار", "70"},
+          std::tuple{"Debris", "مانده", "70"}})
+        list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QString::fromUtf8(width),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(QStringLiteral("SELECT * FROM dbo.Fun_Ass_InventoryRows(?)"),
+                  QStringLiteral("لیست دارایی ثابت"), QString(), {vCellar.toInt()}, false, 0, 0, false, true);
+    list.ConfigForm(760);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    DataSet &row = *list.ADO_MultiList;
+    row.setRecNo(chosen.first());
+    vInventory = row.value(QStringLiteral("RecNo"));
+    vObject = row.value(QStringLiteral("RNObject"));
+    vNoDeliver = row.value(QStringLiteral("DocumentNo"));
+    Edit_NameObject->setText(row.asString(QStringLiteral("NameObject")));
+    Edit_Deliver->setText(row.asString(QStringLiteral("DocumentNo")) + QStringLiteral(" - ") +
+                          row.asString(QStringLiteral("DocumentDate")));
+    vQtyNO = int(row.value(QStringLiteral("Debris")).toString().toDouble());
+    MyEdit_Qty->setText(QString::number(vQtyNO));
 }

@@ -44,7 +44,10 @@ public:
     QLabel *Label_Object;
     QLineEdit *Edit_NameObject;
     QLabel *Label_Cellar;
+    QLabel *Label_Deliver;
     QLineEdit *Edit_NameCellar;
+    // The delivery's number and date, from the warehouse row picked.
+    QLineEdit *Edit_Deliver;
     TMyEdit *MyEdit_Qty;
     QLineEdit *Edit_Status;
     QLineEdit *Edit_NameGroup;
@@ -68,7 +71,10 @@ public:
     QAction *AclSelectPlace;
     QAction *AclSelectResponsible;
     QAction *AclSelectGrantee;
+    QAction *AclSelectCellar;
+    QAction *AclSelectInventory;
     QAction *AclAccount;
+    QAction *AclFurtherInfo;
     QAction *AclExportTo;
     // The document in the number field, read for print, preview and design.
     DataSet *ADO_Report;
@@ -80,7 +86,10 @@ public:
     void AclSelectPlaceExecute();
     void AclSelectResponsibleExecute();
     void AclSelectGranteeExecute();
+    void AclSelectCellarExecute();
+    void AclSelectInventoryExecute();
     void AclAccountExecute();
+    void AclFurtherInfoExecute();
     void AclExportToExecute();
     // Reads the report rows of the document in the field; the template's name.
     QString fReportTemplate();
@@ -111,7 +120,9 @@ private:
     int vCalDepImport = 1;
     int vSavedAsset = 0;
     QVariant vGroup, vRate, vPlace, vCostCenter, vGroupCost, vResponsible, vGranteePersona, vGranteeCompany,
-        vProject, vGroupProject, vPersona, vCompany, vGroupFormal;
+        vProject, vGroupProject, vPersona, vCompany, vGroupFormal, vCellar, vObject, vInventory, vNoDeliver;
+    // What was left of the warehouse row last picked (the server caps the count again at the save).
+    int vQtyNO = 0;
 };
 
 // Registers the acquisition window and its kind hook for the menu.

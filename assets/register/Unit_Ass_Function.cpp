@@ -1,5 +1,7 @@
 #include "register/Unit_Ass_Function.h"
 
+#include "vouchers/Unit_Acc_DocumentLines.h"
+
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "text/Unit_SolarCalendar.h"
@@ -117,4 +119,12 @@ QString fAssAssetHeld(int asset)
 {
     return fSqlValue(QStringLiteral("SELECT coalesce(dbo.Fun_Ass_AssetHeld(?, ?), '')"),
                      {Session.CompanyCode, asset});
+}
+
+QList<int> fAssMoeinFormalKinds(const QString &formal)
+{
+    QList<int> kinds;
+    for (const QString &piece : fListFormal(formal).split(u','))
+        if (const int kind = piece.trimmed().toInt(); kind > 0) kinds << kind;
+    return kinds;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 // The asset register's shared routines: the depreciation rule of an asset group and its caption, the date
 // from which an asset is depreciated, the date it is fully depreciated, and why an acquired asset may no
 // longer change (the server's answer, dbo.Fun_Ass_AssetHeld). Dates are "yyyy/mm/dd" solar texts worked
@@ -59,3 +61,6 @@ AssLife fAssLife(const AssCompletionInput &in);
 
 // Why the asset may not change, empty when nothing holds it; a failed read throws SqlError.
 QString fAssAssetHeld(int asset);
+// The detail-account kinds (not 4, 5 or 8) a subsidiary account's kinds text ("{2}{4}") takes, as a
+// voucher line reads them; numbers only, whatever the text holds.
+QList<int> fAssMoeinFormalKinds(const QString &formal);

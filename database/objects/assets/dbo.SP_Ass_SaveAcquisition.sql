@@ -29,6 +29,9 @@ DECLARE
     v_held text;
     v_keys integer;
     v_asset integer;
+    v_row record;
+    v_left numeric;
+    v_taken integer;
 BEGIN
     IF v_rights.RightNew IS NULL THEN
         RAISE EXCEPTION 'acquisition kind %', v_kind USING ERRCODE = 'invalid_parameter_value';
@@ -153,6 +156,37 @@ BEGIN
            RNInventory = (p ->> 'RNInventory')::integer, NoDeliver = coalesce((p ->> 'NoDeliver')::integer, 0),
            RefCellar = (p ->> 'RefCellar')::integer
      WHERE h.Company = v_company AND h.RecNo = v_head.RecNo;
+
+    -- A receipt from a store takes units of a fixed-asset delivery row: the row is locked and what every
+    -- line of either store kind took of it counted, so two users cannot both take its last unit. A new line
+    -- takes at most what is left; an edited line that moved to another row must fit in it.
+    IF v_kind IN (3502, 3503) AND (p ->> 'RNInventory') IS NOT NULL THEN
+        SELECT d.RNObject, d.DRNCellar, coalesce(d.Value, 0) AS Value, dh.DocumentNo INTO v_row
+          FROM Tbl_Clr_DetailDocument d
+          JOIN Tbl_Clr_HeadDocument dh ON dh.Company = d.Company AND dh.RecNo = d.RefRecNo
+         WHERE d.Company = v_company AND d.DRecNo = (p ->> 'RNInventory')::integer AND d.DIndexDocument = 1132
+           FOR UPDATE OF d;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION '%', 'ردیف حواله تحویل دارایی ثابت وجود ندارد.' USING ERRCODE = 'check_violation';
+        END IF;
+        SELECT v_row.Value - coalesce(sum(h.Qty), 0) INTO v_left FROM Tbl_Ass_HeadAsset h
+         WHERE h.Company = v_company AND h.RNInventory = (p ->> 'RNInventory')::integer
+           AND h.IndexDocument IN (3502, 3503) AND h.RecNo <> v_head.RecNo;
+        IF v_new THEN
+            v_qty := least(v_qty, trunc(v_left)::integer);
+        ELSE
+            SELECT h.Qty INTO v_taken FROM Tbl_Ass_HeadAsset h WHERE h.Company = v_company AND h.RecNo = v_head.RecNo;
+        END IF;
+        IF v_qty < 1 OR NOT v_new AND v_taken > v_left THEN
+            RAISE EXCEPTION '%', 'مانده ردیف حواله برای این تعداد کافی نیست.' USING ERRCODE = 'check_violation';
+        END IF;
+        UPDATE Tbl_Ass_HeadAsset h
+           SET RNObject = v_row.RNObject, RefCellar = v_row.DRNCellar, NoDeliver = v_row.DocumentNo,
+               Qty = CASE WHEN v_new THEN v_qty ELSE h.Qty END
+         WHERE h.Company = v_company AND h.RecNo = v_head.RecNo;
+    ELSIF v_kind = 3502 THEN
+        RAISE EXCEPTION '%', 'کالا را وارد کنید.' USING ERRCODE = 'check_violation';
+    END IF;
 
     -- The assets, their first state rows and threads.
     PERFORM pg_advisory_xact_lock(v_company, hashtext('dbo.tbl_ass_plaqueclaim'));

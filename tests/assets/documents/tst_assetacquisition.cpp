@@ -100,8 +100,9 @@ private Q_SLOTS:
         pRegisterWarehouseModule();
         pRegisterAssetsModule();
         QVERIFY(session.fOpen());
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, "
-                                    "StartFiscalYear, EndFiscalYear) VALUES (1, 1, '1403', '1403/01/01', '1403/12/30')")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, "
+            "StartFiscalYear, EndFiscalYear) VALUES (1, 1, '1403', '1403/01/01', '1403/12/30')")));
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         QVERIFY(fRun(QStringLiteral(
@@ -314,6 +315,141 @@ private Q_SLOTS:
                   {other}));
         QVERIFY(
             fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET AssStylePlaque = 2 WHERE Company = 1")));
+    }
+
+    // Receipts from a store take units of a fixed-asset delivery row: a new line takes what is left of it
+    // (counting lines of both store kinds, which an earlier count of one kind let take a row twice), the
+    // item and store come from the row, a line of the fixed-asset store needs a row; deleting an asset
+    // gives its unit back to the row.
+    void storeRowCapped()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active) "
+            "VALUES"
+            " (600, 1, '600', 'انبار دارایی', '600', 1);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument) SELECT 600, 1, "
+            "600, UserID, 1 FROM Tbl_Main_DefineUser WHERE Company = 1 AND UserName = 'ادمين تاروانل';"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice, "
+            "Standard) SELECT 601, 1, '601', 'میز اداری', min(RecNo), 1, 0 FROM Tbl_Clr_DefineScruple "
+            "WHERE Company = 1;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState) VALUES (1, 610, 17, '1403/01/01', '1403/01/05', 1, 1132, "
+            "600, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Value, "
+            "DIndexDocument, DRNCellar, DIndexState, DDocumentDate) VALUES (1, 611, 610, 1, 601, 2, 1132, "
+            "600, 1, '1403/01/05'), (1, 612, 610, 2, 601, 1, 1132, 600, 1, '1403/01/05')")));
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT string_agg(RecNo || ':' || Debris::integer, ' ' ORDER BY RecNo) "
+                                  "FROM dbo.Fun_Ass_InventoryRows(600)")),
+            QStringLiteral("611:2 612:1"));
+        QVariantMap line = fLine(5);
+        line[QStringLiteral("IndexDocument")] = 3502;
+        line[QStringLiteral("RNInventory")] = 611;
+        const AssSavedLine saved = fAssSaveAcquisition(line);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Qty || ' ' || RNObject || ' ' || RefCellar || ' ' || NoDeliver "
+                                  "FROM Tbl_Ass_HeadAsset WHERE RecNo = ?"),
+                   {saved.recNo}),
+            QStringLiteral("2 601 600 17"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailAsset WHERE RefRecNo = ?"),
+                        {saved.recNo}),
+                 QStringLiteral("2"));
+        line[QStringLiteral("IndexDocument")] = 3503;
+        line[QStringLiteral("Qty")] = 1;
+        QVERIFY(fRefusal([&] { fAssSaveAcquisition(line); }).contains(QStringLiteral("مانده ردیف حواله")));
+        line[QStringLiteral("IndexDocument")] = 3502;
+        line.remove(QStringLiteral("RNInventory"));
+        QVERIFY(fRefusal([&] { fAssSaveAcquisition(line); }).contains(QStringLiteral("کالا")));
+        pAssDeleteAcquisitionAsset(saved.firstAsset);
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT Debris::integer FROM dbo.Fun_Ass_InventoryRows(600) WHERE RecNo = 611")),
+                 QStringLiteral("1"));
+    }
+
+    // Two users taking the last unit of a delivery row at once, one by each store kind: the second waits
+    // for the row and is refused; the row is taken once.
+    void lastUnitTwoSessions()
+    {
+        const QList<int> rights{3541, 3542, 3549, 3550};
+        pAddUser(84, QStringLiteral("store1"), Password, rights);
+        pAddUser(85, QStringLiteral("store2"), Password, rights);
+        QVariantMap first = fLine(1);
+        first[QStringLiteral("IndexDocument")] = 3502;
+        first[QStringLiteral("RNInventory")] = 612;
+        QVariantMap second = first;
+        second[QStringLiteral("IndexDocument")] = 3503;
+        const auto save = [](const QVariantMap &line) {
+            return QStringLiteral("SELECT * FROM dbo.SP_Ass_SaveAcquisition(%1::jsonb)")
+                .arg(fQuoted(fJson(line)));
+        };
+        const QString outcome = fSecondOfTwoSessions(save(first), save(second), 84, 85, Password);
+        QVERIFY2(outcome.contains(QStringLiteral("مانده ردیف حواله")), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(Qty) FROM Tbl_Ass_HeadAsset WHERE RNInventory = 612")),
+                 QStringLiteral("1"));
+    }
+
+    // The counter account takes the detail levels its subsidiary account names, for every writer: a detail
+    // account of a kind it does not take, a missing cost centre it asks for, or a key of another kind.
+    void accountsFollowMoein_data()
+    {
+        QTest::addColumn<QVariantMap>("accounts");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("person and cost centre")
+            << QVariantMap{{QStringLiteral("AccRNPersona"), 71}, {QStringLiteral("AccRNCostCenter"), 74}}
+            << QString();
+        QTest::newRow("no cost centre")
+            << QVariantMap{{QStringLiteral("AccRNPersona"), 71}} << QStringLiteral("مرکز مسئولیت");
+        QTest::newRow("company not taken")
+            << QVariantMap{{QStringLiteral("AccRNCompany"), 71}, {QStringLiteral("AccRNCostCenter"), 74}}
+            << QStringLiteral("تفضیلی");
+        QTest::newRow("activity not taken") << QVariantMap{{QStringLiteral("AccRNPersona"), 71},
+                                                           {QStringLiteral("AccRNCostCenter"), 74},
+                                                           {QStringLiteral("AccRNProject"), 75}}
+                                            << QStringLiteral("فعالیت");
+        QTest::newRow("person of another kind's key")
+            << QVariantMap{{QStringLiteral("AccRNPersona"), 74}, {QStringLiteral("AccRNCostCenter"), 74}}
+            << QStringLiteral("تفضیلی");
+    }
+    void accountsFollowMoein()
+    {
+        QFETCH(QVariantMap, accounts);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, "
+                                    "Formal, Active) VALUES (1, 90, '2101', 'بستانکاران', '{2}{4}', 1) "
+                                    "ON CONFLICT DO NOTHING")));
+        const AssSavedLine line = fAssSaveAcquisition(fLine(1));
+        QVariantMap account = fAmounts(line.firstAsset, 0, QStringLiteral("5000"), QStringLiteral("10"));
+        account[QStringLiteral("OnlyAccounts")] = 1;
+        account[QStringLiteral("AccRNMoein")] = 90;
+        for (auto a = accounts.cbegin(); a != accounts.cend(); ++a)
+            account[a.key()] = a.value();
+        const QString error = fRefusal([&] { fAssSaveAccount(account); });
+        if (refusal.isEmpty())
+            QCOMPARE(error, QString());
+        else
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+    }
+
+    // The further information of an asset: stored by its document kind's edit right, refused without it.
+    void furtherInfo()
+    {
+        const AssSavedLine line = fAssSaveAcquisition(fLine(1));
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?)"),
+                 {line.firstAsset, QStringLiteral("BC-1"), QStringLiteral("۴ هسته")});
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT BarCode || ' ' || Technical FROM Tbl_Ass_DetailAsset WHERE DRecNo = ?"),
+                        {line.firstAsset}),
+                 QStringLiteral("BC-1 ۴ هسته"));
+        pAddUser(86, QStringLiteral("reader"), Password, {3533});
+        QCOMPARE(fConnectAs(1, 86, Password), QString());
+        QVERIFY(
+            !fExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, 'x', 'y')"), {line.firstAsset}));
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Ass_DetailAsset SET BarCode = 'x' WHERE DRecNo = ?"),
+                          {line.firstAsset}));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT BarCode FROM Tbl_Ass_DetailAsset WHERE DRecNo = ?"),
+                        {line.firstAsset}),
+                 QStringLiteral("BC-1"));
     }
 
     // A user's own role: no direct write of the register, no base data without the right, no other company.

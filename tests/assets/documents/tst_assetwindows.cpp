@@ -14,6 +14,7 @@
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Ass_AssetAccount.h"
 #include "documents/Unit_Ass_AssetImport.h"
+#include "documents/Unit_Ass_FurtherInfo.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
@@ -366,7 +367,66 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT DISTINCT CompleteDate FROM Tbl_Ass_CalcThread")),
                  QStringLiteral("1407/02/11"));
         pShot(account, QStringLiteral("7-account"));
+
+        // The detail levels follow the subsidiary account's kinds: cost centre and activity alone close the
+        // detail account (emptied); persons and companies open it alone, its picker listing those kinds.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES "
+            "(1, 91, '8101', 'هزینه', '{4}{5}', 1), (1, 92, '2101', 'بستانکاران', '{2}{3}', 1)")));
+        account.AclEdit->trigger();
+        account.MyEdit_CodeFormal->setText(QStringLiteral("72"));
+        account.MyEdit_CodeMoein->setText(QStringLiteral("8101"));
+        QVERIFY(account.MyEdit_CodeFormal->isReadOnly());
+        QVERIFY(account.MyEdit_CodeFormal->text().isEmpty());
+        QVERIFY(!account.AclSelectFormal->isEnabled());
+        QVERIFY(!account.MyEdit_CodeCostCenter->isReadOnly());
+        QVERIFY(account.AclSelectProject->isEnabled());
+        account.MyEdit_CodeMoein->setText(QStringLiteral("2101"));
+        QVERIFY(!account.MyEdit_CodeFormal->isReadOnly());
+        QVERIFY(account.MyEdit_CodeCostCenter->isReadOnly());
+        QVERIFY(!account.AclSelectProject->isEnabled());
+        QStringList kinds;
+        QVERIFY(fInModal<TForm_MultiList>(
+            [&] { account.AclSelectFormal->trigger(); },
+            [&](TForm_MultiList *list) {
+                list->ADO_MultiList->fetchAll();
+                for (int r = 0; r < list->ADO_MultiList->recordCount(); ++r)
+                    kinds << list->ADO_MultiList->valueAt(r, QStringLiteral("StateFormal")).toString();
+                list->reject();
+            }));
+        kinds.removeDuplicates();
+        QCOMPARE(kinds, QStringList{QStringLiteral("2")});
+        account.AclUndo->trigger();
         account.hide();
+
+        // Barcode and specification in the further-information window, over the acquisition list.
+        QVERIFY(fInModal<TForm_Ass_FurtherInfo>([&] { window.AclFurtherInfo->trigger(); },
+                                                [&](TForm_Ass_FurtherInfo *info) {
+                                                    info->AclEdit->trigger();
+                                                    info->MyEdit_BarCode->setText(QStringLiteral("BAR-9"));
+                                                    info->Memo_Technical->setPlainText(
+                                                        QStringLiteral("پردازنده ۸ هسته"));
+                                                    info->AclOk->trigger();
+                                                    pShot(*info, QStringLiteral("8-further-info"));
+                                                    info->reject();
+                                                }));
+        QCOMPARE(fValue(QStringLiteral("SELECT Technical FROM Tbl_Ass_DetailAsset WHERE DRecNo = ?"),
+                        {window.fAsset()}),
+                 QStringLiteral("پردازنده ۸ هسته"));
+        QCOMPARE(window.ADO_Asset->asString(QStringLiteral("BarCode")), QStringLiteral("BAR-9"));
+
+        // Every print code the module registers names a template that ships.
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        const QStringList registered = fValue(QStringLiteral("SELECT string_agg(Code || ':' || FormName, ' ' "
+                                                             "ORDER BY Code) FROM Tbl_Main_PrintManagement "
+                                                             "WHERE Code BETWEEN 3500 AND 3999"))
+                                           .split(u' ');
+        QCOMPARE(registered, (QStringList{QStringLiteral("3500:Rep_Ass_AssetPerusal"),
+                                          QStringLiteral("3501:Rep_Ass_CardAsset"),
+                                          QStringLiteral("3502:Rep_Ass_ReportMonth"),
+                                          QStringLiteral("3503:Rep_Ass_ReportAssetImport")}));
+        for (const QString &code : registered)
+            QVERIFY2(shipped.exists(code.section(u':', 1) + QStringLiteral(".fr3")), qPrintable(code));
     }
 };
 

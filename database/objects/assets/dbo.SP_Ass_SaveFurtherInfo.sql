@@ -1,0 +1,28 @@
+-- Stores an asset's barcode and technical specification (the further-information window of acquisitions
+-- and establishments), under the edit right of the asset's document kind. Descriptive only: no guard of
+-- depreciation or later operations holds them.
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveFurtherInfo(p_asset integer, p_barcode text, p_technical text)
+RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_company integer := (Clr.Fun_Actor(NULL)).Company;
+    v_kind integer;
+BEGIN
+    SELECT h.IndexDocument INTO v_kind FROM Tbl_Ass_DetailAsset d
+      JOIN Tbl_Ass_HeadAsset h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+     WHERE d.Company = v_company AND d.DRecNo = p_asset FOR UPDATE OF d;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION '%', 'دارایی وجود ندارد.' USING ERRCODE = 'no_data_found';
+    END IF;
+    PERFORM Clr.SP_RequireRight(CASE WHEN v_kind = 3500 THEN 3525 ELSE (dbo.Fun_Ass_KindRights(v_kind)).RightEdit END);
+    IF length(p_barcode) > 80 OR length(p_technical) > 500 THEN
+        RAISE EXCEPTION '%', 'بارکد یا مشخصات فنی بلندتر از حد مجاز است.' USING ERRCODE = 'check_violation';
+    END IF;
+    UPDATE Tbl_Ass_DetailAsset d SET BarCode = nullif(btrim(p_barcode), ''), Technical = nullif(btrim(p_technical), '')
+     WHERE d.Company = v_company AND d.DRecNo = p_asset;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SaveFurtherInfo(integer, text, text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SaveFurtherInfo(integer, text, text) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Ass_SaveFurtherInfo IS
+    'Stores the barcode and technical specification of an asset under its document kind''s edit right. Called by TForm_Ass_FurtherInfo.';
