@@ -217,23 +217,27 @@ bool TForm_Bud_Coding::event(QEvent *e)
     // come up, not inside its activation.
     if (e->type() == QEvent::WindowActivate && !vOffered && !vKind.kindWord.isEmpty()) {
         vOffered = true;
-        QTimer::singleShot(0, this, [this] {
-            try {
-                if (!fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ?").arg(vKind.table),
-                                 {Session.CompanyCode}) ||
-                    fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ?").arg(vKind.accTable),
-                                {Session.CompanyCode}))
-                    return;
-            } catch (const SqlError &error) {
-                pMsgSqlError(error);
-                return;
-            }
-            if (!fImportFromAcc(vKind.kindWord)) return;
-            pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
-            AclSearchExecute();
-        });
+        QTimer::singleShot(0, this, [this] { pOfferImport(); });
     }
     return TFormBase::event(e);
+}
+
+void TForm_Bud_Coding::pOfferImport()
+{
+    if (vKind.kindWord.isEmpty()) return;
+    try {
+        if (!fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ?").arg(vKind.table),
+                         {Session.CompanyCode}) ||
+            fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ?").arg(vKind.accTable),
+                        {Session.CompanyCode}))
+            return;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (!fImportFromAcc(vKind.kindWord)) return;
+    pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
+    AclSearchExecute();
 }
 
 void TForm_Bud_Coding::AclFetchExecute()

@@ -84,6 +84,9 @@ public:
     void pManagerForm(const QString &code, const QString &name, int parentRecNo);
     void AclDeleteSelectedExecute();
     void AclExportToExecute();
+    // The offer to copy the accounting chart's rows when the company has none here and accounting has
+    // some; made at the window's first activation.
+    void pOfferImport();
     void AclSelectParentExecute();
     // The systems that use the current account; empty when none. Throws SqlError.
     virtual QStringList fUses() const;
