@@ -1,5 +1,6 @@
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
+#include "Unit_Bud_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
@@ -45,5 +46,6 @@ int main(int argc, char *argv[])
     pRegisterPayrollModule();
     pRegisterAssetsModule();
     pRegisterProductionModule();
+    pRegisterBudgetModule();
     return fRunProgram(arguments);
 }

@@ -22,10 +22,12 @@
 #include <QTreeView>
 
 namespace {
-const TreeSource Nodes{
-    "Acc.SP_ManageCodingsTree(?)", "AutoNumber", "Name", "Parent", nullptr, "", "SortCode", false};
-const QString Template = QStringLiteral("Rep_Acc_DefineGroupTotalMoein");
-const QString ExportTitle = QStringLiteral("کدینگ حسابداری");
+const CodingsTreeChart AccountingChart{"Acc.SP_ManageCodingsTree(?)",
+                                       false,
+                                       QStringLiteral("TForm_Acc_DefineTotal"),
+                                       QStringLiteral("TForm_Acc_DefineMoein"),
+                                       QStringLiteral("Rep_Acc_DefineGroupTotalMoein"),
+                                       QStringLiteral("کدینگ حسابداری")};
 const QList<QPair<QString, QString>> Shown{{QStringLiteral("TypeName"), QStringLiteral("نوع")},
                                            {QStringLiteral("CodeGroup"), QStringLiteral("کد گروه")},
                                            {QStringLiteral("NameGroup"), QStringLiteral("عنوان گروه")},
@@ -35,7 +37,12 @@ const QList<QPair<QString, QString>> Shown{{QStringLiteral("TypeName"), QStringL
                                            {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")}};
 } // namespace
 
-TForm_Acc_CodingsTree::TForm_Acc_CodingsTree(QWidget *parent) : TFormBase(parent)
+TForm_Acc_CodingsTree::TForm_Acc_CodingsTree(QWidget *parent) : TForm_Acc_CodingsTree(AccountingChart, parent)
+{
+}
+
+TForm_Acc_CodingsTree::TForm_Acc_CodingsTree(const CodingsTreeChart &chart, QWidget *parent)
+    : TFormBase(parent), vChart(chart), vFunction(QLatin1String(chart.function))
 {
     setObjectName(QStringLiteral("Form_Acc_CodingsTree"));
     setWindowTitle(QStringLiteral("درخت کدینگ حسابها"));
@@ -45,8 +52,7 @@ TForm_Acc_CodingsTree::TForm_Acc_CodingsTree(QWidget *parent) : TFormBase(parent
     TreeView = fTreeView(Model, QStringLiteral("TreeView"), this);
     TreeView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ADO_Codeing = new DataSet(this);
-    ADO_Codeing->setSql(QStringLiteral("SELECT * FROM Acc.SP_ManageCodingsTree(?) ORDER BY SortCode"),
-                        {Session.CompanyCode});
+    ADO_Codeing->setSql(QStringLiteral("SELECT * FROM %1 ORDER BY SortCode").arg(vFunction), fArguments());
     MyDBGrid_Export = fListGrid(ADO_Codeing, Shown, this);
     MyDBGrid_Export->setVisible(false);
     Edit_Search = new QLineEdit(this);
@@ -104,11 +110,19 @@ void TForm_Acc_CodingsTree::showEvent(QShowEvent *event)
     AclRefreshExecute();
 }
 
+QVariantList TForm_Acc_CodingsTree::fArguments() const
+{
+    if (vChart.withUser) return {Session.CompanyCode, Session.UserCode};
+    return {Session.CompanyCode};
+}
+
 void TForm_Acc_CodingsTree::AclRefreshExecute()
 {
     pScreenCursor(Qt::WaitCursor);
     try {
-        Model->pOpen(Nodes, {Session.CompanyCode});
+        const TreeSource nodes{vChart.function, "AutoNumber", "Name",     "Parent",
+                               nullptr,         "",           "SortCode", false};
+        Model->pOpen(nodes, fArguments());
     } catch (const SqlError &e) {
         pScreenCursor(Qt::ArrowCursor);
         pMsgSqlError(e);
@@ -134,13 +148,13 @@ void TForm_Acc_CodingsTree::AclAddNewExecute()
 {
     switch (fCurrent(QStringLiteral("Type")).toInt()) {
     case 1:
-        pOpenChartForm(QStringLiteral("TForm_Acc_DefineTotal"),
+        pOpenChartForm(vChart.totalForm,
                        {fCurrent(QStringLiteral("CodeGroup")), fCurrent(QStringLiteral("NameGroup")),
                         fCurrent(QStringLiteral("RecNo"))});
         break;
     case 2:
     case 3:
-        pOpenChartForm(QStringLiteral("TForm_Acc_DefineMoein"),
+        pOpenChartForm(vChart.moeinForm,
                        {fCurrent(QStringLiteral("CodeTotal")), fCurrent(QStringLiteral("NameTotal")),
                         fCurrent(QStringLiteral("RNTotal"))});
         break;
@@ -159,21 +173,21 @@ void TForm_Acc_CodingsTree::AclPrintingExecute()
 {
     ADO_Codeing->close();
     ADO_Codeing->open();
-    pReportPrintQuery(Template, *ADO_Codeing);
+    pReportPrintQuery(vChart.templateName, *ADO_Codeing);
 }
 
 void TForm_Acc_CodingsTree::AclPrintPreviewExecute()
 {
     ADO_Codeing->close();
     ADO_Codeing->open();
-    pReportPreviewQuery(Template, *ADO_Codeing);
+    pReportPreviewQuery(vChart.templateName, *ADO_Codeing);
 }
 
 void TForm_Acc_CodingsTree::AclPrintSetupExecute()
 {
     ADO_Codeing->close();
     ADO_Codeing->open();
-    pReportDesignQuery(Template, windowTitle(), *ADO_Codeing);
+    pReportDesignQuery(vChart.templateName, windowTitle(), *ADO_Codeing);
 }
 
 void TForm_Acc_CodingsTree::AclExportToExecute()
@@ -183,7 +197,7 @@ void TForm_Acc_CodingsTree::AclExportToExecute()
         ADO_Codeing->close();
         ADO_Codeing->open();
         TForm_Main_ExportTo form(this);
-        form.AddFieldToLisBox(ADO_Codeing, MyDBGrid_Export, ExportTitle, ExportTitle);
+        form.AddFieldToLisBox(ADO_Codeing, MyDBGrid_Export, vChart.exportTitle, vChart.exportTitle);
         fShowFormModal(form);
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -2,7 +2,8 @@
 
 // The chart of accounts as one tree (groups, general accounts, subsidiary accounts) read from the server
 // function Acc.SP_ManageCodingsTree: the current node's codes and titles, a search by title, the definition
-// window of the level below a node, the Excel export and the print of the whole chart.
+// window of the level below a node, the Excel export and the print of the whole chart. The budget's chart
+// is shown by the same window over its own function, windows and template.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -13,12 +14,25 @@ class QTreeView;
 class TMyDBGrid;
 class TreeModel;
 
+// Which chart a tree window shows: the function of its nodes (taking the company, and the user when
+// withUser), the Kol and Moein windows its "add new" opens, its print template and export title.
+struct CodingsTreeChart
+{
+    const char *function;
+    bool withUser;
+    QString totalForm;
+    QString moeinForm;
+    QString templateName;
+    QString exportTitle;
+};
+
 class TForm_Acc_CodingsTree : public TFormBase
 {
     Q_OBJECT
 
 public:
     explicit TForm_Acc_CodingsTree(QWidget *parent = nullptr);
+    TForm_Acc_CodingsTree(const CodingsTreeChart &chart, QWidget *parent);
     ~TForm_Acc_CodingsTree() override;
 
     TreeModel *Model;
@@ -54,5 +68,8 @@ protected:
 
 private:
     void pShowNode();
+    QVariantList fArguments() const;
+    CodingsTreeChart vChart;
+    QString vFunction;
     QList<QLineEdit *> vShown;
 };

@@ -277,19 +277,23 @@ void TForm_Acc_DetailKind::AclAllowTitleEditExecute()
     MyEdit_Name->setReadOnly(false);
 }
 
-bool TForm_Acc_DetailKind::fInUse()
+bool fShowAccountUse(const QString &useWord, const QString &title, const QStringList &systems)
 {
-    const QStringList systems = fUse(true);
     if (systems.isEmpty()) return false;
-    if (vTexts.useWord.isEmpty()) {
+    if (useWord.isEmpty()) {
         pMsgNotAllowed(QStringLiteral("حذف"));
         return true;
     }
-    QString text = QStringLiteral(" %1 \"%2\" در سیستم(های) ").arg(vTexts.useWord, MyEdit_Name->text());
+    QString text = QStringLiteral(" %1 \"%2\" در سیستم(های) ").arg(useWord, title);
     for (const QString &system : systems)
         text += QStringLiteral(" \"%1\" ").arg(system);
     pMsgError(text + QStringLiteral(" استفاده شده است و قابل حذف نمی باشد"));
     return true;
+}
+
+bool TForm_Acc_DetailKind::fInUse()
+{
+    return fShowAccountUse(vTexts.useWord, MyEdit_Name->text(), fUse(true));
 }
 
 bool TForm_Acc_DetailKind::fErrorInsert()

@@ -18,6 +18,10 @@ class QToolBar;
 class TMyDBGrid;
 class TMyEdit;
 
+// Tells that an account is used by those systems: " <useWord> "<title>" در سیستم(های) ..." with the
+// systems, or the plain "not allowed" message without a word. False (nothing shown) when none uses it.
+bool fShowAccountUse(const QString &useWord, const QString &title, const QStringList &systems);
+
 class TForm_Acc_DetailKind : public TFormBase
 {
     Q_OBJECT

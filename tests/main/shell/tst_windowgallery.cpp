@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
+#include "Unit_Bud_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
@@ -177,6 +178,7 @@ private Q_SLOTS:
         pRegisterPayrollModule();
         pRegisterAssetsModule();
         pRegisterProductionModule();
+        pRegisterBudgetModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();

@@ -1,0 +1,538 @@
+#include "coding/Unit_Bud_CodingForm.h"
+
+#include "Unit_Bud_Main.h"
+#include "chart/Unit_Acc_DetailKindForm.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QToolBar>
+
+int fBudLenGroup()
+{
+    return Budget().BudLenGroup;
+}
+int fBudLenTotal()
+{
+    return Budget().BudLenTotal;
+}
+int fBudLenMoein()
+{
+    return Budget().BudLenMoein;
+}
+int fBudLenOther()
+{
+    return Budget().BudLenOther;
+}
+int fBudLenCredibility()
+{
+    return Budget().BudLenCredibility;
+}
+int fBudLenProject()
+{
+    return Budget().BudLenProject;
+}
+int fBudLenCostCenter()
+{
+    return Budget().BudLenCostCenter;
+}
+int fBudLenValuta()
+{
+    return Budget().BudLenValuta;
+}
+
+TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
+    : TFormBase(parent), vKind(kind)
+{
+    setObjectName(kind.objectName);
+    setWindowTitle(kind.caption);
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+
+    ADO_List = new DataSet(this);
+    pOpenList();
+
+    const int length = kind.codeLength();
+    MyEdit_Code = new TMyEdit(this);
+    MyEdit_Code->setObjectName(QStringLiteral("MyEdit_Code"));
+    MyEdit_Code->SetEditMode(edDigit);
+    MyEdit_Code->setMaxLength(length > 0 ? length : 30);
+    MyEdit_Name = new TMyEdit(this);
+    MyEdit_Name->setObjectName(QStringLiteral("MyEdit_Name"));
+    MyEdit_Name->setMaxLength(kind.nameLength);
+    MyEdit_Latin = new TMyEdit(this);
+    MyEdit_Latin->setObjectName(QStringLiteral("MyEdit_Latin"));
+    MyEdit_Latin->setMaxLength(kind.latinLength);
+    MyEdit_Latin->setLayoutDirection(Qt::LeftToRight);
+    vFields.bindText(MyEdit_Code, kind.codeField);
+    vFields.bindText(MyEdit_Name, kind.nameField);
+    vFields.bindText(MyEdit_Latin, kind.latinField);
+    vOwnColumns = {kind.codeField, kind.nameField, kind.latinField};
+
+    vFieldsLayout = new QFormLayout;
+    vFieldsLayout->addRow(QStringLiteral("کد :"), MyEdit_Code);
+    vFieldsLayout->addRow(QStringLiteral("عنوان :"), MyEdit_Name);
+    vFieldsLayout->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_Latin);
+    if (!kind.parentTable.isEmpty()) {
+        Label_ParentCode = new QLabel(this);
+        Label_ParentCode->setObjectName(QStringLiteral("Label_ParentCode"));
+        Label_ParentName = new QLabel(this);
+        Label_ParentName->setObjectName(QStringLiteral("Label_ParentName"));
+        vFieldsLayout->addRow(kind.parentCaption, Label_ParentCode);
+        vFieldsLayout->addRow(QString(), Label_ParentName);
+        AclSelectParent =
+            fAddAction("AclSelectParent", kind.parentPickTitle, [this] { AclSelectParentExecute(); });
+        connect(MyEdit_Code, &QLineEdit::textEdited, this, [this] { pFindParent(); });
+    }
+    if (kind.rightActive > 0) {
+        CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+        CheckBox_Active->setObjectName(QStringLiteral("CheckBox_Active"));
+        vFieldsLayout->addRow(QString(), CheckBox_Active);
+        pBindOwn(CheckBox_Active, QStringLiteral("Active"));
+    }
+
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
+                                   [this] { AclDeleteSelectedExecute(); });
+    MyDBGrid_List = fListGrid(ADO_List, kind.columns, this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect);
+
+    vTitleBar = new QToolBar(this);
+    vTitleBar->addActions({AclExportTo, AclDeleteSelected});
+    if (AclSelectParent) vTitleBar->addAction(AclSelectParent);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(fListPrintActions(
+        this,
+        [this] { return vKind.latinTemplate ? fLatinTemplate(vKind.templateName) : vKind.templateName; },
+        ADO_List, AclPrinting));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(vTitleBar);
+    vFieldsRow = new QHBoxLayout;
+    vFieldsRow->addLayout(vFieldsLayout, 1);
+    layout->addLayout(vFieldsRow);
+    layout->addWidget(MyDBGrid_List, 1);
+    layout->addWidget(toolBar);
+
+    pSetRight(Verb::New, kind.rightNew, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, kind.rightEdit, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, kind.rightDelete, QStringLiteral("حذف"));
+    addEditControls({MyEdit_Code, MyEdit_Name, MyEdit_Latin});
+    if (CheckBox_Active) addEditControls({CheckBox_Active});
+    addBrowseControls({MyDBGrid_List});
+    for (QAction *browse : {AclExportTo, AclDeleteSelected})
+        connect(AclNew, &QAction::enabledChanged, browse, &QAction::setEnabled);
+    if (AclSelectParent) connect(AclOk, &QAction::enabledChanged, AclSelectParent, &QAction::setEnabled);
+    setDataSet(ADO_List);
+    resize(760, 560);
+}
+
+TForm_Bud_Coding::~TForm_Bud_Coding()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Bud_Coding::pBindOwn(QWidget *control, const QString &column, int offset)
+{
+    // A check box's offset is its state in a new row: the active switch starts on, the others off.
+    if (auto *box = qobject_cast<QCheckBox *>(control))
+        vFields.bindSwitch(box, column, offset != 0 || column == QLatin1String("Active"));
+    else if (auto *list = qobject_cast<QComboBox *>(control))
+        vFields.bindList(list, column, offset, 0);
+    else if (auto *edit = qobject_cast<QLineEdit *>(control))
+        vFields.bindText(edit, column);
+    vOwnColumns << column;
+    if (control != CheckBox_Active) addEditControls({control});
+}
+
+void TForm_Bud_Coding::pOpenList()
+{
+    QString where = QStringLiteral("T1.Company = ?");
+    QVariantList values{Session.CompanyCode};
+    if (!vKind.parentTable.isEmpty() && vOpenedForRecNo != 0) {
+        where += QStringLiteral(" AND T1.%1 = ?").arg(vKind.parentRef);
+        values << vOpenedForRecNo;
+    }
+    ADO_List->close();
+    ADO_List->setSql(QStringLiteral("SELECT T1.*%1 FROM %2 T1%5 WHERE %3 ORDER BY T1.%4, T1.RecNo")
+                         .arg(vKind.listColumns, vKind.table, where, vKind.codeField, vKind.listJoin),
+                     values);
+    ADO_List->open();
+}
+
+void TForm_Bud_Coding::pManagerForm(const QString &code, const QString &name, int parentRecNo)
+{
+    vOpenedFor = code;
+    vOpenedForRecNo = code.isEmpty() ? 0 : parentRecNo;
+    setWindowTitle(code.isEmpty() ? vKind.caption
+                                  : QStringLiteral("%1 مرتبط با %2 %3").arg(vKind.caption, code, name));
+    pOpenList();
+    AclSearchExecute();
+}
+
+bool TForm_Bud_Coding::fNotPrimary() const
+{
+    return vKind.primaryOnly && !Session.CompanyIsPrimary;
+}
+
+void TForm_Bud_Coding::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (CheckBox_Active) CheckBox_Active->setVisible(!fAccessDenied(QString(), vKind.rightActive));
+    AclNew->setVisible(!fNotPrimary());
+    AclDelete->setVisible(!fNotPrimary());
+    AclDeleteSelected->setVisible(!fNotPrimary());
+    fSetFocus(MyDBGrid_List);
+}
+
+bool TForm_Bud_Coding::event(QEvent *e)
+{
+    // The first activation of a window whose table has no row of the company offers the copy from
+    // accounting (when there is something to copy), once while the window lives; after the window has
+    // come up, not inside its activation.
+    if (e->type() == QEvent::WindowActivate && !vOffered && !vKind.kindWord.isEmpty()) {
+        vOffered = true;
+        QTimer::singleShot(0, this, [this] { pOfferImport(); });
+    }
+    return TFormBase::event(e);
+}
+
+void TForm_Bud_Coding::pOfferImport()
+{
+    if (vKind.kindWord.isEmpty()) return;
+    try {
+        if (!fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ?").arg(vKind.table),
+                         {Session.CompanyCode}) ||
+            fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ?").arg(vKind.accTable),
+                        {Session.CompanyCode}))
+            return;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (!fImportFromAcc(vKind.kindWord)) return;
+    pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
+    AclSearchExecute();
+}
+
+void TForm_Bud_Coding::AclFetchExecute()
+{
+    TFormBase::AclFetchExecute();
+    vRecNo = ADO_List->value(QStringLiteral("RecNo")).toInt();
+    if (vKind.parentTable.isEmpty()) return;
+    vRefParent = ADO_List->value(vKind.parentRef).toInt();
+    pFindParent();
+}
+
+void TForm_Bud_Coding::AclClearExecute()
+{
+    TFormBase::AclClearExecute();
+    vRecNo = 0;
+    vRefParent = vOpenedForRecNo;
+    if (Label_ParentCode) {
+        Label_ParentCode->clear();
+        Label_ParentName->clear();
+    }
+}
+
+void TForm_Bud_Coding::pFindParent()
+{
+    const int length = vKind.parentLength();
+    const QString code = MyEdit_Code->text().trimmed();
+    Label_ParentCode->clear();
+    Label_ParentName->clear();
+    vRefParent = 0;
+    if (code.isEmpty()) return;
+    // The parent is the row whose code the typed code begins with: of the company's length when set, else the
+    // longest such code.
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, %1, %2 FROM %3 WHERE Company = ?"
+                                  " AND ((? > 0 AND %1 = left(?, ?)) OR (? = 0 AND left(?, length(%1)) = %1))"
+                                  " ORDER BY length(%1) DESC LIMIT 1")
+                       .arg(vKind.parentCode, vKind.parentName, vKind.parentTable),
+                   {Session.CompanyCode, length, code, length, length, code});
+    if (!q.next()) return;
+    vRefParent = q.value(0).toInt();
+    Label_ParentCode->setText(q.value(1).toString());
+    Label_ParentName->setText(q.value(2).toString());
+}
+
+void TForm_Bud_Coding::AclSelectParentExecute()
+{
+    if (!fEditing() || vLockBox) return;
+    TForm_MultiList list(this);
+    list.FormInit(vKind.parentTable, vKind.parentPickTitle, vKind.parentName, QStringLiteral("عنوان"),
+                  vKind.parentCode, QStringLiteral("کد"), QString(), false);
+    if (fShowFormModal(list) != QDialog::Accepted) return;
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    const QString code = list.ADO_MultiList->asString(vKind.parentCode);
+    MyEdit_Code->setText(code);
+    MyEdit_Code->setCursorPosition(int(code.size()));
+    pFindParent();
+}
+
+QString TForm_Bud_Coding::fProposedCode()
+{
+    if (!vKind.parentTable.isEmpty()) {
+        if (!vOpenedFor.isEmpty()) return vOpenedFor;
+        return ADO_List->isEmpty() ? QString()
+                                   : ADO_List->asString(vKind.codeField).left(vKind.parentLength());
+    }
+    // The largest code plus one, a code of zeros in an empty table.
+    QString code =
+        fSqlValue(QStringLiteral("SELECT coalesce(max(%1::numeric) + 1, 0)::text FROM %2 WHERE Company = ?")
+                      .arg(vKind.codeField, vKind.table),
+                  {Session.CompanyCode});
+    const int length = vKind.codeLength();
+    if (code.size() < length) code = code.rightJustified(length, u'0');
+    return code;
+}
+
+void TForm_Bud_Coding::AclNewExecute()
+{
+    if (fNotPrimary()) return;
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    vLockBox = false;
+    const QString code = fProposedCode();
+    MyEdit_Code->setText(code);
+    MyEdit_Code->setCursorPosition(int(code.size()));
+    if (!vKind.parentTable.isEmpty()) pFindParent();
+    fSetFocus(MyEdit_Code);
+}
+
+QStringList TForm_Bud_Coding::fUses() const
+{
+    QStringList uses;
+    if (vKind.table == QLatin1String("Tbl_Bud_DefineGroup")) {
+        if (!fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = ? AND RefGroup = ?"),
+                {Session.CompanyCode, vRecNo}))
+            uses << QStringLiteral("معرفی کل");
+        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineMoein m JOIN Tbl_Bud_DefineTotal t"
+                                        " ON t.Company = m.Company AND t.RecNo = m.RefTotal"
+                                        " WHERE m.Company = ? AND t.RefGroup = ?"),
+                         {Session.CompanyCode, vRecNo}))
+            uses << QStringLiteral("معرفی معین ها");
+        return uses;
+    }
+    if (vKind.table == QLatin1String("Tbl_Bud_DefineTotal")) {
+        if (!fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = ? AND RefTotal = ?"),
+                {Session.CompanyCode, vRecNo}))
+            uses << QStringLiteral("معرفی معین ها");
+        return uses;
+    }
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT unnest(dbo.Fun_Bud_AccountUse(?, ?, ?))"),
+                             {Session.CompanyCode, vKind.formalKind, vRecNo});
+    while (q.next())
+        uses << q.value(0).toString();
+    return uses;
+}
+
+void TForm_Bud_Coding::AclEditExecute()
+{
+    if (ADO_List->isEmpty()) return;
+    bool used = false;
+    try {
+        used = !fUses().isEmpty();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    TFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    vLockBox = used;
+    // A used account keeps its code, title and parent; the server refuses their change as well.
+    MyEdit_Code->setReadOnly(vLockBox);
+    MyEdit_Name->setReadOnly(vLockBox);
+    if (AclSelectParent) AclSelectParent->setEnabled(!vLockBox);
+}
+
+bool TForm_Bud_Coding::fInUse()
+{
+    const QStringList uses = fUses();
+    if (uses.isEmpty()) return false;
+    if (vKind.formalKind == 0 && vKind.table != QLatin1String("Tbl_Bud_DefineMoein")) {
+        for (const QString &use : uses)
+            pMsgUsedIn(use);
+        return true;
+    }
+    return fShowAccountUse(vKind.useWord, MyEdit_Name->text(), uses);
+}
+
+void TForm_Bud_Coding::AclDeleteExecute()
+{
+    if (ADO_List->isEmpty() || fNotPrimary()) return;
+    TFormBase::AclDeleteExecute();
+}
+
+bool TForm_Bud_Coding::fErrorInsert()
+{
+    MyEdit_Name->setText(MyEdit_Name->text().trimmed());
+    MyEdit_Code->setText(MyEdit_Code->text().trimmed());
+    const QString code = MyEdit_Code->text();
+    auto refuse = [](QWidget *control) {
+        fSetFocus(control);
+        return true;
+    };
+    const bool group = vKind.parentTable == QLatin1String("Tbl_Bud_DefineGroup");
+    if (!vKind.parentTable.isEmpty() && vRefParent == 0) {
+        if (group)
+            pMsgError(QStringLiteral("لطفا گروه حساب را انتخاب کنید"));
+        else
+            pMsgEnter(QStringLiteral("کد کل"));
+        return refuse(MyEdit_Code);
+    }
+    if (code.isEmpty()) {
+        pMsgEnter(vKind.codeWord);
+        return refuse(MyEdit_Code);
+    }
+    if (!vOpenedFor.isEmpty() && code.left(vKind.parentLength()) != vOpenedFor) {
+        pMsgError(QStringLiteral("%1 باید \"%2\" باشد.")
+                      .arg(group ? QStringLiteral("کد گروه") : QStringLiteral("کد کل"), vOpenedFor));
+        return refuse(MyEdit_Code);
+    }
+    const int length = vKind.codeLength();
+    if (length > 0 && code.size() != length) {
+        pMsgDigitFormat(vKind.codeWord + u' ' + QString::number(length));
+        return refuse(MyEdit_Code);
+    }
+    if (!vKind.nameWord.isEmpty() && MyEdit_Name->text().isEmpty()) {
+        pMsgEnter(vKind.nameWord);
+        return refuse(MyEdit_Name);
+    }
+    const int self = vNew ? 0 : vRecNo;
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RecNo <> ? AND %2 = ?")
+                         .arg(vKind.table, vKind.codeField),
+                     {Session.CompanyCode, self, code})) {
+        pMsgDuplicate(vKind.codeWord);
+        return refuse(MyEdit_Code);
+    }
+    const QString name = MyEdit_Name->text();
+    bool taken = false;
+    if (vKind.names == BudCodingKind::Names::InLevel)
+        taken = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RecNo <> ? AND %2 = ?")
+                                 .arg(vKind.table, vKind.nameField),
+                             {Session.CompanyCode, self, name});
+    else if (vKind.names == BudCodingKind::Names::AcrossKinds && !name.isEmpty())
+        taken =
+            !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM View_Bud_ListFormal WHERE Company = ? AND RecNo <> ?"
+                                        " AND regexp_replace(NameFormal, '\\s', '', 'g')"
+                                        " = regexp_replace(?, '\\s', '', 'g')"),
+                         {Session.CompanyCode, self, name});
+    if (taken) {
+        pMsgDuplicate(vKind.nameDuplicateWord);
+        return refuse(group || vKind.formalKind == 0 ? MyEdit_Code : MyEdit_Name);
+    }
+    return fErrorOwn();
+}
+
+void TForm_Bud_Coding::pSave()
+{
+    QStringList columns;
+    QVariantList values;
+    for (const QString &column : std::as_const(vOwnColumns)) {
+        columns << column;
+        values << vFields.fValue(column);
+    }
+    if (!vKind.parentTable.isEmpty()) {
+        columns << vKind.parentRef;
+        values << vRefParent;
+    }
+    pExtraValues(columns, values);
+    pBeforeWrite();
+    if (vNew) {
+        vRecNo = fGeneratePK(QStringLiteral("dbo"),
+                             vKind.formalKind > 0 ? QStringLiteral("View_Bud_ListFormal") : vKind.table);
+        columns << QStringLiteral("RecNo") << QStringLiteral("Company");
+        values << vRecNo << Session.CompanyCode;
+        pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(vKind.table, columns.join(u','),
+                          QStringList(columns.size(), QStringLiteral("?")).join(u',')),
+                 values);
+    } else {
+        QStringList sets;
+        for (const QString &c : std::as_const(columns))
+            sets << c + QStringLiteral(" = ?");
+        values << Session.CompanyCode << vRecNo;
+        pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?")
+                     .arg(vKind.table, sets.join(u',')),
+                 values);
+    }
+    pAfterWrite();
+}
+
+void TForm_Bud_Coding::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vKind.table),
+             {Session.CompanyCode, vRecNo});
+}
+
+QVariantList TForm_Bud_Coding::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+void TForm_Bud_Coding::pReadList()
+{
+    pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
+}
+
+void TForm_Bud_Coding::AclDeleteSelectedExecute()
+{
+    const QList<int> rows = MyDBGrid_List->SelectedRows();
+    if (rows.isEmpty() || ADO_List->isEmpty() || fEditing() || fNotPrimary() || fVerbDenied(Verb::Delete) ||
+        fMsgDelete() != mrYes)
+        return;
+    QList<int> keys;
+    for (int row : rows)
+        keys << ADO_List->valueAt(row, QStringLiteral("RecNo")).toInt();
+    bool refused = false;
+    for (int key : std::as_const(keys)) {
+        // The row shown, so the use message names it; the first refused ends the walk.
+        ADO_List->locate({QStringLiteral("RecNo")}, {key});
+        AclFetchExecute();
+        if (fInUse() || !fInTransaction([this] { pDelete(); })) {
+            refused = true;
+            break;
+        }
+    }
+    if (refused) return;
+    pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+void TForm_Bud_Coding::AclExportToExecute()
+{
+    pExportList(this, ADO_List, MyDBGrid_List, QStringLiteral("لیست ") + windowTitle(),
+                QStringLiteral("لیست ") + windowTitle());
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+// The one window every budget coding level and detail kind is built on, configured per kind: the
+// company's list of the kind, its code, title, Latin title and active fields (and a kind's own ones), the
+// parent (group of a Kol, Kol of a Moein) found from the code, New with a proposed code, Edit with a used
+// account's code and title kept, Delete behind the use check, delete of the selected rows, the Excel export,
+// print, and the offer to copy the accounting chart's rows when the company has none. The server holds
+// the same rules (codes per level, nesting, use, one key series and names across the detail kinds).
+
+#include "forms/FormBase.h"
+
+#include <QPair>
+
+class DataSet;
+class QCheckBox;
+class QFormLayout;
+class QHBoxLayout;
+class QLabel;
+class QToolBar;
+class TMyDBGrid;
+class TMyEdit;
+
+struct BudCodingKind
+{
+    QString objectName; // "Form_Bud_DefineGroup"
+    QString caption;
+    QString table;
+    QString codeField, nameField, latinField;
+    int nameLength = 50, latinLength = 50;
+    QString kindWord;    // the level's word for the copy from accounting; empty: none offered
+    QString accTable;    // the accounting table it copies; the copy is offered only when it has rows
+    int formalKind = 0;  // the detail kind (StateFormal); 0 for a level of the chart
+    int (*codeLength)(); // the company's code length of the kind; 0: not set, no length rule
+    int rightNew = 0, rightEdit = 0, rightDelete = 0, rightActive = 0; // rightActive 0: no active box
+    QString codeWord; // "کد گروه": the code in the messages
+    QString nameWord; // "عنوان گروه"
+    QString nameDuplicateWord;
+    QString useWord; // the account in the use message ("معین"); empty: the plain "not allowed"
+    enum class Names
+    {
+        Free,       // titles may repeat
+        InLevel,    // unique within the table
+        AcrossKinds // unique over every detail kind, blanks left out
+    } names = Names::InLevel;
+    QString templateName; // the list's print template
+    bool latinTemplate = false;
+    QList<QPair<QString, QString>> columns; // the list's columns (field, caption)
+    QString listColumns;                    // further computed columns of the list (", ... AS X")
+    QString listJoin;                       // and the joins they read (" LEFT JOIN ... G ON ...")
+    // The level above (Kol: the group; Moein: the Kol); empty table for none.
+    QString parentTable, parentCode, parentName, parentRef, parentCaption, parentPickTitle;
+    int (*parentLength)() = nullptr;
+    QString parentUseWord;    // the message of a parent used below ("معرفی کل")
+    bool primaryOnly = false; // New and Delete only in the primary company
+};
+
+class TForm_Bud_Coding : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent);
+    ~TForm_Bud_Coding() override;
+
+    DataSet *ADO_List;
+    TMyDBGrid *MyDBGrid_List;
+    TMyEdit *MyEdit_Code;
+    TMyEdit *MyEdit_Name;
+    TMyEdit *MyEdit_Latin;
+    QCheckBox *CheckBox_Active = nullptr;
+    QLabel *Label_ParentCode = nullptr;
+    QLabel *Label_ParentName = nullptr;
+    QAction *AclSelectParent = nullptr;
+    QAction *AclExportTo;
+    QAction *AclDeleteSelected;
+
+    int vRecNo = 0;
+    int vRefParent = 0; // the parent of the row in the panel
+    QString vOpenedFor; // the parent's code the window was opened for, empty for all
+    int vOpenedForRecNo = 0;
+    bool vLockBox = false;
+
+    // Limits the window to one parent's rows (code, title and RecNo of the parent; empty code: all rows).
+    void pManagerForm(const QString &code, const QString &name, int parentRecNo);
+    void AclDeleteSelectedExecute();
+    void AclExportToExecute();
+    // The offer to copy the accounting chart's rows when the company has none here and accounting has
+    // some; made at the window's first activation.
+    void pOfferImport();
+    void AclSelectParentExecute();
+    // The systems that use the current account; empty when none. Throws SqlError.
+    virtual QStringList fUses() const;
+
+protected:
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void pReadList() override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *e) override;
+
+    // A kind's own fields bound to their columns; they are saved with the shared ones. A list's offset is
+    // added to its position; a check box's offset not 0 checks it in a new row.
+    void pBindOwn(QWidget *control, const QString &column, int offset = 0);
+    // A kind's own checks after the shared ones (its message shown): true to refuse.
+    virtual bool fErrorOwn() { return false; }
+    // A kind's proposed code of a new row.
+    virtual QString fProposedCode();
+    // What follows a save inside its transaction (the Kol's active switch carried to its Moeins).
+    virtual void pAfterWrite() {}
+    // Before the row is written, inside the transaction.
+    virtual void pBeforeWrite() {}
+    // The further values a save writes (columns not bound to a control).
+    virtual void pExtraValues(QStringList &columns, QVariantList &values) const
+    {
+        Q_UNUSED(columns)
+        Q_UNUSED(values)
+    }
+    // The parent's row for the code typed (the parent's code is its first characters).
+    void pFindParent();
+    bool fNotPrimary() const;
+
+    const BudCodingKind vKind;
+    QFormLayout *vFieldsLayout;
+    QHBoxLayout *vFieldsRow; // vFieldsLayout and the further columns of fields a kind adds
+    QToolBar *vTitleBar;
+
+private:
+    void pOpenList();
+    QStringList vOwnColumns;
+    bool vOffered = false;
+};
+
+// The code lengths of the budget kinds, as the window configurations take them.
+int fBudLenGroup();
+int fBudLenTotal();
+int fBudLenMoein();
+int fBudLenOther();
+int fBudLenCredibility();
+int fBudLenProject();
+int fBudLenCostCenter();
+int fBudLenValuta();

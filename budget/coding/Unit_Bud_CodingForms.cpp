@@ -1,0 +1,671 @@
+#include "coding/Unit_Bud_CodingForms.h"
+
+#include "Unit_Bud_Main.h"
+#include "chart/Unit_Acc_Chart.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+const QString ActiveColumn =
+    QStringLiteral(", CASE WHEN T1.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive");
+
+QComboBox *fChoices(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->addItems(items);
+    return box;
+}
+
+BudCodingKind fDetailKind(const QString &name, const QString &caption, const QString &table, int kind,
+                          const QString &code, const QString &title, const QString &latin, int (*length)())
+{
+    BudCodingKind k;
+    k.objectName = name;
+    k.caption = caption;
+    k.table = table;
+    k.codeField = code;
+    k.nameField = title;
+    k.latinField = latin;
+    k.nameLength = 150;
+    k.formalKind = kind;
+    k.codeLength = length;
+    k.rightNew = 416;
+    k.rightEdit = 417;
+    k.rightDelete = 418;
+    k.rightActive = 419;
+    k.codeWord = QStringLiteral("کد تفضیلی");
+    k.nameWord = QStringLiteral("عنوان تفضیلی");
+    k.nameDuplicateWord = QStringLiteral("نام تفضیلی");
+    k.names = BudCodingKind::Names::AcrossKinds;
+    k.templateName = QString(table).replace(QStringLiteral("Tbl_"), QStringLiteral("Rep_"));
+    k.columns = {{code, QStringLiteral("کد تفضيلي")},
+                 {title, QStringLiteral("عنوان")},
+                 {latin, QStringLiteral("عنوان لاتين")},
+                 {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
+    k.listColumns = ActiveColumn;
+    return k;
+}
+
+BudCodingKind fGroupKind()
+{
+    BudCodingKind k;
+    k.objectName = QStringLiteral("Form_Bud_DefineGroup");
+    k.caption = QStringLiteral("معرفي گروه حساب");
+    k.table = QStringLiteral("Tbl_Bud_DefineGroup");
+    k.codeField = QStringLiteral("CodeGroup");
+    k.nameField = QStringLiteral("NameGroup");
+    k.latinField = QStringLiteral("NameGroupEN");
+    k.kindWord = QStringLiteral("'Group'");
+    k.accTable = QStringLiteral("Tbl_Acc_DefineGroup");
+    k.codeLength = fBudLenGroup;
+    k.rightNew = 402;
+    k.rightEdit = 403;
+    k.rightDelete = 404;
+    k.codeWord = QStringLiteral("کد گروه");
+    k.nameWord = QStringLiteral("عنوان گروه");
+    k.nameDuplicateWord = QStringLiteral("عنوان گروه");
+    k.templateName = QStringLiteral("Rep_Bud_DefineGroup");
+    k.latinTemplate = true;
+    k.columns = {{QStringLiteral("CodeGroup"), QStringLiteral("کد")},
+                 {QStringLiteral("NameGroup"), QStringLiteral("عنوان")},
+                 {QStringLiteral("NameGroupEN"), QStringLiteral("عنوان لاتين")}};
+    return k;
+}
+
+BudCodingKind fTotalKind()
+{
+    BudCodingKind k;
+    k.objectName = QStringLiteral("Form_Bud_DefineTotal");
+    k.caption = QStringLiteral("معرفي حسابهاي کل");
+    k.table = QStringLiteral("Tbl_Bud_DefineTotal");
+    k.codeField = QStringLiteral("CodeTotal");
+    k.nameField = QStringLiteral("NameTotal");
+    k.latinField = QStringLiteral("NameTotalEN");
+    k.kindWord = QStringLiteral("'Total'");
+    k.accTable = QStringLiteral("Tbl_Acc_DefineTotal");
+    k.codeLength = fBudLenTotal;
+    k.rightNew = 406;
+    k.rightEdit = 407;
+    k.rightDelete = 408;
+    k.rightActive = 409;
+    k.codeWord = QStringLiteral("کد کل");
+    k.nameWord = QStringLiteral("عنوان کل");
+    k.nameDuplicateWord = QStringLiteral("عنوان حساب کل");
+    k.templateName = QStringLiteral("Rep_Bud_DefineTotal");
+    k.latinTemplate = true;
+    k.columns = {{QStringLiteral("CodeTotal"), QStringLiteral("کد")},
+                 {QStringLiteral("NameTotal"), QStringLiteral("عنوان")},
+                 {QStringLiteral("NameTotalEN"), QStringLiteral("عنوان لاتين")},
+                 {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
+    k.listColumns = ActiveColumn;
+    k.parentTable = QStringLiteral("Tbl_Bud_DefineGroup");
+    k.parentCode = QStringLiteral("CodeGroup");
+    k.parentName = QStringLiteral("NameGroup");
+    k.parentRef = QStringLiteral("RefGroup");
+    k.parentCaption = QStringLiteral("گروه :");
+    k.parentPickTitle = QStringLiteral("لیست گروه حسابها");
+    k.parentLength = fBudLenGroup;
+    return k;
+}
+
+BudCodingKind fMoeinKind()
+{
+    BudCodingKind k;
+    k.objectName = QStringLiteral("Form_Bud_DefineMoein");
+    k.caption = QStringLiteral("معرفي حسابهاي معين");
+    k.table = QStringLiteral("Tbl_Bud_DefineMoein");
+    k.codeField = QStringLiteral("CodeMoein");
+    k.nameField = QStringLiteral("NameMoein");
+    k.latinField = QStringLiteral("NameMoeinEN");
+    k.nameLength = 100;
+    k.latinLength = 100;
+    k.kindWord = QStringLiteral("'Moein'");
+    k.accTable = QStringLiteral("Tbl_Acc_DefineMoein");
+    k.codeLength = fBudLenMoein;
+    k.rightNew = 411;
+    k.rightEdit = 412;
+    k.rightDelete = 413;
+    k.rightActive = 414;
+    k.codeWord = QStringLiteral("کد معين");
+    k.nameWord = QStringLiteral("عنوان معین");
+    k.names = BudCodingKind::Names::Free;
+    k.useWord = QStringLiteral("معین");
+    k.templateName = QStringLiteral("Rep_Bud_DefineMoein");
+    k.columns = {{QStringLiteral("CodeMoein"), QStringLiteral("کد")},
+                 {QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
+                 {QStringLiteral("NameMoeinEN"), QStringLiteral("عنوان لاتين")},
+                 {QStringLiteral("SActive"), QStringLiteral("وضعيت")},
+                 {QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")}};
+    k.listColumns =
+        ActiveColumn + QStringLiteral(", CASE T1.IndexCash WHEN 1 THEN 'نقدی' WHEN 2 THEN 'غیرنقدی'"
+                                      " END AS SIndexCash");
+    k.parentTable = QStringLiteral("Tbl_Bud_DefineTotal");
+    k.parentCode = QStringLiteral("CodeTotal");
+    k.parentName = QStringLiteral("NameTotal");
+    k.parentRef = QStringLiteral("RefTotal");
+    k.parentCaption = QStringLiteral("کل :");
+    k.parentPickTitle = QStringLiteral("لیست حسابهای کل");
+    k.parentLength = fBudLenTotal;
+    return k;
+}
+
+// The detail kinds a Moein may be linked to, in kind order.
+const QStringList FormalKindNames{QStringLiteral("ساير"),          QStringLiteral("اشخاص"),
+                                  QStringLiteral("شرکتها"),        QStringLiteral("مراکز مسئوليت"),
+                                  QStringLiteral("فعالیت"),        QStringLiteral("اعتبارات اسنادي"),
+                                  QStringLiteral("حسابهاي بانکي"), QStringLiteral("ارز"),
+                                  QStringLiteral("انبار"),         QStringLiteral("اموال و دارايي ثابت"),
+                                  QStringLiteral("صندوق"),         QStringLiteral("گروه کالا فروش"),
+                                  QStringLiteral("گروه مشتري")};
+
+// The fixed list of currencies (number, name, Latin name, country, abbreviation); the euro and the
+// currencies still in use carry their ISO codes.
+struct ListedValuta
+{
+    int number;
+    const char *name, *latin, *country, *alpha;
+};
+const ListedValuta ListValuta[] = {{1, "ريال ايران", "Iranian Rial", "ایران", "IRR"},
+                                   {2, "دلار استراليا", "Australian Dollar", "استراليا", "AUD"},
+                                   {3, "کروزيرو", "Cruzeiro", "برزيل", "BRC"},
+                                   {4, "دلار کانادا", "Canadian Dollar", "کانادا", "CAD"},
+                                   {5, "فرانک فرانسه", "French Franc", "فرانسه", "FRF"},
+                                   {6, "مارک آلمان", "Mark", "آلمان", "DEM"},
+                                   {7, "دلار هنگ کنگ", "Hong Kong Dollar", "هنگ کنگ", "HKD"},
+                                   {8, "روپيه هندوستان", "Indian Rupee", "هندوستان", "INR"},
+                                   {9, "لير", "Lira", "ايتاليا", "ITL"},
+                                   {10, "ين", "Yen", "ژاپن", "JPY"},
+                                   {11, "پزو مکزيک", "Mexican Peso", "مکزيک", "MXP"},
+                                   {12, "ريال سعودي", "Saudi Riyal", "عربستان", "SAR"},
+                                   {13, "درهم امارات", "UAE Dirham", "امارات متحدي عربي", "AED"},
+                                   {14, "لير ترکيه", "Turkish Lira", "ترکيه", "TRL"},
+                                   {15, "پوند انگستان", "United Kingdom", "انگستان", "GBP"},
+                                   {16, "دلار آمريکا", "US Dollar", "آمريکا", "USD"},
+                                   {17, "يورو", "Euro", "اتحادیه اروپا", "EUR"},
+                                   {18, "یوآن", "Chinese Renminbi", "چین", "CNY"},
+                                   {19, "كرون سوئد", "Swedish", "سوئد", "SEK"},
+                                   {20, "كرون نروژ", "Norway", "نروژ", "NOK"},
+                                   {21, "كرون دانمارك", "Denmark", "دانمارك", "DKK"},
+                                   {22, "ريال عمان", "Oman", "عمان", "OMR"},
+                                   {23, "راند آفريقاي جنوبي", "South Africa", "آفريقاي جنوبي", "ZAR"},
+                                   {24, "روبل روسيه", "Russia", "روسيه", "RUB"},
+                                   {25, "دينار بحرين", "Bahrain", "بحرين", "BHD"},
+                                   {26, "رينگيت مالزي", "Malaysia", "مالزي", "MYR"}};
+} // namespace
+
+TForm_Bud_DefineGroup::TForm_Bud_DefineGroup(QWidget *parent) : TForm_Bud_Coding(fGroupKind(), parent)
+{
+    RadioGroup_TypeAccount =
+        fChoices(this, "RadioGroup_TypeAccount",
+                 {QStringLiteral("ترازنامه اي"), QStringLiteral("سود و زياني"), QStringLiteral("انتظامي")});
+    vFieldsLayout->addRow(QStringLiteral("نوع حساب :"), RadioGroup_TypeAccount);
+    pBindOwn(RadioGroup_TypeAccount, QStringLiteral("TypeAccount"));
+    AclTotal = fAddAction("AclTotal", QStringLiteral("معرفي کل"), [this] {
+        if (ADO_List->isEmpty() || fEditing()) return;
+        pOpenChartForm(QStringLiteral("TForm_Bud_DefineTotal"),
+                       {MyEdit_Code->text(), MyEdit_Name->text(), vRecNo});
+    });
+    AclCodingsTree = fAddAction("AclCodingsTree", QStringLiteral("درخت کدینگ"), [this] {
+        TForm_Bud_CodingsTree tree(this);
+        fShowFormModal(tree);
+    });
+    vTitleBar->addActions({AclTotal, AclCodingsTree});
+    connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, AclTotal, &QAction::trigger);
+}
+
+TForm_Bud_DefineTotal::TForm_Bud_DefineTotal(QWidget *parent) : TForm_Bud_Coding(fTotalKind(), parent)
+{
+    RadioGroup_EssenceAccount =
+        fChoices(this, "RadioGroup_EssenceAccount",
+                 {QStringLiteral("مهم نيست"), QStringLiteral("بدهکار"), QStringLiteral("بستانکار")});
+    CheckBox_IsCash = new QCheckBox(QStringLiteral("موجودي نقد"), this);
+    CheckBox_IsCash->setObjectName(QStringLiteral("CheckBox_IsCash"));
+    vFieldsLayout->addRow(QStringLiteral("ماهيت حساب :"), RadioGroup_EssenceAccount);
+    vFieldsLayout->addRow(QString(), CheckBox_IsCash);
+    pBindOwn(RadioGroup_EssenceAccount, QStringLiteral("EssenceAccount"));
+    pBindOwn(CheckBox_IsCash, QStringLiteral("IsCash"));
+    AclMoein = fAddAction("AclMoein", QStringLiteral("معرفي معين"), [this] {
+        if (ADO_List->isEmpty() || fEditing()) return;
+        pOpenChartForm(QStringLiteral("TForm_Bud_DefineMoein"),
+                       {MyEdit_Code->text(), MyEdit_Name->text(), vRecNo});
+    });
+    vTitleBar->addAction(AclMoein);
+    connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, AclMoein, &QAction::trigger);
+}
+
+bool TForm_Bud_DefineTotal::fErrorOwn()
+{
+    if (CheckBox_IsCash->isChecked() &&
+        !fSqlIsEmpty(QStringLiteral(
+                         "SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = ? AND IsCash = 1 AND RecNo <> ?"),
+                     {Session.CompanyCode, vNew ? 0 : vRecNo})) {
+        pMsgError(QStringLiteral("حساب کل موجودی نقد انتخاب شده است."));
+        fSetFocus(CheckBox_IsCash);
+        return true;
+    }
+    return false;
+}
+
+void TForm_Bud_DefineTotal::pAfterWrite()
+{
+    // Only the holder of the active right sees the switch; the Moeins follow it only then.
+    if (CheckBox_Active->isHidden()) return;
+    pExecSQL(QStringLiteral("UPDATE Tbl_Bud_DefineMoein SET Active = ? WHERE Company = ? AND RefTotal = ?"
+                            " AND Active <> ?"),
+             {CheckBox_Active->isChecked() ? 1 : 0, Session.CompanyCode, vRecNo,
+              CheckBox_Active->isChecked() ? 1 : 0});
+}
+
+TForm_Bud_DefineMoein::TForm_Bud_DefineMoein(QWidget *parent) : TForm_Bud_Coding(fMoeinKind(), parent)
+{
+    RadioGroup_EssenceAccount =
+        fChoices(this, "RadioGroup_EssenceAccount",
+                 {QStringLiteral("مهم نيست"), QStringLiteral("بدهکار طي دوره"),
+                  QStringLiteral("بستانکار طي دوره"), QStringLiteral("بدهکار"), QStringLiteral("بستانکار")});
+    RadioGroup_IndexCash =
+        fChoices(this, "RadioGroup_IndexCash", {QStringLiteral("نقدي"), QStringLiteral("غير نقدي")});
+    CheckBox_IsDetection = new QCheckBox(QStringLiteral("ارتباط با شماره و تــــــاريخ پيگيري"), this);
+    CheckBox_IsDetection->setObjectName(QStringLiteral("CheckBox_IsDetection"));
+    vFieldsLayout->addRow(QStringLiteral("ماهيت حساب :"), RadioGroup_EssenceAccount);
+    vFieldsLayout->addRow(QStringLiteral("نوع مبادلات :"), RadioGroup_IndexCash);
+    vFieldsLayout->addRow(QString(), CheckBox_IsDetection);
+    pBindOwn(RadioGroup_EssenceAccount, QStringLiteral("EssenceAccount"));
+    pBindOwn(RadioGroup_IndexCash, QStringLiteral("IndexCash"), 1);
+    pBindOwn(CheckBox_IsDetection, QStringLiteral("IsDetection"));
+    auto *kinds = new QGroupBox(QStringLiteral("ارتباط معين با سطوح تفضيلي , مرکز هزينه و پروژه"), this);
+    auto *grid = new QGridLayout(kinds);
+    for (int kind = 1; kind <= 13; ++kind) {
+        auto *box = new QCheckBox(FormalKindNames[kind - 1], kinds);
+        box->setObjectName(QStringLiteral("CheckList_Formal_%1").arg(kind));
+        CheckList_Formal[kind] = box;
+        grid->addWidget(box, (kind - 1) / 2, (kind - 1) % 2);
+        addEditControls({box});
+    }
+    vFieldsRow->addWidget(kinds, 1);
+}
+
+void TForm_Bud_DefineMoein::AclFetchExecute()
+{
+    TForm_Bud_Coding::AclFetchExecute();
+    vFormal = ADO_List->asString(QStringLiteral("Formal"));
+    for (int kind = 1; kind <= 13; ++kind)
+        CheckList_Formal[kind]->setChecked(vFormal.contains(QStringLiteral("{%1}").arg(kind)));
+}
+
+void TForm_Bud_DefineMoein::AclClearExecute()
+{
+    TForm_Bud_Coding::AclClearExecute();
+    vFormal.clear();
+    for (int kind = 1; kind <= 13; ++kind)
+        CheckList_Formal[kind]->setChecked(false);
+}
+
+void TForm_Bud_DefineMoein::pFormalBoxes()
+{
+    // A used Moein keeps its kinds; the cash-box kind may be taken off a Moein, never put on.
+    for (int kind = 1; kind <= 13; ++kind)
+        CheckList_Formal[kind]->setEnabled(!vLockBox && (kind != 11 || CheckList_Formal[kind]->isChecked()));
+}
+
+void TForm_Bud_DefineMoein::AclNewExecute()
+{
+    TForm_Bud_Coding::AclNewExecute();
+    if (fEditing()) pFormalBoxes();
+}
+
+void TForm_Bud_DefineMoein::AclEditExecute()
+{
+    TForm_Bud_Coding::AclEditExecute();
+    if (fEditing()) pFormalBoxes();
+}
+
+void TForm_Bud_DefineMoein::pExtraValues(QStringList &columns, QVariantList &values) const
+{
+    QString formal;
+    for (int kind = 1; kind <= 13; ++kind)
+        if (CheckList_Formal[kind]->isChecked()) formal += QStringLiteral("{%1}").arg(kind);
+    columns << QStringLiteral("Formal");
+    values << formal;
+}
+
+TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)
+    : TForm_Bud_Coding(
+          [] {
+              BudCodingKind k =
+                  fDetailKind(QStringLiteral("Form_Bud_DefineOther"), QStringLiteral("معرفي ساير"),
+                              QStringLiteral("Tbl_Bud_DefineOther"), 1, QStringLiteral("CodeOther"),
+                              QStringLiteral("NameOther"), QStringLiteral("NameOtherEN"), fBudLenOther);
+              k.kindWord = QStringLiteral("'Other'");
+              k.accTable = QStringLiteral("Tbl_Acc_DefineOther");
+              return k;
+          }(),
+          parent)
+{
+}
+
+TForm_Bud_DefineCredibility::TForm_Bud_DefineCredibility(QWidget *parent)
+    : TForm_Bud_Coding(
+          [] {
+              BudCodingKind k = fDetailKind(
+                  QStringLiteral("Form_Bud_DefineCredibility"), QStringLiteral("معرفي اعتبارات اسنادي"),
+                  QStringLiteral("Tbl_Bud_DefineCredibility"), 6, QStringLiteral("CodeCredibility"),
+                  QStringLiteral("NameCredibility"), QStringLiteral("NameCredibilityEN"), fBudLenCredibility);
+              k.latinLength = 150;
+              k.nameWord = QStringLiteral("عنوان اعتبار");
+              return k;
+          }(),
+          parent)
+{
+}
+
+TForm_Bud_GroupedKind::TForm_Bud_GroupedKind(const BudCodingKind &kind, QWidget *parent)
+    : TForm_Bud_Coding(kind, parent)
+{
+    Label_Group = new QLabel(this);
+    Label_Group->setObjectName(QStringLiteral("Label_Group"));
+    vFieldsLayout->addRow(kind.formalKind == 5 ? QStringLiteral("گروه فعالیت:")
+                                               : QStringLiteral("گروه مراکز مسئوليت :"),
+                          Label_Group);
+}
+
+void TForm_Bud_GroupedKind::AclFetchExecute()
+{
+    TForm_Bud_Coding::AclFetchExecute();
+    vGroup = ADO_List->value(QStringLiteral("RNGroupFormal")).toInt();
+    Label_Group->setText(ADO_List->asString(QStringLiteral("NameGroup")));
+}
+
+QString TForm_Bud_GroupedKind::fProposedCode()
+{
+    // The next code among the rows of the remembered group (of all rows without one).
+    QString code = fSqlValue(QStringLiteral("SELECT coalesce(max(%1::numeric) + 1, 0)::text FROM %2"
+                                            " WHERE Company = ? AND (? = 0 OR RNGroupFormal = ?)")
+                                 .arg(vKind.codeField, vKind.table),
+                             {Session.CompanyCode, vGroup, vGroup});
+    const int length = vKind.codeLength();
+    if (code.size() < length) code = code.rightJustified(length, u'0');
+    return code;
+}
+
+void TForm_Bud_GroupedKind::pExtraValues(QStringList &columns, QVariantList &values) const
+{
+    columns << QStringLiteral("RNGroupFormal");
+    values << vGroup;
+}
+
+namespace {
+BudCodingKind fGroupedKind(const QString &name, const QString &caption, const QString &table, int kind,
+                           const QString &code, const QString &title, const QString &latin, int (*length)(),
+                           int firstRight)
+{
+    BudCodingKind k = fDetailKind(name, caption, table, kind, code, title, latin, length);
+    k.rightNew = firstRight;
+    k.rightEdit = firstRight + 1;
+    k.rightDelete = firstRight + 2;
+    k.rightActive = firstRight + 3;
+    k.templateName = QString(table).replace(QStringLiteral("Tbl_Bud_"), QStringLiteral("Rep_Acc_"));
+    k.latinTemplate = true;
+    k.listColumns = ActiveColumn + QStringLiteral(", G.Name AS NameGroup");
+    k.listJoin = QStringLiteral(" LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = T1.Company"
+                                " AND G.RecNo = T1.RNGroupFormal");
+    return k;
+}
+} // namespace
+
+TForm_Bud_DefineProject::TForm_Bud_DefineProject(QWidget *parent)
+    : TForm_Bud_GroupedKind(
+          [] {
+              BudCodingKind k = fGroupedKind(
+                  QStringLiteral("Form_Bud_DefineProject"), QStringLiteral("معرفي فعالیت"),
+                  QStringLiteral("Tbl_Bud_DefineProject"), 5, QStringLiteral("CodeProject"),
+                  QStringLiteral("NameProject"), QStringLiteral("NameLatin"), fBudLenProject, 7030);
+              k.kindWord = QStringLiteral("'Project'");
+              k.accTable = QStringLiteral("Tbl_Acc_DefineProject");
+              k.nameLength = 200;
+              k.nameWord = QStringLiteral("عنوان فعالیت");
+              k.columns[0].second = QStringLiteral("کد فعالیت");
+              k.columns[1].second = QStringLiteral("عنوان فعالیت");
+              return k;
+          }(),
+          parent)
+{
+}
+
+TForm_Bud_DefineCostCenter::TForm_Bud_DefineCostCenter(QWidget *parent)
+    : TForm_Bud_GroupedKind(
+          [] {
+              BudCodingKind k = fGroupedKind(
+                  QStringLiteral("Form_Bud_DefineCostCenter"), QStringLiteral("معرفي مراکز مسئوليت"),
+                  QStringLiteral("Tbl_Bud_DefineCostCenter"), 4, QStringLiteral("CodeCostCenter"),
+                  QStringLiteral("NameCostCenter"), QStringLiteral("NameCostCenterEN"), fBudLenCostCenter,
+                  7025);
+              k.kindWord = QStringLiteral("'CostCenter'");
+              k.accTable = QStringLiteral("Tbl_Acc_DefineCostCenter");
+              k.nameLength = 100;
+              k.nameWord = QStringLiteral("عنوان مرکز مسئولیت");
+              k.useWord = QStringLiteral("مرکز هزینه");
+              k.columns = {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد")},
+                           {QStringLiteral("NameCostCenter"), QStringLiteral("عنوان")},
+                           {QStringLiteral("TypeTask"), QStringLiteral("نوع مسئوليت")},
+                           {QStringLiteral("TypeCostCenter"), QStringLiteral("نوع فعاليت")},
+                           {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
+              k.listColumns += QStringLiteral(
+                  ", (ARRAY['توليدي', 'خدماتي', 'اداري'])[T1.IndexTypeCostCenter + 1] AS TypeCostCenter"
+                  ", (ARRAY['مراكز هزينه', 'مراكز درآمد', 'مراكز سود', 'مراكز سرمايه گذاري'])"
+                  "[T1.IndexTypeTask + 1] AS TypeTask");
+              return k;
+          }(),
+          parent)
+{
+    ComboBox_TypeTask = fChoices(this, "ComboBox_TypeTask",
+                                 {QStringLiteral("مراکز هزينه"), QStringLiteral("مراکز درآمد"),
+                                  QStringLiteral("مراکز سود"), QStringLiteral("مراکز سرمايه گذاري")});
+    ComboBox_TypeCostCenter =
+        fChoices(this, "ComboBox_TypeCostCenter",
+                 {QStringLiteral("توليدي"), QStringLiteral("خدماتي"), QStringLiteral("اداري")});
+    vFieldsLayout->addRow(QStringLiteral("نوع مسئوليت :"), ComboBox_TypeTask);
+    vFieldsLayout->addRow(QStringLiteral("نوع فعاليت :"), ComboBox_TypeCostCenter);
+    pBindOwn(ComboBox_TypeTask, QStringLiteral("IndexTypeTask"));
+    pBindOwn(ComboBox_TypeCostCenter, QStringLiteral("IndexTypeCostCenter"));
+}
+
+TForm_Bud_DefineValuta::TForm_Bud_DefineValuta(QWidget *parent)
+    : TForm_Bud_Coding(
+          [] {
+              BudCodingKind k =
+                  fDetailKind(QStringLiteral("Form_Bud_DefineValuta"), QStringLiteral("تعريف ارز"),
+                              QStringLiteral("Tbl_Bud_DefineValuta"), 8, QStringLiteral("CodeFormal"),
+                              QStringLiteral("NameValuta"), QStringLiteral("NameLatin"), fBudLenValuta);
+              k.kindWord = QStringLiteral("'Valuta'");
+              k.accTable = QStringLiteral("Tbl_Acc_DefineValuta");
+              k.nameLength = 50;
+              // A currency may be kept without a name.
+              k.nameWord.clear();
+              k.primaryOnly = true;
+              k.latinTemplate = true;
+              k.columns = {{QStringLiteral("CodeFormal"), QStringLiteral("کد تفصيلي")},
+                           {QStringLiteral("NameValuta"), QStringLiteral("عنوان")},
+                           {QStringLiteral("Country"), QStringLiteral("کشور")},
+                           {QStringLiteral("Alpha"), QStringLiteral("اختصار")}};
+              return k;
+          }(),
+          parent)
+{
+    MyEdit_Country = new TMyEdit(this);
+    MyEdit_Country->setObjectName(QStringLiteral("MyEdit_Country"));
+    MyEdit_Country->setMaxLength(50);
+    MyEdit_Alpha = new TMyEdit(this);
+    MyEdit_Alpha->setObjectName(QStringLiteral("MyEdit_Alpha"));
+    MyEdit_Alpha->setMaxLength(50);
+    chbDefaultValue = new QCheckBox(QStringLiteral("پيش فرض"), this);
+    chbDefaultValue->setObjectName(QStringLiteral("chbDefaultValue"));
+    vFieldsLayout->addRow(QStringLiteral("کشور :"), MyEdit_Country);
+    vFieldsLayout->addRow(QStringLiteral("اختصار :"), MyEdit_Alpha);
+    vFieldsLayout->addRow(QString(), chbDefaultValue);
+    pBindOwn(MyEdit_Country, QStringLiteral("Country"));
+    pBindOwn(MyEdit_Alpha, QStringLiteral("Alpha"));
+    // A new currency starts as the default.
+    pBindOwn(chbDefaultValue, QStringLiteral("DefaultValue"), 1);
+    AclSelectValuta =
+        fAddAction("AclSelectValuta", QStringLiteral("لیست ارزها"), [this] { AclSelectValutaExecute(); });
+    AclSelectValuta->setEnabled(false);
+    connect(AclOk, &QAction::enabledChanged, AclSelectValuta, &QAction::setEnabled);
+    vTitleBar->addAction(AclSelectValuta);
+}
+
+void TForm_Bud_DefineValuta::AclFetchExecute()
+{
+    TForm_Bud_Coding::AclFetchExecute();
+    vCodeValuta = ADO_List->value(QStringLiteral("CodeValuta")).toInt();
+}
+
+void TForm_Bud_DefineValuta::AclClearExecute()
+{
+    TForm_Bud_Coding::AclClearExecute();
+    vCodeValuta = 0;
+}
+
+void TForm_Bud_DefineValuta::AclSelectValutaExecute()
+{
+    if (!fEditing() || MyEdit_Code->isReadOnly()) return;
+    QStringList rows;
+    for (const ListedValuta &v : ListValuta)
+        rows << QStringLiteral("(%1, '%2', '%3', '%4', '%5')")
+                    .arg(v.number)
+                    .arg(QString::fromUtf8(v.name), QLatin1String(v.latin), QString::fromUtf8(v.country),
+                         QLatin1String(v.alpha));
+    // The listed currencies the company has not defined yet; the rows are the program's own constants.
+    const QString sql =
+        QStringLiteral(
+            "SELECT * FROM (VALUES %1) AS ListValuta (CodeValuta, NameValuta, NameLatin, Country, Alpha)"
+            " WHERE CodeValuta NOT IN (SELECT CodeValuta FROM Tbl_Bud_DefineValuta WHERE Company = ?)")
+            .arg(rows.join(u','));
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeValuta"), QStringLiteral("کد"), QStringLiteral("60"),
+                   QStringLiteral("Int"), QStringLiteral("edNone"), QString());
+    list.ColumnAdd(QStringLiteral("NameValuta"), QStringLiteral("عنوان"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QString());
+    try {
+        list.FormInit(sql, QStringLiteral("لیست ارزها"), QString(), {Session.CompanyCode}, false, 0, 0, false,
+                      true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (fShowFormModal(list) != QDialog::Accepted) return;
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    vCodeValuta = list.ADO_MultiList->value(QStringLiteral("CodeValuta")).toInt();
+    MyEdit_Name->setText(list.ADO_MultiList->asString(QStringLiteral("NameValuta")));
+    MyEdit_Latin->setText(list.ADO_MultiList->asString(QStringLiteral("NameLatin")));
+    MyEdit_Country->setText(list.ADO_MultiList->asString(QStringLiteral("Country")));
+    MyEdit_Alpha->setText(list.ADO_MultiList->asString(QStringLiteral("Alpha")));
+}
+
+int fNextHandValuta()
+{
+    const QString largest =
+        fSqlValue(QStringLiteral("SELECT max(CodeValuta) FROM Tbl_Bud_DefineValuta WHERE Company = ?"),
+                  {Session.CompanyCode});
+    if (largest.isEmpty()) return 27;
+    const int number = largest.toInt();
+    return number > 26 ? number + 1 : number + 26;
+}
+
+void TForm_Bud_DefineValuta::pBeforeWrite()
+{
+    // One default currency: the others lose the flag in the same transaction (the index refuses two).
+    if (chbDefaultValue->isChecked())
+        pExecSQL(
+            QStringLiteral("UPDATE Tbl_Bud_DefineValuta SET DefaultValue = 0 WHERE Company = ? AND RecNo <> ?"
+                           " AND DefaultValue = 1"),
+            {Session.CompanyCode, vNew ? 0 : vRecNo});
+}
+
+void TForm_Bud_DefineValuta::pExtraValues(QStringList &columns, QVariantList &values) const
+{
+    columns << QStringLiteral("CodeValuta");
+    values << (vCodeValuta > 0 ? vCodeValuta : fNextHandValuta());
+}
+
+TForm_Bud_DefineFormal::TForm_Bud_DefineFormal(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_DefineFormal"));
+    setWindowTitle(QStringLiteral("تفضیلی های بودجه"));
+    setLayoutDirection(Qt::RightToLeft);
+    ADO_DefineFormal = new DataSet(this);
+    ADO_DefineFormal->setSql(QStringLiteral("SELECT * FROM View_Bud_ListFormal WHERE Company = ?"
+                                            " ORDER BY StateFormal, CodeFormal"),
+                             {Session.CompanyCode});
+    ADO_DefineFormal->open();
+    MyDBGrid_DefineFormal = fListGrid(ADO_DefineFormal,
+                                      {{QStringLiteral("CodeFormal"), QStringLiteral("کد")},
+                                       {QStringLiteral("NameFormal"), QStringLiteral("عنوان")},
+                                       {QStringLiteral("TypeFormal"), QStringLiteral("نوع تفضیلی")},
+                                       {QStringLiteral("SActive"), QStringLiteral("وضعيت")}},
+                                      this);
+    MyDBGrid_DefineFormal->setObjectName(QStringLiteral("MyDBGrid_DefineFormal"));
+    auto *kinds = new QToolBar(this);
+    const QList<QPair<const char *, QString>> windows{
+        {"TForm_Bud_DefineOther", QStringLiteral("ساير")},
+        {"TForm_Bud_DefineCredibility", QStringLiteral("اعتبارات اسنادي")},
+        {"TForm_Bud_DefineValuta", QStringLiteral("ارز")},
+        {"TForm_Bud_DefineCostCenter", QStringLiteral("مراکز مسئوليت")},
+        {"TForm_Bud_DefineProject", QStringLiteral("فعالیت")}};
+    for (const auto &[formClass, caption] : windows) {
+        QAction *open =
+            fAddAction(QByteArray("Acl").append(formClass + 9).constData(), caption, [this, formClass] {
+                fShowFormModal(QLatin1String(formClass), this);
+                ADO_DefineFormal->close();
+                ADO_DefineFormal->open();
+            });
+        kinds->addAction(open);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(kinds);
+    layout->addWidget(MyDBGrid_DefineFormal, 1);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
+    layout->addWidget(toolBar);
+    pBrowseOnly();
+    setDataSet(ADO_DefineFormal);
+    resize(760, 520);
+}
+
+TForm_Bud_DefineFormal::~TForm_Bud_DefineFormal()
+{
+    setDataSet(nullptr);
+}
+
+TForm_Bud_CodingsTree::TForm_Bud_CodingsTree(QWidget *parent)
+    : TForm_Acc_CodingsTree({"dbo.SP_Bud_ManageCodingsTree(?, ?)", true,
+                             QStringLiteral("TForm_Bud_DefineTotal"), QStringLiteral("TForm_Bud_DefineMoein"),
+                             QStringLiteral("Rep_Bud_DefineGroupTotalMoein"), QStringLiteral("کدینگ بودجه")},
+                            parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_CodingsTree"));
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+// The budget coding windows, each the one coding window configured for its level or kind: groups, general
+// accounts (Kol) and subsidiary accounts (Moein) of the budget chart, and the detail kinds other, letters of
+// credit, activities, responsibility centres and currencies; the list of every detail account that opens
+// the kinds' windows, and the chart as one tree.
+
+#include "chart/Unit_Acc_CodingsTree.h"
+#include "coding/Unit_Bud_CodingForm.h"
+
+#include <array>
+
+class QComboBox;
+
+class TForm_Bud_DefineGroup : public TForm_Bud_Coding
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineGroup(QWidget *parent = nullptr);
+    QComboBox *RadioGroup_TypeAccount;
+    QAction *AclTotal;
+    QAction *AclCodingsTree;
+};
+
+class TForm_Bud_DefineTotal : public TForm_Bud_Coding
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineTotal(QWidget *parent = nullptr);
+    QComboBox *RadioGroup_EssenceAccount;
+    QCheckBox *CheckBox_IsCash;
+    QAction *AclMoein;
+
+protected:
+    bool fErrorOwn() override;
+    void pAfterWrite() override;
+};
+
+class TForm_Bud_DefineMoein : public TForm_Bud_Coding
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineMoein(QWidget *parent = nullptr);
+    QComboBox *RadioGroup_EssenceAccount;
+    QComboBox *RadioGroup_IndexCash;
+    QCheckBox *CheckBox_IsDetection;
+    // The linked detail kinds 1 to 13 (index 0 unused).
+    std::array<QCheckBox *, 14> CheckList_Formal{};
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void pExtraValues(QStringList &columns, QVariantList &values) const override;
+
+private:
+    void pFormalBoxes();
+    QString vFormal;
+};
+
+class TForm_Bud_DefineOther : public TForm_Bud_Coding
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineOther(QWidget *parent = nullptr);
+};
+
+class TForm_Bud_DefineCredibility : public TForm_Bud_Coding
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineCredibility(QWidget *parent = nullptr);
+};
+
+// Activities and responsibility centres keep the group of the row shown when New is pressed: a new one is
+// filed in it and its code follows the group's codes.
+class TForm_Bud_GroupedKind : public TForm_Bud_Coding
+{
+    Q_OBJECT
+public:
+    TForm_Bud_GroupedKind(const BudCodingKind &kind, QWidget *parent);
+    QLabel *Label_Group;
+    int vGroup = 0;
+
+protected:
+    void AclFetchExecute() override;
+    QString fProposedCode() override;
+    void pExtraValues(QStringList &columns, QVariantList &values) const override;
+};
+
+class TForm_Bud_DefineProject : public TForm_Bud_GroupedKind
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineProject(QWidget *parent = nullptr);
+};
+
+class TForm_Bud_DefineCostCenter : public TForm_Bud_GroupedKind
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineCostCenter(QWidget *parent = nullptr);
+    QComboBox *ComboBox_TypeTask;
+    QComboBox *ComboBox_TypeCostCenter;
+};
+
+class TForm_Bud_DefineValuta : public TForm_Bud_Coding
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineValuta(QWidget *parent = nullptr);
+    TMyEdit *MyEdit_Country;
+    TMyEdit *MyEdit_Alpha;
+    QCheckBox *chbDefaultValue;
+    QAction *AclSelectValuta;
+    // The currency number of the row shown or of the listed currency picked; 0 for one typed by hand.
+    int vCodeValuta = 0;
+    void AclSelectValutaExecute();
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void pBeforeWrite() override;
+    void pExtraValues(QStringList &columns, QVariantList &values) const override;
+};
+
+// Every budget detail account of the company with its kind, and the windows of the kinds.
+class TForm_Bud_DefineFormal : public TFormBase
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineFormal(QWidget *parent = nullptr);
+    ~TForm_Bud_DefineFormal() override;
+    DataSet *ADO_DefineFormal;
+    TMyDBGrid *MyDBGrid_DefineFormal;
+};
+
+class TForm_Bud_CodingsTree : public TForm_Acc_CodingsTree
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_CodingsTree(QWidget *parent = nullptr);
+};
+
+// The next number of a currency typed by hand: 27 in a company without currencies, the largest plus 1 when
+// that is past the listed 26, else the largest plus 26. Throws SqlError.
+int fNextHandValuta();

@@ -1,0 +1,315 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Officer = 3; // every right of the budget chart and its detail kinds
+constexpr int Reader = 4;  // no right to write
+constexpr int Other = 5;   // an officer of company 2
+
+const QList<int> OfficerRights{402, 403, 404, 406,  407,  408,  409,  411,  412,  413,  414, 416,
+                               417, 418, 419, 7025, 7026, 7027, 7028, 7030, 7031, 7032, 7033};
+
+void pAs(int user, int company = 1)
+{
+    QCOMPARE(fConnectAs(company, user, Password), QString());
+    Session.UserCode = user;
+    Session.CompanyCode = company;
+}
+
+QString fImport(const QString &kind, QString *refused = nullptr)
+{
+    return fUserMessage(
+        QStringLiteral("SELECT coalesce(string_agg(Code || ':' || Reason, ' | ' ORDER BY Code), '')"
+                       " FROM dbo.SP_Bud_ImportCodingDataFromAcc(1, 0, ?)"),
+        {kind}, refused);
+}
+
+QString fCount(const QString &table)
+{
+    return fValue(QStringLiteral("SELECT count(*) FROM %1 WHERE Company = 1").arg(table));
+}
+} // namespace
+
+// The budget chart and its detail accounts as the server keeps them, tried through the copy from accounting
+// and through users' own statements: codes per level and nested, used accounts kept, one key series and
+// unique names across the detail kinds, one default currency, the rights and the company.
+class tst_BudgetCodingServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1), (2, "
+            "'دو', 0);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, BudLenGroup, BudLenTotal, BudLenMoein, BudLenOther,"
+            " BudLenValuta, BudLenCostCenter, AccLenGroup, AccLenTotal, AccLenMoein)"
+            " VALUES (1, 1, 3, 5, 3, 2, 2, 1, 3, 5), (2, 1, 3, 5, 3, 2, 2, 1, 3, 5)"
+            " ON CONFLICT (Company) DO UPDATE SET BudLenGroup = 1, BudLenTotal = 3, BudLenMoein = 5,"
+            " BudLenOther = 3, BudLenValuta = 2, BudLenCostCenter = 2, AccLenGroup = 1, AccLenTotal = 3,"
+            " AccLenMoein = 5;"
+            // The accounting chart the copy reads: group 1 with Kol 101 and Moeins 10101, 10102; group 22 of
+            // another length; Kol 301 whose group the budget will lack.
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES"
+            " (1, 1, '1', 'دارایی'), (1, 2, '3', 'درآمد');"
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (1, 11, '101', 'نقد', 1), (1, 12, '102', 'بانک', 1), (1, 13, '301', 'فروش', 2);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal) VALUES"
+            " (1, 21, '10101', 'صندوق', 11), (1, 22, '10102', 'تنخواه', 11);"
+            // A Moein of the accounting chart's earlier length.
+            "UPDATE Main.Tbl_SystemManager SET AccLenMoein = 4 WHERE Company = 1;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal) VALUES"
+            " (1, 23, '1020', 'کوتاه', 12);"
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES"
+            " (1, 31, '001', 'سایر یک'), (1, 32, '002', 'سایر  یک')")));
+        pAddUser(Officer, QStringLiteral("بودجه"), Password, OfficerRights);
+        pAddUser(Reader, QStringLiteral("خواننده"), Password, {});
+        pAddUser(Other, QStringLiteral("دیگری"), Password, OfficerRights, 2);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // The copy takes each level in one statement; it lists what it refused, and a second run adds nothing.
+    void importFromAccounting()
+    {
+        pAs(Officer);
+        QString refused;
+        // The group "3" was taken; the Kol 301 too once its group is there.
+        QCOMPARE(fImport(QStringLiteral("'Group'"), &refused), QString());
+        QCOMPARE(refused, QString());
+        QCOMPARE(fImport(QStringLiteral("Total"), &refused), QString());
+        QCOMPARE(refused, QString());
+        QCOMPARE(fImport(QStringLiteral("'Moein'"), &refused), QString());
+        QCOMPARE(refused, QStringLiteral("1020:طول کد با طول کد بودجه یکسان نیست"));
+        QCOMPARE(fCount(QStringLiteral("Tbl_Bud_DefineMoein")), QStringLiteral("2"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT t.CodeTotal FROM Tbl_Bud_DefineMoein m JOIN Tbl_Bud_DefineTotal t"
+                     " ON t.Company = m.Company AND t.RecNo = m.RefTotal WHERE m.CodeMoein = '10102'")),
+                 QStringLiteral("101"));
+        // A name that differs from one already copied only by its blanks is refused across the kinds.
+        QCOMPARE(fImport(QStringLiteral("'Other'"), &refused), QString());
+        QCOMPARE(refused, QStringLiteral("002:عنوان قبلا در سیستم وارد شده"));
+        for (const char *kind : {"'Group'", "'Total'", "'Moein'", "'Other'"})
+            QCOMPARE(fImport(QLatin1String(kind), &refused), QString());
+        QCOMPARE(fCount(QStringLiteral("Tbl_Bud_DefineGroup")), QStringLiteral("2"));
+        QCOMPARE(fCount(QStringLiteral("Tbl_Bud_DefineTotal")), QStringLiteral("3"));
+        QCOMPARE(fCount(QStringLiteral("Tbl_Bud_DefineMoein")), QStringLiteral("2"));
+        QCOMPARE(fCount(QStringLiteral("Tbl_Bud_DefineOther")), QStringLiteral("1"));
+        // A kind the budget has no table of is refused whole; another company's copy is not the user's.
+        QVERIFY(!fImport(QStringLiteral("'Persona'")).isEmpty());
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Bud_ImportCodingDataFromAcc(2, 0, 'Group')"))
+                .contains(QLatin1String("permission denied")));
+        // The keys came from the counters: a new group takes the next one.
+        QCOMPARE(fValue(QStringLiteral("SELECT Main.SP_GeneratePK(1, 'dbo', 'Tbl_Bud_DefineGroup') >"
+                                       " (SELECT max(RecNo) FROM Tbl_Bud_DefineGroup)")),
+                 QStringLiteral("true"));
+        // The tree holds every account under its parent.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(AutoNumber || '<' || Parent, ' ' ORDER BY SortCode)"
+                                  " FROM dbo.SP_Bud_ManageCodingsTree(1, ?) WHERE Type > 1"),
+                   {Officer}),
+            fValue(QStringLiteral(
+                "SELECT string_agg(x, ' ' ORDER BY c) FROM ("
+                " SELECT 'T' || t.RecNo || '<G' || t.RefGroup x, t.CodeTotal c FROM Tbl_Bud_DefineTotal t"
+                " UNION ALL SELECT 'M' || m.RecNo || '<T' || m.RefTotal, m.CodeMoein"
+                " FROM Tbl_Bud_DefineMoein m) s")));
+    }
+
+    // Direct statements of a user: the chart's codes per level and nested in the parent's; a used account
+    // neither deleted nor moved.
+    void chartRules_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("code twice in a level") << "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, "
+                                                  "CodeGroup, NameGroup) VALUES (901, 1, '1', 'دیگر')"
+                                               << "tbl_bud_definegroup_code";
+        QTest::newRow("title twice in a level") << "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, "
+                                                   "CodeGroup, NameGroup) VALUES (901, 1, '5', 'دارایی')"
+                                                << "tbl_bud_definegroup_name";
+        QTest::newRow("group code of another length") << "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, "
+                                                         "CodeGroup, NameGroup) VALUES (901, 1, '55', 'پنج')"
+                                                      << "فرمت استاندارد کد گروه 1 رقمي مي باشد.";
+        QTest::newRow("Kol outside its group")
+            << "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup)"
+               " SELECT 901, 1, '305', 'غلط', RecNo FROM Tbl_Bud_DefineGroup WHERE CodeGroup = '1'"
+            << "کد گروه باید \"1\" باشد.";
+        QTest::newRow("two cash Kols") << "UPDATE Tbl_Bud_DefineTotal SET IsCash = 1 WHERE Company = 1"
+                                       << "tbl_bud_definetotal_cash";
+        QTest::newRow("group with Kols deleted") << "DELETE FROM Tbl_Bud_DefineGroup WHERE CodeGroup = '1'"
+                                                 << "در معرفی کل استفاده شده است";
+        QTest::newRow("group with Kols recoded")
+            << "UPDATE Tbl_Bud_DefineGroup SET CodeGroup = '7' WHERE CodeGroup = '1'"
+            << "در معرفی کل استفاده شده است";
+        QTest::newRow("Kol with Moeins moved to another group")
+            << "UPDATE Tbl_Bud_DefineTotal SET RefGroup = (SELECT RecNo FROM Tbl_Bud_DefineGroup WHERE "
+               "CodeGroup = '3')"
+               " WHERE CodeTotal = '101'"
+            << "در معرفی معین ها استفاده شده است";
+        QTest::newRow("used Moein deleted") << "DELETE FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '10101'"
+                                            << "استفاده شده است و قابل حذف نمی باشد";
+        QTest::newRow("used Moein recoded")
+            << "UPDATE Tbl_Bud_DefineMoein SET CodeMoein = '10109' WHERE CodeMoein = '10101'"
+            << "استفاده شده است و قابل حذف نمی باشد";
+        QTest::newRow("kinds of a Moein out of the thirteen")
+            << "UPDATE Tbl_Bud_DefineMoein SET Formal = '{14}' WHERE CodeMoein = '10102'"
+            << "tbl_bud_definemoein_formal_check";
+    }
+    void chartRules()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        // The budget vouchers' rows, as their module will keep them: one names Moein 10101.
+        QVERIFY(fRun(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS Tbl_Bud_DetailDocumentAccounting (Company integer, RecNo integer,"
+            " RNMoein integer, RNCostCenter integer);"
+            "GRANT SELECT ON Tbl_Bud_DetailDocumentAccounting TO tarvanel_user;"
+            "INSERT INTO Tbl_Bud_DetailDocumentAccounting SELECT 1, 1, RecNo, NULL FROM Tbl_Bud_DefineMoein"
+            " WHERE CodeMoein = '10101' AND NOT EXISTS (SELECT 1 FROM Tbl_Bud_DetailDocumentAccounting);"
+            "UPDATE Tbl_Bud_DefineTotal SET IsCash = 0")));
+        pAs(Officer);
+        const QString before = fValue(QStringLiteral(
+            "SELECT string_agg(x, ',' ORDER BY x) FROM (SELECT CodeGroup x FROM Tbl_Bud_DefineGroup UNION ALL"
+            " SELECT CodeTotal || ':' || RefGroup || ':' || IsCash FROM Tbl_Bud_DefineTotal UNION ALL"
+            " SELECT CodeMoein || ':' || Formal FROM Tbl_Bud_DefineMoein) s"));
+        const QString message = fUserMessage(sql);
+        QVERIFY2(message.contains(refusal), qPrintable(message));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(x, ',' ORDER BY x) FROM (SELECT CodeGroup x FROM Tbl_Bud_DefineGroup "
+                "UNION ALL"
+                " SELECT CodeTotal || ':' || RefGroup || ':' || IsCash FROM Tbl_Bud_DefineTotal UNION ALL"
+                " SELECT CodeMoein || ':' || Formal FROM Tbl_Bud_DefineMoein) s")),
+            before);
+    }
+
+    // The detail kinds: one key series across the kinds, a code once in its kind (another kind may have it),
+    // a name once across the kinds blanks left out, a used centre kept, one default currency, currencies
+    // added by the primary company only.
+    void detailRules_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("key of another kind")
+            << "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter)"
+               " SELECT RecNo, 1, '07', 'مرکز' FROM Tbl_Bud_DefineOther LIMIT 1"
+            << "کلید تفضیلی در نوع دیگری به کار رفته است";
+        QTest::newRow("name of another kind, blanks moved")
+            << "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter)"
+               " VALUES (950, 1, '07', 'سای ریک')"
+            << "نام تفضیلی تکراری می باشد";
+        QTest::newRow("code twice in a kind")
+            << "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter)"
+               " VALUES (951, 1, '01', 'دوم')"
+            << "تکراری";
+        QTest::newRow("used centre deleted")
+            << "DELETE FROM Tbl_Bud_DefineCostCenter WHERE CodeCostCenter = '01'"
+            << "استفاده شده است و قابل حذف نمی باشد";
+        QTest::newRow("second default currency") << "INSERT INTO Tbl_Bud_DefineValuta (RecNo, Company, "
+                                                    "CodeFormal, CodeValuta, NameValuta, DefaultValue)"
+                                                    " VALUES (952, 1, '02', 16, 'دلار آمريکا', 1)"
+                                                 << "tbl_bud_definevaluta_default";
+    }
+    void detailRules()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter)"
+            " SELECT Main.SP_GeneratePK(1, 'dbo', 'View_Bud_ListFormal'), 1, '01', 'مرکز یک'"
+            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE CodeCostCenter = '01');"
+            "INSERT INTO Tbl_Bud_DefineValuta (RecNo, Company, CodeFormal, CodeValuta, NameValuta, "
+            "DefaultValue)"
+            " SELECT Main.SP_GeneratePK(1, 'dbo', 'View_Bud_ListFormal'), 1, '01', 1, 'ريال ايران', 1"
+            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineValuta);"
+            "CREATE TABLE IF NOT EXISTS Tbl_Bud_DetailDocumentAccounting (Company integer, RecNo integer,"
+            " RNMoein integer, RNCostCenter integer);"
+            "INSERT INTO Tbl_Bud_DetailDocumentAccounting SELECT 1, 2, NULL, RecNo FROM "
+            "Tbl_Bud_DefineCostCenter"
+            " WHERE CodeCostCenter = '01' AND NOT EXISTS (SELECT 1 FROM Tbl_Bud_DetailDocumentAccounting "
+            "WHERE RecNo = 2)")));
+        pAs(Officer);
+        const QString count =
+            fValue(QStringLiteral("SELECT count(*) || ':' || sum(DefaultValue) FROM ("
+                                  " SELECT 0 DefaultValue FROM Tbl_Bud_DefineCostCenter UNION ALL"
+                                  " SELECT DefaultValue FROM Tbl_Bud_DefineValuta) s"));
+        const QString message = fUserMessage(sql);
+        QVERIFY2(message.contains(refusal), qPrintable(message));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ':' || sum(DefaultValue) FROM ("
+                                       " SELECT 0 DefaultValue FROM Tbl_Bud_DefineCostCenter UNION ALL"
+                                       " SELECT DefaultValue FROM Tbl_Bud_DefineValuta) s")),
+                 count);
+        // The view lists each account once, by a key no other kind has.
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) = count(DISTINCT RecNo) FROM View_Bud_ListFormal")),
+                 QStringLiteral("true"));
+    }
+
+    // A code another kind has is taken by a kind of its own.
+    void codeOfAnotherKind()
+    {
+        pAs(Officer);
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "INSERT INTO Tbl_Bud_DefineOther (RecNo, Company, CodeOther, NameOther)"
+                     " VALUES (Main.SP_GeneratePK(1, 'dbo', 'View_Bud_ListFormal'), 1, '01', 'هم کد')")),
+                 QString());
+    }
+
+    // The rights and the company hold for users' own statements.
+    void rightsAndCompany()
+    {
+        pAs(Reader);
+        QVERIFY(fUserMessage(
+                    QStringLiteral("INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup)"
+                                   " VALUES (990, 1, '8', 'هشت')"))
+                    .contains(QLatin1String("needs right 402")));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Main.SP_GeneratePK(1, 'dbo', 'View_Bud_ListFormal')"))
+                    .contains(QLatin1String("permission denied")));
+        // A currency of a company that is not the primary one is not added.
+        pAs(Other, 2);
+        QVERIFY(fUserMessage(
+                    QStringLiteral("INSERT INTO Tbl_Bud_DefineValuta (RecNo, Company, CodeFormal, CodeValuta)"
+                                   " VALUES (990, 2, '05', 16)"))
+                    .contains(QStringLiteral("فقط شرکت اصلی")));
+        // Another company's rows are neither seen nor written.
+        for (const char *read :
+             {"SELECT count(*) FROM Tbl_Bud_DefineGroup", "SELECT count(*) FROM View_Bud_ListFormal",
+              "SELECT count(*) FROM dbo.SP_Bud_ManageCodingsTree(1, 5)",
+              "SELECT count(*) FROM Tbl_Bud_FormalKey"}) {
+            QString seen;
+            QCOMPARE(fUserMessage(QLatin1String(read), {}, &seen), QString());
+            QCOMPARE(seen, QStringLiteral("0"));
+        }
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Tbl_Bud_DefineGroup SET NameGroup = 'x' WHERE Company = 1")),
+            QString());
+        QVERIFY(fUserMessage(
+                    QStringLiteral("INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup)"
+                                   " VALUES (991, 1, '9', 'نه')"))
+                    .contains(QLatin1String("row-level security")));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineGroup WHERE NameGroup = 'x'")),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_BudgetCodingServer)
+#include "tst_budgetcodingserver.moc"

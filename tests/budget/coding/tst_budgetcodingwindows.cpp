@@ -1,0 +1,209 @@
+#include "TestDatabase.h"
+#include "Unit_Bud_Main.h"
+#include "coding/Unit_Bud_CodingForms.h"
+#include "controls/MyEdit.h"
+#include "controls/TreeModel.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+bool run(const QString &sql, const QVariantList &values = {})
+{
+    if (fExecSQL(sql, values)) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(fLastSqlError()));
+    return false;
+}
+
+QString rows(const QString &sql)
+{
+    return fSqlValue(
+        QStringLiteral("SELECT coalesce(string_agg(x, ',' ORDER BY x), '') FROM (%1) s").arg(sql));
+}
+
+// Types the row into the window's panel after New (or Edit) and saves it.
+void pType(TForm_Bud_Coding &form, const QString &code, const QString &name)
+{
+    form.MyEdit_Code->setText(code);
+    Q_EMIT form.MyEdit_Code->textEdited(code);
+    form.MyEdit_Name->setText(name);
+    form.AclOk->trigger();
+}
+} // namespace
+
+// The budget coding windows as a budget officer uses them: the chart level by level with its proposals,
+// nesting and used accounts, the detail kinds' shared rules, the one default currency and the copy from
+// the accounting chart offered once.
+class tst_BudgetCodingWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.CompanyIsPrimary = true;
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, BudLenGroup, BudLenTotal, BudLenMoein, BudLenOther,"
+            " BudLenCostCenter, BudLenValuta, BudgetBase) VALUES (1, 1, 3, 5, 3, 2, 2, 1)"
+            " ON CONFLICT (Company) DO UPDATE SET BudLenGroup = 1, BudLenTotal = 3, BudLenMoein = 5,"
+            " BudLenOther = 3, BudLenCostCenter = 2, BudLenValuta = 2, BudgetBase = 1")));
+        pBudDefaultValue();
+        QCOMPARE(Budget().BudLenMoein, 5);
+        QVERIFY(Budget().BudgetBase);
+    }
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void init() { ScriptedResponder::start(); }
+    void cleanup() { ScriptedResponder::stop(); }
+
+    // Group, Kol and Moein typed one below the other: each New proposes its code, a code outside the parent
+    // the window was opened for is refused, the Moein keeps its kinds, a Kol made inactive takes its Moeins
+    // along, and a group with accounts under it is not deleted.
+    void chartLevelByLevel()
+    {
+        TForm_Bud_DefineGroup groups;
+        groups.AclNew->trigger();
+        QCOMPARE(groups.MyEdit_Code->text(), QStringLiteral("0"));
+        groups.RadioGroup_TypeAccount->setCurrentIndex(1);
+        pType(groups, QStringLiteral("1"), QStringLiteral(" دارایی "));
+        groups.AclNew->trigger();
+        pType(groups, QStringLiteral("2"), QStringLiteral("بدهی ها"));
+        QCOMPARE(
+            rows(QStringLiteral(
+                "SELECT CodeGroup || ':' || NameGroup || ':' || TypeAccount x FROM Tbl_Bud_DefineGroup")),
+            QStringLiteral("1:دارایی:1,2:بدهی ها:0"));
+        groups.AclNew->trigger();
+        QCOMPARE(groups.MyEdit_Code->text(), QStringLiteral("3"));
+        groups.AclUndo->trigger();
+        const int group =
+            fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineGroup WHERE CodeGroup = '1'")).toInt();
+
+        TForm_Bud_DefineTotal totals;
+        totals.pManagerForm(QStringLiteral("1"), QStringLiteral("دارایی"), group);
+        totals.AclNew->trigger();
+        QCOMPARE(totals.MyEdit_Code->text(), QStringLiteral("1"));
+        pType(totals, QStringLiteral("201"), QStringLiteral("بدهی"));
+        QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("کد گروه باید \"1\" باشد."));
+        totals.CheckBox_IsCash->setChecked(true);
+        pType(totals, QStringLiteral("101"), QStringLiteral("نقد"));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT CodeTotal || ':' || RefGroup || ':' || IsCash x FROM Tbl_Bud_DefineTotal")),
+                 QStringLiteral("101:%1:1").arg(group));
+        const int total = fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineTotal")).toInt();
+
+        TForm_Bud_DefineMoein moeins;
+        moeins.pManagerForm(QStringLiteral("101"), QStringLiteral("نقد"), total);
+        moeins.AclNew->trigger();
+        QCOMPARE(moeins.MyEdit_Code->text(), QStringLiteral("101"));
+        QVERIFY(!moeins.CheckList_Formal[11]->isEnabled());
+        moeins.CheckList_Formal[1]->setChecked(true);
+        moeins.CheckList_Formal[4]->setChecked(true);
+        pType(moeins, QStringLiteral("1010"), QStringLiteral("صندوق"));
+        QVERIFY(ScriptedResponder::shownTexts().last().contains(QStringLiteral("کد معين 5")));
+        pType(moeins, QStringLiteral("10101"), QStringLiteral("صندوق"));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeMoein || ':' || RefTotal || ':' || Formal || ':' || Active x"
+                                     " FROM Tbl_Bud_DefineMoein")),
+                 QStringLiteral("10101:%1:{1}{4}:1").arg(total));
+
+        totals.AclEdit->trigger();
+        QVERIFY(totals.MyEdit_Code->isReadOnly());
+        totals.CheckBox_Active->setChecked(false);
+        totals.AclOk->trigger();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Active FROM Tbl_Bud_DefineMoein")), QStringLiteral("0"));
+
+        ScriptedResponder::clear();
+        groups.ADO_List->first();
+        groups.AclDelete->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("معرفی کل")));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineGroup")), QStringLiteral("2"));
+    }
+
+    // The tree shows the chart typed above.
+    void codingTree()
+    {
+        TForm_Bud_CodingsTree tree;
+        tree.AclRefreshExecute();
+        QCOMPARE(tree.fCurrent(QStringLiteral("CodeGroup")).toString(), QStringLiteral("1"));
+        tree.TreeView->expandAll();
+        tree.Edit_Search->setText(QStringLiteral("صندوق"));
+        tree.AclSearchTextExecute();
+        QCOMPARE(tree.fCurrent(QStringLiteral("CodeMoein")).toString(), QStringLiteral("10101"));
+    }
+
+    // Detail accounts of different kinds share one key series and may share a code, never a name (blanks
+    // aside); a centre and an activity take the group of the row shown.
+    void detailKinds()
+    {
+        TForm_Bud_DefineOther others;
+        others.AclNew->trigger();
+        QCOMPARE(others.MyEdit_Code->text(), QStringLiteral("000"));
+        pType(others, QStringLiteral("001"), QStringLiteral("مرکز یک"));
+        TForm_Bud_DefineCostCenter centres;
+        centres.AclNew->trigger();
+        QCOMPARE(centres.MyEdit_Code->text(), QStringLiteral("00"));
+        centres.ComboBox_TypeTask->setCurrentIndex(1);
+        pType(centres, QStringLiteral("01"), QStringLiteral("مرکزیک"));
+        QVERIFY(ScriptedResponder::shownTexts().last().contains(QStringLiteral("نام تفضیلی")));
+        pType(centres, QStringLiteral("01"), QStringLiteral("فروش"));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeFormal || ':' || StateFormal x FROM View_Bud_ListFormal")),
+                 QStringLiteral("001:1,01:4"));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT IndexTypeTask FROM Tbl_Bud_DefineCostCenter")),
+                 QStringLiteral("1"));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(DISTINCT RecNo) FROM View_Bud_ListFormal")),
+                 QStringLiteral("2"));
+    }
+
+    // A new currency starts as the default, and saving it takes the flag from the other; a typed
+    // currency is numbered past the listed ones.
+    void oneDefaultCurrency()
+    {
+        TForm_Bud_DefineValuta currencies;
+        currencies.AclNew->trigger();
+        QVERIFY(currencies.chbDefaultValue->isChecked());
+        pType(currencies, QStringLiteral("01"), QStringLiteral("ریال"));
+        currencies.AclNew->trigger();
+        pType(currencies, QStringLiteral("02"), QStringLiteral("درهم"));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeFormal || ':' || CodeValuta || ':' || DefaultValue x"
+                                     " FROM Tbl_Bud_DefineValuta")),
+                 QStringLiteral("01:27:0,02:28:1"));
+        currencies.AclNew->trigger();
+        currencies.chbDefaultValue->setChecked(false);
+        pType(currencies, QStringLiteral("03"), QString());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeFormal, ',' ORDER BY CodeFormal) FROM"
+                                          " Tbl_Bud_DefineValuta WHERE DefaultValue = 1")),
+                 QStringLiteral("02"));
+    }
+
+    // The copy from accounting is offered once, to an empty table, and then fills it.
+    void copyFromAccounting()
+    {
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, "
+                                   "NameProject) VALUES (1, 5, '05', 'مونتاژ')")));
+        TForm_Bud_DefineProject projects;
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        projects.pOfferImport();
+        QCOMPARE(
+            rows(QStringLiteral("SELECT CodeProject || ':' || NameProject x FROM Tbl_Bud_DefineProject")),
+            QStringLiteral("05:مونتاژ"));
+        QCOMPARE(projects.ADO_List->recordCount(), 1);
+        ScriptedResponder::clear();
+        projects.pOfferImport();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+    }
+};
+
+QTEST_MAIN(tst_BudgetCodingWindows)
+#include "tst_budgetcodingwindows.moc"
