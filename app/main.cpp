@@ -1,6 +1,7 @@
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Buy_Module.h"
+#include "Unit_Car_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
 #include "Unit_Fee_Module.h"
@@ -45,5 +46,6 @@ int main(int argc, char *argv[])
     pRegisterPayrollModule();
     pRegisterAssetsModule();
     pRegisterProductionModule();
+    pRegisterCarsModule();
     return fRunProgram(arguments);
 }

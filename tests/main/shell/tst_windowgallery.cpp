@@ -2,6 +2,7 @@
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Buy_Module.h"
+#include "Unit_Car_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
 #include "Unit_Fee_Module.h"
@@ -177,6 +178,7 @@ private Q_SLOTS:
         pRegisterPayrollModule();
         pRegisterAssetsModule();
         pRegisterProductionModule();
+        pRegisterCarsModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();
