@@ -2,6 +2,7 @@
 #include "Unit_Ass_Module.h"
 #include "Unit_Bud_Module.h"
 #include "Unit_Buy_Module.h"
+#include "Unit_Car_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
 #include "Unit_Fee_Module.h"
@@ -47,5 +48,6 @@ int main(int argc, char *argv[])
     pRegisterAssetsModule();
     pRegisterProductionModule();
     pRegisterBudgetModule();
+    pRegisterCarsModule();
     return fRunProgram(arguments);
 }

@@ -595,6 +595,19 @@ void TForm_Sal_SaleDocuments::CADO_HeadDocument(int recNo)
         ADO_HeadDocument.close();
         pMsgSqlError(error);
     }
+    pListOpened();
+}
+
+void TForm_Sal_SaleDocuments::pAddHeaderCell(QWidget *label, const QList<QWidget *> &editors)
+{
+    vHeader.add(label, editors);
+    vHeader.pFlow();
+}
+
+void TForm_Sal_SaleDocuments::pSetCustomerCode(const QString &code)
+{
+    MyEdit_CustomerCode->setText(code);
+    pFindCustomer();
 }
 
 void TForm_Sal_SaleDocuments::pManageForm(int form, int process)

@@ -219,6 +219,13 @@ protected:
     void pFindProject();
     void pFindSupplier();
 
+    // What a module that hosts its own documents in this window (sale documents with header fields of its
+    // own) builds on: a cell of its fields in the header, the party set from its own data as if typed, and
+    // the list read again (the host may keep to its documents there, filtering the list).
+    void pAddHeaderCell(QWidget *label, const QList<QWidget *> &editors);
+    void pSetCustomerCode(const QString &code);
+    virtual void pListOpened() {}
+
 private:
     friend class TSal_BasisPicker;
     friend class TSal_SaleDocumentPrices;

@@ -3,6 +3,7 @@
 #include "Unit_Ass_Module.h"
 #include "Unit_Bud_Module.h"
 #include "Unit_Buy_Module.h"
+#include "Unit_Car_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
 #include "Unit_Fee_Module.h"
@@ -179,6 +180,7 @@ private Q_SLOTS:
         pRegisterAssetsModule();
         pRegisterProductionModule();
         pRegisterBudgetModule();
+        pRegisterCarsModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();

@@ -1,0 +1,266 @@
+#include "invoices/Unit_Car_Factor.h"
+
+#include "Unit_Car_Pick.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+struct Kind
+{
+    int kind;
+    const char *caption;
+    const char *colour;
+};
+const Kind Kinds[] = {
+    {2, "فاکتور گارانتی", "#008080"}, {3, "فاکتور وارانتی", "#000080"}, {4, "فاکتورکارت طلایی", "#808000"}};
+
+const Kind *fKind(int kind)
+{
+    for (const Kind &k : Kinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+void pShowRefusal(const SqlError &error)
+{
+    if (fServerRefusalText(error).isEmpty())
+        pMsgSqlError(error);
+    else
+        pMsgError(fServerRefusalText(error));
+}
+} // namespace
+
+TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(parent)
+{
+    setObjectName(QStringLiteral("Form_Car_Factor"));
+    QWidget *entry = TabSheet_Detail;
+    Label_Kind = TradeWidgets::fLabel(QString(), entry, "Label_Kind");
+    MyEdit_AddmissionNo = TradeWidgets::fNameBox("MyEdit_AddmissionNo", entry);
+    MyEdit_AddmissionNo->setToolTip(QStringLiteral("برای ورود کلید فاصله را فشار دهید"));
+    ToolButton_Reception = fPickerButton("ToolButton_Reception", entry);
+    MyEdit_Car = TradeWidgets::fNameBox("MyEdit_Car", entry);
+    MyEdit_Owner = TradeWidgets::fNameBox("MyEdit_Owner", entry);
+    pAddHeaderCell(TradeWidgets::fLabel(QStringLiteral("شماره پذیرش:"), entry),
+                   {MyEdit_AddmissionNo, ToolButton_Reception, Label_Kind});
+    pAddHeaderCell(TradeWidgets::fLabel(QStringLiteral("خودرو:"), entry), {MyEdit_Car});
+    pAddHeaderCell(TradeWidgets::fLabel(QStringLiteral("نام مالک:"), entry), {MyEdit_Owner});
+    addEditControls({ToolButton_Reception});
+
+    AclSelectAddmition =
+        fAddAction("AclSelectAddmition", QStringLiteral("انتخاب پذیرش"), [this] { pPickReception(); });
+    connect(ToolButton_Reception, &QToolButton::clicked, AclSelectAddmition, &QAction::trigger);
+    AclExSellCar =
+        fAddAction("AclExSellCar", QStringLiteral("صدور حواله انبار"), [this] { pIssueDelivery(); });
+    if (auto *toolBar = findChild<QToolBar *>()) toolBar->addAction(AclExSellCar);
+}
+
+void TForm_Car_Factor::showEvent(QShowEvent *event)
+{
+    TForm_Sal_SaleDocuments::showEvent(event);
+    if (vPrepared) return;
+    vPrepared = true;
+    const int kind = property("CarFactorKind").isValid() ? property("CarFactorKind").toInt() : 2;
+    // The sale steps the clerk may enter invoices in: a sale process's forms that keep a customer.
+    const QString steps = QStringLiteral(
+        "SELECT pf.RefForm, pf.RefProcess, p.ProcessCode, p.ProcessName, f.FormName FROM Sal.Tbl_ProcessForm "
+        "pf"
+        " JOIN Sal.Tbl_DefineProcess p ON p.Company = pf.Company AND p.RecNo = pf.RefProcess"
+        " JOIN Sal.Tbl_DefineForm f ON f.Company = pf.Company AND f.RecNo = pf.RefForm"
+        " WHERE pf.Company = ? AND p.IsActive = 1 AND p.IndexTypeProcess = 1 AND coalesce(f.CostCenter, 0) = "
+        "0"
+        " AND Sal.Fun_ProcessRight(pf.RefProcess, pf.RefForm, 'view') ORDER BY p.ProcessCode, pf.Priority");
+    QVariantMap step;
+    try {
+        QSqlQuery q = fOpenQuery(steps, {Session.CompanyCode});
+        int count = 0;
+        while (q.next() && ++count == 1)
+            step = {{QStringLiteral("refform"), q.value(0)}, {QStringLiteral("refprocess"), q.value(1)}};
+        if (count > 1)
+            step = fCarPick(this, QStringLiteral("لسیت فرایند فروش"), steps, {Session.CompanyCode},
+                            {{QStringLiteral("ProcessCode"), QStringLiteral("کد فرایند")},
+                             {QStringLiteral("ProcessName"), QStringLiteral("نام فرایند")},
+                             {QStringLiteral("FormName"), QStringLiteral("فرم")}});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    if (step.isEmpty()) {
+        // Nothing to enter the invoice in yet: the window says so and takes no new invoice.
+        Label_Kind->setText(QStringLiteral("فرایند فروش انتخاب نشده است"));
+        Label_Kind->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+        AclNew->setEnabled(false);
+        return;
+    }
+    pManageCarForm(kind, step.value(QStringLiteral("refform")).toInt(),
+                   step.value(QStringLiteral("refprocess")).toInt());
+}
+
+void TForm_Car_Factor::pManageCarForm(int kind, int form, int process)
+{
+    vCarFactorKind = kind;
+    vPrepared = true;
+    pManageForm(form, process);
+    if (const Kind *k = fKind(kind)) {
+        setWindowTitle(QString::fromUtf8(k->caption));
+        Label_Kind->setText(QString::fromUtf8(k->caption));
+        Label_Kind->setStyleSheet(
+            QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(k->colour)));
+    }
+}
+
+void TForm_Car_Factor::pListOpened()
+{
+    vInvoices.clear();
+    if (vCarFactorKind == 0) return;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RefDocument FROM Car.Tbl_Invoice WHERE Company = ? AND InvoiceKind = ?"),
+            {Session.CompanyCode, vCarFactorKind});
+        while (q.next())
+            vInvoices.insert(q.value(0).toInt());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    const int key = ADO_HeadDocument.fieldIndex(QStringLiteral("RecNo"));
+    if (key < 0) return;
+    ADO_HeadDocument.setFilter(
+        [this, key](const QVariantList &row) { return vInvoices.contains(row.value(key).toInt()); });
+}
+
+void TForm_Car_Factor::AclSearchExecute()
+{
+    TForm_Sal_SaleDocuments::AclSearchExecute();
+    int reception = 0;
+    if (!ADO_HeadDocument.isEmpty())
+        reception = fSqlValue(QStringLiteral("SELECT RefReception FROM Car.Tbl_Invoice WHERE Company = ? AND "
+                                             "RefDocument = ?"),
+                              {Session.CompanyCode, ADO_HeadDocument.value(QStringLiteral("RecNo"))})
+                        .toInt();
+    pShowReception(reception);
+}
+
+void TForm_Car_Factor::AclClearExecute()
+{
+    TForm_Sal_SaleDocuments::AclClearExecute();
+    pShowReception(0);
+}
+
+void TForm_Car_Factor::pShowReception(int recNo)
+{
+    vRefReception = recNo;
+    MyEdit_AddmissionNo->clear();
+    MyEdit_Car->clear();
+    MyEdit_Owner->clear();
+    if (recNo == 0) return;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT a.AddmissionNo, concat_ws(' - ', o.NameObject, a.NoPlaqueCar, a.ChasisNo), "
+            "concat_ws(' ', a.FirstName, a.LastName), c.CustomerCode FROM Car.Tbl_HeadAcceptingOperations a "
+            "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = a.Company AND o.RecNo = a.RefCar "
+            "LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = a.Company AND c.RecNo = a.MemberShipNo "
+            "WHERE a.Company = ? AND a.RecNo = ?"),
+        {Session.CompanyCode, recNo});
+    if (!q.next()) return;
+    MyEdit_AddmissionNo->setText(q.value(0).toString());
+    MyEdit_Car->setText(q.value(1).toString());
+    MyEdit_Owner->setText(q.value(2).toString());
+}
+
+void TForm_Car_Factor::pSetReception(int recNo)
+{
+    pShowReception(recNo);
+    if (recNo == 0) return;
+    // The reception's customer pays: the invoice's party, as if typed.
+    pSetCustomerCode(
+        fSqlValue(QStringLiteral("SELECT c.CustomerCode FROM Car.Tbl_HeadAcceptingOperations a "
+                                 "JOIN Sal.Tbl_DefineCustomer c ON c.Company = a.Company AND c.RecNo = "
+                                 "a.MemberShipNo WHERE a.Company = ? AND a.RecNo = ?"),
+                  {Session.CompanyCode, recNo}));
+}
+
+void TForm_Car_Factor::pPickReception()
+{
+    if (!fEditing()) return;
+    // Receptions not billed in the fiscal year (the one shown stays offered).
+    const QVariantMap chosen = fCarPick(
+        this, QStringLiteral("لیست پذیرش خودرو"),
+        QStringLiteral(
+            "SELECT a.RecNo, a.AddmissionNo, a.FirstName, a.LastName FROM Car.Tbl_HeadAcceptingOperations a "
+            "WHERE a.Company = ? AND NOT EXISTS (SELECT 1 FROM Car.Tbl_Invoice i WHERE i.Company = a.Company "
+            "AND i.RefReception = a.RecNo AND i.FiscalYear = ? AND i.RefDocument <> ?) ORDER BY "
+            "a.AddmissionNo DESC"),
+        {Session.CompanyCode, Session.FiscalYearStart, vNew ? 0 : vRecNo},
+        {{QStringLiteral("AddmissionNo"), QStringLiteral("شماره پذیرش")},
+         {QStringLiteral("FirstName"), QStringLiteral("نام")},
+         {QStringLiteral("LastName"), QStringLiteral("نام خانوادگی ")}});
+    if (!chosen.isEmpty()) pSetReception(chosen.value(QStringLiteral("recno")).toInt());
+}
+
+bool TForm_Car_Factor::fErrorInsert()
+{
+    if (vRefReception == 0) {
+        pMsgEnter(QStringLiteral("شماره پذیرش"));
+        fSetFocus(ToolButton_Reception);
+        return true;
+    }
+    return TForm_Sal_SaleDocuments::fErrorInsert();
+}
+
+void TForm_Car_Factor::pSave()
+{
+    TForm_Sal_SaleDocuments::pSave();
+    // In the save's transaction: a refused link takes the sale document back with it.
+    try {
+        pExecSQL(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, ?)"),
+                 {vRecNo, vRefReception, vCarFactorKind});
+    } catch (const SqlError &error) {
+        if (fServerRefusalText(error).isEmpty()) throw;
+        pMsgError(fServerRefusalText(error));
+        throw ActionAborted();
+    }
+    vInvoices.insert(vRecNo);
+}
+
+void TForm_Car_Factor::pIssueDelivery()
+{
+    if (fEditing() || ADO_HeadDocument.isEmpty()) return;
+    const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    QStringList messages;
+    bool issued = false;
+    const bool done = fInTransaction([&] {
+        try {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT DocumentNo, Message FROM dbo.SP_Car_SaveDocSellar(?)"), {recNo});
+            while (q.next()) {
+                issued = issued || !q.value(0).isNull();
+                messages << q.value(1).toString();
+            }
+        } catch (const SqlError &error) {
+            pShowRefusal(error);
+            throw ActionAborted();
+        }
+    });
+    if (!done) return;
+    if (messages.isEmpty()) return;
+    if (issued)
+        pMsgInfo(messages.join(u'\n'));
+    else
+        pMsgError(messages.join(u'\n'));
+    const QVariant key = recNo;
+    CADO_HeadDocument();
+    ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {key});
+    AclSearchExecute();
+}

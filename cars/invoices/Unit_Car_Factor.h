@@ -1,0 +1,53 @@
+#pragma once
+
+// The car invoice: a sale document of the sales module, shown and saved by the sale document window of a
+// sale form and process the clerk chooses, with the reception it bills above its rows. Goods rows leave the
+// warehouse through the delivery of the car workshop (dbo.SP_Car_SaveDocSellar over the sale delivery);
+// rows, prices, factors, statuses, prints and posting are the sale window's. The three kinds (2 guarantee,
+// 3 warranty, 4 golden card: the menu sets CarFactorKind) differ in their caption and list only.
+
+#include "documents/Unit_Sal_SaleDocuments.h"
+
+#include <QSet>
+
+class QLabel;
+class QToolButton;
+
+class TForm_Car_Factor : public TForm_Sal_SaleDocuments
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Car_Factor(QWidget *parent = nullptr);
+
+    // Prepares the window for a kind and a sale step (form and process): caption, list and header.
+    void pManageCarForm(int kind, int form, int process);
+    // The reception the invoice bills: its key, and the header fields it fills (the customer too).
+    void pSetReception(int recNo);
+    // Issues the warehouse delivery of the invoice shown (its message shown).
+    void pIssueDelivery();
+
+    int vCarFactorKind = 0;
+    int vRefReception = 0;
+    QLabel *Label_Kind;
+    TMyEdit *MyEdit_AddmissionNo;
+    TMyEdit *MyEdit_Car;
+    TMyEdit *MyEdit_Owner;
+    QToolButton *ToolButton_Reception;
+    QAction *AclExSellCar;
+    QAction *AclSelectAddmition;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void AclSearchExecute() override;
+    void AclClearExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+    void pListOpened() override;
+
+private:
+    void pPickReception();
+    void pShowReception(int recNo);
+    bool vPrepared = false;
+    QSet<int> vInvoices;
+};

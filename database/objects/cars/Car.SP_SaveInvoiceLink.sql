@@ -1,0 +1,46 @@
+-- Binds a sale document to the reception it bills as a car invoice of p_kind (2 guarantee, 3 warranty, 4
+-- golden card), in the caller's transaction: the car invoice window calls it inside its sale save. Holds for
+-- every writer: the document is the session company's, one the user may change in its process and still
+-- temporary (a confirmed document keeps its reception, as it keeps its rows); the reception is the company's
+-- and its customer is the document's; a reception is billed by one document a fiscal year.
+CREATE OR REPLACE FUNCTION Car.SP_SaveInvoiceLink(p_document integer, p_reception integer, p_kind integer,
+                                                  p_company integer DEFAULT NULL)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_company integer := Car.Fun_Company(p_company);
+    h Sal.Tbl_HeadDocument%ROWTYPE;
+    v_customer integer;
+BEGIN
+    SELECT * INTO h FROM Sal.Tbl_HeadDocument d WHERE d.Company = v_company AND d.RecNo = p_document FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION '%', 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'TS003';
+    END IF;
+    IF NOT Main.Fun_IsInstallationRole() AND NOT (Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'insert')
+                                                 OR Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'edit')) THEN
+        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    IF coalesce(h.IndexStatus, 1) <> 1 THEN
+        RAISE EXCEPTION '%', 'سند در وضعیت موقت نمی باشد.' USING ERRCODE = 'TS003';
+    END IF;
+    SELECT a.MemberShipNo INTO v_customer FROM Car.Tbl_HeadAcceptingOperations a
+     WHERE a.Company = v_company AND a.RecNo = p_reception FOR KEY SHARE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION '%', 'پذیرش انتخاب شده وجود ندارد' USING ERRCODE = 'TS003';
+    END IF;
+    IF v_customer IS DISTINCT FROM h.RefCustomer THEN
+        RAISE EXCEPTION '%', 'مشتری فاکتور با مشتری پذیرش یکی نیست' USING ERRCODE = 'TS003';
+    END IF;
+    BEGIN
+        INSERT INTO Car.Tbl_Invoice AS i (Company, RefDocument, RefReception, InvoiceKind, FiscalYear)
+        VALUES (v_company, p_document, p_reception, p_kind, h.FiscalYear)
+        ON CONFLICT (Company, RefDocument) DO UPDATE
+            SET RefReception = EXCLUDED.RefReception, InvoiceKind = EXCLUDED.InvoiceKind,
+                FiscalYear = EXCLUDED.FiscalYear;
+    EXCEPTION WHEN unique_violation THEN
+        RAISE EXCEPTION '%', 'برای این پذیرش در سال مالی جاری فاکتور صادر شده است' USING ERRCODE = 'TS003';
+    END;
+END $$;
+REVOKE ALL ON FUNCTION Car.SP_SaveInvoiceLink(integer, integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Car.SP_SaveInvoiceLink(integer, integer, integer, integer) TO tarvanel_user;
+COMMENT ON FUNCTION Car.SP_SaveInvoiceLink IS
+    'Binds a temporary sale document to the reception it bills. Called by TForm_Car_Factor inside its save.';

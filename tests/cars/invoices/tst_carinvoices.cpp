@@ -1,0 +1,303 @@
+#include "../CarTestData.h"
+#include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_SaleDocumentStatus.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+using namespace CarTestData;
+
+namespace {
+// A receipt of qty units of an item into a warehouse, as the installation writes it.
+QString fReceiptSql(int cellar, int item, const QString &qty)
+{
+    return QStringLiteral("SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": 0, \"IndexDocument\": "
+                          "1002, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/01/10\", "
+                          "\"RNCellar\": %1, \"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": 1}', "
+                          "'[{\"RNObject\": %2, \"RNScruple\": 101, \"Value\": \"%3\"}]');")
+        .arg(cellar)
+        .arg(item)
+        .arg(qty);
+}
+
+// The reception of init as the invoice's: a new temporary invoice of customer `customer` saved through the
+// sale save with rows (item, quantity, warehouse; item 5 a service), then bound to the reception as the car
+// invoice window does, in one transaction: "saved <RecNo>" or the refusal.
+QString fSaveInvoice(int reception, int customer, const QList<std::tuple<int, QString, int>> &rows,
+                     int kind = 2)
+{
+    QList<QVariantMap> lines;
+    int row = 0;
+    for (const auto &[item, qty, cellar] : rows) {
+        QVariantMap line =
+            SaleDocumentTestData::fLine(++row, item, qty, QStringLiteral("1000"), item == 5 ? 2 : 1);
+        if (cellar) line.insert(QStringLiteral("RNCellar"), cellar);
+        lines << line;
+    }
+    const QVariantMap header =
+        SaleDocumentTestData::fHeader({{QStringLiteral("RefCustomer"), customer},
+                                       {QStringLiteral("RefGroupCustomer"), 2},
+                                       {QStringLiteral("Accept"), QStringList{"ZeroPrice"}}},
+                                      QStringLiteral("1403/03/05"));
+    QString outcome;
+    try {
+        TransactionScope scope;
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines);
+        pExecSQL(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, ?)"), {saved.RecNo, reception, kind});
+        scope.commit();
+        outcome = QStringLiteral("saved %1").arg(saved.RecNo);
+    } catch (const SaleDocumentRefused &refused) {
+        outcome = refused.text;
+    } catch (const SqlError &error) {
+        // The server's own message, without its severity and context.
+        outcome = error.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
+        outcome =
+            outcome.section(QStringLiteral("(P0001)"), 0, 0).section(QStringLiteral("QPSQL"), 0, 0).trimmed();
+    }
+    return outcome;
+}
+} // namespace
+
+// The car invoice as a sale document: its link to the reception held by the server, its delivery through
+// the sale delivery after the closing check of its own warehouses, the factor rules of the sales evaluation
+// with the invoice's real customer, and the car sales pivot; tried as the clerk's own role.
+class TestCarInvoices : public QObject
+{
+    Q_OBJECT
+
+    int vReception = 0;
+
+private Q_SLOTS:
+    void initTestCase() { pCreate(); }
+    void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(Clear + QStringLiteral("DELETE FROM Clr.Tbl_Stock;")));
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("10")) + fReceiptSql(502, 2, QStringLiteral("4"))));
+        const QString saved = fSaveReception(fReception());
+        QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
+        vReception = saved.mid(6).toInt();
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+    }
+
+    // The link holds for every writer: the reception's customer pays, a reception is billed once a year,
+    // only a temporary document is bound, and a billed reception is not deleted.
+    void linkRules()
+    {
+        QCOMPARE(fSaveInvoice(vReception, 101, {{1, "1", 500}}),
+                 QStringLiteral("مشتری فاکتور با مشتری پذیرش یکی نیست"));
+        const QString first = fSaveInvoice(vReception, 100, {{1, "1", 500}, {5, "1", 0}});
+        QVERIFY2(first.startsWith(QStringLiteral("saved")), qPrintable(first));
+        QCOMPARE(fSaveInvoice(vReception, 100, {{1, "1", 500}}, 3),
+                 QStringLiteral("برای این پذیرش در سال مالی جاری فاکتور صادر شده است"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Car.SP_DeleteReception(?)"), {vReception}),
+                 QStringLiteral("از این اطلاعات در اسناد فروش استفاده شده است! امکان حذف وجود ندارد"));
+        QVERIFY(fUserMessage(QStringLiteral("UPDATE Car.Tbl_Invoice SET InvoiceKind = 3"))
+                    .startsWith(QStringLiteral("permission denied")));
+        // Confirmed, the invoice keeps its reception.
+        const int recNo = first.mid(6).toInt();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = %1;"
+                           "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 2 WHERE RefRecNo = %1")
+                .arg(recNo)));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, 4)"), {recNo, vReception}),
+                 QStringLiteral("سند در وضعیت موقت نمی باشد."));
+        // A user of another company finds neither the invoice nor the reception.
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, 4, 1)"), {recNo, vReception}),
+            QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+    }
+
+    // The delivery checks the closing of the warehouses its goods rows name, not of warehouse 1; a shortage
+    // issues nothing and says so; otherwise the sale delivery issues the note.
+    void delivery_data()
+    {
+        QTest::addColumn<int>("cellar");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("issued") << 500 << 1 << "2"
+                                << "issued"
+                                << "500 1x2";
+        QTest::newRow("the other warehouse is closed")
+            << 502 << 2 << "1"
+            << "امکان صدور حواله تحویل فروش وجود ندارد! در سال مالی \"1403\" انبار بسته شده است"
+            << "";
+        QTest::newRow("stock short")
+            << 500 << 1 << "11"
+            << "سند تحویل فروش صادر نشد! پس از تامین موجودی اقلام کسری و تایید فاکتور، سند تحویل "
+               "به صورت خودکار صادر خواهد شد"
+            << "";
+    }
+
+    void delivery()
+    {
+        QFETCH(int, cellar);
+        QFETCH(int, item);
+        QFETCH(QString, qty);
+        QFETCH(QString, outcome);
+        QFETCH(QString, notes);
+        const QString saved = fSaveInvoice(vReception, 100, {{item, qty, cellar}, {5, "1", 0}});
+        QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
+        const int recNo = saved.mid(6).toInt();
+        pRestoreInstallation();
+        // Warehouse 502 is closed for 1403; the invoice is confirmed by the sale's own step.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, IndexDocument, FiscalYear, DocumentNo, "
+            "DocumentDate, "
+            "RNCellar, IndexState) VALUES (1, 9160, 1160, '1403/01/01', 1, '1403/12/29', 502, 2);")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("SELECT Sal.SP_SetDocumentStatus(?, 1)"), {recNo}),
+                 QString());
+        QString value;
+        const QString error = fUserMessage(
+            QStringLiteral(
+                "SELECT string_agg(concat(coalesce(DocumentNo::text, '-'), ':', Message), ' | ') FROM "
+                "dbo.SP_Car_SaveDocSellar(?)"),
+            {recNo}, &value);
+        // The refusal, the warning of a delivery not issued, or "issued" with the note's number.
+        const QString result = !error.isEmpty()                         ? error
+                               : value.startsWith(QStringLiteral("-:")) ? value.mid(2)
+                               : value.section(u':', 0, 0).toInt() > 0  ? QStringLiteral("issued")
+                                                                        : value;
+        QCOMPARE(result, outcome);
+        QCOMPARE(
+            UserRoles::fValue(
+                QStringLiteral("SELECT coalesce(string_agg(concat(h.RNCellar, ' ', d.RNObject, 'x', "
+                               "trim_scale(d.Value)), ', '), '') FROM Tbl_Clr_HeadDocument h JOIN "
+                               "Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
+                               "WHERE h.IndexDocument = 1124 AND h.RefSale = ?"),
+                {recNo}),
+            notes);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 9160")));
+    }
+
+    // The car sales pivot: the invoice's goods and service rows summed by the server, for the clerk; nothing
+    // for a user of another company.
+    void pivot()
+    {
+        const QString saved = fSaveInvoice(vReception, 100, {{1, "2", 500}, {5, "1", 0}});
+        QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
+        const QString sums = QStringLiteral("SELECT string_agg(concat(array_to_string(Keys, '/'), '=', "
+                                            "array_to_string(Sums, '/')), ' ' ORDER BY "
+                                            "Keys) FROM Main.Fun_PivotSums(50, '{KindSale}', '{}', "
+                                            "'{Amount,Rows}', '1403/01/01', '1403/12/29') "
+                                            "WHERE GroupBits = 0");
+        QString value;
+        QCOMPARE(fUserMessage(sums, {}, &value), QString());
+        QCOMPARE(value, QStringLiteral("خدمات=1000/1 کالا=2000/1"));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fUserMessage(sums, {}, &value), QString());
+        QCOMPARE(value, QString());
+    }
+
+    // The factor rules of the sales evaluation that a car invoice gets, each a factor valued alone: tiers,
+    // spreading a total by quantity, amount or equal parts, halves away from zero, per unit, the priority
+    // base, and a customer's factor for the invoice's real customer only.
+    void factorRules_data()
+    {
+        QTest::addColumn<QString>(
+            "factor"); // value, calculation, spread, relation, priority, type: "2,2,1,1,1,2"
+        QTest::addColumn<QString>("tiers"); // low-high=amount, ...
+        QTest::addColumn<int>("customer");
+        QTest::addColumn<QString>("rows"); // qty x rate, ...
+        QTest::addColumn<QString>("amounts");
+        QTest::newRow("equal parts") << "1,1,3,1"
+                                     << "1-999999999=1000" << 100 << "1x1000,1x1000,1x1000"
+                                     << "1=333 2=333 3=334";
+        QTest::newRow("by quantity") << "1,1,1,1"
+                                     << "1-999999999=1000" << 100 << "1x100,2x100,3x100"
+                                     << "1=167 2=333 3=500";
+        QTest::newRow("by amount") << "1,1,2,1"
+                                   << "1-999999999=1000" << 100 << "1x1000,1x3000"
+                                   << "1=250 2=750";
+        QTest::newRow("9 % of 1,005") << "2,2,1,1"
+                                      << "1-999999999=9" << 100 << "1x1005"
+                                      << "1=90";
+        QTest::newRow("5 % of 1,010, half up") << "2,2,1,1"
+                                               << "1-999999999=5" << 100 << "1x1010"
+                                               << "1=51";
+        QTest::newRow("per unit") << "3,2,1,1"
+                                  << "1-999999999=2500" << 100 << "1.5x1000"
+                                  << "1=3750";
+        QTest::newRow("tiers by row") << "1,2,1,1"
+                                      << "1-999=10,1000-9999=20" << 100 << "1x500,1x5000"
+                                      << "1=10 2=20";
+        QTest::newRow("the invoice's customer") << "1,2,1,3"
+                                                << "1-999999999=100" << 100 << "1x1000"
+                                                << "1=100";
+        QTest::newRow("another customer") << "1,2,1,3"
+                                          << "1-999999999=100" << 101 << "1x1000"
+                                          << "";
+    }
+
+    void factorRules()
+    {
+        QFETCH(QString, factor);
+        QFETCH(QString, tiers);
+        QFETCH(int, customer);
+        QFETCH(QString, rows);
+        QFETCH(QString, amounts);
+        const QStringList f = factor.split(u',');
+        pRestoreInstallation();
+        QString sql =
+            QStringLiteral(
+                "DELETE FROM Sal.Tbl_HeadClause; DELETE FROM Sal.Tbl_DefineBelong; DELETE FROM "
+                "Sal.Tbl_DefineGroupBelong;"
+                "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, "
+                "IndexEffectType, "
+                "IndexDistrictSale) VALUES (1, 1, '1', 'عوامل', 2, 4);"
+                "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, "
+                "CalOrdering, "
+                "IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, "
+                "IndexValue, "
+                "IndexSpecial, IsActive) VALUES (1, 31, 1, '101', 'عامل', 1, 2, %2, 1, %3, 2, %4, %1, 1, 1);"
+                "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, "
+                "IndexTypeBase) VALUES "
+                "(1, 311, 31, '1403/01/01', '1403/12/29', 2);"
+                "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefCustomer) VALUES (1, 3111, "
+                "311, %5);")
+                .arg(f[0], f[1], f[2], f[3],
+                     f[3] == QLatin1String("3") ? QStringLiteral("100") : QStringLiteral("NULL"));
+        int tier = 0;
+        for (const QString &t : tiers.split(u',')) {
+            const QString range = t.section(u'=', 0, 0);
+            sql += QStringLiteral("INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, "
+                                  "EachBelong, Amount) VALUES (1, %1, 3111, %2, %3, 1, %4);")
+                       .arg(31110 + ++tier)
+                       .arg(range.section(u'-', 0, 0), range.section(u'-', 1, 1), t.section(u'=', 1, 1));
+        }
+        QVERIFY(fRun(sql));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QJsonArray sold;
+        int key = 0;
+        for (const QString &r : rows.split(u',')) {
+            ++key;
+            sold.append(QJsonObject{{"Key", key},
+                                    {"Row", key},
+                                    {"Kind", 1},
+                                    {"Object", 1},
+                                    {"Scruple", 101},
+                                    {"Qty", r.section(u'x', 0, 0)},
+                                    {"Rate", r.section(u'x', 1, 1)}});
+        }
+        QString value;
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT coalesce(string_agg(concat(RowKey, '=', trim_scale(AmountBelong)), "
+                                  "' ' ORDER BY RowKey), '') FROM Sal.SP_BelongTODetailDocument(1, ?::jsonb, "
+                                  "?::jsonb) WHERE LineKind = 1"),
+                              {fJson(QJsonObject{{"Date", "1403/03/05"}, {"Customer", customer}}),
+                               QString::fromUtf8(QJsonDocument(sold).toJson(QJsonDocument::Compact))},
+                              &value),
+                 QString());
+        QCOMPARE(value, amounts);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCarInvoices)
+#include "tst_carinvoices.moc"
