@@ -1,6 +1,7 @@
 #include "formula/Formula.h"
 
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -20,7 +21,10 @@ struct Node
         Divide,
         WholeDivide,
         Max,
-        Min
+        Min,
+        DivideOrZero,      // x / 0 gives 0
+        WholeDivideOrZero, // whole numbers of 32 bits; anything else, and a divisor 0, give 0
+        PercentOfLast      // the child / 100 when `name` is a percentage item
     };
     Kind kind = Number;
     int position = 0;
@@ -31,23 +35,25 @@ struct Node
 
 namespace {
 
-Error makeError(Error::Kind kind, int position, const QString &detail = QString())
+// A place in a formula: a character of a text, or a token of a token list.
+Error makeError(Error::Kind kind, int position, const QString &detail = QString(), bool ofTokens = false)
 {
     Error e;
     e.kind = kind;
     e.position = position;
+    const QString place = ofTokens ? QStringLiteral("جزء") : QStringLiteral("نویسه");
     switch (kind) {
     case Error::Syntax:
-        e.message = QStringLiteral("فرمول در نویسه %1 نادرست است: %2").arg(position).arg(detail);
+        e.message = QStringLiteral("فرمول در %1 %2 نادرست است: %3").arg(place).arg(position).arg(detail);
         break;
     case Error::UnknownName:
-        e.message = QStringLiteral("نام «%1» در نویسه %2 فرمول شناخته نیست.").arg(detail).arg(position);
+        e.message = QStringLiteral("نام «%1» در %2 %3 فرمول شناخته نیست.").arg(detail, place).arg(position);
         break;
     case Error::DivisionByZero:
-        e.message = QStringLiteral("تقسیم بر صفر در نویسه %1 فرمول.").arg(position);
+        e.message = QStringLiteral("تقسیم بر صفر در %1 %2 فرمول.").arg(place).arg(position);
         break;
     case Error::Overflow:
-        e.message = QStringLiteral("عدد بیش از اندازه بزرگ در نویسه %1 فرمول.").arg(position);
+        e.message = QStringLiteral("عدد بیش از اندازه بزرگ در %1 %2 فرمول.").arg(place).arg(position);
         break;
     }
     return e;
@@ -56,7 +62,13 @@ Error makeError(Error::Kind kind, int position, const QString &detail = QString(
 struct Failure
 {
     Error error;
+    QString detail;
 };
+
+Failure failure(Error::Kind kind, int position, const QString &detail = QString())
+{
+    return Failure{makeError(kind, position, detail), detail};
+}
 
 bool isNameStart(QChar c)
 {
@@ -89,7 +101,7 @@ public:
     QStringList names;
 
 private:
-    [[noreturn]] void fail(const QString &detail) { throw Failure{makeError(Error::Syntax, at + 1, detail)}; }
+    [[noreturn]] void fail(const QString &detail) { throw failure(Error::Syntax, at + 1, detail); }
 
     void skipSpace()
     {
@@ -226,6 +238,191 @@ private:
     int at = 0;
 };
 
+// A whole number that fits 32 bits, as payroll's whole division reads its sides.
+bool isWhole32(const Exact &value)
+{
+    static const Exact largest(*Decimal::fromText(u"2147483647"));
+    static const Exact smallest(*Decimal::fromText(u"-2147483648"));
+    return value.truncated() == value && value <= largest && value >= smallest;
+}
+
+class TokenParser
+{
+public:
+    TokenParser(const QStringList &tokens, const TokenReading &reading) : tokens(tokens), reading(reading) {}
+
+    std::unique_ptr<Node> parseAll()
+    {
+        auto node = parseSequence(Top);
+        if (reading.percentDividesBy100 && !lastName.isEmpty()) {
+            auto percent = std::make_unique<Node>();
+            percent->kind = Node::PercentOfLast;
+            percent->name = lastName;
+            percent->children.push_back(std::move(node));
+            return percent;
+        }
+        return node;
+    }
+
+    QStringList names;
+
+private:
+    enum Context
+    {
+        Top,
+        Group,
+        Argument
+    };
+
+    [[noreturn]] static void fail(int position, const QString &detail)
+    {
+        throw failure(Error::Syntax, position, detail);
+    }
+
+    QString token(int i) const { return tokens[i].trimmed(); }
+
+    bool isOperator(const QString &t, Node::Kind *kind) const
+    {
+        if (t == u"+")
+            *kind = Node::Add;
+        else if (t == u"-")
+            *kind = Node::Subtract;
+        else if (t == u"*")
+            *kind = Node::Multiply;
+        else if (t == u"/")
+            *kind = Node::DivideOrZero;
+        else if (reading.wholeDivision && t.compare(u"DIV", Qt::CaseInsensitive) == 0)
+            *kind = Node::WholeDivideOrZero;
+        else
+            return false;
+        return true;
+    }
+
+    static std::unique_ptr<Node> leaf(Node::Kind kind, int position)
+    {
+        auto node = std::make_unique<Node>();
+        node->kind = kind;
+        node->position = position;
+        return node;
+    }
+
+    // Operands joined left to right, up to the end of the list or the token that closes the context.
+    std::unique_ptr<Node> parseSequence(Context context)
+    {
+        std::unique_ptr<Node> value;
+        std::optional<Node::Kind> pending, last;
+        int pendingAt = 0;
+        const bool strict = reading.adjacent == TokenReading::Adjacent::Refused;
+        while (at < tokens.size()) {
+            const QString t = token(at);
+            const int position = at + 1;
+            Node::Kind kind;
+            if (isOperator(t, &kind)) {
+                if (pending && strict) fail(position, QStringLiteral("دو عملگر پشت سر هم"));
+                if (!value && reading.leadingOperatorFromZero) {
+                    value = leaf(Node::Number, position);
+                    value->number = Exact(Decimal());
+                }
+                pending = kind;
+                pendingAt = position;
+                ++at;
+                continue;
+            }
+            if (t == u")") {
+                if (context == Top) fail(position, QStringLiteral("«)» بی «(» است"));
+                break;
+            }
+            if (t == u".") {
+                if (context == Argument) break;
+                fail(position, QStringLiteral("«.» تنها آرگومانهای MAX و MIN را از هم جدا می کند"));
+            }
+            auto operand = parseOperand();
+            if (!value) {
+                value = std::move(operand); // an operator before the first operand, where ignored, is dropped
+            } else if (pending) {
+                value = binary(*pending, pendingAt, std::move(value), std::move(operand));
+                last = pending;
+            } else if (strict) {
+                fail(position, QStringLiteral("میان دو عملوند عملگری نیست"));
+            } else if (last) {
+                value = binary(*last, position, std::move(value), std::move(operand));
+            } else if (reading.adjacent == TokenReading::Adjacent::MultiplyUntilOperator) {
+                value = binary(Node::Multiply, position, std::move(value), std::move(operand));
+            } else {
+                value = std::move(operand);
+            }
+            pending.reset();
+        }
+        if (pending) fail(pendingAt, QStringLiteral("عملگر بی عملوند است"));
+        if (!value) fail(at + 1, QStringLiteral("عملوندی نیست"));
+        return value;
+    }
+
+    std::unique_ptr<Node> parseOperand()
+    {
+        const QString t = token(at);
+        const int position = at + 1;
+        if (reading.groups && t == u"(") {
+            ++at;
+            auto node = parseSequence(Group);
+            closeAt(position);
+            return node;
+        }
+        const bool isMax = t.compare(u"MAX(", Qt::CaseInsensitive) == 0;
+        if (reading.groups && (isMax || t.compare(u"MIN(", Qt::CaseInsensitive) == 0)) {
+            ++at;
+            auto node = leaf(isMax ? Node::Max : Node::Min, position);
+            for (;;) {
+                node->children.push_back(parseSequence(Argument));
+                if (at < tokens.size() && token(at) == u".") {
+                    ++at;
+                    continue;
+                }
+                break;
+            }
+            closeAt(position);
+            return node;
+        }
+        ++at;
+        if (!t.isEmpty() && (isDigit(t[0]) || t[0] == u'.')) {
+            const auto value = Decimal::fromText(t);
+            if (!value) fail(position, QStringLiteral("عدد «%1» نادرست است").arg(t));
+            auto node = leaf(Node::Number, position);
+            node->number = Exact(*value);
+            return node;
+        }
+        if (t.size() > 1 && t[0] == u'@' && std::all_of(t.begin() + 1, t.end(), isNameChar)) {
+            auto node = leaf(Node::Name, position);
+            node->name = t;
+            lastName = t;
+            if (!names.contains(t)) names.append(t);
+            return node;
+        }
+        fail(position, QStringLiteral("«%1» شناخته نیست").arg(t));
+    }
+
+    void closeAt(int opened)
+    {
+        if (at >= tokens.size() || token(at) != u")")
+            fail(opened, QStringLiteral("«)» این جزء بسته نشده است"));
+        ++at;
+    }
+
+    static std::unique_ptr<Node> binary(Node::Kind kind, int position, std::unique_ptr<Node> left,
+                                        std::unique_ptr<Node> right)
+    {
+        auto node = leaf(kind, position);
+        node->children.push_back(std::move(left));
+        node->children.push_back(std::move(right));
+        return node;
+    }
+
+    const QStringList &tokens;
+    const TokenReading &reading;
+    int at = 0;
+    QString lastName;
+};
+
 Exact evaluateNode(const Node &node, const Resolver &resolver)
 {
     try {
@@ -234,8 +431,12 @@ Exact evaluateNode(const Node &node, const Resolver &resolver)
             return *node.number;
         case Node::Name: {
             const auto value = resolver.value(node.name);
-            if (!value) throw Failure{makeError(Error::UnknownName, node.position, node.name)};
+            if (!value) throw failure(Error::UnknownName, node.position, node.name);
             return *value;
+        }
+        case Node::PercentOfLast: {
+            const Exact value = evaluateNode(*node.children[0], resolver);
+            return resolver.isPercent(node.name) ? value / Exact(*Decimal::fromText(u"100")) : value;
         }
         case Node::Negate:
             return -evaluateNode(*node.children[0], resolver);
@@ -260,12 +461,19 @@ Exact evaluateNode(const Node &node, const Resolver &resolver)
             return left - right;
         case Node::Multiply:
             return left * right;
+        case Node::DivideOrZero:
+            return right.isZero() ? right : left / right;
+        case Node::WholeDivideOrZero: {
+            const Exact zero = left - left;
+            if (!isWhole32(left) || !isWhole32(right) || right.isZero()) return zero;
+            return (left / right).truncated();
+        }
         default:
-            if (right.isZero()) throw Failure{makeError(Error::DivisionByZero, node.position)};
+            if (right.isZero()) throw failure(Error::DivisionByZero, node.position);
             return node.kind == Node::Divide ? left / right : (left / right).truncated();
         }
     } catch (const std::overflow_error &) {
-        throw Failure{makeError(Error::Overflow, node.position)};
+        throw failure(Error::Overflow, node.position);
     }
 }
 
@@ -297,14 +505,41 @@ std::optional<Formula> Formula::parse(const QString &text, Error *error)
     }
 }
 
+std::optional<Formula> Formula::parseTokens(const QStringList &tokens, const TokenReading &reading,
+                                            Error *error)
+{
+    TokenParser parser(tokens, reading);
+    try {
+        Formula formula;
+        formula.root = parser.parseAll();
+        formula.usedNames = parser.names;
+        formula.ofTokens = true;
+        return formula;
+    } catch (const Failure &failure) {
+        if (error) *error = makeError(failure.error.kind, failure.error.position, failure.detail, true);
+        return std::nullopt;
+    }
+}
+
 std::optional<Exact> Formula::evaluate(const Resolver &resolver, Error *error) const
 {
     try {
         return evaluateNode(*root, resolver);
     } catch (const Failure &failure) {
-        if (error) *error = failure.error;
+        if (error) *error = makeError(failure.error.kind, failure.error.position, failure.detail, ofTokens);
         return std::nullopt;
     }
+}
+
+QStringList tokenLines(const QString &stored)
+{
+    QStringList tokens;
+    for (const QString &line : stored.trimmed().split(u'\n')) {
+        QString token = line;
+        if (token.endsWith(u'\r')) token.chop(1);
+        if (!token.trimmed().isEmpty()) tokens.append(token);
+    }
+    return tokens;
 }
 
 QStringList Formula::names() const

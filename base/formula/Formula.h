@@ -9,6 +9,11 @@
 // "*", "/", "DIV" (whole quotient, cut toward zero), unary minus, parentheses and the functions MAX(...)
 // and MIN(...) with one or more arguments separated by "," or "،". Usual precedence: unary minus, then
 // "*", "/" and "DIV" from the left, then "+" and "-" from the left. Keywords ignore case.
+//
+// Payroll keeps its formulas as token lists, one token a line, composed by buttons for a reading without
+// precedence: parseTokens reads such a list left to right, each operator joining the value so far with
+// the next operand, "/" and "DIV" by 0 give 0, and "DIV" takes whole numbers of 32 bits (any other reads
+// 0). TokenReading says what else a list may hold; errors name the token's place in the list.
 
 #include "text/Money.h"
 
@@ -40,6 +45,12 @@ public:
     virtual ~Resolver() = default;
     // The value of a name the formula uses, or nullopt when the name is unknown.
     virtual std::optional<Exact> value(const QString &name) const = 0;
+    // Whether a name is a percentage item, for a reading that divides such a result by 100.
+    virtual bool isPercent(const QString &name) const
+    {
+        Q_UNUSED(name);
+        return false;
+    }
 };
 
 // A resolver over a fixed table of values, for callers whose operands are at hand.
@@ -47,8 +58,38 @@ class ValueTable : public Resolver
 {
 public:
     QHash<QString, Exact> values;
+    QStringList percentNames;
     std::optional<Exact> value(const QString &name) const override;
+    bool isPercent(const QString &name) const override { return percentNames.contains(name); }
 };
+
+// How a token list is read. The defaults are the salary evaluator's: groups "(" ... ")", "MAX(" and
+// "MIN(" with their arguments separated by the token ".", "DIV", and refusals where a list has no plain
+// meaning (an operand right after an operand, "." outside MAX and MIN, an unclosed group).
+struct TokenReading
+{
+    enum class Adjacent
+    {
+        Refused,              // two operands with no operator between them are an error
+        LastOperator,         // the operand joins through the last operator met (a value before any replaces)
+        MultiplyUntilOperator // before the first operator two operands multiply, then as LastOperator
+    };
+    bool groups = true;
+    bool wholeDivision = true;
+    bool leadingOperatorFromZero = true; // a list that begins with an operator starts from 0, else drops it
+    bool percentDividesBy100 = false;    // the result / 100 when the last operand named is a percentage item
+    Adjacent adjacent = Adjacent::Refused;
+
+    static TokenReading salary() { return {}; }
+    static TokenReading payslip() { return {false, false, true, true, Adjacent::LastOperator}; }
+    static TokenReading leaveReserve()
+    {
+        return {false, false, false, false, Adjacent::MultiplyUntilOperator}; // the lone operand stands
+    }
+};
+
+// The tokens of a stored list: its lines, blanks around the whole text removed, empty lines skipped.
+QStringList tokenLines(const QString &stored);
 
 struct Node;
 
@@ -62,6 +103,9 @@ public:
 
     // The parsed formula, or nullopt with *error set (when error is given).
     static std::optional<Formula> parse(const QString &text, Error *error = nullptr);
+    // A token list read as `reading` says; Error::position is then the token's place (1 for the first).
+    static std::optional<Formula> parseTokens(const QStringList &tokens, const TokenReading &reading,
+                                              Error *error = nullptr);
 
     std::optional<Exact> evaluate(const Resolver &resolver, Error *error = nullptr) const;
     // The distinct names the formula uses, in the order they first occur.
@@ -70,6 +114,7 @@ public:
 private:
     std::unique_ptr<Node> root;
     QStringList usedNames;
+    bool ofTokens = false;
 };
 
 // The first cycle among named formulas, given the names each one uses (names without a formula of their

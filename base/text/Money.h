@@ -66,7 +66,7 @@ class Exact
 {
 public:
     template <int Places>
-    Exact(FixedDecimal<Places> value) : numerator(value.scaled), denominator(power10(Places))
+    Exact(FixedDecimal<Places> value) : Exact(value.scaled, power10(Places)) // reduced, as == needs
     {
     }
 

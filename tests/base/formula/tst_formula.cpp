@@ -100,6 +100,101 @@ private Q_SLOTS:
         QVERIFY(error.message.contains(QString::number(position)));
     }
 
+    // Payroll's three readings of a token list side by side: the salary evaluator of decrees and forms
+    // (groups, MAX and MIN, DIV, refusals), the monthly payslip's (a percentage item as the last operand
+    // divides the result by 100), the leave reserve's (operands with no operator between them multiply).
+    // A cell "!n" is a refusal at token n. P1 = 3, P2 = 4, P10 = 10, P20 = 20, P0 = 0; P5 = 5 and
+    // P7 = 10,000,000 with P5 a percentage item.
+    void payrollReadings_data()
+    {
+        QTest::addColumn<QString>("tokens"); // tokens separated by "|", as the lines of a stored list
+        QTest::addColumn<QString>("salary");
+        QTest::addColumn<QString>("payslip");
+        QTest::addColumn<QString>("leave");
+        const auto row = [](const char *name, const char *tokens, const char *salary, const char *payslip,
+                            const char *leave) {
+            QTest::newRow(name) << tokens << salary << payslip << leave;
+        };
+        row("no precedence", "@P1| + |@P2| * |2", "14", "14", "14");
+        row("ten and twenty twice", "@P10| + |@P20| * |2", "60", "60", "60");
+        row("divided by zero", "10| / |0", "0", "0", "0");
+        row("divided by an empty item", "@P10| / |@P0| + |5", "5", "5", "5");
+        row("whole division", "7| DIV |2", "3", "!2", "!2");
+        row("whole division by zero", "7| DIV |0", "0", "!2", "!2");
+        row("whole division of a fraction", "15| / |2| DIV |2", "0", "!4", "!4");
+        row("group first", "(|@P1| + |@P2|)| * |2", "14", "!1", "!1");
+        row("group alone", "(|5|)", "5", "!1", "!1");
+        row("group later", "2| * |(|@P1| + |@P2|)", "14", "!3", "!3");
+        row("unclosed group", "(|@P1| + |2", "!1", "!1", "!1");
+        row("max", "MAX(|@P1|.|@P2|.|5|)", "5", "!1", "!1");
+        row("min", "MIN(|3|.|@P2|)", "3", "!1", "!1");
+        row("max of one", "MAX(|@P1|)", "3", "!1", "!1");
+        row("max after an operator", "1| + |MAX(|@P1|.|@P2|)", "5", "!3", "!3");
+        row("point outside max", "1|.|5", "!2", "!2", "!2");
+        row("a fraction is one token", "1.5| * |2", "3", "3", "3");
+        row("percentage item last", "@P7| * |@P5", "50000000", "500000", "50000000");
+        row("percentage item first", "@P5| * |@P7", "50000000", "50000000", "50000000");
+        row("operands side by side", "2|3", "!2", "3", "6");
+        row("side by side after an operator", "2| + |3|4", "!4", "9", "9");
+        row("leading minus", " - |@P1", "-3", "-3", "3");
+        row("two operators", "2| + | - |1", "!3", "1", "1");
+        row("trailing operator", "2| + ", "!2", "!2", "!2");
+        row("unknown token", "2| + |x", "!3", "!3", "!3");
+    }
+    void payrollReadings()
+    {
+        QFETCH(QString, tokens);
+        QFETCH(QString, salary);
+        QFETCH(QString, payslip);
+        QFETCH(QString, leave);
+        formula::ValueTable values;
+        for (const auto &[name, value] : {std::pair{"@P1", "3"},
+                                          {"@P2", "4"},
+                                          {"@P10", "10"},
+                                          {"@P20", "20"},
+                                          {"@P0", "0"},
+                                          {"@P5", "5"},
+                                          {"@P7", "10000000"}})
+            values.values.insert(QString::fromLatin1(name),
+                                 Exact(*Decimal::fromText(QString::fromLatin1(value))));
+        values.percentNames = {QStringLiteral("@P5")};
+        const QStringList list = tokens.split(u'|');
+        const std::pair<QString, formula::TokenReading> readings[] = {
+            {salary, formula::TokenReading::salary()},
+            {payslip, formula::TokenReading::payslip()},
+            {leave, formula::TokenReading::leaveReserve()}};
+        int column = 0;
+        for (const auto &[expected, reading] : readings) {
+            Error error;
+            QString got;
+            const auto parsed = Formula::parseTokens(list, reading, &error);
+            if (!parsed) {
+                got = QStringLiteral("!%1").arg(error.position);
+                QVERIFY2(error.message.contains(QStringLiteral("جزء %1").arg(error.position)),
+                         qPrintable(error.message));
+            } else {
+                const auto value = parsed->evaluate(values, &error);
+                QVERIFY2(value, qPrintable(error.message));
+                got = value->toDecimal().toString();
+            }
+            QVERIFY2(
+                got == expected,
+                qPrintable(QStringLiteral("reading %1: %2, expected %3").arg(column).arg(got, expected)));
+            ++column;
+        }
+    }
+
+    void storedTokenLines()
+    {
+        // One token a line ending CR LF, as the editor stores it; blank lines and outer blanks are no tokens.
+        QCOMPARE(formula::tokenLines(QStringLiteral("  @P1\r\n + \r\n\r\n2\r\n")),
+                 (QStringList{QStringLiteral("@P1"), QStringLiteral(" + "), QStringLiteral("2")}));
+        const auto parsed = Formula::parseTokens(formula::tokenLines(QStringLiteral("@P1\r\n + \r\n@P1\r\n")),
+                                                 formula::TokenReading::salary());
+        QVERIFY(parsed);
+        QCOMPARE(parsed->names(), QStringList{QStringLiteral("@P1")});
+    }
+
     void parsedOnceEvaluatedMany()
     {
         const auto parsed = Formula::parse(QStringLiteral("@SP12 * 2 + @SP12"));

@@ -67,6 +67,15 @@ private Q_SLOTS:
         QVERIFY((-sum + sum).isZero());
     }
 
+    void exactEqualityAcrossScales()
+    {
+        // A value is equal to itself whichever scale it came from, and to its whole part when it is whole.
+        const Exact seven(*Decimal::fromText(u"7"));
+        QVERIFY(seven == Exact(*Money::fromText(u"7")));
+        QVERIFY(seven.truncated() == seven);
+        QVERIFY(Exact(*Decimal::fromText(u"7.5")).truncated() != Exact(*Decimal::fromText(u"7.5")));
+    }
+
     void ordering()
     {
         const Money a = *Money::fromText(u"-2.5"), b = *Money::fromText(u"1000000000000000.0001");

@@ -1,0 +1,56 @@
+-- Deletes a record of a user-defined personnel form as a whole (right 695). A record another record points
+-- at (a coding or score item that chose it) stays. On the insurance form only the person's latest period
+-- may go, and not while a payslip of the person falls inside it; the period goes with the record and the
+-- person's work dates fall back to the period before.
+CREATE OR REPLACE FUNCTION dbo.SP_Fee_DeleteFormRecord(p_company integer, p_form integer, p_person varchar,
+                                                       p_recgroup integer)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_person varchar := nullif(btrim(p_person), '');
+    v_period Tbl_Fee_EffectiveDate;
+    v_latest integer;
+    v_user text;
+BEGIN
+    PERFORM Main.Fun_RequireRight(p_company, 695);
+    PERFORM dbo.SP_Fee_LockFormRecord(p_company, p_form, v_person, p_recgroup);
+    SELECT ct.ctTitle INTO v_user
+      FROM Main.Tbl_FormsObjectData o
+      JOIN Tbl_Fee_BehoofMaster b ON b.Company = o.Company AND b.BehoofCode = o.RefBehoof
+      JOIN Main.Tbl_CodingTypes ct ON ct.ID = o.RefForm
+     WHERE o.Company = p_company AND b.INTypeIndex IN (7, 11) AND b.LinkedCodingTable = p_form
+       AND o.RecGroup <> p_recgroup AND btrim(o.Data) = p_recgroup::text
+     LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION 'این ردیف از % در قسمت % استفاده شده است',
+            (SELECT ctTitle FROM Main.Tbl_CodingTypes WHERE ID = p_form), v_user USING ERRCODE = 'restrict_violation';
+    END IF;
+    IF v_person IS NOT NULL THEN
+        SELECT * INTO v_period FROM Tbl_Fee_EffectiveDate
+         WHERE Company = p_company AND PersonelCode = v_person AND RecGroup = p_recgroup;
+        IF FOUND THEN
+            SELECT max(CodeOrder) INTO v_latest FROM Tbl_Fee_EffectiveDate
+             WHERE Company = p_company AND PersonelCode = v_person;
+            IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee
+                        WHERE Company = p_company AND PersonelCode = v_person AND PayDate >= v_period.SDate
+                          AND (v_period.EDate = '    /  /  ' OR PayDate <= v_period.EDate)) THEN
+                RAISE EXCEPTION 'در فیش حقوقی استفاده شده است و نمی توان پاک نمود' USING ERRCODE = 'restrict_violation';
+            END IF;
+            IF v_period.CodeOrder <> v_latest THEN
+                RAISE EXCEPTION 'اطلاعات می بایست از آخر حذف شوند' USING ERRCODE = 'restrict_violation';
+            END IF;
+            DELETE FROM Tbl_Fee_EffectiveDate
+             WHERE Company = p_company AND PersonelCode = v_person AND CodeOrder = v_period.CodeOrder;
+        END IF;
+    END IF;
+    PERFORM Main.SP_SwitchRule('TableRights.main.tbl_formsobjectdata', true);
+    DELETE FROM Main.Tbl_FormsObjectData WHERE Company = p_company AND RefForm = p_form AND RecGroup = p_recgroup;
+    PERFORM Main.SP_SwitchRule('TableRights.main.tbl_formsobjectdata', false);
+    IF v_period.CodeOrder IS NOT NULL THEN
+        PERFORM dbo.SP_Fee_SetWorkDates(p_company, v_person);
+    END IF;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_DeleteFormRecord(integer, integer, varchar, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_DeleteFormRecord(integer, integer, varchar, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Fee_DeleteFormRecord IS
+    'Deletes a record of a user-defined personnel form with its work period. Called by the personnel forms frame.';

@@ -1,0 +1,102 @@
+-- The work period of an insurance-form record just written (p_new: a new record), in the save's own
+-- transaction, so a refusal here takes the record back with it. The period starts at the form's first date
+-- item that leads to a decree and ends at its last date item that does not (neither the base date); only
+-- the person's latest period may change. Writes the period (numbered from 1) and the person's WorkStart,
+-- WorkEnd and ActivePersonel (0 while the period runs, 1 once it has an end).
+CREATE OR REPLACE FUNCTION dbo.SP_Fee_KeepWorkPeriod(p_company integer, p_form integer, p_person varchar,
+                                                     p_recgroup integer, p_new boolean)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    c_empty_date constant text := '    /  /  ';
+    v_base_item integer;
+    v_start_item integer;
+    v_end_item integer;
+    v_s text;
+    v_e text;
+    v_order integer;
+    v_latest integer;
+    v_first text;
+    v_prior_end text;
+    v_overlap text;
+BEGIN
+    SELECT FeeBaseDate INTO v_base_item FROM Main.Tbl_SystemManager WHERE Company = p_company;
+    SELECT i.RefBehoof INTO v_start_item FROM Main.Tbl_FormItems i
+      JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company AND b.BehoofCode = i.RefBehoof
+     WHERE i.Company = p_company AND i.RefForm = p_form AND b.INTypeIndex = 9 AND i.fLeadToFiat = 1
+       AND i.RefBehoof IS DISTINCT FROM v_base_item
+     ORDER BY i.fOrder, i.ID LIMIT 1;
+    SELECT i.RefBehoof INTO v_end_item FROM Main.Tbl_FormItems i
+      JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company AND b.BehoofCode = i.RefBehoof
+     WHERE i.Company = p_company AND i.RefForm = p_form AND b.INTypeIndex = 9 AND i.fLeadToFiat = 0
+       AND i.RefBehoof IS DISTINCT FROM v_base_item
+     ORDER BY i.fOrder DESC, i.ID DESC LIMIT 1;
+    IF v_start_item IS NULL THEN
+        RETURN; -- a form without a start of work keeps no periods
+    END IF;
+    SELECT btrim(Data) INTO v_s FROM Main.Tbl_FormsObjectData
+     WHERE Company = p_company AND RecGroup = p_recgroup AND RefBehoof = v_start_item;
+    SELECT Data INTO v_e FROM Main.Tbl_FormsObjectData
+     WHERE Company = p_company AND RecGroup = p_recgroup AND RefBehoof = v_end_item;
+    v_s := coalesce(v_s, '');
+    IF btrim(coalesce(v_e, '')) IN ('', '/  /') THEN
+        v_e := c_empty_date;
+    END IF;
+
+    SELECT max(CodeOrder) INTO v_latest FROM Tbl_Fee_EffectiveDate
+     WHERE Company = p_company AND PersonelCode = p_person;
+    IF p_new THEN
+        v_order := coalesce(v_latest, 0) + 1;
+    ELSE
+        SELECT CodeOrder INTO v_order FROM Tbl_Fee_EffectiveDate
+         WHERE Company = p_company AND PersonelCode = p_person AND RecGroup = p_recgroup;
+        IF v_order IS NULL OR v_order <> v_latest THEN
+            RAISE EXCEPTION 'رکورد انتخابی در سیستم استفاده شده است ' USING ERRCODE = 'restrict_violation';
+        END IF;
+    END IF;
+    SELECT SDate INTO v_first FROM Tbl_Fee_EffectiveDate
+     WHERE Company = p_company AND PersonelCode = p_person ORDER BY CodeOrder LIMIT 1;
+    SELECT EDate INTO v_prior_end FROM Tbl_Fee_EffectiveDate
+     WHERE Company = p_company AND PersonelCode = p_person AND CodeOrder < v_order
+     ORDER BY CodeOrder DESC LIMIT 1;
+    SELECT max(EDate) INTO v_overlap FROM Tbl_Fee_EffectiveDate
+     WHERE Company = p_company AND PersonelCode = p_person AND CodeOrder < v_order AND EDate <> c_empty_date;
+
+    IF p_new AND v_latest IS NOT NULL AND coalesce(v_prior_end, c_empty_date) = c_empty_date THEN
+        RAISE EXCEPTION 'آخرین تاریخ پایان کار خالی می باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_s), false) THEN
+        RAISE EXCEPTION 'تاریخ شروع فعالیت نامعتبر می باشد .' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_s < v_overlap THEN
+        RAISE EXCEPTION 'تاریخ شروع با تاریخ ترک کارهای قبلی هم پوشانی دارد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_order > 1 AND v_s < v_first THEN
+        RAISE EXCEPTION 'تاریخ شروع مجدد کار باید بزرگتر از تاریخ شروع اولیه فعالیت باشد'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_prior_end IS NOT NULL AND v_prior_end <> c_empty_date AND v_s <= v_prior_end THEN
+        RAISE EXCEPTION 'تاریخ شروع فعالیت باید بزرگتر از آخرین تاریخ پایان فعالیت باشد .'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_e <> c_empty_date AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_e), false) THEN
+        RAISE EXCEPTION 'تاریخ پایان فعالیت نامعتبر می باشد .' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_e <> c_empty_date AND v_e < v_s THEN
+        RAISE EXCEPTION 'تاریخ پایان فعالیت باید بزرگتر از تاریخ شروع فعالیت باشد .' USING ERRCODE = 'check_violation';
+    END IF;
+    -- Work already paid after the end: a payslip of the person dated after it.
+    IF v_e <> c_empty_date AND EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee
+                                        WHERE Company = p_company AND PersonelCode = p_person AND PayDate > v_e) THEN
+        RAISE EXCEPTION 'بدلیل وجود کارکرد پس از تاریخ پایان کار وارد شده، امکان ثبت وجود ندارد'
+            USING ERRCODE = 'check_violation';
+    END IF;
+
+    INSERT INTO Tbl_Fee_EffectiveDate (Company, PersonelCode, CodeOrder, SDate, EDate, ActionType, RecGroup)
+    VALUES (p_company, p_person, v_order, v_s, v_e, 0, p_recgroup)
+    ON CONFLICT (Company, PersonelCode, CodeOrder) DO UPDATE SET SDate = EXCLUDED.SDate, EDate = EXCLUDED.EDate;
+    PERFORM dbo.SP_Fee_SetWorkDates(p_company, p_person);
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_KeepWorkPeriod(integer, integer, varchar, integer, boolean) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.SP_Fee_KeepWorkPeriod IS
+    'Checks and writes the work period of an insurance-form record and the person''s work dates. Called by dbo.SP_Fee_SaveFormRecord.';

@@ -1,0 +1,388 @@
+#include "FormsFixture.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Clerk = 3;    // every right of the personnel forms
+constexpr int Reader = 4;   // sees the forms, changes nothing
+constexpr int Adder = 5;    // adds records only
+constexpr int Stranger = 7; // the clerk's rights in company 2
+const QList<int> ClerkRights{663, 692, 693, 694, 695};
+
+const QString Save = QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, ?, ?, ?::jsonb)");
+const QVariant NoGroup(QMetaType(QMetaType::Int));
+
+QString record(const QString &date, const QString &amount, const QString &more = QString())
+{
+    return QStringLiteral("{\"50\": \"%1\", \"51\": \"%2\"%3}").arg(date, amount, more);
+}
+
+QString period(const QString &date, const QString &start, const QString &end)
+{
+    return QStringLiteral("{\"50\": \"%1\", \"60\": \"%2\", \"61\": \"%3\"}").arg(date, start, end);
+}
+} // namespace
+
+// What the server holds for the personnel forms' records, whoever writes: the rights, the company, keys
+// from the counter, one base date a person, the value in force at a date, and the insurance form's work
+// periods checked and written with their record in one transaction.
+class tst_FormsServer : public QObject
+{
+    Q_OBJECT
+
+    static QString as(int user, const QString &sql, const QVariantList &values = {}, QString *value = nullptr,
+                      int company = 1)
+    {
+        const QString error = fConnectAs(company, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        return fUserMessage(sql, values, value);
+    }
+
+    // A record saved as the installation; its number.
+    static int saved(int form, const QString &person, const QString &values, const QVariant &group = NoGroup)
+    {
+        return fValue(Save, {form, person, group, values}).toInt();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
+            " ON CONFLICT DO NOTHING")));
+        pAddUser(Clerk, QStringLiteral("کارگزین"), Password, ClerkRights);
+        pAddUser(Reader, QStringLiteral("بیننده"), Password, {663, 692});
+        pAddUser(Adder, QStringLiteral("ثبت کننده"), Password, {663, 692, 693});
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, ClerkRights, 2);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(FormsFixture::fSeed()));
+    }
+
+    // Every way round the functions, their rights or the company; "" means it went through.
+    void rights_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString add = QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL, "
+                                           "'{\"50\": \"1402/01/01\", \"51\": \"100\"}')");
+        QTest::newRow("clerk adds") << Clerk << add << "";
+        QTest::newRow("adder adds") << Adder << add << "";
+        QTest::newRow("reader adds") << Reader << add << "right 693";
+        QTest::newRow("adder edits") << Adder
+                                     << "SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', 7001, "
+                                        "'{\"51\": \"5\"}')"
+                                     << "right 694";
+        QTest::newRow("adder deletes")
+            << Adder << "SELECT dbo.SP_Fee_DeleteFormRecord(1, 100500, '000001', 7001)"
+            << "right 695";
+        QTest::newRow("another company's user") << Stranger << add << "company 1";
+        QTest::newRow("another company's form")
+            << Clerk
+            << "SELECT dbo.SP_Fee_SaveFormRecord(1, 100600, '000001', NULL,"
+               " '{\"50\": \"1402/01/01\"}')"
+            << "فرم مورد نظر وجود ندارد.";
+        QTest::newRow("another company's person")
+            << Clerk
+            << "SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000900', NULL,"
+               " '{\"50\": \"1402/01/01\", \"51\": \"1\"}')"
+            << "پرسنل مورد نظر وجود ندارد.";
+        QTest::newRow("direct insert")
+            << Clerk
+            << "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof,"
+               " RefRecNo, RecGroup, Data) VALUES (1, 100500, 51, '000001', 7001, '9')"
+            << "permission denied";
+        QTest::newRow("direct update") << Clerk << "UPDATE Main.Tbl_FormsObjectData SET Data = '9'"
+                                       << "permission denied";
+        QTest::newRow("direct delete") << Clerk << "DELETE FROM Main.Tbl_FormsObjectData"
+                                       << "permission denied";
+        QTest::newRow("direct period")
+            << Clerk
+            << "INSERT INTO Tbl_Fee_EffectiveDate (Company, PersonelCode, CodeOrder,"
+               " SDate) VALUES (1, '000001', 9, '1400/01/01')"
+            << "permission denied";
+        QTest::newRow("direct item formula") << Clerk << "UPDATE Main.Tbl_FormItems SET FormulList = '1'"
+                                             << "permission denied";
+        QTest::newRow("an item of no form") << Clerk
+                                            << "SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL,"
+                                               " '{\"50\": \"1402/01/01\", \"51\": \"1\", \"60\": \"x\"}')"
+                                            << "عامل 60 در این فرم نیست.";
+        QTest::newRow("a coding of no such row")
+            << Clerk
+            << "SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL,"
+               " '{\"50\": \"1402/01/01\", \"51\": \"1\", \"53\": \"99\"}')"
+            << "گزینه انتخاب شده برای نوع استخدام وجود ندارد.";
+    }
+    void rights()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(saved(100500, QStringLiteral("000001"),
+                      record(QStringLiteral("1401/01/01"), QStringLiteral("1"))) > 0);
+        QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_FormsObjectData SET RecGroup = 7001")));
+        const QString before = fValue(QStringLiteral(
+            "SELECT string_agg(RecGroup || ':' || RefBehoof || '=' || Data, ',' ORDER BY ID) FROM "
+            "Main.Tbl_FormsObjectData"));
+        const QString message = as(user, sql, {}, nullptr, user == Stranger ? 2 : 1);
+        pRestoreInstallation();
+        if (refusal.isEmpty()) {
+            QCOMPARE(message, QString());
+        } else {
+            QVERIFY2(message.contains(refusal), qPrintable(message));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT string_agg(RecGroup || ':' || RefBehoof || '=' || Data, ',' "
+                                      "ORDER BY ID) FROM Main.Tbl_FormsObjectData")),
+                before);
+        }
+    }
+
+    // A user of another company reads none of company 1's records, items, codings or periods.
+    void companyRows()
+    {
+        QVERIFY(saved(100502, QStringLiteral("000001"),
+                      period(QStringLiteral("1401/01/01"), QStringLiteral("1401/01/01"), QString())) > 0);
+        QString count;
+        QCOMPARE(as(Stranger,
+                    QStringLiteral("SELECT (SELECT count(*) FROM Main.Tbl_FormsObjectData WHERE Company = 1)"
+                                   " + (SELECT count(*) FROM Main.Tbl_FormItems WHERE Company = 1)"
+                                   " + (SELECT count(*) FROM Main.Tbl_Codings WHERE Company = 1)"
+                                   " + (SELECT count(*) FROM Tbl_Fee_EffectiveDate WHERE Company = 1)"
+                                   " + (SELECT count(*) FROM dbo.Fun_Fee_FormCells(1, 100502, '000001'))"),
+                    {}, &count, 2),
+                 QString());
+        QCOMPARE(count, QStringLiteral("0"));
+    }
+
+    // The checks of a save, each refusal with its message and nothing written.
+    void checks_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no base date")
+            << record(QStringLiteral("    /  /  "), QStringLiteral("1")) << "لطفاً تاریخ اجرا را وارد نمائید";
+        QTest::newRow("invalid base date")
+            << record(QStringLiteral("1402/13/01"), QStringLiteral("1")) << "تاریخ اجرا نامعتبر میباشد .";
+        QTest::newRow("required amount")
+            << record(QStringLiteral("1402/02/01"), QString()) << "لطفا مبلغ را وارد کنيد.";
+        QTest::newRow("amount no number")
+            << record(QStringLiteral("1402/02/01"), QStringLiteral("1,000")) << "مقدار مبلغ عدد نیست.";
+        QTest::newRow("same base date")
+            << record(QStringLiteral("1402/01/01"), QStringLiteral("5")) << "تاریخ اجرا تکراری است";
+        QTest::newRow("picture not packed") << record(QStringLiteral("1402/02/01"), QStringLiteral("5"),
+                                                      QStringLiteral(", \"55\": \"<svg>\""))
+                                            << "تصویر عکس خوانا نیست.";
+        QTest::newRow("option neither 0 nor 1")
+            << record(QStringLiteral("1402/02/01"), QStringLiteral("5"), QStringLiteral(", \"54\": \"2\""))
+            << "مقدار فعال تنها 0 یا 1 است.";
+    }
+    void checks()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, refusal);
+        QVERIFY(saved(100500, QStringLiteral("000001"),
+                      record(QStringLiteral("1402/01/01"), QStringLiteral("1"))) > 0);
+        const QString message = as(Clerk, Save, {100500, QStringLiteral("000001"), NoGroup, values});
+        pRestoreInstallation();
+        QCOMPARE(message, refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(DISTINCT RecGroup) FROM Main.Tbl_FormsObjectData")),
+                 QStringLiteral("1"));
+    }
+
+    // An edit keeps its own base date, changes the values it is given, and keeps a coding left empty.
+    void edit()
+    {
+        const int group = saved(100500, QStringLiteral("000001"),
+                                record(QStringLiteral("1402/01/01"), QStringLiteral("1"),
+                                       QStringLiteral(", \"52\": \"یادداشت فارسی\", \"53\": \"2\"")));
+        QCOMPARE(
+            as(Clerk, Save,
+               {100500, QStringLiteral("000001"), group,
+                record(QStringLiteral("1402/01/01"), QStringLiteral("7"), QStringLiteral(", \"53\": \"\""))}),
+            QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefBehoof || '=' || Data, ',' ORDER BY RefBehoof)"
+                                       " FROM Main.Tbl_FormsObjectData WHERE RecGroup = ?"),
+                        {group}),
+                 QStringLiteral("50=1402/01/01,51=7,52=یادداشت فارسی,53=2"));
+    }
+
+    // Keys come from the counter: a save of another person waits for the counter while a first save is
+    // open, and then takes the next number, so two records saved at once never merge into one.
+    void concurrentSavesNeverMerge()
+    {
+        QVERIFY(fConnectAs(1, Clerk, Password).isEmpty());
+        QSqlQuery first(QSqlDatabase::database(Connection::Main));
+        QVERIFY(first.exec(QStringLiteral("BEGIN")));
+        QVERIFY(first.exec(QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL, "
+                                          "'{\"50\": \"1402/01/01\", \"51\": \"1\"}')")));
+        const QString outcome = fSecondSessionAfterWait(
+            1, Clerk, Password,
+            QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000002', NULL, "
+                           "'{\"50\": \"1402/01/01\", \"51\": \"2\"}')"),
+            [&] { return first.exec(QStringLiteral("COMMIT")); });
+        pRestoreInstallation();
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RefRecNo || ':' || n, ',' ORDER BY RefRecNo) FROM"
+                     " (SELECT RecGroup, min(RefRecNo) AS RefRecNo, count(DISTINCT RefRecNo) AS n"
+                     " FROM Main.Tbl_FormsObjectData GROUP BY RecGroup) g")),
+                 QStringLiteral("000001:1,000002:1"));
+    }
+
+    // The value in force at a date: the latest base date not after it; of two records of one day the
+    // later one (the greater number) holds; nothing before the first record.
+    void valueInForce_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("before any") << "1401/12/29"
+                                    << "";
+        QTest::newRow("first day") << "1402/01/01"
+                                   << "100";
+        QTest::newRow("between") << "1402/05/31"
+                                 << "100";
+        QTest::newRow("second") << "1402/06/01"
+                                << "200";
+        QTest::newRow("two of one day") << "1403/01/01"
+                                        << "400";
+        QTest::newRow("later still") << "1404/01/01"
+                                     << "400";
+    }
+    void valueInForce()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, amount);
+        // Entered out of order: the date decides, not the order of entry.
+        saved(100500, QStringLiteral("000001"), record(QStringLiteral("1402/06/01"), QStringLiteral("200")));
+        saved(100500, QStringLiteral("000001"), record(QStringLiteral("1402/01/01"), QStringLiteral("100")));
+        const int a = saved(100500, QStringLiteral("000001"),
+                            record(QStringLiteral("1403/01/01"), QStringLiteral("300")));
+        saved(100500, QStringLiteral("000002"), record(QStringLiteral("1402/03/01"), QStringLiteral("999")));
+        // A second record of that day, as a form of aggregate scores keeps them.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo,"
+                                " RecGroup, Data) VALUES (1, 100500, 50, '000001', ?, '1403/01/01'),"
+                                " (1, 100500, 51, '000001', ?, '400')"),
+                 {a + 1000, a + 1000}));
+        QString value;
+        QCOMPARE(as(Reader, QStringLiteral("SELECT dbo.Fun_Fee_FormValueAt(1, '000001', 100500, 51, ?)"),
+                    {date}, &value),
+                 QString());
+        QCOMPARE(value, amount);
+    }
+
+    // The grid's cells: (record, item, text) rows, codings and chosen records by their titles; the
+    // standalone form's records belong to no person.
+    void cells()
+    {
+        const int rank = saved(100504, QString(), QStringLiteral("{\"52\": \"رتبه یک\"}"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_FormsObjectData WHERE RefRecNo IS NULL")),
+            QStringLiteral("1"));
+        const int group = saved(100500, QStringLiteral("000001"),
+                                record(QStringLiteral("1402/01/01"), QStringLiteral("100"),
+                                       QStringLiteral(", \"53\": \"1\", \"56\": \"%1\"").arg(rank)));
+        QString cells;
+        QCOMPARE(as(Reader,
+                    QStringLiteral("SELECT string_agg(RecGroup || ':' || RefBehoof || '=' || CellText, ',')"
+                                   " FROM dbo.Fun_Fee_FormCells(1, 100500, '000001')"),
+                    {}, &cells),
+                 QString());
+        QCOMPARE(
+            cells,
+            QStringLiteral("%1:50=1402/01/01,%1:51=100,%1:53=رسمی,%1:56=توضیح : رتبه یک").arg(group));
+    }
+
+    // The insurance form's work periods, with their record, in one transaction.
+    void workPeriods()
+    {
+        const QString person = QStringLiteral("000001");
+        const auto save = [&](const QString &values, const QVariant &group = NoGroup) {
+            QString value;
+            const QString message = as(Clerk, Save, {100502, person, group, values}, &value);
+            pRestoreInstallation();
+            return message.isEmpty() ? value : message;
+        };
+        const auto state = [&] {
+            return fValue(QStringLiteral(
+                "SELECT coalesce((SELECT string_agg(CodeOrder || ':' || SDate || '-' || EDate, ',' ORDER BY"
+                " CodeOrder) FROM Tbl_Fee_EffectiveDate), '') || ' ' || WorkStart || '-' || WorkEnd || ' ' ||"
+                " ActivePersonel FROM Tbl_Fee_DefinePersonel WHERE Company = 1 AND PersonelCode = '000001'"));
+        };
+        const QString first =
+            save(period(QStringLiteral("1400/01/01"), QStringLiteral("1400/01/01"), QString()));
+        QVERIFY2(first.toInt() > 0, qPrintable(first));
+        QCOMPARE(state(), QStringLiteral("1:1400/01/01-    /  /   1400/01/01-    /  /   0"));
+        QCOMPARE(save(period(QStringLiteral("1401/01/01"), QStringLiteral("1401/01/01"), QString())),
+                 QStringLiteral("آخرین تاریخ پایان کار خالی می باشد"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(DISTINCT RecGroup) FROM Main.Tbl_FormsObjectData")),
+                 QStringLiteral("1")); // the refused period took its record back with it
+        QCOMPARE(save(period(QStringLiteral("1400/01/01"), QStringLiteral("1400/01/01"),
+                             QStringLiteral("1399/12/01")),
+                      first),
+                 QStringLiteral("تاریخ پایان فعالیت باید بزرگتر از تاریخ شروع فعالیت باشد ."));
+        QCOMPARE(save(period(QStringLiteral("1400/01/01"), QStringLiteral("1400/01/01"),
+                             QStringLiteral("1400/12/29")),
+                      first),
+                 QString::number(first.toInt()));
+        QCOMPARE(state(), QStringLiteral("1:1400/01/01-1400/12/29 1400/01/01-1400/12/29 1"));
+        QCOMPARE(save(period(QStringLiteral("1401/01/01"), QStringLiteral("1400/06/01"), QString())),
+                 QStringLiteral("تاریخ شروع با تاریخ ترک کارهای قبلی هم پوشانی دارد"));
+        const QString second =
+            save(period(QStringLiteral("1401/01/01"), QStringLiteral("1401/01/01"), QString()));
+        QVERIFY2(second.toInt() > 0, qPrintable(second));
+        QCOMPARE(state(),
+                 QStringLiteral("1:1400/01/01-1400/12/29,2:1401/01/01-    /  /   1401/01/01-    /  /   0"));
+        QCOMPARE(save(period(QStringLiteral("1400/01/01"), QStringLiteral("1400/01/01"),
+                             QStringLiteral("1400/12/28")),
+                      first),
+                 QStringLiteral("رکورد انتخابی در سیستم استفاده شده است "));
+        QCOMPARE(
+            as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(1, 100502, '000001', ?)"), {first}),
+            QStringLiteral("اطلاعات می بایست از آخر حذف شوند"));
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode,"
+                                " PayDate) VALUES (1, '000001', 1401, 2, 0, '1401/02/31')")));
+        QCOMPARE(
+            as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(1, 100502, '000001', ?)"), {second}),
+            QStringLiteral("در فیش حقوقی استفاده شده است و نمی توان پاک نمود"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee")));
+        QCOMPARE(
+            as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(1, 100502, '000001', ?)"), {second}),
+            QString());
+        pRestoreInstallation();
+        QCOMPARE(state(), QStringLiteral("1:1400/01/01-1400/12/29 1400/01/01-1400/12/29 1"));
+        QCOMPARE(
+            as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(1, 100502, '000001', ?)"), {first}),
+            QString());
+        pRestoreInstallation();
+        QCOMPARE(state(), QStringLiteral("     /  /  -    /  /   0"));
+    }
+};
+
+QTEST_MAIN(tst_FormsServer)
+#include "tst_formsserver.moc"
