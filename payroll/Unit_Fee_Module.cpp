@@ -4,6 +4,7 @@
 #include "items/Unit_Fee_BehoofInsurance.h"
 #include "items/Unit_Fee_DefineBehoof.h"
 #include "items/Unit_Fee_DefineEmployeeType.h"
+#include "loanfund/Unit_Loan_Module.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
 #include "personnel/Unit_Fee_Organization.h"
 #include "reports/Unit_Fee_Main.h"
@@ -31,5 +32,6 @@ void pRegisterPayrollModule()
     });
     Registry::pRegisterFormClass<TForm_Fee_DefinePersonel>("TForm_Fee_DefinePersonel");
     Registry::pRegisterFormClass<TForm_Fee_Organization>("TForm_Fee_Organization");
+    pRegisterLoanFundModule();
     pRegisterPayrollMain();
 }

@@ -25,8 +25,6 @@
 namespace {
 constexpr int Root = 1;
 
-const TreeSource ChartSource{"Tbl_Fee_Organization", "Parent", "Name", "Child"};
-
 // The chart's tree with the pictures of units and posts.
 class OrganizationModel : public TreeModel
 {
@@ -42,16 +40,29 @@ public:
 };
 } // namespace
 
-TForm_Fee_Organization::TForm_Fee_Organization(QWidget *parent) : TFormBase(parent)
+const OrganizationChart &fPayrollChart()
+{
+    static const OrganizationChart chart{QStringLiteral("Tbl_Fee_Organization"), false, 606, 607, 608};
+    return chart;
+}
+
+TForm_Fee_Organization::TForm_Fee_Organization(QWidget *parent)
+    : TForm_Fee_Organization(fPayrollChart(), parent)
+{
+}
+
+TForm_Fee_Organization::TForm_Fee_Organization(const OrganizationChart &chart, QWidget *parent)
+    : TFormBase(parent), vChart(chart), vTableName(chart.Table.toLatin1())
 {
     setObjectName(QStringLiteral("Form_Fee_Organization"));
     setWindowTitle(QStringLiteral("چارت سازماني"));
     setLayoutDirection(Qt::RightToLeft);
-    vKeyTable = QStringLiteral("Tbl_Fee_Organization");
-    pSetRight(Verb::New, 606);
-    pSetRight(Verb::Edit, 607);
-    pSetRight(Verb::Delete, 608);
-    V_CreateFiat = fColumnExists(QStringLiteral("Tbl_Fee_FiatMaster"), QStringLiteral("PostCode")) &&
+    vKeyTable = chart.Table;
+    pSetRight(Verb::New, chart.NewRight);
+    pSetRight(Verb::Edit, chart.EditRight);
+    pSetRight(Verb::Delete, chart.DeleteRight);
+    V_CreateFiat = !chart.LoanFund &&
+                   fColumnExists(QStringLiteral("Tbl_Fee_FiatMaster"), QStringLiteral("PostCode")) &&
                    fColumnExists(QStringLiteral("View_Fee_PersonelName"), QStringLiteral("PersonelName"));
 
     Model = new OrganizationModel(this);
@@ -198,8 +209,9 @@ void TForm_Fee_Organization::showEvent(QShowEvent *event)
 void TForm_Fee_Organization::pOpenChart(int select)
 {
     // The root is the company's: made, or named after the company again, each time the chart opens.
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_OrganizationRoot(?)"), {Session.CompanyCode});
-    Model->pOpen(ChartSource);
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_OrganizationRoot(?, ?)"),
+             {Session.CompanyCode, vChart.LoanFund});
+    Model->pOpen(TreeSource{vTableName.constData(), "Parent", "Name", "Child"});
     TreeView->expand(Model->index(0, 0));
     if (!fSelectNode(select)) TreeView->setCurrentIndex(Model->index(0, 0));
 }
@@ -359,8 +371,10 @@ void TForm_Fee_Organization::pSave()
         MyEdit_SumPost->text().isEmpty() ? QVariant() : QVariant(MyEdit_SumPost->text().toInt());
     const int costCenter = post ? 0 : vCostCenter;
     if (!vNew) {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Fee_Organization SET Name = ?, SumPost = ?, RNCostCenter = ?"
-                                " WHERE Company = ? AND Parent = ?"),
+        // The table is the chart's own, never data.
+        pExecSQL(QStringLiteral("UPDATE %1 SET Name = ?, SumPost = ?, RNCostCenter = ?"
+                                " WHERE Company = ? AND Parent = ?")
+                     .arg(vChart.Table),
                  {MyEdit_Name->text(), sumPost, costCenter, Session.CompanyCode, fCurrentNode()});
         vNode = fCurrentNode();
         return;
@@ -368,8 +382,9 @@ void TForm_Fee_Organization::pSave()
     const int key = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
     // The path and picture are the server's (dbo.Trg_Fee_Organization_Rules).
     pExecSQL(
-        QStringLiteral("INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag,"
-                       " RNCostCenter, SumPost) VALUES (?, ?, ?, ?, '', ?, ?, ?)"),
+        QStringLiteral("INSERT INTO %1 (Company, Parent, Child, Name, Router, Flag,"
+                       " RNCostCenter, SumPost) VALUES (?, ?, ?, ?, '', ?, ?, ?)")
+            .arg(vChart.Table),
         {Session.CompanyCode, key, fCurrentNode(), MyEdit_Name->text(), post ? 1 : 0, costCenter, sumPost});
     vNode = key;
 }
@@ -396,7 +411,7 @@ void TForm_Fee_Organization::pRemove(bool post)
 void TForm_Fee_Organization::pDelete()
 {
     try {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_Organization WHERE Company = ? AND Parent = ?"),
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND Parent = ?").arg(vChart.Table),
                  {Session.CompanyCode, fCurrentNode()});
     } catch (const SqlError &) {
         // Nodes under it or a decree naming it: the server refused.

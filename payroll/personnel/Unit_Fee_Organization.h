@@ -15,6 +15,18 @@ class QTreeView;
 class TMyDBGrid;
 class TMyEdit;
 
+// Whose chart a window keeps: payroll's (its decrees name the posts) or the loan fund's, each its own table
+// and rights under the same rules.
+struct OrganizationChart
+{
+    QString Table;
+    bool LoanFund = false;
+    int NewRight = 0;
+    int EditRight = 0;
+    int DeleteRight = 0;
+};
+const OrganizationChart &fPayrollChart();
+
 class TForm_Fee_Organization : public TFormBase
 {
     Q_OBJECT
@@ -23,6 +35,7 @@ class TForm_Fee_Organization : public TFormBase
 
 public:
     explicit TForm_Fee_Organization(QWidget *parent = nullptr);
+    TForm_Fee_Organization(const OrganizationChart &chart, QWidget *parent);
     ~TForm_Fee_Organization() override;
 
     TreeModel *Model;
@@ -79,6 +92,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    OrganizationChart vChart;
+    QByteArray vTableName; // the tree source keeps the name as text
     enum Entry
     {
         NewUnit,

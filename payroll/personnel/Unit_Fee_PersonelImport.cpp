@@ -22,7 +22,7 @@ const QString NoRows = QStringLiteral("هیچ سطر معتبری وجود ند�
 ClrExcelImport::Columns fColumns(Kind kind)
 {
     ClrExcelImport::Columns columns;
-    const int count = kind == Kind::Persons ? 15 : 5;
+    const int count = kind == Kind::Persons ? 15 : kind == Kind::LoanMembers ? 14 : 5;
     for (int i = 0; i < count; ++i)
         columns.append({QString(QChar(u'A' + i)), QString()});
     return columns;
@@ -50,10 +50,10 @@ bool fImport(Kind kind, const QString &path, QStringList &refused, QString &erro
     for (const QVariantMap &row : rows)
         json.append(QJsonObject::fromVariantMap(row));
     const QString sql =
-        kind == Kind::Persons
-            ? QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.SP_Fee_ImportPersonel(?, ?::jsonb)")
-            : QStringLiteral(
-                  "SELECT SheetRow, ErrorText FROM dbo.SP_Fee_ImportPersonelAccounts(?, ?::jsonb)");
+        QStringLiteral("SELECT SheetRow, ErrorText FROM %1(?, ?::jsonb)")
+            .arg(kind == Kind::Persons       ? QStringLiteral("dbo.SP_Fee_ImportPersonel")
+                 : kind == Kind::LoanMembers ? QStringLiteral("dbo.SP_Loan_ImportPersonnel")
+                                             : QStringLiteral("dbo.SP_Fee_ImportPersonelAccounts"));
     try {
         // The rows that pass are stored together, or, on a failure of the whole, none of them.
         TransactionScope transaction;
@@ -92,6 +92,7 @@ QStringList fGuideLines(Kind kind, const QStringList &dutyStates)
               << QStringLiteral("\t0\tغیر پیش فرض") << fDashes(38);
         return lines;
     }
+    const bool loan = kind == Kind::LoanMembers;
     lines
         << QStringLiteral("\t\t") + q + QStringLiteral("راهنمای خواندن اطلاعات از فایل اکسل") + q << QString()
         << QString()
@@ -100,6 +101,7 @@ QStringList fGuideLines(Kind kind, const QStringList &dutyStates)
         << fDashes(49)
         << QStringLiteral(
                "کد کشور ، محل تولد و محل صدور را از فایل اکسل مربوط به فرم موقعیت های جغرافیایی انتخاب کنید")
+               .mid(loan ? 2 : 0)
         << fDashes(49)
         << QStringLiteral("کد تفضیلی را از فایل اکسل مربوط به فرم معرفی اشخاص از سیستم حسابداری انتخاب کنید ")
         << fDashes(49) << QStringLiteral("\tکد وضعیت نظام وظیفه\tعنوان وضعیت نظام وظیفه");
@@ -109,10 +111,11 @@ QStringList fGuideLines(Kind kind, const QStringList &dutyStates)
           << QStringLiteral("\t0\tزن") << fDashes(38) << QStringLiteral("\tکد وضعیت تاهل\tعنوان وضعیت تاهل")
           << QStringLiteral("\t1\tمجرد") << QStringLiteral("\t0\tمتاهل") << fDashes(38)
           << QStringLiteral("\tکد ملیت\tعنوان ملیت") << QStringLiteral("\t1\tایرانی")
-          << QStringLiteral("\t0\tغیر ایرانی")
-          // As the rest of payroll reads the state: 0 active, and so an empty cell.
-          << fDashes(38) << QStringLiteral("\tکد وضعیت\tعنوان وضعیت") << QStringLiteral("\t0\tفعال")
-          << QStringLiteral("\t1\tغیر فعال");
+          << QStringLiteral("\t0\tغیر ایرانی") << fDashes(38);
+    // As the rest of payroll reads the state: 0 active, and so an empty cell (loan members have none).
+    if (!loan)
+        lines << QStringLiteral("\tکد وضعیت\tعنوان وضعیت") << QStringLiteral("\t0\tفعال")
+              << QStringLiteral("\t1\tغیر فعال");
     return lines;
 }
 

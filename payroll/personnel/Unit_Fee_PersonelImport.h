@@ -1,8 +1,8 @@
 #pragma once
 
-// Persons and their bank accounts from workbooks: the first sheet read from its fourth row to the first
-// blank row, every cell handed to the server's import as a bound value, in one transaction, which stores the
-// rows that pass and returns the others with their sheet row and reason.
+// Persons and their bank accounts, and the loan fund's members, from workbooks: the first sheet read from its
+// fourth row to the first blank row, every cell handed to the server's import as a bound value, in one
+// transaction, which stores the rows that pass and returns the others with their sheet row and reason.
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +13,8 @@ namespace FeePersonelImport {
 enum class Kind
 {
     Persons,
-    Accounts
+    Accounts,
+    LoanMembers // columns A to N into the loan fund's members (dbo.SP_Loan_ImportPersonnel)
 };
 
 // The lines of the workbook's refused rows ("در سطر " + row + reason), empty when all were stored. False,

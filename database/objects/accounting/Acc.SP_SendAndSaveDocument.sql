@@ -7,7 +7,7 @@
 --   p_codedocument: the posting code, which is the voucher species and names the module: its row of
 --     Acc.Tbl_PostingModules gives the module's mark (BuildID) and the right the user needs (the known
 --     codes: 105 sales, 114 sales returns, 118 service purchases, 112 warehouse, 113 fixed assets,
---     106 payroll, 111 treasury, each added by its module);
+--     106 payroll, 111 treasury, 117 loan fund, each added by its module);
 --   p_attach: number of attachments (kept for code 111 only); p_sort: 1 orders the lines credit, debit,
 --     Moein code (sales, warehouse, purchases, treasury), else the lines keep the order they are sent in;
 --   p_rarm: the branch; below 1 takes the company's first active branch (none: no branch);

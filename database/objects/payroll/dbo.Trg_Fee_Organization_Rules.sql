@@ -1,4 +1,4 @@
--- The organisation chart's rules, for every writer: the root is the company's, numbered 1 and named after
+-- The organisation charts' rules (payroll's and the loan fund's), for every writer: the root is the company's, numbered 1 and named after
 -- it; every other node hangs under a unit of its own company (nothing under a post), and the server
 -- writes its path and picture. A node keeps its number, place and kind for ever, so no change can make a
 -- ring and what decrees name stays put; a node with nodes under it, or named by a decree
@@ -8,13 +8,19 @@ CREATE OR REPLACE FUNCTION dbo.Trg_Fee_Organization_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_above record;
+    v_below boolean;
     v_message text;
 BEGIN
     IF TG_OP = 'DELETE' THEN
-        IF EXISTS (SELECT 1 FROM Tbl_Fee_Organization c WHERE c.Company = OLD.Company AND c.Child = OLD.Parent) THEN
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I.%I c WHERE c.Company = $1 AND c.Child = $2)',
+                       TG_TABLE_SCHEMA, TG_TABLE_NAME) INTO v_below USING OLD.Company, OLD.Parent;
+        IF v_below THEN
             RAISE EXCEPTION 'زیر این واحد سازمانی، واحد یا پست تعریف شده است.' USING ERRCODE = 'restrict_violation';
         END IF;
-        SELECT u.Caption INTO v_message FROM dbo.Fun_Fee_OrganizationUses(OLD.Company, OLD.Parent) u LIMIT 1;
+        -- Payroll's decrees name its nodes; what names the loan fund's refuses by its keys.
+        IF TG_TABLE_NAME = 'tbl_fee_organization' THEN
+            SELECT u.Caption INTO v_message FROM dbo.Fun_Fee_OrganizationUses(OLD.Company, OLD.Parent) u LIMIT 1;
+        END IF;
         IF v_message IS NOT NULL THEN
             RAISE EXCEPTION 'این واحد یا پست سازمانی %', v_message USING ERRCODE = 'restrict_violation';
         END IF;
@@ -40,9 +46,9 @@ BEGIN
     IF NEW.Name = '' THEN
         RAISE EXCEPTION 'عنوان واحد یا پست سازمانی را وارد کنید.' USING ERRCODE = 'check_violation';
     END IF;
-    SELECT o.Router, o.Flag INTO v_above
-      FROM Tbl_Fee_Organization o WHERE o.Company = NEW.Company AND o.Parent = NEW.Child FOR KEY SHARE;
-    IF NOT FOUND THEN
+    EXECUTE format('SELECT o.Router, o.Flag FROM %I.%I o WHERE o.Company = $1 AND o.Parent = $2 FOR KEY SHARE',
+                   TG_TABLE_SCHEMA, TG_TABLE_NAME) INTO v_above USING NEW.Company, NEW.Child;
+    IF v_above.Router IS NULL THEN
         RAISE EXCEPTION 'واحد بالاتر در چارت سازمانی نیست.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF coalesce(v_above.Flag, 0) = 1 THEN
@@ -75,3 +81,9 @@ COMMENT ON FUNCTION dbo.Trg_Fee_Organization_Rules IS
     'The organisation chart''s rules: root, place, path, kind, and no delete of a node with nodes under it or named by a decree. Trigger function of Trg_Fee_Organization_Rules.';
 COMMENT ON TRIGGER Trg_Fee_Organization_Rules ON Tbl_Fee_Organization IS
     'Keeps the chart a tree of its company and its named nodes in place (dbo.Trg_Fee_Organization_Rules).';
+
+-- The loan fund's chart keeps the same rules.
+CREATE OR REPLACE TRIGGER Trg_Loan_Organization_Rules BEFORE INSERT OR UPDATE OR DELETE ON Tbl_Loan_Organization
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Fee_Organization_Rules();
+COMMENT ON TRIGGER Trg_Loan_Organization_Rules ON Tbl_Loan_Organization IS
+    'Keeps the loan fund''s chart a tree of its company and its nodes in place (dbo.Trg_Fee_Organization_Rules).';

@@ -1,0 +1,25 @@
+-- A member's rules for every writer: the code is digits (unique as a number, by the table's index), the
+-- person one of the company's, an Iranian's national code ten digits; IsActive is not the writer's: a new
+-- member is inactive and only its employment records change it (dbo.Trg_Loan_Employment_Active).
+CREATE OR REPLACE FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    NEW.PersonelCode := btrim(NEW.PersonelCode);
+    NEW.NationalCode := nullif(btrim(NEW.NationalCode), '');
+    IF NEW.Iranian = 1 AND coalesce(NEW.NationalCode, '') !~ '^[0-9]{10}$' THEN
+        RAISE EXCEPTION 'شماره کد ملی نامعتبر است' USING ERRCODE = 'check_violation';
+    END IF;
+    IF NOT Main.Fun_RuleSwitchedOff('Loan.MemberActive') THEN
+        NEW.IsActive := CASE WHEN TG_OP = 'INSERT' THEN 0 ELSE OLD.IsActive END;
+    END IF;
+    RETURN NEW;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules() FROM PUBLIC;
+
+CREATE OR REPLACE TRIGGER Trg_Loan_DefinePersonnel_Rules BEFORE INSERT OR UPDATE ON Tbl_Loan_DefinePersonnel
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules();
+
+COMMENT ON FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules IS
+    'A loan-fund member''s code, national code and active state. Trigger function of Trg_Loan_DefinePersonnel_Rules.';
+COMMENT ON TRIGGER Trg_Loan_DefinePersonnel_Rules ON Tbl_Loan_DefinePersonnel IS
+    'Keeps a member''s codes in form and its active state to its employment records (dbo.Trg_Loan_DefinePersonnel_Rules).';

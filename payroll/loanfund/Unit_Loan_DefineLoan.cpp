@@ -1,0 +1,291 @@
+#include "loanfund/Unit_Loan_DefineLoan.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "loanfund/Unit_Loan_Formula.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QToolBar>
+
+namespace {
+const QString Groups =
+    QStringLiteral("SELECT Id, GroupName FROM Tbl_Loan_GroupLoan WHERE Company = ? ORDER BY GroupCode, Id");
+} // namespace
+
+TForm_Loan_DefineLoan::TForm_Loan_DefineLoan(QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_DefineLoan"), parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_DefineLoan"));
+    setWindowTitle(QStringLiteral("تعريف انواع وام"));
+    pSetRight(Verb::New, 14010);
+    pSetRight(Verb::Edit, 14011);
+    pSetRight(Verb::Delete, 14012);
+    ComboBox_Group = fLookupField(QStringLiteral("Id_GroupLoan"), QStringLiteral("دسته بندی انواع وام :"),
+                                  Groups, {Session.CompanyCode});
+    fTextField(QStringLiteral("Code"), QStringLiteral("کد:"), 4);
+    fTextField(QStringLiteral("Name"), QStringLiteral("عـنــوان:"), 30);
+    fListField(QStringLiteral("PayIndex"), QStringLiteral("نوع تسهیلات :"),
+               {QStringLiteral("ثابت"), QStringLiteral("قرض الحسنه"), QStringLiteral("علی الحساب(یکجا)"),
+                QStringLiteral("سایر")},
+               0);
+    fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
+    AclGroups =
+        fAddAction("AclGroups", QStringLiteral("دسته بندی انواع وام"), [this] { AclGroupsExecute(); });
+    ToolBar_Record->addAction(AclGroups);
+    pSetList(QStringLiteral("SELECT k.*, g.GroupName FROM Tbl_Loan_DefineLoan k JOIN Tbl_Loan_GroupLoan g"
+                            " ON g.Company = k.Company AND g.Id = k.Id_GroupLoan WHERE k.Company = ?"
+                            " ORDER BY k.Code::integer"),
+             {Session.CompanyCode},
+             {{QStringLiteral("Code"), QStringLiteral("کد وام")},
+              {QStringLiteral("Name"), QStringLiteral("عنوان")},
+              {QStringLiteral("GroupName"), QStringLiteral("گروه")}});
+    resize(820, 560);
+}
+
+void TForm_Loan_DefineLoan::AclGroupsExecute()
+{
+    TForm_Loan_GroupLoan form(this);
+    form.exec();
+    pFillKeys(ComboBox_Group, Groups, {Session.CompanyCode});
+}
+
+bool TForm_Loan_DefineLoan::fErrorInsert()
+{
+    const QString name = vFields.fValue(QStringLiteral("Name")).toString().trimmed();
+    const QString code = vFields.fValue(QStringLiteral("Code")).toString().trimmed();
+    const int group = FieldBinder::fLookupKey(ComboBox_Group).toInt();
+    if (group <= 0) {
+        pMsgInfo(QStringLiteral("ابتدا گروه تسهیلات را انتخاب کنید"));
+        return true;
+    }
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Loan_GroupLoan WHERE Company = ? AND ParentId = ?"),
+                     {Session.CompanyCode, group})) {
+        pMsgInfo(QStringLiteral("فقط آخرین لایه قابل انتخاب است!"));
+        return true;
+    }
+    if (name.isEmpty()) {
+        pMsgInfo(QStringLiteral("عنوان وام را وارد کنید ."));
+        return true;
+    }
+    if (code.isEmpty()) {
+        pMsgInfo(QStringLiteral("کد وام را وارد کنید"));
+        return true;
+    }
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ?"
+                                    " AND ltrim(Code, '0') = ltrim(?, '0') AND Id <> ?"),
+                     {Session.CompanyCode, code, vNew ? 0 : vId})) {
+        pMsgError(QStringLiteral("کد وام در سیستم وجود دارد"));
+        return true;
+    }
+    return false;
+}
+
+bool TForm_Loan_DefineLoan::fInUse()
+{
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_Loan = ?"),
+                    {Session.CompanyCode, vId}))
+        return false;
+    pMsgError(QStringLiteral("امکان حذف وام وجود ندارد ."));
+    return true;
+}
+
+TForm_Loan_GroupLoan::TForm_Loan_GroupLoan(QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_GroupLoan"), parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_GroupLoan"));
+    setWindowTitle(QStringLiteral("دسته بندی انواع وام"));
+    pSetRight(Verb::New, 14010);
+    pSetRight(Verb::Edit, 14011);
+    pSetRight(Verb::Delete, 14012);
+    fLookupField(QStringLiteral("ParentId"), QStringLiteral("سرگروه :"),
+                 QStringLiteral("SELECT 0, 'سرگروه' UNION ALL (") + Groups + u')', {Session.CompanyCode});
+    fTextField(QStringLiteral("GroupCode"), QStringLiteral("کد گروه:"), 3);
+    fTextField(QStringLiteral("GroupName"), QStringLiteral("عنوان گروه:"), 100);
+    fSwitchField(QStringLiteral("SendAccountingDocument"), QStringLiteral("صدور سند حسابداری"), true);
+    fSwitchField(QStringLiteral("SeparateAmountAndProfit"),
+                 QStringLiteral("تفکیک اصل و بهره در سند حسابداری"), true);
+    vLookups.removeAll(QStringLiteral("ParentId")); // 0 is the top of the tree
+    pSetList(
+        QStringLiteral("SELECT g.*, coalesce(p.GroupName, 'سرگروه') AS ParentName FROM Tbl_Loan_GroupLoan g"
+                       " LEFT JOIN Tbl_Loan_GroupLoan p ON p.Company = g.Company AND p.Id = g.ParentId"
+                       " WHERE g.Company = ? ORDER BY g.GroupCode, g.Id"),
+        {Session.CompanyCode},
+        {{QStringLiteral("GroupCode"), QStringLiteral("کد گروه")},
+         {QStringLiteral("GroupName"), QStringLiteral("عنوان گروه")},
+         {QStringLiteral("ParentName"), QStringLiteral("سرگروه")}});
+    resize(680, 500);
+}
+
+bool TForm_Loan_GroupLoan::fErrorInsert()
+{
+    if (vFields.fValue(QStringLiteral("GroupName")).toString().trimmed().isEmpty()) {
+        pMsgError(QStringLiteral("عنوان گروه وارد نشده!"));
+        return true;
+    }
+    const QVariant parent = vFields.fValue(QStringLiteral("ParentId"));
+    if (parent.toInt() > 0 &&
+        !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ? AND Id_GroupLoan = ?"),
+            {Session.CompanyCode, parent})) {
+        pMsgError(QStringLiteral("در گروه انتخابی تسهیلات تعریف شده است"));
+        return true;
+    }
+    return false;
+}
+
+TForm_Loan_Debit::TForm_Loan_Debit(QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_DefineLoanTreaty"), parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_Debit"));
+    setWindowTitle(QStringLiteral("قراردادهای وام و تسهیلات"));
+    pSetRight(Verb::New, 14013);
+    pSetRight(Verb::Edit, 14014);
+    pSetRight(Verb::Delete, 14015);
+    ComboBox_Loan = fLookupField(QStringLiteral("Id_Loan"), QStringLiteral("نوع وام:"),
+                                 QStringLiteral("SELECT Id, Code || ' - ' || Name FROM Tbl_Loan_DefineLoan"
+                                                " WHERE Company = ? ORDER BY Code::integer"),
+                                 {Session.CompanyCode});
+    fTextField(QStringLiteral("Title"), QStringLiteral("عنوان:"), 100);
+    fTextField(QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا:"), 10);
+    fTextField(QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار:"), 10);
+    fTextField(QStringLiteral("MaxCredit"), QStringLiteral("سقف اعتبار:"), 15);
+    fTextField(QStringLiteral("MaxLoan"), QStringLiteral("سقف تسهیلات:"), 15);
+    fTextField(QStringLiteral("MaxPaymentNumber"), QStringLiteral("حداکثر تعداد اقساط:"), 3);
+    fListField(QStringLiteral("PayMentIndex"), QStringLiteral("فاصله زمانی اقساط :"),
+               {QStringLiteral("ماهانه"), QStringLiteral("دو ماهه"), QStringLiteral("سه ماهه"),
+                QStringLiteral("شش ماهه"), QStringLiteral("سالانه"), QStringLiteral("یکجا")},
+               0);
+    fSwitchField(QStringLiteral("HasProfit"), QStringLiteral("به همراه بهره"), false);
+    fTextField(QStringLiteral("ProfitRate"), QStringLiteral("نرخ بهره:"), 5);
+    fTextField(QStringLiteral("DelaySurchargeRate"), QStringLiteral("جریمه دیرکرد:"), 5);
+    MyEdit_PaymentLatinFormul =
+        fTextField(QStringLiteral("PaymentLatinFormul"), QStringLiteral("اقساط :"), 500);
+    MyEdit_SurchangeLatinFormul =
+        fTextField(QStringLiteral("SurchangeLatinFormul"), QStringLiteral("جریمه دیرکرد :"), 500);
+    MyEdit_WageLatinFormul = fTextField(QStringLiteral("WageLatinFormul"), QStringLiteral("کارمزد :"), 500);
+    // The designer's variables: a choice appends the name to the instalment formula.
+    ComboBox_Variable =
+        fCombo(this, "ComboBox_Variable",
+               {QString(), QStringLiteral("اصل وام"), QStringLiteral("مانده وام"),
+                QStringLiteral("مبلغ بهره"), QStringLiteral("مبلغ قسط"), QStringLiteral("مدت به ماه"),
+                QStringLiteral("مدت تاخیر به روز"), QStringLiteral("نرخ بهره")});
+    vForm->addRow(QStringLiteral("متغیرها :"), ComboBox_Variable);
+    addEditControls({ComboBox_Variable});
+    connect(ComboBox_Variable, &QComboBox::activated, this, [this](int index) {
+        if (index <= 0 || !fEditing()) return;
+        const QString name = LoanFormula::fNames().value(index - 1);
+        MyEdit_PaymentLatinFormul->setText(
+            QString(MyEdit_PaymentLatinFormul->text() + u' ' + name).trimmed());
+        ComboBox_Variable->setCurrentIndex(0);
+    });
+    pSetList(QStringLiteral(
+                 "SELECT t.*, k.Name AS LoanName FROM Tbl_Loan_DefineLoanTreaty t JOIN Tbl_Loan_DefineLoan k"
+                 " ON k.Company = t.Company AND k.Id = t.Id_Loan WHERE t.Company = ? ORDER BY t.Id"),
+             {Session.CompanyCode},
+             {{QStringLiteral("Title"), QStringLiteral("عنوان")},
+              {QStringLiteral("LoanName"), QStringLiteral("عنوان وام")},
+              {QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا")},
+              {QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار")},
+              {QStringLiteral("MaxCredit"), QStringLiteral("سقف اعتبار")},
+              {QStringLiteral("MaxLoan"), QStringLiteral("سقف تسهیلات")},
+              {QStringLiteral("MaxPaymentNumber"), QStringLiteral("حداکثر تعداد اقساط")},
+              {QStringLiteral("ProfitRate"), QStringLiteral("نرخ بهره")},
+              {QStringLiteral("DelaySurchargeRate"), QStringLiteral("نرخ جریمه دیرکرد")}});
+    resize(1000, 700);
+}
+
+bool TForm_Loan_Debit::fErrorFormula()
+{
+    for (QLineEdit *edit : {MyEdit_PaymentLatinFormul, MyEdit_SurchangeLatinFormul, MyEdit_WageLatinFormul}) {
+        if (edit->text().trimmed().isEmpty()) continue;
+        QString reason;
+        if (!LoanFormula::fParse(edit->text(), &reason)) {
+            pMsgError(QStringLiteral("ساختار فرمول صحیح نمی باشد!") + u'\n' + reason);
+            edit->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TForm_Loan_Debit::fErrorInsert()
+{
+    if (FieldBinder::fLookupKey(ComboBox_Loan).toInt() <= 0) {
+        pMsgEnter(QStringLiteral("نوع وام "));
+        return true;
+    }
+    if (vFields.fValue(QStringLiteral("Title")).toString().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان"));
+        return true;
+    }
+    for (const QString &date : {QStringLiteral("ExecuteDate"), QStringLiteral("ExpireDate")}) {
+        const QString text = vFields.fValue(date).toString().trimmed();
+        if (!text.isEmpty() &&
+            fSqlValue(QStringLiteral("SELECT dbo.Fun_Loan_SolarDate(?)"), {text}) != u"true") {
+            pMsgInvalid(date == u"ExecuteDate" ? QStringLiteral("تاریخ اجرا")
+                                               : QStringLiteral("تاریخ اعتبار"));
+            return true;
+        }
+    }
+    return fErrorFormula();
+}
+
+QVariantMap TForm_Loan_Debit::fExtraValues() const
+{
+    // The shown forms are the stored ones: the names the designer lists.
+    return {{QStringLiteral("PaymentFormul"), fBoundValue(QStringLiteral("PaymentLatinFormul"))},
+            {QStringLiteral("SurchangeFormul"), fBoundValue(QStringLiteral("SurchangeLatinFormul"))},
+            {QStringLiteral("WageFormul"), fBoundValue(QStringLiteral("WageLatinFormul"))}};
+}
+
+TForm_Loan_DefineDepositoryCash::TForm_Loan_DefineDepositoryCash(QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_DefineDepositoryCash"), parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_DefineDepositoryCash"));
+    setWindowTitle(QStringLiteral("معرفي صندوق پس انداز"));
+    pSetRight(Verb::New, 14016);
+    pSetRight(Verb::Edit, 14017);
+    pSetRight(Verb::Delete, 14018);
+    fTextField(QStringLiteral("NameDepository"), QStringLiteral("عـنــوان:"), 30);
+    fTextField(QStringLiteral("Pay"), QStringLiteral("سقف پرداخت وام :"), 15);
+    fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
+    pSetList(QStringLiteral("SELECT * FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? ORDER BY Id"),
+             {Session.CompanyCode},
+             {{QStringLiteral("NameDepository"), QStringLiteral("عنوان")},
+              {QStringLiteral("Pay"), QStringLiteral("سقف پرداخت وام")}});
+    resize(620, 480);
+}
+
+bool TForm_Loan_DefineDepositoryCash::fErrorInsert()
+{
+    const QString name = vFields.fValue(QStringLiteral("NameDepository")).toString();
+    if (name.trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان"));
+        return true;
+    }
+    if (!fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? AND Id <> ?"
+                " AND regexp_replace(NameDepository, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
+            {Session.CompanyCode, vNew ? 0 : vId, name})) {
+        pMsgDuplicate(QStringLiteral("عنوان"));
+        return true;
+    }
+    return false;
+}
+
+bool TForm_Loan_DefineDepositoryCash::fInUse()
+{
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_DepositoryCash = ?"),
+            {Session.CompanyCode, vId}))
+        return false;
+    pMsgError(QStringLiteral("از پس انداز") + u' ' + u'"' +
+              ADO_List->asString(QStringLiteral("NameDepository")) + u'"' + u' ' +
+              QStringLiteral("استفاده شده است."));
+    return true;
+}

@@ -1,0 +1,251 @@
+#include "loanfund/Unit_Loan_DefinePersonnel.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "personnel/Unit_Fee_PersonelImport.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QToolBar>
+
+namespace {
+const QStringList DutyStates{QStringLiteral("پايان خدمت"),          QStringLiteral("حين خدمت"),
+                             QStringLiteral("خدمت انجام نداده ام"), QStringLiteral("معافيت پزشکي"),
+                             QStringLiteral("معافيت غير پزشکي"),    QStringLiteral("ساير")};
+const QStringList Relations{QStringLiteral("پدر"),   QStringLiteral("مادر"), QStringLiteral("همسر"),
+                            QStringLiteral("پسر"),   QStringLiteral("دختر"), QStringLiteral("برادر"),
+                            QStringLiteral("خواهر"), QStringLiteral("ساير")};
+const QString MemberList = QStringLiteral(
+    "SELECT v.*, CASE v.IndexDutyState WHEN 0 THEN 'اتمام خدمت' END AS DutyState FROM View_Loan_Personnel v"
+    " WHERE v.Company = ? AND (? = 2 OR v.IsActive = 1 - ?) ORDER BY v.PersonelCode");
+} // namespace
+
+TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_DefinePersonnel"), parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_DefinePersonnel"));
+    setWindowTitle(QStringLiteral("معرفي پرسنل"));
+    pSetRight(Verb::New, 14001);
+    pSetRight(Verb::Edit, 14002);
+    pSetRight(Verb::Delete, 14003);
+
+    MyEdit_PersonelCode = fTextField(QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي :"), 20);
+    ComboBox_Persona = fLookupField(QStringLiteral("RecNoPersona"), QStringLiteral("نام و نام خانوادگی :"),
+                                    QStringLiteral("SELECT 0, ''"));
+    pReadPersons();
+    fTextField(QStringLiteral("NationalCode"), QStringLiteral("کد ملي :"), 20);
+    fTextField(QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه :"), 10);
+    fTextField(QStringLiteral("CertificateSerial"), QStringLiteral("سريال شناسنامه :"), 20);
+    fTextField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"), 10);
+    fListField(QStringLiteral("IndexSex"), QStringLiteral("جنسيت :"),
+               {QStringLiteral("زن"), QStringLiteral("مرد")}, 1);
+    fListField(QStringLiteral("IndexSingle"), QStringLiteral("وضعيت تاهل :"),
+               {QStringLiteral("متاهل"), QStringLiteral("مجرد")}, 1);
+    fListField(QStringLiteral("Iranian"), QStringLiteral("مليت :"),
+               {QStringLiteral("غير ايراني"), QStringLiteral("ايراني")}, 1);
+    fListField(QStringLiteral("IndexDutyState"), QStringLiteral("نظام وظيفه :"), DutyStates, 0);
+    fTextField(QStringLiteral("MachineCode"), QStringLiteral("کد کارت خوان :"), 20);
+
+    ComboBox_ShowList =
+        fCombo(this, "ComboBox_ShowList",
+               {QStringLiteral("پرسنل فعال"), QStringLiteral("پرسنل غیر فعال"), QStringLiteral("همه پرسنل")});
+    ComboBox_ShowList->setCurrentIndex(2);
+    vForm->addRow(QStringLiteral("نمایش لیست :"), ComboBox_ShowList);
+    AclFamilyForm = fAddAction(
+        "AclFamilyForm", QStringLiteral("بستگان"), [this] { AclFamilyFormExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_3));
+    AclCompleteInfo = fAddAction(
+        "AclCompleteInfo", QStringLiteral("سوابق استخدامی"), [this] { AclCompleteInfoExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_1));
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    ToolBar_Record->addActions({AclFamilyForm, AclCompleteInfo, AclImportFromExcel});
+
+    pSetList(MemberList, {Session.CompanyCode, 2, 2},
+             {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+              {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
+              {QStringLiteral("NamePersonel"), QStringLiteral("نام")},
+              {QStringLiteral("FamilyPersonel"), QStringLiteral("نام خانوادگي")},
+              {QStringLiteral("FatherName"), QStringLiteral("نام پدر")},
+              {QStringLiteral("Sex"), QStringLiteral("جنسيت")},
+              {QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه")},
+              {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")},
+              {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد")},
+              {QStringLiteral("NameIranian"), QStringLiteral("مليت")},
+              {QStringLiteral("Single"), QStringLiteral("وضعيت تاهل")},
+              {QStringLiteral("WorkStart"), QStringLiteral("شروع فعاليت")},
+              {QStringLiteral("WorkEnd"), QStringLiteral("خاتمه فعاليت")},
+              {QStringLiteral("ActiveTitle"), QStringLiteral("وضعیت")},
+              {QStringLiteral("MachineCode"), QStringLiteral("کد کارت خوان")}});
+    addBrowseControls({ComboBox_ShowList});
+    connect(ComboBox_ShowList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        pSetList(MemberList, {Session.CompanyCode, index, index}, {});
+        AclSearchExecute();
+    });
+    resize(1100, 680);
+}
+
+void TForm_Loan_DefinePersonnel::pReadPersons()
+{
+    // Persons of the company; those already members are refused by the server.
+    pFillKeys(
+        ComboBox_Persona,
+        QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
+                       " || ' (' || coalesce(CodePersona, '') || ')' FROM Tbl_Acc_DefinePersona"
+                       " WHERE Company = ? ORDER BY CodePersona"),
+        {Session.CompanyCode});
+}
+
+QString TForm_Loan_DefinePersonnel::fNextCode()
+{
+    const QString last = fSqlValue(QStringLiteral("SELECT coalesce(max(PersonelCode::numeric), 0) + 1 FROM"
+                                                  " Tbl_Loan_DefinePersonnel WHERE Company = ?"),
+                                   {Session.CompanyCode});
+    return last.rightJustified(5, u'0');
+}
+
+void TForm_Loan_DefinePersonnel::AclNewExecute()
+{
+    TLoanRecordForm::AclNewExecute();
+    if (!fEditing()) return;
+    pReadPersons();
+    MyEdit_PersonelCode->setText(fNextCode());
+}
+
+bool TForm_Loan_DefinePersonnel::fErrorInsert()
+{
+    QString code = MyEdit_PersonelCode->text().trimmed();
+    if (code.isEmpty()) code = fNextCode();
+    code = code.rightJustified(5, u'0');
+    MyEdit_PersonelCode->setText(code);
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Loan_DefinePersonnel WHERE Company = ?"
+                                    " AND ltrim(PersonelCode, '0') = ltrim(?, '0') AND Id <> ?"),
+                     {Session.CompanyCode, code, vNew ? 0 : vId})) {
+        pMsgDuplicate(QStringLiteral("کد پرسنلی "));
+        MyEdit_PersonelCode->clear();
+        return true;
+    }
+    if (FieldBinder::fLookupKey(ComboBox_Persona).toInt() <= 0) {
+        pMsgEnter(QStringLiteral("نام و نام خانوادگی "));
+        return true;
+    }
+    const QString birth = vFields.fValue(QStringLiteral("BirthDate")).toString().trimmed();
+    if (!birth.isEmpty() &&
+        fSqlValue(QStringLiteral("SELECT dbo.Fun_Loan_SolarDate(?)"), {birth}) != u"true") {
+        pMsgError(QStringLiteral("تاریخ تولد نامعتبر میباشد ."));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Loan_DefinePersonnel::AclFamilyFormExecute()
+{
+    if (ADO_List->isEmpty()) return;
+    TForm_Loan_PersonnelRelatives form(vId, ADO_List->asString(QStringLiteral("PersonelName")), this);
+    form.exec();
+    fLocateId(vId, true);
+}
+
+void TForm_Loan_DefinePersonnel::AclCompleteInfoExecute()
+{
+    if (ADO_List->isEmpty()) return;
+    TForm_Loan_PersonnelEmployment form(vId, ADO_List->asString(QStringLiteral("PersonelName")), this);
+    form.exec();
+    fLocateId(vId, true);
+}
+
+void TForm_Loan_DefinePersonnel::AclImportFromExcelExecute()
+{
+    const QString code = ADO_List->asString(QStringLiteral("PersonelCode"));
+    if (FeePersonelImport::fRun(this, FeePersonelImport::Kind::LoanMembers, DutyStates)) {
+        pReadList();
+        ADO_List->locate({QStringLiteral("PersonelCode")}, {code});
+    }
+}
+
+TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const QString &title,
+                                                             QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_PersonnelRelatives"), parent), vMember(member)
+{
+    setObjectName(QStringLiteral("Form_Loan_PersonnelRelatives"));
+    setWindowTitle(QStringLiteral("بستگان ") + title);
+    pSetRight(Verb::New, 14002);
+    pSetRight(Verb::Edit, 14002);
+    pSetRight(Verb::Delete, 14002);
+    fListField(QStringLiteral("Index_Relation"), QStringLiteral("نسبت :"), Relations, 2);
+    fTextField(QStringLiteral("Name"), QStringLiteral("نام :"), 50);
+    fTextField(QStringLiteral("Family"), QStringLiteral("نام خانوادگی :"), 50);
+    fTextField(QStringLiteral("NationalCode"), QStringLiteral("کد ملي :"), 20);
+    fTextField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"), 10);
+    fTextField(QStringLiteral("Job"), QStringLiteral("شغل :"), 50);
+    fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
+    pSetList(QStringLiteral("SELECT r.*, (ARRAY['پدر','مادر','همسر','پسر','دختر','برادر','خواهر','ساير'])"
+                            "[r.Index_Relation + 1] AS Relation FROM Tbl_Loan_PersonnelRelatives r"
+                            " WHERE r.Company = ? AND r.Id_Personnel = ? ORDER BY r.Id"),
+             {Session.CompanyCode, member},
+             {{QStringLiteral("Relation"), QStringLiteral("نسبت")},
+              {QStringLiteral("Name"), QStringLiteral("نام")},
+              {QStringLiteral("Family"), QStringLiteral("نام خانوادگی")},
+              {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")},
+              {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد")}});
+    resize(760, 520);
+}
+
+QVariantMap TForm_Loan_PersonnelRelatives::fExtraValues() const
+{
+    return {{QStringLiteral("Id_Personnel"), vMember}};
+}
+
+TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const QString &title,
+                                                               QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_PersonnelEmploymentHistory"), parent), vMember(member)
+{
+    setObjectName(QStringLiteral("Form_Loan_PersonnelEmployment"));
+    setWindowTitle(QStringLiteral("سوابق استخدامی ") + title);
+    pSetRight(Verb::New, 14002);
+    pSetRight(Verb::Edit, 14002);
+    pSetRight(Verb::Delete, 14002);
+    fLookupField(
+        QStringLiteral("EmployeeCode"), QStringLiteral("نوع استخدام :"),
+        QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
+                       " ORDER BY EmployeeCode"),
+        {Session.CompanyCode});
+    fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع :"), 10);
+    fTextField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان :"), 10);
+    fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
+    fLookupField(QStringLiteral("RNCostCenter"), QStringLiteral("مرکز مسئولیت :"),
+                 QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ?"
+                                " ORDER BY CodeCostCenter"),
+                 {Session.CompanyCode});
+    fLookupField(
+        QStringLiteral("Id_Organization_Post"), QStringLiteral("پست سازمانی :"),
+        QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = 1"
+                       " ORDER BY Router"),
+        {Session.CompanyCode});
+    fTextField(QStringLiteral("NameAccount"), QStringLiteral("حساب بانکي :"), 50);
+    fTextField(QStringLiteral("NumberAccount"), QStringLiteral("شماره حساب :"), 30);
+    fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
+    fTextField(QStringLiteral("Province"), QStringLiteral("استان :"), 50);
+    fTextField(QStringLiteral("City"), QStringLiteral("شهر :"), 50);
+    pSetList(
+        QStringLiteral("SELECT e.*, t.EmployeeName, CASE WHEN e.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END"
+                       " AS ActiveTitle FROM Tbl_Loan_PersonnelEmploymentHistory e"
+                       " LEFT JOIN Tbl_Fee_DefineEmployeeType t ON t.Company = e.Company"
+                       " AND t.EmployeeCode = e.EmployeeCode WHERE e.Company = ? AND e.Id_Personnel = ?"
+                       " ORDER BY e.StartDate"),
+        {Session.CompanyCode, member},
+        {{QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدام")},
+         {QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع")},
+         {QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان")},
+         {QStringLiteral("ActiveTitle"), QStringLiteral("وضعیت")}});
+    resize(760, 600);
+}
+
+QVariantMap TForm_Loan_PersonnelEmployment::fExtraValues() const
+{
+    return {{QStringLiteral("Id_Personnel"), vMember}};
+}

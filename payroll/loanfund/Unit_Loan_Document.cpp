@@ -1,0 +1,349 @@
+#include "loanfund/Unit_Loan_Document.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+
+namespace {
+const QStringList Accounts{QStringLiteral("RNMoein_Amount"),          QStringLiteral("RNMoein_ProfitAmount"),
+                           QStringLiteral("RNMoein_TotalAmount"),     QStringLiteral("RNMoein_PayAmount"),
+                           QStringLiteral("RNMoein_PayProfitAmount"), QStringLiteral("RNMoein_PayDelay"),
+                           QStringLiteral("RNMoein_PayTotalAmount")};
+const QStringList AccountCaptions{QStringLiteral("معین اصل وام :"),
+                                  QStringLiteral("معین بهره وام :"),
+                                  QStringLiteral("طرف حساب کلی وام :"),
+                                  QStringLiteral("معین اصل هر قسط :"),
+                                  QStringLiteral("معین بهره هر قسط :"),
+                                  QStringLiteral("معین جریمه تاخیر اقساط :"),
+                                  QStringLiteral("معین طرف حساب کلی هر قسط :")};
+
+QRadioButton *fRadio(QButtonGroup *group, int id, const QString &caption, QWidget *parent, QLayout *layout)
+{
+    auto *button = new QRadioButton(caption, parent);
+    group->addButton(button, id);
+    layout->addWidget(button);
+    return button;
+}
+} // namespace
+
+const PostingModule &fLoanPostingModule()
+{
+    static const PostingModule module{.StagingTable = QStringLiteral("Tbl_Loan_TempAccounting"),
+                                      .SendFunction = QStringLiteral("dbo.SP_Loan_SendPosting"),
+                                      .TakeBackFunction = QStringLiteral("dbo.SP_Loan_TakeBackPosting"),
+                                      .ReleaseFunction = QStringLiteral("dbo.SP_Loan_ReleasePosting"),
+                                      .Rights = fPostingRights(14040, 14041),
+                                      .DesSystemCode = 37,
+                                      .Columns = fStandardPostingColumns()};
+    return module;
+}
+
+TForm_Loan_Posting::TForm_Loan_Posting(int kind, const QString &from, const QString &to,
+                                       const QList<int> &ids, QWidget *parent)
+    : TForm_Acc_Posting(fLoanPostingModule(), parent), vKind(kind), vFrom(from), vTo(to), vIds(ids)
+{
+    setObjectName(QStringLiteral("Form_Loan_Posting"));
+}
+
+PostingTotals TForm_Loan_Posting::fBuildLines()
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT SumDebtor, SumCreditor FROM dbo.SP_Loan_BuildPosting(?, ?, ?, ?,"
+                                  " ?::integer[])"),
+                   {Session.CompanyCode, vKind, vFrom, vTo,
+                    vIds.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(vIds))});
+    return fPostingTotals(q);
+}
+
+TForm_Loan_Document::TForm_Loan_Document(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_Document"));
+    setWindowTitle(QStringLiteral("صدور سند حسابداری"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    auto *kinds = new QHBoxLayout;
+    RadioGroup_IndexState = new QButtonGroup(this);
+    fRadio(RadioGroup_IndexState, 0, QStringLiteral("درخواست های پرداخت شده"), this, kinds)->setChecked(true);
+    fRadio(RadioGroup_IndexState, 1, QStringLiteral("اقساط پرداخت شده منابع انسانی"), this, kinds);
+    fRadio(RadioGroup_IndexState, 2, QStringLiteral("اقساط پرداخت شده بانک"), this, kinds);
+    kinds->addSpacing(30);
+    RadioGroup_1 = new QButtonGroup(this);
+    fRadio(RadioGroup_1, 0, QStringLiteral("صادر نشده"), this, kinds)->setChecked(true);
+    fRadio(RadioGroup_1, 1, QStringLiteral("صادر شده"), this, kinds);
+    kinds->addStretch();
+    layout->addLayout(kinds);
+    auto *dates = new QHBoxLayout;
+    MyEdit_FromDate = new TMyEdit(this);
+    MyEdit_FromDate->setObjectName(QStringLiteral("MyEdit_FromDate"));
+    MyEdit_FromDate->setText(Session.FiscalYearStart);
+    MyEdit_ToDate = new TMyEdit(this);
+    MyEdit_ToDate->setObjectName(QStringLiteral("MyEdit_ToDate"));
+    MyEdit_ToDate->setText(Session.FiscalYearEnd);
+    dates->addWidget(new QLabel(QStringLiteral("از تاریخ:"), this));
+    dates->addWidget(MyEdit_FromDate);
+    dates->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));
+    dates->addWidget(MyEdit_ToDate);
+    const auto button = [this, dates](const char *name, const QString &caption,
+                                      const std::function<void()> &run) {
+        QPushButton *b = fNamedButton(name, caption, this);
+        connect(b, &QPushButton::clicked, this, run);
+        dates->addWidget(b);
+    };
+    button("BitBtn_Refresh", QStringLiteral("بازخوانی"), [this] { pReadList(); });
+    button("BitBtn_Accounting", QStringLiteral("صدور سند حسابداری"), [this] { AclAccountingExecute(); });
+    button("BitBtn_ShowDocument", QStringLiteral("مشاهده سند حسابداری"),
+           [this] { AclShowDocumentExecute(); });
+    button("BitBtn_DeleteDocument", QStringLiteral("حذف سند حسابداری"),
+           [this] { AclDeleteDocumentExecute(); });
+    button("BitBtn_FixMoein", QStringLiteral("معین گذاری"), [this] { AclFixMoeinExecute(); });
+    dates->addStretch();
+    layout->addLayout(dates);
+    ADO_List = new DataSet(this);
+    MyDBGrid_List = fListGrid(ADO_List,
+                              {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
+                               {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
+                               {QStringLiteral("PersonName"), QStringLiteral("نام پرسنل")},
+                               {QStringLiteral("NationalCode"), QStringLiteral("شماره ملی")},
+                               {QStringLiteral("CodeLoan"), QStringLiteral("کد تسهیلات")},
+                               {QStringLiteral("NameLoan"), QStringLiteral("نام تسهیلات")},
+                               {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+                               {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
+                               {QStringLiteral("ProfitAmount"), QStringLiteral("بهره")},
+                               {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
+                               {QStringLiteral("ConfirmedAmount"), QStringLiteral("مبلغ تایید شده")},
+                               {QStringLiteral("ConfirmDate"), QStringLiteral("تاریخ تایید")},
+                               {QStringLiteral("Status"), QStringLiteral("وضعیت")},
+                               {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف حسابداری")}},
+                              this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    MyDBGrid_List->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(MyDBGrid_List);
+    connect(RadioGroup_IndexState, &QButtonGroup::idClicked, this, [this] { pReadList(); });
+    connect(RadioGroup_1, &QButtonGroup::idClicked, this, [this] { pReadList(); });
+    pReadList();
+    resize(1200, 680);
+}
+
+int TForm_Loan_Document::fKind() const
+{
+    return RadioGroup_IndexState->checkedId();
+}
+
+void TForm_Loan_Document::pReadList()
+{
+    // The reference column of the kind: a request's, an instalment's through payroll, or at the bank.
+    const int kind = fKind();
+    const QString advert = kind == 0   ? QStringLiteral("r.AdvertNo")
+                           : kind == 1 ? QStringLiteral("p.AdvertNo")
+                                       : QStringLiteral("p.AdvertNo1");
+    const QString sql =
+        QStringLiteral(
+            "SELECT r.Id, %1 AS DId, m.PersonelCode, m.PersonelName AS PersonName, m.NationalCode,"
+            " k.Code AS CodeLoan, k.Name AS NameLoan, p.Usance_Date, p.Amount, p.ProfitAmount, p.Pay_Date,"
+            " r.ConfirmedAmount, r.ConfirmDate, %2 AS Status, coalesce(%3, 0) AS AdvertNo"
+            " FROM Tbl_Loan_RequestLoan r JOIN View_Loan_Personnel m ON m.Company = r.Company"
+            " AND m.RecNoPersona = r.RecNoPersona JOIN Tbl_Loan_DefineLoan k ON k.Company = r.Company"
+            " AND k.Id = r.Id_Loan %4 WHERE r.Company = ? AND %5 AND (%3 IS NULL) = (? = 0)"
+            " ORDER BY r.Id, p.Usance_Date")
+            .arg(
+                kind == 0 ? QStringLiteral("0") : QStringLiteral("p.Id"),
+                kind == 0
+                    ? QStringLiteral("(ARRAY['در دست بررسی','تایید شده','باطل شده','پرداخت شده','تسویه شده'])"
+                                     "[r.RequestStatus_Index + 1]")
+                    : QStringLiteral("(ARRAY['تسویه نشده','تمدید شده','تسویه شده','تسویه زودتر از سررسید'])"
+                                     "[p.Status_Index + 1]"),
+                advert,
+                kind == 0
+                    ? QStringLiteral("LEFT JOIN Tbl_Loan_PaymentLoan p ON false")
+                    : QStringLiteral(
+                          "JOIN Tbl_Loan_PaymentLoan p ON p.Company = r.Company AND p.Id_RequestLoan = r.Id"),
+                kind == 0 ? QStringLiteral("r.RequestStatus_Index >= 3 AND r.ConfirmDate BETWEEN ? AND ?")
+                          : QStringLiteral("p.Status_Index >= 2 AND p.Usance_Date BETWEEN ? AND ?"));
+    ADO_List->setSql(sql, {Session.CompanyCode, MyEdit_FromDate->text().trimmed(),
+                           MyEdit_ToDate->text().trimmed(), RadioGroup_1->checkedId()});
+    pReOpenDataSet(*ADO_List, QString());
+}
+
+void TForm_Loan_Document::AclAccountingExecute()
+{
+    QList<int> ids;
+    const QModelIndexList rows = MyDBGrid_List->selectionModel()->selectedRows();
+    for (const QModelIndex &row : rows)
+        ids << ADO_List->valueAt(row.row(), fKind() == 0 ? QStringLiteral("Id") : QStringLiteral("DId"))
+                   .toInt();
+    TForm_Loan_Posting form(fKind(), MyEdit_FromDate->text().trimmed(), MyEdit_ToDate->text().trimmed(),
+                            rows.size() > 1 ? ids : QList<int>(), this);
+    if (!form.pBuild()) return;
+    form.exec();
+    pReadList();
+}
+
+void TForm_Loan_Document::AclShowDocumentExecute()
+{
+    if (ADO_List->isEmpty()) return;
+    pShowPostedVoucher(ADO_List->value(QStringLiteral("AdvertNo")).toInt(), this);
+}
+
+void TForm_Loan_Document::AclDeleteDocumentExecute()
+{
+    if (ADO_List->isEmpty()) return;
+    const int advert = ADO_List->value(QStringLiteral("AdvertNo")).toInt();
+    if (advert <= 0) return;
+    fTakeBackPostedVouchers(
+        fLoanPostingModule().Rights.TakeBack, {ADO_List->value(QStringLiteral("Id")).toInt()}, {advert},
+        [](int) { return 0; },
+        [](int advertNo, QString *message) {
+            return fTakeBackStagedVoucher(fLoanPostingModule(), advertNo, message);
+        });
+    pReadList();
+}
+
+void TForm_Loan_Document::AclFixMoeinExecute()
+{
+    TForm_Loan_FixMoein form(this);
+    form.exec();
+}
+
+TForm_Loan_FixMoein::TForm_Loan_FixMoein(QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_FixMoein"), parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_FixMoein"));
+    setWindowTitle(QStringLiteral("معین گذاری"));
+    pSetRight(Verb::New, 14042);
+    pSetRight(Verb::Edit, 14042);
+    pSetRight(Verb::Delete, 14042);
+    const QVariantList company{Session.CompanyCode};
+    fLookupField(QStringLiteral("Id_GroupLoan"), QStringLiteral("گروه تسهیلات :"),
+                 QStringLiteral(
+                     "SELECT Id, GroupName FROM Tbl_Loan_GroupLoan WHERE Company = ? ORDER BY GroupCode, Id"),
+                 company);
+    const QString moeins =
+        QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein"
+                       " WHERE Company = ? AND Active = 1 ORDER BY CodeMoein");
+    for (int i = 0; i < Accounts.size(); ++i)
+        fLookupField(Accounts[i], AccountCaptions[i], moeins, company);
+    QString names;
+    for (const QString &account : Accounts)
+        names += QStringLiteral(", (SELECT m.CodeMoein || ' - ' || m.NameMoein FROM Tbl_Acc_DefineMoein m"
+                                " WHERE m.Company = f.Company AND m.RecNo = f.%1) AS Name_%1")
+                     .arg(account);
+    pSetList(QStringLiteral(
+                 "SELECT f.*, g.GroupName%1 FROM Tbl_Loan_FixMoein f LEFT JOIN Tbl_Loan_GroupLoan g"
+                 " ON g.Company = f.Company AND g.Id = f.Id_GroupLoan WHERE f.Company = ? ORDER BY f.Id")
+                 .arg(names),
+             company,
+             {{QStringLiteral("GroupName"), QStringLiteral("گروه تسهیلات")},
+              {QStringLiteral("Name_RNMoein_Amount"), QStringLiteral("معین اصل وام")},
+              {QStringLiteral("Name_RNMoein_TotalAmount"), QStringLiteral("طرف حساب کلی وام")},
+              {QStringLiteral("Name_RNMoein_PayAmount"), QStringLiteral("معین اصل هر قسط")},
+              {QStringLiteral("Name_RNMoein_PayProfitAmount"), QStringLiteral("معین بهره هر قسط")},
+              {QStringLiteral("Name_RNMoein_PayTotalAmount"), QStringLiteral("معین طرف حساب کلی هر قسط")}});
+    resize(1000, 620);
+}
+
+TForm_Fee_ArmCostCentersLoan::TForm_Fee_ArmCostCentersLoan(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_ArmCostCentersLoan"));
+    setWindowTitle(QStringLiteral("تنظیم دسترسی کاربران به مراکز مسئولیت"));
+    setLayoutDirection(Qt::RightToLeft);
+    ADO_Users = new DataSet(this);
+    // The session's company's users only.
+    ADO_Users->setSql(
+        QStringLiteral("SELECT UserID, UserName FROM Tbl_Main_DefineUser WHERE Company = ? ORDER BY UserID"),
+        {Session.CompanyCode});
+    ADO_Users->open();
+    ADO_Grants = new DataSet(this);
+    auto *users = fListGrid(ADO_Users,
+                            {{QStringLiteral("UserID"), QStringLiteral("کد کاربر")},
+                             {QStringLiteral("UserName"), QStringLiteral("نام کاربر")}},
+                            this);
+    users->setObjectName(QStringLiteral("MyDBGrid_Users"));
+    auto *grants = fListGrid(ADO_Grants,
+                             {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد")},
+                              {QStringLiteral("NameCostCenter"), QStringLiteral("عنوان")},
+                              {QStringLiteral("NameCostCenterEN"), QStringLiteral("عنوان لاتین")}},
+                             this);
+    grants->setObjectName(QStringLiteral("MyDBGrid_Grants"));
+    ComboBox_CostCenter = new QComboBox(this);
+    ComboBox_CostCenter->setObjectName(QStringLiteral("ComboBox_CostCenter"));
+    QPushButton *add = fNamedButton("BitBtn_New", QStringLiteral("جدید"), this);
+    QPushButton *remove = fNamedButton("BitBtn_Delete", QStringLiteral("حذف"), this);
+    connect(add, &QPushButton::clicked, this, [this] { AclNewExecute(); });
+    connect(remove, &QPushButton::clicked, this, [this] { AclDeleteExecute(); });
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(new QLabel(QStringLiteral("مرکز مسئولیت :"), this));
+    bar->addWidget(ComboBox_CostCenter, 1);
+    bar->addWidget(add);
+    bar->addWidget(remove);
+    auto *right = new QVBoxLayout;
+    right->addLayout(bar);
+    right->addWidget(grants);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(users, 1);
+    layout->addLayout(right, 2);
+    connect(ADO_Users, &DataSet::currentChanged, this, [this] { pReadGrants(); });
+    pReadGrants();
+    resize(900, 540);
+}
+
+void TForm_Fee_ArmCostCentersLoan::pReadGrants()
+{
+    const QVariant user = ADO_Users->isEmpty() ? QVariant(0) : ADO_Users->value(QStringLiteral("UserID"));
+    ADO_Grants->setSql(
+        QStringLiteral("SELECT g.RNCostCenter, c.CodeCostCenter, c.NameCostCenter, c.NameCostCenterEN"
+                       " FROM Tbl_Fee_LoanUserGrant g JOIN Tbl_Acc_DefineCostCenter c ON c.Company ="
+                       " g.Company AND c.RecNo = g.RNCostCenter WHERE g.Company = ? AND g.UserId = ?"
+                       " ORDER BY c.CodeCostCenter"),
+        {Session.CompanyCode, user});
+    ADO_Grants->open();
+    // Active cost centres not granted yet.
+    TLoanRecordForm::pFillKeys(
+        ComboBox_CostCenter,
+        QStringLiteral("SELECT RecNo, CodeCostCenter || ' - ' || NameCostCenter FROM"
+                       " Tbl_Acc_DefineCostCenter c WHERE Company = ? AND Active = 1 AND NOT EXISTS"
+                       " (SELECT 1 FROM Tbl_Fee_LoanUserGrant g WHERE g.Company = c.Company"
+                       " AND g.UserId = ? AND g.RNCostCenter = c.RecNo) ORDER BY CodeCostCenter"),
+        {Session.CompanyCode, user});
+}
+
+void TForm_Fee_ArmCostCentersLoan::AclNewExecute()
+{
+    if (ADO_Users->isEmpty() || ComboBox_CostCenter->currentIndex() < 0) return;
+    if (!fExecSQL(QStringLiteral(
+                      "INSERT INTO Tbl_Fee_LoanUserGrant (Company, UserId, RNCostCenter) VALUES (?, ?, ?)"),
+                  {Session.CompanyCode, ADO_Users->value(QStringLiteral("UserID")),
+                   ComboBox_CostCenter->currentData()}))
+        return;
+    pReadGrants();
+}
+
+void TForm_Fee_ArmCostCentersLoan::AclDeleteExecute()
+{
+    if (ADO_Grants->isEmpty() || fMsgDelete() != mrYes) return;
+    if (fExecSQL(
+            QStringLiteral(
+                "DELETE FROM Tbl_Fee_LoanUserGrant WHERE Company = ? AND UserId = ? AND RNCostCenter = ?"),
+            {Session.CompanyCode, ADO_Users->value(QStringLiteral("UserID")),
+             ADO_Grants->value(QStringLiteral("RNCostCenter"))})) {
+        pBalloonStatus(8);
+        pReadGrants();
+    }
+}

@@ -1,0 +1,34 @@
+#include "loanfund/Unit_Loan_Module.h"
+
+#include "data/Registry.h"
+#include "loanfund/Unit_Loan_DefineLoan.h"
+#include "loanfund/Unit_Loan_DefinePersonnel.h"
+#include "loanfund/Unit_Loan_Document.h"
+#include "loanfund/Unit_Loan_RequestLoanList.h"
+#include "personnel/Unit_Fee_Organization.h"
+
+namespace {
+// The fund's chart: payroll's window over the fund's table and rights.
+const OrganizationChart &fLoanChart()
+{
+    static const OrganizationChart chart{QStringLiteral("Tbl_Loan_Organization"), true, 14030, 14031, 14032};
+    return chart;
+}
+} // namespace
+
+void pRegisterLoanFundModule()
+{
+    Registry::pRegisterFormClass<TForm_Loan_DefinePersonnel>("TForm_Loan_DefinePersonnel");
+    Registry::pRegisterFormClass<TForm_Loan_DefineLoan>("TForm_Loan_DefineLoan");
+    Registry::pRegisterFormClass<TForm_Loan_Debit>("TForm_Loan_Debit");
+    Registry::pRegisterFormClass<TForm_Loan_DefineDepositoryCash>("TForm_Loan_DefineDepositoryCash");
+    Registry::pRegisterFormClass<TForm_Loan_RequestLoanList>("TForm_Loan_RequestLoanList");
+    Registry::pRegisterFormClass<TForm_Loan_Document>("TForm_Loan_Document");
+    Registry::pRegisterFormClass<TForm_Fee_ArmCostCentersLoan>("TForm_Fee_ArmCostCentersLoan");
+    Registry::pRegisterForm(QStringLiteral("TForm_Loan_Organization"), [](QWidget *owner) {
+        auto *form = new TForm_Fee_Organization(fLoanChart(), owner);
+        form->setObjectName(QStringLiteral("Form_Loan_Organization"));
+        form->setWindowTitle(QStringLiteral("تعریف چارت سازمانی"));
+        return RegisteredForm{form, form->windowTitle()};
+    });
+}

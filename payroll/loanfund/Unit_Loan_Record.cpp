@@ -1,0 +1,181 @@
+#include "loanfund/Unit_Loan_Record.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "items/Unit_Fee_Items.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QSqlQuery>
+#include <QToolBar>
+
+TLoanRecordForm::TLoanRecordForm(const QString &table, QWidget *parent) : TFormBase(parent), vTable(table)
+{
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("Id")};
+    ADO_List = new DataSet(this);
+    ToolBar_Record = new QToolBar(this);
+    ToolBar_Record->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    vForm = new QFormLayout;
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ToolBar_Record);
+    layout->addLayout(vForm);
+}
+
+TLoanRecordForm::~TLoanRecordForm()
+{
+    setDataSet(nullptr);
+}
+
+QLineEdit *TLoanRecordForm::fTextField(const QString &column, const QString &caption, int maxLength)
+{
+    auto *edit = new TMyEdit(this);
+    edit->setObjectName(QStringLiteral("MyEdit_") + column);
+    if (maxLength > 0) edit->setMaxLength(maxLength);
+    vFields.bindText(edit, column);
+    vColumns << column;
+    vForm->addRow(caption, edit);
+    return edit;
+}
+
+QCheckBox *TLoanRecordForm::fSwitchField(const QString &column, const QString &caption, bool reset)
+{
+    auto *box = new QCheckBox(caption, this);
+    box->setObjectName(QStringLiteral("CheckBox_") + column);
+    vFields.bindSwitch(box, column, reset);
+    vColumns << column;
+    vForm->addRow(QString(), box);
+    return box;
+}
+
+QComboBox *TLoanRecordForm::fListField(const QString &column, const QString &caption,
+                                       const QStringList &entries, int reset)
+{
+    QComboBox *box = fCombo(this, qPrintable(QStringLiteral("ComboBox_") + column), entries);
+    vFields.bindList(box, column, 0, reset);
+    vColumns << column;
+    vForm->addRow(caption, box);
+    return box;
+}
+
+void TLoanRecordForm::pFillKeys(QComboBox *box, const QString &sql, const QVariantList &values)
+{
+    const QVariant key = FieldBinder::fLookupKey(box);
+    box->clear();
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+    FieldBinder::pSetLookupKey(box, key);
+}
+
+QComboBox *TLoanRecordForm::fLookupField(const QString &column, const QString &caption, const QString &sql,
+                                         const QVariantList &values)
+{
+    QComboBox *box = fCombo(this, qPrintable(QStringLiteral("ComboBox_") + column));
+    pFillKeys(box, sql, values);
+    vFields.bindLookup(box, column);
+    vColumns << column;
+    vLookups << column;
+    vForm->addRow(caption, box);
+    return box;
+}
+
+void TLoanRecordForm::pSetList(const QString &sql, const QVariantList &values,
+                               const QList<QPair<QString, QString>> &columns)
+{
+    vListSql = sql;
+    vListValues = values;
+    ADO_List->setSql(sql, values);
+    ADO_List->open();
+    if (!MyDBGrid_List) {
+        MyDBGrid_List = fListGrid(ADO_List, columns, this);
+        MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+        layout()->addWidget(MyDBGrid_List);
+        addEditControls(vFields.fControls());
+        addBrowseControls({MyDBGrid_List});
+        setDataSet(ADO_List);
+    }
+}
+
+bool TLoanRecordForm::fLocateId(int id, bool reread)
+{
+    if (reread) pReadList();
+    return ADO_List->locate({QStringLiteral("Id")}, {id});
+}
+
+void TLoanRecordForm::pReadList()
+{
+    ADO_List->setSql(vListSql, vListValues);
+    pReOpenDataSet(*ADO_List, QString());
+}
+
+QVariant TLoanRecordForm::fBoundValue(const QString &column) const
+{
+    QVariant value = vFields.fValue(column);
+    if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
+        return QVariant(QMetaType(QMetaType::QString));
+    if (value.typeId() == QMetaType::QString) return value.toString().trimmed();
+    // A lookup with none chosen is stored as none.
+    if (vLookups.contains(column) && value.toInt() <= 0) return QVariant(QMetaType(QMetaType::Int));
+    return value;
+}
+
+void TLoanRecordForm::AclFetchExecute()
+{
+    vId = ADO_List->value(QStringLiteral("Id")).toInt();
+    TFormBase::AclFetchExecute();
+}
+
+void TLoanRecordForm::AclClearExecute()
+{
+    vId = 0;
+    TFormBase::AclClearExecute();
+}
+
+void TLoanRecordForm::pSave()
+{
+    QStringList columns = vColumns;
+    QVariantList values;
+    for (const QString &column : vColumns)
+        values << fBoundValue(column);
+    const QVariantMap extra = fExtraValues();
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        columns << it.key();
+        values << it.value();
+    }
+    // The column names are the window's own, never data.
+    if (vNew) {
+        QStringList marks(columns.size() + 1, QStringLiteral("?"));
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("INSERT INTO %1 (Company, %2) VALUES (%3) RETURNING Id")
+                           .arg(vTable, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                       QVariantList{Session.CompanyCode} + values);
+        vId = q.next() ? q.value(0).toInt() : 0;
+    } else {
+        QStringList sets;
+        for (const QString &column : columns)
+            sets << column + QStringLiteral(" = ?");
+        pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND Id = ?")
+                     .arg(vTable, sets.join(QStringLiteral(", "))),
+                 values + QVariantList{Session.CompanyCode, vId});
+    }
+}
+
+void TLoanRecordForm::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND Id = ?").arg(vTable),
+             {Session.CompanyCode, vId});
+}
+
+QVariantList TLoanRecordForm::fSavedKey() const
+{
+    return {vId};
+}

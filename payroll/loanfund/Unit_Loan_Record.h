@@ -1,0 +1,76 @@
+#pragma once
+
+// The loan fund's record windows share one shape: a list of the company's rows of one table (keyed by a
+// server-given Id) under the standard toolbar, and the bound fields of the current row. A save writes the
+// bound columns (and the window's extra ones) with bound values, a new row taking its Id from the server;
+// every rule is the server's (the table's rights, triggers and indexes).
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+#include <QPair>
+#include <QVariantMap>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+class QToolBar;
+class TMyDBGrid;
+
+class TLoanRecordForm : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    TLoanRecordForm(const QString &table, QWidget *parent = nullptr);
+    ~TLoanRecordForm() override;
+
+    DataSet *ADO_List;
+    TMyDBGrid *MyDBGrid_List = nullptr;
+    QToolBar *ToolBar_Record;
+    QFormLayout *vForm;
+    // The Id of the current row (0 when none).
+    int vId = 0;
+
+    // The row of the list with that Id made current (the list read again first when asked).
+    bool fLocateId(int id, bool reread = false);
+
+protected:
+    // Fields bound to the table's columns, added to the panel with their captions.
+    QLineEdit *fTextField(const QString &column, const QString &caption, int maxLength = 0);
+    QCheckBox *fSwitchField(const QString &column, const QString &caption, bool reset = false);
+    QComboBox *fListField(const QString &column, const QString &caption, const QStringList &entries,
+                          int reset = 0);
+    // A list of keys and texts the server gives (key first), bound by its key.
+    QComboBox *fLookupField(const QString &column, const QString &caption, const QString &sql,
+                            const QVariantList &values = {});
+
+public:
+    // A list box filled with keys and texts the server gives (key first), keeping the key it held.
+    static void pFillKeys(QComboBox *box, const QString &sql, const QVariantList &values = {});
+
+protected:
+    // The list (its query must give Id and every bound column) and its grid's columns.
+    void pSetList(const QString &sql, const QVariantList &values,
+                  const QList<QPair<QString, QString>> &columns);
+    // Columns the save writes besides the bound ones (a member's key under a member's relatives).
+    virtual QVariantMap fExtraValues() const { return {}; }
+    // The bound columns a save writes as text that are numbers or dates in the table: empty as null.
+    QVariant fBoundValue(const QString &column) const;
+
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void pReadList() override;
+
+    QString vTable;
+    QStringList vColumns;
+    QStringList vLookups;
+
+private:
+    QString vListSql;
+    QVariantList vListValues;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+// Loan requests ("ليست درخواست وام ") and their life: confirmed or declined, paid out with a schedule,
+// repaid instalment by instalment or settled early, and a day's changes taken back. Every step is one call
+// of the server's operation function, which checks the step's right for the session's own user; the window
+// only chooses the step and shows the outcome.
+
+#include "loanfund/Unit_Loan_Record.h"
+
+class QPushButton;
+
+class TForm_Loan_RequestLoanList : public TLoanRecordForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Loan_RequestLoanList(QWidget *parent = nullptr);
+
+    QComboBox *ComboBox_Persona;
+    QComboBox *ComboBox_Relative;
+    QComboBox *ComboBox_Group;
+    QComboBox *ComboBox_Loan;
+    QComboBox *ComboBox_Treaty;
+    QLineEdit *MyEdit_RequestNo;
+    QLineEdit *MyEdit_OperationDate;
+    QLineEdit *MyEdit_ConfirmedAmount;
+    QLineEdit *MyEdit_PaymentNumber;
+    QLineEdit *MyEdit_PayStartDate;
+    DataSet *ADO_Payments;
+    TMyDBGrid *MyDBGrid_Payments;
+    QMap<QString, QPushButton *> vOperations;
+
+    // Runs one operation on the shown request (the current instalment for the instalment ones); true when
+    // the server did it, else its reason shown.
+    bool fRunOperation(const QString &operation);
+
+protected:
+    void AclNewExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    bool fErrorInsert() override;
+
+private:
+    void pLockOperations();
+    void pReadPayments();
+};

@@ -1,0 +1,373 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Clerk = 3;    // every right of the fund
+constexpr int Viewer = 4;   // opens the request list and adds requests, moves no money
+constexpr int Stranger = 7; // the clerk's rights in the second company
+const QList<int> ClerkRights{1009,  1011,  1012,  1014,  14001, 14002, 14003, 14010,
+                             14011, 14012, 14013, 14014, 14015, 14020, 14021, 14022,
+                             14023, 14024, 14025, 14026, 14040, 14041, 14042};
+
+const QString Operation = QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, ?, "
+                                         "?, ?, ?, ?::numeric, ?, ?, ?::numeric[])");
+
+QString state()
+{
+    return fValue(QStringLiteral("SELECT (SELECT string_agg(to_jsonb(r)::text, ';' ORDER BY r.Id) FROM "
+                                 "Tbl_Loan_RequestLoan r) || '|' ||"
+                                 " coalesce((SELECT string_agg(to_jsonb(p)::text, ';' ORDER BY p.Id) FROM "
+                                 "Tbl_Loan_PaymentLoan p), '')"));
+}
+} // namespace
+
+// What the server holds for the loan fund, whoever writes: codes unique as numbers, one active employment
+// record, the request's state only through its operations, each money-moving step under its own right for
+// the session's own user, exact schedules, undo to the exact rows, and vouchers that post each movement once.
+class tst_LoanFundServer : public QObject
+{
+    Q_OBJECT
+
+    static QString as(int user, const QString &sql, const QVariantList &values = {}, int company = 1,
+                      QString *value = nullptr)
+    {
+        const QString error = fConnectAs(company, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        const QString message = fUserMessage(sql, values, value);
+        pRestoreInstallation();
+        return message;
+    }
+
+    int vRequest = 0;
+
+    QString run(const QString &operation, const QString &date, const QString &amount = QStringLiteral("0"),
+                int count = 0, const QString &first = {}, int payment = 0, int user = Clerk)
+    {
+        QString error;
+        const QString message = as(user, Operation,
+                                   {vRequest, payment, operation, date, amount, count, first,
+                                    QVariant(QMetaType(QMetaType::QString))},
+                                   1, &error);
+        return message.isEmpty() ? error : message;
+    }
+
+    int payment(int row) const
+    {
+        return fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_PaymentLoan WHERE Id_RequestLoan = ? ORDER BY"
+                                     " Usance_Date OFFSET ? LIMIT 1"),
+                      {vRequest, row})
+            .toInt();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
+            " ON CONFLICT DO NOTHING")));
+        pAddUser(Clerk, QStringLiteral("کارمند صندوق"), Password, ClerkRights);
+        pAddUser(Viewer, QStringLiteral("بی حق"), Password, {1012, 14020});
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, ClerkRights, 2);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (9001, 1, '1403', '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 9001, '1403/01/01', 1, 1, 9999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 10, '1101', 'بانک', '', 1), (1, 11, '1102', 'وام کارکنان', '{2}', 1), (1, 12, '6101', "
+            "'درآمد بهره', '', 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona)"
+            " SELECT c, r, '100' || r, 'نام' || r, 'خانواده' || r FROM generate_series(1, 2) c, "
+            "generate_series(1, 3) r;"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'رسمی');")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // Member 12 (person 1) with an active employment record; group, kind and a contract (ceiling 5,000,000,
+    // monthly, with interest); group accounts; one request of 1,000,000 under review, entered by the clerk.
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, "
+            "Acc.Tbl_PostedDocuments;"
+            "DELETE FROM Tbl_Loan_TempAdverts; DELETE FROM Tbl_Loan_TempAccounting; DELETE FROM "
+            "Tbl_Loan_PaymentLoan;"
+            "DELETE FROM Tbl_Loan_RequestLoan;"
+            "DELETE FROM Tbl_Loan_FixMoein; DELETE FROM Tbl_Loan_DefineLoanTreaty; DELETE FROM "
+            "Tbl_Loan_DefineLoan;"
+            "DELETE FROM Tbl_Loan_GroupLoan; DELETE FROM Tbl_Loan_DefinePersonnel;"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode, "
+            "Iranian)"
+            " VALUES (1, '12', 1, '0012345679', 1);"
+            "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, "
+            "StartDate, IsActive)"
+            " SELECT 1, Id, 1, '1400/01/01', 1 FROM Tbl_Loan_DefinePersonnel;"
+            "INSERT INTO Tbl_Loan_GroupLoan (Id, Company, GroupName) VALUES (1, 1, 'وام ضروری');"
+            "INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES (1, 1, 1, '1', "
+            "'ضروری');"
+            "INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title, MaxLoan, HasProfit, "
+            "ProfitRate,"
+            " PaymentLatinFormul, MaxPaymentNumber) VALUES (1, 1, 1, 'قرارداد', 5000000, true, 4,"
+            " 'ConfirmedAmount * (1 + ProfitRate / 100) / Payment_MonthNumber', 36);"
+            "INSERT INTO Tbl_Loan_FixMoein (Company, Id_GroupLoan, RNMoein_Amount, RNMoein_TotalAmount,"
+            " RNMoein_PayAmount, RNMoein_PayProfitAmount, RNMoein_PayTotalAmount) VALUES (1, 1, 11, 10, 11, "
+            "12, 10);")));
+        QCOMPARE(
+            as(Clerk, QStringLiteral("INSERT INTO Tbl_Loan_RequestLoan (Company, RequestNo, RecNoPersona,"
+                                     " Id_GroupLoan, Id_Loan, Id_TreatyLoan, RequestDate, RequestAmount)"
+                                     " VALUES (1, 1, 1, 1, 1, 1, '1403/01/10', 1000000)")),
+            QString());
+        vRequest = fValue(QStringLiteral("SELECT max(Id) FROM Tbl_Loan_RequestLoan")).toInt();
+    }
+
+    // Codes are numbers: a second member or kind whose code is the same number is refused.
+    void codesAreNumbers_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("passes");
+        const QString member = QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode,"
+                                              " RecNoPersona) VALUES (1, '%1', 2)");
+        const QString kind =
+            QStringLiteral("INSERT INTO Tbl_Loan_DefineLoan (Company, Id_GroupLoan, Code, Name)"
+                           " VALUES (1, 1, '%1', 'دیگر')");
+        QTest::newRow("member 00012") << member.arg(QStringLiteral("00012")) << false;
+        QTest::newRow("member 13") << member.arg(QStringLiteral("13")) << true;
+        QTest::newRow("member not digits") << member.arg(QStringLiteral("12a")) << false;
+        QTest::newRow("kind 001") << kind.arg(QStringLiteral("001")) << false;
+        QTest::newRow("kind 2") << kind.arg(QStringLiteral("2")) << true;
+    }
+
+    void codesAreNumbers()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, passes);
+        const QString message = as(Clerk, sql);
+        QVERIFY2(message.isEmpty() == passes, qPrintable(message));
+    }
+
+    // A member never has two active employment records; it is active while it has one.
+    void oneActiveEmployment()
+    {
+        const QString member = fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefinePersonnel"));
+        QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("1"));
+        QVERIFY(!as(Clerk,
+                    QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel,"
+                                   " StartDate, IsActive) VALUES (1, ?, '1402/01/01', 1)"),
+                    {member})
+                     .isEmpty());
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET IsActive = 0")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("0"));
+        // The writer does not set the member's state itself.
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET IsActive = 1")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("0"));
+    }
+
+    // A new request is under review and stamped with the session's user; its state, decision and schedule
+    // are not the writer's; its amount stays within the contract's ceiling.
+    void requestRules_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("state") << "UPDATE Tbl_Loan_RequestLoan SET RequestStatus_Index = 3";
+        QTest::newRow("confirmed amount") << "UPDATE Tbl_Loan_RequestLoan SET ConfirmedAmount = 9";
+        QTest::newRow("voucher") << "UPDATE Tbl_Loan_RequestLoan SET AdvertNo = 9";
+        QTest::newRow("above the ceiling") << "UPDATE Tbl_Loan_RequestLoan SET RequestAmount = 5000001";
+        QTest::newRow("instalment")
+            << "INSERT INTO Tbl_Loan_PaymentLoan (Company, Id_RequestLoan, Usance_Date, Amount) SELECT 1, Id,"
+               " '1403/02/01', 1 FROM Tbl_Loan_RequestLoan";
+        QTest::newRow("journal") << "DELETE FROM Tbl_Loan_RequestLoanJournal";
+        QTest::newRow("formula with ;")
+            << "UPDATE Tbl_Loan_DefineLoanTreaty SET PaymentLatinFormul = 'ConfirmedAmount; SELECT 1'";
+        QTest::newRow("formula with a function")
+            << "UPDATE Tbl_Loan_DefineLoanTreaty SET PaymentLatinFormul = 'pg_sleep(1)'";
+    }
+
+    void requestRules()
+    {
+        QFETCH(QString, sql);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT RequestStatus_Index || '/' || InsertUserId FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("0/%1").arg(Clerk));
+        const QString before = state();
+        QVERIFY(!as(Clerk, sql).isEmpty());
+        QCOMPARE(state(), before);
+    }
+
+    // Each money-moving step, called directly by a user without its right or by another company's user, is
+    // refused and changes nothing.
+    void moneyNeedsRights_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("stage"); // 0 under review, 1 confirmed, 3 paid out with a settled instalment
+        for (const char *op : {"Confirm", "Decline"})
+            QTest::newRow(op) << Viewer << op << 0;
+        QTest::newRow("CalculatePayments") << Viewer << "CalculatePayments" << 1;
+        for (const char *op :
+             {"Clearing", "DelClearing", "DelClearingAll", "ClearingAll", "Extend", "UndoLastChanges"})
+            QTest::newRow(op) << Viewer << op << 3;
+        QTest::newRow("another company confirms") << Stranger << "Confirm" << 0;
+        QTest::newRow("another company settles") << Stranger << "ClearingAll" << 3;
+    }
+
+    void moneyNeedsRights()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, operation);
+        QFETCH(int, stage);
+        if (stage >= 1)
+            QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("900000")),
+                     QString());
+        if (stage >= 3) {
+            QCOMPARE(run(QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"),
+                         QStringLiteral("0"), 3, QStringLiteral("1403/02/01")),
+                     QString());
+            QCOMPARE(run(QStringLiteral("Clearing"), QStringLiteral("1403/02/01"), QStringLiteral("0"), 0, {},
+                         payment(0)),
+                     QString());
+        }
+        const QString before = state();
+        const QString message =
+            as(user, Operation,
+               {vRequest, payment(1), operation, QStringLiteral("1403/02/01"), QStringLiteral("900000"), 3,
+                QStringLiteral("1403/03/01"), QVariant(QMetaType(QMetaType::QString))},
+               user == Stranger ? 2 : 1);
+        QVERIFY2(!message.isEmpty(), qPrintable(operation));
+        QCOMPARE(state(), before);
+    }
+
+    // The life of a loan: confirmed, paid out in three instalments whose principal parts sum to the
+    // confirmed amount exactly, repaid, and a day's changes taken back to the very rows they were.
+    void lifecycle()
+    {
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("1000000")),
+                 QString());
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("1000000")),
+                 QStringLiteral("درخواست در وضعیت بررسی نیست."));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT RequestStatus_Index || '/' || trim_scale(ConfirmedAmount) || '/' ||"
+                                  " UpdateUserId FROM Tbl_Loan_RequestLoan")),
+            QStringLiteral("1/1000000/%1").arg(Clerk));
+        QCOMPARE(as(Clerk, Operation,
+                    {vRequest, 0, QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"),
+                     QStringLiteral("0"), 3, QStringLiteral("1403/02/31"),
+                     QStringLiteral("{346667,346667,346667}")}),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(Usance_Date || ' ' || trim_scale(Amount) || '+' ||"
+                     " trim_scale(ProfitAmount), ', ' ORDER BY Usance_Date) FROM Tbl_Loan_PaymentLoan")),
+                 QStringLiteral("1403/02/31 333333+13334, 1403/03/31 333333+13334, 1403/04/31 333334+13333"));
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(Amount) = 1000000 FROM Tbl_Loan_PaymentLoan")),
+                 QStringLiteral("true"));
+        const QString paidOut = state();
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(run(QStringLiteral("Clearing"), QStringLiteral("1403/03/01"), QStringLiteral("0"), 0, {},
+                         payment(i)),
+                     QString());
+        QCOMPARE(run(QStringLiteral("Clearing"), QStringLiteral("1403/05/01"), QStringLiteral("0"), 0, {},
+                     payment(2)),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT RequestStatus_Index FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("4"));
+        // A day with later changes is not taken back first; then each day in turn.
+        QVERIFY(!run(QStringLiteral("UndoLastChanges"), QStringLiteral("1403/03/01")).isEmpty());
+        QCOMPARE(run(QStringLiteral("UndoLastChanges"), QStringLiteral("1403/05/01")), QString());
+        QCOMPARE(run(QStringLiteral("UndoLastChanges"), QStringLiteral("1403/03/01")), QString());
+        QCOMPARE(state(), paidOut);
+    }
+
+    // Settled instalments post once: under payroll's kind they take the voucher (species 117) and its
+    // reference in one transaction, and the bank's kind finds nothing left; taken back, they post again.
+    void vouchers()
+    {
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("900000")),
+                 QString());
+        QCOMPARE(run(QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"), QStringLiteral("0"),
+                     3, QStringLiteral("1403/02/01")),
+                 QString());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(run(QStringLiteral("Clearing"), QStringLiteral("1403/05/01"), QStringLiteral("0"), 0, {},
+                         payment(i)),
+                     QString());
+        const QString build =
+            QStringLiteral("SELECT SumDebtor FROM dbo.SP_Loan_BuildPosting(1, ?, '1403/01/01',"
+                           " '1403/12/29');");
+        const QString send =
+            QStringLiteral("SELECT AdvertNo FROM dbo.SP_Loan_SendPosting(1, '1403/01/01', '1403/05/02',"
+                           " 'اقساط', 0, 1, 1)");
+        // Without the posting right, by direct call.
+        QVERIFY(!as(Viewer, build, {1}).isEmpty());
+        QVERIFY(!as(Viewer, QStringLiteral("SELECT * FROM dbo.SP_Loan_TakeBackPosting(1, '1403/01/01', 1)"))
+                     .isEmpty());
+        // Build and send in one session, as the issue window does.
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString advert;
+        QCOMPARE(fUserMessage(build, {1}, &advert), QString());
+        QCOMPARE(advert, QStringLiteral("900000.0000"));
+        QCOMPARE(fUserMessage(send, {}, &advert), QString());
+        // The bank's kind finds them posted.
+        QVERIFY(!fUserMessage(build, {2}).isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || '/' || min(AdvertNo) || '/' || count(AdvertNo1)"
+                                       " FROM Tbl_Loan_PaymentLoan")),
+                 QStringLiteral("3/%1/0").arg(advert));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT CodeDocumentSpecies || '/' || BuildID FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("117/7"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT sum(Debtor) || '/' || sum(Creditor) FROM Tbl_Acc_DetailDocumentAccounting")),
+                 fValue(QStringLiteral(
+                     "SELECT sum(PayAmount + PayProfitAmount) || '/' || sum(PayAmount + PayProfitAmount)"
+                     " FROM Tbl_Loan_PaymentLoan")));
+        // A posted instalment is not unsettled nor its day taken back.
+        QVERIFY(!run(QStringLiteral("DelClearing"), QStringLiteral("1403/05/03"), QStringLiteral("0"), 0, {},
+                     payment(0))
+                     .isEmpty());
+        QVERIFY(!run(QStringLiteral("UndoLastChanges"), QStringLiteral("1403/05/01")).isEmpty());
+        QString code;
+        QCOMPARE(as(Clerk, QStringLiteral("SELECT Code FROM dbo.SP_Loan_TakeBackPosting(1, '1403/01/01', ?)"),
+                    {advert}, 1, &code),
+                 QString());
+        QCOMPARE(code, QStringLiteral("7"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(AdvertNo) FROM Tbl_Loan_PaymentLoan")),
+                 QStringLiteral("0"));
+        QCOMPARE(as(Clerk, build, {2}), QString());
+    }
+
+    // Another company's user sees none of this company's fund.
+    void companiesApart()
+    {
+        QString count;
+        QCOMPARE(as(Stranger,
+                    QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Loan_RequestLoan) +"
+                                   " (SELECT count(*) FROM Tbl_Loan_DefinePersonnel)"),
+                    {}, 2, &count),
+                 QString());
+        QCOMPARE(count, QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_LoanFundServer)
+#include "tst_loanfundserver.moc"
