@@ -6,6 +6,7 @@
 #include "Unit_Exr_Module.h"
 #include "Unit_Fee_Module.h"
 #include "Unit_Por_Module.h"
+#include "Unit_Fin_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -177,6 +178,7 @@ private Q_SLOTS:
         pRegisterPayrollModule();
         pRegisterAssetsModule();
         pRegisterProductionModule();
+        pRegisterStatementsModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();
