@@ -125,6 +125,24 @@ Decimal Exact::toDecimal() const
     return Decimal::fromScaled(scaled);
 }
 
+QString Exact::toText(int decimals) const
+{
+    if (decimals < 0 || decimals > 30) throw std::out_of_range("decimals of a text lie outside 0..30");
+    // A decimal fraction is a whole multiple at enough places: no product larger than the result.
+    const Wide scale = power10(decimals);
+    const Wide scaled = scale % denominator == 0
+                            ? checkedProduct(numerator, scale / denominator)
+                            : roundedQuotient(checkedProduct(numerator, scale), denominator);
+    Wide rest = magnitude(scaled);
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + int(rest % 10)));
+        rest /= 10;
+    } while (rest != 0 || digits.size() <= decimals);
+    if (decimals > 0) digits.insert(digits.size() - decimals, u'.');
+    return scaled < 0 ? u'-' + digits : digits;
+}
+
 Exact Exact::truncated() const
 {
     return Exact(numerator / denominator, 1);

@@ -77,6 +77,10 @@ public:
     Decimal toDecimal() const;
     // The whole part, cut toward zero (a division of whole numbers that keeps no fraction).
     Exact truncated() const;
+    // The plain decimal text with exactly `decimals` places (0..30), rounded once there, halves away from
+    // zero: "-12.50" for two places. A value that rounds to zero has no sign.
+    QString toText(int decimals) const;
+    bool isNegative() const { return numerator < 0; }
     bool isZero() const { return numerator == 0; }
 
     friend Exact operator+(const Exact &a, const Exact &b);

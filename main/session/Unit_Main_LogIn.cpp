@@ -780,6 +780,7 @@ void TForm_Main_LogIn::pModuleMenu()
         {"PopupMenu_Replication", Session.MultiServerMode},
         {"PopupMenu_Finance", m.ShowFinance},
         {"PopupMenu_NewFinance", m.ShowNewFinance},
+        {"PopupMenu_NewFin", m.ShowNewFinance},
         {"PopupMenu_Production", m.ShowProduction},
         {"PopupMenu_Budget", m.ShowBudget},
         {"PopupMenu_Cost", m.ShowCost},

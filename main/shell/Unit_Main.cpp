@@ -86,6 +86,7 @@ const ModuleEntry ModuleEntries[] = {
     {"PopupMenu_Budget", "بودجه", Qt::CTRL | Qt::Key_1, "TFrame_Bud_Main",
      fSwitchOn<&ModuleSwitches::ShowBudget>},
     {"PopupMenu_Finance", "مجامع", {}, "TFrame_Fin_Main", fSwitchOn<&ModuleSwitches::ShowFinance>},
+    {"PopupMenu_NewFin", "صورت هاي مالي", {}, "TFrame_NewFin_Main", fSwitchOn<&ModuleSwitches::ShowNewFinance>},
     {"PopupMenu_NewFinance",
      "مدیریت وجوه نقد",
      {},

@@ -1,8 +1,17 @@
 #include "shell/menus/Menus.h"
 
-// The holding statements menu.
+// The holding statements menu, and the statement designer's.
 void pAddStatementsMenu()
 {
+    ModuleMenus::pAdd(
+        QStringLiteral("TFrame_NewFin_Main"),
+        {fGroup(QStringLiteral("NavBar_Group_NewFinance"), QStringLiteral("صورتهاي مالي"), 550,
+                {fClassDialogItem(QStringLiteral("NavBar_Item_Reports"), QStringLiteral("صورت هاي مالي"), 552,
+                                  QStringLiteral("TForm_Fin_Reports")),
+                 fSingleItem(QStringLiteral("NavBar_Item_NewFinWorkCardChronogram"),
+                             QStringLiteral("کاربرگ تعديلات سنواتي"), 472,
+                             QStringLiteral("TForm_Acc_WorkCardChronogram"))}),
+         fFiscalYearGroup(QStringLiteral("NavBar_Group_NewFinanceYear"))});
     ModuleMenus::pAdd(
         QStringLiteral("TFrame_Fin_Main"),
         {fGroup(QStringLiteral("NavBar_Group_1"), QStringLiteral("اطلاعات پايه مجامع"), 5000,

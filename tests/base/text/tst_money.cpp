@@ -219,6 +219,42 @@ private Q_SLOTS:
         QCOMPARE(server, expected);
     }
 
+    // A value's text at any number of places, rounded once there as the server's round() does.
+    void toTextMatchesTheServer_data()
+    {
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("two places kept") << "12.5"
+                                         << "1" << 2;
+        QTest::newRow("third at twelve places") << "1"
+                                                << "3" << 12;
+        QTest::newRow("negative eighth at two") << "-1"
+                                                << "8" << 2;
+        QTest::newRow("rounds to zero unsigned") << "-0.0004"
+                                                 << "1" << 3;
+        QTest::newRow("whole") << "-7"
+                               << "1" << 0;
+        QTest::newRow("sevenths at sixteen places") << "2"
+                                                    << "7" << 16;
+        QTest::newRow("thirty places") << "1"
+                                       << "1024" << 30;
+    }
+    void toTextMatchesTheServer()
+    {
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(int, decimals);
+        const Exact value =
+            Exact(Money::fromText(numerator).value()) / Exact(Money::fromText(denominator).value());
+        const QString server = fSqlValue(
+            QStringLiteral(
+                "SELECT to_char(round(CAST(? AS numeric) / CAST(? AS numeric), ?), 'FM' || "
+                "repeat('9', 30) || '0' || CASE WHEN ? > 0 THEN '.' || repeat('0', ?) ELSE '' END)"),
+            {numerator, denominator, decimals, decimals, decimals});
+        QCOMPARE(value.toText(decimals), server == u"-0.000" ? QStringLiteral("0.000") : server);
+    }
+
     void convertRefusesWhatItCannotHold()
     {
         const Money largest = Money::fromText(u"999999999999999.9999").value();

@@ -8,6 +8,7 @@
 #include "Unit_Exr_Module.h"
 #include "Unit_Fee_Module.h"
 #include "Unit_Por_Module.h"
+#include "Unit_Fin_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -180,6 +181,7 @@ private Q_SLOTS:
         pRegisterAssetsModule();
         pRegisterProductionModule();
         pRegisterBudgetModule();
+        pRegisterStatementsModule();
         pRegisterCarsModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();

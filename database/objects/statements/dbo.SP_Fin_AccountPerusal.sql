@@ -1,0 +1,67 @@
+-- The account balances a statement reads, per account of one level for a period of dates: at the Moein
+-- level one row per Moein (CodeFormal empty), at the detail level one row per Moein and detail account.
+-- The sums come from the ledger's kept balances through the account review's own reading
+-- (Acc.Fun_Acc_PerusalSums) with the review's rules: the balance before the period carried from the years
+-- before, the period's turnover without the closing vouchers (species 102) nor the vouchers that close the
+-- profit and loss accounts (101) inside it, notes (state 1) left out. The user sees what the review shows
+-- the user: only the branches the user may report on, and at the detail level no detail of a Moein whose
+-- details are hidden from the user (dbo.Fun_Acc_PerusalMoeins). The user and company come from the session;
+-- another company is refused, and so is a user without the statements right (552).
+-- DebrisDebtorFinal and DebrisCreditorFinal are the balance at the period's end, netted to one side: the
+-- figure a statement's account formula takes. FormalRequired marks the Moeins that require detail accounts.
+CREATE OR REPLACE FUNCTION dbo.SP_Fin_AccountPerusal(p_company integer, p_level text, p_start_date varchar,
+                                                     p_end_date varchar)
+RETURNS TABLE (CodeTotal varchar, NameTotal varchar, CodeMoein varchar, NameMoein varchar, CodeFormal varchar,
+               NameFormal varchar, FormalRequired boolean, StartDebtor numeric, StartCreditor numeric,
+               PerusalDebtor numeric, PerusalCreditor numeric, DebrisDebtorFinal numeric,
+               DebrisCreditorFinal numeric)
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET work_mem = '64MB' AS $$
+DECLARE
+    v_installer boolean := Main.Fun_IsInstallationRole();
+    v_user integer;
+    v_first_year varchar;
+BEGIN
+    IF NOT v_installer AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
+        RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
+    END IF;
+    IF NOT v_installer AND NOT Main.Fun_HasRight(552) THEN
+        RAISE EXCEPTION 'شما مجوز دسترسی به صورت هاي مالي را ندارید.' USING ERRCODE = '42501';
+    END IF;
+    IF p_level IS NULL OR p_level NOT IN ('Moein', 'Formal') THEN
+        RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
+    END IF;
+    IF p_start_date IS NULL OR p_end_date IS NULL OR p_start_date > p_end_date THEN
+        RAISE EXCEPTION 'بازه گزارش کامل نیست.' USING ERRCODE = '22023';
+    END IF;
+    v_user := CASE WHEN v_installer THEN NULL ELSE COALESCE(Main.Fun_SessionUserID(p_company), -1) END;
+    SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = p_company;
+    IF NOT current_setting('transaction_read_only')::boolean THEN
+        PERFORM Acc.SP_Acc_FoldBalances(p_company);
+    END IF;
+    RETURN QUERY
+        WITH sums AS (
+            SELECT s.RNMoein, s.Item,
+                   COALESCE(sum(s.D) FILTER (WHERE s.Before), 0) - COALESCE(sum(s.C) FILTER (WHERE s.Before), 0)
+                       AS S,
+                   COALESCE(sum(s.D) FILTER (WHERE NOT s.Before), 0) AS PD,
+                   COALESCE(sum(s.C) FILTER (WHERE NOT s.Before), 0) AS PC
+              FROM Acc.Fun_Acc_PerusalSums(p_company, v_user, p_start_date, p_end_date, v_first_year, NULL, NULL,
+                                           false, false, false, true, NULL, NULL, p_level, NULL, true) s
+             GROUP BY 1, 2
+        )
+        SELECT t.CodeTotal::varchar, t.NameTotal::varchar, m.CodeMoein::varchar, m.NameMoein::varchar,
+               COALESCE(f.CodeFormal, '')::varchar, f.NameFormal::varchar,
+               COALESCE(m.Formal, '') <> '', greatest(s.S, 0), greatest(-s.S, 0), s.PD, s.PC,
+               greatest(s.S + s.PD - s.PC, 0), greatest(-(s.S + s.PD - s.PC), 0)
+          FROM sums s
+          JOIN Fun_Acc_PerusalMoeins(p_company, v_user, p_level, NULL, NULL, NULL, NULL, NULL, NULL, true, true,
+                                     true, false) v ON v.RecNo = s.RNMoein
+          JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = s.RNMoein
+          JOIN Tbl_Acc_DefineTotal t ON t.Company = p_company AND t.RecNo = m.RefTotal
+          LEFT JOIN View_Acc_ListFormal f ON p_level = 'Formal' AND f.Company = p_company AND f.RecNo = s.Item
+         WHERE s.S <> 0 OR s.PD <> 0 OR s.PC <> 0;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fin_AccountPerusal(integer, text, varchar, varchar) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fin_AccountPerusal(integer, text, varchar, varchar) TO tarvanel_user;
+COMMENT ON FUNCTION dbo.SP_Fin_AccountPerusal IS
+    'The balances of a period per Moein or per Moein and detail account, as the account review reads them for the session''s user. Read by the statement evaluation (statements/designer).';

@@ -1,0 +1,18 @@
+#include "Unit_Fin_Module.h"
+
+#include "designer/Unit_Fin_Financial.h"
+#include "designer/Unit_Fin_Reports.h"
+
+#include "data/Registry.h"
+
+void pRegisterStatementsModule()
+{
+    Registry::pRegisterFormClass<TForm_Fin_Reports>("TForm_Fin_Reports");
+    Registry::pRegisterFormClass<TForm_Fin_Reports_IU>("TForm_Fin_Reports_IU");
+    Registry::pRegisterFormClass<TForm_Fin_Financial>("TForm_Fin_Financial");
+    Registry::pRegisterFormClass<TForm_Fin_Pages_IU>("TForm_Fin_Pages_IU");
+    Registry::pRegisterHook(QStringLiteral("TForm_Fin_Reports.ShowForm"), [](const QVariantList &) {
+        TForm_Fin_Reports::ShowForm();
+        return QVariant();
+    });
+}

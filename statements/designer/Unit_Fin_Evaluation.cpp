@@ -1,0 +1,371 @@
+#include "designer/Unit_Fin_Evaluation.h"
+
+#include "data/Unit_Sql.h"
+#include "formula/Formula.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <stdexcept>
+
+namespace {
+const QString NoDetail = QStringLiteral("***** فاقد تفضيلي *****");
+const QString NoDetailToRefresh = QStringLiteral("***** فاقد تفضيلي ***** جهت بروز رساني");
+const QString Other = QStringLiteral("سایر");
+
+QString key(const QString &total, const QString &moein, const QString &formal)
+{
+    return total + u'\x1f' + moein + u'\x1f' + formal;
+}
+
+Money money(const QVariant &v)
+{
+    return Money::fromText(v.toString()).value_or(Money());
+}
+
+// "yyyy/mm/dd" of the number yyyymmdd.
+QString dateOf(int number)
+{
+    const QString digits = QString::number(number);
+    return digits.size() == 8 ? digits.left(4) + u'/' + digits.mid(4, 2) + u'/' + digits.mid(6, 2)
+                              : QString();
+}
+
+// A balance row that does not count in an amount: a Moein that requires detail accounts, on its own.
+bool fToRefresh(const TFin_BalanceRow &row)
+{
+    return row.formalRequired && row.codeFormal.isEmpty();
+}
+} // namespace
+
+struct TFin_Evaluation::Line
+{
+    int calcId = 0;
+    QString codeTotal, codeMoein, codeFormal;
+    int addMinus = 1;
+};
+
+struct TFin_Evaluation::Element
+{
+    int id = 0;
+    QString kind;
+    qint64 constValue = 0;
+    QString percentText;
+    int reference = 0;
+    bool compareYear = false;
+    QList<QPair<int, int>> items; // element, 1 or -1
+    QList<Line> lines;
+    std::optional<Money> level;
+    std::shared_ptr<formula::Formula> formula;
+};
+
+void TFin_Balances::pLoad(int company, const QString &start, const QString &end)
+{
+    m_rows.clear();
+    m_index.clear();
+    if (start.isEmpty() || end.isEmpty()) return;
+    for (const char *level : {"Moein", "Formal"}) {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, FormalRequired, "
+                "DebrisDebtorFinal, DebrisCreditorFinal FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?)"),
+            {company, QLatin1String(level), start, end});
+        while (q.next()) {
+            TFin_BalanceRow r;
+            r.codeTotal = q.value(0).toString();
+            r.nameTotal = q.value(1).toString();
+            r.codeMoein = q.value(2).toString();
+            r.nameMoein = q.value(3).toString();
+            r.codeFormal = q.value(4).toString();
+            r.nameFormal = q.value(5).toString();
+            r.formalRequired = q.value(6).toBool();
+            r.debit = money(q.value(7));
+            r.credit = money(q.value(8));
+            m_index[key(r.codeTotal, r.codeMoein, r.codeFormal)] << int(m_rows.size());
+            m_rows << r;
+        }
+    }
+}
+
+QList<const TFin_BalanceRow *> TFin_Balances::fMatch(const QString &total, const QString &moein,
+                                                     const QString &formal) const
+{
+    QList<const TFin_BalanceRow *> rows;
+    for (int i : m_index.value(key(total, moein, formal)))
+        rows << &m_rows[i];
+    return rows;
+}
+
+TFin_Evaluation::TFin_Evaluation(int reportId)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT r.CompanyID, r.BaseCurrency, y.FiscalYear, y.StartFiscalYear, y.EndFiscalYear, "
+            "r.CurrentEndDate, p.FiscalYear, p.StartFiscalYear, p.EndFiscalYear FROM Fin_Reports r "
+            "JOIN Tbl_Main_DefineFiscalYear y ON y.RecNo = r.CurrentFiscalYear_RecNo "
+            "LEFT JOIN Tbl_Main_DefineFiscalYear p ON r.PreviousFiscalYear_RecNo <> 0 "
+            "AND p.RecNo = r.PreviousFiscalYear_RecNo WHERE r.ReportID = ?"),
+        {reportId});
+    if (!q.next()) throw SqlError(QStringLiteral("گزارشی تعریف نشده است"));
+    m_company = q.value(0).toInt();
+    m_base = q.value(1).toInt();
+    m_currentYear = q.value(2).toString();
+    m_start = q.value(3).toString();
+    const QString yearEnd = q.value(4).toString();
+    m_end = dateOf(q.value(5).toInt());
+    m_previousYear = q.value(6).toString();
+    m_compareStart = q.value(7).toString();
+    const QString previousEnd = q.value(8).toString();
+    if (!m_compareStart.isEmpty()) {
+        // A booklet to its year's last month compares with the whole previous year; one that ends earlier,
+        // with the previous year up to the same day, within that year.
+        if (m_end.mid(5, 2) == u"12" || m_end == yearEnd)
+            m_compareEnd = previousEnd;
+        else
+            m_compareEnd =
+                std::min(fDateAdd(m_end, QStringLiteral("Year"), QStringLiteral("-"), 1), previousEnd);
+    }
+    pReadElements(QStringLiteral("p.ReportID = ?"), {reportId});
+}
+
+TFin_Evaluation::~TFin_Evaluation() = default;
+
+void TFin_Evaluation::pReadElements(const QString &where, const QVariantList &values)
+{
+    const QString from =
+        QStringLiteral(" FROM Fin_Components c JOIN Fin_Pages p ON p.PageID = c.PageID WHERE ") + where;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT c.ComponentID, COALESCE(c.DataKind, ''), COALESCE(c.cConstValue, 0), "
+                       "COALESCE(c.cPercentValue, ''), COALESCE(c.Refrence_cID_Radix, 0), "
+                       "c.IsCompareYear") +
+            from,
+        values);
+    while (q.next()) {
+        auto e = std::make_shared<Element>();
+        e->id = q.value(0).toInt();
+        e->kind = q.value(1).toString().trimmed();
+        e->constValue = q.value(2).toLongLong();
+        e->percentText = q.value(3).toString();
+        e->reference = q.value(4).toInt();
+        e->compareYear = q.value(5).toInt() == 1;
+        m_elements.insert(e->id, e);
+    }
+    q = fOpenQuery(
+        QStringLiteral("SELECT s.cSumResultID, s.cItemID, s.Add_Minus FROM Fin_FormSum s JOIN (SELECT "
+                       "c.ComponentID") +
+            from + QStringLiteral(") c ON c.ComponentID = s.cSumResultID ORDER BY s.fID"),
+        values);
+    while (q.next())
+        if (auto e = m_elements.value(q.value(0).toInt()))
+            e->items << qMakePair(q.value(1).toInt(), q.value(2).toInt());
+    q = fOpenQuery(
+        QStringLiteral(
+            "SELECT l.ComponentID, l.CalcID, l.CodeTotal, l.CodeMoein, COALESCE(l.CodeFormal, ''), "
+            "l.Add_Minus FROM Fin_Calculation l JOIN (SELECT c.ComponentID") +
+            from + QStringLiteral(") c ON c.ComponentID = l.ComponentID ORDER BY l.CalcID"),
+        values);
+    while (q.next())
+        if (auto e = m_elements.value(q.value(0).toInt()))
+            e->lines << Line{q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
+                             q.value(4).toString(), q.value(5).toInt()};
+    q = fOpenQuery(
+        QStringLiteral(
+            "SELECT r.cParent_ID, r.Base_Amount FROM Fin_CompRelation r JOIN (SELECT c.ComponentID") +
+            from + QStringLiteral(") c ON c.ComponentID = r.cParent_ID"),
+        values);
+    while (q.next())
+        if (auto e = m_elements.value(q.value(0).toInt())) e->level = money(q.value(1));
+}
+
+const TFin_Evaluation::Element *TFin_Evaluation::fElement(int id)
+{
+    if (!m_elements.contains(id)) {
+        // A base element on another booklet's page, read when first named; a deleted one has no value.
+        pReadElements(QStringLiteral("c.ComponentID = ?"), {id});
+        if (!m_elements.contains(id)) m_elements.insert(id, nullptr);
+    }
+    return m_elements.value(id).get();
+}
+
+void TFin_Evaluation::pLoadBalances()
+{
+    for (bool compare : {false, true}) {
+        m_balances[compare] = std::make_unique<TFin_Balances>();
+        m_balances[compare]->pLoad(m_company, periodStart(compare), periodEnd(compare));
+    }
+}
+
+const TFin_Balances &TFin_Evaluation::fBalances(bool compareYear)
+{
+    if (!m_balances[compareYear]) pLoadBalances();
+    return *m_balances[compareYear];
+}
+
+Money TFin_Evaluation::fLineAmount(const Line &line, bool compareYear)
+{
+    Money amount;
+    for (const TFin_BalanceRow *row :
+         fBalances(compareYear).fMatch(line.codeTotal, line.codeMoein, line.codeFormal))
+        if (!fToRefresh(*row))
+            amount += line.addMinus == 1 ? row->debit - row->credit : row->credit - row->debit;
+    return amount;
+}
+
+namespace {
+// The names of a sum or account formula: E<element> its items, L<line> its lines.
+class ElementNames : public formula::Resolver
+{
+public:
+    std::function<Exact(int)> element;
+    std::function<Exact(int)> line;
+    std::optional<Exact> value(const QString &name) const override
+    {
+        const int id = name.mid(1).toInt();
+        if (name.startsWith(u'E')) return element(id);
+        if (name.startsWith(u'L')) return line(id);
+        return std::nullopt;
+    }
+};
+} // namespace
+
+TBigFloat TFin_Evaluation::ComponentValue(int id)
+{
+    if (m_values.contains(id)) return m_values.value(id);
+    const Element *e = fElement(id);
+    if (!e) return {};
+    if (m_inProgress.contains(id)) {
+        m_errors << QStringLiteral("فرمول %1 به خودش ارجاع می دهد.").arg(id);
+        return {};
+    }
+    m_inProgress.insert(id);
+    TBigFloat value;
+    try {
+        value = fCompute(*e);
+    } catch (const std::exception &) {
+        m_errors << QStringLiteral("مبلغ فرمول %1 بیش از اندازه بزرگ است.").arg(id);
+        value = {};
+    }
+    m_inProgress.remove(id);
+    m_values.insert(id, value);
+    return value;
+}
+
+TBigFloat TFin_Evaluation::fCompute(const Element &e)
+{
+    if (e.kind == u"C") return TBigFloat::fromInteger(e.constValue);
+    if (e.kind == u"P") {
+        QString error;
+        const std::optional<TBigFloat> v = TBigFloat::StrToBigFloat(e.percentText, &error);
+        if (!v) m_errors << QStringLiteral("%1 (%2)").arg(error).arg(e.id);
+        return v.value_or(TBigFloat());
+    }
+    if (e.kind == u"R") return e.reference ? ComponentValue(e.reference) : TBigFloat();
+    if (e.kind != u"S" && e.kind != u"F") return {};
+    if (e.kind == u"F" && e.lines.isEmpty()) return {};
+    if (e.kind == u"F" && (periodStart(e.compareYear).isEmpty() || periodEnd(e.compareYear).isEmpty()))
+        return TBigFloat::CurrToBigFloat(Money());
+
+    Element &element = *m_elements.value(e.id);
+    if (!element.formula) {
+        QStringList terms;
+        if (e.kind == u"S") {
+            for (const auto &[item, sign] : e.items)
+                terms << (sign == -1 ? QStringLiteral("- MAX(E%1, -E%1)").arg(item)
+                                     : QStringLiteral("+ E%1").arg(item));
+        } else {
+            for (const Line &l : e.lines)
+                terms << QStringLiteral("+ L%1").arg(l.calcId);
+        }
+        const QString text = terms.isEmpty() ? QStringLiteral("0") : terms.join(u' ');
+        formula::Error error;
+        std::optional<formula::Formula> parsed = formula::Formula::parse(text, &error);
+        if (!parsed) throw std::runtime_error(error.message.toStdString());
+        element.formula = std::make_shared<formula::Formula>(std::move(*parsed));
+    }
+
+    bool anyValue = e.kind == u"F";
+    int decimals = 0;
+    ElementNames names;
+    names.element = [&](int item) {
+        const TBigFloat v = ComponentValue(item);
+        if (v.hasValue()) {
+            anyValue = true;
+            decimals = std::max(decimals, v.decimalCount());
+        }
+        return v.value();
+    };
+    names.line = [&](int calcId) {
+        for (const Line &l : e.lines)
+            if (l.calcId == calcId) return Exact(fLineAmount(l, e.compareYear));
+        return Exact(Money());
+    };
+    formula::Error error;
+    const std::optional<Exact> result = element.formula->evaluate(names, &error);
+    if (!result) {
+        m_errors << QStringLiteral("%1 (%2)").arg(error.message).arg(e.id);
+        return {};
+    }
+    if (!anyValue) return {};
+    if (e.kind == u"F") return TBigFloat::CurrToBigFloat(result->convert(Money::Decimals));
+    return TBigFloat::fromExact(*result, decimals);
+}
+
+QString TFin_Evaluation::Calculation_Recursive(int id)
+{
+    return fAmountText(ComponentValue(id), m_base);
+}
+
+std::optional<Money> TFin_Evaluation::fLevel(int id) const
+{
+    const auto e = m_elements.value(id);
+    return e ? e->level : std::nullopt;
+}
+
+QList<TFin_FormulaRow> TFin_Evaluation::fFormulaRows(int id, std::optional<Money> level)
+{
+    QList<TFin_FormulaRow> rows, gathered;
+    const Element *e = fElement(id);
+    if (!e) return rows;
+    for (const Line &l : e->lines)
+        for (const TFin_BalanceRow *b :
+             fBalances(e->compareYear).fMatch(l.codeTotal, l.codeMoein, l.codeFormal)) {
+            TFin_FormulaRow r{
+                l.calcId,
+                l.addMinus,
+                b->codeTotal,
+                b->nameTotal,
+                b->codeMoein,
+                b->nameMoein,
+                b->codeFormal,
+                b->formalRequired ? (b->codeFormal.isEmpty() ? NoDetailToRefresh : b->nameFormal) : NoDetail,
+                l.addMinus == 1 ? b->debit - b->credit : b->credit - b->debit};
+            (level && r.amount <= *level ? gathered : rows) << r;
+        }
+    if (level && !gathered.isEmpty()) {
+        TFin_FormulaRow other{0, 1, Other, Other, Other, Other, Other, Other, Money()};
+        for (const TFin_FormulaRow &r : gathered)
+            other.amount += r.amount;
+        rows << other;
+    }
+    return rows;
+}
+
+QString fAmountText(const TBigFloat &amount, int base)
+{
+    if (!amount.hasValue()) return QStringLiteral("-");
+    const bool negative = amount.isNegative();
+    QString text;
+    if (amount.decimalCount() == 0) {
+        const Exact magnitude = negative ? -amount.value() : amount.value();
+        const Exact unit(Money::fromText(QString::number(base)).value());
+        if (magnitude < unit) return QStringLiteral("-");
+        text = fFormatThousands((magnitude / unit).convert(0));
+    } else {
+        const QString whole = amount.integerDigits();
+        QString decimal = fTrimTrailingZeros(amount.GetBigFloatDecimal());
+        if (whole == u"0") decimal.prepend(u'0');
+        text = (whole == u"0" ? QString() : fFormatThousands(Money::fromText(whole).value())) + decimal;
+    }
+    return negative ? QString(QStringLiteral(" ( ") + text + QStringLiteral(" )")) : QString(u' ' + text);
+}

@@ -1,0 +1,447 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_Elements.h"
+#include "designer/Unit_Fin_Evaluation.h"
+
+#include <QTest>
+
+// A booklet's value boxes of every kind evaluated over a small ledger and checked, to the rial, against
+// sums taken straight from the voucher lines; the levels' "other" row; copies, deletes and cycles; and the
+// server's rules tried as users' own roles.
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Accountant = 5;   // statements and their changes
+constexpr int Viewer = 6;       // statements only, details of Moein 111 hidden
+constexpr int Stranger = 7;     // no statement right
+constexpr int OtherCompany = 8; // the statements right in company 2
+
+int nextVoucher = 1;
+
+struct Line
+{
+    int moein;
+    int person;
+    const char *debtor;
+    const char *creditor;
+};
+
+bool voucher(const QString &year, const QString &date, int state, const QList<Line> &lines)
+{
+    const int recNo = nextVoucher++;
+    QString sql =
+        QStringLiteral("BEGIN; INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                       "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, CodeDocumentSpecies, "
+                       "SystemDocument, IssuantID) VALUES (1, %1, '%2', %1, %1, %1, '%3', 2, 1, 0, 1);")
+            .arg(recNo)
+            .arg(year, date);
+    int row = 0;
+    for (const Line &l : lines)
+        sql += QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
+                              "RNMoein, RNPersona, Debtor, Creditor) VALUES (1, %1, %2, %3, %4, %5, %6, %7);")
+                   .arg(recNo * 100 + ++row)
+                   .arg(recNo)
+                   .arg(row)
+                   .arg(l.moein)
+                   .arg(l.person ? QString::number(l.person) : QStringLiteral("NULL"))
+                   .arg(QLatin1String(l.debtor), QLatin1String(l.creditor));
+    sql += QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = %1 WHERE RecNo = %2;")
+               .arg(state)
+               .arg(recNo);
+    const PgResult r = fExecText(VoucherTest::mainDb(), sql + QStringLiteral("COMMIT;"));
+    if (!r.ok()) {
+        qWarning("%s", qPrintable(r.error()));
+        fExecText(VoucherTest::mainDb(), QStringLiteral("ROLLBACK"));
+    }
+    return r.ok();
+}
+
+int insertId(const QString &sql, const QVariantList &values = {})
+{
+    return VoucherTest::value(sql + QStringLiteral(" RETURNING 1 * 1"), values).toInt();
+}
+
+int page(int report, const QString &name)
+{
+    return VoucherTest::value(
+               QStringLiteral("INSERT INTO Fin_Pages (Company, ReportID, PageName) VALUES (1, ?, ?) "
+                              "RETURNING PageID"),
+               {report, name})
+        .toInt();
+}
+
+int box(int pageId, bool compareYear = false)
+{
+    return VoucherTest::value(
+               QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, IsCompareYear) "
+                              "VALUES (1, ?, 'THPanel', ?) RETURNING ComponentID"),
+               {pageId, int(compareYear)})
+        .toInt();
+}
+
+// The independent figure of an account formula: its lines' balances summed straight from the voucher lines
+// up to the period's end, the years before carried (notes left out), a line on a Moein that requires detail
+// accounts counting only with one.
+QString fromLines(int element, const QString &end)
+{
+    return VoucherTest::value(
+        QStringLiteral(
+            "SELECT trim_scale(COALESCE(sum(CASE WHEN l.Add_Minus = 1 THEN d.Debtor - d.Creditor ELSE "
+            "d.Creditor - d.Debtor END), 0)) FROM Fin_Calculation l JOIN Tbl_Acc_DefineMoein m ON "
+            "m.Company = 1 AND m.CodeMoein = l.CodeMoein JOIN Tbl_Acc_DetailDocumentAccounting d ON "
+            "d.Company = 1 AND d.RNMoein = m.RecNo JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = 1 "
+            "AND h.RecNo = d.RefRecNo LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = 1 AND p.RecNo = "
+            "d.RNPersona WHERE l.ComponentID = ? AND h.DocumentStateNo <> 1 AND h.DocumentDate <= ? "
+            "AND CASE WHEN COALESCE(l.CodeFormal, '') = '' THEN m.Formal = '' ELSE p.CodePersona = "
+            "l.CodeFormal END"),
+        {element, end});
+}
+} // namespace
+
+class tst_StatementEvaluation : public QObject
+{
+    Q_OBJECT
+
+    int report = 0, page1 = 0, page2 = 0;
+    int eConst = 0, ePercent = 0, eCash = 0, eRevenue = 0, eCashBefore = 0, eMoeinOnly = 0, eSum = 0,
+        eMinus = 0, eHundred = 0, eNegative = 0, eNote = 0, eEmptySum = 0, eNoKind = 0, eLevel = 0;
+
+    void pAs(int user)
+    {
+        QCOMPARE(UserRoles::fConnectAs(user == OtherCompany ? 2 : 1, user, Password), QString());
+        Session.UserCode = user;
+        Session.CompanyCode = user == OtherCompany ? 2 : 1;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        using VoucherTest::run;
+        QVERIFY(
+            fExecText(
+                VoucherTest::mainDb(),
+                QStringLiteral(
+                    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') "
+                    "ON CONFLICT DO "
+                    "NOTHING;"
+                    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                    "EndFiscalYear) VALUES "
+                    "(9000, 1, '1402', '1402/01/01', '1402/12/29'), (9001, 1, '1403', '1403/01/01', "
+                    "'1403/12/30'), "
+                    "(9100, 2, '1403', '1403/01/01', '1403/12/30');"
+                    "DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;"
+                    "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) "
+                    "VALUES (1, 1, 2, 4);"
+                    "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) "
+                    "VALUES "
+                    "(1, 1, '1', 'دارایی', 0), (1, 2, '2', 'درآمد', 1);"
+                    "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES "
+                    "(1, 11, 1, '11', 'نقد'), (1, 21, 2, '21', 'فروش');"
+                    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, "
+                    "Formal) VALUES "
+                    "(1, 111, 11, '1101', 'دریافتنی', '{2}'), (1, 112, 11, '1102', 'بانک', '{2}'), "
+                    "(1, 211, 21, '2101', 'فروش کالا', '');"
+                    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES "
+                    "(1, 501, '501', 'علی'), (1, 502, '502', 'رضا');"))
+                .ok());
+        // The comparison year, the booklet's period, a note and a voucher after the period.
+        QVERIFY(voucher("1402/01/01", "1402/05/01", 2, {{111, 501, "1000", "0"}, {211, 0, "0", "1000"}}));
+        QVERIFY(voucher("1402/01/01", "1402/09/01", 2, {{111, 501, "7", "0"}, {211, 0, "0", "7"}}));
+        QVERIFY(voucher("1403/01/01", "1403/02/10", 2,
+                        {{111, 501, "250.5", "0"}, {111, 502, "300", "0"}, {211, 0, "0", "550.5"}}));
+        QVERIFY(
+            voucher("1403/01/01", "1403/03/01", 3, {{112, 502, "4000000", "0"}, {211, 0, "0", "4000000"}}));
+        QVERIFY(voucher("1403/01/01", "1403/04/01", 1, {{111, 501, "999", "0"}, {211, 0, "0", "999"}}));
+        QVERIFY(voucher("1403/01/01", "1403/08/01", 2, {{111, 501, "55", "0"}, {211, 0, "0", "55"}}));
+
+        report =
+            VoucherTest::value(
+                QStringLiteral(
+                    "INSERT INTO Fin_Reports (CompanyID, ReportName, BaseCurrency, CurrentFiscalYear_RecNo, "
+                    "PreviousFiscalYear_RecNo, CurrentEndDate, ReportTitle) VALUES (1, 'صورت ها', 1, "
+                    "9001, 9000, 14030631, 'الف#ب#ج#') RETURNING ReportID"))
+                .toInt();
+        page1 = page(report, QStringLiteral("ترازنامه"));
+        page2 = page(report, QStringLiteral("یادداشت ها"));
+        QString error;
+        eConst = box(page1);
+        QVERIFY(fSetConstant(eConst, 5000000, &error));
+        ePercent = box(page1);
+        QVERIFY(fSetDecimal(ePercent, QStringLiteral("12.50"), &error));
+        eCash = box(page1);
+        QVERIFY(
+            fSetFormula(eCash, {{"11", "1101", "501", "", "", 1}, {"11", "1101", "502", "", "", 1}}, &error));
+        eRevenue = box(page1);
+        QVERIFY(fSetFormula(eRevenue, {{"21", "2101", "", "", "", -1}}, &error));
+        eCashBefore = box(page1, true);
+        QVERIFY(fSetFormula(eCashBefore, {{"11", "1101", "501", "", "", 1}}, &error));
+        eMoeinOnly = box(page1);
+        QVERIFY(fSetFormula(eMoeinOnly, {{"11", "1101", "", "", "", 1}}, &error));
+        eSum = box(page2);
+        QVERIFY2(fSetSum(eSum, {{eRevenue, 1, 0}, {eCash, -1, 0}, {eConst, 1, 0}}, &error),
+                 qPrintable(error));
+        eHundred = box(page1);
+        QVERIFY(fSetConstant(eHundred, 100, &error));
+        eNegative = box(page1);
+        QVERIFY(fSetConstant(eNegative, -30, &error));
+        eMinus = box(page1);
+        QVERIFY(fSetSum(eMinus, {{eHundred, 1, 0}, {eNegative, -1, 0}}, &error));
+        eNote = box(page1);
+        QVERIFY(fSetReference(eNote, eSum, &error));
+        eNoKind = box(page1);
+        eEmptySum = box(page1);
+        QVERIFY(fSetSum(eEmptySum, {{eNoKind, 1, 0}}, &error));
+        eLevel = box(page1);
+        QVERIFY(fSetFormula(eLevel,
+                            {{"11", "1101", "501", "", "", 1},
+                             {"11", "1101", "502", "", "", 1},
+                             {"11", "1102", "502", "", "", 1}},
+                            &error));
+        QVERIFY(fSetLevel(eLevel, QStringLiteral("1000"), &error));
+
+        UserRoles::pAddUser(Accountant, QStringLiteral("حسابدار"), Password, {550, 552, 4082});
+        UserRoles::pAddUser(Viewer, QStringLiteral("بیننده"), Password, {550, 552});
+        UserRoles::pAddUser(Stranger, QStringLiteral("غریبه"), Password, {});
+        UserRoles::pAddUser(OtherCompany, QStringLiteral("دیگری"), Password, {550, 552, 4082}, 2);
+        QVERIFY(run(QStringLiteral(
+                        "INSERT INTO Tbl_Main_AccessDocumentAccounting (UserID, Company, System, AccessView) "
+                        "VALUES (?, 1, 111, 1)"),
+                    {Viewer}));
+    }
+
+    void cleanupTestCase()
+    {
+        UserRoles::pRestoreInstallation();
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // Every kind of box against its own computation: constants and decimals as stored, account formulas
+    // against the voucher lines of the booklet's period or comparison period, sums and references from them.
+    void amountsOfEveryKind()
+    {
+        TFin_Evaluation e(report);
+        QCOMPARE(e.periodStart(false), QStringLiteral("1403/01/01"));
+        QCOMPARE(e.periodEnd(false), QStringLiteral("1403/06/31"));
+        QCOMPARE(e.periodStart(true), QStringLiteral("1402/01/01"));
+        QCOMPARE(e.periodEnd(true), QStringLiteral("1402/06/31"));
+        const auto amount = [&](int id) { return e.ComponentValue(id).BigFloatToStr(); };
+        QCOMPARE(amount(eConst), QStringLiteral("5000000"));
+        QCOMPARE(amount(ePercent), QStringLiteral("12.50"));
+        for (int f : {eCash, eRevenue, eMoeinOnly, eLevel})
+            QCOMPARE(Money::fromText(amount(f)).value(),
+                     Money::fromText(fromLines(f, QStringLiteral("1403/06/31"))).value());
+        QCOMPARE(Money::fromText(amount(eCashBefore)).value(),
+                 Money::fromText(fromLines(eCashBefore, QStringLiteral("1402/06/31"))).value());
+        QCOMPARE(amount(eCash), QStringLiteral("1557.5"));
+        QCOMPARE(amount(eRevenue), QStringLiteral("4001557.5"));
+        QCOMPARE(amount(eCashBefore), QStringLiteral("1000"));
+        // A Moein that requires detail accounts counts only through its detail lines.
+        QCOMPARE(amount(eMoeinOnly), QStringLiteral("0"));
+        // 4,001,557.5 - 1,557.5 + 5,000,000, with the decimal digit of its items.
+        QCOMPARE(amount(eSum), QStringLiteral("9000000.0"));
+        QCOMPARE(amount(eNote), QStringLiteral("9000000.0"));
+        // A subtracted item takes off its magnitude: 100 - (-30) gives 70.
+        QCOMPARE(amount(eMinus), QStringLiteral("70"));
+        QCOMPARE(amount(eNoKind), QString());
+        QCOMPARE(amount(eEmptySum), QString());
+        QCOMPARE(e.errors(), QStringList());
+
+        QCOMPARE(e.Calculation_Recursive(eConst), QStringLiteral(" 5,000,000"));
+        QCOMPARE(e.Calculation_Recursive(ePercent), QStringLiteral(" 12.5"));
+        QCOMPARE(e.Calculation_Recursive(eCash), QStringLiteral(" 1,557.5"));
+        QCOMPARE(e.Calculation_Recursive(eSum), QStringLiteral(" 9,000,000."));
+        QCOMPARE(e.Calculation_Recursive(eMoeinOnly), QStringLiteral("-"));
+        QCOMPARE(e.Calculation_Recursive(eEmptySum), QStringLiteral("-"));
+        QCOMPARE(e.Calculation_Recursive(eNegative), QStringLiteral(" ( 30 )"));
+    }
+
+    // Accounts at or below the importance level are gathered into one "other" row.
+    void levelGathersSmallAccounts()
+    {
+        TFin_Evaluation e(report);
+        QCOMPARE(e.fLevel(eLevel), Money::fromText(u"1000"));
+        QStringList rows;
+        for (const TFin_FormulaRow &r : e.fFormulaRows(eLevel, e.fLevel(eLevel)))
+            rows << r.codeMoein + u'/' + r.codeFormal + u'=' + r.amount.toString();
+        QCOMPARE(rows.join(u' '), QStringLiteral("1101/501=1257.5 1102/502=4000000 سایر/سایر=300"));
+        // Without a level every account stands alone and the amount is their sum.
+        QCOMPARE(e.fFormulaRows(eLevel).size(), 3);
+        QCOMPARE(e.ComponentValue(eLevel).BigFloatToStr(), QStringLiteral("4001557.5"));
+    }
+
+    // Amounts in the unit of the booklet: millions of rials, rounded half away from zero, "-" below one.
+    void textInTheUnit_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rials") << "1234567" << 1 << " 1,234,567";
+        QTest::newRow("negative") << "-1500" << 1 << " ( 1,500 )";
+        QTest::newRow("zero") << "0" << 1 << "-";
+        QTest::newRow("decimal") << "12.50" << 1 << " 12.5";
+        QTest::newRow("below one") << "0.25" << 1 << " 0.25";
+        QTest::newRow("millions down") << "2499999" << 1000000 << " 2";
+        QTest::newRow("millions half up") << "2500000" << 1000000 << " 3";
+        QTest::newRow("below a million") << "999999" << 1000000 << "-";
+        QTest::newRow("negative millions") << "-7400000" << 1000000 << " ( 7 )";
+        QTest::newRow("decimal keeps its figure") << "12.5" << 1000000 << " 12.5";
+        QTest::newRow("constant below a million") << "500000" << 1000000 << "-";
+        QTest::newRow("decimal point stays") << "12.00" << 1 << " 12.";
+        QTest::newRow("beyond a double") << "123456789012345678" << 1 << " 123,456,789,012,345,678";
+    }
+    void textInTheUnit()
+    {
+        QFETCH(QString, amount);
+        QFETCH(int, base);
+        QFETCH(QString, text);
+        QCOMPARE(fAmountText(TBigFloat::StrToBigFloat(amount).value(), base), text);
+    }
+
+    // A definition that makes a box read itself is refused by the saving code and by the server.
+    void cyclesRefused()
+    {
+        QString error;
+        QVERIFY(!fSetSum(eCash, {{eSum, 1, 0}}, &error));
+        QVERIFY2(error.contains(QStringLiteral("به خودش ارجاع")), qPrintable(error));
+        QVERIFY(!fSetReference(eSum, eNote, &error));
+        pAs(Accountant);
+        QVERIFY(UserRoles::fUserMessage(QStringLiteral("INSERT INTO Fin_FormSum (Company, cSumResultID, "
+                                                       "cItemID, Add_Minus) VALUES (1, ?, ?, 1)"),
+                                        {eRevenue, eNote})
+                    .contains(QStringLiteral("به خودش ارجاع")));
+        UserRoles::pRestoreInstallation();
+        TFin_Evaluation e(report);
+        QCOMPARE(e.ComponentValue(eSum).BigFloatToStr(), QStringLiteral("9000000.0"));
+    }
+
+    // The Part's faulty readings are refused input, in the saving code and on the server.
+    void faultyDecimalsRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *t : {"-0", "-0.00", "-.0", "1.2.3", "abc", "", "12a", "1,000", "1e5", " 12"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void faultyDecimalsRefused()
+    {
+        QFETCH(QString, text);
+        QString error;
+        QVERIFY(!fSetDecimal(ePercent, text, &error));
+        QVERIFY(!error.isEmpty());
+        if (!text.isEmpty())
+            QVERIFY(!VoucherTest::run(
+                QStringLiteral("UPDATE Fin_Components SET cPercentValue = ? WHERE ComponentID = ?"),
+                {text, ePercent}));
+        QCOMPARE(
+            VoucherTest::value(
+                QStringLiteral("SELECT cPercentValue FROM Fin_Components WHERE ComponentID = ?"), {ePercent}),
+            QStringLiteral("12.50"));
+    }
+
+    // Only the balances the user may see: the details of a Moein hidden from the user count nowhere; no other
+    // company's balances; nothing without the statements right.
+    void balancesHideWhatTheUserMayNotSee()
+    {
+        pAs(Viewer);
+        {
+            TFin_Evaluation e(report);
+            QCOMPARE(e.ComponentValue(eCash).BigFloatToStr(), QStringLiteral("0"));
+            QCOMPARE(e.ComponentValue(eRevenue).BigFloatToStr(), QStringLiteral("4001557.5"));
+        }
+        QVERIFY(UserRoles::fUserMessage(
+                    QStringLiteral("SELECT count(*) FROM dbo.SP_Fin_AccountPerusal(2, 'Moein', "
+                                   "'1403/01/01', '1403/12/30')"))
+                    .contains(QStringLiteral("دسترسی")));
+        pAs(Stranger);
+        QVERIFY(UserRoles::fUserMessage(
+                    QStringLiteral("SELECT count(*) FROM dbo.SP_Fin_AccountPerusal(1, 'Moein', "
+                                   "'1403/01/01', '1403/12/30')"))
+                    .contains(QStringLiteral("مجوز")));
+        UserRoles::pRestoreInstallation();
+        Session.CompanyCode = 1;
+    }
+
+    // A copy carries the pages, boxes and every definition over to the copies' keys and evaluates alike; a
+    // booklet with pages is locked; a box that is an item of a sum is not deleted; a booklet's delete takes
+    // everything with it.
+    void copyLockAndDelete()
+    {
+        pAs(Accountant);
+        QString copy;
+        QCOMPARE(UserRoles::fUserMessage(
+                     QStringLiteral("SELECT dbo.SP_Fin_CopyReport(?, 'کپی', 1000000, 9001, 9000, "
+                                    "14031230, 'الف#ب#ج#')"),
+                     {report}, &copy),
+                 QString());
+        QCOMPARE(
+            UserRoles::fUserMessage(
+                QStringLiteral("UPDATE Fin_Reports SET ReportName = 'دیگر' WHERE ReportID = ?"), {report}),
+            QStringLiteral("شما قادر به تغییر این گزارش نمی باشید"));
+        QCOMPARE(fDeleteComponent(eCash, false), false);
+        pAs(Viewer);
+        QVERIFY(!UserRoles::fUserMessage(
+                     QStringLiteral("SELECT dbo.SP_Fin_CopyReport(?, 'کپی', 1, 9001, 9000, 14030631, "
+                                    "'')"),
+                     {report})
+                     .isEmpty());
+        QVERIFY(!UserRoles::fUserMessage(QStringLiteral("DELETE FROM Fin_Reports WHERE ReportID = ?"), {copy})
+                     .isEmpty());
+        pAs(OtherCompany);
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("SELECT count(*) FROM Fin_Components")), QString());
+        QString seen;
+        UserRoles::fUserMessage(QStringLiteral("SELECT count(*) FROM Fin_Reports"), {}, &seen);
+        QCOMPARE(seen, QStringLiteral("0"));
+        UserRoles::pRestoreInstallation();
+        Session.CompanyCode = 1;
+
+        const auto count = [&](const QString &table, const QString &key, int booklet) {
+            return VoucherTest::value(
+                QStringLiteral("SELECT count(*) FROM %1 x JOIN Fin_Components c ON c.ComponentID = "
+                               "x.%2 JOIN Fin_Pages p ON p.PageID = c.PageID WHERE p.ReportID = ?")
+                    .arg(table, key),
+                {booklet});
+        };
+        for (const auto &[table, key] : {std::pair{"Fin_FormSum", "cSumResultID"},
+                                         {"Fin_Calculation", "ComponentID"},
+                                         {"Fin_CompRelation", "cParent_ID"}})
+            QCOMPARE(count(QLatin1String(table), QLatin1String(key), copy.toInt()),
+                     count(QLatin1String(table), QLatin1String(key), report));
+        // Sum items and references name the copies, never the source's boxes.
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral(
+                         "SELECT count(*) FROM Fin_FormSum s JOIN Fin_Components c ON c.ComponentID = "
+                         "s.cItemID JOIN Fin_Pages p ON p.PageID = c.PageID JOIN Fin_Components r ON "
+                         "r.ComponentID = s.cSumResultID JOIN Fin_Pages rp ON rp.PageID = r.PageID WHERE "
+                         "rp.ReportID = ? AND p.ReportID <> rp.ReportID"),
+                     {copy}),
+                 QStringLiteral("0"));
+        TFin_Evaluation source(report), copied(copy.toInt());
+        QCOMPARE(copied.periodEnd(false), QStringLiteral("1403/12/30"));
+        QCOMPARE(copied.periodEnd(true), QStringLiteral("1402/12/29"));
+        const int copiedSum =
+            VoucherTest::value(QStringLiteral("SELECT c.ComponentID FROM Fin_Components c JOIN Fin_Pages "
+                                              "p ON p.PageID = c.PageID WHERE p.ReportID = ? AND "
+                                              "c.DataKind = 'R'"),
+                               {copy})
+                .toInt();
+        // Over the whole year 1403 both sides add the voucher after June: 4,001,612.5 - 1,612.5 + 5,000,000.
+        QCOMPARE(copied.ComponentValue(copiedSum).BigFloatToStr(), QStringLiteral("9000000.0"));
+        QCOMPARE(copied.Calculation_Recursive(copiedSum), QStringLiteral(" 9,000,000."));
+
+        QVERIFY(VoucherTest::run(QStringLiteral("DELETE FROM Fin_Reports WHERE ReportID = ?"), {copy}));
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT (SELECT count(*) FROM Fin_Pages WHERE ReportID = ?) + (SELECT "
+                                    "count(*) FROM Fin_Components WHERE PageID NOT IN (SELECT PageID FROM "
+                                    "Fin_Pages)) + (SELECT count(*) FROM Fin_Calculation WHERE ComponentID "
+                                    "NOT IN (SELECT ComponentID FROM Fin_Components))"),
+                     {copy}),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_StatementEvaluation)
+#include "tst_statementevaluation.moc"
