@@ -111,6 +111,18 @@ private Q_SLOTS:
             QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
     }
 
+    // Deleting the invoice through the sale's own delete takes its link: the reception is offered and may
+    // be billed, or deleted, again.
+    void deletedInvoiceFreesTheReception()
+    {
+        const QString saved = fSaveInvoice(vReception, 100, {{1, "1", 500}});
+        QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
+        SaleDocumentsData::pDelete(saved.mid(6).toInt(), 1);
+        QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Car.Tbl_Invoice")),
+                 QStringLiteral("0"));
+        QVERIFY(fSaveInvoice(vReception, 100, {{5, "1", 0}}, 4).startsWith(QStringLiteral("saved")));
+    }
+
     // The delivery checks the closing of the warehouses its goods rows name, not of warehouse 1; a shortage
     // issues nothing and says so; otherwise the sale delivery issues the note.
     void delivery_data()
