@@ -185,6 +185,15 @@ private Q_SLOTS:
                                "WHERE h.IndexDocument = 1124 AND h.RefSale = ?"),
                 {recNo}),
             notes);
+        // A second issue of a delivered invoice names the note issued before and writes nothing more.
+        if (result == QLatin1String("issued")) {
+            QVERIFY(fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Car_SaveDocSellar(?)"), {recNo})
+                        .endsWith(QStringLiteral("براي اين فاکتور قبلا صادر گرديده است.")));
+            QCOMPARE(
+                UserRoles::fValue(
+                    QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RefSale = ?"), {recNo}),
+                QStringLiteral("1"));
+        }
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 9160")));
     }
