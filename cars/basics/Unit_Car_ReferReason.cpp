@@ -60,9 +60,10 @@ TForm_Car_ReferReason::TForm_Car_ReferReason(QWidget *parent) : TFormBase(parent
     fields->addRow(QStringLiteral("شرح علت مراجعه: *"), MyEdit_ReferDes);
     fields->addRow(CheckBox_SCheck, GroupBox_Smart);
 
-    ADO_ReferReason.setSql(QStringLiteral(
-        "SELECT RecNo, ReferDes, TypeDes, AfterShow, SCheck, CASE TypeDes WHEN 1 THEN 'تاریخ آخرین پذیرش' "
-        "WHEN 2 THEN 'کیلومتر' END AS TypeDesName FROM Car.Tbl_ReferReason ORDER BY RecNo"));
+    ADO_ReferReason.setSql(
+        QStringLiteral("SELECT RecNo, ReferDes, TypeDes, NULLIF(AfterShow, 0) AS AfterShow, SCheck, CASE "
+                       "TypeDes WHEN 1 THEN 'تاریخ آخرین پذیرش' "
+                       "WHEN 2 THEN 'کیلومتر' END AS TypeDesName FROM Car.Tbl_ReferReason ORDER BY RecNo"));
     ADO_ReferReason.setUniqueTable(QStringLiteral("Car.Tbl_ReferReason"));
     ADO_ReferReason.open();
     MyDBGrid_List = fListGrid(&ADO_ReferReason,

@@ -44,6 +44,7 @@ TMyEdit *fBox(QWidget *parent, const char *name, TEditMode mode = edNone, int le
     edit->setObjectName(QLatin1String(name));
     edit->SetEditMode(mode);
     if (length > 0) edit->setMaxLength(length);
+    if (mode == edShamsiDate) edit->setInputMask(QStringLiteral("9999/99/99"));
     return edit;
 }
 
@@ -500,8 +501,10 @@ void TForm_Car_AcceptingOperation::pSave()
     for (const QString &column : columns) {
         const QVariant value = vFields.fValue(column);
         const QString text = value.toString().trimmed();
-        // An empty box is no value; a list without a choice too.
-        if (text.isEmpty() || (column == QLatin1String("GearBox") && value.toInt() < 0)) continue;
+        // An empty box (a date box's empty mask too) is no value; a list without a choice too.
+        if (QString(text).remove(u'/').trimmed().isEmpty() ||
+            (column == QLatin1String("GearBox") && value.toInt() < 0))
+            continue;
         header.insert(column, text);
     }
     header.insert(QStringLiteral("RecNo"), vNew ? 0 : ADO_List.value(QStringLiteral("RecNo")).toInt());

@@ -25,7 +25,7 @@ constexpr int Stranger = 4; // the clerk of company 2
 // Company 2: customer 200, car model 9.
 inline const QString Fixture = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
-    " (1, 1, 'ریال', 1, '01');"
+    " (1, 1, 'ریال', 1, '01') ON CONFLICT DO NOTHING;"
     "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple) VALUES (1, 101, 'عدد') ON CONFLICT DO "
     "NOTHING;"
     "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"

@@ -13,3 +13,5 @@ CREATE OR REPLACE TRIGGER Trg_ReferReason_InUse BEFORE UPDATE OR DELETE ON Car.T
     FOR EACH ROW EXECUTE FUNCTION Car.Trg_ReferReason_InUse();
 COMMENT ON FUNCTION Car.Trg_ReferReason_InUse IS
     'Keeps a visit reason that receptions name. Trigger of Car.Tbl_ReferReason.';
+COMMENT ON TRIGGER Trg_ReferReason_InUse ON Car.Tbl_ReferReason IS
+    'Keeps a visit reason that receptions name (Car.Trg_ReferReason_InUse).';

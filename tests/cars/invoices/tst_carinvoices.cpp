@@ -111,6 +111,18 @@ private Q_SLOTS:
             QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
     }
 
+    // Deleting the invoice through the sale's own delete takes its link: the reception is offered and may
+    // be billed, or deleted, again.
+    void deletedInvoiceFreesTheReception()
+    {
+        const QString saved = fSaveInvoice(vReception, 100, {{1, "1", 500}});
+        QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
+        SaleDocumentsData::pDelete(saved.mid(6).toInt(), 1);
+        QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Car.Tbl_Invoice")),
+                 QStringLiteral("0"));
+        QVERIFY(fSaveInvoice(vReception, 100, {{5, "1", 0}}, 4).startsWith(QStringLiteral("saved")));
+    }
+
     // The delivery checks the closing of the warehouses its goods rows name, not of warehouse 1; a shortage
     // issues nothing and says so; otherwise the sale delivery issues the note.
     void delivery_data()
@@ -173,6 +185,15 @@ private Q_SLOTS:
                                "WHERE h.IndexDocument = 1124 AND h.RefSale = ?"),
                 {recNo}),
             notes);
+        // A second issue of a delivered invoice names the note issued before and writes nothing more.
+        if (result == QLatin1String("issued")) {
+            QVERIFY(fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Car_SaveDocSellar(?)"), {recNo})
+                        .endsWith(QStringLiteral("براي اين فاکتور قبلا صادر گرديده است.")));
+            QCOMPARE(
+                UserRoles::fValue(
+                    QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RefSale = ?"), {recNo}),
+                QStringLiteral("1"));
+        }
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 9160")));
     }

@@ -199,6 +199,7 @@ const QList<Call> Calls{
     {"stock under a sale row", "Sal.Fun_RowStock(1, NULL)"},
     {"item sales summary", "Sal.Fun_ObjectSaleSummary(1, '1403/01/01', '1403/12/29')"},
     {"sale pivot", "Sal.Fun_PivotDocuments('1403/01/01', '1403/12/29')"},
+    {"car sales pivot", "Car.Fun_PivotSales('1403/01/01', '1403/12/29')"},
     {"sale payments", "Sal.Fun_PayMentRows(%c, 200)"},
     {"receipt documents", "Sal.Fun_ReceiptDocuments(7, %c)"},
     {"receipt note lines", "Sal.Fun_ReceiptNoteLines(7, %c)"},

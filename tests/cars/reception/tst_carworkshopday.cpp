@@ -1,0 +1,159 @@
+#include "../CarTestData.h"
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Car_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Sal_Module.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "invoices/Unit_Car_Factor.h"
+#include "reception/Unit_Car_AcceptingOperation.h"
+#include "reports/Unit_Car_ReportPivot.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "shell/Unit_Main_MenuFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace UserRoles;
+
+// A workshop clerk's day in the windows, as a new installation's first administrator: the car menu reaches
+// every window; a car is received with its accessories and reasons through the reception window; its
+// invoice window takes the reception's customer and lists only invoices of its kind; the pivot sums them.
+class tst_CarWorkshopDay : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        pRegisterCarsModule();
+        QVERIFY(session.fOpen());
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        QVERIFY(fRun(SaleDocumentTestData::TwoCompanies + SaleDocumentTestData::CentreMethodSite +
+                     SaleDocumentTestData::CustomerGroups + CarTestData::Fixture));
+    }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    void menuReachesTheWindows()
+    {
+        QStringList targets;
+        for (const MenuGroup &group : ModuleMenus::fGroups(QStringLiteral("TFrame_Car_Main")))
+            for (const MenuItem &item : group.items)
+                if (fMenuItemAvailable(item)) targets << item.target;
+        for (const char *name :
+             {"TForm_Car_ReferReason", "TForm_Car_Accessories", "TForm_Car_AcceptingOperation",
+              "TForm_Car_Factor", "TForm_Car_ReportPivot"}) {
+            QVERIFY2(targets.contains(QLatin1String(name)), name);
+            QVERIFY2(Registry::fHasForm(QLatin1String(name)), name);
+        }
+    }
+
+    // The reception as the clerk types it: the dates through their masks, the customer and car chosen, an
+    // accessory ticked, two reasons; the repetition of the chassis is the window's own check.
+    void receiveACar()
+    {
+        TForm_Car_AcceptingOperation window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.AclNew->trigger();
+        QVERIFY(window.AclOk->isEnabled());
+        QCOMPARE(window.MyEdit_AddmissionNo->text(), QStringLiteral("1"));
+        window.MyEdit_AddmissionDate->setText(QStringLiteral("14030301"));
+        window.MyEdit_DeliveryDate->setText(QStringLiteral("14030302"));
+        window.MyEdit_ChasisNo->setText(QStringLiteral("CH7"));
+        window.MyEdit_ChasisNo2->setText(QStringLiteral("CH8"));
+        for (auto [edit, text] : {std::pair{window.MyEdit_FirstName, "علی"},
+                                  {window.MyEdit_LastName, "رضایی"},
+                                  {window.MyEdit_NationalCode, "0012345678"},
+                                  {window.MyEdit_Mobile_Tell, "0912"},
+                                  {window.MyEdit_NoPlaqueCar, "12345"},
+                                  {window.MyEdit_NoMotor, "M7"},
+                                  {window.MyEdit_NoMotor2, "M7"},
+                                  {window.MyEdit_kiloMeterCar, "30000"},
+                                  {window.MyEdit_FualQuantityPercent, "40"}})
+            edit->setText(QString::fromUtf8(text));
+        window.vRefCustomer = 100;
+        window.vRefCar = 9;
+        window.Grid_Accessories->item(1, 1)->setCheckState(Qt::Checked);
+        window.pAddReason(1, QStringLiteral("صدای موتور"));
+        ScriptedResponder::clear();
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("شماره شاسی صحیح نیست"));
+        window.MyEdit_ChasisNo2->setText(QStringLiteral("CH7"));
+        // The smart choice proposes the reason due every 5,000 km (the pick list that follows is left).
+        QTimer::singleShot(0, qApp, [] {
+            if (QWidget *pick = QApplication::activeModalWidget()) pick->close();
+        });
+        window.AclSmartReason->trigger();
+        QCOMPARE(window.fReasons().size(), 2);
+        ScriptedResponder::clear();
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(' ', h.AddmissionNo, h.AddmissionDate, h.DeliveryDate, "
+                     "h.StartDateGaranti IS NULL, "
+                     "(SELECT string_agg(RefAccessories::text, ',') FROM Car.Tbl_DetailAccessoriesAO a WHERE "
+                     "a.RefAcceptOpr = h.RecNo AND a.Active = 1), (SELECT string_agg(RefreferDes::text, ',' "
+                     "ORDER BY "
+                     "Row) FROM Car.Tbl_DetailReferReasonAO r WHERE r.RefAcceptOpr = h.RecNo)) FROM "
+                     "Car.Tbl_HeadAcceptingOperations h WHERE h.ChasisNo = 'CH7'")),
+                 QStringLiteral("1 1403/03/01 1403/03/02 t 2 1,2"));
+    }
+
+    // The invoice window of a kind: the reception gives the party; its list holds that kind's invoices only.
+    void invoiceWindowsKeepToTheirKind()
+    {
+        const int reception = fValue(QStringLiteral("SELECT RecNo FROM Car.Tbl_HeadAcceptingOperations WHERE "
+                                                    "ChasisNo = 'CH7'"))
+                                  .toInt();
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, "
+                                       "DocumentNo, FinalNo, IndexDocument, "
+                                       "DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, "
+                                       "IndexStatus) VALUES (1, 700, '1403/01/01', 7, "
+                                       "'7', 3001, '1403/03/02', 20, 1, 100, 500, 1);"
+                                       "INSERT INTO Car.Tbl_Invoice VALUES (1, 700, %1, 3, '1403/01/01');")
+                            .arg(reception)));
+        TForm_Car_Factor guarantee;
+        guarantee.pManageCarForm(2, 20, 1);
+        QCOMPARE(guarantee.windowTitle(), QStringLiteral("فاکتور گارانتی"));
+        QCOMPARE(guarantee.ADO_HeadDocument.recordCount(), 0);
+        TForm_Car_Factor warranty;
+        warranty.pManageCarForm(3, 20, 1);
+        QCOMPARE(warranty.ADO_HeadDocument.recordCount(), 1);
+        warranty.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&warranty));
+        warranty.AclFirst->trigger();
+        QCOMPARE(warranty.MyEdit_AddmissionNo->text(), QStringLiteral("1"));
+        QCOMPARE(warranty.MyEdit_Owner->text(), QStringLiteral("علی رضایی"));
+        guarantee.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&guarantee));
+        guarantee.AclNew->trigger();
+        guarantee.pSetReception(reception);
+        QCOMPARE(guarantee.MyEdit_CustomerCode->text(), QStringLiteral("100"));
+        QVERIFY(!guarantee.MyEdit_CustomerName->text().isEmpty());
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 700")));
+    }
+};
+
+QTEST_MAIN(tst_CarWorkshopDay)
+#include "tst_carworkshopday.moc"
