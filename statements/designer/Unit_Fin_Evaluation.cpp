@@ -60,17 +60,22 @@ struct TFin_Evaluation::Element
     std::shared_ptr<formula::Formula> formula;
 };
 
-void TFin_Balances::pLoad(int company, const QString &start, const QString &end)
+void TFin_Balances::pLoad(int company, const QString &start, const QString &end,
+                          const QStringList &moeinCodes, const QStringList &formalCodes)
 {
     m_rows.clear();
     m_index.clear();
-    if (start.isEmpty() || end.isEmpty()) return;
+    if (start.isEmpty() || end.isEmpty() || moeinCodes.isEmpty()) return;
+    const QVariant formals =
+        formalCodes.isEmpty() ? QVariant(QStringLiteral("{}")) : fSqlTextArray(formalCodes);
     for (const char *level : {"Moein", "Formal"}) {
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, FormalRequired, "
-                "DebrisDebtorFinal, DebrisCreditorFinal FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?)"),
-            {company, QLatin1String(level), start, end});
+                "DebrisDebtorFinal, DebrisCreditorFinal FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?, "
+                "?::text[], "
+                "?::text[])"),
+            {company, QLatin1String(level), start, end, fSqlTextArray(moeinCodes), formals});
         while (q.next()) {
             TFin_BalanceRow r;
             r.codeTotal = q.value(0).toString();
@@ -184,6 +189,12 @@ const TFin_Evaluation::Element *TFin_Evaluation::fElement(int id)
         // A base element on another booklet's page, read when first named; a deleted one has no value.
         pReadElements(QStringLiteral("c.ComponentID = ?"), {id});
         if (!m_elements.contains(id)) m_elements.insert(id, nullptr);
+        // Its lines may name accounts the balances were not read for.
+        if (const auto e = m_elements.value(id); e && m_balances[e->compareYear])
+            for (const Line &l : e->lines)
+                if (!m_codes[e->compareYear].contains(l.codeMoein) ||
+                    !m_codes[e->compareYear].contains(u'\x1f' + l.codeFormal))
+                    m_balances[e->compareYear].reset();
     }
     return m_elements.value(id).get();
 }
@@ -191,8 +202,18 @@ const TFin_Evaluation::Element *TFin_Evaluation::fElement(int id)
 void TFin_Evaluation::pLoadBalances()
 {
     for (bool compare : {false, true}) {
+        QSet<QString> moeins, formals;
+        m_codes[compare].clear();
+        for (const auto &e : std::as_const(m_elements))
+            if (e && e->compareYear == compare)
+                for (const Line &l : e->lines) {
+                    moeins << l.codeMoein;
+                    if (!l.codeFormal.isEmpty()) formals << l.codeFormal;
+                    m_codes[compare] << l.codeMoein << u'\x1f' + l.codeFormal;
+                }
         m_balances[compare] = std::make_unique<TFin_Balances>();
-        m_balances[compare]->pLoad(m_company, periodStart(compare), periodEnd(compare));
+        m_balances[compare]->pLoad(m_company, periodStart(compare), periodEnd(compare), moeins.values(),
+                                   formals.values());
     }
 }
 
