@@ -99,6 +99,7 @@ void TForm_Fin_Financial::pSetReport(int reportId)
 
 void TForm_Fin_Financial::pReopen(int pageId)
 {
+    ADO_Pages.close();
     ADO_Pages.open();
     if (pageId) ADO_Pages.locate({QStringLiteral("PageID")}, {pageId});
 }

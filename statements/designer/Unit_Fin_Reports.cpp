@@ -108,6 +108,7 @@ int TForm_Fin_Reports::fSelected() const
 
 void TForm_Fin_Reports::pReopen(int reportId)
 {
+    ADO_Reports.close();
     ADO_Reports.open();
     if (reportId) ADO_Reports.locate({QStringLiteral("ReportID")}, {reportId});
 }
