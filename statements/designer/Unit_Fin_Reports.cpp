@@ -59,7 +59,9 @@ TForm_Fin_Reports::TForm_Fin_Reports(QWidget *parent) : QDialog(parent)
     Action_Copy = fFinAction(this, "Action_Copy", QStringLiteral("کپي"), {});
     Action_Report = fFinAction(this, "Action_Report", QStringLiteral("گزارش هاي مربوطه"),
                                QKeySequence(Qt::CTRL | Qt::Key_R));
+    Action_Refresh = fFinAction(this, "Action_Refresh", QString(), QKeySequence(Qt::Key_F5));
     Action_Exit = fFinAction(this, "Action_Exit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape));
+    connect(Action_Refresh, &QAction::triggered, this, &TForm_Fin_Reports::Action_RefreshExecute);
     connect(Action_New, &QAction::triggered, this, &TForm_Fin_Reports::Action_NewExecute);
     connect(Action_Edit, &QAction::triggered, this, &TForm_Fin_Reports::Action_EditExecute);
     connect(Action_Delete, &QAction::triggered, this, &TForm_Fin_Reports::Action_DeleteExecute);
@@ -165,6 +167,15 @@ void TForm_Fin_Reports::Action_ReportExecute()
     if (!report) return pMsgError(EmptyList);
     TForm_Fin_Financial::ShowForm(report, this);
     pReopen(report);
+}
+
+void TForm_Fin_Reports::Action_RefreshExecute()
+{
+    const int report = fSelected();
+    if (!report) return pMsgError(EmptyList);
+    if (fSqlValue(QStringLiteral("SELECT dbo.SP_Fin_RefreshDetailLines(?)"), {report}).isEmpty())
+        return pMsgSqlError(fLastSqlError());
+    pMsgInfo(QStringLiteral("عملیات بروز رسانی برای تمام صفحات دفترچه صورت های مالی انتخاب شده انجام شد"));
 }
 
 // ----- the dialog -----

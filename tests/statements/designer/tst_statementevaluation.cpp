@@ -441,6 +441,38 @@ private Q_SLOTS:
                      {copy}),
                  QStringLiteral("0"));
     }
+
+    // The refresh gives a Moein's formula line the detail accounts used on it up to the end of the box's
+    // year, once; a detail account already in a line of the booklet's boxes of that year is not added.
+    void detailLinesRefreshed()
+    {
+        const int booklet =
+            VoucherTest::value(
+                QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, CurrentFiscalYear_RecNo, "
+                               "PreviousFiscalYear_RecNo, CurrentEndDate) VALUES (1, 'تازه', 9001, "
+                               "9000, 14030631) RETURNING ReportID"))
+                .toInt();
+        const int sheet = page(booklet, QStringLiteral("صفحه"));
+        const int own = box(sheet), compared = box(sheet, true), taken = box(sheet);
+        QString error;
+        QVERIFY(fSetFormula(own, {{"11", "1101", "", "", "", 1}}, &error));
+        QVERIFY(fSetFormula(compared, {{"11", "1101", "", "", "", -1}}, &error));
+        QVERIFY(
+            fSetFormula(taken, {{"11", "1102", "", "", "", 1}, {"11", "1102", "502", "", "", 1}}, &error));
+        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT dbo.SP_Fin_RefreshDetailLines(?)"), {booklet}),
+                 QStringLiteral("3"));
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT string_agg(ComponentID - ? || ':' || CodeFormal || ':' || "
+                                    "Add_Minus, ' ' ORDER BY ComponentID, CodeFormal) FROM "
+                                    "Fin_Calculation WHERE ComponentID IN (?, ?, ?) AND CodeFormal <> ''"),
+                     {own, own, compared, taken}),
+                 QStringLiteral("0:501:1 0:502:1 1:501:-1 2:502:1"));
+        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT dbo.SP_Fin_RefreshDetailLines(?)"), {booklet}),
+                 QStringLiteral("0"));
+        TFin_Evaluation e(booklet);
+        QCOMPARE(e.ComponentValue(own).BigFloatToStr(), QStringLiteral("1557.5"));
+        QCOMPARE(e.ComponentValue(compared).BigFloatToStr(), QStringLiteral("-1000"));
+    }
 };
 
 QTEST_MAIN(tst_StatementEvaluation)
