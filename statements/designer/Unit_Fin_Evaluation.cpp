@@ -1,10 +1,12 @@
 #include "designer/Unit_Fin_Evaluation.h"
 
+#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "formula/Formula.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 #include <stdexcept>
@@ -125,11 +127,7 @@ TFin_Evaluation::TFin_Evaluation(int reportId)
     if (!m_compareStart.isEmpty()) {
         // A booklet to its year's last month compares with the whole previous year; one that ends earlier,
         // with the previous year up to the same day, within that year.
-        if (m_end.mid(5, 2) == u"12" || m_end == yearEnd)
-            m_compareEnd = previousEnd;
-        else
-            m_compareEnd =
-                std::min(fDateAdd(m_end, QStringLiteral("Year"), QStringLiteral("-"), 1), previousEnd);
+        m_compareEnd = fComparisonEnd(m_end, yearEnd, previousEnd);
     }
     pReadElements(QStringLiteral("p.ReportID = ?"), {reportId});
 }
@@ -370,6 +368,59 @@ QList<TFin_FormulaRow> TFin_Evaluation::fFormulaRows(int id, std::optional<Money
         rows << other;
     }
     return rows;
+}
+
+QString fPreviousYear(const QString &text)
+{
+    static const QRegularExpression yearOrDate(QStringLiteral("^[0-9]{4}(/[0-9]{2}/[0-9]{2})?$"));
+    if (!yearOrDate.match(text).hasMatch()) return text;
+    return QString::number(text.left(4).toInt() - 1).rightJustified(4, u'0') + text.mid(4);
+}
+
+QString fComparisonEnd(const QString &end, const QString &yearEnd, const QString &previousEnd)
+{
+    if (end.mid(5, 2) == u"12" || end == yearEnd) return previousEnd;
+    return std::min(fDateAdd(end, QStringLiteral("Year"), QStringLiteral("-"), 1), previousEnd);
+}
+
+QString fFillAccountPerusal(bool compareYear, const QString &start, const QString &end, const QString &level,
+                            bool recreate, const QString &fiscalYearName)
+{
+    const QString table = compareYear ? QStringLiteral("Tbl_Fin_TempAccountPerusalYear")
+                                      : QStringLiteral("Tbl_Fin_TempAccountPerusal");
+    QString from = start, to = end;
+    if (compareYear) {
+        QSqlQuery y =
+            fOpenQuery(QStringLiteral("SELECT p.StartFiscalYear, p.EndFiscalYear, c.EndFiscalYear FROM "
+                                      "Tbl_Main_DefineFiscalYear p LEFT JOIN Tbl_Main_DefineFiscalYear c ON "
+                                      "c.Company = p.Company AND c.FiscalYear = ? WHERE p.Company = ? AND "
+                                      "p.FiscalYear = ?"),
+                       {fiscalYearName, Session.CompanyCode, fPreviousYear(fiscalYearName)});
+        // Without a previous year the comparison period is empty and the table holds no rows.
+        from = to = QString();
+        if (y.next()) {
+            from = y.value(0).toString();
+            to = fComparisonEnd(end, y.value(2).toString(), y.value(1).toString());
+        }
+    }
+    pExecSQL(QStringLiteral(
+                 "CREATE TEMP TABLE IF NOT EXISTS %1 (AutoNumber integer GENERATED ALWAYS AS IDENTITY "
+                 "PRIMARY KEY, CodeTotal varchar(15), NameTotal varchar(200), CodeMoein varchar(15), "
+                 "NameMoein varchar(200), CodeFormal varchar(15), NameFormal varchar(200), FormalRequired "
+                 "boolean, StartDebtor numeric, StartCreditor numeric, PerusalDebtor numeric, "
+                 "PerusalCreditor numeric, DebrisDebtorFinal numeric, DebrisCreditorFinal numeric, UserID "
+                 "integer, Company integer)")
+                 .arg(table));
+    if (recreate) pExecSQL(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(table));
+    if (from.isEmpty() || to.isEmpty()) return table;
+    pExecSQL(
+        QStringLiteral("INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
+                       "FormalRequired, StartDebtor, StartCreditor, PerusalDebtor, PerusalCreditor, "
+                       "DebrisDebtorFinal, DebrisCreditorFinal, UserID, Company) SELECT b.*, ?, ? FROM "
+                       "dbo.SP_Fin_AccountPerusal(?, ?, ?, ?) b ORDER BY b.CodeMoein, b.CodeFormal")
+            .arg(table),
+        {Session.UserCode, Session.CompanyCode, Session.CompanyCode, level, from, to});
+    return table;
 }
 
 QString fAmountText(const TBigFloat &amount, int base)

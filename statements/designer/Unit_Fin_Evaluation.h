@@ -105,5 +105,19 @@ private:
     QStringList m_errors;
 };
 
+// A fiscal year's name ("1402") or a date ("1402/12/29") a year earlier; any other text as it is.
+QString fPreviousYear(const QString &text);
+// The end of the comparison period of a period ending at `end` in a year ending at `yearEnd`: the previous
+// year's own end for a period to the last month, else the same day a year earlier, within the previous year.
+QString fComparisonEnd(const QString &end, const QString &yearEnd, const QString &previousEnd);
+
+// Fills the connection's balance table of the period ("Tbl_Fin_TempAccountPerusal") or, with compareYear,
+// of the comparison period ("Tbl_Fin_TempAccountPerusalYear", the fiscal year before fiscalYearName) with
+// the rows of one level ("Moein" or "Formal") of dbo.SP_Fin_AccountPerusal; recreate empties it first, so
+// a caller fills the Moein level with it and adds the detail level without. The tables are temporary tables
+// of the session, made on first use. Returns the table's name.
+QString fFillAccountPerusal(bool compareYear, const QString &start, const QString &end, const QString &level,
+                            bool recreate, const QString &fiscalYearName);
+
 // The display text of an amount in a unit of 1 or 1,000,000 rials.
 QString fAmountText(const TBigFloat &amount, int base);

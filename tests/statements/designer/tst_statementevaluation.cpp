@@ -442,6 +442,36 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The connection's balance tables: the Moein level replacing what was there, the detail level added; the
+    // comparison table over the year before the named one.
+    void balanceTablesFilled()
+    {
+        QCOMPARE(fPreviousYear(QStringLiteral("1400")), QStringLiteral("1399"));
+        QCOMPARE(fPreviousYear(QStringLiteral("1400/01/01")), QStringLiteral("1399/01/01"));
+        QCOMPARE(fPreviousYear(QStringLiteral("abc")), QStringLiteral("abc"));
+        Session.CompanyCode = 1;
+        for (int run = 0; run < 2; ++run) {
+            QCOMPARE(fFillAccountPerusal(false, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"),
+                                         QStringLiteral("Moein"), true, QStringLiteral("1403")),
+                     QStringLiteral("Tbl_Fin_TempAccountPerusal"));
+            fFillAccountPerusal(false, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"),
+                                QStringLiteral("Formal"), false, QStringLiteral("1403"));
+        }
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral(
+                "SELECT string_agg(CodeMoein || '/' || CodeFormal || '=' || (DebrisDebtorFinal - "
+                "DebrisCreditorFinal), ' ' ORDER BY AutoNumber) FROM pg_temp.Tbl_Fin_TempAccountPerusal")),
+            QStringLiteral("1101/=1557.5000 1102/=4000000.0000 2101/=-4001557.5000 1101/501=1257.5000 "
+                           "1101/502=300.0000 1102/502=4000000.0000"));
+        fFillAccountPerusal(true, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"),
+                            QStringLiteral("Moein"), true, QStringLiteral("1403"));
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT string_agg(CodeMoein || '=' || DebrisDebtorFinal, ' ' ORDER "
+                                    "BY AutoNumber) FROM pg_temp.Tbl_Fin_TempAccountPerusalYear WHERE "
+                                    "DebrisDebtorFinal > 0")),
+                 QStringLiteral("1101=1007.0000"));
+    }
+
     // The refresh gives a Moein's formula line the detail accounts used on it up to the end of the box's
     // year, once; a detail account already in a line of the booklet's boxes of that year is not added.
     void detailLinesRefreshed()
