@@ -5,6 +5,9 @@
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
+#include "designer/Unit_Fin_GuidMAP.h"
+
+#include <QLabel>
 
 #include <QTest>
 
@@ -300,6 +303,21 @@ private Q_SLOTS:
         QFETCH(int, base);
         QFETCH(QString, text);
         QCOMPARE(fAmountText(TBigFloat::StrToBigFloat(amount).value(), base), text);
+    }
+
+    // The years a box is computed for: a comparison box's own year is the booklet's comparison year.
+    void yearsOfABox()
+    {
+        Session.CompanyCode = 1;
+        TForm_Fin_FiscalYear_Company view;
+        view.Componenet_ID = eCashBefore;
+        view.pShowYears();
+        QCOMPARE(view.Label_CurrentYear->text() + u' ' + view.Label_OtherYear->text(),
+                 QStringLiteral("1402 1403"));
+        view.Componenet_ID = eCash;
+        view.pShowYears();
+        QCOMPARE(view.Label_CurrentYear->text() + u' ' + view.Label_CurrentEnd->text(),
+                 QStringLiteral("1403 1403/06/31"));
     }
 
     // A definition that makes a box read itself is refused by the saving code and by the server.
