@@ -271,7 +271,7 @@ void TFin_Label::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->save();
     painter->setFont(m_font);
     painter->setPen(m_color);
-    QTextOption option(Qt::AlignRight | Qt::AlignVCenter);
+    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     option.setTextDirection(Qt::RightToLeft);
     painter->drawText(boundingRect(), m_text, option);
     painter->restore();

@@ -94,7 +94,7 @@ TForm_Fin_Reports::TForm_Fin_Reports(QWidget *parent) : QDialog(parent)
     MyDBGrid_Reports->setObjectName(QStringLiteral("MyDBGrid_Reports"));
     pFinListLayout(this, {Action_New, Action_Edit, Action_Delete, Action_Copy, Action_Report, Action_Exit},
                    MyDBGrid_Reports, Action_Report);
-    resize(900, 480);
+    resize(1120, 480);
 }
 
 void TForm_Fin_Reports::ShowForm()
