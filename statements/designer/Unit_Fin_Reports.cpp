@@ -144,7 +144,15 @@ void TForm_Fin_Reports::Action_DeleteExecute()
             QStringLiteral("در صورت حذف صورت مالی، تمامی گزارشات طراحی شده مربوط به آن نیز حذف خواهند "
                            "شد، آیا از حذف اطمینان دارید")))
         return;
-    // The booklet's pages, elements and their definitions go with it, in the one statement.
+    // The booklet's pages, elements and their definitions go with it, in the one statement; an element that
+    // a sum of another booklet adds keeps the booklet (the server refuses it as well).
+    if (fSqlValue(
+            QStringLiteral("SELECT count(*) FROM Fin_FormSum s JOIN Fin_Components i ON i.ComponentID = "
+                           "s.cItemID JOIN Fin_Pages ip ON ip.PageID = i.PageID JOIN Fin_Components r ON "
+                           "r.ComponentID = s.cSumResultID JOIN Fin_Pages rp ON rp.PageID = r.PageID WHERE "
+                           "ip.ReportID = ? AND rp.ReportID <> ?"),
+            {report, report}) != u"0")
+        return pMsgError(QStringLiteral("این دفترچه حذف نشد: عنصری از آن جزء جمع دفترچه دیگری است."));
     if (!fExecSQL(QStringLiteral("DELETE FROM Fin_Reports WHERE ReportID = ?"), {report}))
         return pMsgSqlError(fLastSqlError());
     pBalloonStatus(8);
@@ -153,6 +161,8 @@ void TForm_Fin_Reports::Action_DeleteExecute()
 
 void TForm_Fin_Reports::Action_CopyExecute()
 {
+    // A copy writes a booklet: it asks the booklets' right too.
+    if (fAccessDenied(ChangeText, ChangeRight)) return;
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
     TForm_Fin_Reports_IU dialog(this, report, true);

@@ -158,6 +158,39 @@ private Q_SLOTS:
         QCOMPARE(pages.ADO_Pages.recordCount(), 0);
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Fin_Pages WHERE ReportID = ?"), {report}),
                  QStringLiteral("1"));
+
+        // A page whose box a sum of another page adds stays, with the reason.
+        const int page =
+            value(QStringLiteral("SELECT min(PageID) FROM Fin_Pages WHERE ReportID = ?"), {report}).toInt();
+        const int other =
+            value(QStringLiteral("INSERT INTO Fin_Pages (Company, ReportID, PageName) VALUES (1, ?, 'دیگر') "
+                                 "RETURNING PageID"),
+                  {report})
+                .toInt();
+        const QString item = value(
+            QStringLiteral(
+                "INSERT INTO Fin_Components (Company, PageID, cClassName) VALUES (1, ?, 'THPanel') RETURNING "
+                "ComponentID"),
+            {page});
+        const QString sum = value(
+            QStringLiteral(
+                "INSERT INTO Fin_Components (Company, PageID, cClassName, DataKind) VALUES (1, ?, 'THPanel', "
+                "'S') RETURNING ComponentID"),
+            {other});
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus) VALUES (1, ?, ?, 1)"),
+            {sum, item}));
+        TForm_Fin_Financial sheets(nullptr, report);
+        QVERIFY(sheets.ADO_Pages.locate({QStringLiteral("PageID")}, {page}));
+        ScriptedResponder::clear();
+        for (int i = 0; i < 3; ++i)
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        sheets.Action_DeleteExecute();
+        QVERIFY(fShownMessages().join(u'\n').contains(QStringLiteral("جزء جمع صفحه دیگری")));
+        QVERIFY(!UserRoles::fRun(QStringLiteral("DELETE FROM Fin_Pages WHERE PageID = ?"), {page}));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Fin_Pages WHERE PageID = ?"), {page}),
+                 QStringLiteral("1"));
     }
 };
 

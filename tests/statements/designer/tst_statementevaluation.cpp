@@ -332,6 +332,11 @@ private Q_SLOTS:
                                                        "cItemID, Add_Minus) VALUES (1, ?, ?, 1)"),
                                         {eRevenue, eNote})
                     .contains(QStringLiteral("به خودش ارجاع")));
+        QVERIFY(UserRoles::fUserMessage(
+                    QStringLiteral("UPDATE Fin_Components SET DataKind = 'R', Refrence_cID_Radix = ? "
+                                   "WHERE ComponentID = ?"),
+                    {eNote, eCash})
+                    .contains(QStringLiteral("به خودش ارجاع")));
         UserRoles::pRestoreInstallation();
         TFin_Evaluation e(report);
         QCOMPARE(e.ComponentValue(eSum).BigFloatToStr(), QStringLiteral("9000000.0"));
