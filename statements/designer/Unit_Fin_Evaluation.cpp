@@ -261,8 +261,11 @@ TBigFloat TFin_Evaluation::ComponentValue(int id)
     TBigFloat value;
     try {
         value = fCompute(*e);
-    } catch (const std::exception &) {
+    } catch (const std::overflow_error &) {
         m_errors << QStringLiteral("مبلغ فرمول %1 بیش از اندازه بزرگ است.").arg(id);
+        value = {};
+    } catch (const std::exception &e) {
+        m_errors << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(e.what())).arg(id);
         value = {};
     }
     m_inProgress.remove(id);
@@ -332,7 +335,12 @@ TBigFloat TFin_Evaluation::fCompute(const Element &e)
 
 QString TFin_Evaluation::Calculation_Recursive(int id)
 {
-    return fAmountText(ComponentValue(id), m_base);
+    try {
+        return fAmountText(ComponentValue(id), m_base);
+    } catch (const std::exception &) {
+        m_errors << QStringLiteral("مبلغ فرمول %1 بیش از اندازه بزرگ است.").arg(id);
+        return QStringLiteral("-");
+    }
 }
 
 std::optional<Money> TFin_Evaluation::fLevel(int id) const
