@@ -13,6 +13,7 @@
 #include "designer/Unit_Fin_Evaluation.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 
 namespace {
 const QString Name = QStringLiteral("bench_statements");
@@ -58,9 +59,8 @@ void pVouchers(const QString &year, int first, int vouchers)
             "31 "
             "ELSE 7 + (d - 186) / 30 END AS mon, CASE WHEN d < 186 THEN 1 + d % 31 ELSE 1 + (d - 186) % 30 "
             "END "
-            "AS day FROM (SELECT v, ((v - ?)::bigint * 359 / ?)::integer AS d FROM generate_series(?, ? + ? "
-            "- "
-            "1) v) x) y"),
+            "AS day FROM (SELECT v, ((v - ?::int)::bigint * 359 / ?::int)::integer AS d FROM "
+            "generate_series(?::int, ?::int + ?::int - 1) v) x) y"),
         {Company, year, year, first, vouchers, first, first, vouchers});
     pExecSQL(
         QStringLiteral(
@@ -70,7 +70,8 @@ void pVouchers(const QString &year, int first, int vouchers)
             "(v * 13 + r) % 5000 END, CASE r WHEN 1 THEN amt WHEN 2 THEN amt2 ELSE 0 END, CASE r WHEN 3 THEN "
             "amt + amt2 - 1000 WHEN 4 THEN 1000 ELSE 0 END FROM (SELECT v, r, (v * 7 + r * 131) % 600 AS m, "
             "(1000 + (v::bigint * 7919) % 9000000)::numeric + 0.125 AS amt, (5000 + (v::bigint * 104729) % "
-            "7000000)::numeric AS amt2 FROM generate_series(?, ? + ? - 1) v, generate_series(1, 4) r) a"),
+            "7000000)::numeric AS amt2 FROM generate_series(?::int, ?::int + ?::int - 1) v, "
+            "generate_series(1, 4) r) a"),
         {Company, first, first, vouchers});
 }
 
@@ -82,11 +83,11 @@ int pGenerate(int vouchers)
     pTriggers(false);
     const QVariantList c{Company};
     const int previous = fFreeFiscalYearKey();
-    pExecSQL(
-        QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                       "EndFiscalYear) VALUES (?, ?, '1402', '1402/01/01', '1402/12/29'), (? + 1, ?, '1403', "
-                       "'1403/01/01', '1403/12/30')"),
-        {previous, Company, previous, Company});
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                 "EndFiscalYear) VALUES (?, ?, '1402', '1402/01/01', '1402/12/29'), (?::int + 1, ?, '1403', "
+                 "'1403/01/01', '1403/12/30')"),
+             {previous, Company, previous, Company});
     pExecSQL(
         QStringLiteral("INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) "
                        "SELECT ?, g, g::text, 'گروه ' || g, g % 2 FROM generate_series(1, 9) g"),
@@ -119,7 +120,7 @@ int pGenerate(int vouchers)
     const int report =
         fSqlValue(QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, BaseCurrency, "
                                  "CurrentFiscalYear_RecNo, PreviousFiscalYear_RecNo, CurrentEndDate) "
-                                 "VALUES (?, 'دفترچه', 1000000, ? + 1, ?, 14031230) RETURNING ReportID"),
+                                 "VALUES (?, 'دفترچه', 1000000, ?::int + 1, ?, 14031230) RETURNING ReportID"),
                   {Company, previous, previous})
             .toInt();
     pExecSQL(QStringLiteral(
@@ -210,6 +211,18 @@ int main(int argc, char **argv)
             boxes << id.toInt();
         int shown = 0;
         QStringList errors;
+        {
+            QElapsedTimer step;
+            step.start();
+            TFin_Evaluation e(report);
+            const double read = step.nsecsElapsed() / 1e6;
+            e.pLoadBalances();
+            const double balances = step.nsecsElapsed() / 1e6 - read;
+            for (int id : boxes)
+                e.Calculation_Recursive(id);
+            std::printf("one evaluation: booklet read %.1f ms, balances %.1f ms, boxes %.1f ms\n", read,
+                        balances, step.nsecsElapsed() / 1e6 - read - balances);
+        }
         const double evaluation = fMs([&] {
             TFin_Evaluation e(report);
             e.pLoadBalances();
@@ -244,6 +257,21 @@ int main(int argc, char **argv)
                     fSqlValue(QStringLiteral("SELECT count(x) FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?) x"),
                               {Company, level, start, end});
         });
+        {
+            const QString codes = QStringLiteral(
+                "SELECT array_agg(DISTINCT l.CodeMoein)::text, (array_agg(DISTINCT l.CodeFormal) FILTER "
+                "(WHERE "
+                "l.CodeFormal <> ''))::text FROM Fin_Calculation l JOIN Fin_Components c ON c.ComponentID = "
+                "l.ComponentID JOIN Fin_Pages p ON p.PageID = c.PageID WHERE p.ReportID = ? AND "
+                "c.IsCompareYear = 0");
+            QSqlQuery q = fOpenQuery(codes, {report});
+            q.next();
+            for (const char *level : {"Moein", "Formal"})
+                std::printf("restricted %s read: %.1f ms\n", level,
+                            fBestRunMs(QStringLiteral("SELECT count(x) FROM dbo.SP_Fin_AccountPerusal(?, ?, "
+                                                      "'1403/01/01', '1403/12/30', ?::text[], ?::text[]) x"),
+                                       {Company, QLatin1String(level), q.value(0), q.value(1)}, 3));
+        }
         const double lines = fBestRunMs(
             QStringLiteral(
                 "SELECT count(x) FROM (SELECT d.RNMoein, d.RNPersona, sum(d.Debtor), sum(d.Creditor) FROM "
@@ -257,7 +285,7 @@ int main(int argc, char **argv)
             "ms; ratio %.2f (aim 2 or less)\n",
             qlonglong(boxes.size()), shown, evaluation, baseline, evaluation / baseline);
         std::printf("for comparison, the GROUP BY over both years' voucher lines: %.1f ms\n", lines);
-        if (!errors.isEmpty()) std::printf("errors: %s\n", qPrintable(errors.join(u'; ')));
+        if (!errors.isEmpty()) std::printf("errors: %s\n", qPrintable(errors.join(QStringLiteral("; "))));
     } catch (const SqlError &e) {
         std::fprintf(stderr, "failed: %s\n", qPrintable(e.text));
         status = 1;

@@ -1,6 +1,7 @@
 #include "Unit_Fin_Module.h"
 
 #include "designer/Unit_Fin_Financial.h"
+#include "designer/Unit_Fin_GuidMAP.h"
 #include "designer/Unit_Fin_Reports.h"
 
 #include "data/Registry.h"
@@ -11,6 +12,8 @@ void pRegisterStatementsModule()
     Registry::pRegisterFormClass<TForm_Fin_Reports_IU>("TForm_Fin_Reports_IU");
     Registry::pRegisterFormClass<TForm_Fin_Financial>("TForm_Fin_Financial");
     Registry::pRegisterFormClass<TForm_Fin_Pages_IU>("TForm_Fin_Pages_IU");
+    Registry::pRegisterFormClass<TForm_Fin_GuidMAP>("TForm_Fin_GuidMAP");
+    Registry::pRegisterFormClass<TForm_Fin_FiscalYear_Company>("TForm_Fin_FiscalYear_Company");
     Registry::pRegisterHook(QStringLiteral("TForm_Fin_Reports.ShowForm"), [](const QVariantList &) {
         TForm_Fin_Reports::ShowForm();
         return QVariant();

@@ -18,7 +18,8 @@ CREATE TABLE dbo.Fin_Reports (
     ReportName varchar(500) NOT NULL CHECK (btrim(ReportName) <> ''),
     ReportTitle varchar(1000) NOT NULL DEFAULT '',
     BaseCurrency integer NOT NULL DEFAULT 1 CHECK (BaseCurrency IN (1, 1000000)),
-    CurrentFiscalYear_RecNo integer NOT NULL REFERENCES Tbl_Main_DefineFiscalYear (RecNo),
+    -- A year of the booklet's company (dbo.Trg_Fin_Reports).
+    CurrentFiscalYear_RecNo integer NOT NULL,
     -- 0: no comparison year, as the booklet list reads it.
     PreviousFiscalYear_RecNo integer NOT NULL DEFAULT 0,
     CurrentEndDate integer NOT NULL CHECK (CurrentEndDate BETWEEN 10000101 AND 99991231),

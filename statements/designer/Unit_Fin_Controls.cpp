@@ -33,6 +33,34 @@ QRectF bevel(QPainter &painter, const QRectF &rect, TBevel kind, const TPanelLoo
 }
 } // namespace
 
+TPanelLook fElementLook(const QString &dataKind, bool isRadix, bool isCompareYear)
+{
+    TPanelLook look;
+    const QColor buttonFace(0xF0, 0xF0, 0xF0);
+    const auto bevelColour = [&look](const QColor &c) { look.LightColor = look.ShadowColor = c; };
+    if (dataKind == u"C")
+        bevelColour(Qt::red);
+    else if (dataKind == u"P")
+        bevelColour(Qt::green);
+    else if (dataKind == u"F") {
+        look.color = Qt::white;
+        bevelColour(Qt::black);
+    }
+    if (dataKind == u"R" && isRadix) {
+        look.color = Qt::cyan;
+        bevelColour(buttonFace);
+    } else if (dataKind == u"R") {
+        look.color = Qt::green;
+    } else if (isRadix) {
+        look.color = Qt::yellow;
+    }
+    if (isCompareYear) {
+        look.bevelOuter = TBevel::None;
+        look.bevelInner = TBevel::Lowered;
+    }
+    return look;
+}
+
 void pPaintAmountBox(QPainter &painter, const QRectF &rect, const TPanelLook &look, const QString &caption)
 {
     QRectF inner = bevel(painter, rect, look.bevelOuter, look);
@@ -243,7 +271,7 @@ void TFin_Label::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->save();
     painter->setFont(m_font);
     painter->setPen(m_color);
-    QTextOption option(Qt::AlignRight | Qt::AlignVCenter);
+    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     option.setTextDirection(Qt::RightToLeft);
     painter->drawText(boundingRect(), m_text, option);
     painter->restore();

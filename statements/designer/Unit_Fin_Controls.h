@@ -36,6 +36,11 @@ struct TPanelLook
     bool rightToLeft = true;
 };
 
+// How a value box shows what its amount is made of (the designer's colour legend): a comparison-year box
+// is sunken, a box read from a note is lime, a base element yellow (aqua when both, with a flat bevel), a
+// constant has a red bevel, a decimal value a lime one, an account formula a black bevel on white.
+TPanelLook fElementLook(const QString &dataKind, bool isRadix, bool isCompareYear);
+
 // The box's bevels, border and fill on rect, and its caption on one line, centred on the height of "W".
 void pPaintAmountBox(QPainter &painter, const QRectF &rect, const TPanelLook &look, const QString &caption);
 // The edges of the style inside the box the pen's width leaves (see TLine).

@@ -1,10 +1,12 @@
 #include "designer/Unit_Fin_Evaluation.h"
 
+#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "formula/Formula.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 #include <stdexcept>
@@ -60,17 +62,22 @@ struct TFin_Evaluation::Element
     std::shared_ptr<formula::Formula> formula;
 };
 
-void TFin_Balances::pLoad(int company, const QString &start, const QString &end)
+void TFin_Balances::pLoad(int company, const QString &start, const QString &end,
+                          const QStringList &moeinCodes, const QStringList &formalCodes)
 {
     m_rows.clear();
     m_index.clear();
-    if (start.isEmpty() || end.isEmpty()) return;
+    if (start.isEmpty() || end.isEmpty() || moeinCodes.isEmpty()) return;
+    const QVariant formals =
+        formalCodes.isEmpty() ? QVariant(QStringLiteral("{}")) : fSqlTextArray(formalCodes);
     for (const char *level : {"Moein", "Formal"}) {
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, FormalRequired, "
-                "DebrisDebtorFinal, DebrisCreditorFinal FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?)"),
-            {company, QLatin1String(level), start, end});
+                "DebrisDebtorFinal, DebrisCreditorFinal FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?, "
+                "?::text[], "
+                "?::text[])"),
+            {company, QLatin1String(level), start, end, fSqlTextArray(moeinCodes), formals});
         while (q.next()) {
             TFin_BalanceRow r;
             r.codeTotal = q.value(0).toString();
@@ -120,11 +127,7 @@ TFin_Evaluation::TFin_Evaluation(int reportId)
     if (!m_compareStart.isEmpty()) {
         // A booklet to its year's last month compares with the whole previous year; one that ends earlier,
         // with the previous year up to the same day, within that year.
-        if (m_end.mid(5, 2) == u"12" || m_end == yearEnd)
-            m_compareEnd = previousEnd;
-        else
-            m_compareEnd =
-                std::min(fDateAdd(m_end, QStringLiteral("Year"), QStringLiteral("-"), 1), previousEnd);
+        m_compareEnd = fComparisonEnd(m_end, yearEnd, previousEnd);
     }
     pReadElements(QStringLiteral("p.ReportID = ?"), {reportId});
 }
@@ -184,6 +187,12 @@ const TFin_Evaluation::Element *TFin_Evaluation::fElement(int id)
         // A base element on another booklet's page, read when first named; a deleted one has no value.
         pReadElements(QStringLiteral("c.ComponentID = ?"), {id});
         if (!m_elements.contains(id)) m_elements.insert(id, nullptr);
+        // Its lines may name accounts the balances were not read for.
+        if (const auto e = m_elements.value(id); e && m_balances[e->compareYear])
+            for (const Line &l : e->lines)
+                if (!m_codes[e->compareYear].contains(l.codeMoein) ||
+                    !m_codes[e->compareYear].contains(u'\x1f' + l.codeFormal))
+                    m_balances[e->compareYear].reset();
     }
     return m_elements.value(id).get();
 }
@@ -191,8 +200,18 @@ const TFin_Evaluation::Element *TFin_Evaluation::fElement(int id)
 void TFin_Evaluation::pLoadBalances()
 {
     for (bool compare : {false, true}) {
+        QSet<QString> moeins, formals;
+        m_codes[compare].clear();
+        for (const auto &e : std::as_const(m_elements))
+            if (e && e->compareYear == compare)
+                for (const Line &l : e->lines) {
+                    moeins << l.codeMoein;
+                    if (!l.codeFormal.isEmpty()) formals << l.codeFormal;
+                    m_codes[compare] << l.codeMoein << u'\x1f' + l.codeFormal;
+                }
         m_balances[compare] = std::make_unique<TFin_Balances>();
-        m_balances[compare]->pLoad(m_company, periodStart(compare), periodEnd(compare));
+        m_balances[compare]->pLoad(m_company, periodStart(compare), periodEnd(compare), moeins.values(),
+                                   formals.values());
     }
 }
 
@@ -242,8 +261,11 @@ TBigFloat TFin_Evaluation::ComponentValue(int id)
     TBigFloat value;
     try {
         value = fCompute(*e);
-    } catch (const std::exception &) {
+    } catch (const std::overflow_error &) {
         m_errors << QStringLiteral("مبلغ فرمول %1 بیش از اندازه بزرگ است.").arg(id);
+        value = {};
+    } catch (const std::exception &e) {
+        m_errors << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(e.what())).arg(id);
         value = {};
     }
     m_inProgress.remove(id);
@@ -313,7 +335,12 @@ TBigFloat TFin_Evaluation::fCompute(const Element &e)
 
 QString TFin_Evaluation::Calculation_Recursive(int id)
 {
-    return fAmountText(ComponentValue(id), m_base);
+    try {
+        return fAmountText(ComponentValue(id), m_base);
+    } catch (const std::exception &) {
+        m_errors << QStringLiteral("مبلغ فرمول %1 بیش از اندازه بزرگ است.").arg(id);
+        return QStringLiteral("-");
+    }
 }
 
 std::optional<Money> TFin_Evaluation::fLevel(int id) const
@@ -349,6 +376,59 @@ QList<TFin_FormulaRow> TFin_Evaluation::fFormulaRows(int id, std::optional<Money
         rows << other;
     }
     return rows;
+}
+
+QString fPreviousYear(const QString &text)
+{
+    static const QRegularExpression yearOrDate(QStringLiteral("^[0-9]{4}(/[0-9]{2}/[0-9]{2})?$"));
+    if (!yearOrDate.match(text).hasMatch()) return text;
+    return QString::number(text.left(4).toInt() - 1).rightJustified(4, u'0') + text.mid(4);
+}
+
+QString fComparisonEnd(const QString &end, const QString &yearEnd, const QString &previousEnd)
+{
+    if (end.mid(5, 2) == u"12" || end == yearEnd) return previousEnd;
+    return std::min(fDateAdd(end, QStringLiteral("Year"), QStringLiteral("-"), 1), previousEnd);
+}
+
+QString fFillAccountPerusal(bool compareYear, const QString &start, const QString &end, const QString &level,
+                            bool recreate, const QString &fiscalYearName)
+{
+    const QString table = compareYear ? QStringLiteral("Tbl_Fin_TempAccountPerusalYear")
+                                      : QStringLiteral("Tbl_Fin_TempAccountPerusal");
+    QString from = start, to = end;
+    if (compareYear) {
+        QSqlQuery y =
+            fOpenQuery(QStringLiteral("SELECT p.StartFiscalYear, p.EndFiscalYear, c.EndFiscalYear FROM "
+                                      "Tbl_Main_DefineFiscalYear p LEFT JOIN Tbl_Main_DefineFiscalYear c ON "
+                                      "c.Company = p.Company AND c.FiscalYear = ? WHERE p.Company = ? AND "
+                                      "p.FiscalYear = ?"),
+                       {fiscalYearName, Session.CompanyCode, fPreviousYear(fiscalYearName)});
+        // Without a previous year the comparison period is empty and the table holds no rows.
+        from = to = QString();
+        if (y.next()) {
+            from = y.value(0).toString();
+            to = fComparisonEnd(end, y.value(2).toString(), y.value(1).toString());
+        }
+    }
+    pExecSQL(QStringLiteral(
+                 "CREATE TEMP TABLE IF NOT EXISTS %1 (AutoNumber integer GENERATED ALWAYS AS IDENTITY "
+                 "PRIMARY KEY, CodeTotal varchar(15), NameTotal varchar(200), CodeMoein varchar(15), "
+                 "NameMoein varchar(200), CodeFormal varchar(15), NameFormal varchar(200), FormalRequired "
+                 "boolean, StartDebtor numeric, StartCreditor numeric, PerusalDebtor numeric, "
+                 "PerusalCreditor numeric, DebrisDebtorFinal numeric, DebrisCreditorFinal numeric, UserID "
+                 "integer, Company integer)")
+                 .arg(table));
+    if (recreate) pExecSQL(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(table));
+    if (from.isEmpty() || to.isEmpty()) return table;
+    pExecSQL(
+        QStringLiteral("INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
+                       "FormalRequired, StartDebtor, StartCreditor, PerusalDebtor, PerusalCreditor, "
+                       "DebrisDebtorFinal, DebrisCreditorFinal, UserID, Company) SELECT b.*, ?, ? FROM "
+                       "dbo.SP_Fin_AccountPerusal(?, ?, ?, ?) b ORDER BY b.CodeMoein, b.CodeFormal")
+            .arg(table),
+        {Session.UserCode, Session.CompanyCode, Session.CompanyCode, level, from, to});
+    return table;
 }
 
 QString fAmountText(const TBigFloat &amount, int base)

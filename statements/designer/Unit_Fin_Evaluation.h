@@ -32,8 +32,10 @@ struct TFin_BalanceRow
 class TFin_Balances
 {
 public:
-    // Reads the company's balances of the period (dates "yyyy/mm/dd"); an empty period has none.
-    void pLoad(int company, const QString &start, const QString &end);
+    // Reads the company's balances of the period (dates "yyyy/mm/dd") of the Moeins and detail accounts of
+    // these codes; an empty period has none.
+    void pLoad(int company, const QString &start, const QString &end, const QStringList &moeinCodes,
+               const QStringList &formalCodes);
     // The rows whose general, Moein and detail codes are these (an empty detail code: the Moein's own row).
     QList<const TFin_BalanceRow *> fMatch(const QString &total, const QString &moein,
                                           const QString &formal) const;
@@ -67,7 +69,8 @@ public:
     QString periodStart(bool compareYear) const { return compareYear ? m_compareStart : m_start; }
     QString periodEnd(bool compareYear) const { return compareYear ? m_compareEnd : m_end; }
 
-    // Reads the four balance sets now (the designer's refresh and the print read them once each).
+    // Reads the four balance sets now (the designer's refresh and the print read them once each): the
+    // balances of the accounts the elements' formula lines name.
     void pLoadBalances();
     // The amount of any element by its kind; no value for an element without one, also on a cycle or a
     // failed formula (the reason in errors()).
@@ -98,8 +101,23 @@ private:
     QHash<int, TBigFloat> m_values;
     QSet<int> m_inProgress;
     std::unique_ptr<TFin_Balances> m_balances[2];
+    QSet<QString> m_codes[2]; // the Moein and detail codes each year's balances were read for
     QStringList m_errors;
 };
+
+// A fiscal year's name ("1402") or a date ("1402/12/29") a year earlier; any other text as it is.
+QString fPreviousYear(const QString &text);
+// The end of the comparison period of a period ending at `end` in a year ending at `yearEnd`: the previous
+// year's own end for a period to the last month, else the same day a year earlier, within the previous year.
+QString fComparisonEnd(const QString &end, const QString &yearEnd, const QString &previousEnd);
+
+// Fills the connection's balance table of the period ("Tbl_Fin_TempAccountPerusal") or, with compareYear,
+// of the comparison period ("Tbl_Fin_TempAccountPerusalYear", the fiscal year before fiscalYearName) with
+// the rows of one level ("Moein" or "Formal") of dbo.SP_Fin_AccountPerusal; recreate empties it first, so
+// a caller fills the Moein level with it and adds the detail level without. The tables are temporary tables
+// of the session, made on first use. Returns the table's name.
+QString fFillAccountPerusal(bool compareYear, const QString &start, const QString &end, const QString &level,
+                            bool recreate, const QString &fiscalYearName);
 
 // The display text of an amount in a unit of 1 or 1,000,000 rials.
 QString fAmountText(const TBigFloat &amount, int base);

@@ -99,6 +99,7 @@ void TForm_Fin_Financial::pSetReport(int reportId)
 
 void TForm_Fin_Financial::pReopen(int pageId)
 {
+    ADO_Pages.close();
     ADO_Pages.open();
     if (pageId) ADO_Pages.locate({QStringLiteral("PageID")}, {pageId});
 }
@@ -127,11 +128,17 @@ void TForm_Fin_Financial::Action_DeleteExecute()
           QStringLiteral("در صورت حذف گزارش تمامی محتوای گزارش حذف خواهد شد، آیا مطمئن هستید ؟ "),
           QStringLiteral("پس از حدف امکان بازگرداندن وجود ندارد ، مطمئن هستید ؟")})
         if (fMsgYesNo(question) != mrYes) return;
-    // The elements and their definitions go with the page, or nothing does.
-    if (!fExecSQL(QStringLiteral("DELETE FROM Fin_Pages WHERE PageID = ?"),
-                  {ADO_Pages.value(QStringLiteral("PageID"))}))
-        return pMsgError(QStringLiteral("این صفحه حذف نشد: عنصری از آن جزء جمع صفحه دیگری است.") + u'\n' +
-                         fLastSqlError());
+    // The elements and their definitions go with the page, or nothing does; an element that a sum of another
+    // page adds keeps the page (the server refuses it as well).
+    const QVariant page = ADO_Pages.value(QStringLiteral("PageID"));
+    if (fSqlValue(QStringLiteral(
+                      "SELECT count(*) FROM Fin_FormSum s JOIN Fin_Components i ON i.ComponentID = "
+                      "s.cItemID JOIN Fin_Components r ON r.ComponentID = s.cSumResultID WHERE i.PageID = ? "
+                      "AND r.PageID <> ?"),
+                  {page, page}) != u"0")
+        return pMsgError(QStringLiteral("این صفحه حذف نشد: عنصری از آن جزء جمع صفحه دیگری است."));
+    if (!fExecSQL(QStringLiteral("DELETE FROM Fin_Pages WHERE PageID = ?"), {page}))
+        return pMsgError(QStringLiteral("خطای زیر رخ داده است : ") + u'\n' + fLastSqlError());
     pBalloonStatus(8);
     pReopen(0);
 }

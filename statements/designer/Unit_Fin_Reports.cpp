@@ -59,7 +59,9 @@ TForm_Fin_Reports::TForm_Fin_Reports(QWidget *parent) : QDialog(parent)
     Action_Copy = fFinAction(this, "Action_Copy", QStringLiteral("کپي"), {});
     Action_Report = fFinAction(this, "Action_Report", QStringLiteral("گزارش هاي مربوطه"),
                                QKeySequence(Qt::CTRL | Qt::Key_R));
+    Action_Refresh = fFinAction(this, "Action_Refresh", QString(), QKeySequence(Qt::Key_F5));
     Action_Exit = fFinAction(this, "Action_Exit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape));
+    connect(Action_Refresh, &QAction::triggered, this, &TForm_Fin_Reports::Action_RefreshExecute);
     connect(Action_New, &QAction::triggered, this, &TForm_Fin_Reports::Action_NewExecute);
     connect(Action_Edit, &QAction::triggered, this, &TForm_Fin_Reports::Action_EditExecute);
     connect(Action_Delete, &QAction::triggered, this, &TForm_Fin_Reports::Action_DeleteExecute);
@@ -92,7 +94,7 @@ TForm_Fin_Reports::TForm_Fin_Reports(QWidget *parent) : QDialog(parent)
     MyDBGrid_Reports->setObjectName(QStringLiteral("MyDBGrid_Reports"));
     pFinListLayout(this, {Action_New, Action_Edit, Action_Delete, Action_Copy, Action_Report, Action_Exit},
                    MyDBGrid_Reports, Action_Report);
-    resize(900, 480);
+    resize(1120, 480);
 }
 
 void TForm_Fin_Reports::ShowForm()
@@ -108,6 +110,7 @@ int TForm_Fin_Reports::fSelected() const
 
 void TForm_Fin_Reports::pReopen(int reportId)
 {
+    ADO_Reports.close();
     ADO_Reports.open();
     if (reportId) ADO_Reports.locate({QStringLiteral("ReportID")}, {reportId});
 }
@@ -141,7 +144,15 @@ void TForm_Fin_Reports::Action_DeleteExecute()
             QStringLiteral("در صورت حذف صورت مالی، تمامی گزارشات طراحی شده مربوط به آن نیز حذف خواهند "
                            "شد، آیا از حذف اطمینان دارید")))
         return;
-    // The booklet's pages, elements and their definitions go with it, in the one statement.
+    // The booklet's pages, elements and their definitions go with it, in the one statement; an element that
+    // a sum of another booklet adds keeps the booklet (the server refuses it as well).
+    if (fSqlValue(
+            QStringLiteral("SELECT count(*) FROM Fin_FormSum s JOIN Fin_Components i ON i.ComponentID = "
+                           "s.cItemID JOIN Fin_Pages ip ON ip.PageID = i.PageID JOIN Fin_Components r ON "
+                           "r.ComponentID = s.cSumResultID JOIN Fin_Pages rp ON rp.PageID = r.PageID WHERE "
+                           "ip.ReportID = ? AND rp.ReportID <> ?"),
+            {report, report}) != u"0")
+        return pMsgError(QStringLiteral("این دفترچه حذف نشد: عنصری از آن جزء جمع دفترچه دیگری است."));
     if (!fExecSQL(QStringLiteral("DELETE FROM Fin_Reports WHERE ReportID = ?"), {report}))
         return pMsgSqlError(fLastSqlError());
     pBalloonStatus(8);
@@ -150,6 +161,8 @@ void TForm_Fin_Reports::Action_DeleteExecute()
 
 void TForm_Fin_Reports::Action_CopyExecute()
 {
+    // A copy writes a booklet: it asks the booklets' right too.
+    if (fAccessDenied(ChangeText, ChangeRight)) return;
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
     TForm_Fin_Reports_IU dialog(this, report, true);
@@ -164,6 +177,15 @@ void TForm_Fin_Reports::Action_ReportExecute()
     if (!report) return pMsgError(EmptyList);
     TForm_Fin_Financial::ShowForm(report, this);
     pReopen(report);
+}
+
+void TForm_Fin_Reports::Action_RefreshExecute()
+{
+    const int report = fSelected();
+    if (!report) return pMsgError(EmptyList);
+    if (fSqlValue(QStringLiteral("SELECT dbo.SP_Fin_RefreshDetailLines(?)"), {report}).isEmpty())
+        return pMsgSqlError(fLastSqlError());
+    pMsgInfo(QStringLiteral("عملیات بروز رسانی برای تمام صفحات دفترچه صورت های مالی انتخاب شده انجام شد"));
 }
 
 // ----- the dialog -----

@@ -25,13 +25,16 @@ public:
 
     DataSet ADO_Reports;
     TMyDBGrid *MyDBGrid_Reports;
-    QAction *Action_New, *Action_Edit, *Action_Delete, *Action_Copy, *Action_Report, *Action_Exit;
+    QAction *Action_New, *Action_Edit, *Action_Delete, *Action_Copy, *Action_Report, *Action_Refresh,
+        *Action_Exit;
 
     void Action_NewExecute();
     void Action_EditExecute();
     void Action_DeleteExecute();
     void Action_CopyExecute();
     void Action_ReportExecute();
+    // The detail-line refresh of the booklet's formulas (dbo.SP_Fin_RefreshDetailLines).
+    void Action_RefreshExecute();
 
 private:
     void pReopen(int reportId = 0);

@@ -1,7 +1,8 @@
 -- The account balances a statement reads, per account of one level for a period of dates: at the Moein
 -- level one row per Moein (CodeFormal empty), at the detail level one row per Moein and detail account.
--- The sums come from the ledger's kept balances through the account review's own reading
--- (Acc.Fun_Acc_PerusalSums) with the review's rules: the balance before the period carried from the years
+-- The sums come from the ledger's kept balances through the account review's own readings, with the
+-- review's rules: a period of whole months straight from the balances (Acc.Fun_Acc_KeptBalanceRows), one
+-- that cuts a month with that month's lines (Acc.Fun_Acc_PerusalSums); the balance before the period carried from the years
 -- before, the period's turnover without the closing vouchers (species 102) nor the vouchers that close the
 -- profit and loss accounts (101) inside it, notes (state 1) left out. The user sees what the review shows
 -- the user: only the branches the user may report on, and at the detail level no detail of a Moein whose
@@ -9,8 +10,12 @@
 -- another company is refused, and so is a user without the statements right (552).
 -- DebrisDebtorFinal and DebrisCreditorFinal are the balance at the period's end, netted to one side: the
 -- figure a statement's account formula takes. FormalRequired marks the Moeins that require detail accounts.
+-- p_moein_codes and p_formal_codes, when given, keep the Moeins and detail accounts of those codes: an
+-- evaluation reads only the balances its formula lines name.
+DROP FUNCTION IF EXISTS dbo.SP_Fin_AccountPerusal(integer, text, varchar, varchar);
 CREATE OR REPLACE FUNCTION dbo.SP_Fin_AccountPerusal(p_company integer, p_level text, p_start_date varchar,
-                                                     p_end_date varchar)
+                                                     p_end_date varchar, p_moein_codes text[] DEFAULT NULL,
+                                                     p_formal_codes text[] DEFAULT NULL)
 RETURNS TABLE (CodeTotal varchar, NameTotal varchar, CodeMoein varchar, NameMoein varchar, CodeFormal varchar,
                NameFormal varchar, FormalRequired boolean, StartDebtor numeric, StartCreditor numeric,
                PerusalDebtor numeric, PerusalCreditor numeric, DebrisDebtorFinal numeric,
@@ -20,6 +25,9 @@ DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer;
     v_first_year varchar;
+    v_moeins integer[];
+    v_items integer[];
+    v_whole boolean;
 BEGIN
     IF NOT v_installer AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
@@ -35,18 +43,34 @@ BEGIN
     END IF;
     v_user := CASE WHEN v_installer THEN NULL ELSE COALESCE(Main.Fun_SessionUserID(p_company), -1) END;
     SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = p_company;
+    IF p_moein_codes IS NOT NULL THEN
+        v_moeins := ARRAY(SELECT m.RecNo FROM Tbl_Acc_DefineMoein m
+                           WHERE m.Company = p_company AND m.CodeMoein = ANY (p_moein_codes));
+    END IF;
+    IF p_level = 'Formal' AND p_formal_codes IS NOT NULL THEN
+        v_items := ARRAY(SELECT f.RecNo FROM View_Acc_ListFormal f
+                          WHERE f.Company = p_company AND f.CodeFormal = ANY (p_formal_codes));
+    END IF;
     IF NOT current_setting('transaction_read_only')::boolean THEN
         PERFORM Acc.SP_Acc_FoldBalances(p_company);
     END IF;
-    RETURN QUERY
-        WITH sums AS (
+    v_whole := NOT EXISTS (SELECT 1 FROM Acc.Fun_Acc_PeriodCuts(p_start_date, p_end_date) c
+                            WHERE c.CutFirst OR c.CutLast);
+    -- A one-shot statement: the arguments are constants to the planner, so the balances of the level alone
+    -- are read and only the accounts asked for (a plan kept for the session would scan every kind).
+    RETURN QUERY EXECUTE format($q$
+        -- The detail accounts' codes and names, gathered once rather than looked up in the view per row.
+        WITH formals AS MATERIALIZED (
+            SELECT f.RecNo, f.CodeFormal, f.NameFormal FROM View_Acc_ListFormal f
+             WHERE $3 = 'Formal' AND f.Company = $1 AND ($7 IS NULL OR f.RecNo = ANY ($7))
+        ),
+        sums AS (
             SELECT s.RNMoein, s.Item,
                    COALESCE(sum(s.D) FILTER (WHERE s.Before), 0) - COALESCE(sum(s.C) FILTER (WHERE s.Before), 0)
                        AS S,
                    COALESCE(sum(s.D) FILTER (WHERE NOT s.Before), 0) AS PD,
                    COALESCE(sum(s.C) FILTER (WHERE NOT s.Before), 0) AS PC
-              FROM Acc.Fun_Acc_PerusalSums(p_company, v_user, p_start_date, p_end_date, v_first_year, NULL, NULL,
-                                           false, false, false, true, NULL, NULL, p_level, NULL, true) s
+              FROM (%s) s
              GROUP BY 1, 2
         )
         SELECT t.CodeTotal::varchar, t.NameTotal::varchar, m.CodeMoein::varchar, m.NameMoein::varchar,
@@ -54,14 +78,23 @@ BEGIN
                COALESCE(m.Formal, '') <> '', greatest(s.S, 0), greatest(-s.S, 0), s.PD, s.PC,
                greatest(s.S + s.PD - s.PC, 0), greatest(-(s.S + s.PD - s.PC), 0)
           FROM sums s
-          JOIN Fun_Acc_PerusalMoeins(p_company, v_user, p_level, NULL, NULL, NULL, NULL, NULL, NULL, true, true,
-                                     true, false) v ON v.RecNo = s.RNMoein
-          JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = s.RNMoein
-          JOIN Tbl_Acc_DefineTotal t ON t.Company = p_company AND t.RecNo = m.RefTotal
-          LEFT JOIN View_Acc_ListFormal f ON p_level = 'Formal' AND f.Company = p_company AND f.RecNo = s.Item
-         WHERE s.S <> 0 OR s.PD <> 0 OR s.PC <> 0;
+          JOIN dbo.Fun_Acc_PerusalMoeins($1, $2, $3, NULL, NULL, NULL, NULL, NULL, NULL, true, true, true,
+                                         false) v ON v.RecNo = s.RNMoein
+          JOIN Tbl_Acc_DefineMoein m ON m.Company = $1 AND m.RecNo = s.RNMoein
+          JOIN Tbl_Acc_DefineTotal t ON t.Company = $1 AND t.RecNo = m.RefTotal
+          LEFT JOIN formals f ON f.RecNo = s.Item
+         WHERE s.S <> 0 OR s.PD <> 0 OR s.PC <> 0
+    $q$, CASE WHEN v_whole THEN $w$
+            SELECT b.RNMoein, b.Item, b.Before, b.Debtor AS D, b.Creditor AS C
+              FROM Acc.Fun_Acc_KeptBalanceRows($1, $2, $3, left($4, 7), left($5, 7), false, false, $8, $6, NULL,
+                                               false, false, false, true, NULL, NULL, $7) b$w$
+          ELSE $c$
+            SELECT r.RNMoein, r.Item, r.Before, r.D, r.C
+              FROM Acc.Fun_Acc_PerusalSums($1, $2, $4, $5, $8, $6, NULL, false, false, false, true, NULL, NULL, $3,
+                                           $7, true) r$c$ END)
+    USING p_company, v_user, p_level, p_start_date, p_end_date, v_moeins, v_items, v_first_year;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Fin_AccountPerusal(integer, text, varchar, varchar) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fin_AccountPerusal(integer, text, varchar, varchar) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Fin_AccountPerusal(integer, text, varchar, varchar, text[], text[]) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fin_AccountPerusal(integer, text, varchar, varchar, text[], text[]) TO tarvanel_user;
 COMMENT ON FUNCTION dbo.SP_Fin_AccountPerusal IS
     'The balances of a period per Moein or per Moein and detail account, as the account review reads them for the session''s user. Read by the statement evaluation (statements/designer).';

@@ -188,6 +188,19 @@ private Q_SLOTS:
         QCOMPARE(box.pixelColor(10, 19), QColor(Qt::yellow));
         QCOMPARE(box.pixelColor(20, 10), look.color);
     }
+
+    // The legend's looks: what a box is made of shows on it.
+    void elementLooks()
+    {
+        QCOMPARE(fElementLook(QString(), false, false).bevelOuter, TBevel::Raised);
+        const TPanelLook compared = fElementLook(QStringLiteral("F"), false, true);
+        QCOMPARE(compared.bevelInner, TBevel::Lowered);
+        QCOMPARE(compared.bevelOuter, TBevel::None);
+        QCOMPARE(fElementLook(QStringLiteral("R"), false, false).color, QColor(Qt::green));
+        QCOMPARE(fElementLook(QStringLiteral("C"), true, false).color, QColor(Qt::yellow));
+        QCOMPARE(fElementLook(QStringLiteral("C"), false, false).ShadowColor, QColor(Qt::red));
+        QCOMPARE(fElementLook(QStringLiteral("R"), true, false).color, QColor(Qt::cyan));
+    }
 };
 
 QTEST_MAIN(tst_BigFloat)

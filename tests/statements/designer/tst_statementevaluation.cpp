@@ -5,6 +5,9 @@
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
+#include "designer/Unit_Fin_GuidMAP.h"
+
+#include <QLabel>
 
 #include <QTest>
 
@@ -302,6 +305,21 @@ private Q_SLOTS:
         QCOMPARE(fAmountText(TBigFloat::StrToBigFloat(amount).value(), base), text);
     }
 
+    // The years a box is computed for: a comparison box's own year is the booklet's comparison year.
+    void yearsOfABox()
+    {
+        Session.CompanyCode = 1;
+        TForm_Fin_FiscalYear_Company view;
+        view.Componenet_ID = eCashBefore;
+        view.pShowYears();
+        QCOMPARE(view.Label_CurrentYear->text() + u' ' + view.Label_OtherYear->text(),
+                 QStringLiteral("1402 1403"));
+        view.Componenet_ID = eCash;
+        view.pShowYears();
+        QCOMPARE(view.Label_CurrentYear->text() + u' ' + view.Label_CurrentEnd->text(),
+                 QStringLiteral("1403 1403/06/31"));
+    }
+
     // A definition that makes a box read itself is refused by the saving code and by the server.
     void cyclesRefused()
     {
@@ -313,6 +331,11 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fUserMessage(QStringLiteral("INSERT INTO Fin_FormSum (Company, cSumResultID, "
                                                        "cItemID, Add_Minus) VALUES (1, ?, ?, 1)"),
                                         {eRevenue, eNote})
+                    .contains(QStringLiteral("به خودش ارجاع")));
+        QVERIFY(UserRoles::fUserMessage(
+                    QStringLiteral("UPDATE Fin_Components SET DataKind = 'R', Refrence_cID_Radix = ? "
+                                   "WHERE ComponentID = ?"),
+                    {eNote, eCash})
                     .contains(QStringLiteral("به خودش ارجاع")));
         UserRoles::pRestoreInstallation();
         TFin_Evaluation e(report);
@@ -440,6 +463,68 @@ private Q_SLOTS:
                                     "NOT IN (SELECT ComponentID FROM Fin_Components))"),
                      {copy}),
                  QStringLiteral("0"));
+    }
+
+    // The connection's balance tables: the Moein level replacing what was there, the detail level added; the
+    // comparison table over the year before the named one.
+    void balanceTablesFilled()
+    {
+        QCOMPARE(fPreviousYear(QStringLiteral("1400")), QStringLiteral("1399"));
+        QCOMPARE(fPreviousYear(QStringLiteral("1400/01/01")), QStringLiteral("1399/01/01"));
+        QCOMPARE(fPreviousYear(QStringLiteral("abc")), QStringLiteral("abc"));
+        Session.CompanyCode = 1;
+        for (int run = 0; run < 2; ++run) {
+            QCOMPARE(fFillAccountPerusal(false, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"),
+                                         QStringLiteral("Moein"), true, QStringLiteral("1403")),
+                     QStringLiteral("Tbl_Fin_TempAccountPerusal"));
+            fFillAccountPerusal(false, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"),
+                                QStringLiteral("Formal"), false, QStringLiteral("1403"));
+        }
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral(
+                "SELECT string_agg(CodeMoein || '/' || CodeFormal || '=' || (DebrisDebtorFinal - "
+                "DebrisCreditorFinal), ' ' ORDER BY AutoNumber) FROM pg_temp.Tbl_Fin_TempAccountPerusal")),
+            QStringLiteral("1101/=1557.5000 1102/=4000000.0000 2101/=-4001557.5000 1101/501=1257.5000 "
+                           "1101/502=300.0000 1102/502=4000000.0000"));
+        fFillAccountPerusal(true, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"),
+                            QStringLiteral("Moein"), true, QStringLiteral("1403"));
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT string_agg(CodeMoein || '=' || DebrisDebtorFinal, ' ' ORDER "
+                                    "BY AutoNumber) FROM pg_temp.Tbl_Fin_TempAccountPerusalYear WHERE "
+                                    "DebrisDebtorFinal > 0")),
+                 QStringLiteral("1101=1007.0000"));
+    }
+
+    // The refresh gives a Moein's formula line the detail accounts used on it up to the end of the box's
+    // year, once; a detail account already in a line of the booklet's boxes of that year is not added.
+    void detailLinesRefreshed()
+    {
+        const int booklet =
+            VoucherTest::value(
+                QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, CurrentFiscalYear_RecNo, "
+                               "PreviousFiscalYear_RecNo, CurrentEndDate) VALUES (1, 'تازه', 9001, "
+                               "9000, 14030631) RETURNING ReportID"))
+                .toInt();
+        const int sheet = page(booklet, QStringLiteral("صفحه"));
+        const int own = box(sheet), compared = box(sheet, true), taken = box(sheet);
+        QString error;
+        QVERIFY(fSetFormula(own, {{"11", "1101", "", "", "", 1}}, &error));
+        QVERIFY(fSetFormula(compared, {{"11", "1101", "", "", "", -1}}, &error));
+        QVERIFY(
+            fSetFormula(taken, {{"11", "1102", "", "", "", 1}, {"11", "1102", "502", "", "", 1}}, &error));
+        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT dbo.SP_Fin_RefreshDetailLines(?)"), {booklet}),
+                 QStringLiteral("3"));
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT string_agg(ComponentID - ? || ':' || CodeFormal || ':' || "
+                                    "Add_Minus, ' ' ORDER BY ComponentID, CodeFormal) FROM "
+                                    "Fin_Calculation WHERE ComponentID IN (?, ?, ?) AND CodeFormal <> ''"),
+                     {own, own, compared, taken}),
+                 QStringLiteral("0:501:1 0:502:1 1:501:-1 2:502:1"));
+        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT dbo.SP_Fin_RefreshDetailLines(?)"), {booklet}),
+                 QStringLiteral("0"));
+        TFin_Evaluation e(booklet);
+        QCOMPARE(e.ComponentValue(own).BigFloatToStr(), QStringLiteral("1557.5"));
+        QCOMPARE(e.ComponentValue(compared).BigFloatToStr(), QStringLiteral("-1000"));
     }
 };
 
