@@ -310,9 +310,8 @@ private Q_SLOTS:
                                    " FROM dbo.Fun_Fee_FormCells(1, 100500, '000001')"),
                     {}, &cells),
                  QString());
-        QCOMPARE(
-            cells,
-            QStringLiteral("%1:50=1402/01/01,%1:51=100,%1:53=رسمی,%1:56=توضیح : رتبه یک").arg(group));
+        QCOMPARE(cells,
+                 QStringLiteral("%1:50=1402/01/01,%1:51=100,%1:53=رسمی,%1:56=توضیح : رتبه یک").arg(group));
     }
 
     // The insurance form's work periods, with their record, in one transaction.
