@@ -158,7 +158,7 @@ void TFrame_Fee_FormCaller::pBuildForm()
         ++position;
         item.Control = fCreateItemControl(item, panel, position * 30);
     }
-    panel->resize(300, position * 30 + 60);
+    panel->resize(316, position * 30 + 60);
     sb_Background->setWidget(panel);
 
     QStringList titles;
@@ -255,7 +255,7 @@ QWidget *TFrame_Fee_FormCaller::fCreateItemControl(Item &item, QWidget *panel, i
     if (item.Kind != Option) {
         auto *label = new QLabel(item.Title, panel);
         label->setObjectName(QStringLiteral("Label_") + control->objectName());
-        label->setGeometry(190, top, 110, 22);
+        label->setGeometry(190, top, 122, 22);
         if (item.LeadToFiat) {
             label->setStyleSheet(QStringLiteral("color: red"));
             label->setToolTip(QStringLiteral("عامل حکمی"));
@@ -305,7 +305,8 @@ void TFrame_Fee_FormCaller::pReadRecords(int select)
     MyDBGrid_ListCoding->setRowCount(int(vRecords.size()));
     for (int r = 0; r < vRecords.size(); ++r) {
         for (int c = 0; c < Items.size(); ++c) {
-            const QString text = cells[vRecords[r]].value(Items[c].Behoof);
+            QString text = cells[vRecords[r]].value(Items[c].Behoof);
+            if (Items[c].Kind == Date && text.trimmed() == u"/  /") text.clear(); // the empty date
             auto *cell = new QTableWidgetItem(Items[c].Kind == Option ? QString() : text);
             if (Items[c].Kind == Option) cell->setCheckState(text == u"1" ? Qt::Checked : Qt::Unchecked);
             MyDBGrid_ListCoding->setItem(r, c, cell);
