@@ -128,7 +128,11 @@ TForm_Fee_DefineBehoofFormul::TForm_Fee_DefineBehoofFormul(const FormulaTarget &
     auto *keys = new QGridLayout;
     const auto button = [&](const QString &text, const QString &param, const QString &des, int row,
                             int column) {
-        auto *b = new QPushButton(text, this);
+        // The object name keeps the key's Latin name; the captions are Persian.
+        static const QHash<QString, QString> captions{{QStringLiteral("DIV"), QStringLiteral("تقسیم صحیح")},
+                                                      {QStringLiteral("Max"), QStringLiteral("بیشینه")},
+                                                      {QStringLiteral("Min"), QStringLiteral("کمینه")}};
+        auto *b = new QPushButton(captions.value(text, text), this);
         b->setObjectName(QStringLiteral("BitBtn_") + text);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, param, des] { AppendText(param, des); });
