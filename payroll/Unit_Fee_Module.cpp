@@ -3,6 +3,7 @@
 #include "Unit_DM_SalaryFee.h"
 #include "items/Unit_Fee_BehoofInsurance.h"
 #include "items/Unit_Fee_DefineBehoof.h"
+#include "items/Unit_Fee_DefineBehoofFormul.h"
 #include "items/Unit_Fee_DefineEmployeeType.h"
 #include "loanfund/Unit_Loan_Module.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
@@ -29,6 +30,17 @@ void pRegisterPayrollModule()
     Registry::pRegisterHook(QStringLiteral("TForm_Fee_BehoofInsurance.ShowForm"), [](const QVariantList &) {
         TForm_Fee_BehoofInsurance::showForm();
         return QVariant();
+    });
+    // The formula window of the settings window's current item, employment type and insurance.
+    Registry::pRegisterForm(QStringLiteral("TForm_Fee_DefineFormul"), [](QWidget *owner) {
+        FormulaTarget target;
+        if (auto *settings = qobject_cast<TForm_Fee_BehoofInsurance *>(owner)) {
+            target.behoof = settings->ADO_BehoofDetail->value(QStringLiteral("BehoofCode")).toInt();
+            target.employee = settings->fEmployeeCode();
+            target.insurance = settings->fInsuranceCode();
+        }
+        auto *form = new TForm_Fee_DefineBehoofFormul(target, owner);
+        return RegisteredForm{form, form->windowTitle()};
     });
     Registry::pRegisterFormClass<TForm_Fee_DefinePersonel>("TForm_Fee_DefinePersonel");
     Registry::pRegisterFormClass<TForm_Fee_Organization>("TForm_Fee_Organization");

@@ -1,4 +1,5 @@
 #include "personnel/Unit_Fee_DefinePersonel.h"
+#include "forms/Unit_Fee_FormCaller.h"
 #include "reports/Unit_Fee_Main.h"
 
 #include "controls/MyDBGrid.h"
@@ -220,6 +221,9 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
                                     [=] { import(FeePersonelImport::Kind::Persons); });
     AclImportAccounts = fAddAction("AclImportAccounts", QStringLiteral("ورود حساب بانکی پرسنل از اکسل"),
                                    [=] { import(FeePersonelImport::Kind::Accounts); });
+    AclFormsCaller = fAddAction("AclFormsCaller", QStringLiteral("سوابق پرسنلي"), [this] {
+        if (!V_PersonelCode.isEmpty()) TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode);
+    });
     AclViewImage =
         fAddAction("AclViewImage", QStringLiteral("نمايش نمونه تصوير پرسنل"), [=] { choose(false); });
     AclCancelImage = fAddAction("AclCancelImage", QStringLiteral("لغو نمونه تصوير پرسنل"), [this] {
@@ -396,7 +400,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addWidget(ComboBox_Filter);
-    toolBar->addActions({AclImportFromExcel, AclImportAccounts});
+    toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclFormsCaller});
     toolBar->addAction(AclExit);
     auto *fields = new QGridLayout;
     const auto addField = [fields](int row, int column, const QString &caption, QWidget *w) {

@@ -15,7 +15,7 @@ constexpr int Clerk = 3;    // every right of the personnel forms
 constexpr int Reader = 4;   // sees the forms, changes nothing
 constexpr int Adder = 5;    // adds records only
 constexpr int Stranger = 7; // the clerk's rights in company 2
-const QList<int> ClerkRights{663, 692, 693, 694, 695};
+const QList<int> ClerkRights{663, 692, 693, 694, 695, 656};
 
 const QString Save = QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, ?, ?, ?, ?::jsonb)");
 const QVariant NoGroup(QMetaType(QMetaType::Int));
@@ -124,6 +124,15 @@ private Q_SLOTS:
             << "permission denied";
         QTest::newRow("direct item formula") << Clerk << "UPDATE Main.Tbl_FormItems SET FormulList = '1'"
                                              << "permission denied";
+        QTest::newRow("a form item's formula without 656")
+            << Reader << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 8, E'@P51\\r\\n', 'مبلغ', '@P51')"
+            << "right 656";
+        QTest::newRow("a form item's formula closing a ring")
+            << Clerk << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 2, E'@P57\\r\\n', 'نیمه', '@P57')"
+            << "فرمول عاملها حلقه می سازد: P51 ← P57 ← P51";
+        QTest::newRow("another company's form item")
+            << Stranger << "SELECT dbo.SP_Fee_SaveFormItemFormula(1, 2, '1', '1', '1')"
+            << "company 1";
         QTest::newRow("an item of no form") << Clerk
                                             << "SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL,"
                                                " '{\"50\": \"1402/01/01\", \"51\": \"1\", \"60\": \"x\"}')"
@@ -142,19 +151,21 @@ private Q_SLOTS:
         QVERIFY(saved(100500, QStringLiteral("000001"),
                       record(QStringLiteral("1401/01/01"), QStringLiteral("1"))) > 0);
         QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_FormsObjectData SET RecGroup = 7001")));
-        const QString before = fValue(QStringLiteral(
-            "SELECT string_agg(RecGroup || ':' || RefBehoof || '=' || Data, ',' ORDER BY ID) FROM "
-            "Main.Tbl_FormsObjectData"));
+        const auto state = []() -> QString {
+            return fValue(QStringLiteral(
+                       "SELECT string_agg(RecGroup || ':' || RefBehoof || '=' || Data, ',' ORDER BY"
+                       " ID) FROM Main.Tbl_FormsObjectData")) +
+                   fValue(QStringLiteral("SELECT string_agg(coalesce(FormulList, ''), ',' ORDER BY ID) FROM"
+                                         " Main.Tbl_FormItems"));
+        };
+        const QString before = state();
         const QString message = as(user, sql, {}, nullptr, user == Stranger ? 2 : 1);
         pRestoreInstallation();
         if (refusal.isEmpty()) {
             QCOMPARE(message, QString());
         } else {
             QVERIFY2(message.contains(refusal), qPrintable(message));
-            QCOMPARE(
-                fValue(QStringLiteral("SELECT string_agg(RecGroup || ':' || RefBehoof || '=' || Data, ',' "
-                                      "ORDER BY ID) FROM Main.Tbl_FormsObjectData")),
-                before);
+            QCOMPARE(state(), before);
         }
     }
 
@@ -310,9 +321,8 @@ private Q_SLOTS:
                                    " FROM dbo.Fun_Fee_FormCells(1, 100500, '000001')"),
                     {}, &cells),
                  QString());
-        QCOMPARE(
-            cells,
-            QStringLiteral("%1:50=1402/01/01,%1:51=100,%1:53=رسمی,%1:56=توضیح : رتبه یک").arg(group));
+        QCOMPARE(cells,
+                 QStringLiteral("%1:50=1402/01/01,%1:51=100,%1:53=رسمی,%1:56=توضیح : رتبه یک").arg(group));
     }
 
     // The insurance form's work periods, with their record, in one transaction.

@@ -1,0 +1,563 @@
+#include "forms/Unit_Fee_FormCaller.h"
+#include "forms/Unit_Fee_FormPacking.h"
+
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+const QString EmptyDate = QStringLiteral("    /  /  ");
+constexpr int RightView = 692, RightNew = 693, RightEdit = 694, RightDelete = 695;
+
+enum Kind
+{
+    Percent = 1,
+    Rial = 6,
+    Coding = 7,
+    Text = 8,
+    Date = 9,
+    Option = 10,
+    Score = 11,
+    Tree = 12,
+    Picture = 13
+};
+
+bool fIsNumber(int kind)
+{
+    return kind >= Percent && kind <= Rial;
+}
+
+// A computed item's operands read from the controls: a text that is no number counts 0.
+class ControlValues : public formula::Resolver
+{
+public:
+    QHash<QString, QString> texts;
+    std::optional<Exact> value(const QString &name) const override
+    {
+        const auto number = Decimal::fromText(texts.value(name).trimmed());
+        return Exact(number ? *number : Decimal());
+    }
+};
+} // namespace
+
+TFrame_Fee_FormCaller::TFrame_Fee_FormCaller(int form, const QString &personCode, QWidget *parent)
+    : QWidget(parent), RefForm(form), LocalRefRecNo(personCode)
+{
+    setObjectName(QStringLiteral("TFrame_Fee_FormCaller_%1").arg(form));
+    AclNew = new QAction(QStringLiteral("جديد"), this);
+    AclEdit = new QAction(QStringLiteral("ويرايش"), this);
+    AclDelete = new QAction(QStringLiteral("حذف"), this);
+    AclOk = new QAction(QStringLiteral("تاييد"), this);
+    AclUndo = new QAction(QStringLiteral("انصراف"), this);
+    AclNew->setObjectName(QStringLiteral("AclNew"));
+    AclEdit->setObjectName(QStringLiteral("AclEdit"));
+    AclDelete->setObjectName(QStringLiteral("AclDelete"));
+    AclOk->setObjectName(QStringLiteral("AclOk"));
+    AclUndo->setObjectName(QStringLiteral("AclUndo"));
+    connect(AclNew, &QAction::triggered, this, [this] { AclNewExecute(); });
+    connect(AclEdit, &QAction::triggered, this, [this] { AclEditExecute(); });
+    connect(AclDelete, &QAction::triggered, this, [this] { AclDeleteExecute(); });
+    connect(AclOk, &QAction::triggered, this, [this] { AclOkExecute(); });
+    connect(AclUndo, &QAction::triggered, this, [this] { AclUndoExecute(); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo});
+    Label_Records = new QLabel(toolBar);
+    toolBar->addWidget(Label_Records);
+
+    sb_Background = new QScrollArea(this);
+    sb_Background->setObjectName(QStringLiteral("sb_Background"));
+    sb_Background->setFixedWidth(322);
+    sb_Background->setWidgetResizable(false);
+    MyDBGrid_ListCoding = new QTableWidget(this);
+    MyDBGrid_ListCoding->setObjectName(QStringLiteral("MyDBGrid_ListCoding"));
+    MyDBGrid_ListCoding->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyDBGrid_ListCoding->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyDBGrid_ListCoding->setSelectionMode(QAbstractItemView::SingleSelection);
+    MyDBGrid_ListCoding->horizontalHeader()->setSectionsMovable(false);
+    connect(MyDBGrid_ListCoding, &QTableWidget::currentCellChanged, this, [this] {
+        if (!vEditing) pFetch();
+    });
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(sb_Background);
+    body->addWidget(MyDBGrid_ListCoding, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(body, 1);
+    pBuildForm();
+}
+
+void TFrame_Fee_FormCaller::pBuildForm()
+{
+    try {
+        QSqlQuery form = fOpenQuery(QStringLiteral("SELECT ctTitle, coalesce(ctStandalone, 0) FROM "
+                                                   "Main.Tbl_CodingTypes WHERE ID = ? AND ctSystem = ?"),
+                                    {RefForm, Session.CompanyCode});
+        if (form.next()) {
+            FormTitle = form.value(0).toString();
+            isStandalone = form.value(1).toInt() == 1;
+        }
+        if (isStandalone) LocalRefRecNo.clear();
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT i.ID, i.RefBehoof, b.FarsiBehoof, coalesce(b.INTypeIndex, 0),"
+                " coalesce(b.LinkedCodingTable, 0), i.fMandatory, i.fLeadToFiat, coalesce(i.FormulList, '')"
+                " FROM Main.Tbl_FormItems i JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company"
+                " AND b.BehoofCode = i.RefBehoof WHERE i.Company = ? AND i.RefForm = ? ORDER BY i.fOrder, "
+                "i.ID"),
+            {Session.CompanyCode, RefForm});
+        while (q.next()) {
+            Item item;
+            item.ID = q.value(0).toInt();
+            item.Behoof = q.value(1).toInt();
+            item.Title = q.value(2).toString();
+            item.Kind = q.value(3).toInt();
+            item.Linked = q.value(4).toInt();
+            item.Mandatory = q.value(5).toInt() == 1;
+            item.LeadToFiat = q.value(6).toInt() == 1;
+            item.Formula = formula::tokenLines(q.value(7).toString());
+            Items.append(item);
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    const QString caption = QStringLiteral(" ورود اطلاعات ") + FormTitle;
+    if (Items.isEmpty()) {
+        pMsgError(QStringLiteral("برای ") + caption +
+                  QStringLiteral(" ابتدا می بایست آیتمهای این فرآیند تعریف گردد"));
+        pLock(false);
+        return;
+    }
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("Panel_Items"));
+    int position = 0;
+    for (Item &item : Items) {
+        if (item.Kind == Tree) continue; // a tree item has no control
+        ++position;
+        item.Control = fCreateItemControl(item, panel, position * 30);
+    }
+    panel->resize(316, position * 30 + 60);
+    sb_Background->setWidget(panel);
+
+    QStringList titles;
+    for (const Item &item : Items)
+        titles << item.Title;
+    MyDBGrid_ListCoding->setColumnCount(Items.size());
+    MyDBGrid_ListCoding->setHorizontalHeaderLabels(titles);
+    for (int c = 0; c < Items.size(); ++c) {
+        MyDBGrid_ListCoding->setColumnWidth(c, 140);
+        if (Items[c].Kind == Tree || Items[c].Kind == Picture) MyDBGrid_ListCoding->setColumnHidden(c, true);
+    }
+    pReadRecords();
+    pLock(false);
+}
+
+QWidget *TFrame_Fee_FormCaller::fCreateItemControl(Item &item, QWidget *panel, int top)
+{
+    const int behoof = item.Behoof;
+    QWidget *control = nullptr;
+    const auto changed = [this] { pRecompute(); };
+    if (item.Kind == Option) {
+        auto *box = new QCheckBox(item.Title, panel);
+        box->setObjectName(QStringLiteral("CheckBox_%1").arg(item.ID));
+        box->setGeometry(10, top, 170, 22);
+        connect(box, &QCheckBox::toggled, this, changed);
+        control = box;
+    } else if (item.Kind == Coding || item.Kind == Score) {
+        auto *combo = new QComboBox(panel);
+        combo->setObjectName(QStringLiteral("DBLookupComboBox_%1").arg(item.ID));
+        combo->addItem(QString(), QString());
+        try {
+            const bool ofForm =
+                item.Kind == Score ||
+                fSqlValue(QStringLiteral("SELECT ctType FROM Main.Tbl_CodingTypes WHERE ID = ?"),
+                          {item.Linked}) == QLatin1String("1");
+            QSqlQuery q =
+                ofForm ? fOpenQuery(QStringLiteral(
+                                        "SELECT RecGroup, Title FROM dbo.Fun_Fee_FormRecordTitles(?, ?, ?, "
+                                        "(SELECT coalesce(ctStandalone, 0) = 1 FROM Main.Tbl_CodingTypes"
+                                        " WHERE ID = ?))"),
+                                    {Session.CompanyCode, item.Linked, LocalRefRecNo, item.Linked})
+                       : fOpenQuery(
+                             QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND"
+                                            " cType = ? ORDER BY cCode"),
+                             {Session.CompanyCode, item.Linked});
+            while (q.next())
+                combo->addItem(q.value(1).toString(), q.value(0).toString());
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+        combo->setGeometry(item.Kind == Score ? 10 : 30, top, item.Kind == Score ? 170 : 150, 24);
+        connect(combo, &QComboBox::currentIndexChanged, this, changed);
+        control = combo;
+    } else if (item.Kind == Picture) {
+        auto *image = new QLabel(panel);
+        image->setObjectName(QStringLiteral("Image_%1").arg(item.ID));
+        image->setGeometry(30, top, 150, 26);
+        image->setScaledContents(true);
+        image->setFrameShape(QFrame::Box);
+        auto *button = new QToolButton(panel);
+        button->setObjectName(QStringLiteral("P%1").arg(behoof));
+        button->setText(QStringLiteral("..."));
+        button->setGeometry(8, top + 3, 20, 20);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, behoof] {
+            const QString file = fOpenFileDialog(
+                this, QString(), QStringLiteral("Images|*.bmp;*.jpg;*.jpeg;*.png"), QString());
+            if (file.isEmpty()) return;
+            const QImage picture(file);
+            if (picture.isNull()) return pMsgError(QStringLiteral("فايل انتخابي تصوير نيست."));
+            pSetPicture(behoof, picture);
+        });
+        control = image;
+    } else {
+        auto *edit = new TMyEdit(panel);
+        const int width = item.Kind == Date ? 78 : 170;
+        edit->setObjectName(QStringLiteral("%1_%2")
+                                .arg(item.Kind == Date   ? QStringLiteral("MyEditDate")
+                                     : item.Kind == Text ? QStringLiteral("MyMemo")
+                                                         : QStringLiteral("MyEdit"))
+                                .arg(item.ID));
+        edit->setGeometry(10 - width + 170, top, width, 24);
+        if (item.Kind == Date) {
+            edit->SetEditMode(edShamsiDate);
+            edit->SetDateMode(dmYear4Digit);
+            edit->setMaxLength(10);
+        } else if (fIsNumber(item.Kind)) {
+            edit->SetEditMode(edDigit);
+        }
+        connect(edit, &QLineEdit::textChanged, this, changed);
+        control = edit;
+    }
+    control->setToolTip(QStringLiteral("P%1").arg(behoof));
+    if (item.Kind != Option) {
+        auto *label = new QLabel(item.Title, panel);
+        label->setObjectName(QStringLiteral("Label_") + control->objectName());
+        label->setGeometry(190, top, 122, 22);
+        if (item.LeadToFiat) {
+            label->setStyleSheet(QStringLiteral("color: red"));
+            label->setToolTip(QStringLiteral("عامل حکمی"));
+        }
+        if (item.Mandatory) {
+            auto *star = new QLabel(QStringLiteral("*"), panel);
+            star->setObjectName(QStringLiteral("LabelStar_") + control->objectName());
+            star->setGeometry(184, top, 6, 22);
+            star->setStyleSheet(QStringLiteral("color: red"));
+            star->setToolTip(QStringLiteral("مقدار ") + item.Title + QStringLiteral(" باید مشخص گردد "));
+        }
+    }
+    return control;
+}
+
+QWidget *TFrame_Fee_FormCaller::fControl(int behoof) const
+{
+    for (const Item &item : Items)
+        if (item.Behoof == behoof) return item.Control;
+    return nullptr;
+}
+
+int TFrame_Fee_FormCaller::fCurrentRecord() const
+{
+    const int row = MyDBGrid_ListCoding->currentRow();
+    return row >= 0 && row < vRecords.size() ? vRecords[row] : 0;
+}
+
+void TFrame_Fee_FormCaller::pReadRecords(int select)
+{
+    const int keep = select ? select : fCurrentRecord();
+    vRecords.clear();
+    QHash<int, QHash<int, QString>> cells;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecGroup, RefBehoof, CellText FROM dbo.Fun_Fee_FormCells(?, ?, ?)"),
+            {Session.CompanyCode, RefForm, LocalRefRecNo});
+        while (q.next()) {
+            const int group = q.value(0).toInt();
+            if (!cells.contains(group)) vRecords.append(group);
+            cells[group].insert(q.value(1).toInt(), q.value(2).toString());
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    const QSignalBlocker blocker(MyDBGrid_ListCoding);
+    MyDBGrid_ListCoding->setRowCount(int(vRecords.size()));
+    for (int r = 0; r < vRecords.size(); ++r) {
+        for (int c = 0; c < Items.size(); ++c) {
+            QString text = cells[vRecords[r]].value(Items[c].Behoof);
+            if (Items[c].Kind == Date && text.trimmed() == u"/  /") text.clear(); // the empty date
+            auto *cell = new QTableWidgetItem(Items[c].Kind == Option ? QString() : text);
+            if (Items[c].Kind == Option) cell->setCheckState(text == u"1" ? Qt::Checked : Qt::Unchecked);
+            MyDBGrid_ListCoding->setItem(r, c, cell);
+        }
+    }
+    const int row = std::max<int>(0, int(vRecords.indexOf(keep)));
+    if (!vRecords.isEmpty()) MyDBGrid_ListCoding->setCurrentCell(row, 0);
+    Label_Records->setText(QStringLiteral("تعداد رکورد: %1").arg(vRecords.size()));
+    pFetch();
+}
+
+void TFrame_Fee_FormCaller::pClear()
+{
+    for (Item &item : Items)
+        pShowValue(item, QString());
+}
+
+void TFrame_Fee_FormCaller::pShowValue(Item &item, const QString &value)
+{
+    if (!item.Control) return;
+    const QSignalBlocker blocker(item.Control);
+    if (auto *box = qobject_cast<QCheckBox *>(item.Control)) {
+        box->setChecked(value == u"1");
+    } else if (auto *combo = qobject_cast<QComboBox *>(item.Control)) {
+        combo->setCurrentIndex(std::max(0, combo->findData(value.trimmed())));
+    } else if (auto *image = qobject_cast<QLabel *>(item.Control)) {
+        const auto bytes = value.isEmpty() ? std::nullopt : FeeFormPacking::fDecompressFromBase64(value);
+        item.Picture = bytes ? *bytes : QByteArray();
+        QImage picture;
+        if (bytes) picture.loadFromData(*bytes, "BMP");
+        image->setPixmap(QPixmap::fromImage(picture));
+    } else if (auto *edit = qobject_cast<TMyEdit *>(item.Control)) {
+        edit->setText(value == EmptyDate ? QString() : value);
+    }
+}
+
+QString TFrame_Fee_FormCaller::fControlValue(const Item &item) const
+{
+    if (auto *box = qobject_cast<QCheckBox *>(item.Control))
+        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto *combo = qobject_cast<QComboBox *>(item.Control)) return combo->currentData().toString();
+    if (qobject_cast<QLabel *>(item.Control))
+        return item.Picture.isEmpty() ? QString() : FeeFormPacking::fCompressToBase64(item.Picture);
+    if (auto *edit = qobject_cast<TMyEdit *>(item.Control)) {
+        const QString text = edit->text().trimmed();
+        if (item.Kind == Date && (text.isEmpty() || text == u"/  /")) return EmptyDate;
+        return text;
+    }
+    return QString();
+}
+
+void TFrame_Fee_FormCaller::pSetPicture(int behoof, const QImage &image)
+{
+    for (Item &item : Items) {
+        if (item.Behoof != behoof || item.Kind != Picture) continue;
+        // Any picture chosen is kept as the bitmap the stored form holds.
+        pShowValue(item, FeeFormPacking::fCompressToBase64(FeeFormPacking::fBitmapBytes(image)));
+    }
+}
+
+void TFrame_Fee_FormCaller::pFetch()
+{
+    QHash<int, QString> values;
+    const int group = fCurrentRecord();
+    if (group) {
+        try {
+            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RefBehoof, Data FROM Main.Tbl_FormsObjectData"
+                                                    " WHERE Company = ? AND RefForm = ? AND RecGroup = ?"),
+                                     {Session.CompanyCode, RefForm, group});
+            while (q.next())
+                values.insert(q.value(0).toInt(), q.value(1).toString());
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    }
+    for (Item &item : Items)
+        pShowValue(item, values.value(item.Behoof));
+}
+
+// Computed items follow the controls they name, in the salary evaluator's reading; a list that does not
+// read, or a ring of items through their formulas, computes nothing.
+void TFrame_Fee_FormCaller::pRecompute()
+{
+    if (!vEditing || vRecomputing) return;
+    vRecomputing = true;
+    QHash<QString, QStringList> used;
+    std::vector<std::pair<int, formula::Formula>> parsed;
+    for (const Item &item : Items) {
+        if (item.Formula.isEmpty()) continue;
+        auto f = formula::Formula::parseTokens(item.Formula, formula::TokenReading::salary());
+        if (!f) continue;
+        used.insert(QStringLiteral("@P%1").arg(item.Behoof), f->names());
+        parsed.emplace_back(item.ID, std::move(*f));
+    }
+    if (formula::findCycle(used).isEmpty()) {
+        // Each pass may feed the next computed item; the passes are bounded by their number.
+        for (size_t pass = 0; pass < parsed.size(); ++pass) {
+            ControlValues values;
+            for (const Item &item : Items)
+                values.texts.insert(QStringLiteral("@P%1").arg(item.Behoof), fControlValue(item));
+            for (Item &item : Items) {
+                const auto it = std::find_if(parsed.begin(), parsed.end(),
+                                             [&](const auto &entry) { return entry.first == item.ID; });
+                if (it == parsed.end()) continue;
+                const auto result = it->second.evaluate(values);
+                pShowValue(item, result ? result->toDecimal().toString() : QString());
+            }
+        }
+    }
+    vRecomputing = false;
+}
+
+void TFrame_Fee_FormCaller::pLock(bool editing)
+{
+    vEditing = editing;
+    const bool built = !Items.isEmpty();
+    AclNew->setEnabled(built && !editing);
+    AclEdit->setEnabled(built && !editing && fCurrentRecord());
+    AclDelete->setEnabled(built && !editing && fCurrentRecord());
+    AclOk->setEnabled(editing);
+    AclUndo->setEnabled(editing);
+    MyDBGrid_ListCoding->setEnabled(!editing);
+    for (const Item &item : Items) {
+        if (!item.Control) continue;
+        item.Control->setEnabled(editing && item.Formula.isEmpty());
+        if (auto *panel = item.Control->parentWidget())
+            if (auto *button = panel->findChild<QToolButton *>(QStringLiteral("P%1").arg(item.Behoof)))
+                button->setEnabled(editing);
+    }
+}
+
+void TFrame_Fee_FormCaller::AclNewExecute()
+{
+    if (fAccessDenied(QStringLiteral("اضافه"), RightNew)) return;
+    vNew = true;
+    pClear();
+    pLock(true);
+    for (const Item &item : Items)
+        if (item.Control && item.Control->isEnabled()) {
+            item.Control->setFocus();
+            break;
+        }
+}
+
+void TFrame_Fee_FormCaller::AclEditExecute()
+{
+    if (!fCurrentRecord() || fAccessDenied(QStringLiteral("ويرايش"), RightEdit)) return;
+    vNew = false;
+    pLock(true);
+}
+
+void TFrame_Fee_FormCaller::AclUndoExecute()
+{
+    pLock(false);
+    pFetch();
+}
+
+bool TFrame_Fee_FormCaller::AclOkExecute()
+{
+    if (!vEditing) return true;
+    // What a user must give is asked here first; the server holds the same rules for every writer.
+    for (const Item &item : Items) {
+        if (!item.Mandatory || !item.Control || item.Kind == Option || item.Kind == Picture) continue;
+        const QString value = fControlValue(item);
+        if (value.isEmpty() || value == EmptyDate) {
+            pMsgEnter(item.Title);
+            item.Control->setFocus();
+            return false;
+        }
+    }
+    QJsonObject values;
+    for (const Item &item : Items)
+        if (item.Control) values.insert(QString::number(item.Behoof), fControlValue(item));
+    const QVariant group = vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(fCurrentRecord());
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(?, ?, ?, ?, ?::jsonb)"),
+                                 {Session.CompanyCode, RefForm, LocalRefRecNo, group,
+                                  QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
+        const int saved = q.next() ? q.value(0).toInt() : 0;
+        pLock(false);
+        pReadRecords(saved);
+        pBalloonStatus(vNew ? 1 : 2);
+        return true;
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+}
+
+void TFrame_Fee_FormCaller::AclDeleteExecute()
+{
+    const int group = fCurrentRecord();
+    if (!group || fAccessDenied(QStringLiteral("حذف"), RightDelete)) return;
+    if (fMsgDelete() != mrYes) return;
+    try {
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(?, ?, ?, ?)"),
+                 {Session.CompanyCode, RefForm, LocalRefRecNo, group});
+        pReadRecords();
+        pLock(false);
+        pBalloonStatus(8);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+}
+
+TForm_Main_FormsCaller::TForm_Main_FormsCaller(const QString &personCode, int form, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TForm_Main_FormsCaller"));
+    setWindowTitle(QStringLiteral("سوابق پرسنلي ( %1)").arg(personCode));
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    QList<std::pair<int, QString>> forms;
+    try {
+        QSqlQuery q =
+            form ? fOpenQuery(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ID = ?"
+                                             " AND ctSystem = ? AND ctType = 1"),
+                              {form, Session.CompanyCode})
+                 : fOpenQuery(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ctSystem = ?"
+                                             " AND ctType = 1 AND coalesce(ctStandalone, 0) = 0 ORDER BY ID"),
+                              {Session.CompanyCode});
+        while (q.next())
+            forms.append({q.value(0).toInt(), q.value(1).toString()});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    for (const auto &[id, title] : forms) {
+        auto *frame = new TFrame_Fee_FormCaller(id, personCode, PageControl);
+        Frames.append(frame);
+        PageControl->addTab(frame, title);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    resize(1100, 600);
+}
+
+// Leaving with a record being entered offers to save it first.
+void TForm_Main_FormsCaller::reject()
+{
+    for (TFrame_Fee_FormCaller *frame : Frames) {
+        if (!frame->fEditing()) continue;
+        const int answer = fMsgSave();
+        if (answer == mrCancel) return;
+        if (answer == mrYes && !frame->AclOkExecute()) return;
+    }
+    QDialog::reject();
+}
+
+void TForm_Main_FormsCaller::ShowForm(QWidget *owner, const QString &personCode, int form)
+{
+    if (fAccessDenied(QStringLiteral("سوابق پرسنلي"), RightView)) return;
+    TForm_Main_FormsCaller window(personCode, form, owner);
+    window.exec();
+}

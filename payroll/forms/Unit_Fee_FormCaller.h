@@ -1,0 +1,108 @@
+#pragma once
+
+// The personnel forms a company defines (education, insurance history and the like): the page of one form
+// for one person (TFrame_Fee_FormCaller), with one control per item built from the form's items, the
+// person's records in a grid and New, Edit, Delete, OK and Undo; and the window that holds one page per
+// form (TForm_Main_FormsCaller). Records are saved and deleted only by the server's functions, which hold
+// every rule (dbo.SP_Fee_SaveFormRecord, dbo.SP_Fee_DeleteFormRecord); the grid is filled from the
+// (record, item, text) cells the server gives and laid out here.
+
+#include "formula/Formula.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QScrollArea;
+class QTabWidget;
+class QTableWidget;
+
+class TFrame_Fee_FormCaller : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // One item of the form and its control.
+    struct Item
+    {
+        int ID = 0;
+        int Behoof = 0;
+        QString Title;
+        int Kind = 0; // INTypeIndex
+        int Linked = 0;
+        bool Mandatory = false;
+        bool LeadToFiat = false;
+        QStringList Formula; // the tokens of a computed item
+        QWidget *Control = nullptr;
+        QByteArray Picture; // a picture item's bitmap bytes
+    };
+
+    // personCode empty for a standalone form's records.
+    TFrame_Fee_FormCaller(int form, const QString &personCode, QWidget *parent = nullptr);
+
+    int RefForm = 0;
+    QString LocalRefRecNo;
+    bool isStandalone = false;
+    QString FormTitle;
+    QList<Item> Items;
+    QScrollArea *sb_Background;
+    QTableWidget *MyDBGrid_ListCoding;
+    QLabel *Label_Records;
+    QAction *AclNew;
+    QAction *AclEdit;
+    QAction *AclDelete;
+    QAction *AclOk;
+    QAction *AclUndo;
+
+    bool fEditing() const { return vEditing; }
+    // The record shown (its RecGroup), 0 when none.
+    int fCurrentRecord() const;
+    // Saves the record being entered; false when a check refused it (the frame stays editing).
+    bool AclOkExecute();
+    void AclNewExecute();
+    void AclEditExecute();
+    void AclDeleteExecute();
+    void AclUndoExecute();
+    // The control of an item by its salary-item code.
+    QWidget *fControl(int behoof) const;
+    // Puts a picture into a picture item (the "..." button's choice).
+    void pSetPicture(int behoof, const QImage &image);
+
+private:
+    void pBuildForm();
+    QWidget *fCreateItemControl(Item &item, QWidget *panel, int top);
+    void pReadRecords(int select = 0);
+    void pFetch();
+    void pClear();
+    void pLock(bool editing);
+    void pRecompute();
+    QString fControlValue(const Item &item) const;
+    void pShowValue(Item &item, const QString &value);
+
+    bool vEditing = false;
+    bool vNew = false;
+    bool vRecomputing = false;
+    QList<int> vRecords; // RecGroup of each grid row
+};
+
+class TForm_Main_FormsCaller : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // One page per form: the forms of the person (every form of the company that is not standalone), or
+    // the one form given.
+    TForm_Main_FormsCaller(const QString &personCode, int form = 0, QWidget *parent = nullptr);
+
+    QTabWidget *PageControl;
+    QList<TFrame_Fee_FormCaller *> Frames;
+
+    static void ShowForm(QWidget *owner, const QString &personCode, int form = 0);
+
+protected:
+    void reject() override;
+};

@@ -1,0 +1,502 @@
+#include "items/Unit_Fee_DefineBehoofFormul.h"
+
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "formula/Formula.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+namespace {
+constexpr int FormulaRight = 656;
+
+// The copy buffer every formula window shares while the program runs.
+struct CopyBuffer
+{
+    QStringList tokens;
+    QStringList descriptions;
+};
+CopyBuffer &fBuffer()
+{
+    static CopyBuffer buffer;
+    return buffer;
+}
+
+bool fIsDigits(const QString &text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QStringList fLines(const QString &stored)
+{
+    return formula::tokenLines(stored);
+}
+
+QString fStored(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+QStringList fItems(const QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+// The system operands of the item settings, with their labels.
+const QList<std::pair<const char *, const char *>> SystemOperands{
+    {"@Cld", "روزهاي تقويم كاري"},
+    {"@OID", "درصد بيمه سهم كارمند(بازنشستگی)"},
+    {"@OIB", "درصد بيمه سهم كارمند(بیکاری)"},
+    {"@OIF", "درصد بيمه سهم كارمند(غرامت)"},
+    {"@OIT", "درصد بيمه سهم كارمند(درمان)"},
+    {"@MPD", "حداقل دستمزد روزانه"},
+    {"@MID", "حداقل روزانه بیمه"},
+    {"@CQL", "سقف تعداد فرزند محاسبه بیمه"},
+    {"@WYR", "تعداد سال سابقه"},
+    {"@BID", "درصد بيمه سهم کارفرما (بازنشستگي)"},
+    {"@BIF", "درصد بيمه سهم کار فرما (غرامت)"},
+    {"@BIT", "درصد بيمه سهم کار فرما (درمان)"},
+    {"@BIB", "درصد بيمه سهم کار فرما (بيكاري)"}};
+} // namespace
+
+TForm_Fee_DefineBehoofFormul::TForm_Fee_DefineBehoofFormul(const FormulaTarget &target, QWidget *parent)
+    : QDialog(parent), Target(target)
+{
+    setObjectName(QStringLiteral("TForm_Fee_DefineBehoofFormul"));
+    setWindowTitle(target.ceiling ? QStringLiteral("تعریف سقف") : QStringLiteral("فرمول محاسباتي"));
+    ListBox_Formul = new QListWidget(this);
+    ListBox_Formul->setObjectName(QStringLiteral("ListBox_Formul"));
+    ListBox_DESFormul = new QListWidget(this);
+    ListBox_DESFormul->setObjectName(QStringLiteral("ListBox_DESFormul"));
+    ListBox_Formul->hide();
+    ListBox_DESFormul->hide();
+    Memo_ViewFormul = new QPlainTextEdit(this);
+    Memo_ViewFormul->setObjectName(QStringLiteral("Memo_ViewFormul"));
+    Memo_ViewDESFormul = new QPlainTextEdit(this);
+    Memo_ViewDESFormul->setObjectName(QStringLiteral("Memo_ViewDESFormul"));
+    for (QPlainTextEdit *memo : {Memo_ViewFormul, Memo_ViewDESFormul}) {
+        memo->setReadOnly(true);
+        memo->setMaximumHeight(60);
+    }
+    Memo_ViewFormul->setLayoutDirection(Qt::LeftToRight);
+
+    MyDBGrid_ListParams = new QTableWidget(0, 3, this);
+    MyDBGrid_ListParams->setObjectName(QStringLiteral("MyDBGrid_ListParams"));
+    MyDBGrid_ListParams->setHorizontalHeaderLabels(
+        {QStringLiteral("شرح پارامتر"), QStringLiteral("گروه عامل"), QStringLiteral("عنوان پارامتر")});
+    MyDBGrid_ListParams->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyDBGrid_ListParams->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyDBGrid_ListParams->horizontalHeader()->setStretchLastSection(true);
+    connect(MyDBGrid_ListParams, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { pTakeOperand(row); });
+
+    MyDBGrid_ListFormuls = new QTableWidget(0, 2, this);
+    MyDBGrid_ListFormuls->setObjectName(QStringLiteral("MyDBGrid_ListFormuls"));
+    MyDBGrid_ListFormuls->setHorizontalHeaderLabels(
+        {QStringLiteral("اعمال از تاريخ"), QStringLiteral("فرمول عامل")});
+    MyDBGrid_ListFormuls->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyDBGrid_ListFormuls->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyDBGrid_ListFormuls->horizontalHeader()->setStretchLastSection(true);
+    MyDBGrid_ListFormuls->setMaximumHeight(130);
+    connect(MyDBGrid_ListFormuls, &QTableWidget::cellClicked, this, [this] { pLoad(); });
+    MyEdit_FormulDate = new TMyEdit(this);
+    MyEdit_FormulDate->setObjectName(QStringLiteral("MyEdit_FormulDate"));
+    MyEdit_FormulDate->SetEditMode(edShamsiDate);
+    MyEdit_FormulDate->SetDateMode(dmYear4Digit);
+    Label_FormulDate = new QLabel(QStringLiteral("اعمال فرمول از تاريخ "), this);
+    const bool dated = Target.kind == FormulaTarget::ItemSettings && !Target.ceiling;
+    MyDBGrid_ListFormuls->setVisible(dated);
+
+    auto *keys = new QGridLayout;
+    const auto button = [&](const QString &text, const QString &param, const QString &des, int row,
+                            int column) {
+        // The object name keeps the key's Latin name; the captions are Persian.
+        static const QHash<QString, QString> captions{{QStringLiteral("DIV"), QStringLiteral("تقسیم صحیح")},
+                                                      {QStringLiteral("Max"), QStringLiteral("بیشینه")},
+                                                      {QStringLiteral("Min"), QStringLiteral("کمینه")}};
+        auto *b = new QPushButton(captions.value(text, text), this);
+        b->setObjectName(QStringLiteral("BitBtn_") + text);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, param, des] { AppendText(param, des); });
+        keys->addWidget(b, row, column);
+        return b;
+    };
+    for (int d = 0; d < 10; ++d)
+        button(QString::number(d), QString::number(d), QString::number(d), d / 5, d % 5);
+    button(QStringLiteral("."), QStringLiteral("."), QStringLiteral("."), 2, 0)
+        ->setToolTip(QStringLiteral("مميز"));
+    button(QStringLiteral("+"), QStringLiteral(" + "), QStringLiteral(" + "), 2, 1);
+    button(QStringLiteral("-"), QStringLiteral(" - "), QStringLiteral(" - "), 2, 2);
+    button(QStringLiteral("*"), QStringLiteral(" * "), QStringLiteral(" * "), 2, 3);
+    button(QStringLiteral("/"), QStringLiteral(" / "), QStringLiteral(" / "), 2, 4);
+    button(QStringLiteral("DIV"), QStringLiteral(" DIV "), QStringLiteral(" (تقسیم صحیح بر) "), 3, 0);
+    button(QStringLiteral("("), QStringLiteral("("), QStringLiteral("("), 3, 1);
+    button(QStringLiteral(")"), QStringLiteral(")"), QStringLiteral(")"), 3, 2);
+    button(QStringLiteral("Max"), QStringLiteral("MAX("), QStringLiteral("بیشینه ("), 3, 3);
+    button(QStringLiteral("Min"), QStringLiteral("MIN("), QStringLiteral("کمینه ("), 3, 4);
+
+    const auto command = [this](const QString &name, const QString &text, auto &&execute) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, execute);
+        return b;
+    };
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(
+        command(QStringLiteral("BitBtn_ClearParam"), QStringLiteral("حذف آيتم"), [this] { pClearParam(); }));
+    commands->addWidget(command(QStringLiteral("BitBtn_ClearFormul"), QStringLiteral("حذف فرمول"),
+                                [this] { pClearFormul(); }));
+    commands->addWidget(command(QStringLiteral("AclTestFormul"), QStringLiteral("تست فرمول"),
+                                [this] { AclTestFormulExecute(); }));
+    commands->addWidget(command(QStringLiteral("AclCopyFormul"), QStringLiteral("کپي از فرمول"),
+                                [this] { AclCopyFormulExecute(); }));
+    commands->addWidget(command(QStringLiteral("AclPasteFormul"), QStringLiteral("افزودن فرمول"),
+                                [this] { AclPasteFormulExecute(); }));
+    auto *ceiling =
+        command(QStringLiteral("AclCeilDefine"), QStringLiteral("تعريف سقف براي مقدار خروجي فرمول"),
+                [this] { AclCeilDefineExecute(); });
+    ceiling->setVisible(Target.kind == FormulaTarget::ItemSettings && !Target.ceiling);
+    commands->addWidget(ceiling);
+    auto *add = command(QStringLiteral("AclAdd"), QStringLiteral("اضافه"), [this] { AclAddExecute(); });
+    add->setVisible(dated);
+    commands->addWidget(add);
+    commands->addStretch();
+    commands->addWidget(command(QStringLiteral("AclOk"), QStringLiteral("ويرايش"), [this] {
+        if (AclOkExecute()) accept();
+    }));
+    commands->addWidget(command(QStringLiteral("AclExit"), QStringLiteral("خروج"), [this] { reject(); }));
+
+    auto *date = new QHBoxLayout;
+    date->addWidget(Label_FormulDate);
+    date->addWidget(MyEdit_FormulDate);
+    date->addStretch();
+    Label_FormulDate->setVisible(dated);
+    MyEdit_FormulDate->setVisible(dated);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("عبارت محاسباتي:"), this));
+    left->addWidget(Memo_ViewFormul);
+    left->addWidget(new QLabel(QStringLiteral("شـــرح عـبـارت:"), this));
+    left->addWidget(Memo_ViewDESFormul);
+    left->addLayout(keys);
+    left->addLayout(date);
+    auto *body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(MyDBGrid_ListParams, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(MyDBGrid_ListFormuls);
+    layout->addLayout(body, 1);
+    layout->addLayout(commands);
+    resize(1000, 600);
+
+    pReadOperands();
+    // The dated rows, latest first; the first is edited.
+    if (Target.kind == FormulaTarget::ItemSettings) {
+        try {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT FromDate, coalesce(FormulDesList, '') FROM Tbl_Fee_BehoofDetail"
+                               " WHERE Company = ? AND BehoofCode = ? AND EmployeeCode = ? AND"
+                               " CodeInsurance = ? ORDER BY FromDate DESC"),
+                {Session.CompanyCode, Target.behoof, Target.employee, Target.insurance});
+            while (q.next()) {
+                const int row = MyDBGrid_ListFormuls->rowCount();
+                MyDBGrid_ListFormuls->insertRow(row);
+                MyDBGrid_ListFormuls->setItem(row, 0, new QTableWidgetItem(q.value(0).toString()));
+                MyDBGrid_ListFormuls->setItem(
+                    row, 1, new QTableWidgetItem(fLines(q.value(1).toString()).join(QString())));
+            }
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+        if (MyDBGrid_ListFormuls->rowCount()) MyDBGrid_ListFormuls->setCurrentCell(0, 0);
+    }
+    pLoad();
+}
+
+void TForm_Fee_DefineBehoofFormul::pReadOperands()
+{
+    MyDBGrid_ListParams->setRowCount(0);
+    const auto addRow = [this](const QString &des, const QString &group, const QString &param) {
+        const int row = MyDBGrid_ListParams->rowCount();
+        MyDBGrid_ListParams->insertRow(row);
+        MyDBGrid_ListParams->setItem(row, 0, new QTableWidgetItem(des));
+        MyDBGrid_ListParams->setItem(row, 1, new QTableWidgetItem(group));
+        auto *shown = new QTableWidgetItem(param.mid(1) + u'@');
+        shown->setData(Qt::UserRole, param);
+        MyDBGrid_ListParams->setItem(row, 2, shown);
+    };
+    try {
+        const bool ofForm = Target.kind == FormulaTarget::FormItem;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT b.FarsiBehoof, CASE b.AgentTypeIndex WHEN 0 THEN 'مزايا' WHEN 1 THEN "
+                           "'كسورات' ELSE 'اطلاعاتي' END,"
+                           " '@P' || b.BehoofCode FROM Tbl_Fee_BehoofMaster b WHERE b.Company = ? AND "
+                           "(b.BehoofCode <> ? OR b.BehoofCode = 101)"
+                           " AND (CASE WHEN ? THEN EXISTS (SELECT 1 FROM Main.Tbl_FormItems i WHERE "
+                           "i.Company = b.Company"
+                           " AND i.RefForm = ? AND i.RefBehoof = b.BehoofCode)"
+                           " ELSE EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = b.Company "
+                           "AND d.BehoofCode ="
+                           " b.BehoofCode AND d.ON_OFF = 1 AND d.EmployeeCode = ? AND d.CodeInsurance = ?) "
+                           "END) ORDER BY b.BehoofCode"),
+            {Session.CompanyCode, Target.behoof, ofForm, Target.refForm, Target.employee, Target.insurance});
+        while (q.next())
+            addRow(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        if (!ofForm)
+            for (const auto &[param, label] : SystemOperands)
+                addRow(QString::fromUtf8(label), QString::fromUtf8(label), QString::fromLatin1(param));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Fee_DefineBehoofFormul::pLoad()
+{
+    pClearFormul();
+    vInsert = false;
+    vFromDate.clear();
+    QString list, des;
+    try {
+        if (Target.kind == FormulaTarget::FormItem) {
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
+                                          " Main.Tbl_FormItems WHERE Company = ? AND ID = ?"),
+                           {Session.CompanyCode, Target.formItem});
+            if (q.next()) list = q.value(0).toString(), des = q.value(1).toString();
+        } else {
+            const int row = Target.ceiling ? 0 : MyDBGrid_ListFormuls->currentRow();
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT FromDate, coalesce(%1, ''), coalesce(%2, '') FROM Tbl_Fee_BehoofDetail WHERE"
+                    " Company = ? AND BehoofCode = ? AND EmployeeCode = ? AND CodeInsurance = ?"
+                    " ORDER BY FromDate DESC OFFSET ? LIMIT 1")
+                    .arg(Target.ceiling ? QStringLiteral("FormulCeil") : QStringLiteral("FormulList"),
+                         Target.ceiling ? QStringLiteral("FormulCeilDes") : QStringLiteral("FormulDesList")),
+                {Session.CompanyCode, Target.behoof, Target.employee, Target.insurance, std::max(0, row)});
+            if (q.next()) {
+                vFromDate = q.value(0).toString();
+                list = q.value(1).toString();
+                des = q.value(2).toString();
+            } else {
+                vInsert = true;
+            }
+            MyEdit_FormulDate->setText(vFromDate);
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    const QStringList tokens = fLines(list), descriptions = fLines(des);
+    for (int i = 0; i < tokens.size(); ++i) {
+        ListBox_Formul->addItem(tokens[i]);
+        ListBox_DESFormul->addItem(descriptions.value(i, tokens[i]));
+    }
+    pShowTexts();
+}
+
+void TForm_Fee_DefineBehoofFormul::pShowTexts()
+{
+    Memo_ViewFormul->setPlainText(fItems(ListBox_Formul).join(QString()) + tempNumber);
+    Memo_ViewDESFormul->setPlainText(fItems(ListBox_DESFormul).join(QString()) + tempNumber);
+}
+
+void TForm_Fee_DefineBehoofFormul::AppendText(const QString &param, const QString &des)
+{
+    if (fIsDigits(param)) {
+        tempNumber += param;
+    } else if (param == u".") {
+        // Inside MAX or MIN the point separates arguments; elsewhere it is the decimal point of the number
+        // being typed, so the merged line the server reads and this list say the same number.
+        QList<QString> open;
+        for (const QString &token : fItems(ListBox_Formul)) {
+            if (token.endsWith(u'('))
+                open.append(token);
+            else if (token == u")" && !open.isEmpty())
+                open.removeLast();
+        }
+        const bool separator = !open.isEmpty() && open.last() != u"(";
+        if (separator) {
+            if (!tempNumber.isEmpty()) {
+                ListBox_Formul->addItem(tempNumber);
+                ListBox_DESFormul->addItem(tempNumber);
+                tempNumber.clear();
+            }
+            ListBox_Formul->addItem(param);
+            ListBox_DESFormul->addItem(des);
+        } else if (!tempNumber.contains(u'.')) {
+            tempNumber += tempNumber.isEmpty() ? QStringLiteral("0.") : QStringLiteral(".");
+        }
+    } else {
+        if (!tempNumber.isEmpty()) {
+            ListBox_Formul->addItem(tempNumber);
+            ListBox_DESFormul->addItem(tempNumber);
+            tempNumber.clear();
+        }
+        ListBox_Formul->addItem(param);
+        ListBox_DESFormul->addItem(des);
+    }
+    pShowTexts();
+}
+
+void TForm_Fee_DefineBehoofFormul::pTakeOperand(int row)
+{
+    if (row < 0 || row >= MyDBGrid_ListParams->rowCount()) return;
+    AppendText(MyDBGrid_ListParams->item(row, 2)->data(Qt::UserRole).toString(),
+               MyDBGrid_ListParams->item(row, 0)->text());
+}
+
+QStringList TForm_Fee_DefineBehoofFormul::fTokens() const
+{
+    QStringList tokens = fItems(ListBox_Formul);
+    if (!tempNumber.isEmpty()) tokens << tempNumber;
+    return tokens;
+}
+
+QStringList TForm_Fee_DefineBehoofFormul::fDescriptions() const
+{
+    QStringList lines = fItems(ListBox_DESFormul);
+    if (!tempNumber.isEmpty()) lines << tempNumber;
+    return lines;
+}
+
+QStringList TForm_Fee_DefineBehoofFormul::fMerge(const QStringList &tokens)
+{
+    QStringList merged;
+    QString group;
+    for (const QString &token : tokens) {
+        if (token == u" + " || token == u" - " || token == u" * " || token == u" / ") {
+            merged << group << token;
+            group.clear();
+        } else {
+            group += token;
+        }
+    }
+    if (!group.isEmpty() || tokens.isEmpty() || merged.isEmpty()) merged << group;
+    return merged;
+}
+
+bool TForm_Fee_DefineBehoofFormul::AclTestFormulExecute(bool quiet)
+{
+    const QStringList tokens = fTokens();
+    if (tokens.isEmpty()) return true;
+    formula::Error error;
+    if (!formula::Formula::parseTokens(tokens, formula::TokenReading::salary(), &error)) {
+        pMsgError(error.message);
+        return false;
+    }
+    if (!quiet) pMsgInfo(QStringLiteral("عبارت محاسباتی صحیح میباشد ."));
+    return true;
+}
+
+bool TForm_Fee_DefineBehoofFormul::AclOkExecute()
+{
+    const bool dated = Target.kind == FormulaTarget::ItemSettings && !Target.ceiling;
+    if (dated && vInsert && !MyEdit_FormulDate->CheckDate()) {
+        pMsgEnter(QStringLiteral("تاریخ اعمال فرمول"));
+        MyEdit_FormulDate->setFocus();
+        return false;
+    }
+    if (fAccessDenied(QStringLiteral("ويرايش"), FormulaRight)) return false;
+    if (!AclTestFormulExecute(true)) return false;
+    const QStringList tokens = fTokens();
+    const QString list = fStored(tokens), des = fStored(fDescriptions()),
+                  merge = tokens.isEmpty() ? QString() : fStored(fMerge(tokens));
+    try {
+        if (Target.kind == FormulaTarget::FormItem) {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(?, ?, ?, ?, ?)"),
+                     {Session.CompanyCode, Target.formItem, list, des, merge});
+        } else {
+            const QVariant none(QMetaType(QMetaType::QString));
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveItemFormula(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {Session.CompanyCode, Target.behoof, Target.employee, Target.insurance,
+                      vInsert ? none : QVariant(vFromDate),
+                      vInsert ? QVariant(MyEdit_FormulDate->text()) : none, Target.ceiling, list, des,
+                      merge});
+        }
+        tempNumber.clear();
+        pBalloonStatus(1);
+        return true;
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+}
+
+void TForm_Fee_DefineBehoofFormul::AclAddExecute()
+{
+    pClearFormul();
+    MyEdit_FormulDate->clear();
+    vInsert = true;
+    vFromDate.clear();
+}
+
+void TForm_Fee_DefineBehoofFormul::pClearParam()
+{
+    if (!tempNumber.isEmpty()) {
+        tempNumber.clear();
+    } else if (ListBox_Formul->count()) {
+        delete ListBox_Formul->takeItem(ListBox_Formul->count() - 1);
+        delete ListBox_DESFormul->takeItem(ListBox_DESFormul->count() - 1);
+    }
+    pShowTexts();
+}
+
+void TForm_Fee_DefineBehoofFormul::pClearFormul()
+{
+    ListBox_Formul->clear();
+    ListBox_DESFormul->clear();
+    tempNumber.clear();
+    pShowTexts();
+}
+
+void TForm_Fee_DefineBehoofFormul::AclCopyFormulExecute()
+{
+    fBuffer() = {fTokens(), fDescriptions()};
+}
+
+void TForm_Fee_DefineBehoofFormul::AclPasteFormulExecute()
+{
+    if (!tempNumber.isEmpty()) { // a pending number is closed first
+        ListBox_Formul->addItem(tempNumber);
+        ListBox_DESFormul->addItem(tempNumber);
+        tempNumber.clear();
+    }
+    for (int i = 0; i < fBuffer().tokens.size(); ++i) {
+        ListBox_Formul->addItem(fBuffer().tokens[i]);
+        ListBox_DESFormul->addItem(fBuffer().descriptions.value(i));
+    }
+    pShowTexts();
+}
+
+void TForm_Fee_DefineBehoofFormul::AclCeilDefineExecute()
+{
+    FormulaTarget ceiling = Target;
+    ceiling.ceiling = true;
+    ShowForm(ceiling, this, QStringLiteral("تعریف سقف : ") + windowTitle());
+}
+
+void TForm_Fee_DefineBehoofFormul::ShowForm(const FormulaTarget &target, QWidget *owner,
+                                            const QString &caption)
+{
+    TForm_Fee_DefineBehoofFormul window(target, owner);
+    if (!caption.isEmpty()) window.setWindowTitle(caption);
+    window.exec();
+}

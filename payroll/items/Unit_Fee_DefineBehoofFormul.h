@@ -1,0 +1,81 @@
+#pragma once
+
+// The formula window: a salary item's formula (or its ceiling) for an employment type and insurance, in
+// dated rows, or the formula of a personnel form's computed item, composed from buttons and a list of
+// operands as a token list (one token a line) with a Persian description per token and the merged lines
+// the server's monthly calculation reads. Test reads the list with the evaluator the decrees use and names
+// the token where it fails; the save goes to a server function that keeps the tokens as text that is never
+// run and refuses a ring of items.
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QTableWidget;
+class TMyEdit;
+
+struct FormulaTarget
+{
+    enum Kind
+    {
+        ItemSettings, // dated rows of Tbl_Fee_BehoofDetail of an item, employment type and insurance
+        FormItem      // one computed item of a personnel form (Main.Tbl_FormItems)
+    };
+    Kind kind = ItemSettings;
+    int behoof = 0;
+    int employee = 0;
+    int insurance = 0;
+    bool ceiling = false; // the ceiling of the latest dated row
+    int formItem = 0;     // Main.Tbl_FormItems.ID
+    int refForm = 0;
+};
+
+class TForm_Fee_DefineBehoofFormul : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_DefineBehoofFormul(const FormulaTarget &target, QWidget *parent = nullptr);
+
+    FormulaTarget Target;
+    QListWidget *ListBox_Formul;
+    QListWidget *ListBox_DESFormul;
+    QPlainTextEdit *Memo_ViewFormul;
+    QPlainTextEdit *Memo_ViewDESFormul;
+    QTableWidget *MyDBGrid_ListParams;
+    QTableWidget *MyDBGrid_ListFormuls;
+    TMyEdit *MyEdit_FormulDate;
+    QLabel *Label_FormulDate;
+    QString tempNumber; // digits typed since the last token
+
+    // Appends a token and its description; digits (and a decimal point after them outside MAX and MIN)
+    // wait in tempNumber until the next token closes the number.
+    void AppendText(const QString &param, const QString &des);
+    // The token list with a pending number closed.
+    QStringList fTokens() const;
+    QStringList fDescriptions() const;
+    // The merged lines: the runs of tokens between " + ", " - ", " * " and " / " joined into one line each.
+    static QStringList fMerge(const QStringList &tokens);
+    // True when the list reads; shows "correct" or the reason with the token's place.
+    bool AclTestFormulExecute(bool quiet = false);
+    bool AclOkExecute();
+    void AclAddExecute();
+    void pClearParam();
+    void pClearFormul();
+    void AclCopyFormulExecute();
+    void AclPasteFormulExecute();
+    void AclCeilDefineExecute();
+    // The operand at the list's row, as a double click takes it.
+    void pTakeOperand(int row);
+
+    static void ShowForm(const FormulaTarget &target, QWidget *owner, const QString &caption = {});
+
+private:
+    void pLoad();
+    void pShowTexts();
+    void pReadOperands();
+    QString vFromDate; // the dated row edited; empty for a new one
+    bool vInsert = false;
+};
