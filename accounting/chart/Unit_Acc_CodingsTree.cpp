@@ -148,19 +148,24 @@ void TForm_Acc_CodingsTree::AclAddNewExecute()
 {
     switch (fCurrent(QStringLiteral("Type")).toInt()) {
     case 1:
-        pOpenChartForm(vChart.totalForm,
-                       {fCurrent(QStringLiteral("CodeGroup")), fCurrent(QStringLiteral("NameGroup")),
-                        fCurrent(QStringLiteral("RecNo"))});
+        pOpenLevel(vChart.totalForm,
+                   {fCurrent(QStringLiteral("CodeGroup")), fCurrent(QStringLiteral("NameGroup")),
+                    fCurrent(QStringLiteral("RecNo"))});
         break;
     case 2:
     case 3:
-        pOpenChartForm(vChart.moeinForm,
-                       {fCurrent(QStringLiteral("CodeTotal")), fCurrent(QStringLiteral("NameTotal")),
-                        fCurrent(QStringLiteral("RNTotal"))});
+        pOpenLevel(vChart.moeinForm,
+                   {fCurrent(QStringLiteral("CodeTotal")), fCurrent(QStringLiteral("NameTotal")),
+                    fCurrent(QStringLiteral("RNTotal"))});
         break;
     default:
         break;
     }
+}
+
+void TForm_Acc_CodingsTree::pOpenLevel(const QString &formClass, const QVariantList &arguments)
+{
+    pOpenChartForm(formClass, arguments);
 }
 
 void TForm_Acc_CodingsTree::AclSearchTextExecute()

@@ -195,6 +195,12 @@ void TForm_Bud_Coding::pManagerForm(const QString &code, const QString &name, in
     AclSearchExecute();
 }
 
+void TForm_Bud_Coding::pBrowseAction(QAction *action)
+{
+    connect(AclNew, &QAction::enabledChanged, action, &QAction::setEnabled);
+    vTitleBar->addAction(action);
+}
+
 bool TForm_Bud_Coding::fNotPrimary() const
 {
     return vKind.primaryOnly && !Session.CompanyIsPrimary;

@@ -141,6 +141,9 @@ class TForm_Bud_CodingsTree : public TForm_Acc_CodingsTree
     Q_OBJECT
 public:
     explicit TForm_Bud_CodingsTree(QWidget *parent = nullptr);
+
+protected:
+    void pOpenLevel(const QString &formClass, const QVariantList &arguments) override;
 };
 
 // The next number of a currency typed by hand: 27 in a company without currencies, the largest plus 1 when
