@@ -2,6 +2,7 @@
 
 #include "chart/Unit_Acc_Chart.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -55,7 +56,8 @@ TForm_Acc_CodingsTree::TForm_Acc_CodingsTree(const CodingsTreeChart &chart, QWid
     ADO_Codeing->setSql(QStringLiteral("SELECT * FROM %1 ORDER BY SortCode").arg(vFunction), fArguments());
     MyDBGrid_Export = fListGrid(ADO_Codeing, Shown, this);
     MyDBGrid_Export->setVisible(false);
-    Edit_Search = new QLineEdit(this);
+    // The shared text box, so a searched title is spelt as the chart windows store titles.
+    Edit_Search = new TMyEdit(this);
     Edit_Search->setMaxLength(50);
 
     AclRefresh = fAddAction("AclRefresh", QStringLiteral("بروزرسانی"), [this] { AclRefreshExecute(); });

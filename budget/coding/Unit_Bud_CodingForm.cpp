@@ -150,6 +150,7 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
     if (AclSelectParent) connect(AclOk, &QAction::enabledChanged, AclSelectParent, &QAction::setEnabled);
     setDataSet(ADO_List);
     resize(760, 560);
+    setWindowState(Qt::WindowMaximized);
 }
 
 TForm_Bud_Coding::~TForm_Bud_Coding()

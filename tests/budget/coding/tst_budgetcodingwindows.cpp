@@ -10,8 +10,10 @@
 #include "forms/ScriptedResponder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
@@ -28,6 +30,15 @@ QString rows(const QString &sql)
 {
     return fSqlValue(
         QStringLiteral("SELECT coalesce(string_agg(x, ',' ORDER BY x), '') FROM (%1) s").arg(sql));
+}
+
+// Types the text key by key, as the keyboard gives it (the Persian forms of yeh and kaf).
+void pTypeKeys(QWidget *edit, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
 }
 
 // Types the row into the window's panel after New (or Edit) and saves it.
@@ -141,6 +152,22 @@ private Q_SLOTS:
         tree.Edit_Search->setText(QStringLiteral("صندوق"));
         tree.AclSearchTextExecute();
         QCOMPARE(tree.fCurrent(QStringLiteral("CodeMoein")).toString(), QStringLiteral("10101"));
+        // A title typed in a window is found by the same letters typed into the search (the windows store
+        // the Arabic forms of yeh and kaf).
+        TForm_Bud_DefineMoein moeins;
+        moeins.AclNew->trigger();
+        moeins.MyEdit_Code->setText(QStringLiteral("10102"));
+        Q_EMIT moeins.MyEdit_Code->textEdited(moeins.MyEdit_Code->text());
+        pTypeKeys(moeins.MyEdit_Name, QStringLiteral("کیسه"));
+        moeins.AclOk->trigger();
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT NameMoein FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '10102'")),
+            QStringLiteral("\u0643\u064A\u0633\u0647"));
+        tree.AclRefreshExecute();
+        tree.Edit_Search->clear();
+        pTypeKeys(tree.Edit_Search, QStringLiteral("کیسه"));
+        tree.AclSearchTextExecute();
+        QCOMPARE(tree.fCurrent(QStringLiteral("CodeMoein")).toString(), QStringLiteral("10102"));
     }
 
     // Detail accounts of different kinds share one key series and may share a code, never a name (blanks
