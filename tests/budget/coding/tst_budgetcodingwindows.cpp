@@ -214,6 +214,24 @@ private Q_SLOTS:
                  QStringLiteral("02"));
     }
 
+    // The active budget period is the first active standard period of the fiscal year; none leaves 0.
+    void activeBudget()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, IsActive, StartDate, EndDate) "
+            "VALUES"
+            " (1, 7, '1403/01/01', 1, '1403/04/01', '1403/06/31'), (1, 5, '1403/01/01', 1, '1403/01/01',"
+            " '1403/03/31'), (1, 9, '1403/01/01', 0, '1403/07/01', '1403/12/29'),"
+            " (1, 11, '1404/01/01', 0, '1404/01/01', '1404/12/29')")));
+        pActiveBudget(QStringLiteral("1403/01/01"));
+        QCOMPARE(Budget().ActiveBudgetRecNo, 5);
+        QCOMPARE(Budget().ActiveBudgetStart, QStringLiteral("1403/01/01"));
+        QCOMPARE(Budget().ActiveBudgetEnd, QStringLiteral("1403/03/31"));
+        pActiveBudget(QStringLiteral("1404/01/01"));
+        QCOMPARE(Budget().ActiveBudgetRecNo, 0);
+        QCOMPARE(Budget().ActiveBudgetStart, QString());
+    }
+
     // The copy from accounting is offered once, to an empty table, and then fills it.
     void copyFromAccounting()
     {
