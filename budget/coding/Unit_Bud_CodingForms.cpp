@@ -312,6 +312,14 @@ TForm_Bud_DefineMoein::TForm_Bud_DefineMoein(QWidget *parent) : TForm_Bud_Coding
         addEditControls({box});
     }
     vFieldsRow->addWidget(kinds, 1);
+    // Support may correct the title of a used Moein during an entry, with the right of title edits.
+    AclAllowTitleEdit = fAddAction(
+        "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
+        [this] {
+            if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), 36)) return;
+            MyEdit_Name->setReadOnly(false);
+        },
+        QKeySequence(Qt::SHIFT | Qt::Key_F12));
 }
 
 void TForm_Bud_DefineMoein::AclFetchExecute()

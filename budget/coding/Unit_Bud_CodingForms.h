@@ -46,6 +46,7 @@ public:
     QCheckBox *CheckBox_IsDetection;
     // The linked detail kinds 1 to 13 (index 0 unused).
     std::array<QCheckBox *, 14> CheckList_Formal{};
+    QAction *AclAllowTitleEdit; // Shift+F12
 
 protected:
     void AclFetchExecute() override;

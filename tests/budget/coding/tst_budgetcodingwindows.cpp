@@ -129,6 +129,22 @@ private Q_SLOTS:
                                      " FROM Tbl_Bud_DefineMoein")),
                  QStringLiteral("10101:%1:{1}{4}:1").arg(total));
 
+        // A used Moein keeps its code and title; support may open the title (Shift+F12).
+        QVERIFY(
+            run(QStringLiteral("CREATE TABLE IF NOT EXISTS Tbl_Bud_DetailDocumentAccounting (Company integer,"
+                               " RNMoein integer); INSERT INTO Tbl_Bud_DetailDocumentAccounting"
+                               " SELECT 1, RecNo FROM Tbl_Bud_DefineMoein")));
+        moeins.AclEdit->trigger();
+        QVERIFY(moeins.MyEdit_Code->isReadOnly() && moeins.MyEdit_Name->isReadOnly());
+        QVERIFY(!moeins.CheckList_Formal[1]->isEnabled());
+        moeins.AclAllowTitleEdit->trigger();
+        QVERIFY(moeins.MyEdit_Code->isReadOnly() && !moeins.MyEdit_Name->isReadOnly());
+        moeins.MyEdit_Name->setText(QStringLiteral("صندوق مرکزی"));
+        moeins.AclOk->trigger();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT NameMoein FROM Tbl_Bud_DefineMoein")),
+                 QStringLiteral("صندوق مرکزی"));
+        QVERIFY(run(QStringLiteral("DROP TABLE Tbl_Bud_DetailDocumentAccounting")));
+
         totals.AclEdit->trigger();
         QVERIFY(totals.MyEdit_Code->isReadOnly());
         totals.CheckBox_Active->setChecked(false);
@@ -149,7 +165,7 @@ private Q_SLOTS:
         tree.AclRefreshExecute();
         QCOMPARE(tree.fCurrent(QStringLiteral("CodeGroup")).toString(), QStringLiteral("1"));
         tree.TreeView->expandAll();
-        tree.Edit_Search->setText(QStringLiteral("صندوق"));
+        tree.Edit_Search->setText(QStringLiteral("صندوق مرکزی"));
         tree.AclSearchTextExecute();
         QCOMPARE(tree.fCurrent(QStringLiteral("CodeMoein")).toString(), QStringLiteral("10101"));
         // A title typed in a window is found by the same letters typed into the search (the windows store
