@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "Unit_Bud_Main.h"
 #include "coding/Unit_Bud_CodingForms.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -207,6 +209,32 @@ private Q_SLOTS:
                  QStringLiteral("1"));
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(DISTINCT RecNo) FROM View_Bud_ListFormal")),
                  QStringLiteral("2"));
+    }
+
+    // Deleting three selected centres of which the second is used: the first goes, the walk ends at the
+    // second with the use message, the third stays, and the list shows what is left.
+    void deleteSelected()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) VALUES"
+            " (801, 1, '11', 'یازده'), (802, 1, '12', 'دوازده'), (803, 1, '13', 'سیزده');"
+            "CREATE TABLE Tbl_Bud_DetailDocumentAccounting (Company integer, RNCostCenter integer);"
+            "INSERT INTO Tbl_Bud_DetailDocumentAccounting VALUES (1, 802)")));
+        TForm_Bud_DefineCostCenter centres;
+        centres.MyDBGrid_List->selectionModel()->clearSelection();
+        for (int row = 0; row < centres.ADO_List->recordCount(); ++row)
+            if (centres.ADO_List->valueAt(row, QStringLiteral("RecNo")).toInt() > 800)
+                centres.MyDBGrid_List->selectionModel()->select(
+                    centres.ADO_List->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        centres.AclDeleteSelected->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().last().contains(QStringLiteral("مرکز هزینه \"دوازده\"")));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeCostCenter x FROM Tbl_Bud_DefineCostCenter")),
+                 QStringLiteral("01,12,13"));
+        QCOMPARE(centres.ADO_List->recordCount(),
+                 fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineCostCenter")).toInt());
+        QVERIFY(run(QStringLiteral("DROP TABLE Tbl_Bud_DetailDocumentAccounting")));
     }
 
     // A new currency starts as the default, and saving it takes the flag from the other; a typed
