@@ -2,6 +2,7 @@
 
 #include "chart/Unit_Acc_Chart.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -55,7 +56,8 @@ TForm_Acc_CodingsTree::TForm_Acc_CodingsTree(const CodingsTreeChart &chart, QWid
     ADO_Codeing->setSql(QStringLiteral("SELECT * FROM %1 ORDER BY SortCode").arg(vFunction), fArguments());
     MyDBGrid_Export = fListGrid(ADO_Codeing, Shown, this);
     MyDBGrid_Export->setVisible(false);
-    Edit_Search = new QLineEdit(this);
+    // The shared text box, so a searched title is spelt as the chart windows store titles.
+    Edit_Search = new TMyEdit(this);
     Edit_Search->setMaxLength(50);
 
     AclRefresh = fAddAction("AclRefresh", QStringLiteral("بروزرسانی"), [this] { AclRefreshExecute(); });
@@ -148,19 +150,24 @@ void TForm_Acc_CodingsTree::AclAddNewExecute()
 {
     switch (fCurrent(QStringLiteral("Type")).toInt()) {
     case 1:
-        pOpenChartForm(vChart.totalForm,
-                       {fCurrent(QStringLiteral("CodeGroup")), fCurrent(QStringLiteral("NameGroup")),
-                        fCurrent(QStringLiteral("RecNo"))});
+        pOpenLevel(vChart.totalForm,
+                   {fCurrent(QStringLiteral("CodeGroup")), fCurrent(QStringLiteral("NameGroup")),
+                    fCurrent(QStringLiteral("RecNo"))});
         break;
     case 2:
     case 3:
-        pOpenChartForm(vChart.moeinForm,
-                       {fCurrent(QStringLiteral("CodeTotal")), fCurrent(QStringLiteral("NameTotal")),
-                        fCurrent(QStringLiteral("RNTotal"))});
+        pOpenLevel(vChart.moeinForm,
+                   {fCurrent(QStringLiteral("CodeTotal")), fCurrent(QStringLiteral("NameTotal")),
+                    fCurrent(QStringLiteral("RNTotal"))});
         break;
     default:
         break;
     }
+}
+
+void TForm_Acc_CodingsTree::pOpenLevel(const QString &formClass, const QVariantList &arguments)
+{
+    pOpenChartForm(formClass, arguments);
 }
 
 void TForm_Acc_CodingsTree::AclSearchTextExecute()

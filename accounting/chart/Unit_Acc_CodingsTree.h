@@ -65,6 +65,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Opens the Kol or Moein window for one parent (code, title, RecNo): the chart's one non-modal window.
+    virtual void pOpenLevel(const QString &formClass, const QVariantList &arguments);
 
 private:
     void pShowNode();

@@ -247,15 +247,9 @@ void TForm_Acc_DetailKind::AclDeleteSelectedExecute()
     if (rows.isEmpty() || ADO_List->isEmpty() || fEditing() || fNotPrimary() || fVerbDenied(Verb::Delete) ||
         fMsgDelete() != mrYes)
         return;
-    QList<int> keys;
-    for (int row : rows)
-        keys << ADO_List->valueAt(row, QStringLiteral("RecNo")).toInt();
-    for (int key : std::as_const(keys)) {
-        // The row shown, so the use message names it.
-        ADO_List->locate({QStringLiteral("RecNo")}, {key});
-        AclFetchExecute();
-        if (fInUse() || !fInTransaction([this] { pDelete(); })) break;
-    }
+    fDeleteSelectedRows(
+        MyDBGrid_List, *ADO_List, [this] { AclFetchExecute(); },
+        [this] { return !fInUse() && fInTransaction([this] { pDelete(); }); });
     pReOpenDataSet(*ADO_List, vKind.codeField);
     AclSearchExecute();
     pBalloonStatus(8);
@@ -275,6 +269,21 @@ void TForm_Acc_DetailKind::AclAllowTitleEditExecute()
     // The server lets the title of a used account change only for holders of the same right.
     if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), 36)) return;
     MyEdit_Name->setReadOnly(false);
+}
+
+bool fDeleteSelectedRows(const TMyDBGrid *grid, DataSet &list, const std::function<void()> &show,
+                         const std::function<bool()> &deleteShown)
+{
+    QList<int> keys;
+    for (int row : grid->SelectedRows())
+        keys << list.valueAt(row, QStringLiteral("RecNo")).toInt();
+    for (int key : std::as_const(keys)) {
+        // The row shown, so the use message names it.
+        list.locate({QStringLiteral("RecNo")}, {key});
+        show();
+        if (!deleteShown()) return false;
+    }
+    return true;
 }
 
 bool fShowAccountUse(const QString &useWord, const QString &title, const QStringList &systems)

@@ -10,6 +10,8 @@
 #include "forms/FormBase.h"
 
 #include "data/DataSet.h"
+
+#include <functional>
 class QCheckBox;
 class QFormLayout;
 class QHBoxLayout;
@@ -21,6 +23,12 @@ class TMyEdit;
 // Tells that an account is used by those systems: " <useWord> "<title>" در سیستم(های) ..." with the
 // systems, or the plain "not allowed" message without a word. False (nothing shown) when none uses it.
 bool fShowAccountUse(const QString &useWord, const QString &title, const QStringList &systems);
+
+// Deletes the grid's selected rows of the list (by RecNo) one by one: each is made current and shown, then
+// deleteShown deletes it or refuses (its message shown); the first refused ends the walk, those deleted
+// before it stay deleted. True when every row was deleted.
+bool fDeleteSelectedRows(const TMyDBGrid *grid, DataSet &list, const std::function<void()> &show,
+                         const std::function<bool()> &deleteShown);
 
 class TForm_Acc_DetailKind : public TFormBase
 {

@@ -150,6 +150,7 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
     if (AclSelectParent) connect(AclOk, &QAction::enabledChanged, AclSelectParent, &QAction::setEnabled);
     setDataSet(ADO_List);
     resize(760, 560);
+    setWindowState(Qt::WindowMaximized);
 }
 
 TForm_Bud_Coding::~TForm_Bud_Coding()
@@ -193,6 +194,12 @@ void TForm_Bud_Coding::pManagerForm(const QString &code, const QString &name, in
                                   : QStringLiteral("%1 مرتبط با %2 %3").arg(vKind.caption, code, name));
     pOpenList();
     AclSearchExecute();
+}
+
+void TForm_Bud_Coding::pBrowseAction(QAction *action)
+{
+    connect(AclNew, &QAction::enabledChanged, action, &QAction::setEnabled);
+    vTitleBar->addAction(action);
 }
 
 bool TForm_Bud_Coding::fNotPrimary() const
@@ -512,23 +519,13 @@ void TForm_Bud_Coding::AclDeleteSelectedExecute()
     if (rows.isEmpty() || ADO_List->isEmpty() || fEditing() || fNotPrimary() || fVerbDenied(Verb::Delete) ||
         fMsgDelete() != mrYes)
         return;
-    QList<int> keys;
-    for (int row : rows)
-        keys << ADO_List->valueAt(row, QStringLiteral("RecNo")).toInt();
-    bool refused = false;
-    for (int key : std::as_const(keys)) {
-        // The row shown, so the use message names it; the first refused ends the walk.
-        ADO_List->locate({QStringLiteral("RecNo")}, {key});
-        AclFetchExecute();
-        if (fInUse() || !fInTransaction([this] { pDelete(); })) {
-            refused = true;
-            break;
-        }
-    }
-    if (refused) return;
+    const bool all = fDeleteSelectedRows(
+        MyDBGrid_List, *ADO_List, [this] { AclFetchExecute(); },
+        [this] { return !fInUse() && fInTransaction([this] { pDelete(); }); });
+    // The list shows what is left, also after a refusal; the balloon only when every row went.
     pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
     AclSearchExecute();
-    pBalloonStatus(8);
+    if (all) pBalloonStatus(8);
 }
 
 void TForm_Bud_Coding::AclExportToExecute()

@@ -126,6 +126,8 @@ protected:
     // The parent's row for the code typed (the parent's code is its first characters).
     void pFindParent();
     bool fNotPrimary() const;
+    // An action of the browse state only (a drill-down), off while a row is entered.
+    void pBrowseAction(QAction *action);
 
     const BudCodingKind vKind;
     QFormLayout *vFieldsLayout;

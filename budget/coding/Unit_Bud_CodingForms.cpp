@@ -27,6 +27,15 @@
 #include <QToolBar>
 
 namespace {
+// The window of the level below for one parent, over the window it is opened from: that window is modal,
+// so the one below is too.
+template <typename Form> void pOpenLevel(QWidget *owner, const QString &code, const QString &name, int recNo)
+{
+    Form form(owner);
+    form.pManagerForm(code, name, recNo);
+    fShowFormModal(form);
+}
+
 const QString ActiveColumn =
     QStringLiteral(", CASE WHEN T1.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive");
 
@@ -224,14 +233,14 @@ TForm_Bud_DefineGroup::TForm_Bud_DefineGroup(QWidget *parent) : TForm_Bud_Coding
     pBindOwn(RadioGroup_TypeAccount, QStringLiteral("TypeAccount"));
     AclTotal = fAddAction("AclTotal", QStringLiteral("معرفي کل"), [this] {
         if (ADO_List->isEmpty() || fEditing()) return;
-        pOpenChartForm(QStringLiteral("TForm_Bud_DefineTotal"),
-                       {MyEdit_Code->text(), MyEdit_Name->text(), vRecNo});
+        pOpenLevel<TForm_Bud_DefineTotal>(this, MyEdit_Code->text(), MyEdit_Name->text(), vRecNo);
     });
     AclCodingsTree = fAddAction("AclCodingsTree", QStringLiteral("درخت کدینگ"), [this] {
         TForm_Bud_CodingsTree tree(this);
         fShowFormModal(tree);
     });
-    vTitleBar->addActions({AclTotal, AclCodingsTree});
+    pBrowseAction(AclTotal);
+    pBrowseAction(AclCodingsTree);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, AclTotal, &QAction::trigger);
 }
 
@@ -248,10 +257,9 @@ TForm_Bud_DefineTotal::TForm_Bud_DefineTotal(QWidget *parent) : TForm_Bud_Coding
     pBindOwn(CheckBox_IsCash, QStringLiteral("IsCash"));
     AclMoein = fAddAction("AclMoein", QStringLiteral("معرفي معين"), [this] {
         if (ADO_List->isEmpty() || fEditing()) return;
-        pOpenChartForm(QStringLiteral("TForm_Bud_DefineMoein"),
-                       {MyEdit_Code->text(), MyEdit_Name->text(), vRecNo});
+        pOpenLevel<TForm_Bud_DefineMoein>(this, MyEdit_Code->text(), MyEdit_Name->text(), vRecNo);
     });
-    vTitleBar->addAction(AclMoein);
+    pBrowseAction(AclMoein);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, AclMoein, &QAction::trigger);
 }
 
@@ -304,6 +312,14 @@ TForm_Bud_DefineMoein::TForm_Bud_DefineMoein(QWidget *parent) : TForm_Bud_Coding
         addEditControls({box});
     }
     vFieldsRow->addWidget(kinds, 1);
+    // Support may correct the title of a used Moein during an entry, with the right of title edits.
+    AclAllowTitleEdit = fAddAction(
+        "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
+        [this] {
+            if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), 36)) return;
+            MyEdit_Name->setReadOnly(false);
+        },
+        QKeySequence(Qt::SHIFT | Qt::Key_F12));
 }
 
 void TForm_Bud_DefineMoein::AclFetchExecute()
@@ -668,4 +684,14 @@ TForm_Bud_CodingsTree::TForm_Bud_CodingsTree(QWidget *parent)
                             parent)
 {
     setObjectName(QStringLiteral("Form_Bud_CodingsTree"));
+}
+
+void TForm_Bud_CodingsTree::pOpenLevel(const QString &formClass, const QVariantList &arguments)
+{
+    const QString code = arguments.value(0).toString(), name = arguments.value(1).toString();
+    const int recNo = arguments.value(2).toInt();
+    if (formClass == QLatin1String("TForm_Bud_DefineTotal"))
+        ::pOpenLevel<TForm_Bud_DefineTotal>(this, code, name, recNo);
+    else
+        ::pOpenLevel<TForm_Bud_DefineMoein>(this, code, name, recNo);
 }

@@ -46,6 +46,7 @@ public:
     QCheckBox *CheckBox_IsDetection;
     // The linked detail kinds 1 to 13 (index 0 unused).
     std::array<QCheckBox *, 14> CheckList_Formal{};
+    QAction *AclAllowTitleEdit; // Shift+F12
 
 protected:
     void AclFetchExecute() override;
@@ -141,6 +142,9 @@ class TForm_Bud_CodingsTree : public TForm_Acc_CodingsTree
     Q_OBJECT
 public:
     explicit TForm_Bud_CodingsTree(QWidget *parent = nullptr);
+
+protected:
+    void pOpenLevel(const QString &formClass, const QVariantList &arguments) override;
 };
 
 // The next number of a currency typed by hand: 27 in a company without currencies, the largest plus 1 when

@@ -273,6 +273,32 @@ private Q_SLOTS:
                  QString());
     }
 
+    // Two officers making a currency the default at once: the second waits for the first and is refused,
+    // so the company never has two defaults.
+    void twoSessions()
+    {
+        pAs(Officer);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(
+            fUserMessage(QStringLiteral(
+                "UPDATE Tbl_Bud_DefineValuta SET DefaultValue = 0 WHERE Company = 1 AND DefaultValue = 1")),
+            QString());
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "INSERT INTO Tbl_Bud_DefineValuta (RecNo, Company, CodeFormal, CodeValuta, DefaultValue)"
+                     " VALUES (Main.SP_GeneratePK(1, 'dbo', 'View_Bud_ListFormal'), 1, '07', 7, 1)")),
+                 QString());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Officer, Password,
+            QStringLiteral(
+                "UPDATE Tbl_Bud_DefineValuta SET DefaultValue = 1 WHERE Company = 1 AND CodeFormal = '01'"),
+            [&] { return main.commit(); });
+        QVERIFY2(outcome.contains(QLatin1String("tbl_bud_definevaluta_default")), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(CodeFormal, ',') FROM Tbl_Bud_DefineValuta"
+                                       " WHERE Company = 1 AND DefaultValue = 1")),
+                 QStringLiteral("07"));
+    }
+
     // The rights and the company hold for users' own statements.
     void rightsAndCompany()
     {

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "Unit_Bud_Main.h"
 #include "coding/Unit_Bud_CodingForms.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
@@ -10,8 +11,11 @@
 #include "forms/ScriptedResponder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
@@ -28,6 +32,15 @@ QString rows(const QString &sql)
 {
     return fSqlValue(
         QStringLiteral("SELECT coalesce(string_agg(x, ',' ORDER BY x), '') FROM (%1) s").arg(sql));
+}
+
+// Types the text key by key, as the keyboard gives it (the Persian forms of yeh and kaf).
+void pTypeKeys(QWidget *edit, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
 }
 
 // Types the row into the window's panel after New (or Edit) and saves it.
@@ -118,6 +131,22 @@ private Q_SLOTS:
                                      " FROM Tbl_Bud_DefineMoein")),
                  QStringLiteral("10101:%1:{1}{4}:1").arg(total));
 
+        // A used Moein keeps its code and title; support may open the title (Shift+F12).
+        QVERIFY(
+            run(QStringLiteral("CREATE TABLE IF NOT EXISTS Tbl_Bud_DetailDocumentAccounting (Company integer,"
+                               " RNMoein integer); INSERT INTO Tbl_Bud_DetailDocumentAccounting"
+                               " SELECT 1, RecNo FROM Tbl_Bud_DefineMoein")));
+        moeins.AclEdit->trigger();
+        QVERIFY(moeins.MyEdit_Code->isReadOnly() && moeins.MyEdit_Name->isReadOnly());
+        QVERIFY(!moeins.CheckList_Formal[1]->isEnabled());
+        moeins.AclAllowTitleEdit->trigger();
+        QVERIFY(moeins.MyEdit_Code->isReadOnly() && !moeins.MyEdit_Name->isReadOnly());
+        moeins.MyEdit_Name->setText(QStringLiteral("صندوق مرکزی"));
+        moeins.AclOk->trigger();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT NameMoein FROM Tbl_Bud_DefineMoein")),
+                 QStringLiteral("صندوق مرکزی"));
+        QVERIFY(run(QStringLiteral("DROP TABLE Tbl_Bud_DetailDocumentAccounting")));
+
         totals.AclEdit->trigger();
         QVERIFY(totals.MyEdit_Code->isReadOnly());
         totals.CheckBox_Active->setChecked(false);
@@ -138,9 +167,25 @@ private Q_SLOTS:
         tree.AclRefreshExecute();
         QCOMPARE(tree.fCurrent(QStringLiteral("CodeGroup")).toString(), QStringLiteral("1"));
         tree.TreeView->expandAll();
-        tree.Edit_Search->setText(QStringLiteral("صندوق"));
+        tree.Edit_Search->setText(QStringLiteral("صندوق مرکزی"));
         tree.AclSearchTextExecute();
         QCOMPARE(tree.fCurrent(QStringLiteral("CodeMoein")).toString(), QStringLiteral("10101"));
+        // A title typed in a window is found by the same letters typed into the search (the windows store
+        // the Arabic forms of yeh and kaf).
+        TForm_Bud_DefineMoein moeins;
+        moeins.AclNew->trigger();
+        moeins.MyEdit_Code->setText(QStringLiteral("10102"));
+        Q_EMIT moeins.MyEdit_Code->textEdited(moeins.MyEdit_Code->text());
+        pTypeKeys(moeins.MyEdit_Name, QStringLiteral("کیسه"));
+        moeins.AclOk->trigger();
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT NameMoein FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '10102'")),
+            QStringLiteral("\u0643\u064A\u0633\u0647"));
+        tree.AclRefreshExecute();
+        tree.Edit_Search->clear();
+        pTypeKeys(tree.Edit_Search, QStringLiteral("کیسه"));
+        tree.AclSearchTextExecute();
+        QCOMPARE(tree.fCurrent(QStringLiteral("CodeMoein")).toString(), QStringLiteral("10102"));
     }
 
     // Detail accounts of different kinds share one key series and may share a code, never a name (blanks
@@ -166,6 +211,32 @@ private Q_SLOTS:
                  QStringLiteral("2"));
     }
 
+    // Deleting three selected centres of which the second is used: the first goes, the walk ends at the
+    // second with the use message, the third stays, and the list shows what is left.
+    void deleteSelected()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) VALUES"
+            " (801, 1, '11', 'یازده'), (802, 1, '12', 'دوازده'), (803, 1, '13', 'سیزده');"
+            "CREATE TABLE Tbl_Bud_DetailDocumentAccounting (Company integer, RNCostCenter integer);"
+            "INSERT INTO Tbl_Bud_DetailDocumentAccounting VALUES (1, 802)")));
+        TForm_Bud_DefineCostCenter centres;
+        centres.MyDBGrid_List->selectionModel()->clearSelection();
+        for (int row = 0; row < centres.ADO_List->recordCount(); ++row)
+            if (centres.ADO_List->valueAt(row, QStringLiteral("RecNo")).toInt() > 800)
+                centres.MyDBGrid_List->selectionModel()->select(
+                    centres.ADO_List->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        centres.AclDeleteSelected->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().last().contains(QStringLiteral("مرکز هزینه \"دوازده\"")));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeCostCenter x FROM Tbl_Bud_DefineCostCenter")),
+                 QStringLiteral("01,12,13"));
+        QCOMPARE(centres.ADO_List->recordCount(),
+                 fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineCostCenter")).toInt());
+        QVERIFY(run(QStringLiteral("DROP TABLE Tbl_Bud_DetailDocumentAccounting")));
+    }
+
     // A new currency starts as the default, and saving it takes the flag from the other; a typed
     // currency is numbered past the listed ones.
     void oneDefaultCurrency()
@@ -185,6 +256,24 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(CodeFormal, ',' ORDER BY CodeFormal) FROM"
                                           " Tbl_Bud_DefineValuta WHERE DefaultValue = 1")),
                  QStringLiteral("02"));
+    }
+
+    // The active budget period is the first active standard period of the fiscal year; none leaves 0.
+    void activeBudget()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, IsActive, StartDate, EndDate) "
+            "VALUES"
+            " (1, 7, '1403/01/01', 1, '1403/04/01', '1403/06/31'), (1, 5, '1403/01/01', 1, '1403/01/01',"
+            " '1403/03/31'), (1, 9, '1403/01/01', 0, '1403/07/01', '1403/12/29'),"
+            " (1, 11, '1404/01/01', 0, '1404/01/01', '1404/12/29')")));
+        pActiveBudget(QStringLiteral("1403/01/01"));
+        QCOMPARE(Budget().ActiveBudgetRecNo, 5);
+        QCOMPARE(Budget().ActiveBudgetStart, QStringLiteral("1403/01/01"));
+        QCOMPARE(Budget().ActiveBudgetEnd, QStringLiteral("1403/03/31"));
+        pActiveBudget(QStringLiteral("1404/01/01"));
+        QCOMPARE(Budget().ActiveBudgetRecNo, 0);
+        QCOMPARE(Budget().ActiveBudgetStart, QString());
     }
 
     // The copy from accounting is offered once, to an empty table, and then fills it.
