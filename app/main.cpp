@@ -1,4 +1,5 @@
 #include "Unit_Acc_Module.h"
+#include "Unit_Arm_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
@@ -45,5 +46,6 @@ int main(int argc, char *argv[])
     pRegisterPayrollModule();
     pRegisterAssetsModule();
     pRegisterProductionModule();
+    pRegisterGroupModule();
     return fRunProgram(arguments);
 }

@@ -120,7 +120,8 @@ void addCompany(int id, const QString &name, const QStringList &modules)
     // The shipped modules are on by default; the test names every module it wants.
     for (const char *shipped : {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy",
                                 "ShowStoreSal", "ShowSalaryFee", "ShowAsset",
-                                "ShowProduction"})
+                                "ShowProduction",
+                                "ShowArmManagement"})
         if (!modules.contains(QLatin1String(shipped))) {
             columns += u',' + QLatin1String(shipped);
             values += QStringLiteral(",0");

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
+#include "Unit_Arm_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
@@ -177,6 +178,7 @@ private Q_SLOTS:
         pRegisterPayrollModule();
         pRegisterAssetsModule();
         pRegisterProductionModule();
+        pRegisterGroupModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();

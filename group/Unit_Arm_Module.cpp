@@ -1,0 +1,5 @@
+#include "Unit_Arm_Module.h"
+
+#include "data/Registry.h"
+
+void pRegisterGroupModule() {}
