@@ -1,10 +1,12 @@
 #include "vouchers/Unit_Acc_DocumentLines.h"
 
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -570,4 +572,24 @@ VoucherTotals TAcc_DocumentLines::fTotals() const
     VoucherTotals totals;
     if (q.next()) totals = {fMoney(q.value(0)), fMoney(q.value(1)), fMoney(q.value(2)), fMoney(q.value(3))};
     return totals;
+}
+
+void pShowLineState(TMyDBGrid *grid, QLabel *footer, const TAcc_DocumentLines &lines, bool editing)
+{
+    const QStringList editable = lines.isOpen() ? lines.fEditableFields() : QStringList();
+    for (int i = 0; i < grid->Columns().Count(); ++i) {
+        TColumn *c = grid->Columns()[i];
+        c->SetReadOnly(!editing || !editable.contains(c->FieldName(), Qt::CaseInsensitive));
+    }
+    if (!lines.isOpen() || lines.isEmpty()) {
+        footer->clear();
+        return;
+    }
+    QStringList parts;
+    for (const auto &[caption, field] :
+         {std::pair{"گروه :", "NameGroup"}, std::pair{"کل :", "NameTotal"}, std::pair{"معين :", "NameMoein"},
+          std::pair{"تفضيلي :", "NameFormal"}, std::pair{"مرکز مسئوليت :", "NameCostCenter"},
+          std::pair{"فعالیت:", "NameProject"}, std::pair{"ارز :", "NameValuta"}})
+        parts << QString::fromUtf8(caption) + QLatin1Char(' ') + lines.value(QLatin1String(field)).toString();
+    footer->setText(parts.join(QStringLiteral("   ")));
 }

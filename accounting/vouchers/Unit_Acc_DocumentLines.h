@@ -43,6 +43,14 @@ struct VoucherTotals
     Money VCreditor;
 };
 
+class QLabel;
+class TMyDBGrid;
+class TAcc_DocumentLines;
+
+// The grid of a voucher's lines as the current line allows: its columns writable while editing where the
+// line takes them, and the footer naming the current line's accounts.
+void pShowLineState(TMyDBGrid *grid, QLabel *footer, const TAcc_DocumentLines &lines, bool editing);
+
 class TAcc_DocumentLines : public DataSet
 {
     Q_OBJECT

@@ -441,6 +441,10 @@ private Q_SLOTS:
         // The holder's session ends: its mark holds nothing any more.
         QSqlDatabase::database(QStringLiteral("Other")).close();
         QSqlDatabase::removeDatabase(QStringLiteral("Other"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = ?"),
+                   {fRoleName(1, Accountant)}),
+            QStringLiteral("0"), 30000);
         QCOMPARE(fUserMessage(take, {recNo}, &refusal), QString());
         QCOMPARE(refusal, QString());
         QCOMPARE(fSave(2, 1, QStringLiteral("1403/02/01"), recNo), QString());
