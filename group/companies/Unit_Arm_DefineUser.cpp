@@ -34,6 +34,7 @@ TForm_Arm_DefineUser::TForm_Arm_DefineUser(QWidget *parent) : TFormBase(parent)
             return;
         }
         pMsgInfo(QStringLiteral("دسترسی ها برای کاربر فعال شد"));
+        ADO_User.close();
         ADO_User.open();
     });
     auto *toolBar = new QToolBar(this);
@@ -80,6 +81,7 @@ void TForm_Arm_DefineUser::pManageForm(int company)
     vCompany = company;
     ADO_User.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Arm_CompanyUsers(?)"), {company});
     try {
+        ADO_User.close();
         ADO_User.open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -209,6 +209,7 @@ QVariantList TForm_Arm_Main_DefineCompany::fSavedKey() const
 
 void TForm_Arm_Main_DefineCompany::pReadList()
 {
+    ADO_Company.close();
     ADO_Company.open();
     pFillTree();
     CheckBox_NewBranch->setVisible(false);

@@ -94,6 +94,7 @@ void TForm_Arm_ManageStandardCoding::pLoadLevel()
         const int pos = data->isOpen() ? data->recNo() : 0;
         data->setSql(Rows, {Session.CompanyCode, level, side});
         try {
+            data->close();
             data->open();
         } catch (const SqlError &e) {
             pMsgSqlError(e);

@@ -278,6 +278,7 @@ void TForm_Arm_Document::CADO_HeadDocument()
             "CodeDocumentSpecies <> 200 ELSE CodeDocumentSpecies = 200 END) ORDER BY DocumentDate, "
             "DocumentNo"),
         {vCompany.toInt(), Session.FiscalYearStart, Session.VoucherFormMode});
+    ADO_HeadDocument.close();
     ADO_HeadDocument.open();
 }
 
@@ -513,8 +514,9 @@ bool TForm_Arm_Document::pSaveDocument(int state)
     MyBusy = false;
     vNewTag = 0;
     pLock(true);
+    const int saved = vRecNo;
     CADO_HeadDocument();
-    ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, {vCompany.toInt(), vRecNo});
+    ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, {vCompany.toInt(), saved});
     pShowCurrent();
     Q_UNUSED(documentNo);
     if (isVisible()) pBalloonStatus(1);
@@ -572,6 +574,11 @@ void TForm_Arm_Document::AclCopyDocumentExecute()
     ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, {vCompany.toInt(), copy});
     pShowCurrent();
     pMsgInfo(QStringLiteral("سند یادداشت به شماره \"") + number + QStringLiteral("\" صادر شد."));
+}
+
+void TForm_Arm_Document::AclExitExecute()
+{
+    reject();
 }
 
 void TForm_Arm_Document::reject()

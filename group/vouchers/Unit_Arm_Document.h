@@ -72,6 +72,7 @@ protected:
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void reject() override;
+    void AclExitExecute() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

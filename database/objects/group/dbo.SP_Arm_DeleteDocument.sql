@@ -16,7 +16,9 @@ BEGIN
     -- group ledger's keys overlap: the group voucher does not reach into them.
     DELETE FROM Tbl_Arm_DetailDocumentAccounting d WHERE d.Company = p_doc_company AND d.RefRecNo = p_recno;
     DELETE FROM Tbl_Arm_HeadDocumentAccounting h WHERE h.Company = p_doc_company AND h.RecNo = p_recno;
-    PERFORM pg_advisory_unlock(dbo.Fun_Arm_BusyKey(p_doc_company), p_recno);
+    IF v_head.BusyPid = pg_backend_pid() THEN
+        PERFORM pg_advisory_unlock(dbo.Fun_Arm_BusyKey(p_doc_company), p_recno);
+    END IF;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Arm_DeleteDocument(integer, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Arm_DeleteDocument(integer, integer, integer) TO tarvanel_user;

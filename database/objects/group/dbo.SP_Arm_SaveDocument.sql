@@ -57,7 +57,7 @@ BEGIN
 
     IF p_state = 2 AND EXISTS (SELECT 1 FROM Tbl_Arm_AccountingDocumentIssueTemp t
                                 WHERE t.Company = p_company AND t.UserID = v_user AND t.RNMoein IS NULL
-                                  AND (t.Debtor <> 0 OR t.Creditor <> 0 OR coalesce(t.Des, '') <> '')) THEN
+                                  AND (coalesce(t.Debtor, 0) <> 0 OR coalesce(t.Creditor, 0) <> 0 OR coalesce(t.Des, '') <> '')) THEN
         RAISE EXCEPTION 'لطفا کد معین را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
 
@@ -105,8 +105,8 @@ BEGIN
            RNValuta = t.RNValuta, CodeMoein = t.CodeMoein, CodeFormal = t.CodeFormal,
            CodeCostCenter = t.CodeCostCenter, CodeProject = t.CodeProject, RNGroupFormal = t.RNGroupFormal,
            RNGroupCostFormal = t.RNGroupCostFormal, RNGroupProjectFormal = t.RNGroupProjectFormal,
-           DRNArm = t.DRNArm, Des = t.Des, Debtor = t.Debtor, Creditor = t.Creditor, CurEqualRate = t.CurEqualRate,
-           VDebtor = t.VDebtor, VCreditor = t.VCreditor, DateDetection = t.DateDetection,
+           DRNArm = t.DRNArm, Des = t.Des, Debtor = coalesce(t.Debtor, 0), Creditor = coalesce(t.Creditor, 0),
+           CurEqualRate = coalesce(t.CurEqualRate, 0), VDebtor = coalesce(t.VDebtor, 0), VCreditor = coalesce(t.VCreditor, 0), DateDetection = t.DateDetection,
            NoDetection = t.NoDetection
       FROM Tbl_Arm_AccountingDocumentIssueTemp t
      WHERE t.Company = p_company AND t.UserID = v_user AND t.DRecNo <> 0 AND t.SaveRecord = 1
@@ -142,6 +142,10 @@ BEGIN
            isbusy = CASE WHEN h.BusyPid = pg_backend_pid() OR h.BusyPid IS NULL THEN 0 ELSE h.isbusy END,
            BusyPid = CASE WHEN h.BusyPid = pg_backend_pid() THEN NULL ELSE h.BusyPid END
      WHERE h.Company = p_company AND h.RecNo = v_recno;
+    IF v_head.BusyPid = pg_backend_pid() THEN
+        WHILE pg_advisory_unlock(dbo.Fun_Arm_BusyKey(p_company), v_recno) LOOP
+        END LOOP;
+    END IF;
     -- The saved voucher's lines are the stored ones from now on.
     DELETE FROM Tbl_Arm_AccountingDocumentIssueTemp t WHERE t.Company = p_company AND t.UserID = v_user;
     RETURN QUERY SELECT h.RecNo, h.DocumentNo, h.AdvertNo, h.DaysNo FROM Tbl_Arm_HeadDocumentAccounting h
