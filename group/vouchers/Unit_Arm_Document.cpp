@@ -362,10 +362,15 @@ void TForm_Arm_Document::pSumRecord()
             .arg(fFormatNumber(t.Debtor), fFormatNumber(t.Creditor), fFormatNumber(t.Debtor - t.Creditor)));
 }
 
+void TForm_Arm_Document::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    pLockVoucher(true);
+}
+
 void TForm_Arm_Document::pShowCurrent()
 {
     AclSearchExecute();
-    pLockVoucher(true);
 }
 
 void TForm_Arm_Document::AclNewExecute()

@@ -69,6 +69,7 @@ protected:
     void AclUndoExecute() override;
     void AclDeleteExecute() override;
     void AclOkExecute() override;
+    void AclSearchExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void reject() override;
