@@ -1,12 +1,15 @@
 #include "companies/Unit_Arm_MultiList.h"
 
 #include "controls/MyDBGrid.h"
+#include "data/Registry.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 TForm_Arm_MultiList::TForm_Arm_MultiList(QWidget *parent) : QDialog(parent)
@@ -15,7 +18,14 @@ TForm_Arm_MultiList::TForm_Arm_MultiList(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("ليست چند کاره"));
     setLayoutDirection(Qt::RightToLeft);
     Label_Title = new QLabel(this);
+    AclNewItem = new QAction(QStringLiteral("افزودن آيتم جديد به ليست"), this);
+    AclNewItem->setObjectName(QStringLiteral("AclNewItem"));
+    AclNewItem->setVisible(false);
+    connect(AclNewItem, &QAction::triggered, this, &TForm_Arm_MultiList::pNewItem);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addAction(AclNewItem);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
     layout->addWidget(Label_Title);
     auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(enter, &QShortcut::activated, this, &TForm_Arm_MultiList::pConfirm);
@@ -50,4 +60,27 @@ void TForm_Arm_MultiList::pConfirm()
 {
     vChosen = ADO_List.isOpen() && !ADO_List.isEmpty();
     accept();
+}
+
+void TForm_Arm_MultiList::pPopupForm(const QStringList &formClasses)
+{
+    vNewItemForms.clear();
+    for (const QString &name : formClasses)
+        if (vNewItemForms.size() < 5 && Registry::fHasForm(name.trimmed())) vNewItemForms << name.trimmed();
+    AclNewItem->setVisible(!vNewItemForms.isEmpty());
+}
+
+void TForm_Arm_MultiList::pNewItem()
+{
+    if (vNewItemForms.isEmpty()) return;
+    const RegisteredForm created = Registry::fCreateForm(vNewItemForms.first(), this);
+    if (auto *dialog = qobject_cast<QDialog *>(created.form)) {
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->exec();
+        delete dialog;
+    }
+    if (ADO_List.isOpen()) {
+        ADO_List.close();
+        ADO_List.open();
+    }
 }

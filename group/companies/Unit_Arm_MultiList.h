@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QAction;
 class QLabel;
 class TMyDBGrid;
 
@@ -20,6 +21,12 @@ public:
     // columns: (field, caption) pairs; multiSelect lets several rows be chosen.
     void FormInit(const QString &title, const QString &sql, const QVariantList &values,
                   const QList<QPair<QString, QString>> &columns, bool multiSelect = false);
+    // The definition windows a "new item" may open, by registered class name (up to five); only those the
+    // registry offers count, so a module not built yet adds nothing.
+    void pPopupForm(const QStringList &formClasses);
+    // Opens the first offered definition window modally and reads the list again.
+    void pNewItem();
+    QStringList fNewItemForms() const { return vNewItemForms; }
     // True when the user confirmed a row of a list that is not empty.
     bool fChosen() const { return vChosen; }
     QList<int> fSelectedRows() const;
@@ -31,4 +38,6 @@ public:
 private:
     void pConfirm();
     bool vChosen = false;
+    QStringList vNewItemForms;
+    QAction *AclNewItem;
 };

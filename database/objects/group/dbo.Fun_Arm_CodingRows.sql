@@ -1,7 +1,8 @@
 -- The rows of the standard-coding window for the session's company at a level (see
 -- Acc.Sp_LinkingStandardCode; rights 11011, fiscal years 11009): side 1 its own rows without a link, side 2
 -- the head company's rows (the group's standard chart, which members may read), side 3 its linked rows with
--- their standard rows. Detail accounts of kinds 4 and 5 take no part.
+-- their standard rows. Detail accounts of kinds 4 and 5 take no part, nor bank accounts and warehouses,
+-- which their own access rights hide from users.
 CREATE OR REPLACE FUNCTION dbo.Fun_Arm_CodingRows(p_company integer, p_level integer)
 RETURNS TABLE (Side integer, RecNo integer, Code varchar, Name varchar, TypeFormal varchar, StandardRecNo integer,
                StandardCode varchar, StandardName varchar)
@@ -24,7 +25,7 @@ BEGIN
         SELECT f.Company, f.RecNo, f.CodeFormal, f.NameFormal, f.TypeFormal, l.RefMasterKey
           FROM View_Acc_ListFormal f
           JOIN dbo.View_Arm_FormalLinks l ON l.Company = f.Company AND l.RecNo = f.RecNo AND l.StateFormal = f.StateFormal
-         WHERE p_level = 3 AND f.StateFormal NOT IN (4, 5)
+         WHERE p_level = 3 AND f.StateFormal NOT IN (4, 5, 7, 9)
         UNION ALL
         SELECT c.Company, c.RecNo, c.CodeCostCenter, c.NameCostCenter, NULL, c.RefMasterKey
           FROM Tbl_Acc_DefineCostCenter c WHERE p_level = 4
