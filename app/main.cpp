@@ -1,4 +1,5 @@
 #include "Unit_Acc_Module.h"
+#include "Unit_Arm_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Bud_Module.h"
 #include "Unit_Buy_Module.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     pRegisterAssetsModule();
     pRegisterProductionModule();
     pRegisterBudgetModule();
+    pRegisterGroupModule();
     pRegisterStatementsModule();
     pRegisterCarsModule();
     return fRunProgram(arguments);

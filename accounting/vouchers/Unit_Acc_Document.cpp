@@ -27,9 +27,9 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -778,26 +778,7 @@ void TForm_Acc_Document::pLockVoucher()
 
 void TForm_Acc_Document::pManageGrid()
 {
-    const QStringList editable =
-        ADO_Exportation->isOpen() ? ADO_Exportation->fEditableFields() : QStringList();
-    const bool editing = fEditing();
-    for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i) {
-        TColumn *c = MyDBGrid_Exportation->Columns()[i];
-        c->SetReadOnly(!editing || !editable.contains(c->FieldName(), Qt::CaseInsensitive));
-    }
-    // The names of the current line's accounts.
-    if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) {
-        Label_Footer->clear();
-        return;
-    }
-    QStringList parts;
-    for (const auto &[caption, field] :
-         {std::pair{"گروه :", "NameGroup"}, std::pair{"کل :", "NameTotal"}, std::pair{"معين :", "NameMoein"},
-          std::pair{"تفضيلي :", "NameFormal"}, std::pair{"مرکز مسئوليت :", "NameCostCenter"},
-          std::pair{"فعالیت:", "NameProject"}, std::pair{"ارز :", "NameValuta"}})
-        parts << QString::fromUtf8(caption) + QLatin1Char(' ') +
-                     ADO_Exportation->value(QLatin1String(field)).toString();
-    Label_Footer->setText(parts.join(QStringLiteral("   ")));
+    pShowLineState(MyDBGrid_Exportation, Label_Footer, *ADO_Exportation, fEditing());
     Label_Footer->setToolTip(Label_Footer->text());
 }
 

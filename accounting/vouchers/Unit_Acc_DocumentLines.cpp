@@ -1,15 +1,17 @@
 #include "vouchers/Unit_Acc_DocumentLines.h"
 
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
-const QString Staging = QStringLiteral("Tbl_Acc_AccountingDocumentIssueTemp");
+const QString AccStaging = QStringLiteral("Tbl_Acc_AccountingDocumentIssueTemp");
 // The condition that keeps every statement to one row of the session user.
 const QString OwnRow = QStringLiteral(" WHERE t.AutoNumber = ? AND t.Company = ? AND t.UserID = ?");
 
@@ -132,7 +134,7 @@ int TAcc_DocumentLines::fCurrentKey() const
 void TAcc_DocumentLines::pRefresh()
 {
     if (!isOpen()) {
-        setSql(QStringLiteral("SELECT * FROM ") + Staging +
+        setSql(QStringLiteral("SELECT * FROM ") + vStaging +
                    QStringLiteral(" WHERE Company = ? AND UserID = ? ORDER BY Row, AutoNumber"),
                {Session.CompanyCode, Session.UserCode});
         open();
@@ -165,7 +167,7 @@ void TAcc_DocumentLines::pSetCell(const QString &field, const QVariant &typed)
     const int key = fCurrentKey();
     const QString f = field.toLower();
     if (OtherSide.contains(f) && !fZero(v))
-        pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(Staging, OtherSide.value(f)), key);
+        pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(vStaging, OtherSide.value(f)), key);
     pLookup(f, key);
     if (vCurrency && QStringList{"debtor", "creditor", "curequalrate", "vdebtor", "vcreditor"}.contains(f))
         pCurrencyAmounts(key);
@@ -184,12 +186,12 @@ void TAcc_DocumentLines::pLookup(const QString &field, int key)
                     "LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = m.Company AND g.RecNo = k.RefGroup "
                     "WHERE m.Company = t.Company AND m.Active = 1 AND m.CodeMoein = t.CodeMoein), "
                     "SaveRecord = 1")
-                    .arg(Staging),
+                    .arg(vStaging),
                 key);
     } else if (field == QLatin1String("codeformal")) {
         // The kinds the Moein allows, or the kind the line already has.
         QSqlQuery row = fOpenQuery(
-            QStringLiteral("SELECT t.ListFormal, t.StateFormal, t.NameFormal FROM %1 t").arg(Staging) +
+            QStringLiteral("SELECT t.ListFormal, t.StateFormal, t.NameFormal FROM %1 t").arg(vStaging) +
                 OwnRow,
             {key, Session.CompanyCode, Session.UserCode});
         if (!row.next()) return;
@@ -201,7 +203,7 @@ void TAcc_DocumentLines::pLookup(const QString &field, int key)
                 "AND f.Company = t.Company WHERE t.AutoNumber = ? AND t.UserID = ? AND f.Active = 1 "
                 "AND f.StateFormal = ANY (string_to_array(?, ',')::integer[]) "
                 "ORDER BY f.StateFormal, f.RecNo")
-                .arg(Staging),
+                .arg(vStaging),
             {key, Session.UserCode, kinds});
         QList<int> found;
         while (matches.next())
@@ -213,14 +215,14 @@ void TAcc_DocumentLines::pLookup(const QString &field, int key)
                            "CASE WHEN ? = 2 THEN coalesce(f.NameFormalEN, f.NameFormal) ELSE f.NameFormal "
                            "END, f.StateFormal, f.RNGroupFormal, %3 FROM (SELECT 1) one LEFT JOIN "
                            "View_Acc_ListFormal f ON f.Company = t.Company AND f.RecNo = ?), SaveRecord = 1")
-                .arg(Staging, fReferenceColumns(), fReferenceValues()),
+                .arg(vStaging, fReferenceColumns(), fReferenceValues()),
             key, {Session.ReportLanguage, chosen});
     } else if (field == QLatin1String("codecostcenter")) {
         pRowSql(
             QStringLiteral("UPDATE %1 t SET (NameCostCenter, RNCostcenter, RNGroupCostFormal) = (SELECT "
                            "c.NameCostCenter, c.RecNo, c.RNGroupFormal FROM Tbl_Acc_DefineCostCenter c WHERE "
                            "c.Company = t.Company AND c.Active = 1 AND c.CodeCostCenter = t.CodeCostCenter)")
-                .arg(Staging),
+                .arg(vStaging),
             key);
         // The branch assigned to the cost centre, matched by the cost centre's key.
         if (vBranches)
@@ -229,19 +231,19 @@ void TAcc_DocumentLines::pLookup(const QString &field, int key)
                                "Tbl_Acc_ArmCostCenters x JOIN Tbl_Main_DefineArm a ON a.Company = x.Company "
                                "AND a.RecNo = x.RNArm WHERE x.Company = t.Company AND x.RNCostCenter = "
                                "t.RNCostcenter AND t.AutoNumber = ? AND t.Company = ? AND t.UserID = ?")
-                    .arg(Staging),
+                    .arg(vStaging),
                 {key, Session.CompanyCode, Session.UserCode});
     } else if (field == QLatin1String("codeproject")) {
         pRowSql(QStringLiteral("UPDATE %1 t SET (NameProject, RNProject, RNGroupProjectFormal) = (SELECT "
                                "p.NameProject, p.RecNo, p.RNGroupFormal FROM Tbl_Acc_DefineProject p WHERE "
                                "p.Company = t.Company AND p.Active = 1 AND p.CodeProject = t.CodeProject)")
-                    .arg(Staging),
+                    .arg(vStaging),
                 key);
     } else if (field == QLatin1String("codevaluta")) {
         pRowSql(QStringLiteral("UPDATE %1 t SET (NameValuta, RNValuta) = (SELECT v.NameValuta, v.RecNo FROM "
                                "Tbl_Acc_DefineValuta v WHERE v.Company = t.Company AND v.Active = 1 AND "
                                "v.CodeFormal = t.CodeValuta)")
-                    .arg(Staging),
+                    .arg(vStaging),
                 key);
     }
 }
@@ -254,14 +256,14 @@ void TAcc_DocumentLines::pCurrencyAmounts(int key)
             "coalesce(t.VDebtor, 0) < 1 THEN round(t.Debtor / t.CurEqualRate, 5) ELSE t.VDebtor END, "
             "VCreditor = CASE WHEN t.Creditor > 0 AND t.CurEqualRate > 0 AND coalesce(t.VCreditor, 0) < 1 "
             "THEN round(t.Creditor / t.CurEqualRate, 5) ELSE t.VCreditor END")
-            .arg(Staging),
+            .arg(vStaging),
         key);
     pRowSql(
         QStringLiteral("UPDATE %1 t SET Debtor = CASE WHEN t.VDebtor > 0 AND coalesce(t.Debtor, 0) < 1 "
                        "THEN round(t.CurEqualRate * t.VDebtor, 0) ELSE t.Debtor END, Creditor = CASE WHEN "
                        "t.VCreditor > 0 AND coalesce(t.Creditor, 0) < 1 THEN round(t.CurEqualRate * "
                        "t.VCreditor, 0) ELSE t.Creditor END")
-            .arg(Staging),
+            .arg(vStaging),
         key);
 }
 
@@ -294,13 +296,13 @@ void TAcc_DocumentLines::pTidy(int key)
     for (const char *c : {"DateDetection", "NoDetection"})
         sets << QStringLiteral("%1 = CASE WHEN coalesce(t.IsDetection, 0) <> 1 THEN NULL ELSE t.%1 END")
                     .arg(QLatin1String(c));
-    pRowSql(QStringLiteral("UPDATE %1 t SET ").arg(Staging) + sets.join(QStringLiteral(", ")), key);
+    pRowSql(QStringLiteral("UPDATE %1 t SET ").arg(vStaging) + sets.join(QStringLiteral(", ")), key);
 }
 
 void TAcc_DocumentLines::pDetailDocument(const QString &operation, int recNo)
 {
     if (operation.contains(QLatin1String("{DelTemp}")))
-        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND UserID = ?").arg(Staging),
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND UserID = ?").arg(AccStaging),
                  {Session.CompanyCode, Session.UserCode});
     if (!operation.contains(QLatin1String("{Fetch}"))) return;
     const QString refs = fReferenceColumns();
@@ -332,28 +334,28 @@ void TAcc_DocumentLines::pDetailDocument(const QString &operation, int recNo)
             "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta "
             "LEFT JOIN Tbl_Main_DefineArm a ON a.Company = d.Company AND a.RecNo = d.DRNArm "
             "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.DRecNo")
-            .arg(Staging, refs, dRefs),
+            .arg(AccStaging, refs, dRefs),
         {Session.UserCode, Session.ReportLanguage, Session.CompanyCode, recNo});
 }
 
-int TAcc_DocumentLines::fRowNo()
+int TAcc_DocumentLines::fRowNo() const
 {
     return fSqlValue(
                QStringLiteral("SELECT coalesce(max(Row), 0) + 1 FROM %1 WHERE Company = ? AND UserID = ?")
-                   .arg(Staging),
+                   .arg(vStaging),
                {Session.CompanyCode, Session.UserCode})
         .toInt();
 }
 
 namespace {
-int fInsertLine(int row, bool branches, int arm)
+int fInsertLine(const QString &staging, int row, bool branches, int arm)
 {
     const bool withArm = branches && arm > 0;
     return fSqlValue(
                QStringLiteral("INSERT INTO %1 (UserID, Company, Row, DRecNo, SaveRecord, DRNArm, NameArm) "
                               "VALUES (?, ?, ?, 0, 1, ?, (SELECT a.NameArm FROM Tbl_Main_DefineArm a WHERE "
                               "a.Company = ? AND a.RecNo = ?)) RETURNING AutoNumber")
-                   .arg(Staging),
+                   .arg(staging),
                {Session.UserCode, Session.CompanyCode, row, withArm ? QVariant(arm) : QVariant(),
                 Session.CompanyCode, withArm ? arm : 0})
         .toInt();
@@ -362,7 +364,7 @@ int fInsertLine(int row, bool branches, int arm)
 
 void TAcc_DocumentLines::pAppendLine()
 {
-    const int key = fInsertLine(fRowNo(), vBranches, vArm);
+    const int key = fInsertLine(vStaging, fRowNo(), vBranches, vArm);
     pRefresh();
     locate({QStringLiteral("AutoNumber")}, {key});
 }
@@ -374,9 +376,9 @@ void TAcc_DocumentLines::pInsertLine()
     pExecSQL(
         QStringLiteral("UPDATE %1 SET Row = Row + 1, SaveRecord = 1 WHERE Company = ? AND UserID = ? AND "
                        "Row > ?")
-            .arg(Staging),
+            .arg(vStaging),
         {Session.CompanyCode, Session.UserCode, row});
-    const int key = fInsertLine(row + 1, vBranches, vArm);
+    const int key = fInsertLine(vStaging, row + 1, vBranches, vArm);
     pRefresh();
     locate({QStringLiteral("AutoNumber")}, {key});
 }
@@ -385,11 +387,11 @@ void TAcc_DocumentLines::pDeleteLine()
 {
     if (isEmpty()) return;
     const int row = value(QStringLiteral("Row")).toInt();
-    pRowSql(QStringLiteral("DELETE FROM %1 t").arg(Staging), fCurrentKey());
+    pRowSql(QStringLiteral("DELETE FROM %1 t").arg(vStaging), fCurrentKey());
     pExecSQL(
         QStringLiteral("UPDATE %1 SET Row = Row - 1, SaveRecord = 1 WHERE Company = ? AND UserID = ? AND "
                        "Row > ?")
-            .arg(Staging),
+            .arg(vStaging),
         {Session.CompanyCode, Session.UserCode, row});
     pRefresh();
 }
@@ -402,8 +404,8 @@ void TAcc_DocumentLines::pMoveLine(int step)
     const QVariant row = value(QStringLiteral("Row"));
     const QVariant otherKey = valueAt(pos - 1, QStringLiteral("AutoNumber"));
     const QVariant otherRow = valueAt(pos - 1, QStringLiteral("Row"));
-    pRowSql(QStringLiteral("UPDATE %1 t SET Row = ?, SaveRecord = 1").arg(Staging), otherKey.toInt(), {row});
-    pRowSql(QStringLiteral("UPDATE %1 t SET Row = ?, SaveRecord = 1").arg(Staging), key, {otherRow});
+    pRowSql(QStringLiteral("UPDATE %1 t SET Row = ?, SaveRecord = 1").arg(vStaging), otherKey.toInt(), {row});
+    pRowSql(QStringLiteral("UPDATE %1 t SET Row = ?, SaveRecord = 1").arg(vStaging), key, {otherRow});
     pRefresh();
     locate({QStringLiteral("AutoNumber")}, {key});
 }
@@ -415,13 +417,13 @@ void TAcc_DocumentLines::pCopyFromAbove(const QString &field)
     const int key = fCurrentKey();
     const QString f = field.toLower();
     if (OtherSide.contains(f))
-        pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(Staging, OtherSide.value(f)), key);
+        pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(vStaging, OtherSide.value(f)), key);
     QString source = columns;
     source.replace(QRegularExpression(QStringLiteral("(\\w+)")), QStringLiteral("s.\\1"));
     pRowSql(QStringLiteral("UPDATE %1 t SET (%2) = (SELECT %3 FROM %1 s WHERE s.Company = t.Company AND "
                            "s.UserID = t.UserID AND (s.Row, s.AutoNumber) < (t.Row, t.AutoNumber) ORDER BY "
                            "s.Row DESC, s.AutoNumber DESC LIMIT 1), SaveRecord = 1")
-                .arg(Staging, columns + QStringLiteral(", AutoNumber"),
+                .arg(vStaging, columns + QStringLiteral(", AutoNumber"),
                      source + QStringLiteral(", t.AutoNumber")),
             key);
     pRefresh();
@@ -432,7 +434,7 @@ void TAcc_DocumentLines::pSwapSides(const QString &field)
     const QString f = field.toLower();
     if (!OtherSide.contains(f) || isEmpty()) return;
     const QString to = OtherSide.value(f);
-    pRowSql(QStringLiteral("UPDATE %1 t SET %3 = t.%2, %2 = 0, SaveRecord = 1").arg(Staging, f, to),
+    pRowSql(QStringLiteral("UPDATE %1 t SET %3 = t.%2, %2 = 0, SaveRecord = 1").arg(vStaging, f, to),
             fCurrentKey());
     pRefresh();
 }
@@ -450,7 +452,7 @@ void TAcc_DocumentLines::pSwapSidesOf(const QList<int> &rows)
                        "VDebtor = CASE WHEN coalesce(VDebtor, 0) <> 0 THEN 0 ELSE VCreditor END, "
                        "VCreditor = CASE WHEN coalesce(VDebtor, 0) <> 0 THEN VDebtor ELSE 0 END, "
                        "SaveRecord = 1 WHERE Company = ? AND UserID = ? AND AutoNumber = ANY (?::integer[])")
-            .arg(Staging),
+            .arg(vStaging),
         {Session.CompanyCode, Session.UserCode, fSqlIntArray(keys)});
     pRefresh();
 }
@@ -521,12 +523,12 @@ void TAcc_DocumentLines::pPasteLines(const QList<QVariantList> &copied)
         marks << QStringLiteral("?");
     const QString update =
         QStringLiteral("UPDATE %1 t SET (%2) = (%3), SaveRecord = 1")
-            .arg(Staging, fCopiedColumns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+            .arg(vStaging, fCopiedColumns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     int pos = isEmpty() ? 1 : recNo();
     int key = 0;
     for (const QVariantList &line : copied) {
         key = pos <= recordCount() ? valueAt(pos - 1, QStringLiteral("AutoNumber")).toInt()
-                                   : fInsertLine(fRowNo(), false, 0);
+                                   : fInsertLine(vStaging, fRowNo(), false, 0);
         pRowSql(update, key, line);
         ++pos;
     }
@@ -565,9 +567,29 @@ VoucherTotals TAcc_DocumentLines::fTotals() const
         QStringLiteral("SELECT coalesce(sum(round(Debtor, ?)), 0), coalesce(sum(round(Creditor, ?)), 0), "
                        "coalesce(sum(VDebtor), 0), coalesce(sum(VCreditor), 0) FROM %1 WHERE Company = ? AND "
                        "UserID = ?")
-            .arg(Staging),
+            .arg(vStaging),
         {decimals, decimals, Session.CompanyCode, Session.UserCode});
     VoucherTotals totals;
     if (q.next()) totals = {fMoney(q.value(0)), fMoney(q.value(1)), fMoney(q.value(2)), fMoney(q.value(3))};
     return totals;
+}
+
+void pShowLineState(TMyDBGrid *grid, QLabel *footer, const TAcc_DocumentLines &lines, bool editing)
+{
+    const QStringList editable = lines.isOpen() ? lines.fEditableFields() : QStringList();
+    for (int i = 0; i < grid->Columns().Count(); ++i) {
+        TColumn *c = grid->Columns()[i];
+        c->SetReadOnly(!editing || !editable.contains(c->FieldName(), Qt::CaseInsensitive));
+    }
+    if (!lines.isOpen() || lines.isEmpty()) {
+        footer->clear();
+        return;
+    }
+    QStringList parts;
+    for (const auto &[caption, field] :
+         {std::pair{"گروه :", "NameGroup"}, std::pair{"کل :", "NameTotal"}, std::pair{"معين :", "NameMoein"},
+          std::pair{"تفضيلي :", "NameFormal"}, std::pair{"مرکز مسئوليت :", "NameCostCenter"},
+          std::pair{"فعالیت:", "NameProject"}, std::pair{"ارز :", "NameValuta"}})
+        parts << QString::fromUtf8(caption) + QLatin1Char(' ') + lines.value(QLatin1String(field)).toString();
+    footer->setText(parts.join(QStringLiteral("   ")));
 }

@@ -43,6 +43,14 @@ struct VoucherTotals
     Money VCreditor;
 };
 
+class QLabel;
+class TMyDBGrid;
+class TAcc_DocumentLines;
+
+// The grid of a voucher's lines as the current line allows: its columns writable while editing where the
+// line takes them, and the footer naming the current line's accounts.
+void pShowLineState(TMyDBGrid *grid, QLabel *footer, const TAcc_DocumentLines &lines, bool editing);
+
 class TAcc_DocumentLines : public DataSet
 {
     Q_OBJECT
@@ -64,7 +72,7 @@ public:
     // lines of voucher recNo into them with their names.
     static void pDetailDocument(const QString &operation, int recNo);
     // The next line number of the user's rows.
-    static int fRowNo();
+    int fRowNo() const;
     // Appends an empty line (with the header's branch) and makes it current.
     void pAppendLine();
     // A line after the current one; the current line removed; the current line swapped with its neighbour.
@@ -89,6 +97,8 @@ public:
     QStringList fEditableFields() const;
     VoucherTotals fTotals() const;
 
+    // The staging table the lines live in; the group ledger's voucher keeps its lines in its own.
+    QString vStaging = QStringLiteral("Tbl_Acc_AccountingDocumentIssueTemp");
     // Set by the form: the voucher's species, branches in use, currency columns shown, the header's branch.
     int vSpecies = 100;
     bool vBranches = false;

@@ -10,68 +10,19 @@ CREATE OR REPLACE FUNCTION Main.SP_DefineUser(p_company integer, p_user_id integ
                                    p_rn_persona integer, p_active boolean, p_verifier text, p_hash text)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_login text := CASE WHEN p_active THEN 'LOGIN' ELSE 'NOLOGIN' END;
-    v_user_id integer := p_user_id;
     v_user record;
-    v_role text;
 BEGIN
-    PERFORM Main.Fun_CheckPasswordForms(p_verifier, p_hash);
-    IF Main.Fun_FoldUserName(coalesce(p_user_name, '')) = '' OR Main.Fun_IsBuiltInAdministrator(p_user_name) THEN
-        RAISE EXCEPTION 'the user name % cannot be given', p_user_name USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    IF v_user_id IS NULL THEN
+    IF p_user_id IS NULL THEN
         PERFORM Main.Fun_RequireRight(p_company, 7);
-        -- The counter row stays locked until the save ends, so concurrent saves take ids one after another.
-        INSERT INTO Main.Tbl_GeneratePK AS g (Company, SchemaName, TableName, MaxPK)
-        SELECT p_company, 'dbo', 'tbl_main_defineuser', coalesce(max(UserID), 0) + 1
-          FROM Tbl_Main_DefineUser WHERE Company = p_company
-        ON CONFLICT (Company, SchemaName, TableName) DO UPDATE SET MaxPK = greatest(g.MaxPK + 1, EXCLUDED.MaxPK)
-        RETURNING g.MaxPK INTO v_user_id;
-        v_role := current_database() || '_ts_' || p_company || '_' || v_user_id;
-        IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_role) THEN
-            RAISE EXCEPTION 'the role % exists already', v_role USING ERRCODE = 'duplicate_object';
-        END IF;
     ELSE
-        SELECT UserName, SQLUserName INTO v_user
-          FROM Tbl_Main_DefineUser WHERE Company = p_company AND UserID = v_user_id FOR UPDATE;
+        SELECT UserName INTO v_user FROM Tbl_Main_DefineUser WHERE Company = p_company AND UserID = p_user_id;
         IF NOT FOUND THEN
-            RAISE EXCEPTION 'user % of company % does not exist', v_user_id, p_company USING ERRCODE = 'no_data_found';
+            RAISE EXCEPTION 'user % of company % does not exist', p_user_id, p_company USING ERRCODE = 'no_data_found';
         END IF;
         PERFORM Main.Fun_RequireRight(p_company, 8);
-        PERFORM Main.Fun_RequireRightsCovered(p_company, v_user_id);
-        IF Main.Fun_IsBuiltInAdministrator(v_user.UserName) THEN
-            RAISE EXCEPTION 'the built-in administrator is not changed here' USING ERRCODE = 'insufficient_privilege';
-        END IF;
-        v_role := coalesce(v_user.SQLUserName, current_database() || '_ts_' || p_company || '_' || v_user_id);
-        IF EXISTS (SELECT 1 FROM Main.Tbl_LogInLocks WHERE Company = p_company AND UserID = v_user_id) THEN
-            v_login := 'NOLOGIN';
-        END IF;
+        PERFORM Main.Fun_RequireRightsCovered(p_company, p_user_id);
     END IF;
-    PERFORM Main.Fun_RequireUserPersona(p_company, p_rn_persona);
-    IF length(v_role) > 63 THEN
-        RAISE EXCEPTION 'the role name % is too long for the server', v_role;
-    END IF;
-
-    IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_role) THEN
-        EXECUTE format('ALTER ROLE %I WITH %s PASSWORD %L', v_role, v_login, p_verifier);
-    ELSE
-        EXECUTE format('CREATE ROLE %I %s PASSWORD %L IN ROLE tarvanel_user', v_role, v_login, p_verifier);
-    END IF;
-
-    -- The only other key is the name in its folded form (the log-in's match).
-    BEGIN
-        INSERT INTO Tbl_Main_DefineUser AS u (UserID, Company, UserName, RNPersona, PassWord, PassWordCheck,
-                                              Active, SQLUserName, SQLPassword)
-        VALUES (v_user_id, p_company, btrim(p_user_name), p_rn_persona, p_hash, hashtext(p_hash),
-                CASE WHEN p_active THEN 1 ELSE 0 END, v_role, '')
-        ON CONFLICT (Company, UserID) DO UPDATE
-           SET UserName = EXCLUDED.UserName, RNPersona = EXCLUDED.RNPersona, PassWord = EXCLUDED.PassWord,
-               PassWordCheck = EXCLUDED.PassWordCheck, Active = EXCLUDED.Active,
-               SQLUserName = EXCLUDED.SQLUserName;
-    EXCEPTION WHEN unique_violation THEN
-        RAISE EXCEPTION 'نام کاربر تکراري مي باشد' USING ERRCODE = 'unique_violation';
-    END;
-    RETURN v_user_id;
+    RETURN Main.SP_WriteUserAndRole(p_company, p_user_id, p_user_name, p_rn_persona, p_active, p_verifier, p_hash);
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_DefineUser(integer, integer, text, integer, boolean, text, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.SP_DefineUser(integer, integer, text, integer, boolean, text, text) TO tarvanel_user;

@@ -2,28 +2,9 @@
 -- still holds rights, are kept.
 CREATE OR REPLACE FUNCTION Main.SP_DropUser(p_company integer, p_user_id integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-DECLARE
-    v_user record;
 BEGIN
     PERFORM Main.Fun_RequireRight(p_company, 9);
-    SELECT UserName, SQLUserName INTO v_user
-      FROM Tbl_Main_DefineUser WHERE Company = p_company AND UserID = p_user_id FOR UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'user % of company % does not exist', p_user_id, p_company USING ERRCODE = 'no_data_found';
-    END IF;
-    IF Main.Fun_IsBuiltInAdministrator(v_user.UserName) THEN
-        RAISE EXCEPTION 'the built-in administrator is not deleted' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser WHERE Company = p_company AND UserID = p_user_id) THEN
-        RAISE EXCEPTION 'user % still holds rights in company %', p_user_id, p_company
-            USING ERRCODE = 'dependent_objects_still_exist';
-    END IF;
-    DELETE FROM Tbl_Main_GroupUser WHERE Company = p_company AND UserID = p_user_id;
-    DELETE FROM Tbl_Main_AccessDocumentAccounting WHERE Company = p_company AND UserID = p_user_id;
-    DELETE FROM Tbl_Main_DefineUser WHERE Company = p_company AND UserID = p_user_id;
-    IF v_user.SQLUserName IS NOT NULL AND EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_user.SQLUserName) THEN
-        EXECUTE format('DROP ROLE %I', v_user.SQLUserName);
-    END IF;
+    PERFORM Main.SP_DeleteUserAndRole(p_company, p_user_id);
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_DropUser(integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.SP_DropUser(integer, integer) TO tarvanel_user;

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
+#include "Unit_Arm_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Bud_Module.h"
 #include "Unit_Buy_Module.h"
@@ -181,6 +182,7 @@ private Q_SLOTS:
         pRegisterAssetsModule();
         pRegisterProductionModule();
         pRegisterBudgetModule();
+        pRegisterGroupModule();
         pRegisterStatementsModule();
         pRegisterCarsModule();
         TForm_Main_Main::pRegister();

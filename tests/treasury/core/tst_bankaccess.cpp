@@ -34,6 +34,8 @@ class tst_BankAccess : public QObject
                                            QStringLiteral("dbo.tbl_acc_defineformalassumption"),
                                            QStringLiteral("dbo.tbl_acc_detaildocumentaccounting"),
                                            QStringLiteral("dbo.tbl_acc_groupformal"),
+                                           QStringLiteral("dbo.tbl_arm_accountingdocumentissuetemp"),
+                                           QStringLiteral("dbo.tbl_arm_detaildocumentaccounting"),
                                            QStringLiteral("dbo.tbl_clr_tempaccounting")};
 
     // The relations that name an account through the record they belong to: a condition on account %1,

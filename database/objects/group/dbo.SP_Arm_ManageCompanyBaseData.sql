@@ -1,0 +1,18 @@
+-- The base data a company of the group needs on behalf of company p_from: p_mode 1 makes its module
+-- switches row (accounting and the group's own module on; the system voucher species come with the company
+-- row itself); p_mode 2 removes them before the company goes. Called only by the group's company functions.
+CREATE OR REPLACE FUNCTION dbo.SP_Arm_ManageCompanyBaseData(p_company integer, p_from integer, p_mode integer)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    IF p_mode = 1 THEN
+        INSERT INTO Main.Tbl_System (Company, ShowAccounting, ShowArmManagement)
+        VALUES (p_company, 1, 1) ON CONFLICT (Company) DO NOTHING;
+    ELSIF p_mode = 2 THEN
+        DELETE FROM Tbl_Acc_DefineDocumentSpecies s WHERE s.Company = p_company;
+        DELETE FROM Main.Tbl_System s WHERE s.Company = p_company;
+    END IF;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Arm_ManageCompanyBaseData(integer, integer, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.SP_Arm_ManageCompanyBaseData IS
+    'Makes (1) or removes (2) the base rows of a group company. Called by dbo.SP_Arm_SaveCompany and dbo.SP_Arm_DeleteCompany.';

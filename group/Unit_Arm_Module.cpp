@@ -1,0 +1,40 @@
+#include "Unit_Arm_Module.h"
+
+#include "companies/Unit_Arm_CompanySetting.h"
+#include "companies/Unit_Arm_DefineUser.h"
+#include "companies/Unit_Arm_Main_DefineAccessUser.h"
+#include "companies/Unit_Arm_Main_DefineCompany.h"
+#include "companies/Unit_Arm_ManageStandardCoding.h"
+#include "companies/Unit_Arm_MultiList.h"
+#include "data/Registry.h"
+#include "vouchers/Unit_Arm_Document.h"
+
+#include <QObject>
+
+void pRegisterGroupModule()
+{
+    Registry::pRegisterFormClass<TForm_Arm_Document>("TForm_Arm_Document");
+    Registry::pRegisterFormClass<TForm_Arm_Main_DefineCompany>("TForm_Arm_Main_DefineCompany");
+    Registry::pRegisterFormClass<TForm_Arm_CompanySetting>("TForm_Arm_CompanySetting");
+    Registry::pRegisterFormClass<TForm_Arm_DefineUser>("TForm_Arm_DefineUser");
+    Registry::pRegisterFormClass<TForm_Arm_Main_DefineAccessUser>("TForm_Arm_Main_DefineAccessUser");
+    Registry::pRegisterFormClass<TForm_Arm_ManageStandardCoding>("TForm_Arm_ManageStandardCoding");
+    Registry::pRegisterFormClass<TForm_Arm_MultiList>("TForm_Arm_MultiList");
+    // The consolidated fiscal periods item opens the coding window fixed to the fiscal years.
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Arm_ManageStandardCoding.pFiscalPeriods"), [](const QVariantList &a) {
+            if (auto *form = qobject_cast<TForm_Arm_ManageStandardCoding *>(a.value(0).value<QObject *>()))
+                form->pFiscalPeriods();
+            return QVariant();
+        });
+    // The menu's entry call: the window works for the company it is given.
+    Registry::pRegisterHook(QStringLiteral("TForm_Arm_Document.pManageForm"), [](const QVariantList &a) {
+        if (auto *form = qobject_cast<TForm_Arm_Document *>(a.value(0).value<QObject *>()))
+            form->pManageForm(a.value(1).toString());
+        return QVariant();
+    });
+    // The menu renumbers the year without opening the window.
+    Registry::pRegisterHook(QStringLiteral("TForm_Arm_Document.SortDocument"), [](const QVariantList &) {
+        return QVariant(TForm_Arm_Document::SortDocument());
+    });
+}

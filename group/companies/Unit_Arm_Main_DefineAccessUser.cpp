@@ -1,0 +1,186 @@
+#include "companies/Unit_Arm_Main_DefineAccessUser.h"
+
+#include "companies/Unit_Arm_MultiList.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+// The modules offered for a company, by their switch.
+const std::tuple<int, const char *, const char *> Modules[] = {
+    {1, "خزانه داري", "showexchange"},
+    {2, "حسابداري", "showaccounting"},
+    {3, "حقوق ، دستمزد و تایم شیت", "showsalaryfee"},
+    {5, "انبار و حسابداري انبار", "showcellar"},
+    {6, "فروش و حسابداری فروش", "showsale"},
+    {7, "اموال و دارايي ثابت", "showasset"},
+    {8, "انتشار اطلاعات", "showreplication"},
+    {10, "مجامع", "showfinance"},
+    {12, "مدیریت وجوه نقد", "shownewfinance"},
+    {13, "تولید", "showproduction"},
+    {14, "بودجه", "showbudget"},
+    {15, "بهای تمام شده", "showcost"},
+    {16, "مدیریت شعب", "showarmmanagement"}};
+} // namespace
+
+TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Arm_Main_DefineAccessUser"));
+    setWindowTitle(QStringLiteral("تنظيم محدوده دسترسي کاربران"));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+    auto *toolBar = new QToolBar(this);
+    QAction *choose = fAddAction("AclChooseUser", QStringLiteral("انتخاب کاربر"), [this] {
+        if (vCompany == 0) return;
+        TForm_Arm_MultiList list(this);
+        list.FormInit(
+            QStringLiteral("ليست کاربران"),
+            QStringLiteral("SELECT UserID, UserName FROM dbo.Fun_Arm_CompanyUsers(?) WHERE Active = 1"),
+            {vCompany}, {{QStringLiteral("UserName"), QStringLiteral("نام کاربر")}});
+        list.exec();
+        if (list.fChosen())
+            pChooseUser(list.ADO_List.value(QStringLiteral("UserID")).toInt(),
+                        list.ADO_List.value(QStringLiteral("UserName")).toString());
+    });
+    QAction *copy =
+        fAddAction("AclCopy", QStringLiteral("کپی دسترسی کاربر"), [this] { ClipBoard_UserID = vUserID; });
+    QAction *paste = fAddAction("AclPaste", QStringLiteral("الصاق دسترسی ها"), [this] {
+        if (ClipBoard_UserID == 0 || vUserID == 0 || ClipBoard_UserID == vUserID) return;
+        try {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SetUserRights(?, ?, (SELECT array_agg(r.RecNo) FROM "
+                                    "dbo.Fun_Arm_UserRights(?, ?, ?) r WHERE r.Held), true)"),
+                     {vCompany, vUserID, vCompany, ClipBoard_UserID,
+                      -ListBox_Systems->currentItem()->data(Qt::UserRole).toInt()});
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+        pLoadModule();
+    });
+    toolBar->addActions({choose, copy, paste, AclExit});
+    TreeView_Company = new QTreeWidget(this);
+    TreeView_Company->setObjectName(QStringLiteral("TreeView_Company"));
+    TreeView_Company->setHeaderLabel(QStringLiteral("لیست شرکت ها"));
+    ListBox_Systems = new QListWidget(this);
+    ListBox_Systems->setObjectName(QStringLiteral("ListBox_Systems"));
+    TreeView_Access = new QTreeWidget(this);
+    TreeView_Access->setObjectName(QStringLiteral("TreeView_Access"));
+    TreeView_Access->setHeaderLabel(QStringLiteral("دسترسی ها"));
+    Label_User = new QLabel(this);
+    Label_User->setObjectName(QStringLiteral("Label_User"));
+    auto *left = new QVBoxLayout;
+    left->addWidget(TreeView_Company, 2);
+    left->addWidget(ListBox_Systems, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(Label_User);
+    right->addWidget(TreeView_Access, 1);
+    auto *body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addLayout(right, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(body, 1);
+
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT CompanyID, Parent, NameCompany FROM dbo.Fun_Arm_CompanyList(?)"),
+                   {Session.CompanyCode});
+    QHash<int, QTreeWidgetItem *> items;
+    QList<QPair<int, int>> parents;
+    while (q.next()) {
+        auto *item = new QTreeWidgetItem({q.value(2).toString()});
+        item->setData(0, Qt::UserRole, q.value(0));
+        items.insert(q.value(0).toInt(), item);
+        parents << qMakePair(q.value(0).toInt(), q.value(1).toInt());
+    }
+    for (const auto &[id, parent] : parents) {
+        if (items.contains(parent) && parent != id)
+            items.value(parent)->addChild(items.value(id));
+        else
+            TreeView_Company->addTopLevelItem(items.value(id));
+    }
+    TreeView_Company->expandAll();
+    connect(TreeView_Company, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item) pChooseCompany(item->data(0, Qt::UserRole).toInt());
+    });
+    connect(ListBox_Systems, &QListWidget::currentRowChanged, this, [this] { pLoadModule(); });
+    connect(TreeView_Access, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item) {
+        if (!vLoading) pSetRight(item);
+    });
+    resize(900, 600);
+}
+
+void TForm_Arm_Main_DefineAccessUser::pChooseCompany(int company)
+{
+    vCompany = company;
+    vUserID = 0;
+    Label_User->clear();
+    TreeView_Access->clear();
+    ListBox_Systems->clear();
+    QJsonObject switches;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Arm_CompanySetting(?)::text"), {company});
+    if (q.next()) switches = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
+    for (const auto &[number, text, column] : Modules)
+        if (switches.value(QLatin1String(column)).toInt() == 1) {
+            auto *item = new QListWidgetItem(QString::fromUtf8(text), ListBox_Systems);
+            item->setData(Qt::UserRole, number);
+        }
+    if (ListBox_Systems->count() > 0) ListBox_Systems->setCurrentRow(0);
+}
+
+void TForm_Arm_Main_DefineAccessUser::pChooseUser(int userId, const QString &name)
+{
+    vUserID = userId;
+    Label_User->setText(QStringLiteral("کاربر : ") + name);
+    pLoadModule();
+}
+
+void TForm_Arm_Main_DefineAccessUser::pLoadModule()
+{
+    if (vUserID == 0 || !ListBox_Systems->currentItem()) return;
+    vLoading = true;
+    TreeView_Access->clear();
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, ParentID, Name, Held FROM dbo.Fun_Arm_UserRights(?, ?, ?)"),
+                   {vCompany, vUserID, -ListBox_Systems->currentItem()->data(Qt::UserRole).toInt()});
+    QHash<int, QTreeWidgetItem *> items;
+    QList<QPair<int, int>> parents;
+    while (q.next()) {
+        auto *item = new QTreeWidgetItem({q.value(2).toString()});
+        item->setData(0, Qt::UserRole, q.value(0));
+        item->setCheckState(0, q.value(3).toBool() ? Qt::Checked : Qt::Unchecked);
+        items.insert(q.value(0).toInt(), item);
+        parents << qMakePair(q.value(0).toInt(), q.value(1).toInt());
+    }
+    for (const auto &[id, parent] : parents) {
+        if (items.contains(parent))
+            items.value(parent)->addChild(items.value(id));
+        else
+            TreeView_Access->addTopLevelItem(items.value(id));
+    }
+    TreeView_Access->expandToDepth(0);
+    vLoading = false;
+}
+
+void TForm_Arm_Main_DefineAccessUser::pSetRight(QTreeWidgetItem *item)
+{
+    const bool held = item->checkState(0) == Qt::Checked;
+    try {
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SetUserRights(?, ?, ARRAY[?::integer], ?)"),
+                 {vCompany, vUserID, item->data(0, Qt::UserRole).toInt(), held});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        pLoadModule();
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// Users' rights per company of the group ("تنظيم محدوده دسترسي کاربران"): the group's companies, the modules
+// a company uses, a user chosen from its active users and that module's rights as a tree of ticks. Each
+// tick is given or taken back by the server, which keeps the giver to the rights it holds.
+
+#include "forms/FormBase.h"
+
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QLabel;
+
+class TForm_Arm_Main_DefineAccessUser : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Arm_Main_DefineAccessUser(QWidget *parent = nullptr);
+
+    void pChooseCompany(int company);
+    void pChooseUser(int userId, const QString &name);
+    void pLoadModule();
+
+    QTreeWidget *TreeView_Company;
+    QListWidget *ListBox_Systems;
+    QTreeWidget *TreeView_Access;
+    QLabel *Label_User;
+    int vCompany = 0;
+    int vUserID = 0;
+    int ClipBoard_UserID = 0;
+
+private:
+    void pSetRight(QTreeWidgetItem *item);
+    bool vLoading = false;
+};

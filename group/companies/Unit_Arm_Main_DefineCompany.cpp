@@ -1,0 +1,216 @@
+#include "companies/Unit_Arm_Main_DefineCompany.h"
+
+#include "companies/Unit_Arm_CompanySetting.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+// The text columns the window edits, with their captions and widths.
+struct TextField
+{
+    const char *column;
+    const char *caption;
+    int length;
+};
+const TextField TextFields[] = {{"NameCompany", "نام شرکت :", 100},
+                                {"CompanyOwner", "مدیر عامل :", 50},
+                                {"UserName", "نام کاربري/کدرهگيري :", 50},
+                                {"NationalCode", "شناسه ملی :", 50},
+                                {"EconomicCode", "کداقتصادي جديد:", 12},
+                                {"RegistryNo", "شماره ثبت :", 50},
+                                {"RegistryDate", "تاریخ ثبت :", 50},
+                                {"TelCompany", "تلفن :", 50},
+                                {"Fax", "فکس :", 50},
+                                {"PostalCode", "کد پستی :", 50},
+                                {"AddressCompany", "آدرس :", 70},
+                                {"Name1", "نام صاحب امضاء :", 15},
+                                {"Family1", "نام خانوادگی صاحب امضاء :", 50}};
+} // namespace
+
+TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Arm_Main_DefineCompany"));
+    setWindowTitle(QStringLiteral("گروه بندی و معرفی شرکت ها"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("CompanyID")};
+    pSetRight(Verb::New, 4, QStringLiteral("ويرايش"));
+    AclSettings = fAddAction("AclSettings", QStringLiteral("تنظیمات شرکت"), [this] {
+        if (ADO_Company.isEmpty()) return;
+        TForm_Arm_CompanySetting settings(this);
+        settings.pManageForm(ADO_Company.value(QStringLiteral("CompanyID")).toInt());
+        settings.exec();
+    });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclSettings, AclFirst, AclBack, AclNext,
+                         AclLast, AclExit});
+
+    auto *fields = new QFormLayout;
+    for (const TextField &f : TextFields) {
+        auto *edit = new TMyEdit(this);
+        edit->setObjectName(QStringLiteral("MyEdit_") + QLatin1String(f.column));
+        edit->setMaxLength(f.length);
+        vFields.bindText(edit, QLatin1String(f.column));
+        fields->addRow(QString::fromUtf8(f.caption), edit);
+        if (QLatin1String(f.column) == QLatin1String("NameCompany")) MyEdit_NameCompany = edit;
+    }
+    ComboBox_KindOfCompany = new QComboBox(this);
+    ComboBox_KindOfCompany->setObjectName(QStringLiteral("ComboBox_KindOfCompany"));
+    ComboBox_KindOfCompany->addItems({QStringLiteral("شخص حقيقي"), QStringLiteral("شخص حقوقي غير دولتي"),
+                                      QStringLiteral("شخص حقوقي دولتي (وزارتخانه ها و سازمان ها)")});
+    vFields.bindList(ComboBox_KindOfCompany, QStringLiteral("KindOfCompany"), 0, 1);
+    fields->insertRow(0, QStringLiteral("نوع شخص :"), ComboBox_KindOfCompany);
+    CheckBox_Master = new QCheckBox(QStringLiteral("انتخاب به عنوان شــــرکت اصلی(مادر)"), this);
+    CheckBox_Master->setObjectName(QStringLiteral("CheckBox_Master"));
+    vFields.bindSwitch(CheckBox_Master, QStringLiteral("Master"));
+    fields->addRow(CheckBox_Master);
+    CheckBox_NewBranch = new QCheckBox(QStringLiteral("ایجاد شاخه جدید"), this);
+    CheckBox_NewBranch->setObjectName(QStringLiteral("CheckBox_NewBranch"));
+    CheckBox_NewBranch->setVisible(false);
+    fields->addRow(CheckBox_NewBranch);
+
+    TreeView_Company = new QTreeWidget(this);
+    TreeView_Company->setObjectName(QStringLiteral("TreeView_Company"));
+    TreeView_Company->setHeaderLabel(QStringLiteral("شرکت ها"));
+    TreeView_Company->setMinimumWidth(260);
+    connect(TreeView_Company, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item && !fEditing())
+            ADO_Company.locate({QStringLiteral("CompanyID")}, {item->data(0, Qt::UserRole)});
+    });
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(TreeView_Company);
+    body->addLayout(fields, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(body, 1);
+
+    ADO_Company.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Arm_CompanyList(?)"), {Session.CompanyCode});
+    ADO_Company.open();
+    pFillTree();
+    addEditControls(vFields.fControls() << CheckBox_NewBranch);
+    addBrowseControls({TreeView_Company});
+    setDataSet(&ADO_Company);
+    resize(900, 600);
+}
+
+TForm_Arm_Main_DefineCompany::~TForm_Arm_Main_DefineCompany()
+{
+    setDataSet(nullptr);
+}
+
+// A company whose parent is not in the list stands at the top.
+void TForm_Arm_Main_DefineCompany::pFillTree()
+{
+    TreeView_Company->clear();
+    QHash<int, QTreeWidgetItem *> items;
+    for (int i = 0; i < ADO_Company.recordCount(); ++i) {
+        auto *item = new QTreeWidgetItem({ADO_Company.valueAt(i, QStringLiteral("NameCompany")).toString()});
+        item->setData(0, Qt::UserRole, ADO_Company.valueAt(i, QStringLiteral("CompanyID")));
+        items.insert(ADO_Company.valueAt(i, QStringLiteral("CompanyID")).toInt(), item);
+    }
+    for (int i = 0; i < ADO_Company.recordCount(); ++i) {
+        QTreeWidgetItem *item = items.value(ADO_Company.valueAt(i, QStringLiteral("CompanyID")).toInt());
+        QTreeWidgetItem *parent = items.value(ADO_Company.valueAt(i, QStringLiteral("Parent")).toInt());
+        if (parent && parent != item)
+            parent->addChild(item);
+        else
+            TreeView_Company->addTopLevelItem(item);
+    }
+    TreeView_Company->expandAll();
+}
+
+void TForm_Arm_Main_DefineCompany::AclFetchExecute()
+{
+    TFormBase::AclFetchExecute();
+    const int id = ADO_Company.value(QStringLiteral("CompanyID")).toInt();
+    for (QTreeWidgetItemIterator it(TreeView_Company); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == id && TreeView_Company->currentItem() != *it) {
+            const QSignalBlocker block(TreeView_Company);
+            TreeView_Company->setCurrentItem(*it);
+        }
+}
+
+void TForm_Arm_Main_DefineCompany::AclNewExecute()
+{
+    // The new company goes under the current one; a new top company is offered outside the primary one.
+    vParent = ADO_Company.isEmpty() ? 0 : ADO_Company.value(QStringLiteral("CompanyID")).toInt();
+    const bool primary =
+        vParent == fSqlValue(QStringLiteral("SELECT min(CompanyID) FROM Tbl_Main_DefineCompany WHERE "
+                                            "IsPrimary = 1 AND Active = 1"))
+                       .toInt();
+    TFormBase::AclNewExecute();
+    CheckBox_NewBranch->setChecked(false);
+    CheckBox_NewBranch->setVisible(fEditing() && !primary);
+}
+
+bool TForm_Arm_Main_DefineCompany::fErrorInsert()
+{
+    auto text = [this](const char *column) {
+        return vFields.fValue(QLatin1String(column)).toString().trimmed();
+    };
+    if (ComboBox_KindOfCompany->currentIndex() == 0) {
+        if (text("Name1").isEmpty() || text("Family1").isEmpty()) {
+            pMsgEnter(QStringLiteral("نام و نام خانوادگی"));
+            return true;
+        }
+    } else if (text("NameCompany").isEmpty()) {
+        pMsgEnter(QStringLiteral("نام شرکت"));
+        fSetFocus(MyEdit_NameCompany);
+        return true;
+    }
+    return false;
+}
+
+void TForm_Arm_Main_DefineCompany::pSave()
+{
+    QJsonObject values;
+    for (const TextField &f : TextFields)
+        values.insert(QString::fromLatin1(f.column).toLower(),
+                      vFields.fValue(QLatin1String(f.column)).toString().trimmed());
+    const int kind = ComboBox_KindOfCompany->currentIndex();
+    values.insert(QStringLiteral("kindofcompany"), kind);
+    values.insert(QStringLiteral("companykind"), kind < 2 ? 1 : 0);
+    values.insert(QStringLiteral("master"), CheckBox_Master->isChecked() ? 1 : 0);
+    const QVariant id =
+        vNew ? QVariant(QMetaType::fromType<int>()) : ADO_Company.value(QStringLiteral("CompanyID"));
+    const int parent = vNew && !CheckBox_NewBranch->isChecked() ? vParent : 0;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(?, ?, ?::jsonb)"),
+                   {id, parent, QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
+    vSavedId = q.next() ? q.value(0).toInt() : 0;
+}
+
+void TForm_Arm_Main_DefineCompany::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_DeleteCompany(?)"),
+             {ADO_Company.value(QStringLiteral("CompanyID"))});
+}
+
+QVariantList TForm_Arm_Main_DefineCompany::fSavedKey() const
+{
+    return {vSavedId};
+}
+
+void TForm_Arm_Main_DefineCompany::pReadList()
+{
+    ADO_Company.close();
+    ADO_Company.open();
+    pFillTree();
+    CheckBox_NewBranch->setVisible(false);
+}

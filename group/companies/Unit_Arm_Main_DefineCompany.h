@@ -1,0 +1,44 @@
+#pragma once
+
+// The company tree of the session's group ("گروه بندی و معرفی شرکت ها"): the companies below the logged-in
+// company as a tree, one company's particulars, a new company under the current one (or a new top company
+// with "ایجاد شاخه جدید"), edit, delete and the company's settings. The server's group functions write.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QTreeWidget;
+class TMyEdit;
+
+class TForm_Arm_Main_DefineCompany : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Arm_Main_DefineCompany(QWidget *parent = nullptr);
+    ~TForm_Arm_Main_DefineCompany() override;
+
+    QTreeWidget *TreeView_Company;
+    TMyEdit *MyEdit_NameCompany;
+    QComboBox *ComboBox_KindOfCompany;
+    QCheckBox *CheckBox_Master;
+    QCheckBox *CheckBox_NewBranch;
+    DataSet ADO_Company;
+    QAction *AclSettings;
+
+protected:
+    void AclNewExecute() override;
+    void AclFetchExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void pReadList() override;
+
+private:
+    void pFillTree();
+    int vParent = 0;
+    int vSavedId = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+// The standard-coding links of a member company ("مدیریت کدینگ استاندارد"): for a level of the chart (or the
+// fiscal years, in the consolidated periods mode), the member's own rows without a link, the head
+// company's standard rows and the linked pairs; link the chosen own rows to the current standard row, or
+// take links back. A Moein of another detail structure is linked once the user agrees to align it.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QComboBox;
+class QLabel;
+class TMyDBGrid;
+
+class TForm_Arm_ManageStandardCoding : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Arm_ManageStandardCoding(QWidget *parent = nullptr);
+    ~TForm_Arm_ManageStandardCoding() override;
+
+    // The consolidated fiscal periods mode: the fiscal-year level, fixed.
+    void pFiscalPeriods();
+    void pLoadLevel();
+    void pLink();
+    void pUnlink();
+
+    QComboBox *ComboBox_Level;
+    QLabel *Label_Master;
+    TMyDBGrid *MyDBGrid_Own;
+    TMyDBGrid *MyDBGrid_Standard;
+    TMyDBGrid *MyDBGrid_Linked;
+    DataSet ADO_Own;
+    DataSet ADO_Standard;
+    DataSet ADO_Linked;
+    QAction *AclLink;
+    QAction *AclUnlink;
+};

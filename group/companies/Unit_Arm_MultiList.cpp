@@ -1,0 +1,86 @@
+#include "companies/Unit_Arm_MultiList.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/Registry.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShortcut>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TForm_Arm_MultiList::TForm_Arm_MultiList(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Arm_MultiList"));
+    setWindowTitle(QStringLiteral("ليست چند کاره"));
+    setLayoutDirection(Qt::RightToLeft);
+    Label_Title = new QLabel(this);
+    AclNewItem = new QAction(QStringLiteral("افزودن آيتم جديد به ليست"), this);
+    AclNewItem->setObjectName(QStringLiteral("AclNewItem"));
+    AclNewItem->setVisible(false);
+    connect(AclNewItem, &QAction::triggered, this, &TForm_Arm_MultiList::pNewItem);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addAction(AclNewItem);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(Label_Title);
+    auto *enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    connect(enter, &QShortcut::activated, this, &TForm_Arm_MultiList::pConfirm);
+    resize(480, 420);
+}
+
+void TForm_Arm_MultiList::FormInit(const QString &title, const QString &sql, const QVariantList &values,
+                                   const QList<QPair<QString, QString>> &columns, bool multiSelect)
+{
+    Label_Title->setText(title);
+    ADO_List.setSql(sql, values);
+    try {
+        ADO_List.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    MyDBGrid_List = fListGrid(&ADO_List, columns, this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    MyDBGrid_List->SetShowFilterBar(true);
+    if (multiSelect) MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect);
+    connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, &TForm_Arm_MultiList::pConfirm);
+    layout()->addWidget(MyDBGrid_List);
+    MyDBGrid_List->setFocus();
+}
+
+QList<int> TForm_Arm_MultiList::fSelectedRows() const
+{
+    return MyDBGrid_List ? MyDBGrid_List->SelectedRows() : QList<int>();
+}
+
+void TForm_Arm_MultiList::pConfirm()
+{
+    vChosen = ADO_List.isOpen() && !ADO_List.isEmpty();
+    accept();
+}
+
+void TForm_Arm_MultiList::pPopupForm(const QStringList &formClasses)
+{
+    vNewItemForms.clear();
+    for (const QString &name : formClasses)
+        if (vNewItemForms.size() < 5 && Registry::fHasForm(name.trimmed())) vNewItemForms << name.trimmed();
+    AclNewItem->setVisible(!vNewItemForms.isEmpty());
+}
+
+void TForm_Arm_MultiList::pNewItem()
+{
+    if (vNewItemForms.isEmpty()) return;
+    const RegisteredForm created = Registry::fCreateForm(vNewItemForms.first(), this);
+    if (auto *dialog = qobject_cast<QDialog *>(created.form)) {
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->exec();
+        delete dialog;
+    }
+    if (ADO_List.isOpen()) {
+        ADO_List.close();
+        ADO_List.open();
+    }
+}

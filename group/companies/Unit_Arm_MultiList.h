@@ -1,0 +1,43 @@
+#pragma once
+
+// The group module's pick list ("ليست چند کاره"): the rows of a query the caller names (fixed text, its
+// values bound) in a grid with a filter bar; Enter or a double click chooses the current row, Esc none.
+
+#include "data/DataSet.h"
+
+#include <QDialog>
+
+class QAction;
+class QLabel;
+class TMyDBGrid;
+
+class TForm_Arm_MultiList : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Arm_MultiList(QWidget *parent = nullptr);
+
+    // columns: (field, caption) pairs; multiSelect lets several rows be chosen.
+    void FormInit(const QString &title, const QString &sql, const QVariantList &values,
+                  const QList<QPair<QString, QString>> &columns, bool multiSelect = false);
+    // The definition windows a "new item" may open, by registered class name (up to five); only those the
+    // registry offers count, so a module not built yet adds nothing.
+    void pPopupForm(const QStringList &formClasses);
+    // Opens the first offered definition window modally and reads the list again.
+    void pNewItem();
+    QStringList fNewItemForms() const { return vNewItemForms; }
+    // True when the user confirmed a row of a list that is not empty.
+    bool fChosen() const { return vChosen; }
+    QList<int> fSelectedRows() const;
+
+    DataSet ADO_List;
+    TMyDBGrid *MyDBGrid_List = nullptr;
+    QLabel *Label_Title;
+
+private:
+    void pConfirm();
+    bool vChosen = false;
+    QStringList vNewItemForms;
+    QAction *AclNewItem;
+};

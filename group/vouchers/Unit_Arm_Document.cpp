@@ -1,0 +1,633 @@
+#include "vouchers/Unit_Arm_Document.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_DocumentLines.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+struct LineColumn
+{
+    const char *field;
+    const char *title;
+    int width;
+};
+const LineColumn LineColumns[] = {{"Row", "رديف", 40},
+                                  {"CodeMoein", "معين", 80},
+                                  {"NameMoein", "عنوان معين", 140},
+                                  {"CodeFormal", "تفضيلي", 80},
+                                  {"CodeCostCenter", "مرکز مسئوليت", 80},
+                                  {"CodeProject", "فعالیت", 70},
+                                  {"Des", "توضيحات", 220},
+                                  {"Debtor", "بدهکار", 110},
+                                  {"Creditor", "بستانکار", 110}};
+
+const QString Staging = QStringLiteral("Tbl_Arm_AccountingDocumentIssueTemp");
+
+TMyEdit *fEdit(QWidget *parent, const char *name, bool readOnly)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+} // namespace
+
+TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Arm_Document"));
+    setWindowTitle(QStringLiteral("صدور سند حسابداري"));
+    setLayoutDirection(Qt::RightToLeft);
+    AclNew->setToolTip(QStringLiteral("سند جديد"));
+    AclEdit->setToolTip(QStringLiteral("ويرايش سند"));
+    AclUndo->setToolTip(QStringLiteral("لغو سند"));
+    AclDelete->setToolTip(QStringLiteral("حذف سند"));
+    AclOk->setText(QStringLiteral("سند موقت"));
+    AclInterim = AclOk;
+    AclMemo = fAddAction(
+        "AclMemo", QStringLiteral("سند ياداشت"), [this] { pSaveDocument(1); }, Qt::Key_F8);
+    AclCopyDocument =
+        fAddAction("AclCopyDocument", QStringLiteral("کپي سند"), [this] { AclCopyDocumentExecute(); });
+    AclInsert =
+        fAddAction("AclInsert", QStringLiteral("سطر جديد"), [this] { ADO_Exportation->pInsertLine(); });
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] {
+        ADO_Exportation->pDeleteLine();
+        if (ADO_Exportation->isEmpty()) ADO_Exportation->pAppendLine();
+    });
+    QAction *up = fAddAction(
+        "Up", QStringLiteral("انتقال به رديف بالا"), [this] { ADO_Exportation->pMoveLine(-1); },
+        QKeySequence(Qt::CTRL | Qt::Key_U));
+    QAction *down = fAddAction(
+        "Down", QStringLiteral("انتقال به رديف پايين"), [this] { ADO_Exportation->pMoveLine(1); },
+        QKeySequence(Qt::CTRL | Qt::Key_D));
+    QAction *copyColumn = fAddAction(
+        "AcCopyColume", QStringLiteral("کپي کردن ستون بالا"),
+        [this] { ADO_Exportation->pCopyFromAbove(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F4);
+    QAction *copyRow = fAddAction(
+        "AclCopyRow", QStringLiteral("کپي سطر بالا"),
+        [this] {
+            for (const char *field : {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject", "Des"})
+                ADO_Exportation->pCopyFromAbove(QLatin1String(field));
+        },
+        Qt::Key_F5);
+    QAction *swap = fAddAction(
+        "AclChangeColumn", QStringLiteral("جابجايي بدهکار و بستانکار"),
+        [this] {
+            const QList<int> rows = MyDBGrid_Exportation->SelectedRows();
+            if (rows.size() > 1)
+                ADO_Exportation->pSwapSidesOf(rows);
+            else
+                ADO_Exportation->pSwapSides(MyDBGrid_Exportation->SelectedField());
+        },
+        Qt::Key_F6);
+    fAddAction(
+        "AclCopyRows", QStringLiteral("نگهداری سطرها"),
+        [this] { vHeldRows = ADO_Exportation->fCopyLines(MyDBGrid_Exportation->SelectedRows()); },
+        QKeySequence(Qt::ALT | Qt::Key_C));
+    fAddAction(
+        "AclPastRows", QStringLiteral("درج سطرهای نگهداری شده"),
+        [this] {
+            if (fEditing() && !vHeldRows.isEmpty()) ADO_Exportation->pPasteLines(vHeldRows);
+        },
+        QKeySequence(Qt::ALT | Qt::Key_V));
+    for (QAction *a : {up, down, copyColumn, copyRow, swap})
+        connect(AclOk, &QAction::changed, a, [a, this] { a->setEnabled(AclOk->isEnabled()); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclInterim, AclMemo, AclUndo, AclDelete, AclCopyDocument, AclInsert,
+                         AclDel, AclFirst, AclBack, AclNext, AclLast, AclExit});
+
+    PageControl = new QTabWidget(this);
+    auto *voucherPage = new QWidget(PageControl);
+    MyEdit_DocumentNo = fEdit(voucherPage, "MyEdit_DocumentNo", true);
+    MyEdit_AdvertNo = fEdit(voucherPage, "MyEdit_AdvertNo", true);
+    MyEdit_DaysNo = fEdit(voucherPage, "MyEdit_DaysNo", true);
+    MyEdit_DocumentDate = fEdit(voucherPage, "MyEdit_DocumentDate", false);
+    MyEdit_DocumentDate->setInputMask(QStringLiteral("9999/99/99;_"));
+    MyEdit_DocumentDes = fEdit(voucherPage, "MyEdit_DocumentDes", false);
+    MyEdit_DocumentDes->setMaxLength(500);
+    MyEdit_Attach = fEdit(voucherPage, "MyEdit_Attach", false);
+    MyEdit_Attach->setMaxLength(4);
+    MyEdit_Attach->setValidator(new QIntValidator(0, 9999, MyEdit_Attach));
+    MyEdit_DocumentState = fEdit(voucherPage, "MyEdit_DocumentState", true);
+    DBLookup_DocumentSpecies = new QComboBox(voucherPage);
+    DBLookup_DocumentSpecies->setObjectName(QStringLiteral("DBLookup_DocumentSpecies"));
+    DBLookup_Arm = new QComboBox(voucherPage);
+    DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
+    auto *header = new QGridLayout;
+    int cell = 0;
+    auto add = [&](const QString &caption, QWidget *control) {
+        auto *label = new QLabel(caption, voucherPage);
+        header->addWidget(label, cell / 4, (cell % 4) * 2);
+        header->addWidget(control, cell / 4, (cell % 4) * 2 + 1);
+        ++cell;
+        return label;
+    };
+    add(QStringLiteral("شماره سند :"), MyEdit_DocumentNo);
+    add(QStringLiteral("شماره عطف :"), MyEdit_AdvertNo);
+    add(QStringLiteral("شماره روزانه :"), MyEdit_DaysNo);
+    add(Session.VoucherFormMode == QLatin1String("1") ? QStringLiteral("تاریخ سند شناور ")
+                                                      : QStringLiteral("تاريخ سند :"),
+        MyEdit_DocumentDate);
+    add(QStringLiteral("نوع سند :"), DBLookup_DocumentSpecies);
+    Label_Arm = add(QStringLiteral("شــعـــبــــــه:"), DBLookup_Arm);
+    add(QStringLiteral("وضـــــــعيت :"), MyEdit_DocumentState);
+    add(QStringLiteral("تعداد ضمائم :"), MyEdit_Attach);
+    header->addWidget(new QLabel(QStringLiteral("شرح سند :"), voucherPage), 2, 0);
+    header->addWidget(MyEdit_DocumentDes, 2, 1, 1, 7);
+
+    ADO_Exportation = new TAcc_DocumentLines(this);
+    ADO_Exportation->vStaging = Staging;
+    MyDBGrid_Exportation = new TMyDBGrid(voucherPage);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+    MyDBGrid_Exportation->SetDataSource(ADO_Exportation);
+    MyDBGrid_Exportation->SetOptions(MyDBGrid_Exportation->Options() | dgMultiSelect);
+    for (const LineColumn &c : LineColumns) {
+        TColumn *column = MyDBGrid_Exportation->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.title));
+        column->SetWidth(c.width);
+        if (QLatin1String(c.field) == QLatin1String("Debtor") ||
+            QLatin1String(c.field) == QLatin1String("Creditor"))
+            column->SetUseSaparator(true);
+    }
+    connect(ADO_Exportation, &TAcc_DocumentLines::linesChanged, this, [this] {
+        pManageGrid();
+        pSumRecord();
+    });
+    connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
+    Label_Sums = new QLabel(voucherPage);
+    Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
+    Label_Footer = new QLabel(voucherPage);
+    Label_Footer->setWordWrap(true);
+    auto *voucherLayout = new QVBoxLayout(voucherPage);
+    voucherLayout->addLayout(header);
+    voucherLayout->addWidget(MyDBGrid_Exportation, 1);
+    voucherLayout->addWidget(Label_Sums);
+    voucherLayout->addWidget(Label_Footer);
+    PageControl->addTab(voucherPage, QStringLiteral("صدور سند"));
+
+    ADO_HeadDocument.setUniqueTable(QStringLiteral("Tbl_Arm_HeadDocumentAccounting"));
+    MyDBGrid_HeadDocument = fListGrid(&ADO_HeadDocument,
+                                      {{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                                       {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+                                       {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
+                                       {QStringLiteral("DaysNo"), QStringLiteral("شماره روزانه")},
+                                       {QStringLiteral("NameCompany"), QStringLiteral("شرکت")},
+                                       {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
+                                       {QStringLiteral("Build"), QStringLiteral("تهيه شده در")},
+                                       {QStringLiteral("NameArmAccounting"), QStringLiteral("عنوان شعب")},
+                                       {QStringLiteral("DocumentState"), QStringLiteral("وضعيت")},
+                                       {QStringLiteral("Attach"), QStringLiteral("تعداد ضمايم")},
+                                       {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")},
+                                       {QStringLiteral("Seconder"), QStringLiteral("تاييد کننده")},
+                                       {QStringLiteral("Tot"), QStringLiteral("جمع")},
+                                       {QStringLiteral("DocumentDes"), QStringLiteral("شرح سند")}},
+                                      PageControl);
+    MyDBGrid_HeadDocument->setObjectName(QStringLiteral("MyDBGrid_HeadDocument"));
+    PageControl->addTab(MyDBGrid_HeadDocument, QStringLiteral("ليست اسناد"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl, 1);
+    addEditControls(
+        {MyEdit_DocumentDate, MyEdit_DocumentDes, MyEdit_Attach, DBLookup_DocumentSpecies, DBLookup_Arm});
+    addBrowseControls({MyDBGrid_HeadDocument});
+    resize(1180, 640);
+}
+
+TForm_Arm_Document::~TForm_Arm_Document()
+{
+    // Nothing is read or written for a window going away.
+    vCompany.clear();
+    setDataSet(nullptr);
+}
+
+void TForm_Arm_Document::pManageForm(const QString &company)
+{
+    vCompany = company;
+    if (Session.VoucherFormMode == QLatin1String("1"))
+        setWindowTitle(QStringLiteral("صدور سند اصلاحات طبقه بندی صورتهای مالی"));
+    vBranches =
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"), {vCompany});
+    Label_Arm->setVisible(vBranches);
+    DBLookup_Arm->setVisible(vBranches);
+    DBLookup_Arm->clear();
+    DBLookup_Arm->addItem(QString(), 0);
+    if (vBranches) {
+        QSqlQuery arms =
+            fOpenQuery(QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? "
+                                      "ORDER BY RecNo"),
+                       {vCompany});
+        while (arms.next())
+            DBLookup_Arm->addItem(arms.value(1).toString(), arms.value(0));
+    }
+    DBLookup_DocumentSpecies->clear();
+    QSqlQuery species = fOpenQuery(
+        QStringLiteral(
+            "SELECT RecNo, NameDocumentSpecies FROM Tbl_Acc_DefineDocumentSpecies WHERE Company = ? AND "
+            "(CASE WHEN ? = '0' THEN RecNo <> 200 WHEN ? = '1' THEN RecNo = 200 ELSE true END) "
+            "ORDER BY RecNo"),
+        {vCompany, Session.VoucherFormMode, Session.VoucherFormMode});
+    while (species.next())
+        DBLookup_DocumentSpecies->addItem(species.value(1).toString(), species.value(0));
+    QSqlQuery range =
+        fOpenQuery(QStringLiteral("SELECT StartNumber, EndNumber FROM dbo.Fun_Acc_VoucherRange(?, ?)"),
+                   {vCompany, Session.FiscalYearStart});
+    if (range.next() && !range.value(1).isNull()) {
+        vStartNumber = range.value(0).toInt();
+        vEndNumber = range.value(1).toInt();
+    } else {
+        pMsgInfo(QStringLiteral("نوع شماره گذاری سند مشخص نشده است."));
+        vStartNumber = vEndNumber = 0;
+    }
+    vHeldRows.clear();
+    CADO_HeadDocument();
+    setDataSet(&ADO_HeadDocument);
+    ADO_Exportation->pRefresh();
+    PageControl->setCurrentIndex(0);
+}
+
+void TForm_Arm_Document::CADO_HeadDocument()
+{
+    ADO_HeadDocument.setSql(
+        QStringLiteral(
+            "SELECT * FROM View_Arm_HeadDocumentAccounting WHERE Company = ANY "
+            "(dbo.Fun_Arm_GroupCompanies(?)) AND FiscalYear = ? AND (CASE WHEN ? = '0' THEN "
+            "CodeDocumentSpecies <> 200 ELSE CodeDocumentSpecies = 200 END) ORDER BY DocumentDate, "
+            "DocumentNo"),
+        {vCompany.toInt(), Session.FiscalYearStart, Session.VoucherFormMode});
+    ADO_HeadDocument.close();
+    ADO_HeadDocument.open();
+}
+
+int TForm_Arm_Document::fSpecies() const
+{
+    return DBLookup_DocumentSpecies->currentData().toInt();
+}
+
+QString TForm_Arm_Document::fReportEndDate() const
+{
+    return Session.TodaySolar > Session.FiscalYearEnd && !Session.FiscalYearEnd.isEmpty()
+               ? Session.FiscalYearEnd
+               : Session.TodaySolar;
+}
+
+void TForm_Arm_Document::AclFetchExecute()
+{
+    vRecNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    vCompanyArm = ADO_HeadDocument.value(QStringLiteral("Company")).toInt();
+    vSystemDocument = ADO_HeadDocument.value(QStringLiteral("SystemDocument")).toInt();
+    MyEdit_DocumentNo->setText(ADO_HeadDocument.asString(QStringLiteral("DocumentNo")));
+    MyEdit_AdvertNo->setText(ADO_HeadDocument.asString(QStringLiteral("AdvertNo")));
+    MyEdit_DaysNo->setText(ADO_HeadDocument.asString(QStringLiteral("DaysNo")));
+    MyEdit_DocumentDate->setText(ADO_HeadDocument.asString(QStringLiteral("DocumentDate")));
+    MyEdit_DocumentDes->setText(ADO_HeadDocument.asString(QStringLiteral("DocumentDes")));
+    MyEdit_Attach->setText(ADO_HeadDocument.asString(QStringLiteral("Attach")));
+    MyEdit_DocumentState->setText(ADO_HeadDocument.asString(QStringLiteral("DocumentState")));
+    DBLookup_DocumentSpecies->setCurrentIndex(DBLookup_DocumentSpecies->findData(
+        ADO_HeadDocument.value(QStringLiteral("CodeDocumentSpecies")).toInt()));
+    DBLookup_Arm->setCurrentIndex(
+        std::max(0, DBLookup_Arm->findData(ADO_HeadDocument.value(QStringLiteral("RNArm")).toInt())));
+    if (vCompany.isEmpty()) return;
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_FetchDocument(?, ?, ?)"),
+             {vCompany.toInt(), vCompanyArm, vRecNo});
+    ADO_Exportation->pRefresh();
+}
+
+void TForm_Arm_Document::AclClearExecute()
+{
+    vRecNo = vCompanyArm = vSystemDocument = 0;
+    MyEdit_DocumentDate->setText(Session.TodaySolar);
+    for (TMyEdit *e : {MyEdit_DocumentNo, MyEdit_AdvertNo, MyEdit_DaysNo, MyEdit_DocumentDes, MyEdit_Attach,
+                       MyEdit_DocumentState})
+        e->clear();
+    DBLookup_DocumentSpecies->setCurrentIndex(
+        DBLookup_DocumentSpecies->findData(Session.VoucherFormMode == QLatin1String("0") ? 100 : 200));
+    DBLookup_Arm->setCurrentIndex(vBranches && DBLookup_Arm->count() > 1 ? 1 : 0);
+    if (vCompany.isEmpty()) return;
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_FetchDocument(?, 0, 0)"), {vCompany.toInt()});
+    ADO_Exportation->pRefresh();
+}
+
+void TForm_Arm_Document::pLockVoucher(bool browse)
+{
+    pLock(browse);
+    const bool stored = vRecNo != 0 && !ADO_HeadDocument.isEmpty();
+    const int state = stored ? ADO_HeadDocument.value(QStringLiteral("DocumentStateNo")).toInt() : 0;
+    const int build = stored ? ADO_HeadDocument.value(QStringLiteral("BuildID")).toInt() : 0;
+    AclEdit->setEnabled(browse && stored && state <= 2 && (build == 2 || build == 9));
+    AclDelete->setEnabled(browse && stored && state <= 2);
+    AclCopyDocument->setEnabled(browse && stored);
+    AclMemo->setEnabled(!browse);
+    AclInsert->setEnabled(!browse);
+    AclDel->setEnabled(!browse);
+    PageControl->setTabEnabled(1, browse);
+    MyDBGrid_Exportation->SetReadOnly(browse);
+    pManageGrid();
+}
+
+void TForm_Arm_Document::pManageGrid()
+{
+    ADO_Exportation->vSpecies = fSpecies();
+    pShowLineState(MyDBGrid_Exportation, Label_Footer, *ADO_Exportation, fEditing());
+}
+
+void TForm_Arm_Document::pSumRecord()
+{
+    const VoucherTotals t = ADO_Exportation->fTotals();
+    Label_Sums->setText(
+        QStringLiteral("جمع بدهکار : %1     جمع بستانکار : %2     مانده : %3")
+            .arg(fFormatNumber(t.Debtor), fFormatNumber(t.Creditor), fFormatNumber(t.Debtor - t.Creditor)));
+}
+
+void TForm_Arm_Document::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    pLockVoucher(true);
+}
+
+void TForm_Arm_Document::pShowCurrent()
+{
+    AclSearchExecute();
+}
+
+void TForm_Arm_Document::AclNewExecute()
+{
+    if (fAccessDenied(QStringLiteral("ايجاد"), 455)) return;
+    vNewTag = 1;
+    AclClearExecute();
+    pLockVoucher(false);
+    ADO_Exportation->pAppendLine();
+    PageControl->setCurrentIndex(0);
+    fSetFocus(MyEdit_DocumentDate);
+}
+
+void TForm_Arm_Document::AclEditExecute()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("ويرايش"), 456, vRecNo)) return;
+    if (vCompanyArm != vCompany.toInt()) {
+        pMsgError(QStringLiteral("سند شرکت عضو فقط در همان شرکت قابل ویرایش است"));
+        return;
+    }
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_TakeDocument(?, ?, ?, true)"),
+                             {vCompany.toInt(), vCompanyArm, vRecNo});
+    const QString refusal = q.next() ? q.value(0).toString() : QString();
+    if (!refusal.isEmpty()) {
+        pMsgError(refusal);
+        return;
+    }
+    MyBusy = true;
+    vNewTag = 2;
+    pLockVoucher(false);
+    PageControl->setCurrentIndex(0);
+    fSetFocus(MyEdit_DocumentDate);
+}
+
+void TForm_Arm_Document::pFreeMarks()
+{
+    if (vCompany.isEmpty()) return;
+    fExecSQL(QStringLiteral("SELECT dbo.SP_Arm_TakeDocument(?, 0, 0, false)"), {vCompany.toInt()});
+    MyBusy = false;
+}
+
+void TForm_Arm_Document::AclUndoExecute()
+{
+    if (fMsgYesNo(QStringLiteral("آیا تغییرات لغو شود؟")) != mrYes) return;
+    if (MyBusy) pFreeMarks();
+    pShowCurrent();
+}
+
+bool TForm_Arm_Document::fErrorValue(bool temporary)
+{
+    const QString date = MyEdit_DocumentDate->text();
+    if (!fValidSolarDate(date)) {
+        pMsgError(QStringLiteral("تاریخ سند نا معتبر می باشد."));
+        fSetFocus(MyEdit_DocumentDate);
+        return true;
+    }
+    const VoucherTotals t = ADO_Exportation->fTotals();
+    if (temporary && t.Debtor != t.Creditor) {
+        pMsgError(QStringLiteral("سند براي موقت شدن تراز نمي باشد.(ریالی)"));
+        return true;
+    }
+    if (Session.VoucherFormMode == QLatin1String("0") &&
+        (date < Session.FiscalYearStart ||
+         (!Session.FiscalYearEnd.isEmpty() && date > Session.FiscalYearEnd))) {
+        pMsgError(QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد."));
+        fSetFocus(MyEdit_DocumentDate);
+        return true;
+    }
+    if (temporary && t.Debtor.isZero() && t.Creditor.isZero()) {
+        pMsgError(QStringLiteral("مبلغ سند را وارد کنيد."));
+        return true;
+    }
+    if (temporary && t.VDebtor != t.VCreditor &&
+        fMsgYesNo(QStringLiteral("مبلغ ارزی تراز نمی باشد.\n    آیا اطلاعات ذخیره شود؟")) != mrYes)
+        return true;
+    return false;
+}
+
+// The first line that lacks what a temporary voucher needs names the column.
+bool TForm_Arm_Document::fErrorRows()
+{
+    for (int i = 0; i < ADO_Exportation->recordCount(); ++i) {
+        auto text = [&](const char *field) {
+            return ADO_Exportation->valueAt(i, QLatin1String(field)).toString();
+        };
+        const QString tokens = text("ListFormal");
+        QString what;
+        if (text("RNMoein").isEmpty())
+            what = QStringLiteral("کد معین");
+        else if (!fListFormal(tokens).isEmpty() && fListFormal(tokens) != QLatin1String("0") &&
+                 text("StateFormal").isEmpty())
+            what = QStringLiteral("كد تفصيلي");
+        else if (tokens.contains(QLatin1String("{4}")) && text("RNCostCenter").isEmpty())
+            what = QStringLiteral("كد مركز مسئولیت");
+        else if (tokens.contains(QLatin1String("{5}")) && text("RNProject").isEmpty())
+            what = QStringLiteral("کد فعالیت");
+        else if (text("Des").trimmed().isEmpty())
+            what = QStringLiteral("شرح سند");
+        else if (Money::fromText(text("Debtor")).value_or(Money()).isZero() &&
+                 Money::fromText(text("Creditor")).value_or(Money()).isZero())
+            what = QStringLiteral("مبلغ بدهکار یا بستانکار");
+        if (what.isEmpty()) continue;
+        ADO_Exportation->setRecNo(i + 1);
+        pMsgError(QStringLiteral("لطفا ") + what + QStringLiteral(" را وارد کنيد."));
+        return true;
+    }
+    return false;
+}
+
+bool TForm_Arm_Document::fErrorNote()
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+    for (int i = 0; i < ADO_Exportation->recordCount(); ++i)
+        for (const char *field : {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject"})
+            if (!digits.match(ADO_Exportation->valueAt(i, QLatin1String(field)).toString().trimmed())
+                     .hasMatch()) {
+                pMsgError(QStringLiteral("کدها فقط عدد می توانند باشند"));
+                return true;
+            }
+    return false;
+}
+
+bool TForm_Arm_Document::pSaveDocument(int state)
+{
+    if (!fEditing()) return false;
+    if (fErrorValue(state == 2) || (state == 2 ? fErrorRows() : fErrorNote())) return false;
+    int documentNo = 0;
+    const int recNo = vNewTag == 1 ? 0 : vRecNo;
+    try {
+        TransactionScope transaction;
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Arm_SaveDocument(?, ?, ?, ?, ?, "
+                                      "?, ?, ?, ?)"),
+                       {vCompany.toInt(), recNo, state, Session.FiscalYearStart, MyEdit_DocumentDate->text(),
+                        fSpecies(), MyEdit_DocumentDes->text(), MyEdit_Attach->text().toInt(),
+                        vBranches ? DBLookup_Arm->currentData().toInt() : 0});
+        if (q.next()) {
+            vRecNo = q.value(0).toInt();
+            documentNo = q.value(1).toInt();
+        }
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    MyBusy = false;
+    vNewTag = 0;
+    pLock(true);
+    const int saved = vRecNo;
+    CADO_HeadDocument();
+    ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, {vCompany.toInt(), saved});
+    pShowCurrent();
+    Q_UNUSED(documentNo);
+    if (isVisible()) pBalloonStatus(1);
+    return true;
+}
+
+void TForm_Arm_Document::AclOkExecute()
+{
+    pSaveDocument(2);
+}
+
+void TForm_Arm_Document::AclDeleteExecute()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("حذف"), 457, vRecNo)) return;
+    vNewTag = 2;
+    vQuestion = fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟"));
+    if (vQuestion != mrYes) return;
+    try {
+        TransactionScope transaction;
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_DeleteDocument(?, ?, ?)"),
+                 {vCompany.toInt(), vCompanyArm, vRecNo});
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    const int pos = ADO_HeadDocument.recNo();
+    CADO_HeadDocument();
+    if (!ADO_HeadDocument.isEmpty()) ADO_HeadDocument.setRecNo(std::min(pos, ADO_HeadDocument.recordCount()));
+    pShowCurrent();
+    if (isVisible()) pBalloonStatus(8);
+}
+
+void TForm_Arm_Document::AclCopyDocumentExecute()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("تغییر"), 458, vRecNo)) return;
+    QString number;
+    int copy = 0;
+    try {
+        TransactionScope transaction;
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Arm_CopyDocument(?, ?, ?, ?, ?)"),
+                       {vCompany.toInt(), vCompanyArm, vRecNo, Session.FiscalYearStart, fReportEndDate()});
+        if (q.next()) {
+            copy = q.value(0).toInt();
+            number = q.value(1).toString();
+        }
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        pShowCurrent();
+        return;
+    }
+    CADO_HeadDocument();
+    ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, {vCompany.toInt(), copy});
+    pShowCurrent();
+    pMsgInfo(QStringLiteral("سند یادداشت به شماره \"") + number + QStringLiteral("\" صادر شد."));
+}
+
+void TForm_Arm_Document::AclExitExecute()
+{
+    reject();
+}
+
+void TForm_Arm_Document::reject()
+{
+    if (fEditing()) {
+        switch (fMsgSave()) {
+        case mrYes:
+            if (!pSaveDocument(2)) {
+                if (!pSaveDocument(1)) return;
+                pMsgInfo(QStringLiteral("سند با وضعیت یادداشت ذخیره شد."));
+            }
+            break;
+        case mrNo:
+            pLock(true);
+            break;
+        default:
+            return;
+        }
+    }
+    pFreeMarks();
+    TFormBase::reject();
+}
+
+void TForm_Arm_Document::closeEvent(QCloseEvent *event)
+{
+    pFreeMarks();
+    TFormBase::closeEvent(event);
+}
+
+bool TForm_Arm_Document::SortDocument()
+{
+    if (fAccessDenied(QStringLiteral("شماره گذاری"), 459)) return false;
+    if (fMsgYesNo(QStringLiteral("در هنگام مرتب سازي نبايد سندي صادر شود!   آيا اسناد صادر شده مرتب شود؟")) !=
+        mrYes)
+        return false;
+    try {
+        TransactionScope transaction;
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SortDocument(?, '', ?)"),
+                 {Session.FiscalYearStart, Session.CompanyCode});
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    pMsgInfo(QStringLiteral("مرتب سازي انجام شد."));
+    return true;
+}

@@ -1,0 +1,198 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Admin = 3;   // company 1, the head: the group's administration rights
+constexpr int Linker = 4;  // company 2, a member: the standard-coding rights
+constexpr int Foreign = 5; // company 4, a tree of its own, with the same rights as Admin
+
+const QList<int> AdminRights = {4, 451, 453, 11006, 11008, 455, 456};
+
+void pAs(int user, int company)
+{
+    QCOMPARE(fConnectAs(company, user, Password), QString());
+    Session.UserCode = user;
+    Session.CompanyCode = company;
+}
+
+QString fSaveUser(int company, const QVariant &userId, const QString &name, QString *id = nullptr)
+{
+    return fUserMessage(
+        QStringLiteral("SELECT dbo.SP_Arm_SaveDefaultUser(?, ?, ?, true, ?, ?)"),
+        {company, userId, name, fPasswordVerifier(Connection::Main, Password), fPasswordHash(Password)}, id);
+}
+} // namespace
+
+// The group's administration as users' own statements: the company tree, a company's default user with
+// its own role, rights given per company, and the standard-coding links, each kept to the caller's tree
+// and rights.
+class tst_GroupCompaniesServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Parent, Master) VALUES"
+            " (1, 'مادر', 0, 1), (2, 'عضو', 1, 0), (4, 'جدا', 0, 0);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein)"
+            " SELECT c, 1, 2, 4 FROM unnest(ARRAY[1, 2]) c"
+            " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1, AccLenTotal = 2, AccLenMoein = 4;"
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) SELECT c, 1, '1', "
+            "'دارایی'"
+            " FROM unnest(ARRAY[1, 2]) c;"
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal)"
+            " SELECT c, 1, 1, '11', 'جاری' FROM unnest(ARRAY[1, 2]) c;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal) VALUES"
+            " (1, 10, 1, '1101', 'صندوق', ''), (1, 11, 1, '1102', 'اشخاص', '{2}'),"
+            " (2, 20, 1, '1101', 'صندوق عضو', ''), (2, 21, 1, '1102', 'اشخاص عضو', '')")));
+        pAddUser(Admin, QStringLiteral("مدیر گروه"), Password, AdminRights);
+        // The group's administrator holds what a first administrator holds, less one right to try giving.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 1, ?, "
+                           "RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo <> 457 ON CONFLICT DO NOTHING"),
+            {Admin}));
+        pAddUser(Linker, QStringLiteral("کدینگ"), Password, {11011, 411, 412}, 2);
+        pAddUser(Foreign, QStringLiteral("مدیر دیگر"), Password, AdminRights, 4);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // A company is added under one of the tree with its base rows; a company of another tree is not
+    // reached; a company still in use is not deleted.
+    void companyTree()
+    {
+        pAs(Admin, 1);
+        QString id;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 2, ?::jsonb)"),
+                              {QStringLiteral("{\"namecompany\": \"نوه\", \"kindofcompany\": 1}")}, &id),
+                 QString());
+        QCOMPARE(id, QStringLiteral("5"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT c.Parent || '/' || c.OfficeKolCode || '/' || s.ShowArmManagement FROM "
+                     "Tbl_Main_DefineCompany c JOIN Main.Tbl_System s ON s.Company = c.CompanyID "
+                     "WHERE c.CompanyID = 5")),
+                 QStringLiteral("2/32/1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT array_to_string(dbo.Fun_Arm_GetCompanyChilds(1), ',')")),
+                 QStringLiteral("1,2,5"));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(5)")), QStringLiteral("1"));
+        pAs(Foreign, 4);
+        const QString refused = QStringLiteral("شرکت انتخاب شده در گروه شما نیست");
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(2, 0, ?::jsonb)"),
+                              {QStringLiteral("{\"namecompany\": \"ربوده\"}")}),
+                 refused);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 2, ?::jsonb)"),
+                              {QStringLiteral("{\"namecompany\": \"زیر دیگری\"}")}),
+                 refused);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DeleteCompany(5)")), refused);
+        pAs(Admin, 1);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DeleteCompany(2)")),
+                 QStringLiteral("این شرکت دارای اطلاعات وابسته است و قابل حذف نیست"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DeleteCompany(5)")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_System WHERE Company = 5")),
+                 QStringLiteral("0"));
+    }
+
+    // The default user of a member: one per company, its own role made and dropped with its row, no
+    // password but the role's verifier and the column's hash; the administrator's rights given once; rights
+    // given only as the giver holds them.
+    void defaultUserAndRights()
+    {
+        pAs(Admin, 1);
+        QString id;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 1, ?::jsonb)"),
+                              {QStringLiteral("{\"namecompany\": \"تازه\"}")}, &id),
+                 QString());
+        const int company = id.toInt();
+        QCOMPARE(
+            fSaveUser(company, QVariant(QMetaType::fromType<int>()), QStringLiteral("کاربر پیشفرض"), &id),
+            QString());
+        const int user = id.toInt();
+        QVERIFY(fRoleExists(company, user));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT SQLUserName = ? AND PassWord LIKE '$argon2id$%' AND coalesce(SQLPassword, "
+                       "'') = '' FROM Tbl_Main_DefineUser WHERE Company = ? AND UserID = ?"),
+                   {fRoleName(company, user), company, user}),
+            QStringLiteral("true"));
+        QCOMPARE(fSaveUser(company, QVariant(QMetaType::fromType<int>()), QStringLiteral("دومی")),
+                 QStringLiteral("برای این شرکت کاربر پیشفرض تعریف شده است"));
+        QString given;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_GrantDefaultRights(?, ?)"), {company, user},
+                              &given),
+                 QString());
+        QCOMPARE(given,
+                 fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND "
+                                       "UserID = ?"),
+                        {Admin}));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_GrantDefaultRights(?, ?)"), {company, user},
+                              &given),
+                 QString());
+        QCOMPARE(given, QStringLiteral("0"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SetUserRights(?, ?, ARRAY[457], true)"),
+                              {company, user}),
+                 QStringLiteral("شما فقط دسترسی هایی را که دارید می توانید بدهید"));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SetUserRights(1, ?, ARRAY[11], false)"), {Admin}),
+            QStringLiteral("دسترسی تنظیمات سیستم و تنظیم دسترسی کاربران را از خود نمی توانید بگیرید"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DropDefaultUser(?, ?)"), {company, user}),
+                 QStringLiteral("شما مجاز به حذف نیستید"));
+        pAs(Foreign, 4);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SetUserRights(?, ?, ARRAY[455], false)"),
+                              {company, user}),
+                 QStringLiteral("شرکت انتخاب شده در گروه شما نیست"));
+        pAs(Admin, 1);
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT dbo.SP_Arm_SetUserRights(?, ?, (SELECT array_agg(StateIndex) FROM "
+                                  "Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = ?), false)"),
+                              {company, user, Admin}),
+                 QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DropDefaultUser(?, ?)"), {company, user}),
+                 QString());
+        QVERIFY(!fRoleExists(company, user));
+    }
+
+    // A member links its own codes to the head company's; a Moein of another structure only once aligned;
+    // the head company's rows and another company's are never written.
+    void standardCodingLinks()
+    {
+        pAs(Linker, 2);
+        const QString link = QStringLiteral("SELECT Acc.Sp_LinkingStandardCode(2, 2, ?, ?::integer[], ?)");
+        QCOMPARE(fUserMessage(link, {1, QStringLiteral("{20}"), 10}), QString());
+        QCOMPARE(fUserMessage(link, {1, QStringLiteral("{21}"), 11}),
+                 QStringLiteral("ساختار ارتباط تفصیلی معین با معین استاندارد متفاوت است"));
+        QCOMPARE(fUserMessage(link, {4, QStringLiteral("{21}"), 11}), QString());
+        QCOMPARE(fUserMessage(link, {1, QStringLiteral("{20}"), 99}),
+                 QStringLiteral("کد استاندارد یافت نشد"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(Company || ':' || RecNo || '>' || coalesce(RefMasterCompany || "
+                     "'/' || RefMasterKey, '-') || Formal, ' ' ORDER BY Company, RecNo) FROM "
+                     "Tbl_Acc_DefineMoein")),
+                 QStringLiteral("1:10>- 1:11>-{2} 2:20>1/10 2:21>1/11{2}"));
+        QCOMPARE(fUserMessage(link, {2, QStringLiteral("{20,10}"), 0}), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineMoein WHERE RefMasterKey IS NOT NULL")),
+            QStringLiteral("1"));
+        pAs(Admin, 1);
+        QCOMPARE(fUserMessage(link, {1, QStringLiteral("{20}"), 10}), QStringLiteral("کاربر نامعتبر است"));
+    }
+};
+
+QTEST_MAIN(tst_GroupCompaniesServer)
+#include "tst_groupcompaniesserver.moc"

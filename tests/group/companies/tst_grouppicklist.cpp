@@ -1,0 +1,46 @@
+#include "TestDatabase.h"
+#include "Unit_Arm_Module.h"
+#include "companies/Unit_Arm_MultiList.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QTest>
+
+// The group's pick list: its rows come from the caller's fixed query with bound values, and its "new item"
+// offers only the definition windows the registry holds, so a module not built yet adds nothing.
+class tst_GroupPickList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pRegisterGroupModule();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void newItemsFromTheRegistry()
+    {
+        TForm_Arm_MultiList list;
+        list.FormInit(QStringLiteral("ليست"),
+                      QStringLiteral("SELECT g AS RecNo, 'ردیف ' || g AS Name FROM "
+                                     "generate_series(1, ?) g"),
+                      {3}, {{QStringLiteral("Name"), QStringLiteral("عنوان")}});
+        QCOMPARE(list.ADO_List.recordCount(), 3);
+        list.pPopupForm(
+            {QStringLiteral("TForm_Fee_NotBuiltYet"), QStringLiteral("TForm_Arm_CompanySetting")});
+        QCOMPARE(list.fNewItemForms(), QStringList{QStringLiteral("TForm_Arm_CompanySetting")});
+        QVERIFY(!list.fChosen());
+    }
+};
+
+QTEST_MAIN(tst_GroupPickList)
+#include "tst_grouppicklist.moc"

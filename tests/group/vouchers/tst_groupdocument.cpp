@@ -1,0 +1,214 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "vouchers/Unit_Acc_DocumentLines.h"
+#include "vouchers/Unit_Arm_Document.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <memory>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int Accountant = 3;
+
+// Types a line on the current row as the grid does, cell by cell.
+void type(TAcc_DocumentLines &lines, const QString &moein, const QString &debtor, const QString &creditor)
+{
+    auto cell = [&](const char *field, const QString &text) {
+        if (text.isEmpty()) return;
+        QVERIFY(lines.setData(lines.index(lines.recNo() - 1, lines.fieldIndex(QLatin1String(field))), text));
+    };
+    cell("CodeMoein", moein);
+    cell("Des", QStringLiteral("شرح"));
+    cell("Debtor", debtor);
+    cell("Creditor", creditor);
+}
+
+// The numbers of the group's vouchers, "company:number" in number order.
+QString fNumbers()
+{
+    return fValue(
+        QStringLiteral("SELECT string_agg(Company || ':' || DocumentNo || '/' || DocumentStateNo, ' ' ORDER "
+                       "BY DocumentNo) FROM Tbl_Arm_HeadDocumentAccounting"));
+}
+} // namespace
+
+// A group accountant's day in the group ledger's window, as the session user's own role: vouchers typed
+// and saved as temporary and as a note, a member's voucher shown in the head company's chart and copied,
+// a voucher deleted, the year renumbered, another session's edit mark respected.
+class tst_GroupDocument : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm_Arm_Document> form;
+
+    int enter(const QList<std::tuple<QString, QString, QString>> &lines, int state)
+    {
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDes->setText(QStringLiteral("سند"));
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0) form->ADO_Exportation->pAppendLine();
+            const auto &[moein, debtor, creditor] = lines[i];
+            type(*form->ADO_Exportation, moein, debtor, creditor);
+        }
+        return form->pSaveDocument(state) ? form->MyEdit_DocumentNo->text().toInt() : 0;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Parent, Master) VALUES"
+            " (1, 'مادر', 0, 1), (2, 'عضو دو', 1, 0), (3, 'عضو سه', 1, 0);"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " SELECT 9000 + c, c, '1403', '1403/01/01', '1403/12/30' FROM generate_series(1, 3) c;"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+            "EndNumber) SELECT c, 9000 + c, '1403/01/01', 1, 1, 50 FROM generate_series(1, 3) c;"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument)"
+            " SELECT c, 9000 + c, 400 FROM generate_series(1, 3) c;"
+            "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein)"
+            " SELECT c, 1, 2, 4 FROM generate_series(1, 3) c"
+            " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1, AccLenTotal = 2, AccLenMoein = 4;"
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) SELECT c, 1, '1', "
+            "'دارایی'"
+            " FROM generate_series(1, 3) c;"
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal)"
+            " SELECT c, 1, 1, '11', 'جاری' FROM generate_series(1, 3) c;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal) VALUES"
+            " (1, 10, 1, '1101', 'صندوق مادر', ''), (1, 11, 1, '1102', 'بانک مادر', ''),"
+            " (2, 20, 1, '1101', 'صندوق عضو', ''), (2, 21, 1, '1102', 'بانک عضو', '');"
+            "UPDATE Tbl_Acc_DefineMoein SET RefMasterCompany = 1, RefMasterKey = RecNo - 10 WHERE Company = "
+            "2;"
+            // A member's voucher, written by its own company.
+            "INSERT INTO Tbl_Arm_HeadDocumentAccounting (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, "
+            "DaysNo, "
+            "DocumentDate, DocumentStateNo) VALUES (1, 2, '1403/01/01', 5, 5, 1, '1403/01/20', 1);"
+            "INSERT INTO Tbl_Arm_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, Des, "
+            "Debtor, "
+            "Creditor) VALUES (2, 1, 1, 1, 20, 'عضو', 70, 0), (2, 2, 1, 2, 21, 'عضو', 0, 70)")));
+        pAddUser(Accountant, QStringLiteral("حسابدار گروه"), Password, {455, 456, 457, 458, 459});
+        QCOMPARE(fConnectAs(1, Accountant, Password), QString());
+        Session.CompanyCode = 1;
+        Session.UserCode = Accountant;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/02/01");
+        Session.VoucherFormMode = QStringLiteral("0");
+        form = std::make_unique<TForm_Arm_Document>();
+        form->pManageForm(QStringLiteral("1"));
+    }
+
+    void cleanupTestCase()
+    {
+        form.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+    void cleanup()
+    {
+        for (const ShownDialog &d : ScriptedResponder::shown())
+            if (!d.detail.isEmpty()) qWarning("%s", qPrintable(d.detail));
+    }
+
+    void enterCopyDeleteRenumber()
+    {
+        QCOMPARE(form->ADO_HeadDocument.recordCount(), 1);
+        // A temporary voucher must balance; a note need not.
+        QCOMPARE(enter({{"1101", "500", ""}, {"1102", "", "400"}}, 2), 0);
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("سند براي موقت شدن تراز نمي باشد.(ریالی)"));
+        QVERIFY(form->pSaveDocument(1));
+        QCOMPARE(form->MyEdit_DocumentNo->text(), QStringLiteral("6"));
+        QCOMPARE(enter({{"1101", "900", ""}, {"1102", "", "900"}}, 2), 7);
+        QCOMPARE(fNumbers(), QStringLiteral("2:5/1 1:6/1 1:7/2"));
+
+        // The member's voucher in the head company's chart, copied into a note of the head company.
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, {2, 1}));
+        QCOMPARE(form->ADO_Exportation->value(QStringLiteral("NameMoein")).toString(),
+                 QStringLiteral("صندوق مادر"));
+        ScriptedResponder::clear();
+        form->AclCopyDocument->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("سند یادداشت به شماره \"8\" صادر شد."));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(d.RNMoein::text, ',' ORDER BY d.Row) FROM "
+                     "Tbl_Arm_DetailDocumentAccounting d JOIN Tbl_Arm_HeadDocumentAccounting h ON "
+                     "h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.DocumentNo = 8")),
+                 QStringLiteral("10,11"));
+        // A member's voucher is not edited from the head company's window.
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, {2, 1}));
+        ScriptedResponder::clear();
+        form->AclEdit->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("سند شرکت عضو فقط در همان شرکت قابل ویرایش است"));
+        QVERIFY(!form->AclOk->isEnabled());
+
+        // The note numbered 6 goes; renumbering closes the gap in date order.
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("DocumentNo")}, {6}));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclDelete->trigger();
+        QCOMPARE(fNumbers(), QStringLiteral("2:5/1 1:7/2 1:8/1"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(TForm_Arm_Document::SortDocument());
+        QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("مرتب سازي انجام شد."));
+        QCOMPARE(fNumbers(), QStringLiteral("2:1/1 1:2/2 1:3/1"));
+    }
+
+    // A voucher another session has open is not edited here; the mark names its holder.
+    void editMarkOfAnotherSession()
+    {
+        form->pManageForm(QStringLiteral("1"));
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("DocumentNo")}, {2}));
+        const int recNo = form->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        QCOMPARE(fConnectAs(1, Accountant, Password, QStringLiteral("Other")), QString());
+        {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("Other")));
+            QVERIFY(q.exec(QStringLiteral("SELECT dbo.SP_Arm_TakeDocument(1, 1, %1, true)").arg(recNo)));
+        }
+        form->AclEdit->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("این سند در حال ویرایش توسط کاربر حسابدار گروه می باشد"));
+        QVERIFY(!form->AclOk->isEnabled());
+        QSqlDatabase::database(QStringLiteral("Other")).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("Other"));
+    }
+
+    // Leaving an unbalanced voucher and answering yes keeps it as a note.
+    void leavingSavesANote()
+    {
+        TForm_Arm_Document window;
+        window.pManageForm(QStringLiteral("1"));
+        window.AclNew->trigger();
+        type(*window.ADO_Exportation, QStringLiteral("1101"), QStringLiteral("10"), QString());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window.AclExit->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("سند با وضعیت یادداشت ذخیره شد.")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Arm_HeadDocumentAccounting WHERE DocumentStateNo = 1 AND "
+                     "Tot = 0")),
+                 QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(tst_GroupDocument)
+#include "tst_groupdocument.moc"
