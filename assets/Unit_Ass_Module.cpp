@@ -3,7 +3,10 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetImport.h"
+#include "documents/Unit_Ass_AssetStab.h"
+#include "documents/Unit_Ass_ModifyPrice.h"
 #include "register/Unit_Ass_DefineDepreciation.h"
 #include "register/Unit_Ass_DefineEdict.h"
 #include "register/Unit_Ass_PlaceAsset.h"
@@ -39,6 +42,9 @@ void pRegisterAssetsModule()
     Registry::pRegisterFormClass<TForm_Ass_SpeciesAsset>("TForm_Ass_SpeciesAsset");
     Registry::pRegisterFormClass<TForm_Ass_PlaceAsset>("TForm_Ass_PlaceAsset");
     pRegisterAssAcquisitionForms();
+    pRegisterAssStabForms();
+    pRegisterAssExportForms();
+    pRegisterAssModifyPriceForms();
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));

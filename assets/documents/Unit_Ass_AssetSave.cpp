@@ -18,6 +18,11 @@ Money fAssMoney(const QVariant &value)
     return Money::fromText(value.toString().remove(u',')).value_or(Money());
 }
 
+QString fAssWhole(const Money &amount)
+{
+    return Exact(amount).convert(0).toString();
+}
+
 AssSavedLine fAssSaveAcquisition(const QVariantMap &line)
 {
     TransactionScope scope;

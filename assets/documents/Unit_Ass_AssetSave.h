@@ -15,6 +15,8 @@
 QString fAssJson(const QVariantMap &values);
 // An amount typed or read (thousands separators allowed); 0 when it is none.
 Money fAssMoney(const QVariant &value);
+// An amount in whole rials as text.
+QString fAssWhole(const Money &amount);
 
 struct AssSavedLine
 {
