@@ -81,12 +81,13 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TFormBase(parent
         // The assets that stand where this kind takes them: 3505 out on a temporary exit, 3506 in the
         // store, the others in service; the server checks again at the save.
         list.FormInit(
-            QStringLiteral("SELECT d.DRecNo AS RecNo, m.NoPlaque, m.NoSecPlaque, d.NameAsset FROM "
-                           "Tbl_Ass_DetailAsset d JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE "
-                           "m.Company = d.Company AND m.RefRecNo = d.DRecNo ORDER BY m.Ranking DESC LIMIT 1) "
-                           "m ON true CROSS JOIN LATERAL dbo.Fun_Ass_Pos(d.Company, d.DRecNo, ?) p WHERE "
-                           "d.Company = ? AND CASE ? WHEN 3505 THEN p.Kind = 3520 WHEN 3506 THEN p.Kind = "
-                           "3525 ELSE p.Kind BETWEEN 3500 AND 3506 END ORDER BY m.NoPlaque"),
+            QStringLiteral(
+                "SELECT d.DRecNo AS RecNo, m.NoPlaque, m.NoSecPlaque, d.NameAsset FROM "
+                "Tbl_Ass_DetailAsset d JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE "
+                "m.Company = d.Company AND m.RefRecNo = d.DRecNo ORDER BY m.Ranking DESC LIMIT 1) "
+                "m ON true CROSS JOIN LATERAL dbo.Fun_Ass_Pos(d.Company, d.DRecNo, ?::integer) p WHERE "
+                "d.Company = ? AND CASE ?::integer WHEN 3505 THEN p.Kind = 3520 WHEN 3506 THEN p.Kind = "
+                "3525 ELSE p.Kind BETWEEN 3500 AND 3506 END ORDER BY m.NoPlaque"),
             QStringLiteral("لیست دارایی ها"), QString(),
             {vNew ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt(), Session.CompanyCode,
              vIndexDocument},

@@ -549,16 +549,17 @@ QVariantList TForm_Ass_AssetImport::fSavedKey() const
 void TForm_Ass_AssetImport::AclSelectProjectExecute()
 {
     QVariant kind;
-    fAssPickFormal(this, QStringLiteral("لیست فعالیت ها"), QStringLiteral(" And StateFormal = 5 And Active = 1"),
-                {}, vProject, kind, vGroupProject, Edit_NameProject);
+    fAssPickFormal(this, QStringLiteral("لیست فعالیت ها"),
+                   QStringLiteral(" And StateFormal = 5 And Active = 1"), {}, vProject, kind, vGroupProject,
+                   Edit_NameProject);
 }
 
 void TForm_Ass_AssetImport::AclSelectFormalExecute()
 {
     QVariant recNo, kind;
     if (!fAssPickFormal(this, QStringLiteral("لیست تفضیلی ها"),
-                     QStringLiteral(" And StateFormal In (2, 3) And Active = 1"), {}, recNo, kind,
-                     vGroupFormal, Edit_NameFormal))
+                        QStringLiteral(" And StateFormal In (2, 3) And Active = 1"), {}, recNo, kind,
+                        vGroupFormal, Edit_NameFormal))
         return;
     vPersona = kind.toInt() == 2 ? recNo : QVariant();
     vCompany = kind.toInt() == 3 ? recNo : QVariant();
@@ -568,7 +569,7 @@ void TForm_Ass_AssetImport::AclSelectGranteeExecute()
 {
     QVariant recNo, kind, group;
     if (!fAssPickFormal(this, QStringLiteral("لیست اشخاص"), QStringLiteral(" And StateFormal In (2, 3)"), {},
-                     recNo, kind, group, Edit_NameGrantee))
+                        recNo, kind, group, Edit_NameGrantee))
         return;
     vGranteePersona = kind.toInt() == 2 ? recNo : QVariant();
     vGranteeCompany = kind.toInt() == 3 ? recNo : QVariant();

@@ -305,8 +305,8 @@ void TForm_Ass_AssetStab::AclFetchExecute()
     MyEdit_CalculationDate->setText(text("CalculationDate"));
     MyEdit_Total->setText(amount("Total"));
     MyEdit_DepStock->setText(amount("DepStock"));
-    MyEdit_PricePaper->setText(
-        fAssWhole(fAssMoney(d.asString(QStringLiteral("Total"))) - fAssMoney(d.asString(QStringLiteral("DepStock")))));
+    MyEdit_PricePaper->setText(fAssWhole(fAssMoney(d.asString(QStringLiteral("Total"))) -
+                                         fAssMoney(d.asString(QStringLiteral("DepStock")))));
     MyEdit_MaxPricePaper->setText(amount("MaxPricePaper"));
     const auto value = [&d](const char *field) { return d.value(QLatin1String(field)); };
     vGroup = value("RNGroup");

@@ -5,6 +5,7 @@
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "documents/Unit_Ass_AssetSave.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Function.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
@@ -244,7 +245,11 @@ bool fAssImportEstablishments(const QString &path, int &saved, QStringList &repo
             fAssSaveEstablishment(a);
             ++saved;
         } catch (const SqlError &e) {
-            report << QStringLiteral("دارایی ردیف  %1 بدلیل خطا ثبت نشد:%2").arg(row + 1).arg(e.text);
+            // The server's own reason, without the statement's context lines.
+            const QString reason = fServerRefusalText(e);
+            report << QStringLiteral("دارایی ردیف  %1 بدلیل خطا ثبت نشد:%2")
+                          .arg(row + 1)
+                          .arg(reason.isEmpty() ? e.text : reason);
         }
     }
     if (saved == 0 && report.isEmpty()) error = QStringLiteral("هيچ سطر معتبري وجود ندارد");

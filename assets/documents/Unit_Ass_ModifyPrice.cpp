@@ -59,15 +59,20 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TFormBase(parent
         ComboBox_Status->addItem(QString::fromUtf8(caption), ++kind);
     AclSelectPlaque = fAddAction("AclSelectPlaque", QStringLiteral("..."), [this] {
         TForm_MultiList list(this);
+        list.ColumnClear();
+        for (const auto &[field, caption] :
+             {std::pair{"NameAsset", "عنوان دارایی"}, std::pair{"NoPlaque", "شماره پلاک"}})
+            list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("200"),
+                           QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
+        // The assets in service; the server checks again at the save.
         list.FormInit(
             QStringLiteral("SELECT d.DRecNo AS RecNo, m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d "
                            "JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE m.Company = d.Company "
                            "AND m.RefRecNo = d.DRecNo ORDER BY m.Ranking DESC LIMIT 1) m ON true CROSS JOIN "
                            "LATERAL dbo.Fun_Ass_Pos(d.Company, d.DRecNo, 0) p WHERE d.Company = ? AND "
                            "p.Kind BETWEEN 3500 AND 3506 ORDER BY m.NoPlaque"),
-            QStringLiteral("لیست درایی ها"), QStringLiteral("NameAsset"), QStringLiteral("عنوان دارایی"),
-            QStringLiteral("NoPlaque"), QStringLiteral("شماره پلاک"), QString(), {Session.CompanyCode},
-            false);
+            QStringLiteral("لیست درایی ها"), QString(), {Session.CompanyCode}, false, 0, 0, false, true);
+        list.ConfigForm(460);
         fShowFormModal(list);
         const QList<int> chosen = list.fChosenRecNos();
         if (chosen.isEmpty()) return;

@@ -492,6 +492,7 @@ private Q_SLOTS:
         QVERIFY2(report[1].startsWith(QStringLiteral("دارایی ردیف  7 ")) &&
                      report[1].contains(QStringLiteral("تکراری")),
                  qPrintable(report[1]));
+        QVERIFY2(!report.join(u' ').contains(QLatin1String("CONTEXT")), qPrintable(report.join(u' ')));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailAsset")).toInt(), before + 2);
         QCOMPARE(fValue(QStringLiteral("SELECT IsExploit || ' ' || coalesce(CalculationDate, '') FROM "
                                        "Tbl_Ass_DetailAsset WHERE NameAsset = 'وارده ۲'")),
