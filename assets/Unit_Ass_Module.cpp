@@ -12,6 +12,7 @@
 #include "register/Unit_Ass_PlaceAsset.h"
 #include "register/Unit_Ass_SpeciesAsset.h"
 #include "report/ReportEngine.h"
+#include "reports/Unit_Ass_AssetPerusal.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include <QApplication>
 #include <QWidget>
@@ -45,6 +46,7 @@ void pRegisterAssetsModule()
     pRegisterAssStabForms();
     pRegisterAssExportForms();
     pRegisterAssModifyPriceForms();
+    pRegisterAssPerusalForms();
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));

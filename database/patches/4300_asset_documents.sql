@@ -122,6 +122,14 @@ ALTER TABLE Tbl_Ass_HeadModify
     ADD COLUMN IF NOT EXISTS AccGroupFormal integer,
     ADD COLUMN IF NOT EXISTS AccGroupCostCenter integer,
     ADD COLUMN IF NOT EXISTS AccGroupProject integer,
+    -- what the place, group and plaque changes fill and a price change leaves empty
+    ADD COLUMN IF NOT EXISTS RNPlace integer,
+    ADD COLUMN IF NOT EXISTS NRNGroup integer,
+    ADD COLUMN IF NOT EXISTS NRNPlace integer,
+    ADD COLUMN IF NOT EXISTS NRNCostCenter integer,
+    ADD COLUMN IF NOT EXISTS NRNProject integer,
+    ADD COLUMN IF NOT EXISTS NRNResponsible integer,
+    ADD COLUMN IF NOT EXISTS AccRNFormal integer,
     ADD PRIMARY KEY (Company, RecNo),
     ADD CONSTRAINT Tbl_Ass_HeadModify_Price CHECK (IndexDocument <> 3543 OR (IndexStatus BETWEEN 1 AND 5 AND Price > 0));
 CREATE UNIQUE INDEX Tbl_Ass_HeadModify_Number ON Tbl_Ass_HeadModify (Company, FiscalYear, IndexDocument, DocumentNo);
@@ -139,7 +147,7 @@ CREATE INDEX Tbl_Ass_DetailModify_ByAsset ON Tbl_Ass_DetailModify (Company, RNAs
 SELECT Main.SP_AddRights('[[3524, 3523, "ايجاد", 5], [3525, 3523, "ويرايش", 4], [3526, 3523, "حذف", 4],
     [3578, 3577, "ايجاد", 5], [3579, 3577, "ويرايش", 4], [3580, 3577, "حذف", 4], [3623, 3577, "اطلاعات حسابها", null],
     [3624, 3623, "ويرايش", 4],
-    [3583, 3582, "ايجاد", 5], [3584, 3582, "ويرايش", 4], [3585, 3582, "حذف", 4], [3651, 3582, "اطلاعات پایه", null],
+    [3583, 3582, "ايجاد", 5], [3584, 3582, "ويرايش", 4], [3585, 3582, "حذف", 4],
     [3587, 3586, "ايجاد", 5], [3588, 3586, "ويرايش", 4], [3589, 3586, "حذف", 4],
     [3592, 3591, "ايجاد", 5], [3593, 3591, "ويرايش", 4], [3594, 3591, "حذف", 4], [3649, 3591, "اطلاعات پایه", null],
     [3596, 3595, "ايجاد", 5], [3597, 3595, "ويرايش", 4], [3598, 3595, "حذف", 4],

@@ -16,3 +16,6 @@ BEGIN
     RETURN v_dayno;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Ass_NextDayNo(integer, text, integer, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.Fun_Ass_NextDayNo IS
+    'The order of an asset change or exit on its effective date. Internal to the asset save functions.';

@@ -42,3 +42,6 @@ BEGIN
     RETURN v_number;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Ass_NextNumber(integer, text, text, integer, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.Fun_Ass_NextNumber IS
+    'The number of a new asset document under its series lock. Internal to the asset save functions.';

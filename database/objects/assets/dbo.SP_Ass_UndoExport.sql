@@ -12,3 +12,6 @@ RETURNS void LANGUAGE sql SET search_path = dbo, Main, pg_temp AS $$
        AND c.RefImport IN (SELECT x.RecNo FROM Tbl_Ass_DetailExport x WHERE x.Company = p_company AND x.RefRecNo = p_export);
 $$;
 REVOKE ALL ON FUNCTION dbo.SP_Ass_UndoExport(integer, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.SP_Ass_UndoExport IS
+    'Takes back what an exit did to its assets before it is saved again or deleted. Internal to the exit functions.';

@@ -12,3 +12,6 @@ RETURNS void LANGUAGE sql SET search_path = dbo, Main, pg_temp AS $$
     DELETE FROM Tbl_Ass_AssetModify m WHERE m.Company = p_company AND m.RefModify = p_change;
 $$;
 REVOKE ALL ON FUNCTION dbo.SP_Ass_UndoPriceChange(integer, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.SP_Ass_UndoPriceChange IS
+    'Takes back what a price change did to its asset before it is saved again or deleted. Internal to the price-change functions.';

@@ -260,6 +260,9 @@ const QList<Call> Calls{
 const QMap<QString, QString> NotCalled{
     // Whether a row is used, a number taken, a date in order, a state: no hidden row or amount.
     {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
+    // The asset review sums the company's assets; of the chart it shows only the code and name of the
+    // cost centre, custodian, receiver or activity a level groups by.
+    {QStringLiteral("dbo.fun_ass_assetperusal"), QStringLiteral("assets' own amounts")},
     {QStringLiteral("dbo.fun_acc_accountbankuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_acc_arminuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_acc_assetuse"), QStringLiteral("whether used")},
