@@ -3,12 +3,16 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetImport.h"
+#include "documents/Unit_Ass_AssetStab.h"
+#include "documents/Unit_Ass_ModifyPrice.h"
 #include "register/Unit_Ass_DefineDepreciation.h"
 #include "register/Unit_Ass_DefineEdict.h"
 #include "register/Unit_Ass_PlaceAsset.h"
 #include "register/Unit_Ass_SpeciesAsset.h"
 #include "report/ReportEngine.h"
+#include "reports/Unit_Ass_AssetPerusal.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include <QApplication>
 #include <QWidget>
@@ -39,6 +43,10 @@ void pRegisterAssetsModule()
     Registry::pRegisterFormClass<TForm_Ass_SpeciesAsset>("TForm_Ass_SpeciesAsset");
     Registry::pRegisterFormClass<TForm_Ass_PlaceAsset>("TForm_Ass_PlaceAsset");
     pRegisterAssAcquisitionForms();
+    pRegisterAssStabForms();
+    pRegisterAssExportForms();
+    pRegisterAssModifyPriceForms();
+    pRegisterAssPerusalForms();
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));

@@ -24,18 +24,6 @@
 #include <QToolButton>
 
 namespace {
-TMyEdit *fAmount(QWidget *parent, bool computed = false)
-{
-    auto *edit = new TMyEdit(parent);
-    edit->SetEditMode(edDigit);
-    edit->setMaxLength(20);
-    edit->SetUseSaparator(true);
-    edit->SetSaparator(u',');
-    edit->SetHideZero(true);
-    if (computed) edit->setReadOnly(true);
-    return edit;
-}
-
 TMyEdit *fRate(QWidget *parent)
 {
     auto *edit = new TMyEdit(parent);
@@ -48,11 +36,6 @@ Money fMoneyOf(const TMyEdit *edit)
 {
     return Money::fromText(edit->MainValue().isEmpty() ? QStringLiteral("0") : edit->MainValue())
         .value_or(Money());
-}
-
-QString fWhole(const Money &amount)
-{
-    return Exact(amount).convert(0).toString();
 }
 
 } // namespace
@@ -96,16 +79,16 @@ TForm_Ass_AssetAccount::TForm_Ass_AssetAccount(QWidget *parent) : TFormBase(pare
 
     auto *amounts = new QGroupBox(QStringLiteral("مبلغ سند "), this);
     auto *m = new QGridLayout(amounts);
-    MyEdit_Price = fAmount(this);
-    MyEdit_RialDiscount = fAmount(this);
+    MyEdit_Price = fAssAmountEdit(this);
+    MyEdit_RialDiscount = fAssAmountEdit(this);
     MyEdit_CentDiscount = fRate(this);
-    MyEdit_RialCentDiscount = fAmount(this, true);
-    MyEdit_PriceFix = fAmount(this);
-    MyEdit_PriceOther = fAmount(this);
-    MyEdit_Total = fAmount(this, true);
+    MyEdit_RialCentDiscount = fAssAmountEdit(this, true);
+    MyEdit_PriceFix = fAssAmountEdit(this);
+    MyEdit_PriceOther = fAssAmountEdit(this);
+    MyEdit_Total = fAssAmountEdit(this, true);
     Label_DepStock = new QLabel(QStringLiteral("استهلاک انباشته :"), this);
-    MyEdit_DepStock = fAmount(this);
-    MyEdit_MaxPricePaper = fAmount(this);
+    MyEdit_DepStock = fAssAmountEdit(this);
+    MyEdit_MaxPricePaper = fAssAmountEdit(this);
     MyEdit_FactorNo = new TMyEdit(this);
     MyEdit_FactorNo->setMaxLength(10);
     const auto put = [](QGridLayout *grid, int r, int c, QWidget *label, QWidget *field) {
@@ -130,8 +113,8 @@ TForm_Ass_AssetAccount::TForm_Ass_AssetAccount(QWidget *parent) : TFormBase(pare
     CheckBox_IsPriceOther = new QCheckBox(QStringLiteral("ساير هزينه ها"), this);
     MyEdit_Tax = fRate(this);
     MyEdit_Toll = fRate(this);
-    MyEdit_RialTax = fAmount(this, true);
-    MyEdit_RialToll = fAmount(this, true);
+    MyEdit_RialTax = fAssAmountEdit(this, true);
+    MyEdit_RialToll = fAssAmountEdit(this, true);
     t->addWidget(CheckBox_IsPrice, 0, 0);
     t->addWidget(CheckBox_IsPriceFix, 0, 1);
     t->addWidget(CheckBox_IsPriceOther, 0, 2);
@@ -278,7 +261,7 @@ void TForm_Ass_AssetAccount::AclFetchExecute()
     const DataSet &r = *ADO_Asset;
     const auto amount = [&r](TMyEdit *edit, const char *field) {
         const Money value = Money::fromText(r.asString(QLatin1String(field))).value_or(Money());
-        edit->setText(value.isZero() ? QString() : fWhole(value));
+        edit->setText(value.isZero() ? QString() : fAssWhole(value));
     };
     Edit_NoPlaque->setText(r.asString(QStringLiteral("NoPlaque")));
     Edit_NameAsset->setText(r.asString(QStringLiteral("NameAsset")));
@@ -391,17 +374,17 @@ void TForm_Ass_AssetAccount::pCalculate()
     const Money cent = (Exact(price) * Exact(percent) / Exact(hundred)).convert(0);
     const Money fix = fMoneyOf(MyEdit_PriceFix);
     const Money other = fMoneyOf(MyEdit_PriceOther);
-    MyEdit_RialCentDiscount->setText(cent.isZero() ? QString() : fWhole(cent));
+    MyEdit_RialCentDiscount->setText(cent.isZero() ? QString() : fAssWhole(cent));
     const Money total = price - discount - cent + fix + other;
-    MyEdit_Total->setText(total.isZero() ? QString() : fWhole(total));
+    MyEdit_Total->setText(total.isZero() ? QString() : fAssWhole(total));
     Money base;
     if (CheckBox_IsPrice->isChecked()) base += price - discount - cent;
     if (CheckBox_IsPriceFix->isChecked()) base += fix;
     if (CheckBox_IsPriceOther->isChecked()) base += other;
     const Money tax = (Exact(fMoneyOf(MyEdit_Tax)) * Exact(base) / Exact(hundred)).convert(0);
     const Money toll = (Exact(base) * Exact(fMoneyOf(MyEdit_Toll)) / Exact(hundred)).convert(0);
-    MyEdit_RialTax->setText(tax.isZero() ? QString() : fWhole(tax));
-    MyEdit_RialToll->setText(toll.isZero() ? QString() : fWhole(toll));
+    MyEdit_RialTax->setText(tax.isZero() ? QString() : fAssWhole(tax));
+    MyEdit_RialToll->setText(toll.isZero() ? QString() : fAssWhole(toll));
 }
 
 void TForm_Ass_AssetAccount::AclEditExecute()

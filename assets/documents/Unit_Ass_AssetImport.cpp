@@ -54,24 +54,6 @@ const KindText &fKindText(int kind)
     return Kinds[0];
 }
 
-// A detail account picked from the chart's list, limited by the condition (written here, values bound).
-bool fPickFormal(QWidget *owner, const QString &title, const QString &condition, const QVariantList &values,
-                 QVariant &recNo, QVariant &kind, QVariant &group, QLineEdit *name)
-{
-    TForm_MultiList list(owner);
-    list.FormInit(QStringLiteral("View_Acc_ListFormal"), title, QStringLiteral("NameFormal"),
-                  QStringLiteral("عنوان"), QStringLiteral("CodeFormal"), QStringLiteral("کد"), condition,
-                  values, false);
-    fShowFormModal(list);
-    const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return false;
-    list.ADO_MultiList->setRecNo(chosen.first());
-    recNo = list.ADO_MultiList->value(QStringLiteral("RecNo"));
-    kind = list.ADO_MultiList->value(QStringLiteral("StateFormal"));
-    group = list.ADO_MultiList->value(QStringLiteral("RNGroupFormal"));
-    name->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
-    return true;
-}
 } // namespace
 
 TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent)
@@ -567,16 +549,17 @@ QVariantList TForm_Ass_AssetImport::fSavedKey() const
 void TForm_Ass_AssetImport::AclSelectProjectExecute()
 {
     QVariant kind;
-    fPickFormal(this, QStringLiteral("لیست فعالیت ها"), QStringLiteral(" And StateFormal = 5 And Active = 1"),
-                {}, vProject, kind, vGroupProject, Edit_NameProject);
+    fAssPickFormal(this, QStringLiteral("لیست فعالیت ها"),
+                   QStringLiteral(" And StateFormal = 5 And Active = 1"), {}, vProject, kind, vGroupProject,
+                   Edit_NameProject);
 }
 
 void TForm_Ass_AssetImport::AclSelectFormalExecute()
 {
     QVariant recNo, kind;
-    if (!fPickFormal(this, QStringLiteral("لیست تفضیلی ها"),
-                     QStringLiteral(" And StateFormal In (2, 3) And Active = 1"), {}, recNo, kind,
-                     vGroupFormal, Edit_NameFormal))
+    if (!fAssPickFormal(this, QStringLiteral("لیست تفضیلی ها"),
+                        QStringLiteral(" And StateFormal In (2, 3) And Active = 1"), {}, recNo, kind,
+                        vGroupFormal, Edit_NameFormal))
         return;
     vPersona = kind.toInt() == 2 ? recNo : QVariant();
     vCompany = kind.toInt() == 3 ? recNo : QVariant();
@@ -585,8 +568,8 @@ void TForm_Ass_AssetImport::AclSelectFormalExecute()
 void TForm_Ass_AssetImport::AclSelectGranteeExecute()
 {
     QVariant recNo, kind, group;
-    if (!fPickFormal(this, QStringLiteral("لیست اشخاص"), QStringLiteral(" And StateFormal In (2, 3)"), {},
-                     recNo, kind, group, Edit_NameGrantee))
+    if (!fAssPickFormal(this, QStringLiteral("لیست اشخاص"), QStringLiteral(" And StateFormal In (2, 3)"), {},
+                        recNo, kind, group, Edit_NameGrantee))
         return;
     vGranteePersona = kind.toInt() == 2 ? recNo : QVariant();
     vGranteeCompany = kind.toInt() == 3 ? recNo : QVariant();
@@ -595,7 +578,7 @@ void TForm_Ass_AssetImport::AclSelectGranteeExecute()
 void TForm_Ass_AssetImport::AclSelectResponsibleExecute()
 {
     QVariant kind, group;
-    fPickFormal(
+    fAssPickFormal(
         this, QStringLiteral("لیست اشخاص"),
         QStringLiteral(" And RecNo In (Select r.RNFormal From Tbl_Ass_ResponsibleAsset r Join "
                        "Tbl_Ass_PlaceCostCenter l On l.Company = r.Company And l.RecNo = r.RNPlaceCost "
@@ -606,23 +589,9 @@ void TForm_Ass_AssetImport::AclSelectResponsibleExecute()
 
 void TForm_Ass_AssetImport::AclSelectGroupExecute()
 {
-    TForm_Main_TreeView tree(this);
-    tree.setWindowTitle(QStringLiteral("گروه دارايي"));
-    // Only a group that carries a rule and has no groups under it takes assets.
-    tree.pConfTreeView(
-        {"Tbl_Ass_SpeciesAsset", "RecNo", "Name", "Child", nullptr, "", "Code"}, [](const QString &key) {
-            const bool leafWithRule = !fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Ass_SpeciesAsset s WHERE s.Company = ? AND s.RecNo = ? "
-                               "AND s.RNDep IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-                               "Tbl_Ass_SpeciesAsset c WHERE c.Company = s.Company AND c.Child = s.RecNo)"),
-                {Session.CompanyCode, key.toInt()});
-            if (!leafWithRule) pMsgError(QStringLiteral("گروه دارایی انتخابی قانون استهلاک ندارد."));
-            return !leafWithRule;
-        });
-    fShowFormModal(tree);
-    if (!tree.vSelected) return;
-    vGroup = tree.fValue(QStringLiteral("RecNo"));
-    Edit_NameGroup->setText(tree.fValue(QStringLiteral("Name")).toString());
+    QString name;
+    if (!fAssPickGroup(this, vGroup, name)) return;
+    Edit_NameGroup->setText(name);
     vRate = fAssGroupRule(vGroup.toInt()).value;
     if (Session.AssStylePlaque == 3) MyEdit_NoPlaque->clear();
     if (Session.AssStyleSecPlaque == 3) MyEdit_NoSecPlaque->clear();
@@ -631,34 +600,16 @@ void TForm_Ass_AssetImport::AclSelectGroupExecute()
 
 void TForm_Ass_AssetImport::AclSelectPlaceExecute()
 {
-    TForm_Main_TreeView tree(this);
-    tree.setWindowTitle(QStringLiteral("محل استقرار"));
-    tree.pConfTreeView(
-        {"Tbl_Ass_PlaceAsset", "RecNo", "Name", "Child", nullptr, "", "Code"}, [](const QString &key) {
-            const bool parent = !fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Ass_PlaceAsset WHERE Company = ? AND Child = ? LIMIT 1"),
-                {Session.CompanyCode, key.toInt()});
-            if (parent) pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
-            return parent;
-        });
-    fShowFormModal(tree);
-    if (!tree.vSelected) return;
-    vPlace = tree.fValue(QStringLiteral("RecNo"));
-    Edit_NamePlace->setText(tree.fValue(QStringLiteral("Name")).toString());
+    QString name, costCenter;
+    QVariant place, center, group;
+    if (!fAssPickPlace(this, place, name, center, costCenter, group)) return;
+    vPlace = place;
+    Edit_NamePlace->setText(name);
     vResponsible = QVariant();
     Edit_NameResponsible->clear();
-    vCostCenter = vGroupCost = QVariant();
-    Edit_NameCostCenter->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT l.RNCostCenter, c.NameCostCenter, l.RNGroupCostFormal FROM "
-                       "Tbl_Ass_PlaceCostCenter l JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
-                       "l.Company AND c.RecNo = l.RNCostCenter WHERE l.Company = ? AND l.RNPlcAss = ? "
-                       "ORDER BY l.RecNo LIMIT 1"),
-        {Session.CompanyCode, vPlace.toInt()});
-    if (!q.next()) return;
-    vCostCenter = q.value(0);
-    Edit_NameCostCenter->setText(q.value(1).toString());
-    vGroupCost = q.value(2);
+    vCostCenter = center;
+    vGroupCost = group;
+    Edit_NameCostCenter->setText(costCenter);
 }
 
 void TForm_Ass_AssetImport::AclAccountExecute()

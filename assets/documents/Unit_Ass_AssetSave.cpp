@@ -8,24 +8,27 @@
 #include <QJsonDocument>
 #include <QSqlQuery>
 
-namespace {
-QString fJson(const QVariantMap &values)
+QString fAssJson(const QVariantMap &values)
 {
     return QString::fromUtf8(QJsonDocument::fromVariant(values).toJson(QJsonDocument::Compact));
 }
 
-Money fMoney(const QVariant &value)
+Money fAssMoney(const QVariant &value)
 {
-    return Money::fromText(value.toString()).value_or(Money());
+    return Money::fromText(value.toString().remove(u',')).value_or(Money());
 }
-} // namespace
+
+QString fAssWhole(const Money &amount)
+{
+    return Exact(amount).convert(0).toString();
+}
 
 AssSavedLine fAssSaveAcquisition(const QVariantMap &line)
 {
     TransactionScope scope;
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT RecNo, DocumentNo, DRecNo FROM dbo.SP_Ass_SaveAcquisition(?::jsonb)"),
-        {fJson(line)});
+        {fAssJson(line)});
     if (!q.next()) throw SqlError(fLastSqlError());
     const AssSavedLine saved{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()};
     if (line.value(QStringLiteral("RecNo")).toInt() != 0 &&
@@ -68,8 +71,8 @@ void pAssUpdateLife(int asset)
     in.rate = q.value(4).toInt();
     in.style = q.value(5).toInt();
     in.percent = q.value(6).toInt();
-    in.cost = fMoney(q.value(7));
-    in.residual = fMoney(q.value(8));
+    in.cost = fAssMoney(q.value(7));
+    in.residual = fAssMoney(q.value(8));
     in.fiscalYearEnd = q.value(9).toString();
     const AssLife life = fAssLife(in);
     pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SetThreadLife(?, ?, ?, ?, ?)"),
@@ -79,8 +82,8 @@ void pAssUpdateLife(int asset)
 QList<int> fAssSaveAccount(const QVariantMap &account)
 {
     TransactionScope scope;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT DRecNo FROM dbo.SP_Ass_SaveAccount(?::jsonb)"), {fJson(account)});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DRecNo FROM dbo.SP_Ass_SaveAccount(?::jsonb)"),
+                             {fAssJson(account)});
     QList<int> assets;
     while (q.next())
         assets << q.value(0).toInt();

@@ -9,6 +9,15 @@
 #include <QList>
 #include <QVariantMap>
 
+#include "text/Money.h"
+
+// A save's values as the JSON text its server function takes.
+QString fAssJson(const QVariantMap &values);
+// An amount typed or read (thousands separators allowed); 0 when it is none.
+Money fAssMoney(const QVariant &value);
+// An amount in whole rials as text.
+QString fAssWhole(const Money &amount);
+
 struct AssSavedLine
 {
     int recNo = 0;

@@ -3,7 +3,13 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "forms/Unit_Application.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Main_TreeView.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+
+#include <QSqlQuery>
 
 #include <QLineEdit>
 
@@ -11,6 +17,18 @@ QLineEdit *fAssShown(QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setReadOnly(true);
+    return edit;
+}
+
+TMyEdit *fAssAmountEdit(QWidget *parent, bool computed)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->SetEditMode(edDigit);
+    edit->setMaxLength(20);
+    edit->SetUseSaparator(true);
+    edit->SetSaparator(u',');
+    edit->SetHideZero(true);
+    if (computed) edit->setReadOnly(true);
     return edit;
 }
 
@@ -40,4 +58,77 @@ QString fAssPickMoein(QWidget *owner)
     if (chosen.isEmpty()) return {};
     list.ADO_MultiList->setRecNo(chosen.first());
     return list.ADO_MultiList->asString(QStringLiteral("CodeMoein"));
+}
+
+bool fAssPickFormal(QWidget *owner, const QString &title, const QString &condition, const QVariantList &values,
+                    QVariant &recNo, QVariant &kind, QVariant &group, QLineEdit *name)
+{
+    TForm_MultiList list(owner);
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), title, QStringLiteral("NameFormal"),
+                  QStringLiteral("عنوان"), QStringLiteral("CodeFormal"), QStringLiteral("کد"), condition,
+                  values, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return false;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    recNo = list.ADO_MultiList->value(QStringLiteral("RecNo"));
+    kind = list.ADO_MultiList->value(QStringLiteral("StateFormal"));
+    group = list.ADO_MultiList->value(QStringLiteral("RNGroupFormal"));
+    name->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
+    return true;
+}
+
+bool fAssPickGroup(QWidget *owner, QVariant &group, QString &name)
+{
+    TForm_Main_TreeView tree(owner);
+    tree.setWindowTitle(QStringLiteral("گروه دارايي"));
+    // Only a group that carries a rule and has no groups under it takes assets.
+    tree.pConfTreeView(
+        {"Tbl_Ass_SpeciesAsset", "RecNo", "Name", "Child", nullptr, "", "Code"}, [](const QString &key) {
+            const bool leafWithRule = !fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Ass_SpeciesAsset s WHERE s.Company = ? AND s.RecNo = ? "
+                               "AND s.RNDep IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                               "Tbl_Ass_SpeciesAsset c WHERE c.Company = s.Company AND c.Child = s.RecNo)"),
+                {Session.CompanyCode, key.toInt()});
+            if (!leafWithRule) pMsgError(QStringLiteral("گروه دارایی انتخابی قانون استهلاک ندارد."));
+            return !leafWithRule;
+        });
+    fShowFormModal(tree);
+    if (!tree.vSelected) return false;
+    group = tree.fValue(QStringLiteral("RecNo"));
+    name = tree.fValue(QStringLiteral("Name")).toString();
+    return true;
+}
+
+bool fAssPickPlace(QWidget *owner, QVariant &place, QString &name, QVariant &costCenter, QString &costCenterName,
+                   QVariant &costCenterGroup)
+{
+    TForm_Main_TreeView tree(owner);
+    tree.setWindowTitle(QStringLiteral("محل استقرار"));
+    tree.pConfTreeView(
+        {"Tbl_Ass_PlaceAsset", "RecNo", "Name", "Child", nullptr, "", "Code"}, [](const QString &key) {
+            const bool parent = !fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Ass_PlaceAsset WHERE Company = ? AND Child = ? LIMIT 1"),
+                {Session.CompanyCode, key.toInt()});
+            if (parent) pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
+            return parent;
+        });
+    fShowFormModal(tree);
+    if (!tree.vSelected) return false;
+    place = tree.fValue(QStringLiteral("RecNo"));
+    name = tree.fValue(QStringLiteral("Name")).toString();
+    costCenter = costCenterGroup = QVariant();
+    costCenterName.clear();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT l.RNCostCenter, c.NameCostCenter, l.RNGroupCostFormal FROM "
+                       "Tbl_Ass_PlaceCostCenter l JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
+                       "l.Company AND c.RecNo = l.RNCostCenter WHERE l.Company = ? AND l.RNPlcAss = ? "
+                       "ORDER BY l.RecNo LIMIT 1"),
+        {Session.CompanyCode, place.toInt()});
+    if (q.next()) {
+        costCenter = q.value(0);
+        costCenterName = q.value(1).toString();
+        costCenterGroup = q.value(2);
+    }
+    return true;
 }

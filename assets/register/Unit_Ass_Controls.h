@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 class QLineEdit;
 class QWidget;
@@ -11,9 +12,20 @@ class TMyEdit;
 
 // A read-only box that shows a chosen name.
 QLineEdit *fAssShown(QWidget *parent);
+// An amount box in whole rials, its thousands grouped (computed: read-only).
+TMyEdit *fAssAmountEdit(QWidget *parent, bool computed = false);
 // A solar date box "yyyy/mm/dd".
 TMyEdit *fAssDateEdit(QWidget *parent);
 // The value, or null for none (invalid, null or 0), as the server's save takes a choice not made.
 QVariant fAssOrNull(const QVariant &value);
 // The code of an active subsidiary account the user picks from the chart's list, empty when none.
 QString fAssPickMoein(QWidget *owner);
+// A detail account picked from the chart's list (View_Acc_ListFormal), limited by the condition (written by
+// the program, values bound): its key, kind and group, and its name into the box. False when none.
+bool fAssPickFormal(QWidget *owner, const QString &title, const QString &condition, const QVariantList &values,
+                    QVariant &recNo, QVariant &kind, QVariant &group, QLineEdit *name);
+// A group that takes assets (a leaf with a rule), picked from the kinds tree: its key and name.
+bool fAssPickGroup(QWidget *owner, QVariant &group, QString &name);
+// A leaf place picked from the places tree, and its first cost centre (empty when it has none).
+bool fAssPickPlace(QWidget *owner, QVariant &place, QString &name, QVariant &costCenter, QString &costCenterName,
+                   QVariant &costCenterGroup);

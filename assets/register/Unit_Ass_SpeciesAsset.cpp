@@ -3,6 +3,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 const TreeSource SpeciesTree{"Tbl_Ass_SpeciesAsset", "RecNo", "Name", "Child", nullptr, "", "Code"};
@@ -221,11 +223,11 @@ void TForm_Ass_SpeciesAsset::AclFetchExecute()
     Edit_Code->setText(ADO_Tree->asString(QStringLiteral("Code")));
     MyEdit_Name->setText(ADO_Tree->asString(QStringLiteral("Name")));
     pShowRule(ADO_Tree->value(QStringLiteral("RNDep")).toInt());
-    QSqlQuery slots =
-        fOpenQuery(QStringLiteral("SELECT m.Slot, a.CodeMoein FROM Tbl_Ass_SpeciesMoein m "
-                                  "JOIN Tbl_Acc_DefineMoein a ON a.Company = m.Company AND a.RecNo = m.RNMoein "
-                                  "WHERE m.Company = ? AND m.RecNo = ?"),
-                   {Session.CompanyCode, fSelected()});
+    QSqlQuery slots = fOpenQuery(
+        QStringLiteral("SELECT m.Slot, a.CodeMoein FROM Tbl_Ass_SpeciesMoein m "
+                       "JOIN Tbl_Acc_DefineMoein a ON a.Company = m.Company AND a.RecNo = m.RNMoein "
+                       "WHERE m.Company = ? AND m.RecNo = ?"),
+        {Session.CompanyCode, fSelected()});
     while (slots.next()) {
         const int slot = slots.value(0).toInt() - 1;
         if (slot >= 0 && slot < 33) MyEdit_CodeMoein[slot]->setText(slots.value(1).toString());

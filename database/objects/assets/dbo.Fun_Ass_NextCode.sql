@@ -1,5 +1,5 @@
--- The next code of a tree node under a prefix: one above the largest number of the width characters
--- after the prefix among the table's codes of the company, left-padded to the width. The caller holds the
+-- The next code of a tree node under a prefix: one above the largest number after the prefix among the
+-- codes of the prefix node's children, left-padded to the width. The caller holds the
 -- tree's lock (dbo.SP_Ass_SaveSpecies, dbo.SP_Ass_SavePlace), so two savers never get one code.
 CREATE OR REPLACE FUNCTION dbo.Fun_Ass_NextCode(p_company integer, p_table text, p_prefix text, p_width integer,
                                                p_except integer)
@@ -11,8 +11,13 @@ BEGIN
     IF p_table NOT IN ('tbl_ass_speciesasset', 'tbl_ass_placeasset') THEN
         RAISE EXCEPTION 'no tree %', p_table USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    EXECUTE format('SELECT max(CASE WHEN substr(Code, $2 + 1, $3) ~ ''^[0-9]+$'' THEN substr(Code, $2 + 1, $3)::bigint ELSE 0 END)'
-                   ' FROM %I WHERE Company = $1 AND left(Code, $2) = $4 AND RecNo <> $5', p_table)
+    -- Only the prefix node's own children count, each by all it adds to the prefix: with a level of no
+    -- width (a place under the root, whose code already takes the set length) every further child would
+    -- otherwise take the first one's code again.
+    EXECUTE format('SELECT max(CASE WHEN substr(c.Code, $2 + 1) ~ ''^[0-9]{1,18}$'' THEN substr(c.Code, $2 + 1)::bigint ELSE 0 END)'
+                   ' FROM %1$I c WHERE c.Company = $1 AND left(c.Code, $2) = $4 AND c.RecNo <> $5'
+                   ' AND c.Child = coalesce((SELECT p.RecNo FROM %1$I p WHERE p.Company = $1 AND p.Code = $4 AND $2 > 0), 0)',
+                   p_table)
       INTO v_max USING p_company, length(p_prefix), p_width, p_prefix, coalesce(p_except, 0);
     v_next := (coalesce(v_max, 0) + 1)::text;
     RETURN p_prefix || lpad(v_next, greatest(p_width, length(v_next)), '0');

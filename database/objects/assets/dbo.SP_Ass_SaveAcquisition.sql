@@ -17,7 +17,6 @@ DECLARE
     v_new boolean := coalesce((p ->> 'RecNo')::integer, 0) = 0;
     v_fiscal text := p ->> 'FiscalYear';
     v_year record;
-    v_numbering record;
     v_head Tbl_Ass_HeadAsset;
     v_qty integer := coalesce((p ->> 'Qty')::integer, 0);
     v_date text := p ->> 'DocumentDate';
@@ -101,29 +100,8 @@ BEGIN
 
     -- The header.
     IF v_new THEN
-        SELECT t.Automatic, t.StartNumber, t.EndNumber INTO v_numbering
-          FROM Tbl_Main_FiscalYearNumber t
-          JOIN Tbl_Main_DocumentNumber n ON n.Company = t.Company AND n.RecNo = t.RecNo
-         WHERE t.Company = v_company AND t.StartFiscalYear = v_fiscal AND n.IndexDocument = v_kind
-         ORDER BY t.RecNo LIMIT 1;
-        PERFORM Main.SP_LockNumberSeries(v_company, 'Tbl_Ass_HeadAsset.DocumentNo', v_fiscal || '|' || v_kind);
-        IF v_numbering IS NULL OR v_numbering.Automatic <> 0 THEN
-            SELECT coalesce(max(h.DocumentNo), 0) + 1 INTO v_head.DocumentNo FROM Tbl_Ass_HeadAsset h
-             WHERE h.Company = v_company AND h.FiscalYear = v_fiscal AND h.IndexDocument = v_kind;
-            v_head.DocumentNo := greatest(v_head.DocumentNo, coalesce(v_numbering.StartNumber, 1)::integer);
-        ELSE
-            v_head.DocumentNo := (p ->> 'DocumentNo')::integer;
-            IF v_head.DocumentNo IS NULL THEN
-                RAISE EXCEPTION '%', 'شماره رسید را وارد کنید.' USING ERRCODE = 'check_violation';
-            END IF;
-            IF EXISTS (SELECT 1 FROM Tbl_Ass_HeadAsset h WHERE h.Company = v_company AND h.FiscalYear = v_fiscal
-                          AND h.IndexDocument = v_kind AND h.DocumentNo = v_head.DocumentNo) THEN
-                RAISE EXCEPTION '%', 'شماره رسید تکراری می باشد.' USING ERRCODE = 'unique_violation';
-            END IF;
-        END IF;
-        IF v_numbering IS NOT NULL AND (v_head.DocumentNo < v_numbering.StartNumber OR v_head.DocumentNo > v_numbering.EndNumber) THEN
-            RAISE EXCEPTION '%', 'شماره رسید در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
-        END IF;
+        v_head.DocumentNo := dbo.Fun_Ass_NextNumber(v_company, 'Tbl_Ass_HeadAsset', v_fiscal, v_kind,
+                                                    (p ->> 'DocumentNo')::integer);
         v_head.RecNo := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_HeadAsset');
         INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate, Qty)
         VALUES (v_company, v_head.RecNo, v_fiscal, v_kind, v_head.DocumentNo, v_date, v_qty);

@@ -111,6 +111,16 @@ class tst_CostCenter : public QObject
                 {recNo}));
             return;
         }
+        if (table == QLatin1String("Tbl_Ass_HeadModify")) {
+            // A place change of an asset, whose header keeps its number and dates.
+            QVERIFY(run(
+                QStringLiteral("INSERT INTO Tbl_Ass_HeadModify (Company, RecNo, IndexDocument, DocumentNo, "
+                               "DocumentDate, %1) VALUES (1, 1, 3542, 1, '1403/01/01', ?) ON CONFLICT "
+                               "(Company, RecNo) DO UPDATE SET %1 = EXCLUDED.%1")
+                    .arg(column),
+                {recNo}));
+            return;
+        }
         QVERIFY(run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer NOT NULL)").arg(table)));
         QVERIFY(run(QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2 integer").arg(table, column)));
         QVERIFY(

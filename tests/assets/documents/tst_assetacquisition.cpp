@@ -327,9 +327,11 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active) "
             "VALUES"
             " (600, 1, '600', 'انبار دارایی', '600', 1);"
-            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument) SELECT 600, 1, "
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument) SELECT "
+            "600, 1, "
             "600, UserID, 1 FROM Tbl_Main_DefineUser WHERE Company = 1 AND UserName = 'ادمين تاروانل';"
-            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice, "
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "StylePrice, "
             "Standard) SELECT 601, 1, '601', 'میز اداری', min(RecNo), 1, 0 FROM Tbl_Clr_DefineScruple "
             "WHERE Company = 1;"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
@@ -340,7 +342,7 @@ private Q_SLOTS:
             "600, 1, '1403/01/05'), (1, 612, 610, 2, 601, 1, 1132, 600, 1, '1403/01/05')")));
         QCOMPARE(
             fSqlValue(QStringLiteral("SELECT string_agg(RecNo || ':' || Debris::integer, ' ' ORDER BY RecNo) "
-                                  "FROM dbo.Fun_Ass_InventoryRows(600)")),
+                                     "FROM dbo.Fun_Ass_InventoryRows(600)")),
             QStringLiteral("611:2 612:1"));
         QVariantMap line = fLine(5);
         line[QStringLiteral("IndexDocument")] = 3502;

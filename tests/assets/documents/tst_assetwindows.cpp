@@ -13,8 +13,10 @@
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Ass_AssetAccount.h"
+#include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetImport.h"
 #include "documents/Unit_Ass_FurtherInfo.h"
+#include "documents/Unit_Ass_ModifyPrice.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
@@ -427,6 +429,40 @@ private Q_SLOTS:
                                           QStringLiteral("3503:Rep_Ass_ReportAssetImport")}));
         for (const QString &code : registered)
             QVERIFY2(shipped.exists(code.section(u':', 1) + QStringLiteral(".fr3")), qPrintable(code));
+
+        // A sale from its window: the asset picker offers the assets in service, the save ends the
+        // asset's thread the day before; the delete gives it back.
+        const int sold = window.fAsset();
+        TForm_Ass_AssetExport sale;
+        sale.pManagerForm(3521);
+        sale.AclNew->trigger();
+        sale.MyEdit_DocumentDate->setText(QStringLiteral("1403/05/10"));
+        sale.MyEdit_OperativeDate->setText(QStringLiteral("1403/05/10"));
+        QVERIFY(fInModal<TForm_MultiList>([&] { sale.AclAddAsset->trigger(); },
+                                          fChoose(QStringLiteral("RecNo"), QString::number(sold))));
+        QCOMPARE(sale.ListWidget_Assets->count(), 1);
+        sale.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT IndexDeActive || ' ' || EndDate FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                   {sold}),
+            QStringLiteral("1 1403/05/09"));
+        pShot(sale, QStringLiteral("9-sale"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        sale.AclDelete->trigger();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexDeActive FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"), {sold}),
+            QStringLiteral("0"));
+        sale.hide();
+        // The price change's plaque picker lists the assets in service.
+        TForm_Ass_ModifyPrice change;
+        change.AclNew->trigger();
+        QVERIFY(fInModal<TForm_MultiList>([&] { change.AclSelectPlaque->trigger(); },
+                                          fChoose(QStringLiteral("RecNo"), QString::number(sold))));
+        QCOMPARE(change.Edit_NameAsset->text(), QStringLiteral("رایانه رومیزی"));
+        change.AclUndo->trigger();
+        change.hide();
     }
 };
 

@@ -263,6 +263,9 @@ const QMap<QString, QString> NotCalled{
     {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_arm_codingrows"),
      QStringLiteral("standard-coding rows without bank accounts or warehouses")},
+    // The asset review sums the company's assets; of the chart it shows only the code and name of the
+    // cost centre, custodian, receiver or activity a level groups by.
+    {QStringLiteral("dbo.fun_ass_assetperusal"), QStringLiteral("assets' own amounts")},
     {QStringLiteral("dbo.fun_acc_accountbankuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_acc_arminuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_acc_assetuse"), QStringLiteral("whether used")},

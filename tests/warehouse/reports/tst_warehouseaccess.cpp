@@ -70,6 +70,8 @@ const QMap<QString, QString> Unrestricted{
     // The store a fixed asset was received from: asset documents are read under the fixed-asset rights.
     {QStringLiteral("dbo.tbl_ass_headasset"), QStringLiteral("asset acquisitions")},
     {QStringLiteral("dbo.view_ass_tableasset"), QStringLiteral("asset register")},
+    // The fixed-asset store an asset was moved to: an asset exit, no stock or figures of the store.
+    {QStringLiteral("dbo.tbl_ass_headexport"), QStringLiteral("asset exits")},
     // The ledger names a warehouse as a detail account: read under the accounting rights.
     {QStringLiteral("acc.view_alldocument"), QStringLiteral("ledger")},
     {QStringLiteral("dbo.tbl_acc_detaildocumentaccounting"), QStringLiteral("ledger")},

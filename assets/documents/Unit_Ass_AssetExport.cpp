@@ -1,0 +1,274 @@
+#include "documents/Unit_Ass_AssetExport.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Ass_DocumentSave.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "register/Unit_Ass_Controls.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+struct ExportKind
+{
+    int kind;
+    const char *caption;
+    const char *dateTitle;
+    int rights[3];
+};
+const ExportKind ExportKinds[] = {
+    {3505, "بازگشت از خروج موقت دارایی", "تاریخ بازگشت", {3596, 3597, 3598}},
+    {3506, "برگشت از انبار", "تاریخ بازگشت", {3587, 3588, 3589}},
+    {3520, "خروج موقت دارایی", "تاریخ خروج", {3592, 3593, 3594}},
+    {3521, "فروش دارایی", "تاریخ فروش", {3600, 3601, 3602}},
+    {3522, "حذف دارایی", "تاریخ حذف", {3606, 3607, 3608}},
+    {3523, "انتقال به شرکت های گروه", "تاریخ انتقال", {3612, 3613, 3614}},
+    {3524, "اهدای دارایی", "تاریخ اهدا", {3618, 3619, 3620}},
+    {3525, "انتقال به انبار", "تاریخ خروج", {3583, 3584, 3585}},
+};
+const ExportKind &fExportKind(int kind)
+{
+    for (const ExportKind &k : ExportKinds)
+        if (k.kind == kind) return k;
+    return ExportKinds[3];
+}
+} // namespace
+
+TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Ass_AssetExport"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    ADO_Export = new DataSet(this);
+    MyDBGrid_Export = fListGrid(ADO_Export,
+                                {{QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                                 {QStringLiteral("OperativeDate"), QStringLiteral("تاریخ موثر")},
+                                 {QStringLiteral("Status"), QStringLiteral("وضعیت")},
+                                 {QStringLiteral("FullDes"), QStringLiteral("توضيحات")}},
+                                this);
+    Edit_DocumentNo = fAssShown(this);
+    MyEdit_DocumentDate = fAssDateEdit(this);
+    MyEdit_OperativeDate = fAssDateEdit(this);
+    MyEdit_FullDes = new TMyEdit(this);
+    MyEdit_FullDes->setMaxLength(300);
+    ComboBox_Cellar = new QComboBox(this);
+    ListWidget_Assets = new QListWidget(this);
+    AclAddAsset = fAddAction("AclAddAsset", QStringLiteral("افزودن دارایی"), [this] {
+        TForm_MultiList list(this);
+        list.ColumnClear();
+        for (const auto &[field, caption] :
+             {std::pair{"NoPlaque", "شماره پلاک"}, std::pair{"NoSecPlaque", "پلاک فرعی"},
+              std::pair{"NameAsset", "عنوان دارایی"}})
+            list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("150"),
+                           QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
+        // The assets that stand where this kind takes them: 3505 out on a temporary exit, 3506 in the
+        // store, the others in service; the server checks again at the save.
+        list.FormInit(
+            QStringLiteral(
+                "SELECT d.DRecNo AS RecNo, m.NoPlaque, m.NoSecPlaque, d.NameAsset FROM "
+                "Tbl_Ass_DetailAsset d JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE "
+                "m.Company = d.Company AND m.RefRecNo = d.DRecNo ORDER BY m.Ranking DESC LIMIT 1) "
+                "m ON true CROSS JOIN LATERAL dbo.Fun_Ass_Pos(d.Company, d.DRecNo, ?::integer) p WHERE "
+                "d.Company = ? AND CASE ?::integer WHEN 3505 THEN p.Kind = 3520 WHEN 3506 THEN p.Kind = "
+                "3525 ELSE p.Kind BETWEEN 3500 AND 3506 END ORDER BY m.NoPlaque"),
+            QStringLiteral("لیست دارایی ها"), QString(),
+            {vNew ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt(), Session.CompanyCode,
+             vIndexDocument},
+            false, 0, 0, false, true);
+        list.ConfigForm(520);
+        fShowFormModal(list);
+        const QList<int> chosen = list.fChosenRecNos();
+        if (chosen.isEmpty()) return;
+        list.ADO_MultiList->setRecNo(chosen.first());
+        pAddAsset(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+    });
+    AclRemoveAsset = fAddAction("AclRemoveAsset", QStringLiteral("حذف ردیف"),
+                                [this] { delete ListWidget_Assets->currentItem(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *rowsBar = new QToolBar(this);
+    rowsBar->addActions({AclAddAsset, AclRemoveAsset});
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("شـمـاره رسـيــد :"), Edit_DocumentNo);
+    fields->addRow(QStringLiteral("تـــاريـــخ رسـيـد :"), MyEdit_DocumentDate);
+    fields->addRow(QStringLiteral("تاریخ موثر :"), MyEdit_OperativeDate);
+    fields->addRow(QStringLiteral("تـوضـيـحــــــــات :"), MyEdit_FullDes);
+    fields->addRow(QStringLiteral("عنوان انبار :"), ComboBox_Cellar);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(MyDBGrid_Export, 1);
+    layout->addLayout(fields);
+    layout->addWidget(rowsBar);
+    layout->addWidget(ListWidget_Assets, 1);
+    addEditControls({MyEdit_DocumentDate, MyEdit_OperativeDate, MyEdit_FullDes, ComboBox_Cellar});
+    addBrowseControls({MyDBGrid_Export});
+    for (QAction *a : {AclAddAsset, AclRemoveAsset})
+        connect(AclOk, &QAction::enabledChanged, a, &QAction::setEnabled);
+    QSqlQuery cellars = fOpenQuery(
+        QStringLiteral(
+            "SELECT RecNo, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND Active = 1 ORDER BY "
+            "CodeCellar"),
+        {Session.CompanyCode});
+    while (cellars.next())
+        ComboBox_Cellar->addItem(cellars.value(1).toString(), cellars.value(0));
+    setDataSet(ADO_Export);
+    resize(900, 680);
+    pManagerForm(3521);
+}
+
+TForm_Ass_AssetExport::~TForm_Ass_AssetExport()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Ass_AssetExport::pManagerForm(int kind)
+{
+    const ExportKind &k = fExportKind(kind);
+    vIndexDocument = k.kind;
+    setWindowTitle(QString::fromUtf8(k.caption));
+    pSetRight(Verb::New, k.rights[0]);
+    pSetRight(Verb::Edit, k.rights[1]);
+    pSetRight(Verb::Delete, k.rights[2]);
+    ComboBox_Cellar->setEnabled(kind == 3525);
+    ADO_Export->close();
+    ADO_Export->setSql(
+        QStringLiteral("SELECT h.*, CASE WHEN coalesce(h.AdvertNo, 0) = 0 THEN 'تایید' ELSE 'حسابداری' "
+                       "END AS Status FROM Tbl_Ass_HeadExport h WHERE h.Company = ? AND h.FiscalYear = ? "
+                       "AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
+        {Session.CompanyCode, Session.FiscalYearStart, kind});
+    ADO_Export->open();
+    AclSearchExecute();
+}
+
+void TForm_Ass_AssetExport::pAddAsset(int asset)
+{
+    for (int i = 0; i < ListWidget_Assets->count(); ++i)
+        if (ListWidget_Assets->item(i)->data(Qt::UserRole).toInt() == asset) return;
+    const QString text = fSqlValue(
+        QStringLiteral("SELECT m.NoPlaque || ' - ' || d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
+                       "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo WHERE "
+                       "d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
+        {Session.CompanyCode, asset});
+    auto *item = new QListWidgetItem(text, ListWidget_Assets);
+    item->setData(Qt::UserRole, asset);
+}
+
+void TForm_Ass_AssetExport::AclClearExecute()
+{
+    Edit_DocumentNo->clear();
+    MyEdit_DocumentDate->setText(Session.TodaySolar);
+    MyEdit_OperativeDate->setText(Session.TodaySolar);
+    MyEdit_FullDes->clear();
+    ListWidget_Assets->clear();
+}
+
+void TForm_Ass_AssetExport::AclFetchExecute()
+{
+    AclClearExecute();
+    const DataSet &d = *ADO_Export;
+    Edit_DocumentNo->setText(d.asString(QStringLiteral("DocumentNo")));
+    MyEdit_DocumentDate->setText(d.asString(QStringLiteral("DocumentDate")));
+    MyEdit_OperativeDate->setText(d.asString(QStringLiteral("OperativeDate")));
+    MyEdit_FullDes->setText(d.asString(QStringLiteral("FullDes")));
+    ComboBox_Cellar->setCurrentIndex(
+        std::max(0, ComboBox_Cellar->findData(d.value(QStringLiteral("RefCellar")))));
+    QSqlQuery rows = fOpenQuery(
+        QStringLiteral(
+            "SELECT RNAsset FROM Tbl_Ass_DetailExport WHERE Company = ? AND RefRecNo = ? ORDER BY RecNo"),
+        {Session.CompanyCode, d.value(QStringLiteral("RecNo"))});
+    while (rows.next())
+        pAddAsset(rows.value(0).toInt());
+}
+
+void TForm_Ass_AssetExport::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (fEditing()) AclClearExecute();
+}
+
+void TForm_Ass_AssetExport::AclEditExecute()
+{
+    if (ADO_Export->isEmpty()) return;
+    TFormBase::AclEditExecute();
+}
+
+QVariantMap TForm_Ass_AssetExport::fDocument() const
+{
+    QVariantList rows;
+    for (int i = 0; i < ListWidget_Assets->count(); ++i)
+        rows << QVariantMap{{QStringLiteral("RNAsset"), ListWidget_Assets->item(i)->data(Qt::UserRole)}};
+    return {
+        {QStringLiteral("RecNo"), vNew ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt()},
+        {QStringLiteral("IndexDocument"), vIndexDocument},
+        {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+        {QStringLiteral("OperativeDate"), MyEdit_OperativeDate->text()},
+        {QStringLiteral("FullDes"), MyEdit_FullDes->text()},
+        {QStringLiteral("RefCellar"), vIndexDocument == 3525 ? ComboBox_Cellar->currentData() : QVariant()},
+        {QStringLiteral("Rows"), rows}};
+}
+
+bool TForm_Ass_AssetExport::fErrorInsert()
+{
+    if (!fValidSolarDate(MyEdit_DocumentDate->text())) {
+        pMsgInvalid(QStringLiteral("تاریخ رسید"));
+        return true;
+    }
+    if (ListWidget_Assets->count() == 0) {
+        pMsgError(QStringLiteral("شماره پلاک را وارد کنید."));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Ass_AssetExport::pSave()
+{
+    vSaved = fAssSaveExport(fDocument()).recNo;
+}
+
+QVariantList TForm_Ass_AssetExport::fSavedKey() const
+{
+    return {vSaved ? vSaved : ADO_Export->value(QStringLiteral("RecNo")).toInt()};
+}
+
+void TForm_Ass_AssetExport::AclDeleteExecute()
+{
+    if (ADO_Export->isEmpty() || fVerbDenied(Verb::Delete)) return;
+    if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
+    try {
+        pAssDeleteExport(ADO_Export->value(QStringLiteral("RecNo")).toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pReadList();
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+void pRegisterAssExportForms()
+{
+    Registry::pRegisterFormClass<TForm_Ass_AssetExport>("TForm_Ass_AssetExport");
+    Registry::pRegisterHook(QStringLiteral("TForm_Ass_AssetExport.pManagerForm"), [](const QVariantList &a) {
+        if (auto *form = qobject_cast<TForm_Ass_AssetExport *>(a.value(0).value<QObject *>()))
+            form->pManagerForm(a.value(1).toInt());
+        return QVariant();
+    });
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The exits and returns of assets, one window per kind (3505, 3506, 3520-3525, set by pManagerForm): the
+// kind's documents of the fiscal year and the current one's header and assets. Saves and deletes go
+// through documents/Unit_Ass_DocumentSave, whose server functions end and give back threads and store
+// periods and hold every check; the asset picker offers the assets that stand where the kind takes them.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Ass_AssetExport : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Ass_AssetExport(QWidget *parent = nullptr);
+    ~TForm_Ass_AssetExport() override;
+
+    void pManagerForm(int kind);
+    int fKind() const { return vIndexDocument; }
+    // The document as the server's save takes it.
+    QVariantMap fDocument() const;
+    // Adds an asset to the document's rows (its DRecNo), as the picker does.
+    void pAddAsset(int asset);
+
+    DataSet *ADO_Export;
+    TMyDBGrid *MyDBGrid_Export;
+    QLineEdit *Edit_DocumentNo;
+    TMyEdit *MyEdit_DocumentDate, *MyEdit_OperativeDate, *MyEdit_FullDes;
+    QComboBox *ComboBox_Cellar;
+    QListWidget *ListWidget_Assets;
+    QAction *AclAddAsset, *AclRemoveAsset;
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+    QVariantList fSavedKey() const override;
+
+private:
+    int vIndexDocument = 3521;
+    int vSaved = 0;
+};
+
+void pRegisterAssExportForms();

@@ -1,0 +1,257 @@
+#include "documents/Unit_Ass_DocumentSave.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
+#include "documents/Unit_Ass_AssetSave.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "register/Unit_Ass_Function.h"
+#include "text/Unit_SolarCalendar.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QJsonDocument>
+#include <QSqlQuery>
+
+namespace {
+AssSavedDocument fRun(const QString &sql, const QVariantMap &values)
+{
+    TransactionScope scope;
+    QSqlQuery q = fOpenQuery(sql, {fAssJson(values)});
+    if (!q.next()) throw SqlError(fLastSqlError());
+    AssSavedDocument saved{q.value(0).toInt(), q.value(1).toInt(), 0};
+    scope.commit();
+    return saved;
+}
+
+void pRun(const QString &sql, int key)
+{
+    TransactionScope scope;
+    pExecSQL(sql, {key});
+    scope.commit();
+}
+
+QString fStabilizationDate()
+{
+    return fSqlValue(QStringLiteral("SELECT coalesce(AssStabilizationDate, '') FROM Main.Tbl_SystemManager "
+                                    "WHERE Company = ?"),
+                     {Session.CompanyCode});
+}
+} // namespace
+
+QString fAssStabCalculationDate(const QString &operationDate)
+{
+    const int rule = fSqlValue(QStringLiteral("SELECT coalesce(AssCalDepStab, 1) FROM Main.Tbl_SystemManager "
+                                              "WHERE Company = ?"),
+                               {Session.CompanyCode})
+                         .toInt();
+    return fAssCalculationDate(operationDate, rule == 0 ? 1 : rule);
+}
+
+AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset)
+{
+    // The life runs from the calculation date; depreciation before the establishment date lies outside the
+    // system, so the first day depreciated here is the day after it when the calculation date is earlier.
+    QVariantMap p = asset;
+    const bool inOperation = p.value(QStringLiteral("IsExploit"), 1).toInt() == 1;
+    const QString calc = inOperation ? p.value(QStringLiteral("CalculationDate")).toString() : QString();
+    const AssGroupRule rule = fAssGroupRule(p.value(QStringLiteral("RNGroup")).toInt());
+    const QString stab = fStabilizationDate();
+    QString start;
+    if (fValidSolarDate(calc) && (rule.style == 1 || rule.style == 2))
+        start = stab > calc ? fDateAdd(stab, QStringLiteral("Day"), QStringLiteral("+"), 1) : calc;
+    AssCompletionInput in;
+    in.inOperation = inOperation && fValidSolarDate(calc);
+    in.style = rule.style;
+    in.percent = rule.value;
+    in.rate = rule.value;
+    in.kind = 3500;
+    in.cost = fAssMoney(p.value(QStringLiteral("Total")));
+    in.residual = fAssMoney(p.value(QStringLiteral("MaxPricePaper")));
+    in.calculationDate = calc;
+    in.operationDate = p.value(QStringLiteral("ExploitDate")).toString();
+    in.fiscalYearEnd = Session.FiscalYearEnd;
+    const QString end = (rule.style == 1 || rule.style == 2) ? fAssCompleteDate(in) : QString();
+    p[QStringLiteral("EndDate")] = end;
+    p[QStringLiteral("CompleteDay")] = end.isEmpty() ? 0 : fDayCount(calc, end);
+    p[QStringLiteral("CounterDay")] = start.isEmpty() ? 0 : std::max(0, fDayCount(calc, start) - 1);
+    if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
+    TransactionScope scope;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo, DRecNo FROM dbo.SP_Ass_SaveEstablishment(?::jsonb)"), {fAssJson(p)});
+    if (!q.next()) throw SqlError(fLastSqlError());
+    AssSavedDocument saved{q.value(0).toInt(), 0, q.value(1).toInt()};
+    scope.commit();
+    return saved;
+}
+
+void pAssDeleteEstablishment(int asset)
+{
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteEstablishment(?)"), asset);
+}
+
+AssSavedDocument fAssSaveExport(const QVariantMap &document)
+{
+    QVariantMap p = document;
+    if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
+    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SaveExport(?::jsonb)"), p);
+}
+
+void pAssDeleteExport(int recNo)
+{
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteExport(?)"), recNo);
+}
+
+AssSavedDocument fAssSavePriceChange(const QVariantMap &change)
+{
+    QVariantMap p = change;
+    if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
+    const int kind = p.value(QStringLiteral("IndexStatus")).toInt();
+    const int asset = p.value(QStringLiteral("RNAsset")).toInt();
+    const QString eff = p.value(QStringLiteral("OperativeDate")).toString();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT m.RNGroup, d.MaxPricePaper, (SELECT t.EndDate FROM Tbl_Ass_CalcThread t WHERE "
+            "t.Company = d.Company AND t.RefAsset = d.DRecNo AND coalesce(t.IndexDeActive, 0) = 0 AND "
+            "coalesce(t.RNDeActive, 0) = 0 ORDER BY t.Ranking LIMIT 1) FROM Tbl_Ass_DetailAsset d JOIN "
+            "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo WHERE d.Company = ? "
+            "AND d.DRecNo = ? AND coalesce(m.ActiveDate, '') <= ? ORDER BY m.Ranking DESC LIMIT 1"),
+        {Session.CompanyCode, asset, eff});
+    QString end;
+    if (q.next() && kind >= 1 && kind <= 4) {
+        const AssGroupRule rule = fAssGroupRule(q.value(0).toInt());
+        if (kind == 2 || kind == 4) {
+            end = q.value(2).toString();
+        } else {
+            AssCompletionInput in;
+            in.inOperation = true;
+            in.style = rule.style;
+            in.percent = rule.value;
+            in.rate = p.value(QStringLiteral("NewValue")).toInt();
+            in.kind = 3543;
+            in.cost = fAssMoney(p.value(QStringLiteral("Price")));
+            in.residual = fAssMoney(q.value(1));
+            in.calculationDate = eff;
+            in.operationDate = eff;
+            in.fiscalYearEnd = Session.FiscalYearEnd;
+            end = (rule.style == 1 || rule.style == 2) ? fAssCompleteDate(in) : QString();
+        }
+    }
+    p[QStringLiteral("EndDate")] = end;
+    p[QStringLiteral("CompleteDay")] = end.isEmpty() ? 0 : fDayCount(eff, end);
+    return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SavePriceChange(?::jsonb)"), p);
+}
+
+void pAssDeletePriceChange(int recNo)
+{
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_DeletePriceChange(?)"), recNo);
+}
+
+QStringList fAssImportTitles()
+{
+    return {QStringLiteral("کد گروه دارایی*"),
+            QStringLiteral("کد محل استقرار*"),
+            QStringLiteral("کد مرکز مسئولیت*"),
+            QStringLiteral("کد جمعدار*"),
+            QStringLiteral("کد تحویل گیرنده*"),
+            QStringLiteral("کد وضعیت دارایی*"),
+            QStringLiteral("کد روش ایجاد*"),
+            QStringLiteral("کد پروژه*"),
+            QStringLiteral("عنوان دارایی*"),
+            QStringLiteral("شماره پلاک"),
+            QStringLiteral("شماره پلاک فرعی"),
+            QStringLiteral("بارکد"),
+            QStringLiteral("شماره خرید"),
+            QStringLiteral("کد تفضیلی خریدار"),
+            QStringLiteral("تلفن"),
+            QStringLiteral("آدرس"),
+            QStringLiteral("تاریخ خرید*"),
+            QStringLiteral("تیک بهره برداری(1 فعال، 0 غیرفعال)*"),
+            QStringLiteral("تاریخ بهره برداری*"),
+            QStringLiteral("تاریخ محاسبه استهلاک*"),
+            QStringLiteral("قیمت تمام شده*"),
+            QStringLiteral("استهلاک انباشته*"),
+            QStringLiteral("ارزش اسقاط*")};
+}
+
+namespace {
+// The key of a code among the company's rows (bound values), null when it names nothing.
+QVariant fKey(const QString &sql, const QString &code, QVariant *kind = nullptr)
+{
+    if (code.isEmpty()) return {};
+    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode, code});
+    if (!q.next()) return {};
+    if (kind) *kind = q.value(1);
+    return q.value(0);
+}
+} // namespace
+
+bool fAssImportEstablishments(const QString &path, int &saved, QStringList &report, QString &error)
+{
+    saved = 0;
+    report.clear();
+    XlsxWorkbook book;
+    if (!fReadXlsx(path, book, error)) return false;
+    if (book.sheets.isEmpty()) {
+        error = QStringLiteral("خطا در خواندن فايل اکسل");
+        return false;
+    }
+    const XlsxSheet &sheet = book.sheets.first();
+    const auto cell = [&sheet](int row, int column) { return fCellText(sheet, row, column).trimmed(); };
+    const QString formal =
+        QStringLiteral("SELECT RecNo, StateFormal FROM View_Acc_ListFormal WHERE Company = ? "
+                       "AND CodeFormal = ? AND StateFormal IN (%1) ORDER BY StateFormal LIMIT 1");
+    for (int row = 3; row < sheet.rowCount(); ++row) {
+        bool keyEmpty = false;
+        for (int c = 0; c < 5; ++c)
+            keyEmpty = keyEmpty || cell(row, c).isEmpty();
+        if (keyEmpty) break;
+        QVariantMap a{{QStringLiteral("RecNo"), 0}};
+        a[QStringLiteral("RNGroup")] =
+            fKey(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Company = ? AND Code = ?"),
+                 cell(row, 0));
+        a[QStringLiteral("RNPlace")] =
+            fKey(QStringLiteral("SELECT RecNo FROM Tbl_Ass_PlaceAsset WHERE Company = ? AND Code = ?"),
+                 cell(row, 1));
+        a[QStringLiteral("RNCostCenter")] = fKey(formal.arg(4), cell(row, 2));
+        a[QStringLiteral("RNResponsible")] = fKey(formal.arg(QStringLiteral("2, 3")), cell(row, 3));
+        QVariant kind;
+        const QVariant grantee = fKey(formal.arg(QStringLiteral("2, 3")), cell(row, 4), &kind);
+        a[kind.toInt() == 3 ? QStringLiteral("RNGranteeCompany") : QStringLiteral("RNGranteePersona")] =
+            grantee;
+        a[QStringLiteral("RNInventory")] =
+            cell(row, 5).toInt() > 0 ? QVariant(cell(row, 5).toInt()) : QVariant();
+        a[QStringLiteral("NoDeliver")] = cell(row, 6).toInt();
+        a[QStringLiteral("RNProject")] = fKey(formal.arg(5), cell(row, 7));
+        a[QStringLiteral("NameAsset")] = cell(row, 8);
+        a[QStringLiteral("NoPlaque")] = cell(row, 9);
+        a[QStringLiteral("NoSecPlaque")] = cell(row, 10);
+        a[QStringLiteral("BarCode")] = cell(row, 11);
+        a[QStringLiteral("Qty")] = cell(row, 12);
+        QVariant sellerKind;
+        const QVariant seller = fKey(formal.arg(QStringLiteral("2, 3")), cell(row, 13), &sellerKind);
+        a[sellerKind.toInt() == 3 ? QStringLiteral("RNCompany") : QStringLiteral("RNPersona")] = seller;
+        a[QStringLiteral("Tel")] = cell(row, 14);
+        a[QStringLiteral("Address")] = cell(row, 15);
+        a[QStringLiteral("ReceiptDate")] = cell(row, 16);
+        // An empty cell counts as in operation.
+        a[QStringLiteral("IsExploit")] = cell(row, 17) == QLatin1String("0") ? 0 : 1;
+        a[QStringLiteral("ExploitDate")] = cell(row, 18);
+        a[QStringLiteral("CalculationDate")] = cell(row, 19);
+        a[QStringLiteral("Total")] = cell(row, 20).remove(u',');
+        a[QStringLiteral("DepStock")] = cell(row, 21).remove(u',');
+        a[QStringLiteral("MaxPricePaper")] = cell(row, 22).remove(u',');
+        try {
+            fAssSaveEstablishment(a);
+            ++saved;
+        } catch (const SqlError &e) {
+            // The server's own reason, without the statement's context lines.
+            const QString reason = fServerRefusalText(e);
+            report << QStringLiteral("دارایی ردیف  %1 بدلیل خطا ثبت نشد:%2")
+                          .arg(row + 1)
+                          .arg(reason.isEmpty() ? e.text : reason);
+        }
+    }
+    if (saved == 0 && report.isEmpty()) error = QStringLiteral("هيچ سطر معتبري وجود ندارد");
+    return error.isEmpty();
+}

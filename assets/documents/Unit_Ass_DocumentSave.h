@@ -1,0 +1,43 @@
+#pragma once
+
+// The saves of the asset documents after acquisition, for their windows and every caller that drives them
+// without one (the operation window, the workbook import): establishments of assets owned before the
+// system (kind 3500), exits and returns (3505, 3506, 3520-3525) and price changes (3543). Each runs as one
+// unit of work (its own transaction, or a savepoint of the caller's); the server functions hold every
+// check and right. The life of a new thread is worked out here with the solar calendar, as acquisitions
+// do. Values are the server's column names; a refusal throws SqlError with the server's message.
+
+#include <QList>
+#include <QStringList>
+#include <QVariantMap>
+
+struct AssSavedDocument
+{
+    int recNo = 0;
+    int documentNo = 0;
+    int asset = 0; // an establishment's asset
+};
+
+// An establishment (RecNo 0 new; RecNo and DRecNo edited): header, asset, first state row, first thread
+// with its life and the opening calculation row (dbo.SP_Ass_SaveEstablishment).
+AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset);
+void pAssDeleteEstablishment(int asset);
+// The calculation date of an establishment's operation date by the company's AssCalDepStab.
+QString fAssStabCalculationDate(const QString &operationDate);
+
+// An exit or return with Rows [{RNAsset, Total, CostSell, Des}] (dbo.SP_Ass_SaveExport).
+AssSavedDocument fAssSaveExport(const QVariantMap &document);
+void pAssDeleteExport(int recNo);
+
+// A price change of one asset (dbo.SP_Ass_SavePriceChange); the new threads' end from the group's rule.
+AssSavedDocument fAssSavePriceChange(const QVariantMap &change);
+void pAssDeletePriceChange(int recNo);
+
+// The workbook's establishments (its first sheet, rows from the fourth down to the first with an empty
+// cell among A to E, columns A to W as the import template lays them out), each saved through
+// fAssSaveEstablishment in its own transaction, earlier rows staying saved. The rows saved; each row not
+// saved adds "دارایی ردیف  <row> بدلیل خطا ثبت نشد:<reason>" to report. False with the reason in error
+// when the workbook cannot be read.
+bool fAssImportEstablishments(const QString &path, int &saved, QStringList &report, QString &error);
+// The import template's column titles, A to W.
+QStringList fAssImportTitles();

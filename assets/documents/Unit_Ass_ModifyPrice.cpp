@@ -1,0 +1,215 @@
+#include "documents/Unit_Ass_ModifyPrice.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Ass_AssetSave.h"
+#include "documents/Unit_Ass_DocumentSave.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "register/Unit_Ass_Controls.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Ass_ModifyPrice"));
+    setWindowTitle(QStringLiteral("افزايش و کاهش قيمت دارايي"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, 3578);
+    pSetRight(Verb::Edit, 3579);
+    pSetRight(Verb::Delete, 3580);
+    ADO_Modify = new DataSet(this);
+    MyDBGrid_Modify = fListGrid(ADO_Modify,
+                                {{QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد")},
+                                 {QStringLiteral("OperativeDate"), QStringLiteral("تاريخ موثر")},
+                                 {QStringLiteral("NoPlaque"), QStringLiteral("شماره پلاک")},
+                                 {QStringLiteral("NameAsset"), QStringLiteral("عنوان دارايي")},
+                                 {QStringLiteral("NameStatus"), QStringLiteral("نوع اصلاح")},
+                                 {QStringLiteral("Price"), QStringLiteral("مبلغ اصلاحي")}},
+                                this);
+    Edit_DocumentNo = fAssShown(this);
+    Edit_NoPlaque = fAssShown(this);
+    Edit_NameAsset = fAssShown(this);
+    MyEdit_DocumentDate = fAssDateEdit(this);
+    MyEdit_OperativeDate = fAssDateEdit(this);
+    MyEdit_Price = fAssAmountEdit(this);
+    MyEdit_Value = new TMyEdit(this);
+    MyEdit_Value->SetEditMode(edDigit);
+    MyEdit_Value->setMaxLength(3);
+    MyEdit_FullDes = new TMyEdit(this);
+    MyEdit_FullDes->setMaxLength(300);
+    ComboBox_Status = new QComboBox(this);
+    int kind = 0;
+    for (const char *caption : {"تعويض و نو سازي(با عمر جديد)", "تعويض و نو سازي(با عمر قبلي)",
+                                "تجديد ارزيابي(دولتي)", "تجديد ارزيابي(خصوصي )", "کاهش ارزش دارايي"})
+        ComboBox_Status->addItem(QString::fromUtf8(caption), ++kind);
+    AclSelectPlaque = fAddAction("AclSelectPlaque", QStringLiteral("..."), [this] {
+        TForm_MultiList list(this);
+        list.ColumnClear();
+        for (const auto &[field, caption] :
+             {std::pair{"NameAsset", "عنوان دارایی"}, std::pair{"NoPlaque", "شماره پلاک"}})
+            list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("200"),
+                           QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
+        // The assets in service; the server checks again at the save.
+        list.FormInit(
+            QStringLiteral("SELECT d.DRecNo AS RecNo, m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d "
+                           "JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE m.Company = d.Company "
+                           "AND m.RefRecNo = d.DRecNo ORDER BY m.Ranking DESC LIMIT 1) m ON true CROSS JOIN "
+                           "LATERAL dbo.Fun_Ass_Pos(d.Company, d.DRecNo, 0) p WHERE d.Company = ? AND "
+                           "p.Kind BETWEEN 3500 AND 3506 ORDER BY m.NoPlaque"),
+            QStringLiteral("لیست درایی ها"), QString(), {Session.CompanyCode}, false, 0, 0, false, true);
+        list.ConfigForm(460);
+        fShowFormModal(list);
+        const QList<int> chosen = list.fChosenRecNos();
+        if (chosen.isEmpty()) return;
+        list.ADO_MultiList->setRecNo(chosen.first());
+        pSetAsset(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+    });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *plaque = new QHBoxLayout;
+    plaque->addWidget(Edit_NoPlaque);
+    auto *button = new QToolButton(this);
+    button->setDefaultAction(AclSelectPlaque);
+    plaque->addWidget(button);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("شماره رسيد :"), Edit_DocumentNo);
+    fields->addRow(QStringLiteral("تاريخ رسيد :"), MyEdit_DocumentDate);
+    fields->addRow(QStringLiteral("تاريخ موثر :"), MyEdit_OperativeDate);
+    fields->addRow(QStringLiteral("شماره پلاک :"), plaque);
+    fields->addRow(QStringLiteral("عنوان دارايي :"), Edit_NameAsset);
+    fields->addRow(QStringLiteral("نـــوع اصــــــلاح :"), ComboBox_Status);
+    fields->addRow(QStringLiteral("مبلغ اصلاحي :"), MyEdit_Price);
+    fields->addRow(QStringLiteral("نرخ جديد :"), MyEdit_Value);
+    fields->addRow(QStringLiteral("توضيحات :"), MyEdit_FullDes);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(MyDBGrid_Modify, 1);
+    layout->addLayout(fields);
+    addEditControls({MyEdit_DocumentDate, MyEdit_OperativeDate, ComboBox_Status, MyEdit_Price, MyEdit_Value,
+                     MyEdit_FullDes});
+    addBrowseControls({MyDBGrid_Modify});
+    connect(AclOk, &QAction::enabledChanged, AclSelectPlaque, &QAction::setEnabled);
+    ADO_Modify->setSql(
+        QStringLiteral(
+            "SELECT h.*, x.RNAsset, (SELECT m.NoPlaque FROM Tbl_Ass_AssetModify m WHERE m.Company = "
+            "x.Company AND m.RecNo = x.NRNAsset) AS NoPlaque, d.NameAsset, (ARRAY['تعويض و نو سازي(با "
+            "عمر جديد)', 'تعويض و نو سازي(با عمر قبلي)', 'تجديد ارزيابي(دولتي)', 'تجديد ارزيابي(خصوصي "
+            ")', 'کاهش ارزش دارايي'])[h.IndexStatus] AS NameStatus FROM Tbl_Ass_HeadModify h JOIN "
+            "Tbl_Ass_DetailModify x ON x.Company = h.Company AND x.RefRecNo = h.RecNo JOIN "
+            "Tbl_Ass_DetailAsset d ON d.Company = x.Company AND d.DRecNo = x.RNAsset WHERE h.Company = ? "
+            "AND h.FiscalYear = ? AND h.IndexDocument = 3543 ORDER BY h.DocumentNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
+    ADO_Modify->open();
+    setDataSet(ADO_Modify);
+    resize(900, 640);
+    AclSearchExecute();
+}
+
+TForm_Ass_ModifyPrice::~TForm_Ass_ModifyPrice()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Ass_ModifyPrice::pSetAsset(int asset)
+{
+    vAsset = asset;
+    Edit_NoPlaque->setText(
+        fSqlValue(QStringLiteral("SELECT NoPlaque FROM Tbl_Ass_AssetModify WHERE Company = ? AND "
+                                 "RefRecNo = ? ORDER BY Ranking DESC LIMIT 1"),
+                  {Session.CompanyCode, asset}));
+    Edit_NameAsset->setText(fSqlValue(
+        QStringLiteral("SELECT NameAsset FROM Tbl_Ass_DetailAsset WHERE Company = ? AND DRecNo = ?"),
+        {Session.CompanyCode, asset}));
+}
+
+void TForm_Ass_ModifyPrice::AclClearExecute()
+{
+    for (QLineEdit *e :
+         {Edit_DocumentNo, Edit_NoPlaque, Edit_NameAsset, static_cast<QLineEdit *>(MyEdit_Price),
+          static_cast<QLineEdit *>(MyEdit_Value), static_cast<QLineEdit *>(MyEdit_FullDes)})
+        e->clear();
+    MyEdit_DocumentDate->setText(Session.TodaySolar);
+    MyEdit_OperativeDate->setText(Session.TodaySolar.left(8) + QStringLiteral("01"));
+    ComboBox_Status->setCurrentIndex(0);
+    vAsset = 0;
+}
+
+void TForm_Ass_ModifyPrice::AclFetchExecute()
+{
+    AclClearExecute();
+    const DataSet &d = *ADO_Modify;
+    Edit_DocumentNo->setText(d.asString(QStringLiteral("DocumentNo")));
+    MyEdit_DocumentDate->setText(d.asString(QStringLiteral("DocumentDate")));
+    MyEdit_OperativeDate->setText(d.asString(QStringLiteral("OperativeDate")));
+    ComboBox_Status->setCurrentIndex(std::max(0, d.value(QStringLiteral("IndexStatus")).toInt() - 1));
+    MyEdit_Price->setText(fAssWhole(fAssMoney(d.asString(QStringLiteral("Price")))));
+    MyEdit_Value->setText(d.asString(QStringLiteral("NewValue")));
+    MyEdit_FullDes->setText(d.asString(QStringLiteral("FullDes")));
+    vAsset = d.value(QStringLiteral("RNAsset")).toInt();
+    Edit_NoPlaque->setText(d.asString(QStringLiteral("NoPlaque")));
+    Edit_NameAsset->setText(d.asString(QStringLiteral("NameAsset")));
+}
+
+void TForm_Ass_ModifyPrice::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (fEditing()) AclClearExecute();
+}
+
+QVariantMap TForm_Ass_ModifyPrice::fChange() const
+{
+    return {{QStringLiteral("RecNo"), vNew ? 0 : ADO_Modify->value(QStringLiteral("RecNo")).toInt()},
+            {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+            {QStringLiteral("OperativeDate"), MyEdit_OperativeDate->text()},
+            {QStringLiteral("IndexStatus"), ComboBox_Status->currentData()},
+            {QStringLiteral("Price"), MyEdit_Price->MainValue()},
+            {QStringLiteral("NewValue"), MyEdit_Value->text().toInt()},
+            {QStringLiteral("RNAsset"), vAsset},
+            {QStringLiteral("FullDes"), MyEdit_FullDes->text()}};
+}
+
+void TForm_Ass_ModifyPrice::pSave()
+{
+    vSaved = fAssSavePriceChange(fChange()).recNo;
+}
+
+QVariantList TForm_Ass_ModifyPrice::fSavedKey() const
+{
+    return {vSaved ? vSaved : ADO_Modify->value(QStringLiteral("RecNo")).toInt()};
+}
+
+void TForm_Ass_ModifyPrice::AclDeleteExecute()
+{
+    if (ADO_Modify->isEmpty() || fVerbDenied(Verb::Delete)) return;
+    if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
+    try {
+        pAssDeletePriceChange(ADO_Modify->value(QStringLiteral("RecNo")).toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pReadList();
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+void pRegisterAssModifyPriceForms()
+{
+    Registry::pRegisterFormClass<TForm_Ass_ModifyPrice>("TForm_Ass_ModifyPrice");
+}

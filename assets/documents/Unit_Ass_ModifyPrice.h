@@ -1,0 +1,47 @@
+#pragma once
+
+// Increases and decreases of an asset's value ("افزايش و کاهش قيمت دارايي", kind 3543): the changes of
+// the fiscal year and the current one's fields. Saves and deletes go through documents/Unit_Ass_DocumentSave,
+// whose server functions write the state row and threads and take them back exactly.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QComboBox;
+class QLineEdit;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Ass_ModifyPrice : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Ass_ModifyPrice(QWidget *parent = nullptr);
+    ~TForm_Ass_ModifyPrice() override;
+
+    QVariantMap fChange() const;
+    // Chooses the asset, as the plaque picker does.
+    void pSetAsset(int asset);
+
+    DataSet *ADO_Modify;
+    TMyDBGrid *MyDBGrid_Modify;
+    QLineEdit *Edit_DocumentNo, *Edit_NoPlaque, *Edit_NameAsset;
+    TMyEdit *MyEdit_DocumentDate, *MyEdit_OperativeDate, *MyEdit_Price, *MyEdit_Value, *MyEdit_FullDes;
+    QComboBox *ComboBox_Status;
+    QAction *AclSelectPlaque;
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclDeleteExecute() override;
+    void pSave() override;
+    QVariantList fSavedKey() const override;
+
+private:
+    int vAsset = 0;
+    int vSaved = 0;
+};
+
+void pRegisterAssModifyPriceForms();

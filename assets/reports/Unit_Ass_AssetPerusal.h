@@ -1,0 +1,45 @@
+#pragma once
+
+// The asset review ("مرور دارايي ثابت"): the movement of asset values over a period at one of eight
+// levels (kind, group, place, cost centre, custodian, receiver, activity, plaque), summed on the server by
+// dbo.Fun_Ass_AssetPerusal; a row drills into the next level, "بازگشت" goes back. Prints over
+// "Rep_Ass_AssetPerusal" (print code 3500) with the period and the path in its memos.
+
+#include "forms/FormBase.h"
+
+#include <QList>
+
+class DataSet;
+class QComboBox;
+class QLabel;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Ass_AssetPerusal : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Ass_AssetPerusal(QWidget *parent = nullptr);
+
+    // Reads the review at the level (0 kind ... 7 plaque) inside the filters drilled so far.
+    void pFetch();
+    // Drills from the current row into the next level not yet drilled; false at the plaque level.
+    bool fDrill();
+    void pBack();
+
+    DataSet *ADO_Perusal;
+    TMyDBGrid *MyDBGrid_Perusal;
+    QComboBox *ComboBox_Level;
+    TMyEdit *MyEdit_StartDate, *MyEdit_EndDate;
+    QLabel *Label_Path;
+    QAction *AclFilter, *AclDrill, *AclBackLevel;
+
+private:
+    QString fTemplate();
+    QList<int> vFilters = QList<int>(8, 0);
+    QList<int> vLevels;
+    QStringList vPath;
+};
+
+void pRegisterAssPerusalForms();

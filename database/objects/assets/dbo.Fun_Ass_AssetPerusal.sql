@@ -1,0 +1,128 @@
+-- The asset review over a period: one row per item of a level (Kind, Group, Place, CostCenter,
+-- Responsible, Grantee, Project, Plaque) inside the filters (p_filters: the eight levels' keys in that
+-- order, null for none), summed from the depreciation threads of the assets, each asset placed by its
+-- state in force at the period's end (its first state when none is yet). A thread's cost counts from its
+-- start (an asset not in operation: its document's date); an exit (3521-3524) or a price change that
+-- ended it takes it out on its last day. Cost: at the start (before the period, not taken out before
+-- it), added in it, taken out in it by an exit (SellTotal) or by a change (TransTotal), at the end.
+-- Depreciation likewise: the accumulated depreciation brought in and the monthly rows (Ranking above 1)
+-- by their date. Paper is the book value at the end, YesterPaper at the start. The session's company
+-- only (p_company names it for the installation's role alone); right 3630.
+DROP FUNCTION IF EXISTS dbo.Fun_Ass_AssetPerusal(text, integer[], text, text);
+CREATE OR REPLACE FUNCTION dbo.Fun_Ass_AssetPerusal(p_level text, p_filters integer[], p_start text, p_end text,
+                                                   p_company integer DEFAULT NULL)
+RETURNS TABLE (RecNo integer, Code varchar, Name varchar, StartTotal numeric, SumTotal numeric, SellTotal numeric,
+               TransTotal numeric, EndTotal numeric, StartDep numeric, SumDep numeric, SellDep numeric,
+               TransDep numeric, EndDep numeric, Paper numeric, YesterPaper numeric, BarCode varchar,
+               Technical varchar)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_company integer := (Clr.Fun_Actor(p_company)).Company;
+    v_where text := '';
+BEGIN
+    PERFORM Clr.SP_RequireRight(3630);
+    IF p_level NOT IN ('Kind', 'Group', 'Place', 'CostCenter', 'Responsible', 'Grantee', 'Project', 'Plaque') THEN
+        RAISE EXCEPTION 'review level %', p_level USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    -- Only the filters given enter the statement, so that the planner counts the rows it will meet.
+    FOR i IN 1..8 LOOP
+        IF p_filters[i] IS NOT NULL THEN
+            v_where := v_where || format(' AND s.%I = $5[%s]',
+                (ARRAY['rnkind', 'rngroup', 'rnplace', 'rncostcenter', 'rnresponsible', 'rngrantee', 'rnproject', 'asset'])[i], i);
+        END IF;
+    END LOOP;
+    RETURN QUERY EXECUTE format($q$
+    WITH state AS (
+        SELECT DISTINCT ON (m.Company, m.RefRecNo) m.Company, m.RefRecNo AS Asset, m.RNGroup, m.RNPlace, m.RNCostCenter, m.RNResponsible,
+               coalesce(m.RNGranteePersona, m.RNGranteeCompany) AS RNGrantee, m.RNProject,
+               substring(g.Router FROM '^\{([0-9]+)\}')::integer AS RNKind
+          FROM Tbl_Ass_AssetModify m
+          LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = m.Company AND g.RecNo = m.RNGroup
+         WHERE m.Company = $4
+         ORDER BY m.Company, m.RefRecNo, (m.Ranking = 1 OR coalesce(m.ActiveDate, '') <= $3) DESC, m.Ranking DESC),
+    placed AS (
+        SELECT s.*, CASE $1 WHEN 'Kind' THEN s.RNKind WHEN 'Group' THEN s.RNGroup WHEN 'Place' THEN s.RNPlace
+                                 WHEN 'CostCenter' THEN s.RNCostCenter WHEN 'Responsible' THEN s.RNResponsible
+                                 WHEN 'Grantee' THEN s.RNGrantee WHEN 'Project' THEN s.RNProject
+                                 ELSE s.Asset END AS Item
+          FROM state s
+         WHERE true %s),
+    thread AS (
+        SELECT pl.Company, pl.Item, t.RecNo AS Thread, t.Total, t.DepStock,
+               -- an asset not in operation has no start: its document's date (looked up only then)
+               coalesce(nullif(t.StartDate, ''),
+                        (SELECT h.DocumentDate FROM Tbl_Ass_DetailAsset d
+                           JOIN Tbl_Ass_HeadAsset h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                          WHERE d.Company = t.Company AND d.DRecNo = t.RefAsset)) AS Began,
+               CASE WHEN t.IndexDeActive IN (1, 2) THEN t.EndDate END AS Ended,
+               CASE WHEN t.IndexDeActive = 1 THEN 'Sell' WHEN t.IndexDeActive = 2 THEN 'Trans' END AS EndedBy
+          FROM placed pl
+          JOIN Tbl_Ass_CalcThread t ON t.Company = pl.Company AND t.RefAsset = pl.Asset),
+    flow AS (
+        SELECT t.Company, t.Thread, t.Item,
+               t.Began < $2 AND (t.Ended IS NULL OR t.Ended >= $2) AS AtStart,
+               t.Began BETWEEN $2 AND $3 AS Added,
+               t.Ended BETWEEN $2 AND $3 AND t.Began <= $3 AS Out, t.EndedBy, t.Total, t.DepStock
+          FROM thread t),
+    -- The monthly rows by item straight away, without a sum per thread first.
+    months AS (
+        SELECT f.Item,
+               sum(c.DepStock) FILTER (WHERE f.AtStart AND c.Date < $2) AS StartDep,
+               sum(c.DepStock) FILTER (WHERE (f.AtStart OR f.Added) AND c.Date BETWEEN $2 AND $3) AS SumDep,
+               sum(c.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Sell' AND c.Date <= $3) AS SellDep,
+               sum(c.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Trans' AND c.Date <= $3) AS TransDep
+          FROM flow f JOIN Tbl_Ass_CalcAsset c ON c.Company = f.Company AND c.RNThread = f.Thread
+         WHERE c.Ranking > 1
+         GROUP BY f.Item),
+    opening AS (
+        SELECT f.Item,
+               sum(f.Total) FILTER (WHERE f.AtStart) AS StartTotal,
+               sum(f.Total) FILTER (WHERE f.Added) AS SumTotal,
+               sum(f.Total) FILTER (WHERE f.Out AND f.EndedBy = 'Sell') AS SellTotal,
+               sum(f.Total) FILTER (WHERE f.Out AND f.EndedBy = 'Trans') AS TransTotal,
+               sum(f.DepStock) FILTER (WHERE f.AtStart) AS StartDep,
+               sum(f.DepStock) FILTER (WHERE f.Added) AS SumDep,
+               sum(f.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Sell') AS SellDep,
+               sum(f.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Trans') AS TransDep
+          FROM flow f GROUP BY f.Item),
+    sums AS (
+        SELECT o.Item, o.StartTotal, o.SumTotal, o.SellTotal, o.TransTotal,
+               coalesce(o.StartDep, 0) + coalesce(m.StartDep, 0) AS StartDep,
+               coalesce(o.SumDep, 0) + coalesce(m.SumDep, 0) AS SumDep,
+               coalesce(o.SellDep, 0) + coalesce(m.SellDep, 0) AS SellDep,
+               coalesce(o.TransDep, 0) + coalesce(m.TransDep, 0) AS TransDep
+          FROM opening o LEFT JOIN months m ON m.Item = o.Item)
+    SELECT s.Item, n.Code, n.Name,
+           coalesce(s.StartTotal, 0), coalesce(s.SumTotal, 0), coalesce(s.SellTotal, 0), coalesce(s.TransTotal, 0),
+           coalesce(s.StartTotal, 0) + coalesce(s.SumTotal, 0) - coalesce(s.SellTotal, 0) - coalesce(s.TransTotal, 0),
+           coalesce(s.StartDep, 0), coalesce(s.SumDep, 0), coalesce(s.SellDep, 0), coalesce(s.TransDep, 0),
+           coalesce(s.StartDep, 0) + coalesce(s.SumDep, 0) - coalesce(s.SellDep, 0) - coalesce(s.TransDep, 0),
+           coalesce(s.StartTotal, 0) + coalesce(s.SumTotal, 0) - coalesce(s.SellTotal, 0) - coalesce(s.TransTotal, 0)
+             - (coalesce(s.StartDep, 0) + coalesce(s.SumDep, 0) - coalesce(s.SellDep, 0) - coalesce(s.TransDep, 0)),
+           coalesce(s.StartTotal, 0) - coalesce(s.StartDep, 0), n.BarCode, n.Technical
+      FROM sums s
+      LEFT JOIN LATERAL (
+          SELECT x.Code::varchar AS Code, x.Name::varchar AS Name, x.BarCode::varchar AS BarCode,
+                 x.Technical::varchar AS Technical
+            FROM (SELECT g.Code, g.Name, NULL AS BarCode, NULL AS Technical FROM Tbl_Ass_SpeciesAsset g
+                   WHERE $1 IN ('Kind', 'Group') AND g.Company = $4 AND g.RecNo = s.Item
+                  UNION ALL
+                  SELECT pa.Code, pa.Name, NULL, NULL FROM Tbl_Ass_PlaceAsset pa WHERE $1 = 'Place' AND pa.Company = $4 AND pa.RecNo = s.Item
+                  UNION ALL
+                  SELECT f.CodeFormal, f.NameFormal, NULL, NULL FROM View_Acc_ListFormal f
+                   WHERE $1 IN ('CostCenter', 'Responsible', 'Grantee', 'Project') AND f.Company = $4 AND f.RecNo = s.Item
+                     AND ($1 = 'CostCenter' AND f.StateFormal = 4 OR $1 = 'Project' AND f.StateFormal = 5
+                          OR $1 IN ('Responsible', 'Grantee') AND f.StateFormal IN (2, 3))
+                  UNION ALL
+                  SELECT m.NoPlaque, d.NameAsset, d.BarCode, d.Technical FROM Tbl_Ass_DetailAsset d
+                    JOIN Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo
+                   WHERE $1 = 'Plaque' AND d.Company = $4 AND d.DRecNo = s.Item
+                   ORDER BY 1 LIMIT 1) x
+           LIMIT 1) n ON true
+     ORDER BY n.Code, s.Item
+    $q$, v_where) USING p_level, p_start, p_end, v_company, p_filters;
+END $$;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Ass_AssetPerusal(text, integer[], text, text, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Ass_AssetPerusal IS
+    'The asset review of a period at one of eight levels inside level filters, summed from the threads. Called by TForm_Ass_AssetPerusal, its print and the benchmark.';

@@ -1,0 +1,549 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Ass_Module.h"
+#include "Unit_Clr_Module.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_XlsxWriter.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Ass_AssetSave.h"
+#include "documents/Unit_Ass_DocumentSave.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "text/Money.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QMap>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Strong1!pass");
+
+template <typename Work> QString fRefusal(Work work)
+{
+    try {
+        work();
+    } catch (const SqlError &e) {
+        return e.text;
+    }
+    return {};
+}
+
+// Every column of an asset's threads and calculation rows, one text, for comparing before and after.
+QString fThreads(int asset)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT string_agg(row_to_json(t)::text || coalesce((SELECT string_agg(row_to_json(c)::text, "
+            "'' ORDER BY c.RecNo) FROM Tbl_Ass_CalcAsset c WHERE c.Company = t.Company AND "
+            "c.RNThread = t.RecNo), ''), ' ' ORDER BY t.RecNo) FROM Tbl_Ass_CalcThread t WHERE "
+            "t.RefAsset = ?"),
+        {asset});
+}
+} // namespace
+
+// The asset documents after acquisition, through their save functions as the windows and the headless
+// callers use them: establishments (also from a workbook), exits that end threads and whose deletion
+// gives them back exactly, store periods, price changes, the review's balances at its eight levels, and
+// the server's refusals for a user's own role.
+class tst_AssetDocuments : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+    int group = 0, group2 = 0, place = 0, place2 = 0;
+
+    QVariantMap fAsset(const QString &name, const QString &total, const QString &dep = QStringLiteral("0"),
+                       int g = 0, int p = 0) const
+    {
+        return {{QStringLiteral("RecNo"), 0},
+                {QStringLiteral("RNGroup"), g ? g : group},
+                {QStringLiteral("RNPlace"), p ? p : place},
+                {QStringLiteral("RNCostCenter"), 74},
+                {QStringLiteral("RNResponsible"), 72},
+                {QStringLiteral("RNGranteePersona"), 72},
+                {QStringLiteral("RNInventory"), 1},
+                {QStringLiteral("NoDeliver"), 1},
+                {QStringLiteral("RNProject"), 75},
+                {QStringLiteral("NameAsset"), name},
+                {QStringLiteral("ReceiptDate"), QStringLiteral("1400/05/01")},
+                {QStringLiteral("IsExploit"), 1},
+                {QStringLiteral("ExploitDate"), QStringLiteral("1400/05/01")},
+                {QStringLiteral("CalculationDate"), QStringLiteral("1400/05/01")},
+                {QStringLiteral("Total"), total},
+                {QStringLiteral("DepStock"), dep},
+                {QStringLiteral("MaxPricePaper"), QStringLiteral("1")}};
+    }
+
+    static QVariantMap fExit(int kind, const QString &date, const QList<int> &assets)
+    {
+        QVariantList rows;
+        for (int a : assets)
+            rows << QVariantMap{{QStringLiteral("RNAsset"), a}};
+        return {{QStringLiteral("RecNo"), 0},           {QStringLiteral("IndexDocument"), kind},
+                {QStringLiteral("DocumentDate"), date}, {QStringLiteral("OperativeDate"), date},
+                {QStringLiteral("RefCellar"), 600},     {QStringLiteral("Rows"), rows}};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterAssetsModule();
+        QVERIFY(session.fOpen());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear) "
+            "VALUES (1, 1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
+            " (1, 71, '71', 'فروشنده', 1), (1, 72, '72', 'جمعدار', 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
+            "VALUES"
+            " (1, 74, '74', 'اداری', 1);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
+            " (1, 75, '75', 'عمومی', 1);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active) "
+            "VALUES"
+            " (600, 1, '600', 'انبار دارایی', '600', 1);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, AssStylePlaque, AssStabilizationDate, "
+            "AssCalDepStab) "
+            "VALUES (1, 2, '1402/12/29', 1) ON CONFLICT (Company) DO UPDATE SET AssStylePlaque = 2, "
+            "AssStabilizationDate = '1402/12/29', AssCalDepStab = 1")));
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultEdict()"));
+        const QString edict =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_DefineEdict WHERE CodeEdict = '05'"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, "
+                                "StyleDep, Value, RNEdict) VALUES (1, 1, '0501', 'ابزار', 1, 10, ?), (1, 2, "
+                                "'0502', 'خودرو', 2, 25, ?)"),
+                 {edict, edict}));
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultSpecies()"));
+        const int kind =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Code = '07'")).toInt();
+        group = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, 'ابزار', 1, NULL)"), {kind})
+                    .toInt();
+        group2 = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, 'خودرو', 2, NULL)"), {kind})
+                     .toInt();
+        const int root = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_PlaceRoot()")).toInt();
+        place = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'اتاق ۱')"), {root}).toInt();
+        place2 = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'اتاق ۲')"), {root}).toInt();
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Ass_PlaceCostCenter (Company, RecNo, RNPlcAss, RNCostCenter) "
+                           "VALUES (1, 1, ?, 74), (1, 2, ?, 74)"),
+            {place, place2}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Ass_ResponsibleAsset (Company, RecNo, RNPlaceCost, RNFormal, "
+                           "StartDate) VALUES (1, 1, 1, 72, '1400/01/01'), (1, 2, 2, 72, '1400/01/01')")));
+    }
+
+    void init() { ScriptedResponder::clear(); }
+    void cleanupTestCase() { session.pClose(); }
+
+    // An establishment writes its header (the day after the establishment date), asset, state row, thread
+    // from the day after the establishment date (its calculation date is earlier), and the opening row of
+    // the accumulated depreciation brought in.
+    void establishment()
+    {
+        const AssSavedDocument saved = fAssSaveEstablishment(
+            fAsset(QStringLiteral("دریل"), QStringLiteral("1000000"), QStringLiteral("300000")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexDocument || ' ' || DocumentDate || ' ' || DocumentNo FROM "
+                                  "Tbl_Ass_HeadAsset WHERE RecNo = ?"),
+                   {saved.recNo}),
+            QStringLiteral("3500 1403/01/01 1"));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT t.IndexImport || ' ' || t.StartDate || ' ' || t.EndDate || ' ' || "
+                            "t.CounterDay || ' ' || t.PricePaper::bigint || ' ' || c.DepStock::bigint FROM "
+                            "Tbl_Ass_CalcThread t JOIN Tbl_Ass_CalcAsset c ON c.RNThread = t.RecNo WHERE "
+                            "t.RefAsset = ?"),
+                        {saved.asset}),
+                 QStringLiteral("1 1403/01/01 1410/04/31 %1 700000 300000")
+                     .arg(fDayCount(QStringLiteral("1400/05/01"), QStringLiteral("1403/01/01")) - 1));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT ActiveDate || ' ' || NoPlaque FROM Tbl_Ass_AssetModify WHERE RefRecNo = ?"),
+                   {saved.asset}),
+            QStringLiteral("1403/01/01 00000001"));
+        pAssDeleteEstablishment(saved.asset);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT (SELECT count(*) FROM Tbl_Ass_DetailAsset) + (SELECT count(*) FROM "
+                     "Tbl_Ass_AssetModify) + (SELECT count(*) FROM Tbl_Ass_CalcThread) + (SELECT "
+                     "count(*) FROM Tbl_Ass_CalcAsset) + (SELECT count(*) FROM Tbl_Ass_PlaqueClaim)")),
+                 QStringLiteral("0"));
+    }
+
+    // The establishment's checks hold for every caller, the window's or not.
+    void establishmentChecks_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("group") << "RNGroup" << QVariant(999) << "لطفا گروه دارایی را وارد کنید.";
+        QTest::newRow("status") << "RNInventory" << QVariant(7) << "لطفا وضعیت دارایی را وارد کنید.";
+        QTest::newRow("creation") << "NoDeliver" << QVariant(3) << "لطفاروش ایجاد را وارد کنید.";
+        QTest::newRow("bought after establishment") << "IsExploit+ReceiptDate" << QVariant("1403/01/05")
+                                                    << "تاریخ خرید باید قبل از تاریخ استقرار باشد.";
+        QTest::newRow("no cost") << "Total" << QVariant("0") << "قیمت تمام شده";
+        QTest::newRow("negative book")
+            << "DepStock" << QVariant("2000000") << "ارزش دفتری نمی تواند منفی باشد.";
+        QTest::newRow("residual above book")
+            << "MaxPricePaper" << QVariant("1000001") << "ارزش اسقاط باید کمتر از ارزش دفتری باشد";
+    }
+    void establishmentChecks()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(QString, refusal);
+        QVariantMap a = fAsset(QStringLiteral("x"), QStringLiteral("1000000"));
+        // "IsExploit+" names an asset not in operation.
+        if (field.startsWith(QLatin1String("IsExploit+"))) a[QStringLiteral("IsExploit")] = 0;
+        a[field.section(u'+', -1)] = value;
+        const QString error = fRefusal([&] { fAssSaveEstablishment(a); });
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+    }
+
+    // A sale ends the asset's active threads on the day before its date and takes it out of service;
+    // deleting the sale gives the threads back exactly and leaves no row of it.
+    void saleEndsThreads()
+    {
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("میز"), QStringLiteral("500000"))).asset;
+        const QString before = fThreads(asset);
+        const AssSavedDocument sale = fAssSaveExport(fExit(3521, QStringLiteral("1403/05/10"), {asset}));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexDeActive || ' ' || RNDeActive || ' ' || EndDate FROM "
+                                       "Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                        {asset}),
+                 QStringLiteral("1 %1 1403/05/09").arg(sale.recNo));
+        QVERIFY(fRefusal([&] {
+                    fAssSaveExport(fExit(3522, QStringLiteral("1403/06/01"), {asset}));
+                }).contains(QStringLiteral("در وضعیتی نیست")));
+        QVERIFY(fRefusal([&] { pAssDeleteEstablishment(asset); }).contains(QStringLiteral("عملیات بعدی")));
+        // Saved again on another date, the threads end on the day before the new one.
+        QVariantMap edit = fExit(3521, QStringLiteral("1403/07/01"), {asset});
+        edit[QStringLiteral("RecNo")] = sale.recNo;
+        fAssSaveExport(edit);
+        QCOMPARE(fValue(QStringLiteral("SELECT EndDate FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"), {asset}),
+                 QStringLiteral("1403/06/31"));
+        pAssDeleteExport(sale.recNo);
+        QCOMPARE(fThreads(asset), before);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Ass_HeadExport) + (SELECT count(*) FROM "
+                                  "Tbl_Ass_DetailExport)")),
+            QStringLiteral("0"));
+    }
+
+    // A transfer to the store opens a period per asset and ends no thread; the return closes it on the day
+    // before; deleting the return opens it again, deleting the transfer removes it.
+    void storePeriods()
+    {
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("صندلی"), QStringLiteral("200000"))).asset;
+        const QString threads = fThreads(asset);
+        const AssSavedDocument out = fAssSaveExport(fExit(3525, QStringLiteral("1403/03/01"), {asset}));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT StartDate || ' ' || coalesce(EndDate, '-') FROM Tbl_Ass_ProtectCellar "
+                            "WHERE RefAsset = ?"),
+                        {asset}),
+                 QStringLiteral("1403/03/01 -"));
+        QCOMPARE(fThreads(asset), threads);
+        // In the store: no sale, and only a return from the store takes it.
+        QVERIFY(
+            !fRefusal([&] { fAssSaveExport(fExit(3521, QStringLiteral("1403/04/01"), {asset})); }).isEmpty());
+        const AssSavedDocument back = fAssSaveExport(fExit(3506, QStringLiteral("1403/06/01"), {asset}));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT EndDate FROM Tbl_Ass_ProtectCellar WHERE RefAsset = ?"), {asset}),
+            QStringLiteral("1403/05/31"));
+        QVERIFY(fRefusal([&] { pAssDeleteExport(out.recNo); }).contains(QStringLiteral("عملیات بعدی")));
+        pAssDeleteExport(back.recNo);
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(EndDate, '-') || coalesce(RefImport::text, '-') FROM "
+                                       "Tbl_Ass_ProtectCellar WHERE RefAsset = ?"),
+                        {asset}),
+                 QStringLiteral("--"));
+        pAssDeleteExport(out.recNo);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_ProtectCellar")), QStringLiteral("0"));
+        QCOMPARE(fThreads(asset), threads);
+    }
+
+    // A revaluation with a new life ends the thread on the day before and starts one from the effective
+    // date; a decrease writes only its state row and may not exceed the book value; deleting the change
+    // gives the threads back exactly.
+    void priceChanges()
+    {
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("کمد"), QStringLiteral("800000"))).asset;
+        const QString before = fThreads(asset);
+        QVariantMap change{{QStringLiteral("RecNo"), 0},
+                           {QStringLiteral("DocumentDate"), "1403/07/05"},
+                           {QStringLiteral("OperativeDate"), "1403/07/01"},
+                           {QStringLiteral("IndexStatus"), 1},
+                           {QStringLiteral("Price"), "300000"},
+                           {QStringLiteral("NewValue"), 5},
+                           {QStringLiteral("RNAsset"), asset}};
+        QVariantMap wrongDay = change;
+        wrongDay[QStringLiteral("OperativeDate")] = QStringLiteral("1403/07/02");
+        QVERIFY(fRefusal([&] { fAssSavePriceChange(wrongDay); }).contains(QStringLiteral("اول ماه")));
+        const AssSavedDocument renewal = fAssSavePriceChange(change);
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(Ranking || ':' || IndexImport || ':' || IndexDeActive || ':' "
+                            "|| StartDate || ':' || EndDate, ' ' ORDER BY Ranking) FROM Tbl_Ass_CalcThread "
+                            "WHERE RefAsset = ?"),
+                        {asset}),
+                 QStringLiteral("1:1:2:1403/01/01:1403/06/31 2:6:0:1403/07/01:1408/06/31"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT max(Ranking) || ' ' || max(Value) FROM Tbl_Ass_AssetModify WHERE "
+                                  "RefRecNo = ? AND RefModify = ?"),
+                   {asset, renewal.recNo}),
+            QStringLiteral("2 5"));
+        QVariantMap decrease = change;
+        decrease[QStringLiteral("IndexStatus")] = 5;
+        decrease[QStringLiteral("OperativeDate")] = QStringLiteral("1403/08/01");
+        decrease[QStringLiteral("Price")] = QStringLiteral("300001");
+        QVERIFY(fRefusal([&] { fAssSavePriceChange(decrease); }).contains(QStringLiteral("بیشتر از ارزش")));
+        pAssDeletePriceChange(renewal.recNo);
+        QCOMPARE(fThreads(asset), before);
+        decrease[QStringLiteral("Price")] = QStringLiteral("800000");
+        const AssSavedDocument loss = fAssSavePriceChange(decrease);
+        QCOMPARE(fThreads(asset), before);
+        pAssDeletePriceChange(loss.recNo);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Ass_HeadModify) + (SELECT count(*) FROM "
+                                  "Tbl_Ass_DetailModify) + (SELECT count(*) FROM Tbl_Ass_AssetModify WHERE "
+                                  "RefModify IS NOT NULL)")),
+            QStringLiteral("0"));
+    }
+
+    // The review's balances at each of its eight levels equal a sum over the threads worked out here from
+    // their rows: the cost at the start and the end, the depreciation at the end, the book value.
+    void reviewBalances_data()
+    {
+        QTest::addColumn<QString>("level");
+        for (const char *level :
+             {"Kind", "Group", "Place", "CostCenter", "Responsible", "Grantee", "Project", "Plaque"})
+            QTest::newRow(level) << QString::fromLatin1(level);
+    }
+    void reviewBalances()
+    {
+        QFETCH(QString, level);
+        static bool made = false;
+        if (!made) {
+            made = true;
+            const int a1 = fAssSaveEstablishment(fAsset(QStringLiteral("الف"), "1000000", "100000")).asset;
+            QVariantMap declining = fAsset(QStringLiteral("ب"), "2000000", "0", group2, place2);
+            declining[QStringLiteral("MaxPricePaper")] = QStringLiteral("1000");
+            fAssSaveEstablishment(declining);
+            QVariantMap bought = fAsset(QStringLiteral("ج"), "3000000", "0", group, place2);
+            bought[QStringLiteral("ReceiptDate")] = QStringLiteral("1402/12/01");
+            bought[QStringLiteral("ExploitDate")] = QStringLiteral("1402/12/01");
+            bought[QStringLiteral("CalculationDate")] = QStringLiteral("1403/02/01");
+            const int a3 = fAssSaveEstablishment(bought).asset;
+            fAssSaveExport(fExit(3521, QStringLiteral("1403/04/01"), {a1}));
+            fAssSavePriceChange({{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("DocumentDate"), "1403/05/01"},
+                                 {QStringLiteral("OperativeDate"), "1403/05/01"},
+                                 {QStringLiteral("IndexStatus"), 4},
+                                 {QStringLiteral("Price"), "400000"},
+                                 {QStringLiteral("NewValue"), 5},
+                                 {QStringLiteral("RNAsset"), a3}});
+            // A month's depreciation of the third asset, as the depreciation run writes it.
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Ass_CalcAsset (Company, RecNo, RNThread, Ranking, Date, "
+                                    "DepStock) SELECT 1, 9000, RecNo, 2, '1403/02/31', 25000 FROM "
+                                    "Tbl_Ass_CalcThread WHERE RefAsset = ? AND Ranking = 1"),
+                     {a3}));
+        }
+        const QString start = QStringLiteral("1403/02/01"), end = QStringLiteral("1403/06/31");
+        // The independent sums: each thread's rows read as they stand, placed by its asset's state at the
+        // end.
+        QMap<int, Money> startTotal, endTotal, endDep;
+        QSqlQuery t =
+            fOpenQuery(QStringLiteral("SELECT t.RecNo, t.Total, t.DepStock, coalesce(nullif(t.StartDate, "
+                                      "''), h.DocumentDate), t.IndexDeActive, "
+                                      "t.EndDate, m.RNGroup, m.RNPlace, m.RNCostCenter, m.RNResponsible, "
+                                      "coalesce(m.RNGranteePersona, "
+                                      "m.RNGranteeCompany), m.RNProject, t.RefAsset, g.Child, (SELECT "
+                                      "coalesce(sum(c.DepStock), 0) FROM "
+                                      "Tbl_Ass_CalcAsset c WHERE c.RNThread = t.RecNo AND c.Ranking > 1 AND "
+                                      "c.Date <= ?) FROM Tbl_Ass_CalcThread t "
+                                      "JOIN Tbl_Ass_DetailAsset d ON d.DRecNo = t.RefAsset JOIN "
+                                      "Tbl_Ass_HeadAsset h ON h.RecNo = d.RefRecNo "
+                                      "JOIN Tbl_Ass_AssetModify m ON m.RefRecNo = t.RefAsset AND m.Ranking = "
+                                      "(SELECT max(m2.Ranking) FROM "
+                                      "Tbl_Ass_AssetModify m2 WHERE m2.RefRecNo = t.RefAsset AND "
+                                      "m2.ActiveDate <= ?) JOIN Tbl_Ass_SpeciesAsset g "
+                                      "ON g.RecNo = m.RNGroup"),
+                       {end, end});
+        const QStringList levels{"Group",   "Place",   "CostCenter", "Responsible",
+                                 "Grantee", "Project", "Plaque",     "Kind"};
+        while (t.next()) {
+            const int at = levels.indexOf(level);
+            const int item = at == 7   ? t.value(13).toInt()
+                             : at == 6 ? t.value(12).toInt()
+                                       : t.value(6 + at).toInt();
+            const Money total = *Money::fromText(t.value(1).toString());
+            const QString began = t.value(3).toString();
+            const bool ended = t.value(4).toInt() == 1 || t.value(4).toInt() == 2;
+            const QString last = t.value(5).toString();
+            if (began < start && (!ended || last >= start)) startTotal[item] += total;
+            if (began <= end && (!ended || last > end)) {
+                endTotal[item] += total;
+                endDep[item] +=
+                    *Money::fromText(t.value(2).toString()) + *Money::fromText(t.value(14).toString());
+            }
+        }
+        QSqlQuery r =
+            fOpenQuery(QStringLiteral("SELECT RecNo, StartTotal, EndTotal, EndDep, Paper FROM "
+                                      "dbo.Fun_Ass_AssetPerusal(?, ARRAY[NULL, NULL, NULL, NULL, NULL, NULL, "
+                                      "NULL, NULL]::integer[], ?, ?)"),
+                       {level, start, end});
+        int rows = 0;
+        while (r.next()) {
+            ++rows;
+            const int item = r.value(0).toInt();
+            QCOMPARE(*Money::fromText(r.value(1).toString()), startTotal.value(item));
+            QCOMPARE(*Money::fromText(r.value(2).toString()), endTotal.value(item));
+            QCOMPARE(*Money::fromText(r.value(3).toString()), endDep.value(item));
+            QCOMPARE(*Money::fromText(r.value(4).toString()), endTotal.value(item) - endDep.value(item));
+        }
+        QVERIFY(rows > 0);
+        QSet<int> items;
+        for (auto i = endTotal.cbegin(); i != endTotal.cend(); ++i)
+            items << i.key();
+        for (auto i = startTotal.cbegin(); i != startTotal.cend(); ++i)
+            items << i.key();
+        QCOMPARE(rows, int(items.size()));
+    }
+
+    // A workbook of establishments: each row saved by itself through the establishment's save; a refused row
+    // is reported with its sheet row and reason, the others stay saved; reading stops at the first row
+    // whose cells A to E are not all there.
+    void importWorkbook()
+    {
+        QTemporaryDir dir;
+        XlsxWorkbook book;
+        XlsxSheet sheet;
+        const QStringList titles = fAssImportTitles();
+        for (int c = 0; c < titles.size(); ++c)
+            sheet.setValue(2, c, titles[c]);
+        const QString groupCode =
+            fValue(QStringLiteral("SELECT Code FROM Tbl_Ass_SpeciesAsset WHERE RecNo = ?"), {group});
+        const QString placeCode =
+            fValue(QStringLiteral("SELECT Code FROM Tbl_Ass_PlaceAsset WHERE RecNo = ?"), {place});
+        const auto row = [&](int r, const QString &g, const QString &name, const QString &plaque,
+                             const QString &exploit) {
+            const QVariantList cells{g,
+                                     placeCode,
+                                     "74",
+                                     "72",
+                                     "72",
+                                     1,
+                                     1,
+                                     "75",
+                                     name,
+                                     plaque,
+                                     "",
+                                     "BC",
+                                     "12",
+                                     "71",
+                                     "021",
+                                     "تهران",
+                                     "1400/01/01",
+                                     exploit,
+                                     "1400/01/01",
+                                     "1400/01/01",
+                                     1500000,
+                                     0,
+                                     1};
+            for (int c = 0; c < cells.size(); ++c)
+                sheet.setValue(r, c, cells[c]);
+        };
+        row(3, groupCode, QStringLiteral("وارده ۱"), QString(), QString());
+        row(4, QStringLiteral("99"), QStringLiteral("بی گروه"), QString(), QStringLiteral("1"));
+        row(5, groupCode, QStringLiteral("وارده ۲"), QStringLiteral("77777"), QStringLiteral("0"));
+        row(6, groupCode, QStringLiteral("تکراری"), QStringLiteral("77777"), QStringLiteral("1"));
+        row(8, groupCode, QStringLiteral("پس از سطر خالی"), QString(), QStringLiteral("1"));
+        book.sheets << sheet;
+        QString error;
+        const QString path = dir.filePath(QStringLiteral("assets.xlsx"));
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        const int before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailAsset")).toInt();
+        int saved = 0;
+        QStringList report;
+        QVERIFY2(fAssImportEstablishments(path, saved, report, error), qPrintable(error));
+        QCOMPARE(saved, 2);
+        QCOMPARE(report.size(), 2);
+        QVERIFY2(report[0].startsWith(QStringLiteral("دارایی ردیف  5 بدلیل خطا ثبت نشد:")) &&
+                     report[0].contains(QStringLiteral("گروه دارایی")),
+                 qPrintable(report[0]));
+        QVERIFY2(report[1].startsWith(QStringLiteral("دارایی ردیف  7 ")) &&
+                     report[1].contains(QStringLiteral("تکراری")),
+                 qPrintable(report[1]));
+        QVERIFY2(!report.join(u' ').contains(QLatin1String("CONTEXT")), qPrintable(report.join(u' ')));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailAsset")).toInt(), before + 2);
+        QCOMPARE(fValue(QStringLiteral("SELECT IsExploit || ' ' || coalesce(CalculationDate, '') FROM "
+                                       "Tbl_Ass_DetailAsset WHERE NameAsset = 'وارده ۲'")),
+                 QStringLiteral("0 "));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT h.Qty || ' ' || h.Tel || ' ' || d.IsExploit FROM Tbl_Ass_DetailAsset d "
+                     "JOIN Tbl_Ass_HeadAsset h ON h.RecNo = d.RefRecNo WHERE d.NameAsset = 'وارده ۱'")),
+                 QStringLiteral("12 021 1"));
+    }
+
+    // A user's own role: no direct write of the documents or the threads, no document without the kind's
+    // right, nothing of another company.
+    void userRoleRules()
+    {
+        const int asset =
+            fValue(QStringLiteral("SELECT min(DRecNo) FROM Tbl_Ass_DetailAsset WHERE NameAsset = 'وارده ۱'"))
+                .toInt();
+        pAddUser(83, QStringLiteral("viewer"), Password, {3630});
+        QCOMPARE(fConnectAs(1, 83, Password), QString());
+        const auto refused = [](const QString &sql, const QVariantList &values = {}) {
+            return !fExecSQL(sql, values);
+        };
+        QVERIFY(refused(
+            QStringLiteral("INSERT INTO Tbl_Ass_HeadExport (Company, RecNo, IndexDocument, DocumentNo, "
+                           "DocumentDate) VALUES (1, 900, 3521, 1, '1403/01/01')")));
+        QVERIFY(refused(QStringLiteral("UPDATE Tbl_Ass_CalcThread SET IndexDeActive = 1 WHERE RefAsset = ?"),
+                        {asset}));
+        QVERIFY(
+            refused(QStringLiteral("INSERT INTO Tbl_Ass_ProtectCellar (Company, RecNo, RefAsset, RefExport, "
+                                   "StartDate) VALUES (1, 900, ?, 1, '1403/01/01')"),
+                    {asset}));
+        QVERIFY(refused(QStringLiteral("DELETE FROM Tbl_Ass_HeadModify")));
+        QVERIFY(refused(QStringLiteral("SELECT * FROM dbo.SP_Ass_SaveExport(?::jsonb)"),
+                        {fAssJson(fExit(3521, QStringLiteral("1403/09/01"), {asset}))}));
+        QVERIFY(refused(QStringLiteral("SELECT * FROM dbo.SP_Ass_SaveEstablishment('{}'::jsonb)")));
+        QVERIFY(refused(QStringLiteral("SELECT dbo.SP_Ass_DeleteEstablishment(?)"), {asset}));
+        QVERIFY(refused(QStringLiteral("SELECT dbo.SP_Ass_UndoExport(1, 1)")));
+        // The review reads its own company only.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, NameAsset) VALUES (2, 990, 'دیگری')")));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailAsset WHERE Company = 2")),
+                 QStringLiteral("0"));
+        QVERIFY(fExecSQL(
+            QStringLiteral("SELECT * FROM dbo.Fun_Ass_AssetPerusal('Plaque', ARRAY[NULL, NULL, NULL, NULL, "
+                           "NULL, NULL, NULL, 990]::integer[], '1403/01/01', '1403/12/30')")));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexDeActive FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                        {asset}),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_AssetDocuments)
+#include "tst_assetdocuments.moc"
