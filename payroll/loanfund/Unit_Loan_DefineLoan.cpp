@@ -159,6 +159,7 @@ TForm_Loan_Debit::TForm_Loan_Debit(QWidget *parent)
                {QStringLiteral("ماهانه"), QStringLiteral("دو ماهه"), QStringLiteral("سه ماهه"),
                 QStringLiteral("شش ماهه"), QStringLiteral("سالانه"), QStringLiteral("یکجا")},
                0);
+    pNextColumn();
     fSwitchField(QStringLiteral("HasProfit"), QStringLiteral("به همراه بهره"), false);
     fTextField(QStringLiteral("ProfitRate"), QStringLiteral("نرخ بهره:"), 5);
     fTextField(QStringLiteral("DelaySurchargeRate"), QStringLiteral("جریمه دیرکرد:"), 5);

@@ -25,9 +25,17 @@ TLoanRecordForm::TLoanRecordForm(const QString &table, QWidget *parent) : TFormB
     ToolBar_Record->addActions(
         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     vForm = new QFormLayout;
+    vFormRow = new QHBoxLayout;
+    vFormRow->addLayout(vForm, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar_Record);
-    layout->addLayout(vForm);
+    layout->addLayout(vFormRow);
+}
+
+void TLoanRecordForm::pNextColumn()
+{
+    vForm = new QFormLayout;
+    vFormRow->addLayout(vForm, 1);
 }
 
 TLoanRecordForm::~TLoanRecordForm()

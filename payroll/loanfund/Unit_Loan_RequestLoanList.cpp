@@ -154,15 +154,10 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
               {QStringLiteral("PayStartDate"), QStringLiteral("تاریخ اولین قسط")},
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مانده تسهیلات")}});
     // The fields beside the operation panel, the lists below them.
-    auto *top = new QHBoxLayout;
-    auto *main = qobject_cast<QVBoxLayout *>(layout());
-    main->removeItem(vForm);
-    top->addLayout(vForm, 1);
-    top->addWidget(panel, 1);
-    main->insertLayout(1, top);
+    vFormRow->addWidget(panel, 1);
     connect(AclOk, &QAction::enabledChanged, this, [this] { pLockOperations(); });
     MyEdit_OperationDate->setText(Session.TodaySolar);
-    resize(1340, 740);
+    resize(1340, 720);
 }
 
 void TForm_Loan_RequestLoanList::pReadPayments()
