@@ -163,6 +163,8 @@ TForm_Loan_Debit::TForm_Loan_Debit(QWidget *parent)
     fSwitchField(QStringLiteral("HasProfit"), QStringLiteral("به همراه بهره"), false);
     fTextField(QStringLiteral("ProfitRate"), QStringLiteral("نرخ بهره:"), 5);
     fTextField(QStringLiteral("DelaySurchargeRate"), QStringLiteral("جریمه دیرکرد:"), 5);
+    vAmounts << QStringLiteral("MaxCredit") << QStringLiteral("MaxLoan") << QStringLiteral("ProfitRate")
+             << QStringLiteral("DelaySurchargeRate");
     MyEdit_PaymentLatinFormul =
         fTextField(QStringLiteral("PaymentLatinFormul"), QStringLiteral("اقساط :"), 500);
     MyEdit_SurchangeLatinFormul =
@@ -253,6 +255,7 @@ TForm_Loan_DefineDepositoryCash::TForm_Loan_DefineDepositoryCash(QWidget *parent
     pSetRight(Verb::Delete, 14018);
     fTextField(QStringLiteral("NameDepository"), QStringLiteral("عـنــوان:"), 30);
     fTextField(QStringLiteral("Pay"), QStringLiteral("سقف پرداخت وام :"), 15);
+    vAmounts << QStringLiteral("Pay");
     fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
     pSetList(QStringLiteral("SELECT * FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? ORDER BY Id"),
              {Session.CompanyCode},

@@ -128,6 +128,12 @@ void TLoanRecordForm::pReadList()
 QVariant TLoanRecordForm::fBoundValue(const QString &column) const
 {
     QVariant value = vFields.fValue(column);
+    // As a quoted literal, which a boolean column and a smallint one both take.
+    if (qobject_cast<QCheckBox *>(vFields.fControl(column))) return QString::number(value.toInt());
+    if (vAmounts.contains(column)) {
+        const QString text = value.toString().remove(u',').trimmed();
+        return text.isEmpty() ? QStringLiteral("0") : text;
+    }
     if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
         return QVariant(QMetaType(QMetaType::QString));
     if (value.typeId() == QMetaType::QString) return value.toString().trimmed();

@@ -74,6 +74,8 @@ protected:
     QString vTable;
     QStringList vColumns;
     QStringList vLookups;
+    // Amounts and rates the table keeps as 0 when the box is left empty (separators are dropped).
+    QStringList vAmounts;
 
 private:
     QString vListSql;
