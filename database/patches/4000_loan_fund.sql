@@ -335,3 +335,6 @@ CREATE POLICY Own_Rows ON Tbl_Loan_TempAccounting AS RESTRICTIVE FOR ALL TO tarv
     USING (UserID = (SELECT Clr.Fun_SessionUser())) WITH CHECK (UserID = (SELECT Clr.Fun_SessionUser()));
 COMMENT ON TABLE Tbl_Loan_TempAccounting IS
     'Staged voucher lines of a user''s loan-fund posting run: each user''s own scratch rows, written by dbo.SP_Loan_BuildPosting; users change only CompleteDes.';
+
+-- A new installation's company uses the loan fund it ships.
+ALTER TABLE Main.Tbl_System ALTER COLUMN ShowLoanManagement SET DEFAULT 1;

@@ -41,6 +41,7 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     fTextField(QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه :"), 10);
     fTextField(QStringLiteral("CertificateSerial"), QStringLiteral("سريال شناسنامه :"), 20);
     fTextField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"), 10);
+    pNextColumn();
     fListField(QStringLiteral("IndexSex"), QStringLiteral("جنسيت :"),
                {QStringLiteral("زن"), QStringLiteral("مرد")}, 1);
     fListField(QStringLiteral("IndexSingle"), QStringLiteral("وضعيت تاهل :"),

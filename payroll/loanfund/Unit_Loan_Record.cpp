@@ -106,7 +106,7 @@ void TLoanRecordForm::pSetList(const QString &sql, const QVariantList &values,
     if (!MyDBGrid_List) {
         MyDBGrid_List = fListGrid(ADO_List, columns, this);
         MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
-        layout()->addWidget(MyDBGrid_List);
+        qobject_cast<QBoxLayout *>(layout())->addWidget(MyDBGrid_List, 1);
         addEditControls(vFields.fControls());
         addBrowseControls({MyDBGrid_List});
         setDataSet(ADO_List);

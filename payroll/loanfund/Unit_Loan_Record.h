@@ -62,7 +62,7 @@ protected:
     // Columns the save writes besides the bound ones (a member's key under a member's relatives).
     virtual QVariantMap fExtraValues() const { return {}; }
     // The bound columns a save writes as text that are numbers or dates in the table: empty as null.
-    QVariant fBoundValue(const QString &column) const;
+    virtual QVariant fBoundValue(const QString &column) const;
 
     void AclFetchExecute() override;
     void AclClearExecute() override;

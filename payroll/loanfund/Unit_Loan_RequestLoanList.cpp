@@ -190,9 +190,10 @@ void TForm_Loan_RequestLoanList::pReadPayments()
 void TForm_Loan_RequestLoanList::AclFetchExecute()
 {
     TLoanRecordForm::AclFetchExecute();
-    MyEdit_ConfirmedAmount->setText(ADO_List->asString(QStringLiteral("ConfirmedAmount")).isEmpty()
-                                        ? ADO_List->asString(QStringLiteral("RequestAmount"))
-                                        : ADO_List->asString(QStringLiteral("ConfirmedAmount")));
+    const QString confirmed = ADO_List->asString(QStringLiteral("ConfirmedAmount"));
+    const QString amount =
+        confirmed.isEmpty() ? ADO_List->asString(QStringLiteral("RequestAmount")) : confirmed;
+    MyEdit_ConfirmedAmount->setText(Money::fromText(amount).value_or(Money()).toString());
     MyEdit_PaymentNumber->setText(ADO_List->asString(QStringLiteral("Payment_Number")));
     MyEdit_PayStartDate->setText(ADO_List->asString(QStringLiteral("PayStartDate")));
     pReadPayments();
