@@ -12,9 +12,9 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Clerk = 3;    // every right of the fund
 constexpr int Viewer = 4;   // opens the request list and adds requests, moves no money
 constexpr int Stranger = 7; // the clerk's rights in the second company
-const QList<int> ClerkRights{1009,  1011,  1012,  1014,  14001, 14002, 14003, 14010,
-                             14011, 14012, 14013, 14014, 14015, 14020, 14021, 14022,
-                             14023, 14024, 14025, 14026, 14040, 14041, 14042};
+const QList<int> ClerkRights{1001,  1009,  1011,  1012,  1014,  14001, 14002, 14003, 14010,
+                             14011, 14012, 14013, 14014, 14015, 14020, 14021, 14022, 14023,
+                             14024, 14025, 14026, 14030, 14031, 14032, 14040, 14041, 14042};
 
 const QString Operation = QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, ?, "
                                          "?, ?, ?, ?::numeric, ?, ?, ?::numeric[])");
@@ -354,6 +354,35 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(AdvertNo) FROM Tbl_Loan_PaymentLoan")),
                  QStringLiteral("0"));
         QCOMPARE(as(Clerk, build, {2}), QString());
+    }
+
+    // The fund's chart keeps payroll's rules on its own table: the root is the company's, nothing hangs
+    // under a post, and a post an employment record names is not deleted; its rights are the fund's.
+    void organisationChart()
+    {
+        QCOMPARE(as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_OrganizationRoot(1, true)")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Name || Router FROM Tbl_Loan_Organization WHERE Parent = 1")),
+                 QStringLiteral("یک{1}"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_Organization")), QStringLiteral("0"));
+        const QString node =
+            QStringLiteral("INSERT INTO Tbl_Loan_Organization (Company, Parent, Child, Name, Router,"
+                           " Flag, SumPost) VALUES (1, %1, %2, 'واحد', '', %3, %4)");
+        QCOMPARE(as(Clerk, node.arg(7).arg(1).arg(0).arg(QStringLiteral("NULL"))), QString());
+        QCOMPARE(as(Clerk, node.arg(8).arg(7).arg(1).arg(2)), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Router FROM Tbl_Loan_Organization WHERE Parent = 8")),
+                 QStringLiteral("{1}{7}{8}"));
+        QVERIFY(!as(Clerk, node.arg(9).arg(8).arg(0).arg(QStringLiteral("NULL"))).isEmpty());
+        QVERIFY(!as(Viewer, node.arg(9).arg(7).arg(0).arg(QStringLiteral("NULL"))).isEmpty());
+        QCOMPARE(as(Clerk, QStringLiteral(
+                               "UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Id_Organization_Post = 8")),
+                 QString());
+        QVERIFY(!as(Clerk, QStringLiteral("DELETE FROM Tbl_Loan_Organization WHERE Parent = 8")).isEmpty());
+        QVERIFY(!as(Clerk, QStringLiteral("DELETE FROM Tbl_Loan_Organization WHERE Parent = 7")).isEmpty());
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Id_Organization_Post = NULL;"
+                                "DELETE FROM Tbl_Loan_Organization WHERE Parent = 8;"
+                                "DELETE FROM Tbl_Loan_Organization WHERE Parent = 7;")));
     }
 
     // Another company's user sees none of this company's fund.
