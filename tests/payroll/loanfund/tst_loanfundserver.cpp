@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -383,6 +384,30 @@ private Q_SLOTS:
             fRun(QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Id_Organization_Post = NULL;"
                                 "DELETE FROM Tbl_Loan_Organization WHERE Parent = 8;"
                                 "DELETE FROM Tbl_Loan_Organization WHERE Parent = 7;")));
+    }
+
+    // Two pay-outs of one request at once take turns: the second waits for the first and is then refused,
+    // so the request has one schedule.
+    void payOutTwiceAtOnce()
+    {
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("900000")),
+                 QString());
+        const QString payOut =
+            QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, %1, 0,"
+                           " 'CalculatePayments', '1403/01/16', 0, 3, '1403/02/01')")
+                .arg(vRequest);
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(installation, QStringLiteral("BEGIN; ") + payOut).ok());
+        const QString outcome = fSecondSessionAfterWait(1, Clerk, Password, payOut, [&] {
+            return fExecText(installation, QStringLiteral("COMMIT")).ok();
+        });
+        QCOMPARE(outcome, QStringLiteral("done"));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || '/' || sum(Amount) FROM Tbl_Loan_PaymentLoan")),
+                 QStringLiteral("3/900000.0000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_RequestLoanJournal WHERE Operation ="
+                                       " 'CalculatePayments'")),
+                 QStringLiteral("1"));
     }
 
     // Another company's user sees none of this company's fund.
