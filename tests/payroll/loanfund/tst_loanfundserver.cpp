@@ -165,21 +165,35 @@ private Q_SLOTS:
         QVERIFY2(message.isEmpty() == passes, qPrintable(message));
     }
 
-    // A member never has two active employment records; it is active while it has one.
+    // A member never has two active employment records: a record saved active makes the others inactive,
+    // the active one deleted hands over to the latest other; the member is active while it has one.
     void oneActiveEmployment()
     {
         const QString member = fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefinePersonnel"));
-        QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel")),
-                 QStringLiteral("1"));
-        QVERIFY(!as(Clerk,
-                    QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel,"
-                                   " StartDate, IsActive) VALUES (1, ?, '1402/01/01', 1)"),
-                    {member})
+        const QString active =
+            QStringLiteral("SELECT string_agg(e.StartDate || '=' || e.IsActive, ' ' ORDER BY e.Id) ||"
+                           " '/' || min(m.IsActive) FROM Tbl_Loan_PersonnelEmploymentHistory e"
+                           " JOIN Tbl_Loan_DefinePersonnel m ON m.Id = e.Id_Personnel");
+        QCOMPARE(fValue(active), QStringLiteral("1400/01/01=1/1"));
+        const QString add =
+            QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel,"
+                           " StartDate, EndDate, IsActive) VALUES (1, ?, ?, ?, 1)");
+        QCOMPARE(
+            as(Clerk, add, {member, QStringLiteral("1402/01/01"), QVariant(QMetaType(QMetaType::QString))}),
+            QString());
+        QCOMPARE(fValue(active), QStringLiteral("1400/01/01=0 1402/01/01=1/1"));
+        // Two active records in one statement, or an end not after the start, are refused.
+        QVERIFY(!as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET IsActive = 1"))
                      .isEmpty());
+        QCOMPARE(as(Clerk, add, {member, QStringLiteral("1403/01/01"), QStringLiteral("1403/01/01")}),
+                 QStringLiteral("تاریخ پایان نمی تواند از تاریخ شروع کوچکتر باشد"));
+        QCOMPARE(
+            as(Clerk, QStringLiteral("DELETE FROM Tbl_Loan_PersonnelEmploymentHistory WHERE IsActive = 1")),
+            QString());
+        QCOMPARE(fValue(active), QStringLiteral("1400/01/01=1/1"));
         QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET IsActive = 0")),
                  QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel")),
-                 QStringLiteral("0"));
+        QCOMPARE(fValue(active), QStringLiteral("1400/01/01=0/0"));
         // The writer does not set the member's state itself.
         QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET IsActive = 1")), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel")),
