@@ -89,7 +89,7 @@ private Q_SLOTS:
             fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')"
                                 " ON CONFLICT DO NOTHING")));
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, {663, 664, 691});
-        pAddUser(Clerk, QStringLiteral("منشی"), Password, {663, 14001});
+        pAddUser(Clerk, QStringLiteral("منشی"), Password, {663, 14001, 14002});
     }
 
     void cleanupTestCase()
@@ -104,7 +104,8 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
-            "DELETE FROM Tbl_Loan_DefinePersonnel; DELETE FROM Tbl_Fee_DefinePersonel; DELETE FROM "
+            "DELETE FROM Tbl_Loan_PersonnelEmploymentHistory; DELETE FROM Tbl_Loan_DefinePersonnel; DELETE "
+            "FROM Tbl_Fee_DefinePersonel; DELETE FROM "
             "Tbl_Fee_DefineAccount; DELETE FROM "
             "Tbl_Acc_DefineBank;"
             "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 1 AND 5; DELETE FROM Tbl_Main_Geography;"
@@ -247,6 +248,41 @@ private Q_SLOTS:
                      " EmissionPlaceCode || '/' || RefCountery, ' ' ORDER BY PersonelCode)"
                      " FROM Tbl_Loan_DefinePersonnel")),
                  QStringLiteral("12/0/1/10/98 17/0/1/10/98"));
+    }
+    // Employment records by the members' codes taken as numbers, each saved active (the older one becomes
+    // inactive) with the status its title names; a row whose employment type or cost centre is not the
+    // company's is reported and stores nothing.
+    void loanEmployment()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 7;"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'رسمی');"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
+            " (1, 7, '701', 'اداری');"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona) VALUES (1, '00012', "
+            "1);"
+            "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, StartDate, IsActive)"
+            " SELECT 1, Id, '1390/01/01', 1 FROM Tbl_Loan_DefinePersonnel;")));
+        const auto row = [](const QString &a, const QString &b, const QString &d, const QString &e,
+                            const QString &o) {
+            return QJsonArray{a, b, "", d, e, QStringLiteral("تهران"), "", "", "", "", "", "", "", "", o};
+        };
+        const QStringList refused =
+            import(Clerk, Kind::LoanEmployment,
+                   {row("12", "1400/01/01", "1", "701", QStringLiteral("شاغل")),
+                    row("12", "1401/01/01", "9", "701", ""), row("12", "1401/01/01", "1", "999", ""),
+                    row("99", "1401/01/01", "1", "701", "")});
+        QCOMPARE(refused.size(), 3);
+        QVERIFY(refused.value(0).startsWith(QStringLiteral("در سطر 5 کد نوع استخدامی")));
+        QVERIFY(refused.value(1).startsWith(QStringLiteral("در سطر 6 کد مرکز مسئولیت")));
+        QVERIFY(refused.value(2).startsWith(QStringLiteral("در سطر 7 کد پرسنلی")));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(e.StartDate || '=' || e.IsActive || '=' || coalesce(e.Province, ''),"
+                     " ' ' ORDER BY e.StartDate) || '/' || min(m.IsActive) || '/' || min(m.Status_Index)"
+                     " FROM Tbl_Loan_PersonnelEmploymentHistory e JOIN Tbl_Loan_DefinePersonnel m"
+                     " ON m.Id = e.Id_Personnel")),
+                 QStringLiteral("1390/01/01=0= 1400/01/01=1=تهران/1/1"));
     }
 };
 
