@@ -228,9 +228,15 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
     fTextField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"), 10);
     fTextField(QStringLiteral("Job"), QStringLiteral("شغل :"), 50);
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
-    pSetList(QStringLiteral("SELECT r.*, (ARRAY['پدر','مادر','همسر','پسر','دختر','برادر','خواهر','ساير'])"
-                            "[r.Index_Relation + 1] AS Relation FROM Tbl_Loan_PersonnelRelatives r"
-                            " WHERE r.Company = ? AND r.Id_Personnel = ? ORDER BY r.Id"),
+    fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
+    QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
+        if (FeePersonelImport::fRun(this, FeePersonelImport::Kind::LoanRelatives, Relations)) pReadList();
+    });
+    ToolBar_Record->addAction(import);
+    pSetList(QStringLiteral(
+                 "SELECT r.*, (ARRAY['پدر','مادر','همسر','فرزند پسر','فرزند دختر','برادر','خواهر','سایر'])"
+                 "[r.Index_Relation + 1] AS Relation FROM Tbl_Loan_PersonnelRelatives r"
+                 " WHERE r.Company = ? AND r.Id_Personnel = ? ORDER BY r.Id"),
              {Session.CompanyCode, member},
              {{QStringLiteral("Relation"), QStringLiteral("نسبت")},
               {QStringLiteral("Name"), QStringLiteral("نام")},

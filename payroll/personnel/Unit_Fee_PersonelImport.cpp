@@ -22,9 +22,9 @@ const QString NoRows = QStringLiteral("هیچ سطر معتبری وجود ند�
 ClrExcelImport::Columns fColumns(Kind kind)
 {
     ClrExcelImport::Columns columns;
-    const int count = kind == Kind::Persons || kind == Kind::LoanEmployment ? 15
-                      : kind == Kind::LoanMembers                           ? 14
-                                                                            : 5;
+    const int count = kind == Kind::Persons || kind == Kind::LoanEmployment      ? 15
+                      : kind == Kind::LoanMembers || kind == Kind::LoanRelatives ? 14
+                                                                                 : 5;
     for (int i = 0; i < count; ++i)
         columns.append({QString(QChar(u'A' + i)), QString()});
     return columns;
@@ -56,6 +56,7 @@ bool fImport(Kind kind, const QString &path, QStringList &refused, QString &erro
             .arg(kind == Kind::Persons          ? QStringLiteral("dbo.SP_Fee_ImportPersonel")
                  : kind == Kind::LoanMembers    ? QStringLiteral("dbo.SP_Loan_ImportPersonnel")
                  : kind == Kind::LoanEmployment ? QStringLiteral("dbo.SP_Loan_ImportEmployment")
+                 : kind == Kind::LoanRelatives  ? QStringLiteral("dbo.SP_Loan_ImportRelatives")
                                                 : QStringLiteral("dbo.SP_Fee_ImportPersonelAccounts"));
     try {
         // The rows that pass are stored together, or, on a failure of the whole, none of them.
@@ -79,6 +80,16 @@ QStringList fGuideLines(Kind kind, const QStringList &dutyStates)
 {
     const QString q = QStringLiteral("\"");
     QStringList lines;
+    if (kind == Kind::LoanRelatives) {
+        // dutyStates: the relations, in their codes' order.
+        lines << QStringLiteral("راهنمای خواندن اطلاعات از فایل اکسل") << QString(29, u'_') << QString()
+              << QStringLiteral("سطر ورود داده ها: 4") << QStringLiteral("تعداد ستون های ورودی 14")
+              << QStringLiteral("وارد کردن کد پرسنلی، کد نسبت، نام، نام خانوادگی و کد ملی الزامیست")
+              << QString(40, u'_') << QStringLiteral("کد نسبت:");
+        for (int i = 0; i < dutyStates.size(); ++i)
+            lines << QStringLiteral("%1-%2").arg(i).arg(dutyStates[i]);
+        return lines;
+    }
     if (kind == Kind::LoanEmployment) {
         lines << QStringLiteral("راهنمای خواندن اطلاعات از فایل اکسل") << QString(29, u'_') << QString()
               << QStringLiteral("سطر ورود داده ها: 4") << QStringLiteral("تعداد ستون های ورودی 15")
@@ -142,7 +153,8 @@ bool fRun(QWidget *owner, Kind kind, const QStringList &dutyStates)
     const auto guide = [&] {
         ClrExcelImport::fOpenTextGuide(fGuideLines(kind, dutyStates),
                                        kind == Kind::LoanEmployment ? QStringLiteral("PersonelEmployment.txt")
-                                                                    : GuideFile);
+                                       : kind == Kind::LoanRelatives ? QStringLiteral("PersonelFamily.txt")
+                                                                     : GuideFile);
     };
     const QString path = fOpenFileDialog(owner, QStringLiteral("ورودي از اکسل"),
                                          QStringLiteral("Microsoft Excel Workbook(*.xlsx)"));

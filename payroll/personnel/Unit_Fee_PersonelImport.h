@@ -14,8 +14,9 @@ enum class Kind
 {
     Persons,
     Accounts,
-    LoanMembers,   // columns A to N into the loan fund's members (dbo.SP_Loan_ImportPersonnel)
-    LoanEmployment // columns A to O into their employment records (dbo.SP_Loan_ImportEmployment)
+    LoanMembers,    // columns A to N into the loan fund's members (dbo.SP_Loan_ImportPersonnel)
+    LoanEmployment, // columns A to O into their employment records (dbo.SP_Loan_ImportEmployment)
+    LoanRelatives   // columns A to N into their relatives (dbo.SP_Loan_ImportRelatives)
 };
 
 // The lines of the workbook's refused rows ("در سطر " + row + reason), empty when all were stored. False,

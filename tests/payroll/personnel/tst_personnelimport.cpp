@@ -104,7 +104,8 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
-            "DELETE FROM Tbl_Loan_PersonnelEmploymentHistory; DELETE FROM Tbl_Loan_DefinePersonnel; DELETE "
+            "DELETE FROM Tbl_Loan_PersonnelRelatives; DELETE FROM Tbl_Loan_PersonnelEmploymentHistory; "
+            "DELETE FROM Tbl_Loan_DefinePersonnel; DELETE "
             "FROM Tbl_Fee_DefinePersonel; DELETE FROM "
             "Tbl_Fee_DefineAccount; DELETE FROM "
             "Tbl_Acc_DefineBank;"
@@ -283,6 +284,33 @@ private Q_SLOTS:
                      " FROM Tbl_Loan_PersonnelEmploymentHistory e JOIN Tbl_Loan_DefinePersonnel m"
                      " ON m.Id = e.Id_Personnel")),
                  QStringLiteral("1390/01/01=0= 1400/01/01=1=تهران/1/1"));
+    }
+    // Relatives by the members' codes taken as numbers; a second father, a relation or education out of
+    // range, or a birth date the table refuses, reported and not stored.
+    void loanRelatives()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, "
+                                    "RecNoPersona) VALUES (1, '00012', 1)")));
+        const auto row = [](const QString &a, const QString &b, const QString &d, const QString &f,
+                            const QString &k) {
+            return QJsonArray{
+                a, b,  "", d, QStringLiteral("رضایی"), f, QStringLiteral("0012345679"), "", "", "",
+                k, "", "", ""};
+        };
+        const QStringList refused = import(
+            Clerk, Kind::LoanRelatives,
+            {row("12", "0", QStringLiteral("محمد"), "1330/01/01", "1"),
+             row("12", "0", QStringLiteral("احمد"), "", ""), row("12", "8", QStringLiteral("زهرا"), "", ""),
+             row("12", "1", QStringLiteral("زهرا"), "1335", ""),
+             row("12", "2", QStringLiteral("مریم"), "", "9"), row("12", "3", QStringLiteral("علی"), "", "")});
+        QCOMPARE(refused.size(), 4);
+        QCOMPARE(refused.value(0), QStringLiteral("در سطر 5 برای پرسنل مورد نظر پدر معرفی شده است."));
+        QVERIFY(refused.value(1).startsWith(QStringLiteral("در سطر 6 کد نسبت ")));
+        QVERIFY(refused.value(2).startsWith(QStringLiteral("در سطر 7 ")));
+        QVERIFY(refused.value(3).startsWith(QStringLiteral("در سطر 8 کد تحصیلات ")));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Name || '=' || Index_Relation, ' ' ORDER BY Id) FROM"
+                                      " Tbl_Loan_PersonnelRelatives")),
+                 QStringLiteral("محمد=0 علی=3"));
     }
 };
 
