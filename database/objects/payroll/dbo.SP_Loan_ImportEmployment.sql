@@ -39,23 +39,14 @@ BEGIN
     PERFORM Clr.SP_RequireRight(14002);
     FOR r IN SELECT e FROM jsonb_array_elements(coalesce(p_rows, '[]')) e LOOP
         SheetRow := (r ->> 'Row')::integer;
-        SELECT jsonb_object_agg(k, btrim(coalesce(r ->> k, ''))) INTO c
-          FROM unnest(ARRAY['A','B','C','D','E','F','G','H','I','J','K','L','M','N','O']) k;
-        SELECT m.Id INTO v_member FROM Tbl_Loan_DefinePersonnel m
-         WHERE m.Company = v_actor.Company AND c ->> 'A' ~ '^[0-9]{1,20}$'
-           AND ltrim(m.PersonelCode, '0') = ltrim(c ->> 'A', '0');
+        c := dbo.Fun_Loan_SheetCells(r, 'O');
+        v_member := dbo.Fun_Loan_MemberByCode(v_actor.Company, c ->> 'A');
         SELECT t.EmployeeCode INTO v_type FROM Tbl_Fee_DefineEmployeeType t
          WHERE t.Company = v_actor.Company AND c ->> 'D' ~ '^[0-9]{1,9}$' AND t.EmployeeCode = (c ->> 'D')::integer;
         SELECT x.RecNo INTO v_center FROM Tbl_Acc_DefineCostCenter x
          WHERE x.Company = v_actor.Company AND x.CodeCostCenter = c ->> 'E' LIMIT 1;
-        SELECT g.Name INTO v_province FROM Tbl_Main_Geography g
-         WHERE g.Company = v_actor.Company AND c ->> 'F' <> ''
-           AND (g.Name = c ->> 'F' OR g.Code = c ->> 'F' OR translate(g.Name, 'یک', 'يك') = c ->> 'F')
-         ORDER BY g.Child LIMIT 1;
-        SELECT g.Name INTO v_city FROM Tbl_Main_Geography g
-         WHERE g.Company = v_actor.Company AND c ->> 'G' <> ''
-           AND (g.Name = c ->> 'G' OR g.Code = c ->> 'G' OR translate(g.Name, 'یک', 'يك') = c ->> 'G')
-         ORDER BY g.Child LIMIT 1;
+        v_province := (SELECT g.Name FROM dbo.Fun_Loan_Place(v_actor.Company, c ->> 'F') g);
+        v_city := (SELECT g.Name FROM dbo.Fun_Loan_Place(v_actor.Company, c ->> 'G') g);
         SELECT o.Parent INTO v_unit FROM Tbl_Loan_Organization o
          WHERE o.Company = v_actor.Company AND coalesce(o.Flag, 0) = 0 AND c ->> 'H' <> ''
            AND (o.Name = c ->> 'H' OR o.Parent::text = c ->> 'H' OR translate(o.Name, 'یک', 'يك') = c ->> 'H')

@@ -18,11 +18,8 @@ BEGIN
     PERFORM Clr.SP_RequireRight(14002);
     FOR r IN SELECT e FROM jsonb_array_elements(coalesce(p_rows, '[]')) e LOOP
         SheetRow := (r ->> 'Row')::integer;
-        SELECT jsonb_object_agg(k, btrim(coalesce(r ->> k, ''))) INTO c
-          FROM unnest(ARRAY['A','B','C','D','E','F','G','H','I','J','K','L','M','N']) k;
-        SELECT m.Id INTO v_member FROM Tbl_Loan_DefinePersonnel m
-         WHERE m.Company = v_actor.Company AND c ->> 'A' ~ '^[0-9]{1,20}$'
-           AND ltrim(m.PersonelCode, '0') = ltrim(c ->> 'A', '0');
+        c := dbo.Fun_Loan_SheetCells(r, 'N');
+        v_member := dbo.Fun_Loan_MemberByCode(v_actor.Company, c ->> 'A');
         SELECT p.RecNo INTO v_persona FROM Tbl_Acc_DefinePersona p
          WHERE p.Company = v_actor.Company AND c ->> 'C' <> '' AND p.CodePersona = c ->> 'C';
         ErrorText := CASE
