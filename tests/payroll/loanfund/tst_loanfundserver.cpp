@@ -213,6 +213,10 @@ private Q_SLOTS:
             << "INSERT INTO Tbl_Loan_PaymentLoan (Company, Id_RequestLoan, Usance_Date, Amount) SELECT 1, Id,"
                " '1403/02/01', 1 FROM Tbl_Loan_RequestLoan";
         QTest::newRow("journal") << "DELETE FROM Tbl_Loan_RequestLoanJournal";
+        QTest::newRow("a member who has died, no relative")
+            << "UPDATE Tbl_Loan_RequestLoan SET RequestAmount = 999 WHERE dbo.Fun_Loan_MemberByCode(1, '12') "
+               "IN"
+               " (SELECT Id FROM Tbl_Loan_DefinePersonnel WHERE Status_Index = 29)";
         QTest::newRow("formula with ;")
             << "UPDATE Tbl_Loan_DefineLoanTreaty SET PaymentLatinFormul = 'ConfirmedAmount; SELECT 1'";
         QTest::newRow("formula with a function")
@@ -222,6 +226,10 @@ private Q_SLOTS:
     void requestRules()
     {
         QFETCH(QString, sql);
+        if (QByteArray(QTest::currentDataTag()).startsWith("a member who has died"))
+            QCOMPARE(
+                as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Status_Index = 29")),
+                QString());
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT RequestStatus_Index || '/' || InsertUserId FROM Tbl_Loan_RequestLoan")),
                  QStringLiteral("0/%1").arg(Clerk));
