@@ -108,7 +108,7 @@ TForm_Loan_GroupLoan::TForm_Loan_GroupLoan(QWidget *parent)
     fSwitchField(QStringLiteral("SendAccountingDocument"), QStringLiteral("صدور سند حسابداری"), true);
     fSwitchField(QStringLiteral("SeparateAmountAndProfit"),
                  QStringLiteral("تفکیک اصل و بهره در سند حسابداری"), true);
-    vLookups.removeAll(QStringLiteral("ParentId")); // 0 is the top of the tree
+    vLookups.removeAll(QStringLiteral("ParentId"));
     pSetList(
         QStringLiteral("SELECT g.*, coalesce(p.GroupName, 'سرگروه') AS ParentName FROM Tbl_Loan_GroupLoan g"
                        " LEFT JOIN Tbl_Loan_GroupLoan p ON p.Company = g.Company AND p.Id = g.ParentId"
@@ -118,6 +118,13 @@ TForm_Loan_GroupLoan::TForm_Loan_GroupLoan(QWidget *parent)
          {QStringLiteral("GroupName"), QStringLiteral("عنوان گروه")},
          {QStringLiteral("ParentName"), QStringLiteral("سرگروه")}});
     resize(680, 500);
+}
+
+QVariant TForm_Loan_GroupLoan::fBoundValue(const QString &column) const
+{
+    // None chosen is the top of the tree.
+    const QVariant value = TLoanRecordForm::fBoundValue(column);
+    return column == u"ParentId" && value.toInt() < 0 ? QVariant(0) : value;
 }
 
 bool TForm_Loan_GroupLoan::fErrorInsert()
@@ -159,14 +166,18 @@ TForm_Loan_Debit::TForm_Loan_Debit(QWidget *parent)
                {QStringLiteral("ماهانه"), QStringLiteral("دو ماهه"), QStringLiteral("سه ماهه"),
                 QStringLiteral("شش ماهه"), QStringLiteral("سالانه"), QStringLiteral("یکجا")},
                0);
+    pNextColumn();
     fSwitchField(QStringLiteral("HasProfit"), QStringLiteral("به همراه بهره"), false);
     fTextField(QStringLiteral("ProfitRate"), QStringLiteral("نرخ بهره:"), 5);
     fTextField(QStringLiteral("DelaySurchargeRate"), QStringLiteral("جریمه دیرکرد:"), 5);
+    vAmounts << QStringLiteral("MaxCredit") << QStringLiteral("MaxLoan") << QStringLiteral("ProfitRate")
+             << QStringLiteral("DelaySurchargeRate");
     MyEdit_PaymentLatinFormul =
-        fTextField(QStringLiteral("PaymentLatinFormul"), QStringLiteral("اقساط :"), 500);
+        fTextField(QStringLiteral("PaymentLatinFormul"), QStringLiteral("فرمول اقساط :"), 500);
     MyEdit_SurchangeLatinFormul =
-        fTextField(QStringLiteral("SurchangeLatinFormul"), QStringLiteral("جریمه دیرکرد :"), 500);
-    MyEdit_WageLatinFormul = fTextField(QStringLiteral("WageLatinFormul"), QStringLiteral("کارمزد :"), 500);
+        fTextField(QStringLiteral("SurchangeLatinFormul"), QStringLiteral("فرمول جریمه دیرکرد :"), 500);
+    MyEdit_WageLatinFormul =
+        fTextField(QStringLiteral("WageLatinFormul"), QStringLiteral("فرمول کارمزد :"), 500);
     // The designer's variables: a choice appends the name to the instalment formula.
     ComboBox_Variable =
         fCombo(this, "ComboBox_Variable",
@@ -252,6 +263,7 @@ TForm_Loan_DefineDepositoryCash::TForm_Loan_DefineDepositoryCash(QWidget *parent
     pSetRight(Verb::Delete, 14018);
     fTextField(QStringLiteral("NameDepository"), QStringLiteral("عـنــوان:"), 30);
     fTextField(QStringLiteral("Pay"), QStringLiteral("سقف پرداخت وام :"), 15);
+    vAmounts << QStringLiteral("Pay");
     fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
     pSetList(QStringLiteral("SELECT * FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? ORDER BY Id"),
              {Session.CompanyCode},

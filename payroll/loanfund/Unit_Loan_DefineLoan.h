@@ -30,6 +30,7 @@ public:
 
 protected:
     bool fErrorInsert() override;
+    QVariant fBoundValue(const QString &column) const override;
 };
 
 class TForm_Loan_Debit : public TLoanRecordForm

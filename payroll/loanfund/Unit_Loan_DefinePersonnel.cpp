@@ -19,6 +19,50 @@ const QStringList DutyStates{QStringLiteral("پايان خدمت"),          QSt
 const QStringList Relations{QStringLiteral("پدر"),   QStringLiteral("مادر"), QStringLiteral("همسر"),
                             QStringLiteral("پسر"),   QStringLiteral("دختر"), QStringLiteral("برادر"),
                             QStringLiteral("خواهر"), QStringLiteral("ساير")};
+// A person's statuses (Status_Index 0-41), as the employment records' guide lists them.
+const QStringList Statuses{
+    QStringLiteral("بازنشسته در موعد مقرر"),
+    QStringLiteral("شاغل"),
+    QStringLiteral("اخراج ماده 8"),
+    QStringLiteral("قطع رابطه کاري با بانک"),
+    QStringLiteral("بازنشستگي بر اساس قانون پيش از موعد کارکنان دولت"),
+    QStringLiteral("ثبت سيستم شده"),
+    QStringLiteral("فوت بازنشسته"),
+    QStringLiteral("فوت عادي"),
+    QStringLiteral("بازنشستگي حالت اشتغال جانبازان فوت شده"),
+    QStringLiteral("مرخصي زايمان"),
+    QStringLiteral("بازخريد"),
+    QStringLiteral("تغيير محل جغرافيايي خدمت بمدت يک تا پنچ سال"),
+    QStringLiteral("بازنشسته زودتر از موعد مقرر"),
+    QStringLiteral("از كار افتادگي"),
+    QStringLiteral("مستعفي"),
+    QStringLiteral("اخراج ماده 17"),
+    QStringLiteral("اخراج"),
+    QStringLiteral("حالت اشتغال جانبازان"),
+    QStringLiteral("فاقد وظيفه بگير"),
+    QStringLiteral("مامور به تحصيل نيمه وقت"),
+    QStringLiteral("انفصال دائم"),
+    QStringLiteral("بازنشستگي جانبازان"),
+    QStringLiteral("مرخصي بدون حقوق"),
+    QStringLiteral("فوت در اثر كار بانك"),
+    QStringLiteral("بازنشستگي بر اساس راي دادگاه با يك گروه كاهش"),
+    QStringLiteral("آماده به خدمت بدليل ارجاع پرونده"),
+    QStringLiteral("بازنشسته اجباري"),
+    QStringLiteral("از کار افتاده در اثر كار بانك"),
+    QStringLiteral("بازنشستگي بر اساس راي دادگاه با دو گروه كاهش"),
+    QStringLiteral("شهيد"),
+    QStringLiteral("مامور به تحصيل تمام وقت"),
+    QStringLiteral("انتقال به ساير سازمانها"),
+    QStringLiteral("مرخصي ناشي از غيبت غير موجه"),
+    QStringLiteral("مامور به ساير سازمانها"),
+    QStringLiteral("مرخصي نيمه وقت بانوان"),
+    QStringLiteral("تعليق ماده 7"),
+    QStringLiteral("تنزل مقام ويا محروميت از انتصاب به پستهاي حساس و مديريتي در دستگاههاي دولت"),
+    QStringLiteral("انفصال موقت"),
+    QStringLiteral("تعليق ماده 5"),
+    QStringLiteral("ماموريت نيمه وقت ايثارگران"),
+    QStringLiteral("اخراج ماده 23 گزينش"),
+    QStringLiteral("مرخصي استعلاجي مازاد بر 4 ماه")};
 const QString MemberList = QStringLiteral(
     "SELECT v.*, CASE v.IndexDutyState WHEN 0 THEN 'اتمام خدمت' END AS DutyState FROM View_Loan_Personnel v"
     " WHERE v.Company = ? AND (? = 2 OR v.IsActive = 1 - ?) ORDER BY v.PersonelCode");
@@ -41,6 +85,7 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     fTextField(QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه :"), 10);
     fTextField(QStringLiteral("CertificateSerial"), QStringLiteral("سريال شناسنامه :"), 20);
     fTextField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"), 10);
+    pNextColumn();
     fListField(QStringLiteral("IndexSex"), QStringLiteral("جنسيت :"),
                {QStringLiteral("زن"), QStringLiteral("مرد")}, 1);
     fListField(QStringLiteral("IndexSingle"), QStringLiteral("وضعيت تاهل :"),
@@ -183,9 +228,15 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
     fTextField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"), 10);
     fTextField(QStringLiteral("Job"), QStringLiteral("شغل :"), 50);
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
-    pSetList(QStringLiteral("SELECT r.*, (ARRAY['پدر','مادر','همسر','پسر','دختر','برادر','خواهر','ساير'])"
-                            "[r.Index_Relation + 1] AS Relation FROM Tbl_Loan_PersonnelRelatives r"
-                            " WHERE r.Company = ? AND r.Id_Personnel = ? ORDER BY r.Id"),
+    fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
+    QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
+        if (FeePersonelImport::fRun(this, FeePersonelImport::Kind::LoanRelatives, Relations)) pReadList();
+    });
+    ToolBar_Record->addAction(import);
+    pSetList(QStringLiteral(
+                 "SELECT r.*, (ARRAY['پدر','مادر','همسر','فرزند پسر','فرزند دختر','برادر','خواهر','سایر'])"
+                 "[r.Index_Relation + 1] AS Relation FROM Tbl_Loan_PersonnelRelatives r"
+                 " WHERE r.Company = ? AND r.Id_Personnel = ? ORDER BY r.Id"),
              {Session.CompanyCode, member},
              {{QStringLiteral("Relation"), QStringLiteral("نسبت")},
               {QStringLiteral("Name"), QStringLiteral("نام")},
@@ -215,8 +266,13 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
                        " ORDER BY EmployeeCode"),
         {Session.CompanyCode});
     fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع :"), 10);
+    QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
+        if (FeePersonelImport::fRun(this, FeePersonelImport::Kind::LoanEmployment, Statuses)) pReadList();
+    });
+    ToolBar_Record->addAction(import);
     fTextField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان :"), 10);
     fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
+    pNextColumn();
     fLookupField(QStringLiteral("RNCostCenter"), QStringLiteral("مرکز مسئولیت :"),
                  QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ?"
                                 " ORDER BY CodeCostCenter"),
@@ -231,6 +287,7 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
     fTextField(QStringLiteral("Province"), QStringLiteral("استان :"), 50);
     fTextField(QStringLiteral("City"), QStringLiteral("شهر :"), 50);
+    fListField(QStringLiteral("Status_Index"), QStringLiteral("وضعیت :"), Statuses, 1);
     pSetList(
         QStringLiteral("SELECT e.*, t.EmployeeName, CASE WHEN e.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END"
                        " AS ActiveTitle FROM Tbl_Loan_PersonnelEmploymentHistory e"

@@ -149,11 +149,27 @@ int TForm_Loan_Document::fKind() const
 
 void TForm_Loan_Document::pReadList()
 {
-    // The reference column of the kind: a request's, an instalment's through payroll, or at the bank.
+    // The reference column of the kind: a request's, an instalment's through payroll, or at the bank. Not
+    // issued is what no voucher holds (an instalment under either kind); issued, what this kind posted.
     const int kind = fKind();
+    const bool issued = RadioGroup_1->checkedId() == 1;
     const QString advert = kind == 0   ? QStringLiteral("r.AdvertNo")
                            : kind == 1 ? QStringLiteral("p.AdvertNo")
                                        : QStringLiteral("p.AdvertNo1");
+    const QString held = issued      ? advert + QStringLiteral(" IS NOT NULL")
+                         : kind == 0 ? QStringLiteral("r.AdvertNo IS NULL")
+                                     : QStringLiteral("p.AdvertNo IS NULL AND p.AdvertNo1 IS NULL");
+    const QString source =
+        kind == 0 ? QStringLiteral("LEFT JOIN Tbl_Loan_PaymentLoan p ON false WHERE r.Company = ?"
+                                   " AND r.RequestStatus_Index >= 3 AND r.ConfirmDate BETWEEN ? AND ?")
+                  : QStringLiteral(
+                        "JOIN Tbl_Loan_PaymentLoan p ON p.Company = r.Company AND p.Id_RequestLoan = r.Id"
+                        " WHERE r.Company = ? AND p.Status_Index >= 2 AND p.Usance_Date BETWEEN ? AND ?");
+    const QString status =
+        kind == 0 ? QStringLiteral("(ARRAY['در دست بررسی','تایید شده','باطل شده','پرداخت شده','تسویه شده'])"
+                                   "[r.RequestStatus_Index + 1]")
+                  : QStringLiteral("(ARRAY['تسویه نشده','تمدید شده','تسویه شده','تسویه زودتر از سررسید'])"
+                                   "[p.Status_Index + 1]");
     const QString sql =
         QStringLiteral(
             "SELECT r.Id, %1 AS DId, m.PersonelCode, m.PersonelName AS PersonName, m.NationalCode,"
@@ -161,29 +177,19 @@ void TForm_Loan_Document::pReadList()
             " r.ConfirmedAmount, r.ConfirmDate, %2 AS Status, coalesce(%3, 0) AS AdvertNo"
             " FROM Tbl_Loan_RequestLoan r JOIN View_Loan_Personnel m ON m.Company = r.Company"
             " AND m.RecNoPersona = r.RecNoPersona JOIN Tbl_Loan_DefineLoan k ON k.Company = r.Company"
-            " AND k.Id = r.Id_Loan %4 WHERE r.Company = ? AND %5 AND (%3 IS NULL) = (? = 0)"
-            " ORDER BY r.Id, p.Usance_Date")
-            .arg(
-                kind == 0 ? QStringLiteral("0") : QStringLiteral("p.Id"),
-                kind == 0
-                    ? QStringLiteral("(ARRAY['در دست بررسی','تایید شده','باطل شده','پرداخت شده','تسویه شده'])"
-                                     "[r.RequestStatus_Index + 1]")
-                    : QStringLiteral("(ARRAY['تسویه نشده','تمدید شده','تسویه شده','تسویه زودتر از سررسید'])"
-                                     "[p.Status_Index + 1]"),
-                advert,
-                kind == 0
-                    ? QStringLiteral("LEFT JOIN Tbl_Loan_PaymentLoan p ON false")
-                    : QStringLiteral(
-                          "JOIN Tbl_Loan_PaymentLoan p ON p.Company = r.Company AND p.Id_RequestLoan = r.Id"),
-                kind == 0 ? QStringLiteral("r.RequestStatus_Index >= 3 AND r.ConfirmDate BETWEEN ? AND ?")
-                          : QStringLiteral("p.Status_Index >= 2 AND p.Usance_Date BETWEEN ? AND ?"));
-    ADO_List->setSql(sql, {Session.CompanyCode, MyEdit_FromDate->text().trimmed(),
-                           MyEdit_ToDate->text().trimmed(), RadioGroup_1->checkedId()});
+            " AND k.Id = r.Id_Loan %4 AND %5 ORDER BY r.Id, p.Usance_Date")
+            .arg(kind == 0 ? QStringLiteral("0") : QStringLiteral("p.Id"), status, advert, source, held);
+    ADO_List->setSql(
+        sql, {Session.CompanyCode, MyEdit_FromDate->text().trimmed(), MyEdit_ToDate->text().trimmed()});
     pReOpenDataSet(*ADO_List, QString());
 }
 
 void TForm_Loan_Document::AclAccountingExecute()
 {
+    if (ADO_List->isEmpty() || RadioGroup_1->checkedId() != 0) {
+        pMsgInfo(QStringLiteral("هیچ رکوردی برای صدور سند وجود ندارد."));
+        return;
+    }
     QList<int> ids;
     const QModelIndexList rows = MyDBGrid_List->selectionModel()->selectedRows();
     for (const QModelIndex &row : rows)

@@ -25,6 +25,10 @@ void pRegisterLoanFundModule()
     Registry::pRegisterFormClass<TForm_Loan_RequestLoanList>("TForm_Loan_RequestLoanList");
     Registry::pRegisterFormClass<TForm_Loan_Document>("TForm_Loan_Document");
     Registry::pRegisterFormClass<TForm_Fee_ArmCostCentersLoan>("TForm_Fee_ArmCostCentersLoan");
+    Registry::pRegisterForm(QStringLiteral("TForm_Loan_Circuit"), [](QWidget *owner) {
+        auto *form = new TForm_Loan_Circuit({}, owner);
+        return RegisteredForm{form, form->windowTitle()};
+    });
     Registry::pRegisterForm(QStringLiteral("TForm_Loan_Organization"), [](QWidget *owner) {
         auto *form = new TForm_Fee_Organization(fLoanChart(), owner);
         form->setObjectName(QStringLiteral("Form_Loan_Organization"));

@@ -25,9 +25,17 @@ TLoanRecordForm::TLoanRecordForm(const QString &table, QWidget *parent) : TFormB
     ToolBar_Record->addActions(
         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     vForm = new QFormLayout;
+    vFormRow = new QHBoxLayout;
+    vFormRow->addLayout(vForm, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar_Record);
-    layout->addLayout(vForm);
+    layout->addLayout(vFormRow);
+}
+
+void TLoanRecordForm::pNextColumn()
+{
+    vForm = new QFormLayout;
+    vFormRow->addLayout(vForm, 1);
 }
 
 TLoanRecordForm::~TLoanRecordForm()
@@ -98,7 +106,7 @@ void TLoanRecordForm::pSetList(const QString &sql, const QVariantList &values,
     if (!MyDBGrid_List) {
         MyDBGrid_List = fListGrid(ADO_List, columns, this);
         MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
-        layout()->addWidget(MyDBGrid_List);
+        qobject_cast<QBoxLayout *>(layout())->addWidget(MyDBGrid_List, 1);
         addEditControls(vFields.fControls());
         addBrowseControls({MyDBGrid_List});
         setDataSet(ADO_List);
@@ -120,6 +128,12 @@ void TLoanRecordForm::pReadList()
 QVariant TLoanRecordForm::fBoundValue(const QString &column) const
 {
     QVariant value = vFields.fValue(column);
+    // As a quoted literal, which a boolean column and a smallint one both take.
+    if (qobject_cast<QCheckBox *>(vFields.fControl(column))) return QString::number(value.toInt());
+    if (vAmounts.contains(column)) {
+        const QString text = value.toString().remove(u',').trimmed();
+        return text.isEmpty() ? QStringLiteral("0") : text;
+    }
     if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
         return QVariant(QMetaType(QMetaType::QString));
     if (value.typeId() == QMetaType::QString) return value.toString().trimmed();

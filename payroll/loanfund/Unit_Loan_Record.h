@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QToolBar;
 class TMyDBGrid;
@@ -30,6 +31,8 @@ public:
     TMyDBGrid *MyDBGrid_List = nullptr;
     QToolBar *ToolBar_Record;
     QFormLayout *vForm;
+    // The panel's columns of fields, side by side (vForm the one fields are added to).
+    QHBoxLayout *vFormRow;
     // The Id of the current row (0 when none).
     int vId = 0;
 
@@ -51,13 +54,15 @@ public:
     static void pFillKeys(QComboBox *box, const QString &sql, const QVariantList &values = {});
 
 protected:
+    // The fields added from here on go into a new column beside the others.
+    void pNextColumn();
     // The list (its query must give Id and every bound column) and its grid's columns.
     void pSetList(const QString &sql, const QVariantList &values,
                   const QList<QPair<QString, QString>> &columns);
     // Columns the save writes besides the bound ones (a member's key under a member's relatives).
     virtual QVariantMap fExtraValues() const { return {}; }
     // The bound columns a save writes as text that are numbers or dates in the table: empty as null.
-    QVariant fBoundValue(const QString &column) const;
+    virtual QVariant fBoundValue(const QString &column) const;
 
     void AclFetchExecute() override;
     void AclClearExecute() override;
@@ -69,6 +74,8 @@ protected:
     QString vTable;
     QStringList vColumns;
     QStringList vLookups;
+    // Amounts and rates the table keeps as 0 when the box is left empty (separators are dropped).
+    QStringList vAmounts;
 
 private:
     QString vListSql;

@@ -2,11 +2,14 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "loanfund/Unit_Loan_Formula.h"
@@ -154,15 +157,21 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
               {QStringLiteral("PayStartDate"), QStringLiteral("تاریخ اولین قسط")},
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مانده تسهیلات")}});
     // The fields beside the operation panel, the lists below them.
-    auto *top = new QHBoxLayout;
-    auto *main = qobject_cast<QVBoxLayout *>(layout());
-    main->removeItem(vForm);
-    top->addLayout(vForm, 1);
-    top->addWidget(panel, 1);
-    main->insertLayout(1, top);
+    vFormRow->addWidget(panel, 1);
+    QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش تسهیلات"), [this] {
+        TForm_Loan_Circuit form(vId > 0 ? QList<int>{vId} : QList<int>(), this);
+        form.exec();
+    });
+    ToolBar_Record->addAction(circuit);
     connect(AclOk, &QAction::enabledChanged, this, [this] { pLockOperations(); });
     MyEdit_OperationDate->setText(Session.TodaySolar);
-    resize(1340, 740);
+    resize(1340, 720);
+}
+
+TForm_Loan_RequestLoanList::~TForm_Loan_RequestLoanList()
+{
+    // The base's last lock would reach the operation buttons after they are gone.
+    disconnect(AclOk, nullptr, this, nullptr);
 }
 
 void TForm_Loan_RequestLoanList::pReadPayments()
@@ -181,9 +190,10 @@ void TForm_Loan_RequestLoanList::pReadPayments()
 void TForm_Loan_RequestLoanList::AclFetchExecute()
 {
     TLoanRecordForm::AclFetchExecute();
-    MyEdit_ConfirmedAmount->setText(ADO_List->asString(QStringLiteral("ConfirmedAmount")).isEmpty()
-                                        ? ADO_List->asString(QStringLiteral("RequestAmount"))
-                                        : ADO_List->asString(QStringLiteral("ConfirmedAmount")));
+    const QString confirmed = ADO_List->asString(QStringLiteral("ConfirmedAmount"));
+    const QString amount =
+        confirmed.isEmpty() ? ADO_List->asString(QStringLiteral("RequestAmount")) : confirmed;
+    MyEdit_ConfirmedAmount->setText(Money::fromText(amount).value_or(Money()).toString());
     MyEdit_PaymentNumber->setText(ADO_List->asString(QStringLiteral("Payment_Number")));
     MyEdit_PayStartDate->setText(ADO_List->asString(QStringLiteral("PayStartDate")));
     pReadPayments();
@@ -312,4 +322,60 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
     fLocateId(id, true);
     AclSearchExecute();
     return true;
+}
+
+TForm_Loan_Circuit::TForm_Loan_Circuit(const QList<int> &requests, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_Circuit"));
+    setWindowTitle(QStringLiteral("گردش تسهیلات/بیمه"));
+    setLayoutDirection(Qt::RightToLeft);
+    ADO_Circuit = new DataSet(this);
+    ADO_Circuit->setSql(QStringLiteral("SELECT * FROM dbo.SP_Loan_Circuit(?, ?::integer[])"),
+                        {Session.CompanyCode, requests.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                                 : QVariant(fSqlIntArray(requests))});
+    ADO_Circuit->open();
+    MyDBGrid_Circuit =
+        fListGrid(ADO_Circuit,
+                  {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+                   {QStringLiteral("NamePersonel"), QStringLiteral("نام پرسنل")},
+                   {QStringLiteral("NamePersonelRelatives"), QStringLiteral("نام وظیفه بگیر")},
+                   {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز مسئولیت")},
+                   {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز مسئولیت")},
+                   {QStringLiteral("NameProvince"), QStringLiteral("استان")},
+                   {QStringLiteral("NameCity"), QStringLiteral("شهر")},
+                   {QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
+                   {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")},
+                   {QStringLiteral("CodeLoan"), QStringLiteral("کد وام")},
+                   {QStringLiteral("NameLoan"), QStringLiteral("نام تسهیلات")},
+                   {QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست")},
+                   {QStringLiteral("ConfirmDate"), QStringLiteral("تاریخ تایید")},
+                   {QStringLiteral("RequestInsertMethod_Title"), QStringLiteral("نحوه ثبت درخواست")},
+                   {QStringLiteral("RequestStatus_Title"), QStringLiteral("وضعیت درخواست")},
+                   {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+                   {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
+                   {QStringLiteral("ConfirmedAmount"), QStringLiteral("مبلغ تایید شده")},
+                   {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
+                   {QStringLiteral("ProfitAmount"), QStringLiteral("مبلغ سود")},
+                   {QStringLiteral("TaxandToll"), QStringLiteral("ارزش افزوده")},
+                   {QStringLiteral("TotalAmount"), QStringLiteral("جمع کل قسط")},
+                   {QStringLiteral("TotalPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
+                   {QStringLiteral("DebrisAmount"), QStringLiteral("مانده قسط")},
+                   {QStringLiteral("DebrisProfitAmount"), QStringLiteral("مانده کارمزد قسط")},
+                   {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد")},
+                   {QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدامی")},
+                   {QStringLiteral("NameDepository"), QStringLiteral("صندوق پس اندار")}},
+                  this);
+    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    QPushButton *excel = fNamedButton("BitBtn_ExportTo", QStringLiteral("گردش حساب"), this);
+    connect(excel, &QPushButton::clicked, this, [this] { AclExportToExecute(); });
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(excel, 0, Qt::AlignRight);
+    layout->addWidget(MyDBGrid_Circuit);
+    resize(1300, 640);
+}
+
+void TForm_Loan_Circuit::AclExportToExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    pExportList(this, ADO_Circuit, MyDBGrid_Circuit, windowTitle(), windowTitle());
 }

@@ -7,6 +7,8 @@
 
 #include "loanfund/Unit_Loan_Record.h"
 
+#include <QDialog>
+
 class QPushButton;
 
 class TForm_Loan_RequestLoanList : public TLoanRecordForm
@@ -15,6 +17,7 @@ class TForm_Loan_RequestLoanList : public TLoanRecordForm
 
 public:
     explicit TForm_Loan_RequestLoanList(QWidget *parent = nullptr);
+    ~TForm_Loan_RequestLoanList() override;
 
     QComboBox *ComboBox_Persona;
     QComboBox *ComboBox_Relative;
@@ -43,4 +46,18 @@ protected:
 private:
     void pLockOperations();
     void pReadPayments();
+};
+
+// The turnover of loans ("گردش تسهیلات/بیمه"): the instalments of the chosen requests with their
+// members, organisation and payments (dbo.SP_Loan_Circuit), shown and exported.
+class TForm_Loan_Circuit : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The given requests, or all of the company's when none.
+    explicit TForm_Loan_Circuit(const QList<int> &requests = {}, QWidget *parent = nullptr);
+    DataSet *ADO_Circuit;
+    TMyDBGrid *MyDBGrid_Circuit;
+    void AclExportToExecute();
 };

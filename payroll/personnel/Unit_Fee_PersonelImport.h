@@ -14,7 +14,9 @@ enum class Kind
 {
     Persons,
     Accounts,
-    LoanMembers // columns A to N into the loan fund's members (dbo.SP_Loan_ImportPersonnel)
+    LoanMembers,    // columns A to N into the loan fund's members (dbo.SP_Loan_ImportPersonnel)
+    LoanEmployment, // columns A to O into their employment records (dbo.SP_Loan_ImportEmployment)
+    LoanRelatives   // columns A to N into their relatives (dbo.SP_Loan_ImportRelatives)
 };
 
 // The lines of the workbook's refused rows ("در سطر " + row + reason), empty when all were stored. False,
@@ -22,7 +24,8 @@ enum class Kind
 // stored then).
 bool fImport(Kind kind, const QString &path, QStringList &refused, QString &error);
 
-// The guide's lines; the persons' guide lists the duty states in their order.
+// The guide's lines; the persons' guide lists the duty states in their order (the employment records'
+// guide the person statuses).
 QStringList fGuideLines(Kind kind, const QStringList &dutyStates);
 
 // The whole run from the personnel window's action: the file (a cancel opens the guide), the import, the

@@ -20,6 +20,7 @@ BEGIN
             ('dbo.tbl_acc_definecashier', 'rnpersona', true, NULL, NULL),
             ('dbo.tbl_main_defineuser', 'rnpersona', true, NULL, NULL),
             ('dbo.tbl_fee_definepersonel', 'rnformal', true, NULL, NULL),
+            ('dbo.tbl_loan_definepersonnel', 'recnopersona', true, NULL, NULL),
             ('dbo.tbl_ass_assetmodify', 'rnresponsible', true, NULL, NULL),
             ('dbo.tbl_ass_headasset', 'rnpersona', true, NULL, NULL),
             ('dbo.tbl_clr_definecellar', 'codecellarage', false, NULL, NULL),

@@ -19,27 +19,16 @@ BEGIN
     FOR r IN SELECT e FROM jsonb_array_elements(coalesce(p_rows, '[]')) e LOOP
         SheetRow := (r ->> 'Row')::integer;
         ErrorText := NULL;
-        SELECT jsonb_object_agg(k, btrim(coalesce(r ->> k, ''))) INTO c
-          FROM unnest(ARRAY['A','B','C','D','E','F','G','H','I','J','K','L','M','N']) k;
-        SELECT g.Parent INTO v_birth FROM Tbl_Main_Geography g
-         WHERE g.Company = v_actor.Company AND c ->> 'C' <> ''
-           AND (g.Name = c ->> 'C' OR g.Code = c ->> 'C' OR translate(g.Name, 'یک', 'يك') = c ->> 'C')
-         ORDER BY g.Child LIMIT 1;
-        SELECT g.Parent INTO v_issue FROM Tbl_Main_Geography g
-         WHERE g.Company = v_actor.Company AND c ->> 'D' <> ''
-           AND (g.Name = c ->> 'D' OR g.Code = c ->> 'D' OR translate(g.Name, 'یک', 'يك') = c ->> 'D')
-         ORDER BY g.Child LIMIT 1;
-        SELECT g.Parent INTO v_country FROM Tbl_Main_Geography g
-         WHERE g.Company = v_actor.Company AND g.Child = 1 AND c ->> 'M' <> ''
-           AND (g.Name = c ->> 'M' OR translate(g.Name, 'یک', 'يك') = c ->> 'M')
-         ORDER BY g.Child LIMIT 1;
+        c := dbo.Fun_Loan_SheetCells(r, 'N');
+        v_birth := (SELECT g.Parent FROM dbo.Fun_Loan_Place(v_actor.Company, c ->> 'C') g);
+        v_issue := (SELECT g.Parent FROM dbo.Fun_Loan_Place(v_actor.Company, c ->> 'D') g);
+        v_country := (SELECT g.Parent FROM dbo.Fun_Loan_Place(v_actor.Company, c ->> 'M', true) g);
         SELECT p.RecNo INTO v_rn FROM Tbl_Acc_DefinePersona p
          WHERE p.Company = v_actor.Company AND p.CodePersona = c ->> 'B';
         ErrorText := CASE
             WHEN c ->> 'A' = '' THEN ' کد پرسنلی وارد نشده است '
             WHEN c ->> 'A' !~ '^[0-9]{1,20}$' THEN ' کد پرسنلی ' || q || ' ' || (c ->> 'A') || ' ' || q || 'نامعتبر می باشد '
-            WHEN EXISTS (SELECT 1 FROM Tbl_Loan_DefinePersonnel m WHERE m.Company = v_actor.Company
-                            AND ltrim(m.PersonelCode, '0') = ltrim(c ->> 'A', '0'))
+            WHEN dbo.Fun_Loan_MemberByCode(v_actor.Company, c ->> 'A') IS NOT NULL
                 THEN ' کد پرسنلی ' || q || ' ' || (c ->> 'A') || ' ' || q || ' قبلا در سیستم وارد شده '
             WHEN c ->> 'B' = '' THEN 'کد تفضیلی وارد نشده'
             WHEN v_rn IS NULL THEN ' کد تفضیلی ' || q || ' ' || (c ->> 'B') || ' ' || q || 'نامعتبر می باشد '

@@ -1,6 +1,7 @@
 -- A loan request's rules for every writer. A new request is under review (status 0), typed by a user
 -- (origin 0), stamped with the session's own user, and names the member's active employment record, a
--- kind of its group and a contract of its kind whose facility ceiling it does not pass. Its status, decision,
+-- kind of its group and a contract of its kind whose facility ceiling it does not pass, and for a member who
+-- has died (statuses 6, 7, 23, 29) a relative who receives it; the member's status is stamped. Its status, decision,
 -- confirmed amount, schedule and voucher reference are the operations function's alone
 -- (dbo.SP_Loan_RequestLoan_CalculateAndSave); once decided, what was asked no longer changes. A request
 -- with a settled or posted instalment, or posted itself, is not deleted.
@@ -10,6 +11,7 @@ DECLARE
     v_operations boolean := Main.Fun_RuleSwitchedOff('Loan.RequestState');
     v_ceiling numeric;
     v_employment integer;
+    v_status integer;
 BEGIN
     IF TG_OP = 'DELETE' THEN
         IF OLD.AdvertNo IS NOT NULL
@@ -57,7 +59,7 @@ BEGIN
         END IF;
     END IF;
 
-    SELECT e.Id INTO v_employment
+    SELECT e.Id, m.Status_Index INTO v_employment, v_status
       FROM Tbl_Loan_DefinePersonnel m
       JOIN Tbl_Loan_PersonnelEmploymentHistory e ON e.Company = m.Company AND e.Id_Personnel = m.Id AND e.IsActive = 1
      WHERE m.Company = NEW.Company AND m.RecNoPersona = NEW.RecNoPersona;
@@ -65,6 +67,11 @@ BEGIN
         RAISE EXCEPTION 'اطلاعات استخدامی پرسنل یافت نشد!' USING ERRCODE = 'check_violation';
     END IF;
     NEW.Id_PersonnelEmployment := v_employment;
+    NEW.PersonStatus_Index := coalesce(v_status, -1);
+    -- A member who has died is paid through a relative.
+    IF v_status IN (6, 7, 23, 29) AND NEW.Id_PersonnelRelatives IS NULL THEN
+        RAISE EXCEPTION 'نوع وظیفه بگیر مشخص نشده' USING ERRCODE = 'check_violation';
+    END IF;
     SELECT t.MaxLoan INTO v_ceiling
       FROM Tbl_Loan_DefineLoanTreaty t
       JOIN Tbl_Loan_DefineLoan k ON k.Company = t.Company AND k.Id = t.Id_Loan

@@ -119,8 +119,8 @@ void addCompany(int id, const QString &name, const QStringList &modules)
     }
     // The shipped modules are on by default; the test names every module it wants.
     for (const char *shipped : {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy",
-                                "ShowStoreSal", "ShowSalaryFee", "ShowAsset", "ShowProduction", "ShowBudget",
-                                "ShowArmManagement", "ShowNewFinance", "ShowCar"})
+                                "ShowStoreSal", "ShowSalaryFee", "ShowLoanManagement", "ShowAsset", "ShowProduction",
+                                "ShowBudget", "ShowArmManagement", "ShowNewFinance", "ShowCar"})
         if (!modules.contains(QLatin1String(shipped))) {
             columns += u',' + QLatin1String(shipped);
             values += QStringLiteral(",0");
@@ -305,7 +305,7 @@ private Q_SLOTS:
         QVERIFY(Session.ModuleFlags.ShowCellar && Session.ModuleFlags.ShowExchange &&
                 Session.ModuleFlags.ShowSale && Session.ModuleFlags.ShowBuy &&
                 Session.ModuleFlags.ShowStoreSal && Session.ModuleFlags.ShowSalaryFee &&
-                Session.ModuleFlags.ShowAsset);
+                Session.ModuleFlags.ShowAsset && Session.ModuleFlags.ShowLoanManagement);
         // The company has the home currency, the default and base one, under a key of the detail accounts'
         // series; no user's role may seed one.
         QCOMPARE(

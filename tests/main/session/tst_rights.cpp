@@ -373,6 +373,11 @@ private Q_SLOTS:
         // Its real rows are kept aside for the check of the rights the code uses.
         QVERIFY(fRun(QStringLiteral("CREATE TABLE Tmp_LoanRights AS SELECT * FROM Main.Tbl_SystemActionForms "
                                     "WHERE RecNo IN (SELECT RecNo FROM Main.Fun_FindChilds(-17, 0))")));
+        // The loan fund's posting code names one of these rights: kept aside with them.
+        QVERIFY(fRun(QStringLiteral("CREATE TABLE Tmp_LoanPosting AS SELECT * FROM Acc.Tbl_PostingModules "
+                                    "WHERE RightNo IN (SELECT RecNo FROM Tmp_LoanRights)")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Acc.Tbl_PostingModules WHERE RightNo IN "
+                                    "(SELECT RecNo FROM Tmp_LoanRights)")));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms WHERE RecNo IN "
                                     "(SELECT RecNo FROM Main.Fun_FindChilds(-17, 0))")));
         QVERIFY(fRun(QStringLiteral(
@@ -522,6 +527,8 @@ private Q_SLOTS:
     {
         QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemActionForms SELECT * FROM Tmp_LoanRights "
                                     "ON CONFLICT (RecNo) DO NOTHING")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Acc.Tbl_PostingModules SELECT * FROM Tmp_LoanPosting "
+                                    "ON CONFLICT (CodeDocument) DO NOTHING")));
         const CheckedRights::Reader reader(qEnvironmentVariable("TARVANEL_SOURCE_DIR"));
         QStringList failures = reader.scan.problems;
         pFirstAdministrator();

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -12,9 +13,9 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Clerk = 3;    // every right of the fund
 constexpr int Viewer = 4;   // opens the request list and adds requests, moves no money
 constexpr int Stranger = 7; // the clerk's rights in the second company
-const QList<int> ClerkRights{1009,  1011,  1012,  1014,  14001, 14002, 14003, 14010,
-                             14011, 14012, 14013, 14014, 14015, 14020, 14021, 14022,
-                             14023, 14024, 14025, 14026, 14040, 14041, 14042};
+const QList<int> ClerkRights{1001,  1009,  1011,  1012,  1014,  14001, 14002, 14003, 14010,
+                             14011, 14012, 14013, 14014, 14015, 14020, 14021, 14022, 14023,
+                             14024, 14025, 14026, 14030, 14031, 14032, 14040, 14041, 14042};
 
 const QString Operation = QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, ?, "
                                          "?, ?, ?, ?::numeric, ?, ?, ?::numeric[])");
@@ -164,21 +165,35 @@ private Q_SLOTS:
         QVERIFY2(message.isEmpty() == passes, qPrintable(message));
     }
 
-    // A member never has two active employment records; it is active while it has one.
+    // A member never has two active employment records: a record saved active makes the others inactive,
+    // the active one deleted hands over to the latest other; the member is active while it has one.
     void oneActiveEmployment()
     {
         const QString member = fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefinePersonnel"));
-        QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel")),
-                 QStringLiteral("1"));
-        QVERIFY(!as(Clerk,
-                    QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel,"
-                                   " StartDate, IsActive) VALUES (1, ?, '1402/01/01', 1)"),
-                    {member})
+        const QString active =
+            QStringLiteral("SELECT string_agg(e.StartDate || '=' || e.IsActive, ' ' ORDER BY e.Id) ||"
+                           " '/' || min(m.IsActive) FROM Tbl_Loan_PersonnelEmploymentHistory e"
+                           " JOIN Tbl_Loan_DefinePersonnel m ON m.Id = e.Id_Personnel");
+        QCOMPARE(fValue(active), QStringLiteral("1400/01/01=1/1"));
+        const QString add =
+            QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel,"
+                           " StartDate, EndDate, IsActive) VALUES (1, ?, ?, ?, 1)");
+        QCOMPARE(
+            as(Clerk, add, {member, QStringLiteral("1402/01/01"), QVariant(QMetaType(QMetaType::QString))}),
+            QString());
+        QCOMPARE(fValue(active), QStringLiteral("1400/01/01=0 1402/01/01=1/1"));
+        // Two active records in one statement, or an end not after the start, are refused.
+        QVERIFY(!as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET IsActive = 1"))
                      .isEmpty());
+        QCOMPARE(as(Clerk, add, {member, QStringLiteral("1403/01/01"), QStringLiteral("1403/01/01")}),
+                 QStringLiteral("تاریخ پایان نمی تواند از تاریخ شروع کوچکتر باشد"));
+        QCOMPARE(
+            as(Clerk, QStringLiteral("DELETE FROM Tbl_Loan_PersonnelEmploymentHistory WHERE IsActive = 1")),
+            QString());
+        QCOMPARE(fValue(active), QStringLiteral("1400/01/01=1/1"));
         QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET IsActive = 0")),
                  QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel")),
-                 QStringLiteral("0"));
+        QCOMPARE(fValue(active), QStringLiteral("1400/01/01=0/0"));
         // The writer does not set the member's state itself.
         QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET IsActive = 1")), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel")),
@@ -198,6 +213,10 @@ private Q_SLOTS:
             << "INSERT INTO Tbl_Loan_PaymentLoan (Company, Id_RequestLoan, Usance_Date, Amount) SELECT 1, Id,"
                " '1403/02/01', 1 FROM Tbl_Loan_RequestLoan";
         QTest::newRow("journal") << "DELETE FROM Tbl_Loan_RequestLoanJournal";
+        QTest::newRow("a member who has died, no relative")
+            << "UPDATE Tbl_Loan_RequestLoan SET RequestAmount = 999 WHERE dbo.Fun_Loan_MemberByCode(1, '12') "
+               "IN"
+               " (SELECT Id FROM Tbl_Loan_DefinePersonnel WHERE Status_Index = 29)";
         QTest::newRow("formula with ;")
             << "UPDATE Tbl_Loan_DefineLoanTreaty SET PaymentLatinFormul = 'ConfirmedAmount; SELECT 1'";
         QTest::newRow("formula with a function")
@@ -207,6 +226,10 @@ private Q_SLOTS:
     void requestRules()
     {
         QFETCH(QString, sql);
+        if (QByteArray(QTest::currentDataTag()).startsWith("a member who has died"))
+            QCOMPARE(
+                as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Status_Index = 29")),
+                QString());
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT RequestStatus_Index || '/' || InsertUserId FROM Tbl_Loan_RequestLoan")),
                  QStringLiteral("0/%1").arg(Clerk));
@@ -354,6 +377,59 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(AdvertNo) FROM Tbl_Loan_PaymentLoan")),
                  QStringLiteral("0"));
         QCOMPARE(as(Clerk, build, {2}), QString());
+    }
+
+    // The fund's chart keeps payroll's rules on its own table: the root is the company's, nothing hangs
+    // under a post, and a post an employment record names is not deleted; its rights are the fund's.
+    void organisationChart()
+    {
+        QCOMPARE(as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_OrganizationRoot(1, true)")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Name || Router FROM Tbl_Loan_Organization WHERE Parent = 1")),
+                 QStringLiteral("یک{1}"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_Organization")), QStringLiteral("0"));
+        const QString node =
+            QStringLiteral("INSERT INTO Tbl_Loan_Organization (Company, Parent, Child, Name, Router,"
+                           " Flag, SumPost) VALUES (1, %1, %2, 'واحد', '', %3, %4)");
+        QCOMPARE(as(Clerk, node.arg(7).arg(1).arg(0).arg(QStringLiteral("NULL"))), QString());
+        QCOMPARE(as(Clerk, node.arg(8).arg(7).arg(1).arg(2)), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Router FROM Tbl_Loan_Organization WHERE Parent = 8")),
+                 QStringLiteral("{1}{7}{8}"));
+        QVERIFY(!as(Clerk, node.arg(9).arg(8).arg(0).arg(QStringLiteral("NULL"))).isEmpty());
+        QVERIFY(!as(Viewer, node.arg(9).arg(7).arg(0).arg(QStringLiteral("NULL"))).isEmpty());
+        QCOMPARE(as(Clerk, QStringLiteral(
+                               "UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Id_Organization_Post = 8")),
+                 QString());
+        QVERIFY(!as(Clerk, QStringLiteral("DELETE FROM Tbl_Loan_Organization WHERE Parent = 8")).isEmpty());
+        QVERIFY(!as(Clerk, QStringLiteral("DELETE FROM Tbl_Loan_Organization WHERE Parent = 7")).isEmpty());
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET Id_Organization_Post = NULL;"
+                                "DELETE FROM Tbl_Loan_Organization WHERE Parent = 8;"
+                                "DELETE FROM Tbl_Loan_Organization WHERE Parent = 7;")));
+    }
+
+    // Two pay-outs of one request at once take turns: the second waits for the first and is then refused,
+    // so the request has one schedule.
+    void payOutTwiceAtOnce()
+    {
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("900000")),
+                 QString());
+        const QString payOut =
+            QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, %1, 0,"
+                           " 'CalculatePayments', '1403/01/16', 0, 3, '1403/02/01')")
+                .arg(vRequest);
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(installation, QStringLiteral("BEGIN; ") + payOut).ok());
+        const QString outcome = fSecondSessionAfterWait(1, Clerk, Password, payOut, [&] {
+            return fExecText(installation, QStringLiteral("COMMIT")).ok();
+        });
+        QCOMPARE(outcome, QStringLiteral("done"));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || '/' || sum(Amount) FROM Tbl_Loan_PaymentLoan")),
+                 QStringLiteral("3/900000.0000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_RequestLoanJournal WHERE Operation ="
+                                       " 'CalculatePayments'")),
+                 QStringLiteral("1"));
     }
 
     // Another company's user sees none of this company's fund.

@@ -16,7 +16,7 @@ using FeePersonelImport::Kind;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Officer = 3; // both imports
-constexpr int Clerk = 4;   // the personnel window without either import's right
+constexpr int Clerk = 4;   // the personnel window without either import's right; the loan fund's import
 const QString Injection = QStringLiteral("1);DELETE FROM x;--");
 const QString PersianYehKaf = QStringLiteral("کیک ی"); // U+06A9, U+06CC
 const QString ArabicYehKaf = QStringLiteral("كيك ي");  // U+0643, U+064A
@@ -89,7 +89,7 @@ private Q_SLOTS:
             fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')"
                                 " ON CONFLICT DO NOTHING")));
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, {663, 664, 691});
-        pAddUser(Clerk, QStringLiteral("منشی"), Password, {663});
+        pAddUser(Clerk, QStringLiteral("منشی"), Password, {663, 14001, 14002});
     }
 
     void cleanupTestCase()
@@ -104,7 +104,10 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
-            "DELETE FROM Tbl_Fee_DefinePersonel; DELETE FROM Tbl_Fee_DefineAccount; DELETE FROM "
+            "DELETE FROM Tbl_Loan_PersonnelRelatives; DELETE FROM Tbl_Loan_PersonnelEmploymentHistory; "
+            "DELETE FROM Tbl_Loan_DefinePersonnel; DELETE "
+            "FROM Tbl_Fee_DefinePersonel; DELETE FROM "
+            "Tbl_Fee_DefineAccount; DELETE FROM "
             "Tbl_Acc_DefineBank;"
             "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 1 AND 5; DELETE FROM Tbl_Main_Geography;"
             "INSERT INTO Main.Tbl_SystemManager (Company, AccCheckNationalCode, FeeLenPersonel) VALUES (1, "
@@ -209,6 +212,105 @@ private Q_SLOTS:
                                   {QStringLiteral("[{\"Row\": 4, \"A\": \"000002\"}]")})
                          .isEmpty());
         pRestoreInstallation();
+    }
+    // The loan fund's members through the same import: codes unique as numbers, each refused row (a cell
+    // the table refuses included) reported with its sheet row and never stored, the others stored
+    // inactive; a user without the fund's new-member right stores nothing.
+    void loanMembers()
+    {
+        const auto row = [](const QString &a, const QString &b, const QString &c, const QString &g,
+                            const QString &i, const QString &j, const QString &m) {
+            return QJsonArray{a, b, c, "", "", "", g, "", i, j, "", QStringLiteral("1"), m, ""};
+        };
+        const QString tehran = QStringLiteral("تهران");
+        const QString iran = QStringLiteral("ایران");
+        const QJsonArray rows{
+            row("12", "01", tehran, "123", "0012345679", "1360/05/20", iran),
+            row("00012", "02", tehran, "123", "0012345670", "1360/05/20", iran),
+            row("13", "02", "", "123", "0012345670", "1360/05/20", iran),
+            row("14", "02", tehran, "123", "0012345679", "1360/05/20", iran),
+            row("15", "02", tehran, "123", "0012345670", "1360/13/01", iran),
+            row("16", "02", tehran, "12a", "0012345670", "1360/05/20", iran),
+            row("17", "02", tehran, "123", "0012345670", "1360/05/20", QStringLiteral("ايران"))};
+        bool ok = true;
+        import(Officer, Kind::LoanMembers, rows, &ok);
+        QVERIFY(!ok);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefinePersonnel")), QStringLiteral("0"));
+        const QStringList refused = import(Clerk, Kind::LoanMembers, rows);
+        QCOMPARE(refused.size(), 5);
+        QCOMPARE(refused.value(0), QStringLiteral("در سطر 5 کد پرسنلی ") + q(QStringLiteral("00012")) +
+                                       QStringLiteral(" قبلا در سیستم وارد شده "));
+        QCOMPARE(refused.value(1), QStringLiteral("در سطر 6محل تولد وارد نشده"));
+        QVERIFY(refused.value(2).startsWith(QStringLiteral("در سطر 7 کد ملی ")));
+        QCOMPARE(refused.value(3), QStringLiteral("در سطر 8تاریخ تولد بدرستی وارد نشده!"));
+        QVERIFY(refused.value(4).startsWith(QStringLiteral("در سطر 9 ")));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(PersonelCode || '/' || IsActive || '/' || Iranian || '/' ||"
+                     " EmissionPlaceCode || '/' || RefCountery, ' ' ORDER BY PersonelCode)"
+                     " FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("12/0/1/10/98 17/0/1/10/98"));
+    }
+    // Employment records by the members' codes taken as numbers, each saved active (the older one becomes
+    // inactive) with the status its title names; a row whose employment type or cost centre is not the
+    // company's is reported and stores nothing.
+    void loanEmployment()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 7;"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'رسمی');"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
+            " (1, 7, '701', 'اداری');"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona) VALUES (1, '00012', "
+            "1);"
+            "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, StartDate, IsActive)"
+            " SELECT 1, Id, '1390/01/01', 1 FROM Tbl_Loan_DefinePersonnel;")));
+        const auto row = [](const QString &a, const QString &b, const QString &d, const QString &e,
+                            const QString &o) {
+            return QJsonArray{a, b, "", d, e, QStringLiteral("تهران"), "", "", "", "", "", "", "", "", o};
+        };
+        const QStringList refused =
+            import(Clerk, Kind::LoanEmployment,
+                   {row("12", "1400/01/01", "1", "701", QStringLiteral("شاغل")),
+                    row("12", "1401/01/01", "9", "701", ""), row("12", "1401/01/01", "1", "999", ""),
+                    row("99", "1401/01/01", "1", "701", "")});
+        QCOMPARE(refused.size(), 3);
+        QVERIFY(refused.value(0).startsWith(QStringLiteral("در سطر 5 کد نوع استخدامی")));
+        QVERIFY(refused.value(1).startsWith(QStringLiteral("در سطر 6 کد مرکز مسئولیت")));
+        QVERIFY(refused.value(2).startsWith(QStringLiteral("در سطر 7 کد پرسنلی")));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(e.StartDate || '=' || e.IsActive || '=' || coalesce(e.Province, ''),"
+                     " ' ' ORDER BY e.StartDate) || '/' || min(m.IsActive) || '/' || min(m.Status_Index)"
+                     " FROM Tbl_Loan_PersonnelEmploymentHistory e JOIN Tbl_Loan_DefinePersonnel m"
+                     " ON m.Id = e.Id_Personnel")),
+                 QStringLiteral("1390/01/01=0= 1400/01/01=1=تهران/1/1"));
+    }
+    // Relatives by the members' codes taken as numbers; a second father, a relation or education out of
+    // range, or a birth date the table refuses, reported and not stored.
+    void loanRelatives()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, "
+                                    "RecNoPersona) VALUES (1, '00012', 1)")));
+        const auto row = [](const QString &a, const QString &b, const QString &d, const QString &f,
+                            const QString &k) {
+            return QJsonArray{
+                a, b,  "", d, QStringLiteral("رضایی"), f, QStringLiteral("0012345679"), "", "", "",
+                k, "", "", ""};
+        };
+        const QStringList refused = import(
+            Clerk, Kind::LoanRelatives,
+            {row("12", "0", QStringLiteral("محمد"), "1330/01/01", "1"),
+             row("12", "0", QStringLiteral("احمد"), "", ""), row("12", "8", QStringLiteral("زهرا"), "", ""),
+             row("12", "1", QStringLiteral("زهرا"), "1335", ""),
+             row("12", "2", QStringLiteral("مریم"), "", "9"), row("12", "3", QStringLiteral("علی"), "", "")});
+        QCOMPARE(refused.size(), 4);
+        QCOMPARE(refused.value(0), QStringLiteral("در سطر 5 برای پرسنل مورد نظر پدر معرفی شده است."));
+        QVERIFY(refused.value(1).startsWith(QStringLiteral("در سطر 6 کد نسبت ")));
+        QVERIFY(refused.value(2).startsWith(QStringLiteral("در سطر 7 ")));
+        QVERIFY(refused.value(3).startsWith(QStringLiteral("در سطر 8 کد تحصیلات ")));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Name || '=' || Index_Relation, ' ' ORDER BY Id) FROM"
+                                      " Tbl_Loan_PersonnelRelatives")),
+                 QStringLiteral("محمد=0 علی=3"));
     }
 };
 

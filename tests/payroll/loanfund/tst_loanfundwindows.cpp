@@ -1,0 +1,182 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "loanfund/Unit_Loan_DefineLoan.h"
+#include "loanfund/Unit_Loan_DefinePersonnel.h"
+#include "loanfund/Unit_Loan_RequestLoanList.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QString rows(const QString &sql)
+{
+    return UserRoles::fValue(
+        QStringLiteral("SELECT coalesce(string_agg(r, ' '), '') FROM (%1) t(r)").arg(sql));
+}
+
+void pChoose(QComboBox *box, const QVariant &key)
+{
+    box->setCurrentIndex(box->findData(key));
+}
+} // namespace
+
+// The fund clerk's road through the windows: a member entered (its code a number no other member has), a
+// contract whose formula the evaluator refuses, and a loan requested, confirmed, paid out by the contract's
+// formula and repaid instalment by instalment, each step the server's.
+class tst_LoanFundWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.TodaySolar = QStringLiteral("1403/05/10");
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona)"
+            " VALUES (1, 501, '00501', 'علی', 'رضایی'), (1, 502, '00502', 'سارا', 'احمدی');"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'رسمی');"
+            "INSERT INTO Tbl_Loan_GroupLoan (Id, Company, GroupName) VALUES (1, 1, 'وام ضروری');"
+            "INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES (1, 1, 1, '1', "
+            "'ضروری');")));
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QVERIFY(fGrantOnly(
+            {1009, 1011, 1012, 14001, 14002, 14003, 14013, 14014, 14020, 14021, 14023, 14024, 14025, 14026}));
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    void cleanup()
+    {
+        dm.reset();
+        ScriptedResponder::stop();
+    }
+
+    void member()
+    {
+        TForm_Loan_DefinePersonnel form;
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(form.MyEdit_PersonelCode->text(), QStringLiteral("00001"));
+        form.MyEdit_PersonelCode->setText(QStringLiteral("12"));
+        pChoose(form.ComboBox_Persona, 501);
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_NationalCode"))
+            ->setText(QStringLiteral("0012345679"));
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_BirthDate"))
+            ->setText(QStringLiteral("1360/05/01"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(rows(QStringLiteral("SELECT PersonelCode || '/' || RecNoPersona || '/' || IsActive FROM"
+                                     " Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("00012/501/0"));
+        // The same number under another spelling is the same code.
+        form.AclNew->trigger();
+        form.MyEdit_PersonelCode->setText(QStringLiteral("012"));
+        pChoose(form.ComboBox_Persona, 502);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(fShownMessages().size(), 1);
+        form.AclUndo->trigger();
+        // The employment record makes the member active.
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, "
+                           "EmployeeCode, StartDate, IsActive)"
+                           " SELECT 1, Id, 1, '1400/01/01', 1 FROM Tbl_Loan_DefinePersonnel")));
+        QCOMPARE(rows(QStringLiteral("SELECT IsActive::text FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("1"));
+    }
+
+    void contract()
+    {
+        TForm_Loan_Debit form;
+        form.AclNew->trigger();
+        pChoose(form.ComboBox_Loan, 1);
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_Title"))->setText(QStringLiteral("قرارداد ۱۴۰۳"));
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_MaxLoan"))->setText(QStringLiteral("5000000"));
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_ProfitRate"))->setText(QStringLiteral("4"));
+        form.findChild<QCheckBox *>(QStringLiteral("CheckBox_HasProfit"))->setChecked(true);
+        form.MyEdit_PaymentLatinFormul->setText(
+            QStringLiteral("ConfirmedAmount; DELETE FROM Tbl_Loan_DefineLoan"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.fEditing());
+        QVERIFY(fShownMessages().value(0).startsWith(QStringLiteral("ساختار فرمول صحیح نمی باشد!")));
+        form.MyEdit_PaymentLatinFormul->setText(
+            QStringLiteral("ConfirmedAmount * (1 + ProfitRate / 100) / Payment_MonthNumber"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(ScriptedResponder::shown().value(0).detail));
+        QCOMPARE(rows(QStringLiteral("SELECT Title || '/' || trim_scale(MaxLoan) || '/' || PaymentFormul FROM"
+                                     " Tbl_Loan_DefineLoanTreaty")),
+                 QStringLiteral(
+                     "قرارداد ۱۴۰۳/5000000/ConfirmedAmount * (1 + ProfitRate / 100) / Payment_MonthNumber"));
+    }
+
+    void request()
+    {
+        TForm_Loan_RequestLoanList form;
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_RequestNo->text(), QStringLiteral("1"));
+        pChoose(form.ComboBox_Persona, 501);
+        pChoose(form.ComboBox_Group, 1);
+        pChoose(form.ComboBox_Loan, 1);
+        pChoose(form.ComboBox_Treaty,
+                UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefineLoanTreaty")).toInt());
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_RequestAmount"))
+            ->setText(QStringLiteral("1000000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT RequestStatus_Index || '/' || RequestDate FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("0/1403/05/10"));
+        QVERIFY(form.vOperations.value(QStringLiteral("Confirm"))->isEnabled());
+        QVERIFY(!form.vOperations.value(QStringLiteral("CalculatePayments"))->isEnabled());
+
+        form.MyEdit_ConfirmedAmount->setText(QStringLiteral("900000"));
+        form.vOperations.value(QStringLiteral("Confirm"))->click();
+        QVERIFY(form.vOperations.value(QStringLiteral("CalculatePayments"))->isEnabled());
+        form.MyEdit_PaymentNumber->setText(QStringLiteral("3"));
+        form.MyEdit_PayStartDate->setText(QStringLiteral("1403/06/01"));
+        form.vOperations.value(QStringLiteral("CalculatePayments"))->click();
+        // 900000 * 1.04 / 3 = 312000 an instalment: principal 300000, interest 12000.
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT Usance_Date || ' ' || trim_scale(Amount) || '+' || trim_scale(ProfitAmount)"
+                     " FROM Tbl_Loan_PaymentLoan ORDER BY Usance_Date")),
+                 QStringLiteral("1403/06/01 300000+12000 1403/07/01 300000+12000 1403/08/01 300000+12000"));
+        QCOMPARE(form.ADO_Payments->recordCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            form.ADO_Payments->setRecNo(i + 1);
+            form.vOperations.value(QStringLiteral("Clearing"))->click();
+        }
+        QCOMPARE(rows(QStringLiteral("SELECT RequestStatus_Index::text FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("4"));
+        QVERIFY(!form.vOperations.value(QStringLiteral("Confirm"))->isEnabled());
+        // An operation without a date is not sent.
+        form.MyEdit_OperationDate->clear();
+        ScriptedResponder::clear();
+        form.vOperations.value(QStringLiteral("DelClearing"))->click();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تاریخ عملیات مشخص نشده!")});
+    }
+};
+
+QTEST_MAIN(tst_LoanFundWindows)
+#include "tst_loanfundwindows.moc"
