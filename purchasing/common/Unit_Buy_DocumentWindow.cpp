@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -129,6 +130,20 @@ TBuy_DocumentWindow::~TBuy_DocumentWindow()
 {
     // A window never prepared never held the buffer.
     if (!vManaged || !vData.clearBuffer) return;
+    try {
+        vData.clearBuffer();
+    } catch (const SqlError &) {
+        // The buffer is the user's own and emptied by the next window.
+    }
+}
+
+void TBuy_DocumentWindow::hideEvent(QHideEvent *event)
+{
+    TDocumentFormBase::hideEvent(event);
+    // A minimised window keeps its document.
+    if (event->spontaneous() || !vManaged || !vData.clearBuffer) return;
+    // What was entered and not saved goes with the window, as on its destruction.
+    if (fEditing()) AclUndoExecute();
     try {
         vData.clearBuffer();
     } catch (const SqlError &) {

@@ -42,6 +42,12 @@ class TBuy_DocumentWindow : public TDocumentFormBase
 public:
     ~TBuy_DocumentWindow() override;
 
+protected:
+    // A window closed gives its buffer back: the shell keeps it for the next opening, and a buffer left
+    // full would keep every warehouse window shut.
+    void hideEvent(QHideEvent *event) override;
+
+public:
     // Prepares the window for a kind: rights, the kind's settings, the layout, then the list. False (told)
     // when it cannot.
     virtual bool pManageForm(int kind) = 0;
