@@ -46,6 +46,8 @@ protected:
     // A window closed gives its buffer back: the shell keeps it for the next opening, and a buffer left
     // full would keep every warehouse window shut.
     void hideEvent(QHideEvent *event) override;
+    // Shown again, it reads its document back into the buffer, unless another warehouse window holds it.
+    void showEvent(QShowEvent *event) override;
 
 public:
     // Prepares the window for a kind: rights, the kind's settings, the layout, then the list. False (told)
@@ -87,6 +89,7 @@ public:
     QString vFilterJson = QStringLiteral("[]");
     // Prepared by pManageForm.
     bool vManaged = false;
+    bool vHoldsBuffer = false; // the user's buffer holds this window's rows (prepared or shown again)
     ClrKindSettings vSettings;
 
     DataSet ADO_HeadDocument;

@@ -154,6 +154,11 @@ bool CellarDocumentsData::fStagingInUse()
                      {Session.CompanyCode, Session.UserCode}) == QLatin1String("true");
 }
 
+QString CellarDocumentsData::fStagingInUseText()
+{
+    return QStringLiteral(" یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید");
+}
+
 void CellarDocumentsData::pClearStaging()
 {
     fCall(QStringLiteral("SELECT Clr.SP_SQLDetailDocument(0, '{DelTemp}', ?)"), {Session.CompanyCode});

@@ -104,6 +104,7 @@ public:
     // exist (a document is open; those of ended sessions are dropped), emptying them, and the next row
     // number.
     static bool fStagingInUse();
+    static QString fStagingInUseText();
     static void pClearStaging();
     static int fNextExportationRow();
 

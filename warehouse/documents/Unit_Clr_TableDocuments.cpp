@@ -143,8 +143,7 @@ bool TForm_Clr_TableDocuments::fOpenKind(int kind, QWidget *owner)
     // made refuses too.
     try {
         if (CellarDocumentsData::fStagingInUse()) {
-            pMsgError(QStringLiteral(
-                " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید"));
+            pMsgError(CellarDocumentsData::fStagingInUseText());
             return false;
         }
     } catch (const SqlError &error) {

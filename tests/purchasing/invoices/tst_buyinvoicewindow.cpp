@@ -848,13 +848,24 @@ private Q_SLOTS:
         QVERIFY(fValue(rows, {vAdministrator}).toInt() > 0);
         window->close();
         QCOMPARE(fValue(rows, {vAdministrator}), QStringLiteral("0"));
+        // Shown again, as the menu shows it, it reads its document back.
         ScriptedResponder::clear();
-        QVERIFY(window->pManageForm(1169));
         window->show();
         QVERIFY(!window->fEditing());
+        QVERIFY(fValue(rows, {vAdministrator}).toInt() > 0);
         QCOMPARE(fShownMessages(), QStringList());
         window->close();
         QCOMPARE(fValue(rows, {vAdministrator}), QStringLiteral("0"));
+        // While another warehouse window holds the buffer it says so and closes, leaving that window's rows.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject)"
+                                    " VALUES (1, %1, 1, 3)")
+                         .arg(vAdministrator)));
+        const auto cleared =
+            qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation"))); });
+        window->show();
+        QCOMPARE(fShownMessages(), QStringList{CellarDocumentsData::fStagingInUseText()});
+        QTRY_VERIFY(window->isHidden());
+        QCOMPARE(fValue(rows, {vAdministrator}), QStringLiteral("1"));
     }
 };
 
