@@ -690,6 +690,9 @@ void TBuy_DocumentWindow::pManageLockState()
 
 void TBuy_DocumentWindow::Acl_Ok_valueExecute()
 {
+    if (fEditing() || vTag != 1 || ADO_HeadDocument.isEmpty()) return;
+    const QString question = fConfirmQuestion();
+    if (!question.isEmpty() && fMsgYesNo(question, MsgDlgBtn::Yes) != mrYes) return;
     pRunStep(vRightConfirm, vData.confirm);
 }
 

@@ -183,6 +183,8 @@ protected:
     virtual void pPageChanged() {}
     // A buffer row as its save takes it: the window's own values on top of the buffer's names.
     virtual void pAdjustLine(QVariantMap &line) const { Q_UNUSED(line) }
+    // What the quantity confirmation of the document shown will do, asked before it (empty: nothing).
+    virtual QString fConfirmQuestion() const { return {}; }
 
     // The last steps of the constructor: the rows over the buffer query (its rows under the trade rows'
     // names, extraFields carried), the controls of the edit mode besides the header's common ones, and the

@@ -844,6 +844,15 @@ private Q_SLOTS:
         pType(window->Rows, tcAmount, QStringLiteral("1000"));
         window->AclOk->trigger();
         QVERIFY2(!window->AclOk->isEnabled(), qPrintable(fTold()));
+        // Without a base its confirmation asks first, saying the goods do not reach the warehouse's stock;
+        // answered no, nothing is confirmed.
+        const int state = window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->Acl_Ok_value->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(fShownMessages().first().contains(QStringLiteral("به موجودی انبار افزوده نمی شود")));
+        QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), state);
         const QString rows = QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempExportation WHERE UserID = ?");
         QVERIFY(fValue(rows, {vAdministrator}).toInt() > 0);
         window->close();
