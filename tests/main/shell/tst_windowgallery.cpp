@@ -70,10 +70,9 @@ QStringList englishTexts(const QWidget *window)
         QStringLiteral("^(Ctrl|Shift|Alt|Esc|Enter|Insert|Delete|Scroll|Lock|Excel|PDF|IP|Tab|Del|Ins|Home|"
                        "End|Language|Set|As|Default|POWER|BI|SDF|POS|pos)$"));
     QStringList texts{window->windowTitle()};
-    // The status bar gives the Gregorian month and weekday in English besides the Persian ones.
     // A label in rich text (a link) is read as it shows, without its markup.
     for (const QLabel *label : window->findChildren<QLabel *>())
-        if (label->isVisibleTo(window) && !qobject_cast<QStatusBar *>(label->parentWidget()))
+        if (label->isVisibleTo(window))
             texts << (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())
                           ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
                           : label->text());
