@@ -134,7 +134,8 @@ void TForm_Clr_TableDocuments::ListView_DocumentsDblClick()
 {
     const QListWidgetItem *item = ListView_Documents->currentItem();
     if (!item) return;
-    fOpenKind(item->data(KindRole).toInt(), parentWidget());
+    // The chooser has done its part once the document window is open: it does not stay behind it.
+    if (fOpenKind(item->data(KindRole).toInt(), parentWidget())) close();
 }
 
 bool TForm_Clr_TableDocuments::fOpenKind(int kind, QWidget *owner)
