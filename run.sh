@@ -4,16 +4,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 # The program runs optimised, from a build folder of its own; the tests keep build/ and its type.
+whole=0
 if [ ! -x build-release/app/tarvanel ]; then
-  # A cold optimised build (no compiler cache) costs about 14 CPU minutes; the steps that cannot run side
-  # by side make it take as long as about 16 spread evenly over the cores.
-  build_cpu_minutes=16
-  cores=$(nproc)
+  whole=1
   echo "First start: building Tarvanel (optimised, into build-release/); this takes about" \
-    "$(((build_cpu_minutes + cores - 1) / cores)) minutes on the $cores cores here, and later starts" \
-    "only rebuild what changed."
+    "$(./tools/build-estimate.sh) minutes here, and later starts only rebuild what changed."
 fi
+build_start=$(date +%s)
 BUILD_DIR=build-release BUILD_TYPE=RelWithDebInfo ./tools/build.sh tarvanel tarvanel-dbsetup report_templates style_sheets
+# What a whole build took here is the next estimate's measure.
+if [ "$whole" = 1 ]; then
+  ./tools/build-estimate.sh --record $(($(date +%s) - build_start)) || true
+fi
 ./tools/local-server.sh "$PWD/build-release/app"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: starting Tarvanel inside a virtual X server (xvfb-run)."

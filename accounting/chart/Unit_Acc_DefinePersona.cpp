@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <memory>
@@ -414,7 +415,7 @@ void TForm_Acc_DefinePersona::Acl_Allow_Edit_For_SupportersExecute()
 void TForm_Acc_DefinePersona::AclUndoExecute()
 {
     TFormBase::AclUndoExecute();
-    CheckBox_Personel->setChecked(false);
+    pClearRoleTicks();
 }
 
 bool TForm_Acc_DefinePersona::fErrorChange(bool vShow, bool NotesCount)
@@ -610,6 +611,8 @@ void TForm_Acc_DefinePersona::pDefineAsOtherEntities()
 {
     if (!CheckBox_Customer->isChecked() && !CheckBox_Seller->isChecked() && !CheckBox_Personel->isChecked())
         return;
+    // The ticks were for this person: refused or done, none is left for the next one.
+    const auto cleared = qScopeGuard([this] { pClearRoleTicks(); });
     if (CheckBox_Personel->isChecked() && !fCheckPersonel()) return;
     try {
         pExecSQL(QStringLiteral(
@@ -620,11 +623,13 @@ void TForm_Acc_DefinePersona::pDefineAsOtherEntities()
                   RadioButton_Male->isChecked(), CheckBox_Single->isChecked()});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
-        return;
     }
-    CheckBox_Customer->setChecked(false);
-    CheckBox_Seller->setChecked(false);
-    CheckBox_Personel->setChecked(false);
+}
+
+void TForm_Acc_DefinePersona::pClearRoleTicks()
+{
+    for (QCheckBox *role : {CheckBox_Customer, CheckBox_Seller, CheckBox_Personel})
+        role->setChecked(false);
 }
 
 void TForm_Acc_DefinePersona::AclDeleteSelectedExecute()

@@ -116,5 +116,6 @@ protected:
 private:
     void pLockPersona();
     void pDefineAsOtherEntities();
+    void pClearRoleTicks();
     void pNationalityChanged();
 };

@@ -85,6 +85,11 @@ TForm_Acc_Posting::TForm_Acc_Posting(const PostingModule &module, QWidget *paren
     BitBtn_Accounting->setEnabled(false);
     actions->addWidget(BitBtn_Refresh);
     actions->addWidget(BitBtn_Accounting);
+    // A way out besides the title bar and Escape.
+    BitBtn_Exit = new QPushButton(QStringLiteral("خروج"), this);
+    BitBtn_Exit->setObjectName(QStringLiteral("BitBtn_Exit"));
+    connect(BitBtn_Exit, &QPushButton::clicked, this, &QDialog::reject);
+    actions->addWidget(BitBtn_Exit);
     layout->addLayout(actions);
 
     // The shown columns, the line's names and the routes of its groups; the table is the module's

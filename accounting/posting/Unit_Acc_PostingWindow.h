@@ -62,6 +62,7 @@ public:
     QPushButton *BitBtn_Accounting = nullptr;
     QPushButton *BitBtn_CompleteDes = nullptr;
     QPushButton *BitBtn_Des = nullptr;
+    QPushButton *BitBtn_Exit = nullptr;
     // The current line's names: group, Kol, account, detail account, cost centre, project, then the
     // routes of the module's group fields.
     QList<QLabel *> Label_Names;

@@ -68,11 +68,22 @@ void TFormBase::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Once the form's own show has set which actions are visible.
     QTimer::singleShot(0, this, [this] {
+        const QScreen *s = screen();
+        if (!s) return;
+        const QRect area = s->availableGeometry();
         int wanted = width();
         for (const QToolBar *bar : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
             wanted = std::max(wanted, width() - bar->width() + bar->sizeHint().width());
-        if (const QScreen *s = screen(); s && wanted > width())
-            resize(std::min(wanted, s->availableGeometry().width()), height());
+        // Widened for its tool bar, never past the screen, and moved back onto it: a window opened where a
+        // narrower one would fit must not reach past the screen's edge.
+        const int frame = frameGeometry().width() - width();
+        if (wanted > width()) resize(std::max(width(), std::min(wanted, area.width() - frame)), height());
+        QRect placed = frameGeometry();
+        placed.moveRight(std::min(placed.right(), area.right()));
+        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+        placed.moveLeft(std::max(placed.left(), area.left()));
+        placed.moveTop(std::max(placed.top(), area.top()));
+        if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
     });
 }
 

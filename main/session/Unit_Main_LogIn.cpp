@@ -822,6 +822,10 @@ bool TForm_Main_LogIn::fReconnect(const QString &password)
     QString host, address, error;
     fLocalHost(host, address, error);
     const QString programName = QStringLiteral("Tarvanel@") + host;
+    // The session's own queries were prepared on the connections about to be reopened: freed there, not
+    // on the new ones, where their statements do not exist.
+    Session.SharedQuery.reset();
+    Session.KeyQuery.reset();
     for (const auto &[name, installation] : std::as_const(vInstallation)) {
         ConnectionTarget target = installation;
         target.UserName = Session.UserSqlLogin;
@@ -853,6 +857,10 @@ void TForm_Main_LogIn::pRestoreInstallationConnections()
     for (const auto &[name, installation] : std::as_const(vInstallation)) {
         const QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen() && db.userName() == installation.UserName) continue;
+        if (!reopened) {
+            Session.SharedQuery.reset();
+            Session.KeyQuery.reset();
+        }
         if (const QString error = fOpenConnection(name, installation); !error.isEmpty())
             throw SqlError(error);
         reopened = true;

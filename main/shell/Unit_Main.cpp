@@ -167,8 +167,9 @@ const AdministrationEntry AdministrationEntries[] = {
 constexpr int StatusPanelCount = 8;
 constexpr int SecondsWarned = 250;
 constexpr int SecondsClosed = 370;
-const QString ScrollLockOn = QStringLiteral("نوار ابزار : Scroll Lock روشن");
-const QString ScrollLockOff = QStringLiteral("نوار ابزار : Scroll Lock خاموش");
+// The navigation bar's keyboard mode, in words a user reads (the key that switches it is in the bar's tip).
+const QString ScrollLockOn = QStringLiteral("نوار ابزار با صفحه کلید : روشن");
+const QString ScrollLockOff = QStringLiteral("نوار ابزار با صفحه کلید : خاموش");
 const QString UserDefaults = QStringLiteral("UserDefaults/");
 
 QPointer<TForm_Main> currentMainWindow;
@@ -512,11 +513,10 @@ void TForm_Main::pFillStatusBar()
     pSetStatusPanel(0, fMessageText(17) + QStringLiteral(": ") + fProgramPatchLevel());
     pSetStatusPanel(1, fMessageText(18) + QStringLiteral(" : ") + Session.TodayGregorian);
     pSetStatusPanel(2, fMessageText(20) + QStringLiteral(" : ") + Session.TodaySolar);
-    pSetStatusPanel(3, fMonthName(Session.TodaySolar, QStringLiteral("FA")) + QStringLiteral("  /  ") +
-                           fMonthName(Session.TodayGregorian, QStringLiteral("EN")));
-    pSetStatusPanel(4, fDayName(Session.TodayGregorian, QStringLiteral("FA")) + u'/' +
-                           fDayName(Session.TodayGregorian, QStringLiteral("EN")));
-    pSetStatusPanel(7, fMessageText(21));
+    // The month and the weekday in Persian, the program's language.
+    pSetStatusPanel(3, QStringLiteral("ماه : ") + fMonthName(Session.TodaySolar, QStringLiteral("FA")));
+    pSetStatusPanel(4, QStringLiteral("روز : ") + fDayName(Session.TodayGregorian, QStringLiteral("FA")));
+    pSetStatusPanel(7, ScrollLock ? ScrollLockOn : ScrollLockOff);
 }
 
 void TForm_Main::showEvent(QShowEvent *event)

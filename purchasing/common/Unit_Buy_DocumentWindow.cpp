@@ -25,8 +25,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
@@ -127,12 +129,43 @@ TBuy_DocumentWindow::TBuy_DocumentWindow(QWidget *parent, int headerColumns, con
 
 TBuy_DocumentWindow::~TBuy_DocumentWindow()
 {
-    // A window never prepared never held the buffer.
-    if (!vManaged || !vData.clearBuffer) return;
+    // A window never prepared, or closed since, does not hold the buffer.
+    if (!vManaged || !vHoldsBuffer || !vData.clearBuffer) return;
     try {
         vData.clearBuffer();
     } catch (const SqlError &) {
         // The buffer is the user's own and emptied by the next window.
+    }
+}
+
+void TBuy_DocumentWindow::hideEvent(QHideEvent *event)
+{
+    TDocumentFormBase::hideEvent(event);
+    // A minimised window keeps its document.
+    if (event->spontaneous() || !std::exchange(vHoldsBuffer, false) || !vData.clearBuffer) return;
+    // What was entered and not saved goes with the window, as on its destruction.
+    if (fEditing()) AclUndoExecute();
+    try {
+        vData.clearBuffer();
+    } catch (const SqlError &) {
+        // The buffer is the user's own and emptied by the next window.
+    }
+}
+
+void TBuy_DocumentWindow::showEvent(QShowEvent *event)
+{
+    TDocumentFormBase::showEvent(event);
+    if (event->spontaneous() || !vManaged || vHoldsBuffer) return;
+    try {
+        if (CellarDocumentsData::fStagingInUse()) {
+            pMsgError(CellarDocumentsData::fStagingInUseText());
+            QTimer::singleShot(0, this, &QWidget::close);
+            return;
+        }
+        vHoldsBuffer = true;
+        AclSearchExecute();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
     }
 }
 
@@ -204,8 +237,7 @@ bool TBuy_DocumentWindow::pPrepare(int kind)
         // The user's buffer holds the rows of a document open in another window: they stay.
         if (CellarDocumentsData::fStagingInUse()) {
             pScreenCursor(Qt::ArrowCursor);
-            pMsgError(QStringLiteral(
-                " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید"));
+            pMsgError(CellarDocumentsData::fStagingInUseText());
             return false;
         }
         vShowPrice = vData.showsPrices();
@@ -222,7 +254,7 @@ bool TBuy_DocumentWindow::pPrepare(int kind)
         return false;
     }
     pScreenCursor(Qt::ArrowCursor);
-    vManaged = true;
+    vManaged = vHoldsBuffer = true;
     return true;
 }
 
@@ -658,6 +690,9 @@ void TBuy_DocumentWindow::pManageLockState()
 
 void TBuy_DocumentWindow::Acl_Ok_valueExecute()
 {
+    if (fEditing() || vTag != 1 || ADO_HeadDocument.isEmpty()) return;
+    const QString question = fConfirmQuestion();
+    if (!question.isEmpty() && fMsgYesNo(question, MsgDlgBtn::Yes) != mrYes) return;
     pRunStep(vRightConfirm, vData.confirm);
 }
 

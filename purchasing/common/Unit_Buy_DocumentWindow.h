@@ -42,6 +42,14 @@ class TBuy_DocumentWindow : public TDocumentFormBase
 public:
     ~TBuy_DocumentWindow() override;
 
+protected:
+    // A window closed gives its buffer back: the shell keeps it for the next opening, and a buffer left
+    // full would keep every warehouse window shut.
+    void hideEvent(QHideEvent *event) override;
+    // Shown again, it reads its document back into the buffer, unless another warehouse window holds it.
+    void showEvent(QShowEvent *event) override;
+
+public:
     // Prepares the window for a kind: rights, the kind's settings, the layout, then the list. False (told)
     // when it cannot.
     virtual bool pManageForm(int kind) = 0;
@@ -81,6 +89,7 @@ public:
     QString vFilterJson = QStringLiteral("[]");
     // Prepared by pManageForm.
     bool vManaged = false;
+    bool vHoldsBuffer = false; // the user's buffer holds this window's rows (prepared or shown again)
     ClrKindSettings vSettings;
 
     DataSet ADO_HeadDocument;
@@ -174,6 +183,8 @@ protected:
     virtual void pPageChanged() {}
     // A buffer row as its save takes it: the window's own values on top of the buffer's names.
     virtual void pAdjustLine(QVariantMap &line) const { Q_UNUSED(line) }
+    // What the quantity confirmation of the document shown will do, asked before it (empty: nothing).
+    virtual QString fConfirmQuestion() const { return {}; }
 
     // The last steps of the constructor: the rows over the buffer query (its rows under the trade rows'
     // names, extraFields carried), the controls of the edit mode besides the header's common ones, and the

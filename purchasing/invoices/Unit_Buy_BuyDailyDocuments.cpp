@@ -244,6 +244,16 @@ void TForm_Buy_BuyDailyDocuments::pSetupDocument()
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }
 
+QString TForm_Buy_BuyDailyDocuments::fConfirmQuestion() const
+{
+    if (fBaseKind() != 1000 || !fLockBox()) return {};
+    return QStringLiteral(
+        "این فاکتور مبنا ندارد و بر رسید انبار ساخته نشده است: با تایید، مقدار و مبلغ کالاهای "
+        "آن در کارت کالا و سند حسابداری فاکتور می آید، ولی به موجودی انبار افزوده نمی شود؛ برای "
+        "ورود کالا به انبار، رسید خرید صادر کنید یا فاکتور را بر مبنای رسید بسازید.\nتایید "
+        "شود؟");
+}
+
 void TForm_Buy_BuyDailyDocuments::pRowSettings()
 {
     TradeRowSettings s = fCommonRowSettings({tcRow, tcServiceName, tcBarCode, tcCodeObject, tcNameObject,

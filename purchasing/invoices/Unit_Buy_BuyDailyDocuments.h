@@ -76,6 +76,8 @@ protected:
     bool fLockBox() const override;
     void pManageLockState() override;
     void pAdjustLine(QVariantMap &line) const override;
+    // An invoice without a base: its goods reach the stock card and the voucher, not the warehouse's stock.
+    QString fConfirmQuestion() const override;
 
 private:
     // The header's warehouse into the rows' defaults.

@@ -82,9 +82,15 @@ void TForm_Buy_DailyCostCarryGeneric::pBuild()
     RadioButton_OrderBuy->setChecked(true);
     for (QRadioButton *b : {RadioButton_OrderBuy, RadioButton_CostCarry, RadioButton_Discount}) {
         k->addWidget(b);
-        // Another kind checked: its record, browsing.
+        // Another kind checked: its record; while editing, still editing it, with the amount typed.
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) pSearch();
+            if (!on) return;
+            if (!fEditing()) return pSearch();
+            const QString typed = MyEdit_Tot->isReadOnly() ? QString() : MyEdit_Tot->text();
+            pSearch();
+            if (AclEdit->isEnabled()) AclEditExecute();
+            if (fEditing() && !MyEdit_Tot->isReadOnly() && !typed.trimmed().isEmpty())
+                MyEdit_Tot->setText(typed);
         });
     }
     // Order costs checked again while editing them: their record again.
@@ -102,6 +108,16 @@ void TForm_Buy_DailyCostCarryGeneric::pBuild()
         b->addWidget(r);
 
     MyEdit_Tot = fSpreadAmountEdit("MyEdit_Tot", this);
+    // An amount typed while browsing a freight or discount starts its editing: kind, amount, save.
+    connect(MyEdit_Tot, &QLineEdit::textEdited, this, [this] {
+        if (fEditing()) return;
+        const QString typed = MyEdit_Tot->text();
+        AclEditExecute();
+        if (fEditing())
+            MyEdit_Tot->setText(typed);
+        else
+            pShowSpreadMoney(MyEdit_Tot, vRecord.Tot);
+    });
     MyEdit_TotValuta = fSpreadAmountEdit("MyEdit_TotValuta", this);
     QToolBar *toolBar = fSpreadToolBar(QStringLiteral("انتخاب هزینه های سفارش"));
 
@@ -166,15 +182,14 @@ void TForm_Buy_DailyCostCarryGeneric::pBrowse(bool browse)
     const bool empty = MyEdit_Tot->text().trimmed().isEmpty() && MyEdit_TotValuta->text().trimmed().isEmpty();
     for (QRadioButton *r : {RadioButton_Value, RadioButton_Price, RadioButton_Equal})
         r->setEnabled(!browse);
-    RadioButton_CostCarry->setEnabled(browse);
-    RadioButton_Discount->setEnabled(browse);
     AclOk->setEnabled(!browse);
     AclUndo->setEnabled(!browse);
     // A stored order-cost spread is taken back before another is chosen.
     AclEdit->setEnabled(browse && vRefRecNo != 0 && (!orders || empty));
     AclDelete->setEnabled(browse && vRecord.Stored);
     AclSelectOrderBuy->setEnabled(!browse && orders);
-    MyEdit_Tot->setReadOnly(browse || orders);
+    // Typed into while browsing only where typing may start the editing.
+    MyEdit_Tot->setReadOnly(orders || (browse && !AclEdit->isEnabled()));
     MyEdit_TotValuta->setReadOnly(true);
 }
 

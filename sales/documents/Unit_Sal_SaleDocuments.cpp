@@ -422,10 +422,22 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     for (QAction *action : {List->AclFilter, List->AclExportTo, List->AclPrinting, List->AclPrintPreview,
                             List->AclPrintSetup, List->AclPrint_Amount})
         addAction(action);
-    // Enter on a code box opens its picker, offering what the save takes.
+    // Enter on a code box takes the code typed when it names one row, else opens its picker, offering
+    // what the save takes.
     const auto picker = [this](TMyEdit *code, SaleHeaderPicks::Kind kind, const QString &caption) {
         connect(code, &QLineEdit::returnPressed, this, [this, code, kind, caption] {
             if (code->isReadOnly() || !fEditing()) return;
+            std::optional<SaleHeaderPicks::Pick> typed;
+            try {
+                typed = SaleHeaderPicks::fFind(kind, vRefProcess, vRefForm, code->text());
+            } catch (const SqlError &) {
+                // The picker offers what there is.
+            }
+            if (typed) {
+                Q_EMIT code->textEdited(typed->code);
+                focusNextChild();
+                return;
+            }
             const auto pick = SaleHeaderPicks::fPick(this, kind, vRefProcess, vRefForm, vRNCustomer, caption);
             if (!pick) return;
             code->setText(pick->code);

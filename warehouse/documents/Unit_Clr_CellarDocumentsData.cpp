@@ -150,9 +150,13 @@ int CellarDocumentsData::fSeedKindSettings()
 
 bool CellarDocumentsData::fStagingInUse()
 {
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Clr_TempExportation WHERE Company = ? AND UserID = ? LIMIT 1"),
-        {Session.CompanyCode, Session.UserCode});
+    return fSqlValue(QStringLiteral("SELECT Clr.SP_StagingInUse(?, ?)"),
+                     {Session.CompanyCode, Session.UserCode}) == QLatin1String("true");
+}
+
+QString CellarDocumentsData::fStagingInUseText()
+{
+    return QStringLiteral(" یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید");
 }
 
 void CellarDocumentsData::pClearStaging()
@@ -300,13 +304,16 @@ QStringList CellarDocumentsData::fStockWarnings(int recNo, const QString &fiscal
     // Each limit with its switch; the items of the document whose limits are set, with the year's stock.
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
-            "WITH w AS (SELECT coalesce(m.ClrIsMinBacklog, 0) = 1 AS IsMin, coalesce(m.ClrIsMaxBacklog, 0) = 1 "
-            "AS IsMax, coalesce(m.ClrIsAceOrdered, 0) = 1 AS IsOrder, coalesce(m.ClrIsAceNick, 0) = 1 AS IsNick "
+            "WITH w AS (SELECT coalesce(m.ClrIsMinBacklog, 0) = 1 AS IsMin, coalesce(m.ClrIsMaxBacklog, 0) = "
+            "1 "
+            "AS IsMax, coalesce(m.ClrIsAceOrdered, 0) = 1 AS IsOrder, coalesce(m.ClrIsAceNick, 0) = 1 AS "
+            "IsNick "
             "FROM Main.Tbl_SystemManager m WHERE m.Company = ?), "
             "o AS (SELECT o.RecNo, o.NameObject, s.NameScruple, o.MinBacklog, o.MaxBacklog, o.AceOrdered, "
             "o.AceNick FROM Tbl_Clr_DefineObject o "
             "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
-            "WHERE o.Company = ? AND (o.MinBacklog > 0 OR o.MaxBacklog > 0 OR o.AceOrdered > 0 OR o.AceNick > 0) "
+            "WHERE o.Company = ? AND (o.MinBacklog > 0 OR o.MaxBacklog > 0 OR o.AceOrdered > 0 OR o.AceNick "
+            "> 0) "
             "AND o.RecNo IN (SELECT d.RNObject FROM Tbl_Clr_DetailDocument d WHERE d.Company = ? "
             "AND d.RefRecNo = ? AND d.DIndexDocument BETWEEN 1001 AND 1160)) "
             "SELECT o.NameObject, o.NameScruple, trim_scale(x.Stock)::text, "
@@ -322,10 +329,9 @@ QStringList CellarDocumentsData::fStockWarnings(int recNo, const QString &fiscal
             "CROSS JOIN LATERAL (SELECT coalesce(sum(m.PriValue), 0) AS Stock "
             "FROM Clr.Fun_InventoryMovements(o.RecNo, NULL, ?::varchar) m) x ORDER BY o.NameObject"),
         {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode, recNo, fiscalYear});
-    static const QString endings[] = {QStringLiteral("کمتر از حداقل موجودی می باشد."),
-                                      QStringLiteral("بیشتر از حداکثر موجودی می باشد."),
-                                      QStringLiteral("کمتر از نقطه سفارش می باشد."),
-                                      QStringLiteral("کمتر از نقطه بحرانی می باشد.")};
+    static const QString endings[] = {
+        QStringLiteral("کمتر از حداقل موجودی می باشد."), QStringLiteral("بیشتر از حداکثر موجودی می باشد."),
+        QStringLiteral("کمتر از نقطه سفارش می باشد."), QStringLiteral("کمتر از نقطه بحرانی می باشد.")};
     QStringList warnings;
     while (q.next())
         for (int i = 0; i < 4; ++i) {
@@ -354,7 +360,8 @@ bool CellarDocumentsData::fPricedByHand(int recNo, int drecNo)
             "OR (c.DocumentDate = h.DocumentDate AND c.DayNo < h.DayNo)) "
             "AND (coalesce(m.ClrIndexPriceLevel, 1) <> 2 OR c.RNCellar = h.RNCellar)) "
             "FROM Tbl_Clr_HeadDocument h "
-            "LEFT JOIN Tbl_Clr_DetailDocument r ON r.Company = h.Company AND r.RefRecNo = h.RecNo AND r.DRecNo = ? "
+            "LEFT JOIN Tbl_Clr_DetailDocument r ON r.Company = h.Company AND r.RefRecNo = h.RecNo AND "
+            "r.DRecNo = ? "
             "LEFT JOIN Main.Tbl_SystemManager m ON m.Company = h.Company "
             "WHERE h.Company = ? AND h.RecNo = ?"),
         {Session.UserCode, drecNo, Session.CompanyCode, recNo});

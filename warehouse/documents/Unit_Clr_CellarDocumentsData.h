@@ -100,9 +100,11 @@ public:
     // Adds the default settings of the kinds the company lacks (needs right 1240); returns how many.
     static int fSeedKindSettings();
 
-    // The staging rows (Tbl_Clr_TempExportation) of the session's user: whether any exist (a document is
-    // open), emptying them, and the next row number.
+    // The staging rows (Tbl_Clr_TempExportation) of the session's user: whether any of a live session
+    // exist (a document is open; those of ended sessions are dropped), emptying them, and the next row
+    // number.
     static bool fStagingInUse();
+    static QString fStagingInUseText();
     static void pClearStaging();
     static int fNextExportationRow();
 
@@ -138,9 +140,9 @@ public:
     // Whether the pricing of row drecNo of a surplus or return (1012, 1041-1043, 1045) shows the row's hand
     // prices (true) or its stock-card values (false): by hand when the document is priced by hand; when it is
     // priced automatically and not yet priced, by hand for the price type "by hand", a row with an invoice
-    // price, or an item with no purchase rate (its own actual rate, or an earlier priced purchase of the year,
-    // in the document's warehouse at the warehouse price level); once priced, the card values for a row with
-    // an actual rate and no invoice price.
+    // price, or an item with no purchase rate (its own actual rate, or an earlier priced purchase of the
+    // year, in the document's warehouse at the warehouse price level); once priced, the card values for a row
+    // with an actual rate and no invoice price.
     static bool fPricedByHand(int recNo, int drecNo);
     // How a stored surplus or return of the session's year is priced: 0 by hand, 1 by the pricing method,
     // 2 by the last purchase rate; refused once a row is priced.

@@ -134,7 +134,8 @@ void TForm_Clr_TableDocuments::ListView_DocumentsDblClick()
 {
     const QListWidgetItem *item = ListView_Documents->currentItem();
     if (!item) return;
-    fOpenKind(item->data(KindRole).toInt(), parentWidget());
+    // The chooser has done its part once the document window is open: it does not stay behind it.
+    if (fOpenKind(item->data(KindRole).toInt(), parentWidget())) close();
 }
 
 bool TForm_Clr_TableDocuments::fOpenKind(int kind, QWidget *owner)
@@ -143,8 +144,7 @@ bool TForm_Clr_TableDocuments::fOpenKind(int kind, QWidget *owner)
     // made refuses too.
     try {
         if (CellarDocumentsData::fStagingInUse()) {
-            pMsgError(QStringLiteral(
-                " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید"));
+            pMsgError(CellarDocumentsData::fStagingInUseText());
             return false;
         }
     } catch (const SqlError &error) {

@@ -465,6 +465,31 @@ private Q_SLOTS:
             QStringLiteral("الف'); DROP x; --|21|1"));
         QVERIFY(!w.form.CheckBox_Customer->isChecked());
     }
+
+    // A refused personnel role leaves no ticks behind: the next person is saved as a person only.
+    void refusedRoleLeavesNoTicks()
+    {
+        Window w;
+        const auto newPerson = [&w](const QString &name, const QString &national) {
+            w.form.AclNew->trigger();
+            w.form.MyEdit_NamePersona->setText(name);
+            w.form.MyEdit_FamilyPersona->setText(QStringLiteral("رضایی"));
+            w.form.MyEdit_NationalCode->setText(national);
+            w.form.MyEdit_PostalCode->setText(QStringLiteral("1345678901"));
+        };
+        newPerson(QStringLiteral("سارا"), QStringLiteral("1234567891"));
+        w.form.CheckBox_Customer->setChecked(true);
+        w.form.CheckBox_Personel->setChecked(true); // without a birth date: refused
+        w.form.AclOk->trigger();
+        QVERIFY2(!w.form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QVERIFY(!w.form.CheckBox_Customer->isChecked() && !w.form.CheckBox_Personel->isChecked());
+        newPerson(QStringLiteral("نادر"), QStringLiteral("9876543202"));
+        w.form.AclOk->trigger();
+        QVERIFY2(!w.form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineCustomer WHERE RefFormal = ?"),
+                           {w.form.vRecNo}),
+                 QStringLiteral("0"));
+    }
 };
 
 QTEST_MAIN(tst_DefinePersona)

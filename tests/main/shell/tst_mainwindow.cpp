@@ -15,6 +15,7 @@
 #include "shell/Unit_Main_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
 #include "shell/Unit_Main_Program.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QDialog>
@@ -225,8 +226,11 @@ private Q_SLOTS:
         QCOMPARE(mainWindow->fStatusPanel(0), QStringLiteral("نسخه: 404.1726"));
         QCOMPARE(mainWindow->fStatusPanel(1), QStringLiteral("ميلادي : ") + Session.TodayGregorian);
         QCOMPARE(mainWindow->fStatusPanel(2), QStringLiteral("شمسي : ") + Session.TodaySolar);
-        QVERIFY(mainWindow->fStatusPanel(3).contains(QStringLiteral("  /  ")));
-        QCOMPARE(mainWindow->fStatusPanel(4).count(u'/'), 1);
+        // Month and weekday in Persian only, and the keyboard mode in Persian words.
+        QCOMPARE(mainWindow->fStatusPanel(3),
+                 QStringLiteral("ماه : ") + fSolarMonthName(Session.TodaySolar.mid(5, 2).toInt()));
+        QVERIFY(mainWindow->fStatusPanel(4).startsWith(QStringLiteral("روز : ")));
+        QCOMPARE(mainWindow->fStatusPanel(7), QStringLiteral("نوار ابزار با صفحه کلید : خاموش"));
         QCOMPARE(mainWindow->fStatusPanel(5), QStringLiteral("سال مالی انتخابی : 1403"));
         QCOMPARE(Session.FiscalYearNo, 12);
         QCOMPARE(Session.FiscalYearStart, QStringLiteral("1403/01/01"));

@@ -333,7 +333,7 @@ private Q_SLOTS:
         QKeyEvent scrollLock(QEvent::KeyPress, Qt::Key_ScrollLock, Qt::NoModifier);
         QApplication::sendEvent(mainWindow.get(), &scrollLock);
         QVERIFY(mainWindow->AclNavBarDown->isEnabled());
-        QCOMPARE(mainWindow->fStatusPanel(7), QStringLiteral("نوار ابزار : Scroll Lock روشن"));
+        QCOMPARE(mainWindow->fStatusPanel(7), QStringLiteral("نوار ابزار با صفحه کلید : روشن"));
 
         QCOMPARE(accounting->fActiveGroup()->objectName(), QStringLiteral("G500"));
         mainWindow->AclNavBarDown->trigger();
@@ -355,7 +355,7 @@ private Q_SLOTS:
 
         mainWindow->ScrollLockOFF();
         QVERIFY(!mainWindow->AclSelectItemNavBar->isEnabled());
-        QCOMPARE(mainWindow->fStatusPanel(7), QStringLiteral("نوار ابزار : Scroll Lock خاموش"));
+        QCOMPARE(mainWindow->fStatusPanel(7), QStringLiteral("نوار ابزار با صفحه کلید : خاموش"));
 
         grant({});
         open(QStringLiteral("PopupMenu_StoreSal"));

@@ -37,15 +37,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 
@@ -54,6 +58,19 @@
 // (tests/screenshots/<class>.png) for a person to look at.
 namespace {
 const QSize SmallScreen(1366, 768 - 32);
+
+// The windows open on a 1366x768 screen, as a small laptop's: set before the application starts.
+const bool SmallScreenSet = [] {
+    static QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    return true;
+}();
 const QString Password = QStringLiteral("Strong1!pass");
 
 QString screenshotFolder()
@@ -74,10 +91,9 @@ QStringList englishTexts(const QWidget *window)
         QStringLiteral("^(Ctrl|Shift|Alt|Esc|Enter|Insert|Delete|Scroll|Lock|Excel|PDF|IP|Tab|Del|Ins|Home|"
                        "End|Language|Set|As|Default|POWER|BI|SDF|POS|pos)$"));
     QStringList texts{window->windowTitle()};
-    // The status bar gives the Gregorian month and weekday in English besides the Persian ones.
     // A label in rich text (a link) is read as it shows, without its markup.
     for (const QLabel *label : window->findChildren<QLabel *>())
-        if (label->isVisibleTo(window) && !qobject_cast<QStatusBar *>(label->parentWidget()))
+        if (label->isVisibleTo(window))
             texts << (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())
                           ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
                           : label->text());
@@ -125,6 +141,16 @@ class tst_WindowGallery : public QObject
         window->show();
         QApplication::processEvents();
         const QSize size = window->size();
+        // Where it opens, it lies on the screen whole.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(SmallScreenSet && screen.size() == QSize(1366, 768), qPrintable(name));
+        QVERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 opens at %2,%3 %4x%5")
+                                .arg(name)
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())));
         QVERIFY2(window->grab().save(QDir(screenshotFolder()).filePath(name + QStringLiteral(".png"))),
                  qPrintable(name));
         QVERIFY2(size.width() <= SmallScreen.width() && size.height() <= SmallScreen.height(),
@@ -247,6 +273,40 @@ private Q_SLOTS:
             form->close();
             delete form.data();
         }
+    }
+
+    // A window the menu prepares before showing it (its entry call) still lies on the screen whole once
+    // prepared: what the preparation adds (a kind's base buttons, columns, panels) may widen it.
+    void preparedWindow_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("item");
+        for (const QString &frameClass : ModuleMenus::fFrameClasses())
+            for (const MenuGroup &group : ModuleMenus::fGroups(frameClass))
+                for (const MenuItem &item : group.items)
+                    if (item.way == MenuWay::Single && item.prepare && Registry::fHasForm(item.target) &&
+                        fMenuItemAvailable(item))
+                        QTest::newRow(qPrintable(frameClass + u' ' + item.name)) << frameClass << item.name;
+    }
+    void preparedWindow()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, item);
+        for (const MenuGroup &group : ModuleMenus::fGroups(frame))
+            for (const MenuItem &entry : group.items) {
+                if (entry.name != item) continue;
+                ScriptedResponder::clear();
+                const RegisteredForm registered = Registry::fCreateForm(entry.target, mainWindow.get());
+                QVERIFY(registered.form);
+                const QPointer<QWidget> form = registered.form;
+                entry.prepare(form);
+                if (!form) return; // refused and gone, as the menu leaves it
+                check(form, entry.target);
+                form->setAttribute(Qt::WA_DeleteOnClose, false);
+                form->close();
+                delete form.data();
+                return;
+            }
     }
 
     // Every template name the modules register for a print code is a shipped file; a name registered for

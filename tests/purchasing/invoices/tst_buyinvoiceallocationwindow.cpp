@@ -281,6 +281,40 @@ private Q_SLOTS:
         form.close();
     }
 
+    // A freight typed straight after choosing its kind starts its editing, and switching the kind while
+    // editing keeps editing with the amount typed: one pass of kind, amount and save.
+    void kindAndAmountInOnePass()
+    {
+        const auto window = open();
+        TForm_Buy_DailyCostCarryGeneric form(window.get());
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.RadioButton_CostCarry->setChecked(true);
+        QVERIFY(!form.MyEdit_Tot->isReadOnly());
+        form.MyEdit_Tot->setFocus();
+        QTest::keyClicks(form.MyEdit_Tot, QStringLiteral("900"));
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.MyEdit_Tot->text(), QStringLiteral("900"));
+        // The discount chosen while editing: still editing, the amount kept, saved as a discount.
+        form.RadioButton_Discount->setChecked(true);
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.MyEdit_Tot->text(), QStringLiteral("900"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QVERIFY(!form.AclOk->isEnabled());
+        QVERIFY(form.RadioButton_Discount->isChecked());
+        QCOMPARE(form.MyEdit_Tot->text(), QStringLiteral("900"));
+        form.RadioButton_CostCarry->setChecked(true);
+        QVERIFY(form.MyEdit_Tot->text().isEmpty());
+        form.RadioButton_Discount->setChecked(true);
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fStored(), QStringLiteral("1000 0 0 0 0 1000, 2000 0 0 0 0 2000, 3000 0 0 0 0 3000"));
+    }
+
     void deductionsThroughTheWindow()
     {
         const auto window = open();

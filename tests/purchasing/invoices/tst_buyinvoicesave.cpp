@@ -801,9 +801,9 @@ private Q_SLOTS:
         const QList<QVariantMap> twice{fLine(3, QStringLiteral("1")), fLine(3, QStringLiteral("2"))};
         QCOMPARE(fRefusal([&] { fSaved(twice); }), QStringLiteral("111/2:کد کالای\"1003\" تکراری می باشد."));
         pRestoreInstallation();
-        QVERIFY(fRun(
-            QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, RNObject, KindOfService, "
-                           "Parent) VALUES (1, 1, 3, 1, 0)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, RNObject, KindOfService, "
+                                "Parent) VALUES (1, 1, 3, 1, 0)")));
         pAs(Buyer);
         QCOMPARE(fRefusal([&] { fSaved(twice); }),
                  QStringLiteral("113/2:امکان تکرار کالاهایی که فرمول ساخت دارند در اسناد وجود ندارد! "

@@ -339,8 +339,11 @@ private Q_SLOTS:
         QCOMPARE(again->vRNTreaty, 81);
         QCOMPARE(again->MyEdit_OrderBuyNo->text(), QStringLiteral("T-81"));
         QCOMPARE(again->MyEdit_OrderBuyTitle->text(), QStringLiteral("آب سالانه"));
+        ScriptedResponder::clear();
+        // Without a base the confirmation first says what it does to stock, and goes on when answered yes.
         again->Acl_Ok_value->trigger();
-        QCOMPARE(fTold(), QString());
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(fShownMessages().first().startsWith(QStringLiteral("این فاکتور مبنا ندارد")));
         QAction *shown = again->findChild<QAction *>(QStringLiteral("AclDeductionsTreaty"));
         QVERIFY(shown && shown->isEnabled());
         const QList<ServiceDeduction> offeredDeductions = BuyInvoiceAllocationData::fDeductions(recNo);

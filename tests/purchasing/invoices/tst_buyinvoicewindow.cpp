@@ -300,6 +300,11 @@ private Q_SLOTS:
                             " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید")));
         QVERIFY(!window.vManaged);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempExportation")), QStringLiteral("1"));
+        // Rows a session left when it ended hold nothing: they are dropped and the window is prepared.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_TempExportation SET SessionPid = -1")));
+        ScriptedResponder::clear();
+        QVERIFY(window.pManageForm(1169));
+        QCOMPARE(fShownMessages(), QStringList());
     }
 
     // The purchasing menu's invoice item opens the invoice window; the foreign orders' invoices and the
@@ -665,7 +670,8 @@ private Q_SLOTS:
         QCOMPARE(r.value(QStringLiteral("RecNoAdvert")).toInt(), 9001);
         QCOMPARE(r.value(QStringLiteral("CodeFormal")).toString(), QStringLiteral("P7"));
         // With the receipt's rows in, the header's counterpart, cost centre and project take no typing.
-        for (TMyEdit *code : {window->MyEdit_CodeFormal, window->MyEdit_CodeCostCenter, window->MyEdit_CodeProject})
+        for (TMyEdit *code :
+             {window->MyEdit_CodeFormal, window->MyEdit_CodeCostCenter, window->MyEdit_CodeProject})
             QVERIFY2(code->isReadOnly(), qPrintable(code->objectName()));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
@@ -824,6 +830,51 @@ private Q_SLOTS:
                                   " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
                    {vReceipt}),
             QStringLiteral("2/50000"));
+    }
+
+    // Closing the window gives back the buffer holding the rows of the document shown, so the warehouse
+    // windows open; the window opened again is prepared again.
+    void closingGivesTheBufferBack()
+    {
+        const auto window = open();
+        window->AclNew->trigger();
+        window->MyEdit_DocumentDate->setText(QStringLiteral("1403/05/02"));
+        pType(window->Rows, tcCodeObject, QStringLiteral("K1"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        pType(window->Rows, tcAmount, QStringLiteral("1000"));
+        window->AclOk->trigger();
+        QVERIFY2(!window->AclOk->isEnabled(), qPrintable(fTold()));
+        // Without a base its confirmation asks first, saying the goods do not reach the warehouse's stock;
+        // answered no, nothing is confirmed.
+        const int state = window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->Acl_Ok_value->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(fShownMessages().first().contains(QStringLiteral("به موجودی انبار افزوده نمی شود")));
+        QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), state);
+        const QString rows = QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempExportation WHERE UserID = ?");
+        QVERIFY(fValue(rows, {vAdministrator}).toInt() > 0);
+        window->close();
+        QCOMPARE(fValue(rows, {vAdministrator}), QStringLiteral("0"));
+        // Shown again, as the menu shows it, it reads its document back.
+        ScriptedResponder::clear();
+        window->show();
+        QVERIFY(!window->fEditing());
+        QVERIFY(fValue(rows, {vAdministrator}).toInt() > 0);
+        QCOMPARE(fShownMessages(), QStringList());
+        window->close();
+        QCOMPARE(fValue(rows, {vAdministrator}), QStringLiteral("0"));
+        // While another warehouse window holds the buffer it says so and closes, leaving that window's rows.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject)"
+                                    " VALUES (1, %1, 1, 3)")
+                         .arg(vAdministrator)));
+        const auto cleared =
+            qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation"))); });
+        window->show();
+        QCOMPARE(fShownMessages(), QStringList{CellarDocumentsData::fStagingInUseText()});
+        QTRY_VERIFY(window->isHidden());
+        QCOMPARE(fValue(rows, {vAdministrator}), QStringLiteral("1"));
     }
 };
 

@@ -545,6 +545,21 @@ private Q_SLOTS:
         QVERIFY(proforma->MyEdit_CellarCode->isReadOnly());
     }
 
+    // Enter on a code that names one customer takes it and goes on, without the picker.
+    void typedCodeTaken()
+    {
+        const auto proforma = open(10, 1);
+        proforma->show();
+        proforma->AclNew->trigger();
+        proforma->MyEdit_CustomerCode->setFocus();
+        QTest::keyClicks(proforma->MyEdit_CustomerCode, QStringLiteral("000007"));
+        ScriptedResponder::clear();
+        QTest::keyClick(proforma->MyEdit_CustomerCode, Qt::Key_Return);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        QVERIFY(!proforma->MyEdit_CustomerCode->hasFocus());
+        proforma->AclUndo->trigger();
+    }
+
     // The list holds the form's documents of the process in the fiscal year, none of another company's; a
     // temporary document may be changed, a confirmed one not.
     void listAndModes()

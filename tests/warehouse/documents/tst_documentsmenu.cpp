@@ -84,6 +84,8 @@ private Q_SLOTS:
             chooser->ListView_DocumentsDblClick();
             TForm_Clr_CellarDocuments *window = TForm_Clr_CellarDocuments::fOpenWindow();
             QVERIFY2(window && window->isVisible(), qPrintable(kind->text()));
+            // The chooser closes once its document window is open.
+            QVERIFY(!chooser->isVisible());
             QCOMPARE(window->vIndexDocument, kinds[i]);
             QCOMPARE(window->windowTitle(), kind->text());
             QVERIFY(window->AclNew->isEnabled());

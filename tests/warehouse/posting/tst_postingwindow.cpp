@@ -301,15 +301,17 @@ private Q_SLOTS:
     void fixedRolesWithReturnDifference()
     {
         const auto restore = qScopeGuard([] {
-            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineFixMoein WHERE Company = 1 AND RecNo NOT IN (5, 6); "
-                                "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1277"));
+            fRun(QStringLiteral(
+                "DELETE FROM Tbl_Clr_DefineFixMoein WHERE Company = 1 AND RecNo NOT IN (5, 6); "
+                "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1277"));
         });
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1277)")));
         TForm_Clr_DefineFixMoein form;
         const auto roles = [] {
-            return fValue(QStringLiteral("SELECT count(*) || ' ' || max(NameFix) FILTER (WHERE RecNo = 17) || ' ' || "
-                                         "max(NameFix) FILTER (WHERE RecNo = 5) || ' ' || coalesce(max(RNMoein) "
-                                         "FILTER (WHERE RecNo = 17), 0) FROM Tbl_Clr_DefineFixMoein WHERE Company = 1"));
+            return fValue(QStringLiteral(
+                "SELECT count(*) || ' ' || max(NameFix) FILTER (WHERE RecNo = 17) || ' ' || "
+                "max(NameFix) FILTER (WHERE RecNo = 5) || ' ' || coalesce(max(RNMoein) "
+                "FILTER (WHERE RecNo = 17), 0) FROM Tbl_Clr_DefineFixMoein WHERE Company = 1"));
         };
         form.BitBtn_DefaultValue->click();
         QCOMPARE(form.ADO_List->recordCount(), 17);
@@ -374,7 +376,11 @@ private Q_SLOTS:
             QVERIFY(ScriptedResponder::shownTexts().contains(
                 QStringLiteral("سند حسابداری با شماره عطف %1 صادر شد.").arg(form.SAdvertNO)));
             QVERIFY(!form.BitBtn_Accounting->isEnabled() && !form.BitBtn_Refresh->isEnabled());
-            form.accept();
+            // «خروج» leaves the window after the voucher, as before it.
+            QVERIFY(form.BitBtn_Exit && form.BitBtn_Exit->isEnabled());
+            form.show();
+            form.BitBtn_Exit->click();
+            QVERIFY(!form.isVisible());
         }
         QCOMPARE(fStates(), QStringLiteral("1:5"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting WHERE Des LIKE "
