@@ -20,42 +20,6 @@ QString fReceiptSql(int cellar, int item, const QString &qty)
         .arg(qty);
 }
 
-// The reception of init as the invoice's: a new temporary invoice of customer `customer` saved through the
-// sale save with rows (item, quantity, warehouse; item 5 a service), then bound to the reception as the car
-// invoice window does, in one transaction: "saved <RecNo>" or the refusal.
-QString fSaveInvoice(int reception, int customer, const QList<std::tuple<int, QString, int>> &rows,
-                     int kind = 2)
-{
-    QList<QVariantMap> lines;
-    int row = 0;
-    for (const auto &[item, qty, cellar] : rows) {
-        QVariantMap line =
-            SaleDocumentTestData::fLine(++row, item, qty, QStringLiteral("1000"), item == 5 ? 2 : 1);
-        if (cellar) line.insert(QStringLiteral("RNCellar"), cellar);
-        lines << line;
-    }
-    const QVariantMap header =
-        SaleDocumentTestData::fHeader({{QStringLiteral("RefCustomer"), customer},
-                                       {QStringLiteral("RefGroupCustomer"), 2},
-                                       {QStringLiteral("Accept"), QStringList{"ZeroPrice"}}},
-                                      QStringLiteral("1403/03/05"));
-    QString outcome;
-    try {
-        TransactionScope scope;
-        const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines);
-        pExecSQL(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, ?)"), {saved.RecNo, reception, kind});
-        scope.commit();
-        outcome = QStringLiteral("saved %1").arg(saved.RecNo);
-    } catch (const SaleDocumentRefused &refused) {
-        outcome = refused.text;
-    } catch (const SqlError &error) {
-        // The server's own message, without its severity and context.
-        outcome = error.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
-        outcome =
-            outcome.section(QStringLiteral("(P0001)"), 0, 0).section(QStringLiteral("QPSQL"), 0, 0).trimmed();
-    }
-    return outcome;
-}
 } // namespace
 
 // The car invoice as a sale document: its link to the reception held by the server, its delivery through
