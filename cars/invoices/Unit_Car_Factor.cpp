@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_SaleDelivery.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -271,20 +272,32 @@ void TForm_Car_Factor::pIssueDelivery()
     const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     QStringList messages;
     bool issued = false;
-    const bool done = fInTransaction([&] {
-        try {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT DocumentNo, Message FROM dbo.SP_Car_SaveDocSellar(?)"), {recNo});
-            while (q.next()) {
-                issued = issued || !q.value(0).isNull();
-                messages << q.value(1).toString();
+    // A warehouse series numbered by hand: the number is asked, as the sale delivery asks it, and the
+    // issue tried again with it.
+    int number = 0;
+    for (;;) {
+        bool numberNeeded = false;
+        const bool done = fInTransaction([&] {
+            try {
+                QSqlQuery q = fOpenQuery(
+                    QStringLiteral("SELECT DocumentNo, Message FROM dbo.SP_Car_SaveDocSellar(?, ?)"),
+                    {recNo, number});
+                while (q.next()) {
+                    issued = issued || !q.value(0).isNull();
+                    messages << q.value(1).toString();
+                }
+            } catch (const SqlError &error) {
+                numberNeeded = error.text.contains(QLatin1String("MyDocumentNo"));
+                if (!numberNeeded) pShowRefusal(error);
+                throw ActionAborted();
             }
-        } catch (const SqlError &error) {
-            pShowRefusal(error);
-            throw ActionAborted();
-        }
-    });
-    if (!done) return;
+        });
+        if (done) break;
+        if (!numberNeeded) return;
+        TForm_Sal_SaveDocCellar prompt(this);
+        if (prompt.exec() != QDialog::Accepted) return;
+        number = prompt.vDocumentNo;
+    }
     if (messages.isEmpty()) return;
     if (issued)
         pMsgInfo(messages.join(u'\n'));

@@ -162,6 +162,38 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 9160")));
     }
 
+    // The notes take the warehouse's own numbering (no series set up for the year: automatic, as "issued"
+    // above): a series of kind 1124 numbered by hand makes the issue ask its number with the sale
+    // delivery's prompt state, and the number given is the note's.
+    void deliveryNumberedByHand()
+    {
+        const QString saved = fSaveInvoice(vReception, 100, {{1, "1", 500}});
+        QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
+        const int recNo = saved.mid(6).toInt();
+        pRestoreInstallation();
+        const QString series = QStringLiteral(
+            "DELETE FROM Tbl_Main_FiscalYearNumber n USING Tbl_Main_DocumentNumber k WHERE k.Company = "
+            "n.Company AND k.RecNo = n.RecNo AND k.IndexDocument = 1124; DELETE FROM Tbl_Main_DocumentNumber "
+            "WHERE IndexDocument = 1124;");
+        QVERIFY(fRunAsSteps(
+            series +
+            QStringLiteral("INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, "
+                           "Automatic, StartNumber, EndNumber) VALUES (1, 9124, '1403/01/01', 0, 100, 199);"
+                           "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) "
+                           "VALUES (1, 9124, 1124)")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SetDocumentStatus(?, 1)"), {recNo}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Car_SaveDocSellar(?)"), {recNo}),
+                 QStringLiteral("MyDocumentNo"));
+        QString number;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT DocumentNo FROM dbo.SP_Car_SaveDocSellar(?, 150)"),
+                              {recNo}, &number),
+                 QString());
+        QCOMPARE(number, QStringLiteral("150"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(series));
+    }
+
     // The car sales pivot: the invoice's goods and service rows summed by the server, for the clerk; nothing
     // for a user of another company.
     void pivot()
