@@ -95,6 +95,10 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
     printButton->setObjectName(QStringLiteral("AclCarPrints"));
     printButton->setMenu(prints);
     connect(printButton, &QAction::triggered, AclCarPrintPreview, &QAction::trigger);
+    // Off while an invoice is typed.
+    for (QAction *action : {AclExSellCar, printButton})
+        connect(AclOk, &QAction::enabledChanged, action,
+                [action](bool editing) { action->setEnabled(!editing); });
     if (auto *toolBar = findChild<QToolBar *>()) toolBar->addActions({AclExSellCar, printButton});
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();

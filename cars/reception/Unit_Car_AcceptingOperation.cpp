@@ -42,7 +42,7 @@ const QString ListSql = ListColumns + QStringLiteral(" ORDER BY a.AddmissionNo")
 // The list's row of one reception, its reasons and the accessories that came with it as texts.
 const QString PrintSql =
     QStringLiteral(
-        "SELECT p.*, (SELECT string_agg(r.Row || '- ' || d.ReferDes, '  ' ORDER BY r.Row)"
+        "SELECT p.*, (SELECT string_agg(d.ReferDes, '، ' ORDER BY r.Row)"
         " FROM Car.Tbl_DetailReferReasonAO r JOIN Car.Tbl_ReferReason d ON d.RecNo = r.RefreferDes"
         " WHERE r.RefAcceptOpr = p.RecNo) AS ReferReasons,"
         " (SELECT string_agg(s.NameAccessories, '، ' ORDER BY s.RecNo) FROM Car.Tbl_DetailAccessoriesAO x"
@@ -108,6 +108,10 @@ TForm_Car_AcceptingOperation::TForm_Car_AcceptingOperation(QWidget *parent) : TF
         "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    // Off while a reception is typed, as the print is.
+    for (QAction *print : {AclPrintPreview, AclPrintSetup})
+        connect(AclOk, &QAction::enabledChanged, print,
+                [print](bool editing) { print->setEnabled(!editing); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast,
                          AclPrinting, AclPrintPreview, AclPrintSetup, AclExit});

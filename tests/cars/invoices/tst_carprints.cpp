@@ -82,6 +82,7 @@ private Q_SLOTS:
         // Nothing to print for a new reception being typed.
         window.AclNew->trigger();
         QVERIFY(!window.fPrintRows(rows));
+        QVERIFY(!window.AclPrintPreview->isEnabled());
     }
 
     // The invoice shown, with its reception and car from the master and its rows' amounts and totals.
