@@ -1,18 +1,23 @@
 #include "invoices/Unit_Car_Factor.h"
 
 #include "Unit_Car_Pick.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_SaleDelivery.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "trade/Unit_Sal_TradeRows.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -34,6 +39,18 @@ const Kind *fKind(int kind)
         if (k.kind == kind) return &k;
     return nullptr;
 }
+
+// The sale list of the form and process kept to the car invoices of a kind, with their reception and car.
+const QString CarListSql = QStringLiteral(
+    "SELECT l.*, a.AddmissionNo, a.AddmissionDate, a.DeliveryDate AS AddmissionDeliveryDate, a.ChasisNo,"
+    " a.NoMotor, a.NoPlaqueCar, a.FirstName, a.LastName, a.NationalCode, a.kiloMeterCar, a.CarColor,"
+    " o.NameObject FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?, NULL, ?::jsonb, NULL) l"
+    " JOIN Car.Tbl_Invoice i ON i.Company = l.Company AND i.RefDocument = l.RecNo"
+    " JOIN Car.Tbl_HeadAcceptingOperations a ON a.Company = i.Company AND a.RecNo = i.RefReception"
+    " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = a.Company AND o.RecNo = a.RefCar"
+    " WHERE i.InvoiceKind = ? ORDER BY l.DocumentNo, l.RecNo LIMIT ?");
+
+const char *const InvoiceTemplate = "Rep_Car_BaseFactor";
 
 void pShowRefusal(const SqlError &error)
 {
@@ -65,7 +82,38 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
     connect(ToolButton_Reception, &QToolButton::clicked, AclSelectAddmition, &QAction::trigger);
     AclExSellCar =
         fAddAction("AclExSellCar", QStringLiteral("صدور حواله انبار"), [this] { pIssueDelivery(); });
-    if (auto *toolBar = findChild<QToolBar *>()) toolBar->addAction(AclExSellCar);
+    AclCarPrint = fAddAction("AclCarPrint", QStringLiteral("چاپ"), [this] { pPrintInvoice(1); });
+    AclCarPrintPreview =
+        fAddAction("AclCarPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrintInvoice(2); });
+    AclCarPrintSetting =
+        fAddAction("AclCarPrintSetting", QStringLiteral("طراحي"), [this] { pPrintInvoice(3); });
+    // One button on the bar (the preview), its menu the three.
+    auto *prints = new QMenu(this);
+    prints->setLayoutDirection(Qt::RightToLeft);
+    prints->addActions({AclCarPrint, AclCarPrintPreview, AclCarPrintSetting});
+    auto *printButton = new QAction(QStringLiteral("چاپ فاکتور خودرو"), this);
+    printButton->setObjectName(QStringLiteral("AclCarPrints"));
+    printButton->setMenu(prints);
+    connect(printButton, &QAction::triggered, AclCarPrintPreview, &QAction::trigger);
+    // Off while an invoice is typed.
+    for (QAction *action : {AclExSellCar, printButton})
+        connect(AclOk, &QAction::enabledChanged, action,
+                [action](bool editing) { action->setEnabled(!editing); });
+    if (auto *toolBar = findChild<QToolBar *>()) toolBar->addActions({AclExSellCar, printButton});
+
+    TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
+    for (const auto &[field, caption] : {std::pair{"AddmissionNo", "شماره پذیرش"},
+                                         {"FirstName", "نام "},
+                                         {"LastName", "نام خانوادگی"},
+                                         {"AddmissionDate", "تاریخ پذیرش"},
+                                         {"AddmissionDeliveryDate", "تاریخ تحویل"},
+                                         {"NameObject", "نام خودرو"},
+                                         {"NoPlaqueCar", "شماره پلاک"},
+                                         {"ChasisNo", "شماره شاسی"}}) {
+        TColumn *column = list.Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(QString::fromUtf8(caption));
+    }
 }
 
 void TForm_Car_Factor::showEvent(QShowEvent *event)
@@ -121,23 +169,12 @@ void TForm_Car_Factor::pManageCarForm(int kind, int form, int process)
     }
 }
 
-void TForm_Car_Factor::pListOpened()
+QString TForm_Car_Factor::fListStatement(QVariantList &values) const
 {
-    vInvoices.clear();
-    if (vCarFactorKind == 0) return;
-    try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RefDocument FROM Car.Tbl_Invoice WHERE Company = ? AND InvoiceKind = ?"),
-            {Session.CompanyCode, vCarFactorKind});
-        while (q.next())
-            vInvoices.insert(q.value(0).toInt());
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    const int key = ADO_HeadDocument.fieldIndex(QStringLiteral("RecNo"));
-    if (key < 0) return;
-    ADO_HeadDocument.setFilter(
-        [this, key](const QVariantList &row) { return vInvoices.contains(row.value(key).toInt()); });
+    // The window's kind between the list function's values and the page size: the page counts car
+    // invoices only.
+    values.insert(values.size() - 1, vCarFactorKind);
+    return CarListSql;
 }
 
 void TForm_Car_Factor::AclSearchExecute()
@@ -231,7 +268,6 @@ void TForm_Car_Factor::pSave()
         pMsgError(fServerRefusalText(error));
         throw ActionAborted();
     }
-    vInvoices.insert(vRecNo);
 }
 
 void TForm_Car_Factor::pIssueDelivery()
@@ -240,20 +276,32 @@ void TForm_Car_Factor::pIssueDelivery()
     const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     QStringList messages;
     bool issued = false;
-    const bool done = fInTransaction([&] {
-        try {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT DocumentNo, Message FROM dbo.SP_Car_SaveDocSellar(?)"), {recNo});
-            while (q.next()) {
-                issued = issued || !q.value(0).isNull();
-                messages << q.value(1).toString();
+    // A warehouse series numbered by hand: the number is asked, as the sale delivery asks it, and the
+    // issue tried again with it.
+    int number = 0;
+    for (;;) {
+        bool numberNeeded = false;
+        const bool done = fInTransaction([&] {
+            try {
+                QSqlQuery q = fOpenQuery(
+                    QStringLiteral("SELECT DocumentNo, Message FROM dbo.SP_Car_SaveDocSellar(?, ?)"),
+                    {recNo, number});
+                while (q.next()) {
+                    issued = issued || !q.value(0).isNull();
+                    messages << q.value(1).toString();
+                }
+            } catch (const SqlError &error) {
+                numberNeeded = error.text.contains(QLatin1String("MyDocumentNo"));
+                if (!numberNeeded) pShowRefusal(error);
+                throw ActionAborted();
             }
-        } catch (const SqlError &error) {
-            pShowRefusal(error);
-            throw ActionAborted();
-        }
-    });
-    if (!done) return;
+        });
+        if (done) break;
+        if (!numberNeeded) return;
+        TForm_Sal_SaveDocCellar prompt(this);
+        if (prompt.exec() != QDialog::Accepted) return;
+        number = prompt.vDocumentNo;
+    }
     if (messages.isEmpty()) return;
     if (issued)
         pMsgInfo(messages.join(u'\n'));
@@ -263,4 +311,34 @@ void TForm_Car_Factor::pIssueDelivery()
     CADO_HeadDocument();
     ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {key});
     AclSearchExecute();
+}
+
+bool TForm_Car_Factor::fInvoicePrintMaster(DataSet &master) const
+{
+    if (fEditing() || ADO_HeadDocument.isEmpty() || vRefReception == 0 ||
+        MyEdit_AddmissionNo->text().isEmpty())
+        return false;
+    QVariantList values = fHeadDocumentValues(ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt());
+    const QString sql = fListStatement(values);
+    master.setSql(sql, values);
+    master.open();
+    return !master.isEmpty();
+}
+
+void TForm_Car_Factor::pPrintInvoice(int mode)
+{
+    DataSet master;
+    try {
+        if (!fInvoicePrintMaster(master)) return;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    const QString form = QLatin1String(InvoiceTemplate);
+    if (mode == 1)
+        pReportPrintQueries(form, Rows->ADO_Exportation, master);
+    else if (mode == 2)
+        pReportPreviewQueries(form, Rows->ADO_Exportation, master);
+    else
+        pReportDesignQueries(form, windowTitle(), Rows->ADO_Exportation, master);
 }

@@ -8,8 +8,6 @@
 
 #include "documents/Unit_Sal_SaleDocuments.h"
 
-#include <QSet>
-
 class QLabel;
 class QToolButton;
 
@@ -26,6 +24,12 @@ public:
     void pSetReception(int recNo);
     // Issues the warehouse delivery of the invoice shown (its message shown).
     void pIssueDelivery();
+    // The invoice print "Rep_Car_BaseFactor": 1 print, 2 preview, 3 design; only while browsing an
+    // invoice shown with its reception.
+    void pPrintInvoice(int mode);
+    // The print's master: the invoice shown as the list reads it, with its reception and car (one row;
+    // none while editing or when no invoice with a reception is shown). The rows are the window's own (Rows).
+    bool fInvoicePrintMaster(DataSet &master) const;
 
     int vCarFactorKind = 0;
     int vRefReception = 0;
@@ -36,6 +40,7 @@ public:
     QToolButton *ToolButton_Reception;
     QAction *AclExSellCar;
     QAction *AclSelectAddmition;
+    QAction *AclCarPrint, *AclCarPrintPreview, *AclCarPrintSetting;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,11 +48,10 @@ protected:
     void AclClearExecute() override;
     bool fErrorInsert() override;
     void pSave() override;
-    void pListOpened() override;
+    QString fListStatement(QVariantList &values) const override;
 
 private:
     void pPickReception();
     void pShowReception(int recNo);
     bool vPrepared = false;
-    QSet<int> vInvoices;
 };

@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
@@ -32,11 +33,23 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString ListSql = QStringLiteral(
+const QString ListColumns = QStringLiteral(
     "SELECT a.*, o.NameObject, c.CustomerName, c.CustomerCode FROM Car.Tbl_HeadAcceptingOperations a"
     " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = a.Company AND o.RecNo = a.RefCar"
     " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = a.Company AND c.RecNo = a.MemberShipNo"
-    " WHERE a.Company = ? ORDER BY a.AddmissionNo");
+    " WHERE a.Company = ?");
+const QString ListSql = ListColumns + QStringLiteral(" ORDER BY a.AddmissionNo");
+// The list's row of one reception, its reasons and the accessories that came with it as texts.
+const QString PrintSql =
+    QStringLiteral(
+        "SELECT p.*, (SELECT string_agg(d.ReferDes, '، ' ORDER BY r.Row)"
+        " FROM Car.Tbl_DetailReferReasonAO r JOIN Car.Tbl_ReferReason d ON d.RecNo = r.RefreferDes"
+        " WHERE r.RefAcceptOpr = p.RecNo) AS ReferReasons,"
+        " (SELECT string_agg(s.NameAccessories, '، ' ORDER BY s.RecNo) FROM Car.Tbl_DetailAccessoriesAO x"
+        " JOIN Car.Tbl_Accessories s ON s.RecNo = x.RefAccessories WHERE x.RefAcceptOpr = p.RecNo AND "
+        "x.Active = 1)"
+        " AS AccessoriesList FROM (") +
+    ListColumns + QStringLiteral(" AND a.RecNo = ?) p");
 
 TMyEdit *fBox(QWidget *parent, const char *name, TEditMode mode = edNone, int length = 0)
 {
@@ -90,9 +103,18 @@ TForm_Car_AcceptingOperation::TForm_Car_AcceptingOperation(QWidget *parent) : TF
     pSetRight(Verb::New, 7510);
     pSetRight(Verb::Edit, 7511);
     pSetRight(Verb::Delete, 7512);
+    connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    // Off while a reception is typed, as the print is.
+    for (QAction *print : {AclPrintPreview, AclPrintSetup})
+        connect(AclOk, &QAction::enabledChanged, print,
+                [print](bool editing) { print->setEnabled(!editing); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExit});
 
     PageControl = new QTabWidget(this);
     auto *entry = new QWidget(PageControl);
@@ -547,4 +569,24 @@ void TForm_Car_AcceptingOperation::pDelete()
         pMsgError(fServerRefusalText(error));
         throw ActionAborted();
     }
+}
+
+bool TForm_Car_AcceptingOperation::fPrintRows(DataSet &rows) const
+{
+    if (fEditing() || ADO_List.isEmpty() || MyEdit_AddmissionNo->text().trimmed().isEmpty()) return false;
+    rows.setSql(PrintSql, {Session.CompanyCode, ADO_List.value(QStringLiteral("RecNo"))});
+    rows.open();
+    return !rows.isEmpty();
+}
+
+void TForm_Car_AcceptingOperation::pPrint(int mode)
+{
+    DataSet rows;
+    try {
+        if (!fPrintRows(rows)) return;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pReportQuery(mode, QStringLiteral("Rep_Car_AcceptOpreation"), windowTitle(), rows);
 }

@@ -31,6 +31,12 @@ public:
     void pChassisLookUp();
     // The smart choice's proposals for the chassis and kilometre typed, added to the reasons.
     void pSmartChoice();
+    // The reception print "Rep_Car_AcceptOpreation": 1 print, 2 preview, 3 design; only while browsing a
+    // reception shown.
+    void pPrint(int mode);
+    // The print's rows: the list's row of the reception shown, with its visit reasons and accessories as
+    // texts; none while editing.
+    bool fPrintRows(DataSet &rows) const;
 
     DataSet ADO_List;
     QTabWidget *PageControl;
@@ -49,6 +55,7 @@ public:
     QTableWidget *Grid_Accessories;
     QTableWidget *Grid_Reasons;
     QAction *AclAddReason, *AclSmartReason, *AclDelReason;
+    QAction *AclPrintPreview, *AclPrintSetup;
     // The chosen customer and car model (0 none).
     int vRefCustomer = 0;
     int vRefCar = 0;

@@ -600,7 +600,9 @@ void TForm_Sal_SaleDocuments::CADO_HeadDocument(int recNo)
 {
     ADO_HeadDocument.close();
     ADO_HeadDocument.clearFilter();
-    ADO_HeadDocument.setSql(HeadListSql, fHeadDocumentValues(recNo));
+    QVariantList values = fHeadDocumentValues(recNo);
+    const QString sql = fListStatement(values);
+    ADO_HeadDocument.setSql(sql, values);
     try {
         ADO_HeadDocument.open();
     } catch (const SqlError &error) {
@@ -608,6 +610,11 @@ void TForm_Sal_SaleDocuments::CADO_HeadDocument(int recNo)
         pMsgSqlError(error);
     }
     pListOpened();
+}
+
+QString TForm_Sal_SaleDocuments::fListStatement(QVariantList &) const
+{
+    return HeadListSql;
 }
 
 void TForm_Sal_SaleDocuments::pAddHeaderCell(QWidget *label, const QList<QWidget *> &editors)

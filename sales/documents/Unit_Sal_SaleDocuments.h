@@ -225,6 +225,9 @@ protected:
     void pAddHeaderCell(QWidget *label, const QList<QWidget *> &editors);
     void pSetCustomerCode(const QString &code);
     virtual void pListOpened() {}
+    // The list statement over the list's values (fiscal year, dates, process, form, one document, filter,
+    // page size): a host may read its own documents with columns of its own, the values bound as given.
+    virtual QString fListStatement(QVariantList &values) const;
 
 private:
     friend class TSal_BasisPicker;

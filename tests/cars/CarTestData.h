@@ -6,6 +6,8 @@
 
 #include "../sales/documents/SaleDocumentTestData.h"
 #include "UserRoles.h"
+#include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,6 +124,42 @@ inline void pCreate()
     UserRoles::pAddUser(Stranger, QStringLiteral("پذیرش دیگر"), Password, ClerkRights, 2);
 }
 
+// A car invoice of a reception: a new temporary invoice of customer `customer` saved through the
+// sale save with rows (item, quantity, warehouse; item 5 a service), then bound to the reception as the car
+// invoice window does, in one transaction: "saved <RecNo>" or the refusal.
+inline QString fSaveInvoice(int reception, int customer, const QList<std::tuple<int, QString, int>> &rows,
+                            int kind = 2)
+{
+    QList<QVariantMap> lines;
+    int row = 0;
+    for (const auto &[item, qty, cellar] : rows) {
+        QVariantMap line =
+            SaleDocumentTestData::fLine(++row, item, qty, QStringLiteral("1000"), item == 5 ? 2 : 1);
+        if (cellar) line.insert(QStringLiteral("RNCellar"), cellar);
+        lines << line;
+    }
+    const QVariantMap header =
+        SaleDocumentTestData::fHeader({{QStringLiteral("RefCustomer"), customer},
+                                       {QStringLiteral("RefGroupCustomer"), 2},
+                                       {QStringLiteral("Accept"), QStringList{"ZeroPrice"}}},
+                                      QStringLiteral("1403/03/05"));
+    QString outcome;
+    try {
+        TransactionScope scope;
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines);
+        pExecSQL(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, ?)"), {saved.RecNo, reception, kind});
+        scope.commit();
+        outcome = QStringLiteral("saved %1").arg(saved.RecNo);
+    } catch (const SaleDocumentRefused &refused) {
+        outcome = refused.text;
+    } catch (const SqlError &error) {
+        // The server's own message, without its severity and context.
+        outcome = error.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
+        outcome =
+            outcome.section(QStringLiteral("(P0001)"), 0, 0).section(QStringLiteral("QPSQL"), 0, 0).trimmed();
+    }
+    return outcome;
+}
 // No receptions, invoices, sale or warehouse documents.
 inline const QString Clear =
     QStringLiteral("DELETE FROM Car.Tbl_Invoice; DELETE FROM Car.Tbl_HeadAcceptingOperations;"

@@ -6,8 +6,13 @@
 -- invoice's fiscal year, a year-end closing (kind 1160) of that warehouse refusing the issue with the
 -- invoice's year. An invoice without goods rows issues nothing (no row). When stock is short nothing is
 -- written and one row comes back without a number and with the warning; any other refusal is raised.
+-- The notes are numbered by the warehouse's save in the year's series of their kind (automatic where the
+-- year sets none); for a series numbered by hand the caller gives p_document_no, and without it the sale
+-- delivery's prompt state (TS002, "MyDocumentNo") is raised for the window to ask the number.
 -- Result: the delivery note's number (null when none was issued) and the message to show.
-CREATE OR REPLACE FUNCTION dbo.SP_Car_SaveDocSellar(p_document integer, p_company integer DEFAULT NULL)
+DROP FUNCTION IF EXISTS dbo.SP_Car_SaveDocSellar(integer, integer);
+CREATE OR REPLACE FUNCTION dbo.SP_Car_SaveDocSellar(p_document integer, p_document_no integer DEFAULT 0,
+                                                    p_company integer DEFAULT NULL)
 RETURNS TABLE (DocumentNo integer, Message text) LANGUAGE plpgsql SECURITY DEFINER
 SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -38,7 +43,7 @@ BEGIN
                              || '" انبار بسته شده است' USING ERRCODE = 'TS003';
     END IF;
     BEGIN
-        PERFORM Sal.SP_SaveDocSellar(h.RecNo, 0, v_company);
+        PERFORM Sal.SP_SaveDocSellar(h.RecNo, coalesce(p_document_no, 0), v_company);
     EXCEPTION WHEN OTHERS THEN
         GET STACKED DIAGNOSTICS v_message = MESSAGE_TEXT;
         IF v_message LIKE '%موجودی کالا%' OR v_message LIKE '%موجودي کالا%' THEN
@@ -55,7 +60,7 @@ BEGIN
      WHERE w.Company = v_company AND w.RefSale = h.RecNo AND w.IndexDocument = 1124
      ORDER BY w.RecNo;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Car_SaveDocSellar(integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Car_SaveDocSellar(integer, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Car_SaveDocSellar(integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Car_SaveDocSellar(integer, integer, integer) TO tarvanel_user;
 COMMENT ON FUNCTION dbo.SP_Car_SaveDocSellar IS
     'Issues the warehouse delivery of a car invoice after the closing check of its own warehouses. Called by TForm_Car_Factor.';

@@ -20,42 +20,6 @@ QString fReceiptSql(int cellar, int item, const QString &qty)
         .arg(qty);
 }
 
-// The reception of init as the invoice's: a new temporary invoice of customer `customer` saved through the
-// sale save with rows (item, quantity, warehouse; item 5 a service), then bound to the reception as the car
-// invoice window does, in one transaction: "saved <RecNo>" or the refusal.
-QString fSaveInvoice(int reception, int customer, const QList<std::tuple<int, QString, int>> &rows,
-                     int kind = 2)
-{
-    QList<QVariantMap> lines;
-    int row = 0;
-    for (const auto &[item, qty, cellar] : rows) {
-        QVariantMap line =
-            SaleDocumentTestData::fLine(++row, item, qty, QStringLiteral("1000"), item == 5 ? 2 : 1);
-        if (cellar) line.insert(QStringLiteral("RNCellar"), cellar);
-        lines << line;
-    }
-    const QVariantMap header =
-        SaleDocumentTestData::fHeader({{QStringLiteral("RefCustomer"), customer},
-                                       {QStringLiteral("RefGroupCustomer"), 2},
-                                       {QStringLiteral("Accept"), QStringList{"ZeroPrice"}}},
-                                      QStringLiteral("1403/03/05"));
-    QString outcome;
-    try {
-        TransactionScope scope;
-        const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines);
-        pExecSQL(QStringLiteral("SELECT Car.SP_SaveInvoiceLink(?, ?, ?)"), {saved.RecNo, reception, kind});
-        scope.commit();
-        outcome = QStringLiteral("saved %1").arg(saved.RecNo);
-    } catch (const SaleDocumentRefused &refused) {
-        outcome = refused.text;
-    } catch (const SqlError &error) {
-        // The server's own message, without its severity and context.
-        outcome = error.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
-        outcome =
-            outcome.section(QStringLiteral("(P0001)"), 0, 0).section(QStringLiteral("QPSQL"), 0, 0).trimmed();
-    }
-    return outcome;
-}
 } // namespace
 
 // The car invoice as a sale document: its link to the reception held by the server, its delivery through
@@ -196,6 +160,38 @@ private Q_SLOTS:
         }
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 9160")));
+    }
+
+    // The notes take the warehouse's own numbering (no series set up for the year: automatic, as "issued"
+    // above): a series of kind 1124 numbered by hand makes the issue ask its number with the sale
+    // delivery's prompt state, and the number given is the note's.
+    void deliveryNumberedByHand()
+    {
+        const QString saved = fSaveInvoice(vReception, 100, {{1, "1", 500}});
+        QVERIFY2(saved.startsWith(QStringLiteral("saved")), qPrintable(saved));
+        const int recNo = saved.mid(6).toInt();
+        pRestoreInstallation();
+        const QString series = QStringLiteral(
+            "DELETE FROM Tbl_Main_FiscalYearNumber n USING Tbl_Main_DocumentNumber k WHERE k.Company = "
+            "n.Company AND k.RecNo = n.RecNo AND k.IndexDocument = 1124; DELETE FROM Tbl_Main_DocumentNumber "
+            "WHERE IndexDocument = 1124;");
+        QVERIFY(fRunAsSteps(
+            series +
+            QStringLiteral("INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, "
+                           "Automatic, StartNumber, EndNumber) VALUES (1, 9124, '1403/01/01', 0, 100, 199);"
+                           "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) "
+                           "VALUES (1, 9124, 1124)")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SetDocumentStatus(?, 1)"), {recNo}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Car_SaveDocSellar(?)"), {recNo}),
+                 QStringLiteral("MyDocumentNo"));
+        QString number;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT DocumentNo FROM dbo.SP_Car_SaveDocSellar(?, 150)"),
+                              {recNo}, &number),
+                 QString());
+        QCOMPARE(number, QStringLiteral("150"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(series));
     }
 
     // The car sales pivot: the invoice's goods and service rows summed by the server, for the clerk; nothing

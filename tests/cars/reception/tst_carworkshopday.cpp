@@ -1,10 +1,5 @@
-#include "../CarTestData.h"
-#include "AdministratorSession.h"
+#include "../CarWindowSession.h"
 #include "FormMessages.h"
-#include "Unit_Acc_Module.h"
-#include "Unit_Car_Module.h"
-#include "Unit_Clr_Module.h"
-#include "Unit_Sal_Module.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "definitions/Unit_Main_Definitions.h"
@@ -17,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -36,19 +30,10 @@ class tst_CarWorkshopDay : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
         pRegisterAdministrationForms();
         pRegisterDictionaryForms();
         pRegisterDefinitionForms();
-        pRegisterAccountingModule();
-        pRegisterWarehouseModule();
-        pRegisterSalesModule();
-        pRegisterCarsModule();
-        QVERIFY(session.fOpen());
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        QVERIFY(fRun(SaleDocumentTestData::TwoCompanies + SaleDocumentTestData::CentreMethodSite +
-                     SaleDocumentTestData::CustomerGroups + CarTestData::Fixture));
+        CarTestData::pOpenWindows(session);
     }
 
     void cleanupTestCase() { session.pClose(); }
