@@ -37,6 +37,12 @@ void pFillLookup(QComboBox *box, const QString &sql, const QVariantList &values)
     FieldBinder::pSetLookupKey(box, key);
 }
 
+int fSavedServerKey(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery key = fOpenQuery(sql, values);
+    return key.next() ? key.value(0).toInt() : 0;
+}
+
 TForm_Main_DefineCodings::TForm_Main_DefineCodings(QWidget *parent, int cType, int ctSystem, bool hasRelated)
     : TFormBase(parent), myType(cType),
       mySystem(cType < 1 ? (ctSystem > 0 ? ctSystem : Session.CompanyCode) : -1)
@@ -215,19 +221,17 @@ void TForm_Main_DefineCodings::pSave()
     if (fTypesMode()) {
         QVariant related = FieldBinder::fLookupKey(ComboBox_Related);
         if (related.toInt() <= 0) related = QVariant(QMetaType(QMetaType::Int));
-        vId = fSqlValue(QStringLiteral("SELECT Main.SP_SaveCodingType(?, ?, ?, ?, ?, ?)"),
-                        {Session.CompanyCode, id, MyEdit_Title->text(), ComboBox_Type->currentIndex(),
-                         CheckBox_Standalone->isChecked() ? 1 : 0, related})
-                  .toInt();
+        vId = fSavedServerKey(QStringLiteral("SELECT Main.SP_SaveCodingType(?, ?, ?, ?, ?, ?)"),
+                              {Session.CompanyCode, id, MyEdit_Title->text(), ComboBox_Type->currentIndex(),
+                               CheckBox_Standalone->isChecked() ? 1 : 0, related});
         return;
     }
     const QVariant code = MyEdit_Code->text().trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::Int))
                                                                   : QVariant(MyEdit_Code->text().toInt());
-    vId =
-        fSqlValue(QStringLiteral("SELECT Main.SP_SaveCoding(?, ?, ?, ?, ?, ?, ?)"),
-                  {Session.CompanyCode, id, myType, code, MyEdit_Title->text(),
-                   MyEdit_From ? MyEdit_From->text() : QString(), MyEdit_To ? MyEdit_To->text() : QString()})
-            .toInt();
+    vId = fSavedServerKey(QStringLiteral("SELECT Main.SP_SaveCoding(?, ?, ?, ?, ?, ?, ?)"),
+                          {Session.CompanyCode, id, myType, code, MyEdit_Title->text(),
+                           MyEdit_From ? MyEdit_From->text() : QString(),
+                           MyEdit_To ? MyEdit_To->text() : QString()});
 }
 
 void TForm_Main_DefineCodings::pDelete()
@@ -244,6 +248,7 @@ QVariantList TForm_Main_DefineCodings::fSavedKey() const
 
 void TForm_Main_DefineCodings::pReadList()
 {
+    ADO_List->close();
     ADO_List->open();
 }
 

@@ -16,6 +16,8 @@ class TMyEdit;
 
 // Fills a lookup with the (key, title) rows of a query; the standard SQL message on failure.
 void pFillLookup(QComboBox *box, const QString &sql, const QVariantList &values);
+// The key a server save returns; throws SqlError when the server refuses.
+int fSavedServerKey(const QString &sql, const QVariantList &values);
 
 class TForm_Main_DefineCodings : public TFormBase
 {

@@ -215,14 +215,13 @@ void TForm_Main_DefineForms::pSave()
 {
     const int parent = FieldBinder::fLookupKey(ComboBox_Parent).toInt();
     const QString order = MyEdit_Order->text().trimmed();
-    vId = fSqlValue(QStringLiteral("SELECT dbo.SP_Fee_SaveFormItem(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {Session.CompanyCode, vNew ? NoInt : QVariant(vId), RefForm,
-                     FieldBinder::fLookupKey(ComboBox_Behoof).toInt(),
-                     order.isEmpty() ? NoInt : QVariant(order.toInt()), parent > 0 ? QVariant(parent) : NoInt,
-                     CheckBox_Mandatory->isChecked() ? 1 : 0,
-                     CheckBox_LeadToFiat->isVisible() && CheckBox_LeadToFiat->isChecked() ? 1 : 0,
-                     CheckBox_Indicator->isVisible() && CheckBox_Indicator->isChecked() ? 1 : 0})
-              .toInt();
+    vId = fSavedServerKey(QStringLiteral("SELECT dbo.SP_Fee_SaveFormItem(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {Session.CompanyCode, vNew ? NoInt : QVariant(vId), RefForm,
+                           FieldBinder::fLookupKey(ComboBox_Behoof).toInt(),
+                           order.isEmpty() ? NoInt : QVariant(order.toInt()),
+                           parent > 0 ? QVariant(parent) : NoInt, CheckBox_Mandatory->isChecked() ? 1 : 0,
+                           !CheckBox_LeadToFiat->isHidden() && CheckBox_LeadToFiat->isChecked() ? 1 : 0,
+                           !CheckBox_Indicator->isHidden() && CheckBox_Indicator->isChecked() ? 1 : 0});
 }
 
 void TForm_Main_DefineForms::pDelete()
@@ -237,6 +236,7 @@ QVariantList TForm_Main_DefineForms::fSavedKey() const
 
 void TForm_Main_DefineForms::pReadList()
 {
+    ADO_DefineForms->close();
     ADO_DefineForms->open();
 }
 
@@ -252,9 +252,10 @@ void TForm_Main_DefineForms::AclDefineBehoofExecute()
 void TForm_Main_DefineForms::AclFormulExecute()
 {
     if (ADO_DefineForms->isEmpty()) return;
+    const QVariant item = ADO_DefineForms->value(QStringLiteral("ID"));
     Registry::fCallHook(QStringLiteral("TForm_Fee_DefineBehoofFormul.ShowForm"),
-                        {ADO_DefineForms->value(QStringLiteral("ID")), RefForm,
-                         QStringLiteral("تعریف آیتم محاسباتی در فرآیند کدینگی")});
+                        {item, RefForm, QStringLiteral("تعریف آیتم محاسباتی در فرآیند کدینگی")});
     pReadList();
-    ADO_DefineForms->locate({QStringLiteral("ID")}, {vId});
+    ADO_DefineForms->locate({QStringLiteral("ID")}, {item});
+    AclSearchExecute();
 }
