@@ -13,6 +13,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,7 +163,7 @@ TForm_Main_DefineCodings::~TForm_Main_DefineCodings()
 
 void TForm_Main_DefineCodings::ShowForm(int cType, int ctSystem, bool hasRelated)
 {
-    TForm_Main_DefineCodings form(nullptr, cType, ctSystem, hasRelated);
+    TForm_Main_DefineCodings form(QApplication::activeWindow(), cType, ctSystem, hasRelated);
     form.exec();
 }
 

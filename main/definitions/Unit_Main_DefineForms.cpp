@@ -13,6 +13,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,7 +131,7 @@ TForm_Main_DefineForms::~TForm_Main_DefineForms()
 
 void TForm_Main_DefineForms::ShowForm(int refCodings)
 {
-    TForm_Main_DefineForms form(nullptr, refCodings);
+    TForm_Main_DefineForms form(QApplication::activeWindow(), refCodings);
     form.exec();
 }
 
