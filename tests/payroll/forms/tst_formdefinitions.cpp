@@ -3,16 +3,17 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace UserRoles;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Designer = 3; // every right of the codings and the form items
+constexpr int Designer = 3; // every right of the codings and the form items, and new records
 constexpr int Reader = 4;   // sees them, changes nothing
 constexpr int Stranger = 7; // the designer's rights in company 2
-const QList<int> DesignerRights{759, 761, 762, 764, 765, 766, 767, 768};
+const QList<int> DesignerRights{759, 761, 762, 764, 765, 766, 767, 768, 663, 692, 693};
 // A record of form 100500 for person 000001 that stores coding 1 in item 53.
 const QString Record = QStringLiteral(
     "SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL, '{\"50\": \"1402/01/01\", \"51\": \"10\", "
@@ -159,6 +160,24 @@ private Q_SLOTS:
             QCOMPARE(message, QString());
         else
             QVERIFY2(message.contains(refusal), qPrintable(message));
+    }
+
+    // A record saved while an item is deleted: the delete waits for it, then finds the item in use.
+    void deleteWaitsForRecord()
+    {
+        QCOMPARE(fConnectAs(1, Designer, Password), QString());
+        QSqlQuery first(QSqlDatabase::database(Connection::Main));
+        QVERIFY(first.exec(QStringLiteral("BEGIN")));
+        QVERIFY(first.exec(QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100500, '000001', NULL, "
+                                          "'{\"50\": \"1402/01/01\", \"51\": \"1\", \"52\": \"x\"}')")));
+        const QString outcome = fSecondSessionAfterWait(
+            1, Designer, Password, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormItem(1, 3)"),
+            [&] { return first.exec(QStringLiteral("COMMIT")); });
+        pRestoreInstallation();
+        QVERIFY2(outcome.contains(QStringLiteral("عامل انتخابی در سیستم استفاده شده است")),
+                 qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_FormItems WHERE ID = 3")),
+                 QStringLiteral("1"));
     }
 
     // New keys from their sequences, codes and orders after the last, and the flags that do not apply
