@@ -12,6 +12,8 @@
 
 #include "data/Registry.h"
 
+#include <QApplication>
+
 void pRegisterPayrollModule()
 {
     pRegisterSalaryFeeHooks();
@@ -42,6 +44,17 @@ void pRegisterPayrollModule()
         auto *form = new TForm_Fee_DefineBehoofFormul(target, owner);
         return RegisteredForm{form, form->windowTitle()};
     });
+    // A personnel form's computed item: its key, the form and the caption.
+    Registry::pRegisterHook(QStringLiteral("TForm_Fee_DefineBehoofFormul.ShowForm"),
+                            [](const QVariantList &arguments) {
+                                FormulaTarget target;
+                                target.kind = FormulaTarget::FormItem;
+                                target.formItem = arguments.value(0).toInt();
+                                target.refForm = arguments.value(1).toInt();
+                                TForm_Fee_DefineBehoofFormul::ShowForm(target, QApplication::activeWindow(),
+                                                                       arguments.value(2).toString());
+                                return QVariant();
+                            });
     Registry::pRegisterFormClass<TForm_Fee_DefinePersonel>("TForm_Fee_DefinePersonel");
     Registry::pRegisterFormClass<TForm_Fee_Organization>("TForm_Fee_Organization");
     pRegisterLoanFundModule();

@@ -4,6 +4,8 @@
 #include "data/Registry.h"
 #include "definitions/Unit_Main_Calender.h"
 #include "definitions/Unit_Main_CopyGroupNumber.h"
+#include "definitions/Unit_Main_DefineCodings.h"
+#include "definitions/Unit_Main_DefineForms.h"
 #include "definitions/Unit_Main_DefineGroupNumber.h"
 #include "definitions/Unit_Main_DefineShiftWork.h"
 #include "definitions/Unit_Main_DesAccounting.h"
@@ -23,6 +25,19 @@ void pRegisterDefinitionForms()
                                           arguments.value(2).toInt());
             return QVariant();
         });
+    Registry::pRegisterFormClass<TForm_Main_DefineCodings>("TForm_Main_DefineCodings");
+    // A null system is the current company.
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Main_DefineCodings.ShowForm"), [](const QVariantList &arguments) {
+            TForm_Main_DefineCodings::ShowForm(arguments.value(0).toInt(), arguments.value(1).toInt(),
+                                               arguments.value(2).toBool());
+            return QVariant();
+        });
+    Registry::pRegisterHook(QStringLiteral("TForm_Main_DefineForms.ShowForm"),
+                            [](const QVariantList &arguments) {
+                                TForm_Main_DefineForms::ShowForm(arguments.value(0).toInt());
+                                return QVariant();
+                            });
     Registry::pRegisterFormClass<TForm_Main_StandardDes>("TForm_Main_StandardDes");
     Registry::pRegisterFormClass<TForm_Main_DefineShiftWork>("TForm_Main_DefineShiftWork");
     Registry::pRegisterFormClass<TForm_Main_Topic>("TForm_Main_Topic");

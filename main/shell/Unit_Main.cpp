@@ -156,6 +156,7 @@ const AdministrationEntry AdministrationEntries[] = {
     {"Menu_Number", "مبناي شماره گذاري عطف اسناد", 20, "TForm_Main_DefineGroupNumber", false},
     {"MenuItem_Geography", "تعريف موقعيت هاي جغرافيايي", 0, "TForm_Main_Geography", false},
     {"MenuItem_StandardDes", "تعريف شرح پیش فرض", 0, "TForm_Main_StandardDes", false},
+    {"MenuItem_Codings", "تعريف کدينگ سيستم", 759, "TForm_Main_DefineCodings", false},
     {"MenuItem_DefineShiftWork", "تعريف شيفت کاري", 0, "TForm_Main_DefineShiftWork", false},
     {"Menu_PrintManager", "تنظيمات چاپ ", 14, "TForm_Main_PrintManagement", false},
     {"Menu_DataBase", "تنظیمات پشتیبان گیری پايگاه داده", 16, "TForm_Main_BackUpAndRestore", true},

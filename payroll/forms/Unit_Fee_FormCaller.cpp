@@ -386,36 +386,48 @@ void TFrame_Fee_FormCaller::pFetch()
         pShowValue(item, values.value(item.Behoof));
 }
 
+QHash<int, QString> TFrame_Fee_FormCaller::fComputedValues(const QList<std::pair<int, QStringList>> &formulas,
+                                                           QHash<int, QString> values)
+{
+    QHash<int, QString> computed;
+    QHash<QString, QStringList> used;
+    std::vector<std::pair<int, formula::Formula>> parsed;
+    for (const auto &[behoof, tokens] : formulas) {
+        if (tokens.isEmpty()) continue;
+        auto f = formula::Formula::parseTokens(tokens, formula::TokenReading::salary());
+        if (!f) continue;
+        used.insert(QStringLiteral("@P%1").arg(behoof), f->names());
+        parsed.emplace_back(behoof, std::move(*f));
+    }
+    if (!formula::findCycle(used).isEmpty()) return computed;
+    // Each pass may feed the next computed item; the passes are bounded by their number.
+    for (size_t pass = 0; pass < parsed.size(); ++pass) {
+        for (const auto &[behoof, f] : parsed) {
+            ControlValues operands;
+            for (auto it = values.cbegin(); it != values.cend(); ++it)
+                operands.texts.insert(QStringLiteral("@P%1").arg(it.key()), it.value());
+            const auto result = f.evaluate(operands);
+            values[behoof] = computed[behoof] = result ? result->toDecimal().toString() : QString();
+        }
+    }
+    return computed;
+}
+
 // Computed items follow the controls they name, in the salary evaluator's reading; a list that does not
 // read, or a ring of items through their formulas, computes nothing.
 void TFrame_Fee_FormCaller::pRecompute()
 {
     if (!vEditing || vRecomputing) return;
     vRecomputing = true;
-    QHash<QString, QStringList> used;
-    std::vector<std::pair<int, formula::Formula>> parsed;
+    QList<std::pair<int, QStringList>> formulas;
+    QHash<int, QString> values;
     for (const Item &item : Items) {
-        if (item.Formula.isEmpty()) continue;
-        auto f = formula::Formula::parseTokens(item.Formula, formula::TokenReading::salary());
-        if (!f) continue;
-        used.insert(QStringLiteral("@P%1").arg(item.Behoof), f->names());
-        parsed.emplace_back(item.ID, std::move(*f));
+        values.insert(item.Behoof, fControlValue(item));
+        if (!item.Formula.isEmpty()) formulas.append({item.Behoof, item.Formula});
     }
-    if (formula::findCycle(used).isEmpty()) {
-        // Each pass may feed the next computed item; the passes are bounded by their number.
-        for (size_t pass = 0; pass < parsed.size(); ++pass) {
-            ControlValues values;
-            for (const Item &item : Items)
-                values.texts.insert(QStringLiteral("@P%1").arg(item.Behoof), fControlValue(item));
-            for (Item &item : Items) {
-                const auto it = std::find_if(parsed.begin(), parsed.end(),
-                                             [&](const auto &entry) { return entry.first == item.ID; });
-                if (it == parsed.end()) continue;
-                const auto result = it->second.evaluate(values);
-                pShowValue(item, result ? result->toDecimal().toString() : QString());
-            }
-        }
-    }
+    const QHash<int, QString> computed = fComputedValues(formulas, values);
+    for (Item &item : Items)
+        if (computed.contains(item.Behoof)) pShowValue(item, computed.value(item.Behoof));
     vRecomputing = false;
 }
 

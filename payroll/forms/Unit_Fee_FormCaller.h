@@ -41,6 +41,11 @@ public:
         QByteArray Picture; // a picture item's bitmap bytes
     };
 
+    // The values of the computed items (salary item, tokens) from the others' texts, by salary item; none
+    // when a formula ring closes.
+    static QHash<int, QString> fComputedValues(const QList<std::pair<int, QStringList>> &formulas,
+                                               QHash<int, QString> values);
+
     // personCode empty for a standalone form's records.
     TFrame_Fee_FormCaller(int form, const QString &personCode, QWidget *parent = nullptr);
 

@@ -34,7 +34,8 @@ std::optional<QByteArray> fDecompressFromBase64(const QString &packed)
     if (!decoded || decoded.decoded.isEmpty()) return std::nullopt;
     // The length qUncompress reads is only where it starts: it grows its buffer until the stream ends.
     QByteArray framed(4, '\0');
-    qToBigEndian<quint32>(quint32(qMin<qsizetype>(decoded.decoded.size() * 4, 64 * 1024 * 1024)), framed.data());
+    qToBigEndian<quint32>(quint32(qMin<qsizetype>(decoded.decoded.size() * 4, 64 * 1024 * 1024)),
+                          framed.data());
     const QByteArray bytes = qUncompress(framed + decoded.decoded);
     if (bytes.isEmpty()) return std::nullopt;
     return bytes;

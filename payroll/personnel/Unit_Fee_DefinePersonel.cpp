@@ -221,6 +221,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
                                     [=] { import(FeePersonelImport::Kind::Persons); });
     AclImportAccounts = fAddAction("AclImportAccounts", QStringLiteral("ورود حساب بانکی پرسنل از اکسل"),
                                    [=] { import(FeePersonelImport::Kind::Accounts); });
+    AclImportRecords = fAddAction("AclImportRecords", QStringLiteral("ورود سوابق پرسنلی از اکسل"),
+                                  [this] { FeePersonelImport::fRunFormRecords(this); });
     AclFormsCaller = fAddAction("AclFormsCaller", QStringLiteral("سوابق پرسنلي"), [this] {
         if (!V_PersonelCode.isEmpty()) TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode);
     });
@@ -400,7 +402,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addWidget(ComboBox_Filter);
-    toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclFormsCaller});
+    toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclImportRecords, AclFormsCaller});
     toolBar->addAction(AclExit);
     auto *fields = new QGridLayout;
     const auto addField = [fields](int row, int column, const QString &caption, QWidget *w) {

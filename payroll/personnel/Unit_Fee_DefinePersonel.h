@@ -48,6 +48,7 @@ public:
     // The workbook imports of persons and of their bank accounts.
     QAction *AclImportFromExcel;
     QAction *AclImportAccounts;
+    QAction *AclImportRecords;
     QAction *AclFormsCaller; // the person's personnel forms (right 692)
     QAction *AclViewImage;
     QAction *AclCancelImage;

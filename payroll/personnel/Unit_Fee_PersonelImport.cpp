@@ -1,11 +1,15 @@
 #include "personnel/Unit_Fee_PersonelImport.h"
 
+#include "forms/Unit_Fee_FormCaller.h"
+#include "formula/Formula.h"
+
 #include "Unit_Clr_ExcelImport.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,6 +32,42 @@ ClrExcelImport::Columns fColumns(Kind kind)
     for (int i = 0; i < count; ++i)
         columns.append({QString(QChar(u'A' + i)), QString()});
     return columns;
+}
+
+// The sheet's column letters: A to Z, then AA and on.
+QString fColumnLetter(int index)
+{
+    QString letters;
+    for (++index; index > 0; index = (index - 1) / 26)
+        letters.prepend(QChar(u'A' + (index - 1) % 26));
+    return letters;
+}
+
+constexpr int TreeKind = 12;
+constexpr int PictureKind = 13;
+
+// The form's items in its order: behoof, title, kind, formula tokens.
+struct FormItem
+{
+    int behoof;
+    QString title;
+    int kind;
+    QStringList formula;
+};
+
+QList<FormItem> fFormItems(int form)
+{
+    QList<FormItem> items;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT i.RefBehoof, b.FarsiBehoof, coalesce(b.INTypeIndex, 0), i.FormulList"
+                       " FROM Main.Tbl_FormItems i JOIN Tbl_Fee_BehoofMaster b"
+                       " ON b.Company = i.Company AND b.BehoofCode = i.RefBehoof"
+                       " WHERE i.Company = ? AND i.RefForm = ? ORDER BY i.fOrder, i.ID"),
+        {Session.CompanyCode, form});
+    while (q.next())
+        items.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(),
+                      formula::tokenLines(q.value(3).toString())});
+    return items;
 }
 
 QString fDashes(int count)
@@ -74,6 +114,142 @@ bool fImport(Kind kind, const QString &path, QStringList &refused, QString &erro
         return false;
     }
     return true;
+}
+
+QList<FormColumn> fFormColumns(int form)
+{
+    QList<FormColumn> columns;
+    for (const FormItem &item : fFormItems(form))
+        if (item.formula.isEmpty() && item.kind != TreeKind && item.kind != PictureKind)
+            columns.append({item.behoof, item.title});
+    return columns;
+}
+
+bool fImportFormRecords(int form, const QString &path, QStringList &refused, QString &error)
+{
+    refused.clear();
+    QList<FormItem> items;
+    try {
+        items = fFormItems(form);
+    } catch (const SqlError &e) {
+        error = e.text;
+        return false;
+    }
+    QList<FormColumn> columns = fFormColumns(form);
+    ClrExcelImport::Columns cells{{QStringLiteral("A"), QString()}};
+    for (int i = 0; i < columns.size(); ++i)
+        cells.append({fColumnLetter(i + 1), QString()});
+    QList<QVariantMap> rows;
+    if (!ClrExcelImport::fReadRows(path, cells, rows, error, 5, true)) {
+        error = ReadError;
+        return false;
+    }
+    if (rows.isEmpty()) {
+        error = NoRows;
+        return false;
+    }
+    QList<std::pair<int, QStringList>> formulas;
+    for (const FormItem &item : items)
+        if (!item.formula.isEmpty()) formulas.append({item.behoof, item.formula});
+    QJsonArray json;
+    for (const QVariantMap &row : rows) {
+        QHash<int, QString> values;
+        for (int i = 0; i < columns.size(); ++i)
+            values.insert(columns[i].behoof, row.value(fColumnLetter(i + 1)).toString().trimmed());
+        const QHash<int, QString> computed = TFrame_Fee_FormCaller::fComputedValues(formulas, values);
+        for (auto it = computed.cbegin(); it != computed.cend(); ++it)
+            values.insert(it.key(), it.value());
+        QJsonObject cellValues;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            if (!it.value().isEmpty()) cellValues.insert(QString::number(it.key()), it.value());
+        json.append(
+            QJsonObject{{QStringLiteral("Row"), row.value(QStringLiteral("Row")).toInt()},
+                        {QStringLiteral("Person"), row.value(QStringLiteral("A")).toString().trimmed()},
+                        {QStringLiteral("Values"), cellValues}});
+    }
+    try {
+        TransactionScope transaction;
+        QSqlQuery query = fOpenQuery(
+            QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.SP_Fee_ImportFormRecords(?, ?, ?::jsonb)"),
+            {Session.CompanyCode, form,
+             QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))});
+        while (query.next())
+            refused << QStringLiteral("در سطر ") + query.value(0).toString() + query.value(1).toString();
+        query.finish();
+        transaction.commit();
+    } catch (const SqlError &e) {
+        refused.clear();
+        error = e.text;
+        return false;
+    }
+    if (refused.size() == rows.size()) {
+        error = QStringLiteral("هیچ سطری ثبت نشد.");
+        return false;
+    }
+    return true;
+}
+
+QStringList fFormGuideLines(int form)
+{
+    const QString q = QStringLiteral("\"");
+    QStringList lines{QStringLiteral("\t\t") + q +
+                          QStringLiteral("راهنمای خواندن سوابق پرسنلی از فایل اکسل") + q,
+                      QString(), QStringLiteral("اطلاعات از سطر پنجم خوانده می شود"), fDashes(49),
+                      QStringLiteral("\tA\tکد پرسنلی")};
+    try {
+        const QList<FormColumn> columns = fFormColumns(form);
+        for (int i = 0; i < columns.size(); ++i)
+            lines << QStringLiteral("\t%1\t%2").arg(fColumnLetter(i + 1), columns[i].title);
+    } catch (const SqlError &) {
+    }
+    lines << fDashes(49)
+          << QStringLiteral("برای آیتم های کدینگ، کد (ترتيب) کدینگ و برای تاریخ ها قالب 1402/01/01 وارد شود");
+    return lines;
+}
+
+bool fRunFormRecords(QWidget *owner)
+{
+    QStringList titles;
+    QList<int> forms;
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ctSystem = ?"
+                                      " AND ctType = 1 AND coalesce(ctStandalone, 0) = 0 ORDER BY ctTitle"),
+                       {Session.CompanyCode});
+        while (q.next()) {
+            forms << q.value(0).toInt();
+            titles << q.value(1).toString();
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    if (forms.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ فرم سوابق پرسنلی تعریف نشده است"));
+        return false;
+    }
+    bool chosen = false;
+    const QString title = QInputDialog::getItem(owner, QStringLiteral("ورود سوابق پرسنلی از اکسل"),
+                                                QStringLiteral("فرم :"), titles, 0, false, &chosen);
+    if (!chosen) return false;
+    const int form = forms.value(titles.indexOf(title));
+    const auto guide = [&] { ClrExcelImport::fOpenTextGuide(fFormGuideLines(form), GuideFile); };
+    const QString path = fOpenFileDialog(owner, QStringLiteral("ورود سوابق پرسنلی از اکسل"),
+                                         QStringLiteral("Microsoft Excel Workbook(*.xlsx)"));
+    if (path.isEmpty()) {
+        guide();
+        return false;
+    }
+    QStringList refused;
+    QString error;
+    const bool imported = fImportFormRecords(form, path, refused, error);
+    if (!imported && refused.isEmpty()) {
+        pMsgError(error);
+        return false;
+    }
+    ClrExcelImport::pShowOutcome(refused);
+    if (!refused.isEmpty()) guide();
+    return imported;
 }
 
 QStringList fGuideLines(Kind kind, const QStringList &dutyStates)

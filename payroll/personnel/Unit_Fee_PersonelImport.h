@@ -4,6 +4,7 @@
 // fourth row to the first blank row, every cell handed to the server's import as a bound value, in one
 // transaction, which stores the rows that pass and returns the others with their sheet row and reason.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,22 @@ enum class Kind
 // with the message to show, when the file could not be read, held no row, or the import failed (nothing
 // stored then).
 bool fImport(Kind kind, const QString &path, QStringList &refused, QString &error);
+
+// A personnel form's records: the first sheet from its fifth row to the first blank row, column A the
+// personnel code and then one column per item the user enters, in the form's order (computed items are
+// computed here, as on the form; tree and picture items take no column). Each row becomes a new record
+// through the server's import, which stores the rows that pass and returns the others.
+struct FormColumn
+{
+    int behoof = 0;
+    QString title;
+};
+QList<FormColumn> fFormColumns(int form);
+bool fImportFormRecords(int form, const QString &path, QStringList &refused, QString &error);
+QStringList fFormGuideLines(int form);
+// The run from the personnel window: the form chosen, the file (a cancel opens the guide), the import and
+// the outcome. True when rows were imported.
+bool fRunFormRecords(QWidget *owner);
 
 // The guide's lines; the persons' guide lists the duty states in their order (the employment records'
 // guide the person statuses).

@@ -14,7 +14,7 @@ inline QString fSeed()
     return QStringLiteral(
         "DELETE FROM Tbl_Fee_EffectiveDate; DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM "
         "Main.Tbl_FormItems;"
-        "DELETE FROM Main.Tbl_Codings; DELETE FROM Main.Tbl_CodingTypes WHERE ID BETWEEN 100500 AND 100600;"
+        "DELETE FROM Main.Tbl_Codings; DELETE FROM Main.Tbl_CodingTypes WHERE ID > 100000;"
         "DELETE FROM Tbl_Fee_MonthFee; DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode BETWEEN 50 AND 61;"
         "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode IN ('000001', '000002', '000900');"
         "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT "
