@@ -55,7 +55,8 @@ BEGIN
         SELECT w.RNObject, sum(Clr.Fun_KindDirection(w.DIndexDocument) * w.PriValue) AS Qty
           FROM Tbl_Clr_DetailDocument w
          WHERE w.Company = v_company AND w.DFiscalYear = coalesce(p_stock_year, p_fiscal_year)
-           AND w.RNObject IN (SELECT m.RNObject FROM m WHERE m.KindOfService = 1)
+           -- One index scan over the goods' list, whatever number of materials the planner guessed.
+           AND w.RNObject = ANY ((SELECT array_agg(m.RNObject) FROM m WHERE m.KindOfService = 1)::integer[])
          GROUP BY 1)
     SELECT m.RNObject, m.KindOfService, m.CodeObject, m.NameObject, m.NameScruple, round(m.Need, 6),
            round(coalesce(s.Qty, 0), 6), round(greatest(m.Need - coalesce(s.Qty, 0), 0), 6)
