@@ -101,7 +101,9 @@ private Q_SLOTS:
             "(1, 4, '400', 'صفحه چوبی', 501), (1, 5, '500', 'رنگ', 501), (1, 6, '600', 'میز ناهار', 501);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
             "VALUES "
-            "(1, 8, '08', 'برش', 1), (1, 9, '09', 'مونتاژ', 1), (1, 10, '10', 'رنگ کاری', 1)")));
+            "(1, 8, '08', 'برش', 1), (1, 9, '09', 'مونتاژ', 1), (1, 10, '10', 'رنگ کاری', 1);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
+            "(1, 7, '07', 'برش کاری', 1)")));
     }
 
     void cleanupTestCase() { session.pClose(); }
@@ -217,10 +219,34 @@ private Q_SLOTS:
                 process.Spin_Priority->setValue(centre);
                 process.pInsertStation();
             }
+            // The first station's standard activity: a time is asked for, then the row goes with it.
+            process.Grid_Stations->setCurrentCell(0, 0);
+            process.Spin_Value->setValue(2);
+            process.Spin_RateProject->setValue(150000);
+            ScriptedResponder::clear();
+            process.pInsertActivity();
+            QCOMPARE(fShownMessages().value(0), QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
+            QCOMPARE(process.Grid_Activities->rowCount(), 0);
+            ScriptedResponder::clear();
+            process.Edit_TimeProject->setText(QStringLiteral("00:30"));
+            process.pInsertActivity();
+            QCOMPARE(process.Grid_Activities->rowCount(), 1);
+            process.Grid_Stations->setCurrentCell(1, 0);
+            QCOMPARE(process.Grid_Activities->rowCount(), 0);
             QVERIFY2(process.fSave(), qPrintable(fShownMessages().join(u'\n')));
             QCOMPARE(process.Grid_Stations->rowCount(), 2);
             if (name == QStringLiteral("ساخت میز")) {
-                pShow(&process, QStringLiteral("process-design"));
+                // Opened again, each station shows its own activities as stored.
+                TForm_Por_ActivityStandard again;
+                again.Combo_Process->setCurrentIndex(
+                    again.Combo_Process->findData(process.Combo_Process->currentData()));
+                QCOMPARE(again.Grid_Activities->rowCount(), 1);
+                QCOMPARE(again.Grid_Activities->item(0, 1)->text(), QStringLiteral("07 - برش کاری"));
+                QCOMPARE(again.Grid_Activities->item(0, 3)->text(), QStringLiteral("00:30"));
+                again.Grid_Stations->setCurrentCell(1, 0);
+                QCOMPARE(again.Grid_Activities->rowCount(), 0);
+                again.Grid_Stations->setCurrentCell(0, 0);
+                pShow(&again, QStringLiteral("process-design"));
                 continue;
             }
             ScriptedResponder::clear();
@@ -235,6 +261,10 @@ private Q_SLOTS:
                      "SELECT count(*) || '/' || (SELECT count(*) FROM Tbl_Por_StationProducts) FROM "
                      "Tbl_Por_ProductionLineStation WHERE ParentKind = 2")),
                  QStringLiteral("2/2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNProject || ':' || trim_scale(Value) || ':' || "
+                                       "TimeProject || ':' || trim_scale(RateProject), ' ') FROM "
+                                       "Tbl_Por_ProjectObjectStandard")),
+                 QStringLiteral("7:2:00:30:150000"));
     }
 
     // An order of 10 desks confirmed: the forecast explodes it to the screws, the top and the paint.
