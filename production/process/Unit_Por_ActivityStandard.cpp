@@ -5,6 +5,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +135,8 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
     buttons->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
+    buttons->addWidget(button(QStringLiteral("چاپ"), [this] { pPrint(1); }));
+    buttons->addWidget(button(QStringLiteral("پیش نمایش"), [this] { pPrint(2); }));
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -318,4 +321,27 @@ bool TForm_Por_ActivityStandard::fDelete()
         return false;
     pLoadProcesses();
     return true;
+}
+
+void TForm_Por_ActivityStandard::pPrint(int mode)
+{
+    const int process = Combo_Process->currentData().toInt();
+    if (process == 0) {
+        pMsgSelect(QStringLiteral("فرایند"));
+        return;
+    }
+    pReportRows(
+        this, mode, QStringLiteral("Rep_Por_ProductionActivity"), MyEdit_NameActivity->text(),
+        QStringLiteral(
+            "SELECT a.CodeActivity, a.NameActivity, c.CodeCostCenter, c.NameCostCenter, s.PriorityStation, "
+            "p.CodeProject, p.NameProject, trim_scale(t.Value) AS Value, t.TimeProject, "
+            "trim_scale(t.RateProject) "
+            "AS RateProject, t.Des FROM Tbl_Por_ProductionActivity a JOIN Tbl_Por_ProductionLineStation s ON "
+            "s.Company = a.Company AND s.ParentKind = 2 AND s.RefDRecNo = a.RecNo LEFT JOIN "
+            "Tbl_Acc_DefineCostCenter c ON c.Company = s.Company AND c.RecNo = s.RNCostCenter LEFT JOIN "
+            "Tbl_Por_ProjectObjectStandard t ON t.Company = s.Company AND t.RefRecNo = s.RowID LEFT JOIN "
+            "Tbl_Acc_DefineProject p ON p.Company = t.Company AND p.RecNo = t.RNProject WHERE a.Company = ? "
+            "AND "
+            "a.RecNo = ? ORDER BY s.PriorityStation, s.RowID, t.Row"),
+        {Session.CompanyCode, process});
 }

@@ -47,4 +47,6 @@ public:
     void pShowActivities();
     bool fSave();
     bool fDelete();
+    // Print (1) or preview (2) of the shown process's stations and activities.
+    void pPrint(int mode);
 };

@@ -17,12 +17,15 @@
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
+#include "report/ReportTemplate.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_MenuFrame.h"
 #include "trees/Unit_Por_ProductTree.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -247,6 +250,15 @@ private Q_SLOTS:
                 QCOMPARE(again.Grid_Activities->rowCount(), 0);
                 again.Grid_Stations->setCurrentCell(0, 0);
                 pShow(&again, QStringLiteral("process-design"));
+                // Its preview goes to the process's template.
+                ScriptedResponder::clear();
+                again.pPrint(2);
+                QStringList previewed;
+                for (const ShownDialog &shown : ScriptedResponder::shown()) {
+                    QVERIFY2(!shown.text.contains(QStringLiteral("فایل چاپ")), qPrintable(shown.text));
+                    if (shown.kind == QLatin1String("Preview")) previewed << QFileInfo(shown.text).fileName();
+                }
+                QCOMPARE(previewed, QStringList{QStringLiteral("Rep_Por_ProductionActivity.fr3")});
                 continue;
             }
             ScriptedResponder::clear();
@@ -265,6 +277,25 @@ private Q_SLOTS:
                                        "TimeProject || ':' || trim_scale(RateProject), ' ') FROM "
                                        "Tbl_Por_ProjectObjectStandard")),
                  QStringLiteral("7:2:00:30:150000"));
+    }
+
+    // Every report the module registers ships its template, and the template reads.
+    void printTemplates()
+    {
+        Registry::fCallHook(QStringLiteral("TForm_Por_Main.ConfigPrintTable"));
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        const QStringList registered =
+            fValue(
+                QStringLiteral("SELECT string_agg(Code || ':' || FormName, ' ' ORDER BY Code) FROM "
+                               "Tbl_Main_PrintManagement WHERE Company = 1 AND Code BETWEEN 4100 AND 4199"))
+                .split(u' ');
+        QCOMPARE(registered, QStringList{QStringLiteral("4100:Rep_Por_ProductionActivity")});
+        for (const QString &code : registered) {
+            ReportTemplate layout;
+            QString error;
+            const QString file = shipped.filePath(code.section(u':', 1) + QStringLiteral(".fr3"));
+            QVERIFY2(layout.loadFile(file, &error), qPrintable(file + u": " + error));
+        }
     }
 
     // An order of 10 desks confirmed: the forecast explodes it to the screws, the top and the paint.
