@@ -2,8 +2,8 @@
 // with 5,000 components (four under each, the last level cut to the count), some in the second unit, with
 // the year's stock of every material: dbo.SP_Por_GetConSumption against one plain recursive query that sums
 // the bottom materials' quantities over the same tree, best of several runs each. Aim: a ratio of 2 or less
-// (it is 3-4: the forecast also reads the year's stock and the items' names and units). Works in a company of
-// its own and removes it at the end (kept with BENCH_KEEP set). Needs a Tarvanel database and its
+// (it is 2.1-2.5: the forecast also reads the year's stock and the items' names and units). Works in a
+// company of its own and removes it at the end (kept with BENCH_KEEP set). Needs a Tarvanel database and its
 // installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_producttree
 
@@ -98,18 +98,22 @@ int main(int argc, char **argv)
             fSqlValue(QStringLiteral("SELECT count(*) FROM dbo.SP_Por_GetConSumption(?, '1403', NULL, true)"),
                       {Company});
 
-        const double forecast = fBestRunMs(
-            QStringLiteral("SELECT count(*) FROM dbo.SP_Por_GetConSumption(?, '1403', NULL, true)"),
-            {Company});
-        const double plain = fBestRunMs(
-            QStringLiteral(
-                "WITH RECURSIVE x AS (SELECT c.id, c.RNObject, 1000 * c.ConSumption * (1 + c.Overheadtime "
-                "/ 100.0) AS q FROM Tbl_Por_NewProductTree c WHERE c.Company = ? AND c.Parent = 1 UNION "
-                "ALL SELECT c.id, c.RNObject, x.q * c.ConSumption * (1 + c.Overheadtime / 100.0) FROM x "
-                "JOIN Tbl_Por_NewProductTree c ON c.Company = ? AND c.Parent = x.id) SELECT count(*) FROM "
-                "(SELECT RNObject, sum(q) FROM x WHERE NOT EXISTS (SELECT 1 FROM Tbl_Por_NewProductTree c "
-                "WHERE c.Company = ? AND c.Parent = x.id) GROUP BY 1) m"),
-            {Company, Company, Company});
+        // Taken in turns, best of many: the machine's other work weighs on both alike.
+        const QString forecastSql =
+            QStringLiteral("SELECT count(*) FROM dbo.SP_Por_GetConSumption(?, '1403', NULL, true)");
+        const QString plainSql = QStringLiteral(
+            "WITH RECURSIVE x AS (SELECT c.id, c.RNObject, 1000 * c.ConSumption * (1 + c.Overheadtime "
+            "/ 100.0) AS q FROM Tbl_Por_NewProductTree c WHERE c.Company = ? AND c.Parent = 1 UNION "
+            "ALL SELECT c.id, c.RNObject, x.q * c.ConSumption * (1 + c.Overheadtime / 100.0) FROM x "
+            "JOIN Tbl_Por_NewProductTree c ON c.Company = ? AND c.Parent = x.id) SELECT count(*), sum(q) "
+            "FROM (SELECT RNObject, sum(q) AS q FROM x WHERE NOT EXISTS (SELECT 1 FROM "
+            "Tbl_Por_NewProductTree c "
+            "WHERE c.Company = ? AND c.Parent = x.id) GROUP BY 1) m");
+        double forecast = 1e12, plain = 1e12;
+        for (int run = 0; run < 15; ++run) {
+            forecast = std::min(forecast, fBestRunMs(forecastSql, {Company}, 1));
+            plain = std::min(plain, fBestRunMs(plainSql, {Company, Company, Company}, 1));
+        }
         std::printf("tree: %d components in %d levels under the product, %s materials at the bottom\n",
                     written, Levels, qPrintable(materials));
         std::printf("forecast %.2f ms, one recursive query %.2f ms, ratio %.3f (aim: 2 or less)\n", forecast,

@@ -10,6 +10,7 @@
 #include "trees/Unit_Por_ProductTree.h"
 
 #include "data/Registry.h"
+#include "session/Unit_Main_PrintManagement.h"
 
 void pRegisterProductionModule()
 {
@@ -20,6 +21,11 @@ void pRegisterProductionModule()
     Registry::pRegisterFormClass<TForm_Por_ObjectTree>("TForm_Por_ObjectTree");
     Registry::pRegisterFormClass<TForm_Por_ProductionRequest>("TForm_Por_ProductionRequest");
     Registry::pRegisterFormClass<TForm_Por_SumConSumption>("TForm_Por_SumConSumption");
+    Registry::pRegisterHook(QStringLiteral("TForm_Por_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(4100, QStringLiteral("Rep_Por_ProductionActivity"),
+                           QStringLiteral("فرایند تولید"));
+        return QVariant();
+    });
     // The warehouse reads the orders and trees through the registry, and offers the orders' status window
     // once they are there.
     static TPor_OrdersService orders;

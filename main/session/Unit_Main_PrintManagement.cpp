@@ -26,7 +26,7 @@ constexpr int PrintSettingsRight = 14;
 const QStringList RegisteringModules{QStringLiteral("TForm_Exr_Main"), QStringLiteral("TForm_Acc_Main"),
                                      QStringLiteral("TForm_Fee_Main"), QStringLiteral("TForm_Clr_Main"),
                                      QStringLiteral("TForm_Sal_Main"), QStringLiteral("TForm_Ass_Main"),
-                                     QStringLiteral("TForm_Buy_Main")};
+                                     QStringLiteral("TForm_Buy_Main"), QStringLiteral("TForm_Por_Main")};
 
 struct BusyCursor
 {

@@ -29,7 +29,8 @@ const QList<QPair<QString, QString>> ModulesByNameWord{
     {QStringLiteral("_Sal_"), QStringLiteral("TForm_Sal_Main")},
     {QStringLiteral("_Store_"), QStringLiteral("TForm_Sal_Main")},
     {QStringLiteral("_Buy_"), QStringLiteral("TForm_Buy_Main")},
-    {QStringLiteral("_Ass_"), QStringLiteral("TForm_Ass_Main")}};
+    {QStringLiteral("_Ass_"), QStringLiteral("TForm_Ass_Main")},
+    {QStringLiteral("_Por_"), QStringLiteral("TForm_Por_Main")}};
 
 // The module main form that fills the reports of a print code; empty for none.
 QString fPrintModule(int code)
@@ -41,6 +42,7 @@ QString fPrintModule(int code)
     if (code >= 2200 && code <= 2299) return QStringLiteral("TForm_Buy_Main");
     if (code >= 3000 && code <= 3499) return QStringLiteral("TForm_Sal_Main");
     if (code >= 3500 && code <= 3999) return QStringLiteral("TForm_Ass_Main");
+    if (code >= 4100 && code <= 4199) return QStringLiteral("TForm_Por_Main");
     return {};
 }
 

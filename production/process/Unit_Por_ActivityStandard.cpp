@@ -5,9 +5,11 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,7 +27,14 @@
 namespace {
 const QStringList ProductTypes = {QStringLiteral("محصول اصلی"), QStringLiteral("کالای فرعی"),
                                   QStringLiteral("ضایعات عادی")};
+// A station's activities ride on its row's first item, as the save sends them.
+const int ActivitiesRole = Qt::UserRole + 1;
+
+QJsonArray fActivities(const QTableWidget *stations, int row)
+{
+    return row < 0 ? QJsonArray() : stations->item(row, 0)->data(ActivitiesRole).toJsonArray();
 }
+} // namespace
 
 TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialog(parent)
 {
@@ -57,6 +66,32 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Grid_Stations->setHorizontalHeaderLabels(
         {QStringLiteral("نام ایستگاه"), QStringLiteral("اولویت"), QStringLiteral("نوع محصول")});
     Grid_Stations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Grid_Stations->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Combo_Project = new QComboBox(this);
+    QSqlQuery projects = fOpenQuery(
+        QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM Tbl_Acc_DefineProject "
+                       "WHERE Company = ? AND Active = 1 ORDER BY CodeProject"),
+        {Session.CompanyCode});
+    while (projects.next())
+        Combo_Project->addItem(projects.value(1).toString(), projects.value(0));
+    Spin_Value = new QDoubleSpinBox(this);
+    Spin_Value->setRange(1, 1e9);
+    Spin_Value->setDecimals(4);
+    Edit_TimeProject = new QLineEdit(this);
+    Edit_TimeProject->setMaxLength(5);
+    Edit_TimeProject->setPlaceholderText(QStringLiteral("00:00"));
+    Spin_RateProject = new QDoubleSpinBox(this);
+    Spin_RateProject->setRange(0, 1e15);
+    Spin_RateProject->setDecimals(4);
+    Edit_ActivityDes = new QLineEdit(this);
+    Edit_ActivityDes->setMaxLength(200);
+    Grid_Activities = new QTableWidget(0, 6, this);
+    Grid_Activities->setHorizontalHeaderLabels({QStringLiteral("ردیف"), QStringLiteral("عنوان فعالیت"),
+                                                QStringLiteral("تعداد"), QStringLiteral("زمان یک واحد"),
+                                                QStringLiteral("هزینه یک واحد"), QStringLiteral("شرح")});
+    Grid_Activities->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid_Activities->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    connect(Grid_Stations, &QTableWidget::currentCellChanged, this, [this] { pShowActivities(); });
     auto button = [this](const QString &text, const std::function<void()> &action) {
         auto *b = new QPushButton(text, this);
         connect(b, &QPushButton::clicked, this, action);
@@ -78,19 +113,39 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     stationRow->addWidget(Spin_Priority);
     stationRow->addWidget(Combo_ProductType);
     stationRow->addWidget(button(QStringLiteral("درج ایستگاه"), [this] { pInsertStation(); }));
-    stationRow->addWidget(button(QStringLiteral("حذف ایستگاه"),
-                                 [this] { Grid_Stations->removeRow(Grid_Stations->currentRow()); }));
+    stationRow->addWidget(button(QStringLiteral("حذف ایستگاه"), [this] {
+        Grid_Stations->removeRow(Grid_Stations->currentRow());
+        pShowActivities();
+    }));
     form->addRow(QStringLiteral("ایستگاه:"), stationRow);
+    auto *activityRow = new QHBoxLayout;
+    activityRow->addWidget(Combo_Project, 1);
+    activityRow->addWidget(new QLabel(QStringLiteral("تعداد:"), this));
+    activityRow->addWidget(Spin_Value);
+    activityRow->addWidget(new QLabel(QStringLiteral("زمان یک واحد:"), this));
+    activityRow->addWidget(Edit_TimeProject);
+    activityRow->addWidget(new QLabel(QStringLiteral("هزینه یک واحد:"), this));
+    activityRow->addWidget(Spin_RateProject);
+    form->addRow(QStringLiteral("فعالیت:"), activityRow);
+    auto *activityDesRow = new QHBoxLayout;
+    activityDesRow->addWidget(Edit_ActivityDes, 1);
+    activityDesRow->addWidget(button(QStringLiteral("درج فعالیت"), [this] { pInsertActivity(); }));
+    activityDesRow->addWidget(button(QStringLiteral("حذف فعالیت"), [this] { pDeleteActivity(); }));
+    form->addRow(QStringLiteral("شرح فعالیت:"), activityDesRow);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
     buttons->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
+    buttons->addWidget(button(QStringLiteral("چاپ"), [this] { pPrint(1); }));
+    buttons->addWidget(button(QStringLiteral("پیش نمایش"), [this] { pPrint(2); }));
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Grid_Stations, 1);
+    layout->addWidget(new QLabel(QStringLiteral("فعالیت ها"), this));
+    layout->addWidget(Grid_Activities, 1);
     layout->addLayout(buttons);
     pLoadProcesses();
-    resize(820, 520);
+    resize(900, 640);
 }
 
 void TForm_Por_ActivityStandard::pLoadProcesses(int current)
@@ -122,7 +177,8 @@ void TForm_Por_ActivityStandard::pLoadProcess()
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT s.RNCostCenter, c.NameCostCenter, s.PriorityStation, coalesce((SELECT min(p.ProductType) "
-            "FROM Tbl_Por_StationProducts p WHERE p.Company = s.Company AND p.RefDRecNo = s.RowID), 1) "
+            "FROM Tbl_Por_StationProducts p WHERE p.Company = s.Company AND p.RefDRecNo = s.RowID), 1), "
+            "s.RowID "
             "FROM Tbl_Por_ProductionLineStation s LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
             "s.Company AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND "
             "s.RefDRecNo = ? ORDER BY s.PriorityStation, s.RowID"),
@@ -132,7 +188,22 @@ void TForm_Por_ActivityStandard::pLoadProcess()
         auto *type = new QTableWidgetItem(ProductTypes.value(q.value(3).toInt() - 1));
         type->setData(Qt::UserRole, q.value(3));
         Grid_Stations->setItem(row, 2, type);
+        QJsonArray activities;
+        QSqlQuery a = fOpenQuery(
+            QStringLiteral("SELECT a.RNProject, a.Value, a.TimeProject, a.RateProject, a.Des FROM "
+                           "Tbl_Por_ProjectObjectStandard a WHERE a.Company = ? AND a.RefRecNo = ? ORDER BY "
+                           "a.Row"),
+            {Session.CompanyCode, q.value(4)});
+        while (a.next())
+            activities.append(QJsonObject{{QStringLiteral("RNProject"), a.value(0).toInt()},
+                                          {QStringLiteral("Value"), a.value(1).toDouble()},
+                                          {QStringLiteral("TimeProject"), a.value(2).toString()},
+                                          {QStringLiteral("RateProject"), a.value(3).toDouble()},
+                                          {QStringLiteral("Des"), a.value(4).toString()}});
+        Grid_Stations->item(row, 0)->setData(ActivitiesRole, activities);
     }
+    Grid_Stations->setCurrentCell(Grid_Stations->rowCount() > 0 ? 0 : -1, 0);
+    pShowActivities();
 }
 
 void TForm_Por_ActivityStandard::pInsertStation()
@@ -146,6 +217,63 @@ void TForm_Por_ActivityStandard::pInsertStation()
     auto *type = new QTableWidgetItem(Combo_ProductType->currentText());
     type->setData(Qt::UserRole, Combo_ProductType->currentIndex() + 1);
     Grid_Stations->setItem(row, 2, type);
+    Grid_Stations->setCurrentCell(row, 0);
+}
+
+void TForm_Por_ActivityStandard::pInsertActivity()
+{
+    const int station = Grid_Stations->currentRow();
+    if (station < 0) {
+        pMsgSelect(QStringLiteral("ایستگاه"));
+        return;
+    }
+    if (Combo_Project->currentIndex() < 0) {
+        pMsgSelect(QStringLiteral("فعالیت"));
+        return;
+    }
+    if (Edit_TimeProject->text().trimmed().isEmpty()) {
+        pMsgError(QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
+        return;
+    }
+    QJsonArray activities = fActivities(Grid_Stations, station);
+    activities.append(QJsonObject{{QStringLiteral("RNProject"), Combo_Project->currentData().toInt()},
+                                  {QStringLiteral("Value"), Spin_Value->value()},
+                                  {QStringLiteral("TimeProject"), Edit_TimeProject->text().trimmed()},
+                                  {QStringLiteral("RateProject"), Spin_RateProject->value()},
+                                  {QStringLiteral("Des"), Edit_ActivityDes->text()}});
+    Grid_Stations->item(station, 0)->setData(ActivitiesRole, activities);
+    pShowActivities();
+}
+
+void TForm_Por_ActivityStandard::pDeleteActivity()
+{
+    const int station = Grid_Stations->currentRow();
+    const int row = Grid_Activities->currentRow();
+    if (station < 0 || row < 0) return;
+    QJsonArray activities = fActivities(Grid_Stations, station);
+    activities.removeAt(row);
+    Grid_Stations->item(station, 0)->setData(ActivitiesRole, activities);
+    pShowActivities();
+}
+
+void TForm_Por_ActivityStandard::pShowActivities()
+{
+    Grid_Activities->setRowCount(0);
+    const QJsonArray activities = fActivities(Grid_Stations, Grid_Stations->currentRow());
+    for (const QJsonValue &value : activities) {
+        const QJsonObject a = value.toObject();
+        const int row = Grid_Activities->rowCount();
+        Grid_Activities->insertRow(row);
+        const int project = Combo_Project->findData(a.value(QStringLiteral("RNProject")).toInt());
+        const QStringList cells = {QString::number(row + 1),
+                                   project < 0 ? QString() : Combo_Project->itemText(project),
+                                   QString::number(a.value(QStringLiteral("Value")).toDouble()),
+                                   a.value(QStringLiteral("TimeProject")).toString(),
+                                   QString::number(a.value(QStringLiteral("RateProject")).toDouble()),
+                                   a.value(QStringLiteral("Des")).toString()};
+        for (int column = 0; column < cells.size(); ++column)
+            Grid_Activities->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
 }
 
 bool TForm_Por_ActivityStandard::fSave()
@@ -167,7 +295,8 @@ bool TForm_Por_ActivityStandard::fSave()
              QJsonArray{QJsonObject{
                  {QStringLiteral("ProductType"), Grid_Stations->item(row, 2)->data(Qt::UserRole).toInt()},
                  {QStringLiteral("RNProduct"), Combo_Product->currentData().toInt()},
-                 {QStringLiteral("MethodsCode"), Spin_Method->value()}}}}});
+                 {QStringLiteral("MethodsCode"), Spin_Method->value()}}}},
+            {QStringLiteral("Activities"), fActivities(Grid_Stations, row)}});
     QVariant saved;
     if (!fPorRun(QStringLiteral(
                      "SELECT dbo.SP_Por_SaveActivityStandard(?, ?, '', ?, 1, ?, NULL, ?, NULL, NULL, ?, "
@@ -192,4 +321,27 @@ bool TForm_Por_ActivityStandard::fDelete()
         return false;
     pLoadProcesses();
     return true;
+}
+
+void TForm_Por_ActivityStandard::pPrint(int mode)
+{
+    const int process = Combo_Process->currentData().toInt();
+    if (process == 0) {
+        pMsgSelect(QStringLiteral("فرایند"));
+        return;
+    }
+    pReportRows(
+        this, mode, QStringLiteral("Rep_Por_ProductionActivity"), MyEdit_NameActivity->text(),
+        QStringLiteral(
+            "SELECT a.CodeActivity, a.NameActivity, c.CodeCostCenter, c.NameCostCenter, s.PriorityStation, "
+            "p.CodeProject, p.NameProject, trim_scale(t.Value) AS Value, t.TimeProject, "
+            "trim_scale(t.RateProject) "
+            "AS RateProject, t.Des FROM Tbl_Por_ProductionActivity a JOIN Tbl_Por_ProductionLineStation s ON "
+            "s.Company = a.Company AND s.ParentKind = 2 AND s.RefDRecNo = a.RecNo LEFT JOIN "
+            "Tbl_Acc_DefineCostCenter c ON c.Company = s.Company AND c.RecNo = s.RNCostCenter LEFT JOIN "
+            "Tbl_Por_ProjectObjectStandard t ON t.Company = s.Company AND t.RefRecNo = s.RowID LEFT JOIN "
+            "Tbl_Acc_DefineProject p ON p.Company = t.Company AND p.RecNo = t.RNProject WHERE a.Company = ? "
+            "AND "
+            "a.RecNo = ? ORDER BY s.PriorityStation, s.RowID, t.Row"),
+        {Session.CompanyCode, process});
 }

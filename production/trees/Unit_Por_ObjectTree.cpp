@@ -8,6 +8,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,7 +114,10 @@ TForm_Por_ObjectTree::TForm_Por_ObjectTree(QWidget *parent) : QDialog(parent)
     tools->addStretch();
     auto *panel = new QFormLayout;
     auto *itemRow = new QHBoxLayout;
+    Button_PickItem = button(QStringLiteral("..."), {}, [this] { fPickItem(); });
+    Button_PickItem->setToolTip(QStringLiteral("لیست کالاها"));
     itemRow->addWidget(Edit_Code);
+    itemRow->addWidget(Button_PickItem);
     itemRow->addWidget(Edit_Name, 1);
     panel->addRow(QStringLiteral("نـــام کـــــــــالا :"), itemRow);
     panel->addRow(QStringLiteral("کد روش تجزيه :"), Edit_MethodsCode);
@@ -301,9 +305,17 @@ void TForm_Por_ObjectTree::pSetState()
     Button_Edit->setEnabled(idle && rows);
     Button_Delete->setEnabled(idle && rows);
     for (QWidget *box :
-         std::initializer_list<QWidget *>{Edit_Code, Edit_MethodsCode, Edit_MethodsTitle, Edit_Ratio,
-                                          Check_Percent, Check_Active, Combo_Unit, Combo_SubUnit})
+         std::initializer_list<QWidget *>{Edit_Code, Button_PickItem, Edit_MethodsCode, Edit_MethodsTitle,
+                                          Edit_Ratio, Check_Percent, Check_Active, Combo_Unit, Combo_SubUnit})
         box->setEnabled(!idle);
+}
+
+bool TForm_Por_ObjectTree::fPickItem()
+{
+    const QStringList codes = RqstPickers::fPickItems(this, false);
+    if (codes.isEmpty()) return false;
+    Edit_Code->setText(codes.first());
+    return true;
 }
 
 bool TForm_Por_ObjectTree::fNew()

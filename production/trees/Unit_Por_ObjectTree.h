@@ -36,10 +36,13 @@ public:
     QComboBox *Combo_SubUnit;
     QTableWidget *Grid_Details;
     QPushButton *Button_New, *Button_Edit, *Button_Save, *Button_Cancel, *Button_Delete;
+    QPushButton *Button_PickItem; // the output item from the list of active goods
 
     // The actions of the window, also for tests.
     void pLoadItems();
     bool fNew();
+    // The output item chosen in the list of active goods (its code into the code box); false when none.
+    bool fPickItem();
     bool fEdit();
     bool fSave();
     void pCancel();

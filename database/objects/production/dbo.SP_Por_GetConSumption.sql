@@ -36,12 +36,12 @@ BEGIN
                x.Qty * c.ConSumption * (1 + c.Overheadtime / 100.0), x.depth + 1
           FROM x JOIN Tbl_Por_NewProductTree c ON c.Company = v_company AND c.Parent = x.id
          WHERE p_exploded AND x.depth < 64),
+    -- The rows at the bottom, summed once with their names (a sum per unit first costs a second grouping).
     b AS (
-        SELECT x.RNObject, x.KindOfService, x.RNScruple, sum(x.Qty) AS Qty
+        SELECT x.RNObject, x.KindOfService, x.RNScruple, x.Qty
           FROM x
          WHERE NOT p_exploded
-            OR NOT EXISTS (SELECT 1 FROM Tbl_Por_NewProductTree c WHERE c.Company = v_company AND c.Parent = x.id)
-         GROUP BY 1, 2, 3),
+            OR NOT EXISTS (SELECT 1 FROM Tbl_Por_NewProductTree c WHERE c.Company = v_company AND c.Parent = x.id)),
     m AS (
         SELECT b.RNObject, b.KindOfService, v.CodeObject, v.NameObject, v.NameScruple,
                sum(CASE WHEN v.RNSecScruple IS NOT NULL AND b.RNScruple = v.RNSecScruple
@@ -55,7 +55,8 @@ BEGIN
         SELECT w.RNObject, sum(Clr.Fun_KindDirection(w.DIndexDocument) * w.PriValue) AS Qty
           FROM Tbl_Clr_DetailDocument w
          WHERE w.Company = v_company AND w.DFiscalYear = coalesce(p_stock_year, p_fiscal_year)
-           AND w.RNObject IN (SELECT m.RNObject FROM m WHERE m.KindOfService = 1)
+           -- One index scan over the goods' list, whatever number of materials the planner guessed.
+           AND w.RNObject = ANY ((SELECT array_agg(m.RNObject) FROM m WHERE m.KindOfService = 1)::integer[])
          GROUP BY 1)
     SELECT m.RNObject, m.KindOfService, m.CodeObject, m.NameObject, m.NameScruple, round(m.Need, 6),
            round(coalesce(s.Qty, 0), 6), round(greatest(m.Need - coalesce(s.Qty, 0), 0), 6)

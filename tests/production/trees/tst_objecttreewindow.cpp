@@ -10,11 +10,13 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "forms/Unit_MultiList.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_MenuFrame.h"
 #include "trees/Unit_Por_ObjectTree.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace UserRoles;
@@ -111,6 +114,33 @@ private Q_SLOTS:
     // The log's first output item makes its header; the item moves from the not broken down to the broken
     // down; a second one is kept exactly; a save changes the header; deleting one of two keeps the header,
     // the last removes it.
+    // The output item chosen in the list of goods rather than typed; a list closed without a choice keeps
+    // what was there.
+    void pickAnOutputItem()
+    {
+        TForm_Por_ObjectTree form;
+        pSelect(form, 0, QStringLiteral("200"));
+        QVERIFY(form.fNew());
+        QVERIFY(form.Button_PickItem->isEnabled());
+        for (const QString &code : {QStringLiteral("400"), QString()}) {
+            QTimer::singleShot(0, qApp, [code] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                QVERIFY(list);
+                if (code.isEmpty()) {
+                    list->reject();
+                    return;
+                }
+                QVERIFY(list->ADO_MultiList->locate({QStringLiteral("CodeObject")}, {code}));
+                list->AclOk->trigger();
+            });
+            QCOMPARE(form.fPickItem(), !code.isEmpty());
+            QCOMPARE(form.Edit_Code->text(), QStringLiteral("400"));
+            QCOMPARE(form.Edit_Name->text(), QStringLiteral("خاک اره"));
+        }
+        form.pCancel();
+        QVERIFY(!form.Button_PickItem->isEnabled());
+    }
+
     void breakDownALog()
     {
         TForm_Por_ObjectTree form;

@@ -17,12 +17,15 @@
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
+#include "report/ReportTemplate.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_MenuFrame.h"
 #include "trees/Unit_Por_ProductTree.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -101,7 +104,9 @@ private Q_SLOTS:
             "(1, 4, '400', 'صفحه چوبی', 501), (1, 5, '500', 'رنگ', 501), (1, 6, '600', 'میز ناهار', 501);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
             "VALUES "
-            "(1, 8, '08', 'برش', 1), (1, 9, '09', 'مونتاژ', 1), (1, 10, '10', 'رنگ کاری', 1)")));
+            "(1, 8, '08', 'برش', 1), (1, 9, '09', 'مونتاژ', 1), (1, 10, '10', 'رنگ کاری', 1);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
+            "(1, 7, '07', 'برش کاری', 1)")));
     }
 
     void cleanupTestCase() { session.pClose(); }
@@ -217,10 +222,43 @@ private Q_SLOTS:
                 process.Spin_Priority->setValue(centre);
                 process.pInsertStation();
             }
+            // The first station's standard activity: a time is asked for, then the row goes with it.
+            process.Grid_Stations->setCurrentCell(0, 0);
+            process.Spin_Value->setValue(2);
+            process.Spin_RateProject->setValue(150000);
+            ScriptedResponder::clear();
+            process.pInsertActivity();
+            QCOMPARE(fShownMessages().value(0), QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
+            QCOMPARE(process.Grid_Activities->rowCount(), 0);
+            ScriptedResponder::clear();
+            process.Edit_TimeProject->setText(QStringLiteral("00:30"));
+            process.pInsertActivity();
+            QCOMPARE(process.Grid_Activities->rowCount(), 1);
+            process.Grid_Stations->setCurrentCell(1, 0);
+            QCOMPARE(process.Grid_Activities->rowCount(), 0);
             QVERIFY2(process.fSave(), qPrintable(fShownMessages().join(u'\n')));
             QCOMPARE(process.Grid_Stations->rowCount(), 2);
             if (name == QStringLiteral("ساخت میز")) {
-                pShow(&process, QStringLiteral("process-design"));
+                // Opened again, each station shows its own activities as stored.
+                TForm_Por_ActivityStandard again;
+                again.Combo_Process->setCurrentIndex(
+                    again.Combo_Process->findData(process.Combo_Process->currentData()));
+                QCOMPARE(again.Grid_Activities->rowCount(), 1);
+                QCOMPARE(again.Grid_Activities->item(0, 1)->text(), QStringLiteral("07 - برش کاری"));
+                QCOMPARE(again.Grid_Activities->item(0, 3)->text(), QStringLiteral("00:30"));
+                again.Grid_Stations->setCurrentCell(1, 0);
+                QCOMPARE(again.Grid_Activities->rowCount(), 0);
+                again.Grid_Stations->setCurrentCell(0, 0);
+                pShow(&again, QStringLiteral("process-design"));
+                // Its preview goes to the process's template.
+                ScriptedResponder::clear();
+                again.pPrint(2);
+                QStringList previewed;
+                for (const ShownDialog &shown : ScriptedResponder::shown()) {
+                    QVERIFY2(!shown.text.contains(QStringLiteral("فایل چاپ")), qPrintable(shown.text));
+                    if (shown.kind == QLatin1String("Preview")) previewed << QFileInfo(shown.text).fileName();
+                }
+                QCOMPARE(previewed, QStringList{QStringLiteral("Rep_Por_ProductionActivity.fr3")});
                 continue;
             }
             ScriptedResponder::clear();
@@ -235,6 +273,29 @@ private Q_SLOTS:
                      "SELECT count(*) || '/' || (SELECT count(*) FROM Tbl_Por_StationProducts) FROM "
                      "Tbl_Por_ProductionLineStation WHERE ParentKind = 2")),
                  QStringLiteral("2/2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNProject || ':' || trim_scale(Value) || ':' || "
+                                       "TimeProject || ':' || trim_scale(RateProject), ' ') FROM "
+                                       "Tbl_Por_ProjectObjectStandard")),
+                 QStringLiteral("7:2:00:30:150000"));
+    }
+
+    // Every report the module registers ships its template, and the template reads.
+    void printTemplates()
+    {
+        Registry::fCallHook(QStringLiteral("TForm_Por_Main.ConfigPrintTable"));
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        const QStringList registered =
+            fValue(
+                QStringLiteral("SELECT string_agg(Code || ':' || FormName, ' ' ORDER BY Code) FROM "
+                               "Tbl_Main_PrintManagement WHERE Company = 1 AND Code BETWEEN 4100 AND 4199"))
+                .split(u' ');
+        QCOMPARE(registered, QStringList{QStringLiteral("4100:Rep_Por_ProductionActivity")});
+        for (const QString &code : registered) {
+            ReportTemplate layout;
+            QString error;
+            const QString file = shipped.filePath(code.section(u':', 1) + QStringLiteral(".fr3"));
+            QVERIFY2(layout.loadFile(file, &error), qPrintable(file + u": " + error));
+        }
     }
 
     // An order of 10 desks confirmed: the forecast explodes it to the screws, the top and the paint.
