@@ -77,106 +77,83 @@ BudCodingKind fDetailKind(const QString &name, const QString &caption, const QSt
     return k;
 }
 
-BudCodingKind fGroupKind()
+// One level of the chart: its table, fields, template and accounting table are all named by the level's
+// word (Group, Total, Moein); the rights of a level are New, Edit, Delete and Active in a row.
+BudCodingKind fChartKind(const QString &level, const QString &caption, int (*length)(), int rightNew,
+                         const QString &codeWord, const QString &nameWord, const QString &duplicateWord)
 {
     BudCodingKind k;
-    k.objectName = QStringLiteral("Form_Bud_DefineGroup");
-    k.caption = QStringLiteral("معرفي گروه حساب");
-    k.table = QStringLiteral("Tbl_Bud_DefineGroup");
-    k.codeField = QStringLiteral("CodeGroup");
-    k.nameField = QStringLiteral("NameGroup");
-    k.latinField = QStringLiteral("NameGroupEN");
-    k.kindWord = QStringLiteral("'Group'");
-    k.accTable = QStringLiteral("Tbl_Acc_DefineGroup");
-    k.codeLength = fBudLenGroup;
-    k.rightNew = 402;
-    k.rightEdit = 403;
-    k.rightDelete = 404;
-    k.codeWord = QStringLiteral("کد گروه");
-    k.nameWord = QStringLiteral("عنوان گروه");
-    k.nameDuplicateWord = QStringLiteral("عنوان گروه");
-    k.templateName = QStringLiteral("Rep_Bud_DefineGroup");
+    k.objectName = QStringLiteral("Form_Bud_Define") + level;
+    k.caption = caption;
+    k.table = QStringLiteral("Tbl_Bud_Define") + level;
+    k.codeField = QStringLiteral("Code") + level;
+    k.nameField = QStringLiteral("Name") + level;
+    k.latinField = k.nameField + QStringLiteral("EN");
+    k.kindWord = QStringLiteral("'%1'").arg(level);
+    k.accTable = QStringLiteral("Tbl_Acc_Define") + level;
+    k.codeLength = length;
+    k.rightNew = rightNew;
+    k.rightEdit = rightNew + 1;
+    k.rightDelete = rightNew + 2;
+    k.codeWord = codeWord;
+    k.nameWord = nameWord;
+    k.nameDuplicateWord = duplicateWord;
+    k.templateName = QStringLiteral("Rep_Bud_Define") + level;
+    k.columns = {{k.codeField, QStringLiteral("کد")},
+                 {k.nameField, QStringLiteral("عنوان")},
+                 {k.latinField, QStringLiteral("عنوان لاتين")}};
+    return k;
+}
+
+// A level below the groups: the active switch and its column, and the parent level it is kept under.
+void pBelowParent(BudCodingKind &k, const QString &parent, const QString &caption, const QString &pickTitle,
+                  int (*length)())
+{
+    k.rightActive = k.rightNew + 3;
+    k.columns.append({QStringLiteral("SActive"), QStringLiteral("وضعيت")});
+    k.listColumns = ActiveColumn;
+    k.parentTable = QStringLiteral("Tbl_Bud_Define") + parent;
+    k.parentCode = QStringLiteral("Code") + parent;
+    k.parentName = QStringLiteral("Name") + parent;
+    k.parentRef = QStringLiteral("Ref") + parent;
+    k.parentCaption = caption;
+    k.parentPickTitle = pickTitle;
+    k.parentLength = length;
+}
+
+BudCodingKind fGroupKind()
+{
+    BudCodingKind k =
+        fChartKind(QStringLiteral("Group"), QStringLiteral("معرفي گروه حساب"), fBudLenGroup, 402,
+                   QStringLiteral("کد گروه"), QStringLiteral("عنوان گروه"), QStringLiteral("عنوان گروه"));
     k.latinTemplate = true;
-    k.columns = {{QStringLiteral("CodeGroup"), QStringLiteral("کد")},
-                 {QStringLiteral("NameGroup"), QStringLiteral("عنوان")},
-                 {QStringLiteral("NameGroupEN"), QStringLiteral("عنوان لاتين")}};
     return k;
 }
 
 BudCodingKind fTotalKind()
 {
-    BudCodingKind k;
-    k.objectName = QStringLiteral("Form_Bud_DefineTotal");
-    k.caption = QStringLiteral("معرفي حسابهاي کل");
-    k.table = QStringLiteral("Tbl_Bud_DefineTotal");
-    k.codeField = QStringLiteral("CodeTotal");
-    k.nameField = QStringLiteral("NameTotal");
-    k.latinField = QStringLiteral("NameTotalEN");
-    k.kindWord = QStringLiteral("'Total'");
-    k.accTable = QStringLiteral("Tbl_Acc_DefineTotal");
-    k.codeLength = fBudLenTotal;
-    k.rightNew = 406;
-    k.rightEdit = 407;
-    k.rightDelete = 408;
-    k.rightActive = 409;
-    k.codeWord = QStringLiteral("کد کل");
-    k.nameWord = QStringLiteral("عنوان کل");
-    k.nameDuplicateWord = QStringLiteral("عنوان حساب کل");
-    k.templateName = QStringLiteral("Rep_Bud_DefineTotal");
+    BudCodingKind k =
+        fChartKind(QStringLiteral("Total"), QStringLiteral("معرفي حسابهاي کل"), fBudLenTotal, 406,
+                   QStringLiteral("کد کل"), QStringLiteral("عنوان کل"), QStringLiteral("عنوان حساب کل"));
     k.latinTemplate = true;
-    k.columns = {{QStringLiteral("CodeTotal"), QStringLiteral("کد")},
-                 {QStringLiteral("NameTotal"), QStringLiteral("عنوان")},
-                 {QStringLiteral("NameTotalEN"), QStringLiteral("عنوان لاتين")},
-                 {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
-    k.listColumns = ActiveColumn;
-    k.parentTable = QStringLiteral("Tbl_Bud_DefineGroup");
-    k.parentCode = QStringLiteral("CodeGroup");
-    k.parentName = QStringLiteral("NameGroup");
-    k.parentRef = QStringLiteral("RefGroup");
-    k.parentCaption = QStringLiteral("گروه :");
-    k.parentPickTitle = QStringLiteral("لیست گروه حسابها");
-    k.parentLength = fBudLenGroup;
+    pBelowParent(k, QStringLiteral("Group"), QStringLiteral("گروه :"), QStringLiteral("لیست گروه حسابها"),
+                 fBudLenGroup);
     return k;
 }
 
 BudCodingKind fMoeinKind()
 {
-    BudCodingKind k;
-    k.objectName = QStringLiteral("Form_Bud_DefineMoein");
-    k.caption = QStringLiteral("معرفي حسابهاي معين");
-    k.table = QStringLiteral("Tbl_Bud_DefineMoein");
-    k.codeField = QStringLiteral("CodeMoein");
-    k.nameField = QStringLiteral("NameMoein");
-    k.latinField = QStringLiteral("NameMoeinEN");
+    BudCodingKind k = fChartKind(QStringLiteral("Moein"), QStringLiteral("معرفي حسابهاي معين"), fBudLenMoein,
+                                 411, QStringLiteral("کد معين"), QStringLiteral("عنوان معین"), QString());
     k.nameLength = 100;
     k.latinLength = 100;
-    k.kindWord = QStringLiteral("'Moein'");
-    k.accTable = QStringLiteral("Tbl_Acc_DefineMoein");
-    k.codeLength = fBudLenMoein;
-    k.rightNew = 411;
-    k.rightEdit = 412;
-    k.rightDelete = 413;
-    k.rightActive = 414;
-    k.codeWord = QStringLiteral("کد معين");
-    k.nameWord = QStringLiteral("عنوان معین");
     k.names = BudCodingKind::Names::Free;
     k.useWord = QStringLiteral("معین");
-    k.templateName = QStringLiteral("Rep_Bud_DefineMoein");
-    k.columns = {{QStringLiteral("CodeMoein"), QStringLiteral("کد")},
-                 {QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
-                 {QStringLiteral("NameMoeinEN"), QStringLiteral("عنوان لاتين")},
-                 {QStringLiteral("SActive"), QStringLiteral("وضعيت")},
-                 {QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")}};
-    k.listColumns =
-        ActiveColumn + QStringLiteral(", CASE T1.IndexCash WHEN 1 THEN 'نقدی' WHEN 2 THEN 'غیرنقدی'"
-                                      " END AS SIndexCash");
-    k.parentTable = QStringLiteral("Tbl_Bud_DefineTotal");
-    k.parentCode = QStringLiteral("CodeTotal");
-    k.parentName = QStringLiteral("NameTotal");
-    k.parentRef = QStringLiteral("RefTotal");
-    k.parentCaption = QStringLiteral("کل :");
-    k.parentPickTitle = QStringLiteral("لیست حسابهای کل");
-    k.parentLength = fBudLenTotal;
+    pBelowParent(k, QStringLiteral("Total"), QStringLiteral("کل :"), QStringLiteral("لیست حسابهای کل"),
+                 fBudLenTotal);
+    k.columns.append({QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")});
+    k.listColumns += QStringLiteral(", CASE T1.IndexCash WHEN 1 THEN 'نقدی' WHEN 2 THEN 'غیرنقدی'"
+                                    " END AS SIndexCash");
     return k;
 }
 
