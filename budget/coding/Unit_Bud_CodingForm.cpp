@@ -1,6 +1,7 @@
 #include "coding/Unit_Bud_CodingForm.h"
 
 #include "Unit_Bud_Main.h"
+#include "chart/Unit_Acc_ChartCodes.h"
 #include "chart/Unit_Acc_DetailKindForm.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -11,6 +12,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -123,6 +125,11 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
 
     vTitleBar = new QToolBar(this);
     vTitleBar->addActions({AclExportTo, AclDeleteSelected});
+    if (kind.excelImport) {
+        AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                        [this] { AclImportFromExcelExecute(); });
+        vTitleBar->addAction(AclImportFromExcel);
+    }
     if (AclSelectParent) vTitleBar->addAction(AclSelectParent);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
@@ -145,8 +152,8 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
     addEditControls({MyEdit_Code, MyEdit_Name, MyEdit_Latin});
     if (CheckBox_Active) addEditControls({CheckBox_Active});
     addBrowseControls({MyDBGrid_List});
-    for (QAction *browse : {AclExportTo, AclDeleteSelected})
-        connect(AclNew, &QAction::enabledChanged, browse, &QAction::setEnabled);
+    for (QAction *browse : {AclExportTo, AclDeleteSelected, AclImportFromExcel})
+        if (browse) connect(AclNew, &QAction::enabledChanged, browse, &QAction::setEnabled);
     if (AclSelectParent) connect(AclOk, &QAction::enabledChanged, AclSelectParent, &QAction::setEnabled);
     setDataSet(ADO_List);
     resize(760, 560);
@@ -511,6 +518,81 @@ QVariantList TForm_Bud_Coding::fSavedKey() const
 void TForm_Bud_Coding::pReadList()
 {
     pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
+}
+
+void TForm_Bud_Coding::AclImportFromExcelExecute(const QString &path)
+{
+    if (fEditing() || fNotPrimary() || fVerbDenied(Verb::New)) return;
+    XlsxWorkbook book;
+    if (!fReadChosenWorkbook(this, windowTitle(), path, book)) return;
+    QStringList lines;
+    bool imported = false;
+    try {
+        imported = fImportSheet(book.sheets.first(), lines);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e.text);
+    }
+    pReadList();
+    if (!imported) return;
+    pShowImportResult(ChartImportResult{true, 0, lines});
+}
+
+bool TForm_Bud_Coding::fImportSheet(const XlsxSheet &sheet, QStringList &lines)
+{
+    const int captionRow = 2;
+    if (vKind.importCaptions)
+        for (int column = 0; column < sheet.columnCount() && !fCellText(sheet, captionRow, column).isEmpty();
+             ++column)
+            if (column >= vKind.columns.size() || fCellText(sheet, captionRow, column).remove(u'*') !=
+                                                      QString(vKind.columns[column].second).remove(u'*')) {
+                pMsgError(QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد"));
+                return false;
+            }
+    int last = captionRow;
+    while (last + 1 < sheet.rowCount() && fImportTakes(sheet, last + 1))
+        ++last;
+    if (last == captionRow) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + u'\n' + vKind.importHint);
+        return false;
+    }
+    auto line = [](int row, const QString &why) -> QString {
+        return QStringLiteral("در سطر ") + QString::number(row + 1) + why;
+    };
+    TransactionScope transaction;
+    for (int row = captionRow + 1; row <= last; ++row) {
+        try {
+            // A row the server refuses takes back only its own writes.
+            TransactionScope one;
+            const QString why = fImportRow(sheet, row);
+            if (!why.isEmpty()) {
+                lines << line(row, why);
+                continue;
+            }
+            one.commit();
+        } catch (const SqlError &e) {
+            lines << line(row, u' ' + e.text);
+            const QString question =
+                QStringLiteral(
+                    "مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه \"بله\" و برای خاتمه "
+                    " \"خیر\" را انتخاب کنید : \"\r\n") +
+                e.text + u'"';
+            if (fMsgYesNo(question) != mrYes) break;
+        }
+    }
+    transaction.commit();
+    return true;
+}
+
+bool TForm_Bud_Coding::fImportTakes(const XlsxSheet &sheet, int row) const
+{
+    return !fCellText(sheet, row, 0).isEmpty() && !fCellText(sheet, row, 1).isEmpty();
+}
+
+QString TForm_Bud_Coding::fImportRow(const XlsxSheet &sheet, int row)
+{
+    Q_UNUSED(sheet)
+    Q_UNUSED(row)
+    return QStringLiteral(" قابل ورود نیست");
 }
 
 void TForm_Bud_Coding::AclDeleteSelectedExecute()

@@ -9,6 +9,8 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -25,6 +27,8 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QToolBar>
+
+#include <tuple>
 
 namespace {
 // The window of the level below for one parent, over the window it is opened from: that window is modal,
@@ -127,6 +131,10 @@ BudCodingKind fGroupKind()
         fChartKind(QStringLiteral("Group"), QStringLiteral("معرفي گروه حساب"), fBudLenGroup, 402,
                    QStringLiteral("کد گروه"), QStringLiteral("عنوان گروه"), QStringLiteral("عنوان گروه"));
     k.latinTemplate = true;
+    k.excelImport = true;
+    k.importCaptions = true;
+    k.importHint =
+        QStringLiteral("وارد کردن اطلاعات در ستون هایی که عنوان آنها با فونت قرمز مشخص شده اند الزامی است");
     return k;
 }
 
@@ -138,6 +146,8 @@ BudCodingKind fTotalKind()
     k.latinTemplate = true;
     pBelowParent(k, QStringLiteral("Group"), QStringLiteral("گروه :"), QStringLiteral("لیست گروه حسابها"),
                  fBudLenGroup);
+    k.excelImport = true;
+    k.importHint = QStringLiteral("وارد کردن کد و عنوان تفضیلی الزامی است");
     return k;
 }
 
@@ -199,6 +209,21 @@ const ListedValuta ListValuta[] = {{1, "ريال ايران", "Iranian Rial", "�
                                    {24, "روبل روسيه", "Russia", "روسيه", "RUB"},
                                    {25, "دينار بحرين", "Bahrain", "بحرين", "BHD"},
                                    {26, "رينگيت مالزي", "Malaysia", "مالزي", "MYR"}};
+// Why an imported row's code or title may not be taken: either already in the company's table, as
+// " <word> " + the text in quotation marks with blanks inside + " قبلا در سیستم وارد شده"; empty when
+// neither.
+QString fImportRepeat(const BudCodingKind &kind, const QString &code, const QString &codeWord,
+                      const QString &name, const QString &nameWord)
+{
+    for (const auto &[field, value, word] :
+         {std::tuple{kind.codeField, code, codeWord}, std::tuple{kind.nameField, name, nameWord}})
+        if (!fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?").arg(kind.table, field),
+                {Session.CompanyCode, value}))
+            return u' ' + word + QStringLiteral(" \" ") + value +
+                   QStringLiteral(" \" قبلا در سیستم وارد شده");
+    return {};
+}
 } // namespace
 
 TForm_Bud_DefineGroup::TForm_Bud_DefineGroup(QWidget *parent) : TForm_Bud_Coding(fGroupKind(), parent)
@@ -238,6 +263,54 @@ TForm_Bud_DefineTotal::TForm_Bud_DefineTotal(QWidget *parent) : TForm_Bud_Coding
     });
     pBrowseAction(AclMoein);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, AclMoein, &QAction::trigger);
+}
+
+QString TForm_Bud_DefineGroup::fImportRow(const XlsxSheet &sheet, int row)
+{
+    QString code = fCellText(sheet, row, 0);
+    const QString name = fCellText(sheet, row, 1);
+    const int length = fBudLenGroup();
+    if (code.size() < length) code = code.rightJustified(length, u'0');
+    if (name.isEmpty()) return QStringLiteral(" عنوان گروه وارد نشده است");
+    if (QString why = fImportRepeat(vKind, code, QStringLiteral("کد گروه"), name, QStringLiteral("عنوان"));
+        !why.isEmpty())
+        return why;
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup, NameGroupEN,"
+                       " TypeAccount) VALUES (?, ?, ?, ?, ?, 0)"),
+        {fGeneratePK(QStringLiteral("dbo"), vKind.table), Session.CompanyCode, code, name,
+         fCellText(sheet, row, 2)});
+    return {};
+}
+
+bool TForm_Bud_DefineTotal::fImportTakes(const XlsxSheet &sheet, int row) const
+{
+    return !fCellText(sheet, row, 1).isEmpty();
+}
+
+QString TForm_Bud_DefineTotal::fImportRow(const XlsxSheet &sheet, int row)
+{
+    const QString group = fCellText(sheet, row, 0);
+    const QString code = fCellText(sheet, row, 1);
+    const QString name = fCellText(sheet, row, 2);
+    const QString active = fCellText(sheet, row, 4);
+    if (group.isEmpty()) return QStringLiteral("کد گروه حساب ها وارد نشده است");
+    const QString refGroup =
+        fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineGroup WHERE Company = ? AND CodeGroup = ?"),
+                  {Session.CompanyCode, group});
+    if (refGroup.isEmpty()) return QStringLiteral("کد گروه حساب ها نامعتبر است");
+    if (name.isEmpty()) return QStringLiteral("عنوان حساب کل وارد نشده است");
+    if (QString why =
+            fImportRepeat(vKind, code, QStringLiteral("کد حساب کل"), name, QStringLiteral("عنوان حساب کل"));
+        !why.isEmpty())
+        return why;
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, NameTotalEN,"
+                       " Active, RefGroup, EssenceAccount) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
+        {fGeneratePK(QStringLiteral("dbo"), vKind.table), Session.CompanyCode, code, name,
+         fCellText(sheet, row, 3), active == QStringLiteral("1") || active == QStringLiteral("فعال") ? 1 : 0,
+         refGroup.toInt()});
+    return {};
 }
 
 bool TForm_Bud_DefineTotal::fErrorOwn()

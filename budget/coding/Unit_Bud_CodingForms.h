@@ -20,6 +20,9 @@ public:
     QComboBox *RadioGroup_TypeAccount;
     QAction *AclTotal;
     QAction *AclCodingsTree;
+
+protected:
+    QString fImportRow(const XlsxSheet &sheet, int row) override;
 };
 
 class TForm_Bud_DefineTotal : public TForm_Bud_Coding
@@ -34,6 +37,8 @@ public:
 protected:
     bool fErrorOwn() override;
     void pAfterWrite() override;
+    bool fImportTakes(const XlsxSheet &sheet, int row) const override;
+    QString fImportRow(const XlsxSheet &sheet, int row) override;
 };
 
 class TForm_Bud_DefineMoein : public TForm_Bud_Coding

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "Unit_Bud_Main.h"
+#include "XlsxCheck.h"
 #include "coding/Unit_Bud_CodingForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -8,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
 #include "forms/ScriptedResponder.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -41,6 +44,32 @@ void pTypeKeys(QWidget *edit, const QString &text)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(edit, &press);
     }
+}
+
+// A workbook written by openpyxl: the captions in row 3 and the rows from row 4 (Python literals), read back
+// as the import reads it.
+XlsxSheet fWorkbook(const QString &captions, const QString &rows)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("import.xlsx"));
+    XlsxWorkbook book;
+    QString error;
+    if (!XlsxCheck::fRunPython(
+            QStringLiteral("import sys, openpyxl\n"
+                           "wb = openpyxl.Workbook()\n"
+                           "ws = wb.active\n"
+                           "for c, v in enumerate(%1, 1): ws.cell(row=3, column=c, value=v)\n"
+                           "for r, row in enumerate(%2, 4):\n"
+                           "    for c, v in enumerate(row, 1):\n"
+                           "        if v != '': ws.cell(row=r, column=c, value=v)\n"
+                           "wb.save(sys.argv[1])\n")
+                .arg(captions, rows),
+            path) ||
+        !fReadXlsx(path, book, error) || book.sheets.isEmpty()) {
+        qWarning("workbook: %s", qPrintable(error));
+        return {};
+    }
+    return book.sheets.first();
 }
 
 // Types the row into the window's panel after New (or Edit) and saves it.
@@ -291,6 +320,56 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         projects.pOfferImport();
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+    }
+
+    // Groups and Kols from workbooks: the rows that fit go in together, each refused row (by the window's
+    // checks or the server's) is reported with its number and reason and written nowhere, and a caption row
+    // that is not the list's stops before any row.
+    void excelImport()
+    {
+        TForm_Bud_DefineGroup groups;
+        QStringList lines;
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(groups.fImportSheet(fWorkbook(QStringLiteral("['کد', 'عنوان*', 'عنوان لاتين']"),
+                                              QStringLiteral("[[7, 'صادرات', 'Export'], ['7', 'واردات', ''],"
+                                                             " [8, 'صادرات', ''], ['12', 'دو رقمی', ''],"
+                                                             " ['9', 'تعهدات', '']]")),
+                                    lines));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("در سطر 5 کد گروه \" 7 \" قبلا در سیستم وارد شده"));
+        QCOMPARE(lines[1], QStringLiteral("در سطر 6 عنوان \" صادرات \" قبلا در سیستم وارد شده"));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("در سطر 7 ")) && lines[2].size() > 12,
+                 qPrintable(lines[2]));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT CodeGroup || ':' || NameGroup || ':' || coalesce(NameGroupEN, '') x"
+                                " FROM Tbl_Bud_DefineGroup WHERE CodeGroup IN ('7', '8', '9', '12')")),
+            QStringLiteral("7:صادرات:Export,9:تعهدات:"));
+
+        TForm_Bud_DefineTotal totals;
+        lines.clear();
+        QVERIFY(totals.fImportSheet(
+            fWorkbook(QStringLiteral("['کد گروه', 'کد کل', 'عنوان', 'عنوان لاتين', 'فعال']"),
+                      QStringLiteral("[[7, 701, 'صادرات کالا', '', 'فعال'], ['', '702', 'بی گروه', '', 1],"
+                                     " [6, '601', 'گروه ناموجود', '', 1], [7, '702', '', '', 1],"
+                                     " [9, '901', 'تعهد', '', '']]")),
+            lines));
+        QCOMPARE(lines, QStringList({QStringLiteral("در سطر 5کد گروه حساب ها وارد نشده است"),
+                                     QStringLiteral("در سطر 6کد گروه حساب ها نامعتبر است"),
+                                     QStringLiteral("در سطر 7عنوان حساب کل وارد نشده است")}));
+        QCOMPARE(rows(QStringLiteral("SELECT t.CodeTotal || ':' || g.CodeGroup || ':' || t.Active x"
+                                     " FROM Tbl_Bud_DefineTotal t JOIN Tbl_Bud_DefineGroup g"
+                                     " ON g.Company = t.Company AND g.RecNo = t.RefGroup"
+                                     " WHERE t.CodeTotal IN ('701', '702', '601', '901')")),
+                 QStringLiteral("701:7:1,901:9:0"));
+
+        // A caption that is not the list's: nothing is read.
+        ScriptedResponder::clear();
+        QVERIFY(!groups.fImportSheet(
+            fWorkbook(QStringLiteral("['کد', 'نام']"), QStringLiteral("[['5', 'سرمایه']]")), lines));
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد")});
+        QCOMPARE(rows(QStringLiteral("SELECT CodeGroup x FROM Tbl_Bud_DefineGroup WHERE CodeGroup = '5'")),
+                 QString());
     }
 };
 
