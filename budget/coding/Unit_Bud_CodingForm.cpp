@@ -3,6 +3,7 @@
 #include "Unit_Bud_Main.h"
 #include "chart/Unit_Acc_ChartCodes.h"
 #include "chart/Unit_Acc_DetailKindForm.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -130,6 +131,20 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
                                         [this] { AclImportFromExcelExecute(); });
         vTitleBar->addAction(AclImportFromExcel);
     }
+    if (!kind.exchangeKind.isEmpty()) {
+        // The chart's levels travel between head office and branches as the accounting chart's do.
+        for (const bool send : {true, false}) {
+            QAction *action = fAddAction(
+                send ? "AclExportData" : "AclImportData",
+                send ? QStringLiteral("ارسال اطلاعات") : QStringLiteral("دريافت اطلاعات"), [this, send] {
+                    pOpenExchangeForm(this, vKind.exchangeKind, send);
+                    pReadList();
+                });
+            action->setVisible(send ? fTransferMaster() : fTransferBranch());
+            vTitleBar->addAction(action);
+            (send ? AclExportData : AclImportData) = action;
+        }
+    }
     if (AclSelectParent) vTitleBar->addAction(AclSelectParent);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
@@ -152,7 +167,7 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
     addEditControls({MyEdit_Code, MyEdit_Name, MyEdit_Latin});
     if (CheckBox_Active) addEditControls({CheckBox_Active});
     addBrowseControls({MyDBGrid_List});
-    for (QAction *browse : {AclExportTo, AclDeleteSelected, AclImportFromExcel})
+    for (QAction *browse : {AclExportTo, AclDeleteSelected, AclImportFromExcel, AclExportData, AclImportData})
         if (browse) connect(AclNew, &QAction::enabledChanged, browse, &QAction::setEnabled);
     if (AclSelectParent) connect(AclOk, &QAction::enabledChanged, AclSelectParent, &QAction::setEnabled);
     setDataSet(ADO_List);

@@ -57,6 +57,8 @@ struct BudCodingKind
     // hint shown when no row qualifies.
     bool excelImport = false, importCaptions = false;
     QString importHint;
+    // The accounting chart's level whose branch transfer the window offers ("DefineGroup"); empty: none.
+    QString exchangeKind;
 };
 
 class TForm_Bud_Coding : public TFormBase
@@ -79,6 +81,8 @@ public:
     QAction *AclExportTo;
     QAction *AclDeleteSelected;
     QAction *AclImportFromExcel = nullptr;
+    QAction *AclExportData = nullptr; // sent from the head office, received on a branch
+    QAction *AclImportData = nullptr;
 
     int vRecNo = 0;
     int vRefParent = 0; // the parent of the row in the panel

@@ -103,6 +103,7 @@ BudCodingKind fChartKind(const QString &level, const QString &caption, int (*len
     k.nameWord = nameWord;
     k.nameDuplicateWord = duplicateWord;
     k.templateName = QStringLiteral("Rep_Bud_Define") + level;
+    k.exchangeKind = QStringLiteral("Define") + level;
     k.columns = {{k.codeField, QStringLiteral("کد")},
                  {k.nameField, QStringLiteral("عنوان")},
                  {k.latinField, QStringLiteral("عنوان لاتين")}};

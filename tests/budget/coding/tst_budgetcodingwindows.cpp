@@ -371,6 +371,24 @@ private Q_SLOTS:
         QCOMPARE(rows(QStringLiteral("SELECT CodeGroup x FROM Tbl_Bud_DefineGroup WHERE CodeGroup = '5'")),
                  QString());
     }
+
+    // The chart's levels offer the send on a head office and the receive on a branch; the detail kinds
+    // neither.
+    void branchTransfer()
+    {
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster) VALUES (1, 1, 1)")));
+        TForm_Bud_DefineGroup groups;
+        QVERIFY(groups.AclExportData->isVisible());
+        QVERIFY(!groups.AclImportData->isVisible());
+        QVERIFY(run(QStringLiteral("UPDATE Clr.Tbl_TransferData SET IsMaster = 0")));
+        TForm_Bud_DefineMoein moeins;
+        QVERIFY(!moeins.AclExportData->isVisible());
+        QVERIFY(moeins.AclImportData->isVisible());
+        TForm_Bud_DefineOther others;
+        QCOMPARE(others.AclExportData, nullptr);
+        QVERIFY(run(QStringLiteral("DELETE FROM Clr.Tbl_TransferData")));
+    }
 };
 
 QTEST_MAIN(tst_BudgetCodingWindows)
