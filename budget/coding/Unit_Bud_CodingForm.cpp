@@ -600,14 +600,42 @@ bool TForm_Bud_Coding::fImportSheet(const XlsxSheet &sheet, QStringList &lines)
 
 bool TForm_Bud_Coding::fImportTakes(const XlsxSheet &sheet, int row) const
 {
-    return !fCellText(sheet, row, 0).isEmpty() && !fCellText(sheet, row, 1).isEmpty();
+    return !fCellText(sheet, row, 1).isEmpty();
 }
 
 QString TForm_Bud_Coding::fImportRow(const XlsxSheet &sheet, int row)
 {
-    Q_UNUSED(sheet)
-    Q_UNUSED(row)
-    return QStringLiteral(" قابل ورود نیست");
+    // A detail account: A code (blank: the proposal of New), B title, C Latin title, D status.
+    QString code = fCellText(sheet, row, 0);
+    const QString name = fCellText(sheet, row, 1);
+    const QString status = fCellText(sheet, row, 3);
+    if (code.isEmpty()) code = fProposedCode();
+    const int length = vKind.codeLength();
+    if (code.size() < length) code = code.rightJustified(length, u'0');
+    if (code.size() > length)
+        return u' ' + vKind.importLongCode + QStringLiteral("  %1  رقمی باشد").arg(length);
+    if (name.isEmpty()) return QStringLiteral(" عنوان تفضیلی وارد نشده است");
+    auto quoted = [](const QString &text) -> QString {
+        return QStringLiteral("\" ") + text + QStringLiteral(" \"");
+    };
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?").arg(vKind.table, vKind.codeField),
+            {Session.CompanyCode, code}))
+        return QStringLiteral(" کد تفضیلی ") + quoted(code) + QStringLiteral(" قبلا در سیستم وارد شده");
+    if (!fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
+                " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
+            {Session.CompanyCode, name}))
+        return QStringLiteral(" عنوان تفضیلی ") + quoted(name) + QStringLiteral(" قبلا در سیستم وارد شده");
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO %1 (RecNo, Company, %2, %3, %4, StateFormal, Active) VALUES (?, ?, ?, ?, ?, ?, ?)")
+            .arg(vKind.table, vKind.codeField, vKind.nameField, vKind.latinField),
+        {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Bud_ListFormal")), Session.CompanyCode, code,
+         name, fCellText(sheet, row, 2), vKind.formalKind,
+         status == QStringLiteral("*") || status == QStringLiteral("فعال") ? 1 : 0});
+    return {};
 }
 
 void TForm_Bud_Coding::AclDeleteSelectedExecute()

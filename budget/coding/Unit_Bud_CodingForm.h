@@ -57,6 +57,7 @@ struct BudCodingKind
     // hint shown when no row qualifies.
     bool excelImport = false, importCaptions = false;
     QString importHint;
+    QString importLongCode; // the start of the line of a detail code too long ("فرمت استاندارد کد سایر باید")
     // The accounting chart's level whose branch transfer the window offers ("DefineGroup"); empty: none.
     QString exchangeKind;
 };

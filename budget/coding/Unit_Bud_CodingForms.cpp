@@ -51,6 +51,18 @@ QComboBox *fChoices(QWidget *parent, const char *name, const QStringList &items)
     return box;
 }
 
+const QString RequiredColumnsHint =
+    QStringLiteral("وارد کردن اطلاعات در ستون هایی که عنوان آنها با فونت قرمز مشخص شده اند الزامی است");
+
+// A detail kind read from workbooks laid out as its list (code, title, Latin title, status).
+void pDetailImport(BudCodingKind &k, const QString &longCode)
+{
+    k.excelImport = true;
+    k.importCaptions = true;
+    k.importHint = RequiredColumnsHint;
+    k.importLongCode = longCode;
+}
+
 BudCodingKind fDetailKind(const QString &name, const QString &caption, const QString &table, int kind,
                           const QString &code, const QString &title, const QString &latin, int (*length)())
 {
@@ -134,8 +146,7 @@ BudCodingKind fGroupKind()
     k.latinTemplate = true;
     k.excelImport = true;
     k.importCaptions = true;
-    k.importHint =
-        QStringLiteral("وارد کردن اطلاعات در ستون هایی که عنوان آنها با فونت قرمز مشخص شده اند الزامی است");
+    k.importHint = RequiredColumnsHint;
     return k;
 }
 
@@ -284,9 +295,9 @@ QString TForm_Bud_DefineGroup::fImportRow(const XlsxSheet &sheet, int row)
     return {};
 }
 
-bool TForm_Bud_DefineTotal::fImportTakes(const XlsxSheet &sheet, int row) const
+bool TForm_Bud_DefineGroup::fImportTakes(const XlsxSheet &sheet, int row) const
 {
-    return !fCellText(sheet, row, 1).isEmpty();
+    return !fCellText(sheet, row, 0).isEmpty() && !fCellText(sheet, row, 1).isEmpty();
 }
 
 QString TForm_Bud_DefineTotal::fImportRow(const XlsxSheet &sheet, int row)
@@ -426,6 +437,7 @@ TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)
                               QStringLiteral("NameOther"), QStringLiteral("NameOtherEN"), fBudLenOther);
               k.kindWord = QStringLiteral("'Other'");
               k.accTable = QStringLiteral("Tbl_Acc_DefineOther");
+              pDetailImport(k, QStringLiteral("فرمت استاندارد کد سایر باید"));
               return k;
           }(),
           parent)
@@ -441,6 +453,7 @@ TForm_Bud_DefineCredibility::TForm_Bud_DefineCredibility(QWidget *parent)
                   QStringLiteral("NameCredibility"), QStringLiteral("NameCredibilityEN"), fBudLenCredibility);
               k.latinLength = 150;
               k.nameWord = QStringLiteral("عنوان اعتبار");
+              pDetailImport(k, QStringLiteral("فرمت استاندارد کد باید"));
               return k;
           }(),
           parent)

@@ -22,6 +22,7 @@ public:
     QAction *AclCodingsTree;
 
 protected:
+    bool fImportTakes(const XlsxSheet &sheet, int row) const override;
     QString fImportRow(const XlsxSheet &sheet, int row) override;
 };
 
@@ -37,7 +38,6 @@ public:
 protected:
     bool fErrorOwn() override;
     void pAfterWrite() override;
-    bool fImportTakes(const XlsxSheet &sheet, int row) const override;
     QString fImportRow(const XlsxSheet &sheet, int row) override;
 };
 

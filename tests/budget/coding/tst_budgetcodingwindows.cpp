@@ -362,6 +362,29 @@ private Q_SLOTS:
                                      " WHERE t.CodeTotal IN ('701', '702', '601', '901')")),
                  QStringLiteral("701:7:1,901:9:0"));
 
+        // Other detail accounts: a blank code takes the proposal, a short one is padded, the status marks
+        // the active ones, titles are compared over every kind without their blanks.
+        TForm_Bud_DefineOther others;
+        lines.clear();
+        QVERIFY(others.fImportSheet(
+            fWorkbook(QStringLiteral("['کد تفضيلي', 'عنوان*', 'عنوان لاتين', 'وضعيت']"),
+                      QStringLiteral("[['', 'انبارداری بودجه', 'Store', '*'], [5, 'تعمیرات بودجه', '', ''],"
+                                     " ['12345', 'بلند', '', ''], ['005', 'دیگری', '', ''],"
+                                     " [6, 'انبار داری بودجه', '', 'فعال']]")),
+            lines));
+        QCOMPARE(lines,
+                 QStringList({QStringLiteral("در سطر 6 فرمت استاندارد کد سایر باید  3  رقمی باشد"),
+                              QStringLiteral("در سطر 7 کد تفضیلی \" 005 \" قبلا در سیستم وارد شده"),
+                              QStringLiteral(
+                                  "در سطر 8 عنوان تفضیلی \" انبار داری بودجه \" قبلا در سیستم وارد شده")}));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT length(CodeOther) || ':' || NameOther || ':' || Active || ':' || StateFormal x"
+                     " FROM Tbl_Bud_DefineOther WHERE NameOther LIKE '%بودجه'")),
+                 QStringLiteral("3:انبارداری بودجه:1:1,3:تعمیرات بودجه:0:1"));
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT CodeOther FROM Tbl_Bud_DefineOther WHERE NameOther = 'تعمیرات بودجه'")),
+                 QStringLiteral("005"));
+
         // A caption that is not the list's: nothing is read.
         ScriptedResponder::clear();
         QVERIFY(!groups.fImportSheet(
