@@ -10,6 +10,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -528,6 +529,12 @@ void TForm_Bud_Coding::pDelete()
 QVariantList TForm_Bud_Coding::fSavedKey() const
 {
     return {vRecNo};
+}
+
+// The operation log keeps each save and delete with the row's code and title.
+void TForm_Bud_Coding::pDone(Verb verb)
+{
+    pControlUsers(this, fDoneOperation(verb), vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), {});
 }
 
 void TForm_Bud_Coding::pReadList()

@@ -120,6 +120,7 @@ protected:
     void pDelete() override;
     QVariantList fSavedKey() const override;
     void pReadList() override;
+    void pDone(Verb verb) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *e) override;
 

@@ -412,6 +412,23 @@ private Q_SLOTS:
         QCOMPARE(others.AclExportData, nullptr);
         QVERIFY(run(QStringLiteral("DELETE FROM Clr.Tbl_TransferData")));
     }
+
+    // The operation log keeps a save and a delete, each with the row's code and title.
+    void operationLog()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_ControlUsers")));
+        TForm_Bud_DefineGroup groups;
+        groups.AclNew->trigger();
+        pType(groups, QStringLiteral("4"), QStringLiteral("گروه وقایع"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        groups.AclDelete->trigger();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineGroup WHERE CodeGroup = '4'")),
+                 QStringLiteral("0"));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT Operation || ':' || Code || ':' || Name x FROM Tbl_Main_ControlUsers")),
+                 rows(QStringLiteral(
+                     "SELECT x FROM (VALUES ('ايجاد:4:گروه وقایع'), ('حذف:4:گروه وقایع')) v (x)")));
+    }
 };
 
 QTEST_MAIN(tst_BudgetCodingWindows)
