@@ -150,6 +150,12 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    if (!kind.helpModule.isEmpty()) {
+        AclHelp = fAddAction(
+            "AclHelp", QStringLiteral("راهنما"), [this] { pShowHelp(vKind.helpTopic, vKind.helpModule); },
+            QKeySequence(Qt::Key_F1));
+        toolBar->addAction(AclHelp);
+    }
     toolBar->addActions(fListPrintActions(
         this,
         [this] { return vKind.latinTemplate ? fLatinTemplate(vKind.templateName) : vKind.templateName; },

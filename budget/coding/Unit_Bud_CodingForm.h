@@ -60,6 +60,8 @@ struct BudCodingKind
     QString importLongCode; // the start of the line of a detail code too long ("فرمت استاندارد کد سایر باید")
     // The accounting chart's level whose branch transfer the window offers ("DefineGroup"); empty: none.
     QString exchangeKind;
+    // The help entry's topic and module word; an empty module: no help button.
+    QString helpTopic, helpModule = QStringLiteral("Acc");
 };
 
 class TForm_Bud_Coding : public TFormBase
@@ -84,6 +86,7 @@ public:
     QAction *AclImportFromExcel = nullptr;
     QAction *AclExportData = nullptr; // sent from the head office, received on a branch
     QAction *AclImportData = nullptr;
+    QAction *AclHelp = nullptr;
 
     int vRecNo = 0;
     int vRefParent = 0; // the parent of the row in the panel

@@ -74,6 +74,7 @@ BudCodingKind fDetailKind(const QString &name, const QString &caption, const QSt
     k.nameField = title;
     k.latinField = latin;
     k.nameLength = 150;
+    k.helpTopic = QStringLiteral("196557028");
     k.formalKind = kind;
     k.codeLength = length;
     k.rightNew = 416;
@@ -438,6 +439,7 @@ TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)
               k.kindWord = QStringLiteral("'Other'");
               k.accTable = QStringLiteral("Tbl_Acc_DefineOther");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد سایر باید"));
+              k.helpModule = QStringLiteral("Bud");
               return k;
           }(),
           parent)
@@ -522,6 +524,7 @@ TForm_Bud_DefineProject::TForm_Bud_DefineProject(QWidget *parent)
                   QStringLiteral("Tbl_Bud_DefineProject"), 5, QStringLiteral("CodeProject"),
                   QStringLiteral("NameProject"), QStringLiteral("NameLatin"), fBudLenProject, 7030);
               k.kindWord = QStringLiteral("'Project'");
+              k.helpTopic = QStringLiteral("196557030");
               k.accTable = QStringLiteral("Tbl_Acc_DefineProject");
               k.nameLength = 200;
               k.nameWord = QStringLiteral("عنوان فعالیت");
@@ -542,6 +545,7 @@ TForm_Bud_DefineCostCenter::TForm_Bud_DefineCostCenter(QWidget *parent)
                   QStringLiteral("NameCostCenter"), QStringLiteral("NameCostCenterEN"), fBudLenCostCenter,
                   7025);
               k.kindWord = QStringLiteral("'CostCenter'");
+              k.helpTopic = QStringLiteral("196557029");
               k.accTable = QStringLiteral("Tbl_Acc_DefineCostCenter");
               k.nameLength = 100;
               k.nameWord = QStringLiteral("عنوان مرکز مسئولیت");
@@ -579,6 +583,7 @@ TForm_Bud_DefineValuta::TForm_Bud_DefineValuta(QWidget *parent)
                               QStringLiteral("Tbl_Bud_DefineValuta"), 8, QStringLiteral("CodeFormal"),
                               QStringLiteral("NameValuta"), QStringLiteral("NameLatin"), fBudLenValuta);
               k.kindWord = QStringLiteral("'Valuta'");
+              k.helpModule.clear();
               k.accTable = QStringLiteral("Tbl_Acc_DefineValuta");
               k.nameLength = 50;
               // A currency may be kept without a name.

@@ -396,7 +396,7 @@ private Q_SLOTS:
     }
 
     // The chart's levels offer the send on a head office and the receive on a branch; the detail kinds
-    // neither.
+    // neither. The help button.
     void branchTransfer()
     {
         QVERIFY(run(
@@ -410,6 +410,12 @@ private Q_SLOTS:
         QVERIFY(moeins.AclImportData->isVisible());
         TForm_Bud_DefineOther others;
         QCOMPARE(others.AclExportData, nullptr);
+        // Help answers that no help file is installed; the currencies have none.
+        others.AclHelp->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().last(),
+                 QStringLiteral("فايل راهنما در مسير موجود نمي باشد."));
+        TForm_Bud_DefineValuta valuta;
+        QCOMPARE(valuta.AclHelp, nullptr);
         QVERIFY(run(QStringLiteral("DELETE FROM Clr.Tbl_TransferData")));
     }
 
