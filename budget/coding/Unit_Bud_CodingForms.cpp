@@ -12,6 +12,7 @@
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -470,6 +471,36 @@ TForm_Bud_GroupedKind::TForm_Bud_GroupedKind(const BudCodingKind &kind, QWidget 
     vFieldsLayout->addRow(kind.formalKind == 5 ? QStringLiteral("گروه فعالیت:")
                                                : QStringLiteral("گروه مراکز مسئوليت :"),
                           Label_Group);
+    AclSelectGroupFormal = fAddAction("AclSelectGroupFormal", QStringLiteral("انتخاب گروه"),
+                                      [this] { AclSelectGroupFormalExecute(); });
+    vTitleBar->addAction(AclSelectGroupFormal);
+}
+
+bool TForm_Bud_GroupedKind::fTakeGroup(int group)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT g.Name, EXISTS (SELECT 1 FROM Tbl_Acc_DefineGroupFormal c"
+                                            " WHERE c.Company = g.Company AND c.Parent = g.RecNo)"
+                                            " FROM Tbl_Acc_DefineGroupFormal g"
+                                            " WHERE g.Company = ? AND g.RecNo = ? AND g.FormalType = ?"),
+                             {Session.CompanyCode, group, vKind.formalKind});
+    if (!q.next()) return false;
+    if (q.value(1).toBool()) {
+        pMsgInfo(QStringLiteral("فقط آخرین لایه قابل انتخاب است"));
+        return false;
+    }
+    vGroup = group;
+    Label_Group->setText(q.value(0).toString());
+    return true;
+}
+
+void TForm_Bud_GroupedKind::AclSelectGroupFormalExecute()
+{
+    TForm_Main_TreeView picker(this);
+    picker.setWindowTitle(QStringLiteral("انتخاب گروه"));
+    picker.pConfTreeView(
+        {"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent", {}, " AND K1.FormalType = ?"},
+        [this](const QString &key) { return !fTakeGroup(key.toInt()); }, {vKind.formalKind});
+    fShowFormModal(picker);
 }
 
 void TForm_Bud_GroupedKind::AclFetchExecute()

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -434,6 +435,29 @@ private Q_SLOTS:
                      "SELECT Operation || ':' || Code || ':' || Name x FROM Tbl_Main_ControlUsers")),
                  rows(QStringLiteral(
                      "SELECT x FROM (VALUES ('ايجاد:4:گروه وقایع'), ('حذف:4:گروه وقایع')) v (x)")));
+    }
+
+    // The group of a centre is picked among the leaves of the centres' group tree, and the next New files
+    // the centre under it; a group with groups under it, or of another kind, is not taken.
+    void groupPicker()
+    {
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType)"
+                           " VALUES (1, 950, 'مراکز اصلی', 0, 4), (1, 951, 'کارگاه', 950, 4),"
+                           " (1, 952, 'پروژه ها', 0, 5)")));
+        TForm_Bud_DefineCostCenter centres;
+        ScriptedResponder::clear();
+        QVERIFY(!centres.fTakeGroup(950));
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("فقط آخرین لایه قابل انتخاب است")});
+        QVERIFY(!centres.fTakeGroup(952));
+        QVERIFY(centres.fTakeGroup(951));
+        QCOMPARE(centres.Label_Group->text(), QStringLiteral("کارگاه"));
+        centres.AclNew->trigger();
+        pType(centres, QStringLiteral("41"), QStringLiteral("کارگاه رنگ"));
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT RNGroupFormal FROM Tbl_Bud_DefineCostCenter WHERE CodeCostCenter = '41'")),
+                 QStringLiteral("951"));
     }
 };
 
