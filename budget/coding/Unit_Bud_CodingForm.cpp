@@ -1,16 +1,20 @@
 #include "coding/Unit_Bud_CodingForm.h"
 
 #include "Unit_Bud_Main.h"
+#include "chart/Unit_Acc_ChartCodes.h"
 #include "chart/Unit_Acc_DetailKindForm.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -123,10 +127,35 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
 
     vTitleBar = new QToolBar(this);
     vTitleBar->addActions({AclExportTo, AclDeleteSelected});
+    if (kind.excelImport) {
+        AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                        [this] { AclImportFromExcelExecute(); });
+        vTitleBar->addAction(AclImportFromExcel);
+    }
+    if (!kind.exchangeKind.isEmpty()) {
+        // The chart's levels travel between head office and branches as the accounting chart's do.
+        for (const bool send : {true, false}) {
+            QAction *action = fAddAction(
+                send ? "AclExportData" : "AclImportData",
+                send ? QStringLiteral("ارسال اطلاعات") : QStringLiteral("دريافت اطلاعات"), [this, send] {
+                    pOpenExchangeForm(this, vKind.exchangeKind, send);
+                    pReadList();
+                });
+            action->setVisible(send ? fTransferMaster() : fTransferBranch());
+            vTitleBar->addAction(action);
+            (send ? AclExportData : AclImportData) = action;
+        }
+    }
     if (AclSelectParent) vTitleBar->addAction(AclSelectParent);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    if (!kind.helpModule.isEmpty()) {
+        AclHelp = fAddAction(
+            "AclHelp", QStringLiteral("راهنما"), [this] { pShowHelp(vKind.helpTopic, vKind.helpModule); },
+            QKeySequence(Qt::Key_F1));
+        toolBar->addAction(AclHelp);
+    }
     toolBar->addActions(fListPrintActions(
         this,
         [this] { return vKind.latinTemplate ? fLatinTemplate(vKind.templateName) : vKind.templateName; },
@@ -145,8 +174,8 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
     addEditControls({MyEdit_Code, MyEdit_Name, MyEdit_Latin});
     if (CheckBox_Active) addEditControls({CheckBox_Active});
     addBrowseControls({MyDBGrid_List});
-    for (QAction *browse : {AclExportTo, AclDeleteSelected})
-        connect(AclNew, &QAction::enabledChanged, browse, &QAction::setEnabled);
+    for (QAction *browse : {AclExportTo, AclDeleteSelected, AclImportFromExcel, AclExportData, AclImportData})
+        if (browse) connect(AclNew, &QAction::enabledChanged, browse, &QAction::setEnabled);
     if (AclSelectParent) connect(AclOk, &QAction::enabledChanged, AclSelectParent, &QAction::setEnabled);
     setDataSet(ADO_List);
     resize(760, 560);
@@ -508,9 +537,118 @@ QVariantList TForm_Bud_Coding::fSavedKey() const
     return {vRecNo};
 }
 
+// The operation log keeps each save and delete with the row's code and title.
+void TForm_Bud_Coding::pDone(Verb verb)
+{
+    pControlUsers(this, fDoneOperation(verb), vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), {});
+}
+
 void TForm_Bud_Coding::pReadList()
 {
     pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
+}
+
+void TForm_Bud_Coding::AclImportFromExcelExecute(const QString &path)
+{
+    if (fEditing() || fNotPrimary() || fVerbDenied(Verb::New)) return;
+    XlsxWorkbook book;
+    if (!fReadChosenWorkbook(this, windowTitle(), path, book)) return;
+    QStringList lines;
+    bool imported = false;
+    try {
+        imported = fImportSheet(book.sheets.first(), lines);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e.text);
+    }
+    pReadList();
+    if (!imported) return;
+    pShowImportResult(ChartImportResult{true, 0, lines});
+}
+
+bool TForm_Bud_Coding::fImportSheet(const XlsxSheet &sheet, QStringList &lines)
+{
+    const int captionRow = 2;
+    if (vKind.importCaptions)
+        for (int column = 0; column < sheet.columnCount() && !fCellText(sheet, captionRow, column).isEmpty();
+             ++column)
+            if (column >= vKind.columns.size() || fCellText(sheet, captionRow, column).remove(u'*') !=
+                                                      QString(vKind.columns[column].second).remove(u'*')) {
+                pMsgError(QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد"));
+                return false;
+            }
+    int last = captionRow;
+    while (last + 1 < sheet.rowCount() && fImportTakes(sheet, last + 1))
+        ++last;
+    if (last == captionRow) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + u'\n' + vKind.importHint);
+        return false;
+    }
+    auto line = [](int row, const QString &why) -> QString {
+        return QStringLiteral("در سطر ") + QString::number(row + 1) + why;
+    };
+    TransactionScope transaction;
+    for (int row = captionRow + 1; row <= last; ++row) {
+        try {
+            // A row the server refuses takes back only its own writes.
+            TransactionScope one;
+            const QString why = fImportRow(sheet, row);
+            if (!why.isEmpty()) {
+                lines << line(row, why);
+                continue;
+            }
+            one.commit();
+        } catch (const SqlError &e) {
+            lines << line(row, u' ' + e.text);
+            const QString question =
+                QStringLiteral(
+                    "مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه \"بله\" و برای خاتمه "
+                    " \"خیر\" را انتخاب کنید : \"\r\n") +
+                e.text + u'"';
+            if (fMsgYesNo(question) != mrYes) break;
+        }
+    }
+    transaction.commit();
+    return true;
+}
+
+bool TForm_Bud_Coding::fImportTakes(const XlsxSheet &sheet, int row) const
+{
+    return !fCellText(sheet, row, 1).isEmpty();
+}
+
+QString TForm_Bud_Coding::fImportRow(const XlsxSheet &sheet, int row)
+{
+    // A detail account: A code (blank: the proposal of New), B title, C Latin title, D status.
+    QString code = fCellText(sheet, row, 0);
+    const QString name = fCellText(sheet, row, 1);
+    const QString status = fCellText(sheet, row, 3);
+    if (code.isEmpty()) code = fProposedCode();
+    const int length = vKind.codeLength();
+    if (code.size() < length) code = code.rightJustified(length, u'0');
+    if (code.size() > length)
+        return u' ' + vKind.importLongCode + QStringLiteral("  %1  رقمی باشد").arg(length);
+    if (name.isEmpty()) return QStringLiteral(" عنوان تفضیلی وارد نشده است");
+    auto quoted = [](const QString &text) -> QString {
+        return QStringLiteral("\" ") + text + QStringLiteral(" \"");
+    };
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?").arg(vKind.table, vKind.codeField),
+            {Session.CompanyCode, code}))
+        return QStringLiteral(" کد تفضیلی ") + quoted(code) + QStringLiteral(" قبلا در سیستم وارد شده");
+    if (!fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
+                " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
+            {Session.CompanyCode, name}))
+        return QStringLiteral(" عنوان تفضیلی ") + quoted(name) + QStringLiteral(" قبلا در سیستم وارد شده");
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO %1 (RecNo, Company, %2, %3, %4, StateFormal, Active) VALUES (?, ?, ?, ?, ?, ?, ?)")
+            .arg(vKind.table, vKind.codeField, vKind.nameField, vKind.latinField),
+        {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Bud_ListFormal")), Session.CompanyCode, code,
+         name, fCellText(sheet, row, 2), vKind.formalKind,
+         status == QStringLiteral("*") || status == QStringLiteral("فعال") ? 1 : 0});
+    return {};
 }
 
 void TForm_Bud_Coding::AclDeleteSelectedExecute()

@@ -19,6 +19,7 @@ class QLabel;
 class QToolBar;
 class TMyDBGrid;
 class TMyEdit;
+class XlsxSheet;
 
 struct BudCodingKind
 {
@@ -52,6 +53,15 @@ struct BudCodingKind
     int (*parentLength)() = nullptr;
     QString parentUseWord;    // the message of a parent used below ("معرفی کل")
     bool primaryOnly = false; // New and Delete only in the primary company
+    // The Excel import: offered when set; the captions of row 3 checked against the list's columns; the
+    // hint shown when no row qualifies.
+    bool excelImport = false, importCaptions = false;
+    QString importHint;
+    QString importLongCode; // the start of the line of a detail code too long ("فرمت استاندارد کد سایر باید")
+    // The accounting chart's level whose branch transfer the window offers ("DefineGroup"); empty: none.
+    QString exchangeKind;
+    // The help entry's topic and module word; an empty module: no help button.
+    QString helpTopic, helpModule = QStringLiteral("Acc");
 };
 
 class TForm_Bud_Coding : public TFormBase
@@ -73,6 +83,10 @@ public:
     QAction *AclSelectParent = nullptr;
     QAction *AclExportTo;
     QAction *AclDeleteSelected;
+    QAction *AclImportFromExcel = nullptr;
+    QAction *AclExportData = nullptr; // sent from the head office, received on a branch
+    QAction *AclImportData = nullptr;
+    QAction *AclHelp = nullptr;
 
     int vRecNo = 0;
     int vRefParent = 0; // the parent of the row in the panel
@@ -84,6 +98,12 @@ public:
     void pManagerForm(const QString &code, const QString &name, int parentRecNo);
     void AclDeleteSelectedExecute();
     void AclExportToExecute();
+    // The rows of the workbook at path (or one picked when empty) imported, then the outcome shown.
+    void AclImportFromExcelExecute(const QString &path = {});
+    // Imports the sheet's rows from row 4 in one transaction: a row refused, by the window's checks or by
+    // the server, adds "در سطر <n> <why>" to lines and writes nothing; a server refusal asks whether to go
+    // on. False when the sheet does not fit or holds no row to take (the user told).
+    bool fImportSheet(const XlsxSheet &sheet, QStringList &lines);
     // The offer to copy the accounting chart's rows when the company has none here and accounting has
     // some; made at the window's first activation.
     void pOfferImport();
@@ -103,6 +123,7 @@ protected:
     void pDelete() override;
     QVariantList fSavedKey() const override;
     void pReadList() override;
+    void pDone(Verb verb) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *e) override;
 
@@ -123,6 +144,10 @@ protected:
         Q_UNUSED(columns)
         Q_UNUSED(values)
     }
+    // The import's rule of the rows to take (row from 0; taken from row 4 while it holds), and one row's
+    // check and insert: why it is refused, empty when written. Throws SqlError.
+    virtual bool fImportTakes(const XlsxSheet &sheet, int row) const;
+    virtual QString fImportRow(const XlsxSheet &sheet, int row);
     // The parent's row for the code typed (the parent's code is its first characters).
     void pFindParent();
     bool fNotPrimary() const;

@@ -9,7 +9,10 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -25,6 +28,8 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QToolBar>
+
+#include <tuple>
 
 namespace {
 // The window of the level below for one parent, over the window it is opened from: that window is modal,
@@ -47,6 +52,18 @@ QComboBox *fChoices(QWidget *parent, const char *name, const QStringList &items)
     return box;
 }
 
+const QString RequiredColumnsHint =
+    QStringLiteral("وارد کردن اطلاعات در ستون هایی که عنوان آنها با فونت قرمز مشخص شده اند الزامی است");
+
+// A detail kind read from workbooks laid out as its list (code, title, Latin title, status).
+void pDetailImport(BudCodingKind &k, const QString &longCode)
+{
+    k.excelImport = true;
+    k.importCaptions = true;
+    k.importHint = RequiredColumnsHint;
+    k.importLongCode = longCode;
+}
+
 BudCodingKind fDetailKind(const QString &name, const QString &caption, const QString &table, int kind,
                           const QString &code, const QString &title, const QString &latin, int (*length)())
 {
@@ -58,6 +75,7 @@ BudCodingKind fDetailKind(const QString &name, const QString &caption, const QSt
     k.nameField = title;
     k.latinField = latin;
     k.nameLength = 150;
+    k.helpTopic = QStringLiteral("196557028");
     k.formalKind = kind;
     k.codeLength = length;
     k.rightNew = 416;
@@ -77,106 +95,89 @@ BudCodingKind fDetailKind(const QString &name, const QString &caption, const QSt
     return k;
 }
 
-BudCodingKind fGroupKind()
+// One level of the chart: its table, fields, template and accounting table are all named by the level's
+// word (Group, Total, Moein); the rights of a level are New, Edit, Delete and Active in a row.
+BudCodingKind fChartKind(const QString &level, const QString &caption, int (*length)(), int rightNew,
+                         const QString &codeWord, const QString &nameWord, const QString &duplicateWord)
 {
     BudCodingKind k;
-    k.objectName = QStringLiteral("Form_Bud_DefineGroup");
-    k.caption = QStringLiteral("معرفي گروه حساب");
-    k.table = QStringLiteral("Tbl_Bud_DefineGroup");
-    k.codeField = QStringLiteral("CodeGroup");
-    k.nameField = QStringLiteral("NameGroup");
-    k.latinField = QStringLiteral("NameGroupEN");
-    k.kindWord = QStringLiteral("'Group'");
-    k.accTable = QStringLiteral("Tbl_Acc_DefineGroup");
-    k.codeLength = fBudLenGroup;
-    k.rightNew = 402;
-    k.rightEdit = 403;
-    k.rightDelete = 404;
-    k.codeWord = QStringLiteral("کد گروه");
-    k.nameWord = QStringLiteral("عنوان گروه");
-    k.nameDuplicateWord = QStringLiteral("عنوان گروه");
-    k.templateName = QStringLiteral("Rep_Bud_DefineGroup");
+    k.objectName = QStringLiteral("Form_Bud_Define") + level;
+    k.caption = caption;
+    k.table = QStringLiteral("Tbl_Bud_Define") + level;
+    k.codeField = QStringLiteral("Code") + level;
+    k.nameField = QStringLiteral("Name") + level;
+    k.latinField = k.nameField + QStringLiteral("EN");
+    k.kindWord = QStringLiteral("'%1'").arg(level);
+    k.accTable = QStringLiteral("Tbl_Acc_Define") + level;
+    k.codeLength = length;
+    k.rightNew = rightNew;
+    k.rightEdit = rightNew + 1;
+    k.rightDelete = rightNew + 2;
+    k.codeWord = codeWord;
+    k.nameWord = nameWord;
+    k.nameDuplicateWord = duplicateWord;
+    k.templateName = QStringLiteral("Rep_Bud_Define") + level;
+    k.exchangeKind = QStringLiteral("Define") + level;
+    k.columns = {{k.codeField, QStringLiteral("کد")},
+                 {k.nameField, QStringLiteral("عنوان")},
+                 {k.latinField, QStringLiteral("عنوان لاتين")}};
+    return k;
+}
+
+// A level below the groups: the active switch and its column, and the parent level it is kept under.
+void pBelowParent(BudCodingKind &k, const QString &parent, const QString &caption, const QString &pickTitle,
+                  int (*length)())
+{
+    k.rightActive = k.rightNew + 3;
+    k.columns.append({QStringLiteral("SActive"), QStringLiteral("وضعيت")});
+    k.listColumns = ActiveColumn;
+    k.parentTable = QStringLiteral("Tbl_Bud_Define") + parent;
+    k.parentCode = QStringLiteral("Code") + parent;
+    k.parentName = QStringLiteral("Name") + parent;
+    k.parentRef = QStringLiteral("Ref") + parent;
+    k.parentCaption = caption;
+    k.parentPickTitle = pickTitle;
+    k.parentLength = length;
+}
+
+BudCodingKind fGroupKind()
+{
+    BudCodingKind k =
+        fChartKind(QStringLiteral("Group"), QStringLiteral("معرفي گروه حساب"), fBudLenGroup, 402,
+                   QStringLiteral("کد گروه"), QStringLiteral("عنوان گروه"), QStringLiteral("عنوان گروه"));
     k.latinTemplate = true;
-    k.columns = {{QStringLiteral("CodeGroup"), QStringLiteral("کد")},
-                 {QStringLiteral("NameGroup"), QStringLiteral("عنوان")},
-                 {QStringLiteral("NameGroupEN"), QStringLiteral("عنوان لاتين")}};
+    k.excelImport = true;
+    k.importCaptions = true;
+    k.importHint = RequiredColumnsHint;
     return k;
 }
 
 BudCodingKind fTotalKind()
 {
-    BudCodingKind k;
-    k.objectName = QStringLiteral("Form_Bud_DefineTotal");
-    k.caption = QStringLiteral("معرفي حسابهاي کل");
-    k.table = QStringLiteral("Tbl_Bud_DefineTotal");
-    k.codeField = QStringLiteral("CodeTotal");
-    k.nameField = QStringLiteral("NameTotal");
-    k.latinField = QStringLiteral("NameTotalEN");
-    k.kindWord = QStringLiteral("'Total'");
-    k.accTable = QStringLiteral("Tbl_Acc_DefineTotal");
-    k.codeLength = fBudLenTotal;
-    k.rightNew = 406;
-    k.rightEdit = 407;
-    k.rightDelete = 408;
-    k.rightActive = 409;
-    k.codeWord = QStringLiteral("کد کل");
-    k.nameWord = QStringLiteral("عنوان کل");
-    k.nameDuplicateWord = QStringLiteral("عنوان حساب کل");
-    k.templateName = QStringLiteral("Rep_Bud_DefineTotal");
+    BudCodingKind k =
+        fChartKind(QStringLiteral("Total"), QStringLiteral("معرفي حسابهاي کل"), fBudLenTotal, 406,
+                   QStringLiteral("کد کل"), QStringLiteral("عنوان کل"), QStringLiteral("عنوان حساب کل"));
     k.latinTemplate = true;
-    k.columns = {{QStringLiteral("CodeTotal"), QStringLiteral("کد")},
-                 {QStringLiteral("NameTotal"), QStringLiteral("عنوان")},
-                 {QStringLiteral("NameTotalEN"), QStringLiteral("عنوان لاتين")},
-                 {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
-    k.listColumns = ActiveColumn;
-    k.parentTable = QStringLiteral("Tbl_Bud_DefineGroup");
-    k.parentCode = QStringLiteral("CodeGroup");
-    k.parentName = QStringLiteral("NameGroup");
-    k.parentRef = QStringLiteral("RefGroup");
-    k.parentCaption = QStringLiteral("گروه :");
-    k.parentPickTitle = QStringLiteral("لیست گروه حسابها");
-    k.parentLength = fBudLenGroup;
+    pBelowParent(k, QStringLiteral("Group"), QStringLiteral("گروه :"), QStringLiteral("لیست گروه حسابها"),
+                 fBudLenGroup);
+    k.excelImport = true;
+    k.importHint = QStringLiteral("وارد کردن کد و عنوان تفضیلی الزامی است");
     return k;
 }
 
 BudCodingKind fMoeinKind()
 {
-    BudCodingKind k;
-    k.objectName = QStringLiteral("Form_Bud_DefineMoein");
-    k.caption = QStringLiteral("معرفي حسابهاي معين");
-    k.table = QStringLiteral("Tbl_Bud_DefineMoein");
-    k.codeField = QStringLiteral("CodeMoein");
-    k.nameField = QStringLiteral("NameMoein");
-    k.latinField = QStringLiteral("NameMoeinEN");
+    BudCodingKind k = fChartKind(QStringLiteral("Moein"), QStringLiteral("معرفي حسابهاي معين"), fBudLenMoein,
+                                 411, QStringLiteral("کد معين"), QStringLiteral("عنوان معین"), QString());
     k.nameLength = 100;
     k.latinLength = 100;
-    k.kindWord = QStringLiteral("'Moein'");
-    k.accTable = QStringLiteral("Tbl_Acc_DefineMoein");
-    k.codeLength = fBudLenMoein;
-    k.rightNew = 411;
-    k.rightEdit = 412;
-    k.rightDelete = 413;
-    k.rightActive = 414;
-    k.codeWord = QStringLiteral("کد معين");
-    k.nameWord = QStringLiteral("عنوان معین");
     k.names = BudCodingKind::Names::Free;
     k.useWord = QStringLiteral("معین");
-    k.templateName = QStringLiteral("Rep_Bud_DefineMoein");
-    k.columns = {{QStringLiteral("CodeMoein"), QStringLiteral("کد")},
-                 {QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
-                 {QStringLiteral("NameMoeinEN"), QStringLiteral("عنوان لاتين")},
-                 {QStringLiteral("SActive"), QStringLiteral("وضعيت")},
-                 {QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")}};
-    k.listColumns =
-        ActiveColumn + QStringLiteral(", CASE T1.IndexCash WHEN 1 THEN 'نقدی' WHEN 2 THEN 'غیرنقدی'"
-                                      " END AS SIndexCash");
-    k.parentTable = QStringLiteral("Tbl_Bud_DefineTotal");
-    k.parentCode = QStringLiteral("CodeTotal");
-    k.parentName = QStringLiteral("NameTotal");
-    k.parentRef = QStringLiteral("RefTotal");
-    k.parentCaption = QStringLiteral("کل :");
-    k.parentPickTitle = QStringLiteral("لیست حسابهای کل");
-    k.parentLength = fBudLenTotal;
+    pBelowParent(k, QStringLiteral("Total"), QStringLiteral("کل :"), QStringLiteral("لیست حسابهای کل"),
+                 fBudLenTotal);
+    k.columns.append({QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")});
+    k.listColumns += QStringLiteral(", CASE T1.IndexCash WHEN 1 THEN 'نقدی' WHEN 2 THEN 'غیرنقدی'"
+                                    " END AS SIndexCash");
     return k;
 }
 
@@ -222,6 +223,21 @@ const ListedValuta ListValuta[] = {{1, "ريال ايران", "Iranian Rial", "�
                                    {24, "روبل روسيه", "Russia", "روسيه", "RUB"},
                                    {25, "دينار بحرين", "Bahrain", "بحرين", "BHD"},
                                    {26, "رينگيت مالزي", "Malaysia", "مالزي", "MYR"}};
+// Why an imported row's code or title may not be taken: either already in the company's table, as
+// " <word> " + the text in quotation marks with blanks inside + " قبلا در سیستم وارد شده"; empty when
+// neither.
+QString fImportRepeat(const BudCodingKind &kind, const QString &code, const QString &codeWord,
+                      const QString &name, const QString &nameWord)
+{
+    for (const auto &[field, value, word] :
+         {std::tuple{kind.codeField, code, codeWord}, std::tuple{kind.nameField, name, nameWord}})
+        if (!fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?").arg(kind.table, field),
+                {Session.CompanyCode, value}))
+            return u' ' + word + QStringLiteral(" \" ") + value +
+                   QStringLiteral(" \" قبلا در سیستم وارد شده");
+    return {};
+}
 } // namespace
 
 TForm_Bud_DefineGroup::TForm_Bud_DefineGroup(QWidget *parent) : TForm_Bud_Coding(fGroupKind(), parent)
@@ -261,6 +277,54 @@ TForm_Bud_DefineTotal::TForm_Bud_DefineTotal(QWidget *parent) : TForm_Bud_Coding
     });
     pBrowseAction(AclMoein);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, AclMoein, &QAction::trigger);
+}
+
+QString TForm_Bud_DefineGroup::fImportRow(const XlsxSheet &sheet, int row)
+{
+    QString code = fCellText(sheet, row, 0);
+    const QString name = fCellText(sheet, row, 1);
+    const int length = fBudLenGroup();
+    if (code.size() < length) code = code.rightJustified(length, u'0');
+    if (name.isEmpty()) return QStringLiteral(" عنوان گروه وارد نشده است");
+    if (QString why = fImportRepeat(vKind, code, QStringLiteral("کد گروه"), name, QStringLiteral("عنوان"));
+        !why.isEmpty())
+        return why;
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup, NameGroupEN,"
+                       " TypeAccount) VALUES (?, ?, ?, ?, ?, 0)"),
+        {fGeneratePK(QStringLiteral("dbo"), vKind.table), Session.CompanyCode, code, name,
+         fCellText(sheet, row, 2)});
+    return {};
+}
+
+bool TForm_Bud_DefineGroup::fImportTakes(const XlsxSheet &sheet, int row) const
+{
+    return !fCellText(sheet, row, 0).isEmpty() && !fCellText(sheet, row, 1).isEmpty();
+}
+
+QString TForm_Bud_DefineTotal::fImportRow(const XlsxSheet &sheet, int row)
+{
+    const QString group = fCellText(sheet, row, 0);
+    const QString code = fCellText(sheet, row, 1);
+    const QString name = fCellText(sheet, row, 2);
+    const QString active = fCellText(sheet, row, 4);
+    if (group.isEmpty()) return QStringLiteral("کد گروه حساب ها وارد نشده است");
+    const QString refGroup =
+        fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineGroup WHERE Company = ? AND CodeGroup = ?"),
+                  {Session.CompanyCode, group});
+    if (refGroup.isEmpty()) return QStringLiteral("کد گروه حساب ها نامعتبر است");
+    if (name.isEmpty()) return QStringLiteral("عنوان حساب کل وارد نشده است");
+    if (QString why =
+            fImportRepeat(vKind, code, QStringLiteral("کد حساب کل"), name, QStringLiteral("عنوان حساب کل"));
+        !why.isEmpty())
+        return why;
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, NameTotalEN,"
+                       " Active, RefGroup, EssenceAccount) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
+        {fGeneratePK(QStringLiteral("dbo"), vKind.table), Session.CompanyCode, code, name,
+         fCellText(sheet, row, 3), active == QStringLiteral("1") || active == QStringLiteral("فعال") ? 1 : 0,
+         refGroup.toInt()});
+    return {};
 }
 
 bool TForm_Bud_DefineTotal::fErrorOwn()
@@ -375,6 +439,8 @@ TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)
                               QStringLiteral("NameOther"), QStringLiteral("NameOtherEN"), fBudLenOther);
               k.kindWord = QStringLiteral("'Other'");
               k.accTable = QStringLiteral("Tbl_Acc_DefineOther");
+              pDetailImport(k, QStringLiteral("فرمت استاندارد کد سایر باید"));
+              k.helpModule = QStringLiteral("Bud");
               return k;
           }(),
           parent)
@@ -390,6 +456,7 @@ TForm_Bud_DefineCredibility::TForm_Bud_DefineCredibility(QWidget *parent)
                   QStringLiteral("NameCredibility"), QStringLiteral("NameCredibilityEN"), fBudLenCredibility);
               k.latinLength = 150;
               k.nameWord = QStringLiteral("عنوان اعتبار");
+              pDetailImport(k, QStringLiteral("فرمت استاندارد کد باید"));
               return k;
           }(),
           parent)
@@ -404,6 +471,36 @@ TForm_Bud_GroupedKind::TForm_Bud_GroupedKind(const BudCodingKind &kind, QWidget 
     vFieldsLayout->addRow(kind.formalKind == 5 ? QStringLiteral("گروه فعالیت:")
                                                : QStringLiteral("گروه مراکز مسئوليت :"),
                           Label_Group);
+    AclSelectGroupFormal = fAddAction("AclSelectGroupFormal", QStringLiteral("انتخاب گروه"),
+                                      [this] { AclSelectGroupFormalExecute(); });
+    vTitleBar->addAction(AclSelectGroupFormal);
+}
+
+bool TForm_Bud_GroupedKind::fTakeGroup(int group)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT g.Name, EXISTS (SELECT 1 FROM Tbl_Acc_DefineGroupFormal c"
+                                            " WHERE c.Company = g.Company AND c.Parent = g.RecNo)"
+                                            " FROM Tbl_Acc_DefineGroupFormal g"
+                                            " WHERE g.Company = ? AND g.RecNo = ? AND g.FormalType = ?"),
+                             {Session.CompanyCode, group, vKind.formalKind});
+    if (!q.next()) return false;
+    if (q.value(1).toBool()) {
+        pMsgInfo(QStringLiteral("فقط آخرین لایه قابل انتخاب است"));
+        return false;
+    }
+    vGroup = group;
+    Label_Group->setText(q.value(0).toString());
+    return true;
+}
+
+void TForm_Bud_GroupedKind::AclSelectGroupFormalExecute()
+{
+    TForm_Main_TreeView picker(this);
+    picker.setWindowTitle(QStringLiteral("انتخاب گروه"));
+    picker.pConfTreeView(
+        {"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent", {}, " AND K1.FormalType = ?"},
+        [this](const QString &key) { return !fTakeGroup(key.toInt()); }, {vKind.formalKind});
+    fShowFormModal(picker);
 }
 
 void TForm_Bud_GroupedKind::AclFetchExecute()
@@ -458,6 +555,7 @@ TForm_Bud_DefineProject::TForm_Bud_DefineProject(QWidget *parent)
                   QStringLiteral("Tbl_Bud_DefineProject"), 5, QStringLiteral("CodeProject"),
                   QStringLiteral("NameProject"), QStringLiteral("NameLatin"), fBudLenProject, 7030);
               k.kindWord = QStringLiteral("'Project'");
+              k.helpTopic = QStringLiteral("196557030");
               k.accTable = QStringLiteral("Tbl_Acc_DefineProject");
               k.nameLength = 200;
               k.nameWord = QStringLiteral("عنوان فعالیت");
@@ -478,6 +576,7 @@ TForm_Bud_DefineCostCenter::TForm_Bud_DefineCostCenter(QWidget *parent)
                   QStringLiteral("NameCostCenter"), QStringLiteral("NameCostCenterEN"), fBudLenCostCenter,
                   7025);
               k.kindWord = QStringLiteral("'CostCenter'");
+              k.helpTopic = QStringLiteral("196557029");
               k.accTable = QStringLiteral("Tbl_Acc_DefineCostCenter");
               k.nameLength = 100;
               k.nameWord = QStringLiteral("عنوان مرکز مسئولیت");
@@ -515,6 +614,7 @@ TForm_Bud_DefineValuta::TForm_Bud_DefineValuta(QWidget *parent)
                               QStringLiteral("Tbl_Bud_DefineValuta"), 8, QStringLiteral("CodeFormal"),
                               QStringLiteral("NameValuta"), QStringLiteral("NameLatin"), fBudLenValuta);
               k.kindWord = QStringLiteral("'Valuta'");
+              k.helpModule.clear();
               k.accTable = QStringLiteral("Tbl_Acc_DefineValuta");
               k.nameLength = 50;
               // A currency may be kept without a name.

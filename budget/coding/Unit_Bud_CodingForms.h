@@ -20,6 +20,10 @@ public:
     QComboBox *RadioGroup_TypeAccount;
     QAction *AclTotal;
     QAction *AclCodingsTree;
+
+protected:
+    bool fImportTakes(const XlsxSheet &sheet, int row) const override;
+    QString fImportRow(const XlsxSheet &sheet, int row) override;
 };
 
 class TForm_Bud_DefineTotal : public TForm_Bud_Coding
@@ -34,6 +38,7 @@ public:
 protected:
     bool fErrorOwn() override;
     void pAfterWrite() override;
+    QString fImportRow(const XlsxSheet &sheet, int row) override;
 };
 
 class TForm_Bud_DefineMoein : public TForm_Bud_Coding
@@ -82,7 +87,13 @@ class TForm_Bud_GroupedKind : public TForm_Bud_Coding
 public:
     TForm_Bud_GroupedKind(const BudCodingKind &kind, QWidget *parent);
     QLabel *Label_Group;
+    QAction *AclSelectGroupFormal;
     int vGroup = 0;
+
+    // The kind's group tree; a leaf chosen becomes the group of the row entered (or of the next New).
+    void AclSelectGroupFormalExecute();
+    // Takes the leaf group of the kind: false, with the message, for a group that has groups under it.
+    bool fTakeGroup(int group);
 
 protected:
     void AclFetchExecute() override;

@@ -1,29 +1,10 @@
--- The company's chart as tree nodes: groups at the top, general accounts under their group, subsidiary
--- accounts under their general account. Keys are texts of the level's letter and the account's RecNo,
--- so the three tables' keys never meet; top nodes have the parent '0'.
+-- The company's chart as tree nodes, for the chart tree window (Acc.Fun_ChartTree over the ledger's tables).
 CREATE OR REPLACE FUNCTION Acc.SP_ManageCodingsTree(p_company integer)
 RETURNS TABLE (Company integer, AutoNumber text, Parent text, Name text, Type smallint, TypeName text,
                RecNo integer, RNTotal integer, SortCode text, CodeGroup varchar, NameGroup varchar,
                CodeTotal varchar, NameTotal varchar, CodeMoein varchar, NameMoein varchar)
 LANGUAGE sql STABLE SET search_path = dbo, Acc, pg_temp AS $$
-    SELECT g.Company, 'G' || g.RecNo, '0', g.CodeGroup || ' - ' || g.NameGroup, 1::smallint, 'گروه',
-           g.RecNo, NULL::integer, g.CodeGroup, g.CodeGroup, g.NameGroup, NULL, NULL, NULL, NULL
-      FROM Tbl_Acc_DefineGroup g
-     WHERE g.Company = p_company
-    UNION ALL
-    SELECT t.Company, 'T' || t.RecNo, 'G' || g.RecNo, t.CodeTotal || ' - ' || t.NameTotal, 2::smallint, 'کل',
-           t.RecNo, t.RecNo, t.CodeTotal, g.CodeGroup, g.NameGroup, t.CodeTotal, t.NameTotal, NULL, NULL
-      FROM Tbl_Acc_DefineTotal t
-      JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup
-     WHERE t.Company = p_company
-    UNION ALL
-    SELECT m.Company, 'M' || m.RecNo, 'T' || t.RecNo, m.CodeMoein || ' - ' || m.NameMoein, 3::smallint, 'معین',
-           m.RecNo, t.RecNo, m.CodeMoein, g.CodeGroup, g.NameGroup, t.CodeTotal, t.NameTotal, m.CodeMoein,
-           m.NameMoein
-      FROM Tbl_Acc_DefineMoein m
-      JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal
-      JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup
-     WHERE m.Company = p_company
+    SELECT * FROM Acc.Fun_ChartTree('Acc', p_company)
 $$;
 REVOKE ALL ON FUNCTION Acc.SP_ManageCodingsTree(integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Acc.SP_ManageCodingsTree(integer) TO tarvanel_user;

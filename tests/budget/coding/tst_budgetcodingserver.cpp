@@ -129,6 +129,10 @@ private Q_SLOTS:
                 " SELECT 'T' || t.RecNo || '<G' || t.RefGroup x, t.CodeTotal c FROM Tbl_Bud_DefineTotal t"
                 " UNION ALL SELECT 'M' || m.RecNo || '<T' || m.RefTotal, m.CodeMoein"
                 " FROM Tbl_Bud_DefineMoein m) s")));
+        // The tree of the two charts is one function; a chart word it does not know is no table name.
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT * FROM Acc.Fun_ChartTree('Bud_DefineGroup, pg_roles', 1)"))
+                .contains(QLatin1String("is not known")));
     }
 
     // Direct statements of a user: the chart's codes per level and nested in the parent's; a used account

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "Unit_Bud_Main.h"
+#include "XlsxCheck.h"
 #include "coding/Unit_Bud_CodingForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -8,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
 #include "forms/ScriptedResponder.h"
 
 #include <QAction>
@@ -16,7 +18,9 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -41,6 +45,32 @@ void pTypeKeys(QWidget *edit, const QString &text)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(edit, &press);
     }
+}
+
+// A workbook written by openpyxl: the captions in row 3 and the rows from row 4 (Python literals), read back
+// as the import reads it.
+XlsxSheet fWorkbook(const QString &captions, const QString &rows)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("import.xlsx"));
+    XlsxWorkbook book;
+    QString error;
+    if (!XlsxCheck::fRunPython(
+            QStringLiteral("import sys, openpyxl\n"
+                           "wb = openpyxl.Workbook()\n"
+                           "ws = wb.active\n"
+                           "for c, v in enumerate(%1, 1): ws.cell(row=3, column=c, value=v)\n"
+                           "for r, row in enumerate(%2, 4):\n"
+                           "    for c, v in enumerate(row, 1):\n"
+                           "        if v != '': ws.cell(row=r, column=c, value=v)\n"
+                           "wb.save(sys.argv[1])\n")
+                .arg(captions, rows),
+            path) ||
+        !fReadXlsx(path, book, error) || book.sheets.isEmpty()) {
+        qWarning("workbook: %s", qPrintable(error));
+        return {};
+    }
+    return book.sheets.first();
 }
 
 // Types the row into the window's panel after New (or Edit) and saves it.
@@ -291,6 +321,143 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         projects.pOfferImport();
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+    }
+
+    // Groups and Kols from workbooks: the rows that fit go in together, each refused row (by the window's
+    // checks or the server's) is reported with its number and reason and written nowhere, and a caption row
+    // that is not the list's stops before any row.
+    void excelImport()
+    {
+        TForm_Bud_DefineGroup groups;
+        QStringList lines;
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(groups.fImportSheet(fWorkbook(QStringLiteral("['کد', 'عنوان*', 'عنوان لاتين']"),
+                                              QStringLiteral("[[7, 'صادرات', 'Export'], ['7', 'واردات', ''],"
+                                                             " [8, 'صادرات', ''], ['12', 'دو رقمی', ''],"
+                                                             " ['9', 'تعهدات', '']]")),
+                                    lines));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("در سطر 5 کد گروه \" 7 \" قبلا در سیستم وارد شده"));
+        QCOMPARE(lines[1], QStringLiteral("در سطر 6 عنوان \" صادرات \" قبلا در سیستم وارد شده"));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("در سطر 7 ")) && lines[2].size() > 12,
+                 qPrintable(lines[2]));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT CodeGroup || ':' || NameGroup || ':' || coalesce(NameGroupEN, '') x"
+                                " FROM Tbl_Bud_DefineGroup WHERE CodeGroup IN ('7', '8', '9', '12')")),
+            QStringLiteral("7:صادرات:Export,9:تعهدات:"));
+
+        TForm_Bud_DefineTotal totals;
+        lines.clear();
+        QVERIFY(totals.fImportSheet(
+            fWorkbook(QStringLiteral("['کد گروه', 'کد کل', 'عنوان', 'عنوان لاتين', 'فعال']"),
+                      QStringLiteral("[[7, 701, 'صادرات کالا', '', 'فعال'], ['', '702', 'بی گروه', '', 1],"
+                                     " [6, '601', 'گروه ناموجود', '', 1], [7, '702', '', '', 1],"
+                                     " [9, '901', 'تعهد', '', '']]")),
+            lines));
+        QCOMPARE(lines, QStringList({QStringLiteral("در سطر 5کد گروه حساب ها وارد نشده است"),
+                                     QStringLiteral("در سطر 6کد گروه حساب ها نامعتبر است"),
+                                     QStringLiteral("در سطر 7عنوان حساب کل وارد نشده است")}));
+        QCOMPARE(rows(QStringLiteral("SELECT t.CodeTotal || ':' || g.CodeGroup || ':' || t.Active x"
+                                     " FROM Tbl_Bud_DefineTotal t JOIN Tbl_Bud_DefineGroup g"
+                                     " ON g.Company = t.Company AND g.RecNo = t.RefGroup"
+                                     " WHERE t.CodeTotal IN ('701', '702', '601', '901')")),
+                 QStringLiteral("701:7:1,901:9:0"));
+
+        // Other detail accounts: a blank code takes the proposal, a short one is padded, the status marks
+        // the active ones, titles are compared over every kind without their blanks.
+        TForm_Bud_DefineOther others;
+        lines.clear();
+        QVERIFY(others.fImportSheet(
+            fWorkbook(QStringLiteral("['کد تفضيلي', 'عنوان*', 'عنوان لاتين', 'وضعيت']"),
+                      QStringLiteral("[['', 'انبارداری بودجه', 'Store', '*'], [5, 'تعمیرات بودجه', '', ''],"
+                                     " ['12345', 'بلند', '', ''], ['005', 'دیگری', '', ''],"
+                                     " [6, 'انبار داری بودجه', '', 'فعال']]")),
+            lines));
+        QCOMPARE(lines,
+                 QStringList({QStringLiteral("در سطر 6 فرمت استاندارد کد سایر باید  3  رقمی باشد"),
+                              QStringLiteral("در سطر 7 کد تفضیلی \" 005 \" قبلا در سیستم وارد شده"),
+                              QStringLiteral(
+                                  "در سطر 8 عنوان تفضیلی \" انبار داری بودجه \" قبلا در سیستم وارد شده")}));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT length(CodeOther) || ':' || NameOther || ':' || Active || ':' || StateFormal x"
+                     " FROM Tbl_Bud_DefineOther WHERE NameOther LIKE '%بودجه'")),
+                 QStringLiteral("3:انبارداری بودجه:1:1,3:تعمیرات بودجه:0:1"));
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT CodeOther FROM Tbl_Bud_DefineOther WHERE NameOther = 'تعمیرات بودجه'")),
+                 QStringLiteral("005"));
+
+        // A caption that is not the list's: nothing is read.
+        ScriptedResponder::clear();
+        QVERIFY(!groups.fImportSheet(
+            fWorkbook(QStringLiteral("['کد', 'نام']"), QStringLiteral("[['5', 'سرمایه']]")), lines));
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد")});
+        QCOMPARE(rows(QStringLiteral("SELECT CodeGroup x FROM Tbl_Bud_DefineGroup WHERE CodeGroup = '5'")),
+                 QString());
+    }
+
+    // The chart's levels offer the send on a head office and the receive on a branch; the detail kinds
+    // neither. The help button.
+    void branchTransfer()
+    {
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster) VALUES (1, 1, 1)")));
+        TForm_Bud_DefineGroup groups;
+        QVERIFY(groups.AclExportData->isVisible());
+        QVERIFY(!groups.AclImportData->isVisible());
+        QVERIFY(run(QStringLiteral("UPDATE Clr.Tbl_TransferData SET IsMaster = 0")));
+        TForm_Bud_DefineMoein moeins;
+        QVERIFY(!moeins.AclExportData->isVisible());
+        QVERIFY(moeins.AclImportData->isVisible());
+        TForm_Bud_DefineOther others;
+        QCOMPARE(others.AclExportData, nullptr);
+        // Help answers that no help file is installed; the currencies have none.
+        others.AclHelp->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().last(),
+                 QStringLiteral("فايل راهنما در مسير موجود نمي باشد."));
+        TForm_Bud_DefineValuta valuta;
+        QCOMPARE(valuta.AclHelp, nullptr);
+        QVERIFY(run(QStringLiteral("DELETE FROM Clr.Tbl_TransferData")));
+    }
+
+    // The operation log keeps a save and a delete, each with the row's code and title.
+    void operationLog()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_ControlUsers")));
+        TForm_Bud_DefineGroup groups;
+        groups.AclNew->trigger();
+        pType(groups, QStringLiteral("4"), QStringLiteral("گروه وقایع"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        groups.AclDelete->trigger();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineGroup WHERE CodeGroup = '4'")),
+                 QStringLiteral("0"));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT Operation || ':' || Code || ':' || Name x FROM Tbl_Main_ControlUsers")),
+                 rows(QStringLiteral(
+                     "SELECT x FROM (VALUES ('ايجاد:4:گروه وقایع'), ('حذف:4:گروه وقایع')) v (x)")));
+    }
+
+    // The group of a centre is picked among the leaves of the centres' group tree, and the next New files
+    // the centre under it; a group with groups under it, or of another kind, is not taken.
+    void groupPicker()
+    {
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType)"
+                           " VALUES (1, 950, 'مراکز اصلی', 0, 4), (1, 951, 'کارگاه', 950, 4),"
+                           " (1, 952, 'پروژه ها', 0, 5)")));
+        TForm_Bud_DefineCostCenter centres;
+        ScriptedResponder::clear();
+        QVERIFY(!centres.fTakeGroup(950));
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("فقط آخرین لایه قابل انتخاب است")});
+        QVERIFY(!centres.fTakeGroup(952));
+        QVERIFY(centres.fTakeGroup(951));
+        QCOMPARE(centres.Label_Group->text(), QStringLiteral("کارگاه"));
+        centres.AclNew->trigger();
+        pType(centres, QStringLiteral("41"), QStringLiteral("کارگاه رنگ"));
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT RNGroupFormal FROM Tbl_Bud_DefineCostCenter WHERE CodeCostCenter = '41'")),
+                 QStringLiteral("951"));
     }
 };
 
