@@ -2,6 +2,8 @@
 
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Reopen.h"
 
 #include <memory>
@@ -80,6 +82,15 @@ bool TDM_Sale::CADO_DefineForm(const SaleFormFilter &filter)
     }
     sql += QStringLiteral(" ORDER BY f.RecNo");
     return fRefreshSale(ADO_DefineForm, sql, values, QStringLiteral("Sal.Tbl_DefineForm"));
+}
+
+void pPutDefaultSaleForms()
+{
+    try {
+        pExecSQL(QStringLiteral("SELECT Sal.SP_PutDefaultForms(?)"), {Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
 }
 
 void pSetCustomerPaging(DataSet &list)

@@ -69,6 +69,9 @@ QString fCustomerListSql(const FilterClause &filter, QVariantList &values);
 // names one row, read on demand in pages by RecNo: the lists and the pickers (TForm_MultiList's
 // ADO_MultiList, set before FormInit) over these views, which have no key of their own.
 void pSetCustomerPaging(DataSet &list);
+// The company's default forms of its warehouse kinds, added or renamed after them (Sal.SP_PutDefaultForms)
+// by every window that lists sale forms; a refusal is told and the list goes on without them.
+void pPutDefaultSaleForms();
 
 // The newest data module; one is made at the first use when none exists.
 TDM_Sale &DM_Sale();

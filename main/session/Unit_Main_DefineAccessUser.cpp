@@ -62,6 +62,10 @@ TForm_Main_DefineAccessUser::TForm_Main_DefineAccessUser(QWidget *parent) : TFor
     for (const auto &[number, caption] : modules)
         ComboBox_System->addItem(QString::fromUtf8(caption), number);
     ComboBox_System->setCurrentIndex(0);
+    // Its list drops below it rather than over it, where a click left in place would take the module
+    // under the pointer.
+    ComboBox_System->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    ComboBox_System->setMaxVisibleItems(ComboBox_System->count());
     connect(ComboBox_System, &QComboBox::activated, this, &TForm_Main_DefineAccessUser::ComboBox_SystemClick);
     Label_UserID = new QLabel(this);
     Label_UserID->hide();

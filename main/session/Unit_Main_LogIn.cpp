@@ -543,9 +543,13 @@ void TForm_Main_LogIn::pLogIn()
     const QString password = MyEdit_PassWord->text();
     const int company = fChosenCompany();
 
-    QSqlQuery lockOut =
-        fOpenQuery(QStringLiteral("SELECT Main.Fun_LoginControlUsers(?, ?)"), {company, userName});
-    const int minutes = lockOut.next() ? lockOut.value(0).toInt() : 0;
+    // Its query is gone before the connections reopen as the user's role: freed after, on the new
+    // connection, its statement would not exist there.
+    const int minutes = [&] {
+        QSqlQuery lockOut =
+            fOpenQuery(QStringLiteral("SELECT Main.Fun_LoginControlUsers(?, ?)"), {company, userName});
+        return lockOut.next() ? lockOut.value(0).toInt() : 0;
+    }();
     if (minutes != 0) {
         pMsgError(QStringLiteral(" لطفا بعد از ") + QString::number(minutes) +
                   QStringLiteral(" دقیقه مجدد برای ورود تلاش کنید. "));

@@ -86,7 +86,11 @@ const ModuleEntry ModuleEntries[] = {
     {"PopupMenu_Budget", "بودجه", Qt::CTRL | Qt::Key_1, "TFrame_Bud_Main",
      fSwitchOn<&ModuleSwitches::ShowBudget>},
     {"PopupMenu_Finance", "مجامع", {}, "TFrame_Fin_Main", fSwitchOn<&ModuleSwitches::ShowFinance>},
-    {"PopupMenu_NewFin", "صورت هاي مالي", {}, "TFrame_NewFin_Main", fSwitchOn<&ModuleSwitches::ShowNewFinance>},
+    {"PopupMenu_NewFin",
+     "صورت هاي مالي",
+     {},
+     "TFrame_NewFin_Main",
+     fSwitchOn<&ModuleSwitches::ShowNewFinance>},
     {"PopupMenu_NewFinance",
      "مدیریت وجوه نقد",
      {},
@@ -165,6 +169,11 @@ const AdministrationEntry AdministrationEntries[] = {
     {"Menu_FormSystems", "معرفی فرمهای سیستم", 33, "TForm_Main_FormSystems", false},
 };
 
+// Says where each missing thing is made: both places are in the system menu, whatever the module.
+const QString NoFiscalYearText =
+    QStringLiteral("سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید\n"
+                   "نام شرکت در «تنظيمات سيستم» > «تعريف شرکت / شخص حقوقي» و سال مالی در «تنظيمات سيستم» > "
+                   "«تعريف سال مالي» تعریف می شود.");
 constexpr int StatusPanelCount = 8;
 constexpr int SecondsWarned = 250;
 constexpr int SecondsClosed = 370;
@@ -333,6 +342,13 @@ void TForm_Main::pBuildMenus()
         action->setObjectName(QLatin1String(entry.name));
         connect(action, &QAction::triggered, this, [this, i] { pAdministrationClick(i); });
         if (entry.separatorAfter) Menu_Main->addSeparator();
+        // The company's years are made next to the company, whichever module the user works in.
+        if (qstrcmp(entry.name, "Menu_DefineCompany") == 0 &&
+            Registry::fHasForm(QStringLiteral("TForm_Main_DefineFiscalYear"))) {
+            QAction *year = Menu_Main->addAction(QStringLiteral("تعريف سال مالي"));
+            year->setObjectName(QStringLiteral("Menu_DefineFiscalYear"));
+            connect(year, &QAction::triggered, this, &TForm_Main::pDefineFiscalYear);
+        }
     }
     Menu_Notification = menuBar()->addAction(QStringLiteral("پیام جدید"));
     Menu_Notification->setObjectName(QStringLiteral("Menu_Notification"));
@@ -583,8 +599,7 @@ void TForm_Main::pWorkingFiscalYear()
     if (!dm.CADO_DefineFiscalYear()) return;
     DataSet &years = dm.ADO_DefineFiscalYear;
     if (years.isEmpty()) {
-        pMsgInfo(QStringLiteral(
-            "سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید"));
+        pMsgInfo(NoFiscalYearText);
         // The windows the message names open once; a year made there becomes the working one.
         if (!std::exchange(vFirstSetUpOffered, true) && fFirstSetUp()) pWorkingFiscalYear();
         return;
@@ -634,11 +649,16 @@ bool TForm_Main::fFirstSetUp()
     };
     open("Menu_DefineCompany");
     if (fDateBasis() == 0) open("Menu_SystemManager");
+    pDefineFiscalYear();
+    return DM_Main().CADO_DefineFiscalYear() && !DM_Main().ADO_DefineFiscalYear.isEmpty();
+}
+
+void TForm_Main::pDefineFiscalYear()
+{
     pOpenMenuItem(fActionItem({}, QStringLiteral("تعريف سال مالي"), 476,
                               QStringLiteral("TForm_Main_DefineFiscalYear"),
                               QStringLiteral("AclDefineFiscalYear"), false),
                   this);
-    return DM_Main().CADO_DefineFiscalYear() && !DM_Main().ADO_DefineFiscalYear.isEmpty();
 }
 
 // The user's notifications are made afresh by the server's procedure, where a module provides one; the

@@ -113,6 +113,7 @@ private:
     bool fDatabaseSettingsAccepted();
     void pWorkingFiscalYear();
     bool fFirstSetUp();
+    void pDefineFiscalYear();
     void pNotifications();
     bool fSecurePassword() const;
     void pInactivityClose();

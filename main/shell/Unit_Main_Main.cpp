@@ -8,10 +8,10 @@
 #include "session/Unit_Main_ChangePassWordUser.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_About.h"
-#include "shell/Unit_Main_PreviewHelp.h"
 #include "shell/Unit_Main_ChangeLanguage.h"
 #include "shell/Unit_Main_ChangeStyle.h"
 #include "shell/Unit_Main_FormSystems.h"
+#include "shell/Unit_Main_PreviewHelp.h"
 #include "shell/menus/Menus.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ void TForm_Main_Main::PermissionMenu()
         {"Menu_DefineAccessUser", 11}, {"Menu_ControlUsers", 12},    {"Menu_PrintManager", 14},
         {"Menu_Number", 20},           {"Menu_DataBase", 16},        {"Menu_SystemManager", 27},
         {"MenuItem_Geography", 601},   {"MenuItem_StandardDes", 32}, {"Menu_FormSystems", 33},
-        {"MenuItem_Codings", 759}};
+        {"MenuItem_Codings", 759},     {"Menu_DefineFiscalYear", 476}};
     for (const auto &[name, right] : rights)
         if (QAction *entry = mainWindow->fMenuEntry(QLatin1String(name))) entry->setVisible(fHolds(right));
 }

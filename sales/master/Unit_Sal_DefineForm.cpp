@@ -45,12 +45,7 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
     pSetRight(Verb::Edit, 3074);
     pSetRight(Verb::Delete, 3075);
 
-    // The default forms follow the company's warehouse kinds: added when missing, renamed after them.
-    try {
-        pExecSQL(QStringLiteral("SELECT Sal.SP_PutDefaultForms(?)"), {Session.CompanyCode});
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-    }
+    pPutDefaultSaleForms();
     DataSet &list = DM_Sale().ADO_DefineForm;
     DM_Sale().CADO_DefineForm();
 

@@ -55,6 +55,8 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     pSetRight(Verb::New, 3077, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 3078);
     pSetRight(Verb::Delete, 3079);
+    // A process chains the warehouse kinds' forms too, before the forms' own window was ever opened.
+    pPutDefaultSaleForms();
 
     ADO_DefineProcess = new DataSet(this);
     ADO_DefineProcess->setSql(

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -118,9 +119,10 @@ void addCompany(int id, const QString &name, const QStringList &modules)
         values += QStringLiteral(",1");
     }
     // The shipped modules are on by default; the test names every module it wants.
-    for (const char *shipped : {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy",
-                                "ShowStoreSal", "ShowSalaryFee", "ShowLoanManagement", "ShowAsset", "ShowProduction",
-                                "ShowBudget", "ShowArmManagement", "ShowNewFinance", "ShowCar"})
+    for (const char *shipped :
+         {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy", "ShowStoreSal",
+          "ShowSalaryFee", "ShowLoanManagement", "ShowAsset", "ShowProduction", "ShowBudget",
+          "ShowArmManagement", "ShowNewFinance", "ShowCar"})
         if (!modules.contains(QLatin1String(shipped))) {
             columns += u',' + QLatin1String(shipped);
             values += QStringLiteral(",0");
@@ -245,6 +247,8 @@ private Q_SLOTS:
 
     void init()
     {
+        // A query freed on a connection reopened under it finds its statement gone: no log-in leaves one.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("prepared statement .* does not exist")));
         ScriptedResponder::start();
         QFile::remove(rememberedPath());
         QVERIFY(run(

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -436,6 +438,13 @@ private Q_SLOTS:
         QCOMPARE(form->WWLDBTreeView1->topLevelItemCount(), 2);
         QVERIFY(form->fGranted(95002));
         QVERIFY(!form->fGranted(95000));
+
+        // The module list drops below the chooser, never over it under the pointer.
+        QStyleOptionComboBox option;
+        option.initFrom(form->ComboBox_System);
+        QCOMPARE(form->ComboBox_System->style()->styleHint(QStyle::SH_ComboBox_Popup, &option,
+                                                           form->ComboBox_System),
+                 0);
 
         form->pToggle(form->fNode(95000)); // browse mode: nothing flips
         QVERIFY(!form->fGranted(95000));

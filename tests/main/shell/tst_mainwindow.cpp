@@ -37,7 +37,13 @@
 #include <QTranslator>
 
 namespace {
+// The message names the places where the company and its year are made.
+const QString NoFiscalYearShown = QStringLiteral(
+    "MessageDlg: سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید\n"
+    "نام شرکت در «تنظيمات سيستم» > «تعريف شرکت / شخص حقوقي» و سال مالی در «تنظيمات سيستم» > "
+    "«تعريف سال مالي» تعریف می شود.");
 const QString Password = QStringLiteral("Pass 1234!");
+bool DefineYear = false;
 const QString UserName = QStringLiteral("علی");
 const QString Warning =
     QStringLiteral("MessageDlg: شما در حدود 5 دقیقه است که هیچ فعالیتی در سیستم نداشته اید در "
@@ -143,9 +149,39 @@ class tst_MainWindow : public QObject
         return rows;
     }
 
+    // The windows the first set-up opens, as stand-ins the user answers; the year's action makes a year
+    // when DefineYear says so.
+    static void pRegisterFirstSetUpStandIns()
+    {
+        const auto standIn = [](const QString &caption) {
+            return [caption](QWidget *owner) {
+                auto *form = new QDialog(owner);
+                form->setWindowTitle(caption);
+                return RegisteredForm{form, caption};
+            };
+        };
+        Registry::pRegisterForm(QStringLiteral("TForm_Main_DefineCompany"),
+                                standIn(QStringLiteral("معرفي شرکت")));
+        Registry::pRegisterForm(QStringLiteral("TForm_Main_SystemManager"),
+                                standIn(QStringLiteral("مديريت سيستم")));
+        Registry::pRegisterForm(QStringLiteral("TForm_Main_DefineFiscalYear"), [](QWidget *owner) {
+            auto *form = new QWidget(owner);
+            auto *action = new QAction(form);
+            action->setObjectName(QStringLiteral("AclDefineFiscalYear"));
+            QObject::connect(action, &QAction::triggered, [] {
+                ScriptedResponder::note({QStringLiteral("Action"), QStringLiteral("تعريف سال مالي")});
+                if (DefineYear)
+                    QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear VALUES (30, 1, '1404', "
+                                               "'1404/01/01', '1404/12/29')")));
+            });
+            return RegisteredForm{form, QString()};
+        });
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
+        pRegisterFirstSetUpStandIns(); // before the system menu is built
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("TarvanelSystemZelan"));
         QCoreApplication::setApplicationName(QStringLiteral("Tarvanel"));
@@ -353,8 +389,7 @@ private Q_SLOTS:
         QVERIFY(started(false));
         ScriptedResponder::clear();
         mainWindow->AclFormShowExecute();
-        QVERIFY(ScriptedResponder::shownSummaries().contains(QStringLiteral(
-            "MessageDlg: سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید")));
+        QVERIFY(ScriptedResponder::shownSummaries().contains(NoFiscalYearShown));
         QCOMPARE(Session.FiscalYearNo, 0);
     }
 
@@ -404,31 +439,7 @@ private Q_SLOTS:
         QFETCH(bool, basis);
         QFETCH(bool, defined);
         QFETCH(QStringList, shown);
-        static bool defineYear = false;
-        defineYear = defined;
-        const auto standIn = [](const QString &caption) {
-            return [caption](QWidget *owner) {
-                auto *form = new QDialog(owner);
-                form->setWindowTitle(caption);
-                return RegisteredForm{form, caption};
-            };
-        };
-        Registry::pRegisterForm(QStringLiteral("TForm_Main_DefineCompany"),
-                                standIn(QStringLiteral("معرفي شرکت")));
-        Registry::pRegisterForm(QStringLiteral("TForm_Main_SystemManager"),
-                                standIn(QStringLiteral("مديريت سيستم")));
-        Registry::pRegisterForm(QStringLiteral("TForm_Main_DefineFiscalYear"), [](QWidget *owner) {
-            auto *form = new QWidget(owner);
-            auto *action = new QAction(form);
-            action->setObjectName(QStringLiteral("AclDefineFiscalYear"));
-            QObject::connect(action, &QAction::triggered, [] {
-                ScriptedResponder::note({QStringLiteral("Action"), QStringLiteral("تعريف سال مالي")});
-                if (defineYear)
-                    QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear VALUES (30, 1, '1404', "
-                                               "'1404/01/01', '1404/12/29')")));
-            });
-            return RegisteredForm{form, QString()};
-        });
+        DefineYear = defined;
         for (int right : {2, 27})
             QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 5, ?)"), {right}));
         if (basis)
@@ -438,8 +449,7 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         mainWindow->AclFormShowExecute();
         QStringList summaries = ScriptedResponder::shownSummaries();
-        const qsizetype message = summaries.indexOf(QStringLiteral(
-            "MessageDlg: سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید"));
+        const qsizetype message = summaries.indexOf(NoFiscalYearShown);
         QVERIFY(message >= 0);
         QCOMPARE(summaries.mid(message + 1, shown.size()), shown);
         QCOMPARE(Session.FiscalYearNo, defined ? 30 : 0);
@@ -450,6 +460,13 @@ private Q_SLOTS:
         mainWindow->AclFormShowExecute();
         summaries = ScriptedResponder::shownSummaries();
         QVERIFY(!summaries.contains(shown.first()));
+        // The place the message names for the year is in the system menu, whatever the module.
+        QAction *year = mainWindow->findChild<QAction *>(QStringLiteral("Menu_DefineFiscalYear"));
+        QVERIFY(year);
+        QVERIFY(mainWindow->findChild<QMenu *>(QStringLiteral("Menu_Main"))->actions().contains(year));
+        ScriptedResponder::clear();
+        year->trigger();
+        QVERIFY(ScriptedResponder::shownSummaries().contains(shown.last()));
     }
 
     // At the show the user's old notifications go (those of others stay, whatever the user's role may

@@ -98,6 +98,8 @@ private Q_SLOTS:
             " VALUES (1, 10, '010', 'پیش فاکتور', 3001, 1, 22), (1, 11, '011', 'فاکتور فروش', 3002, 2, 23),"
             " (1, 12, '012', 'فاکتور برگشت', 3003, 3, NULL), (1, 13, '013', 'حواله انبار', 1101, NULL, "
             "NULL)")));
+        // The company's warehouse kinds are left out: their forms would join every list of forms here.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_SetupDocuments WHERE Company = 1")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
         pAddUser(Outsider, QStringLiteral("مدیر"), Password);
     }
@@ -216,6 +218,27 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT concat_ws('/', IndexTypeProcess, RefStartProcess, RefStartForm)"
                                       " FROM Sal.Tbl_DefineProcess WHERE ProcessCode = '002'")),
                  QStringLiteral("2/%1/11").arg(start));
+    }
+
+    // A fresh company's process window lists the forms of its warehouse kinds, though the sale forms'
+    // window, which used to make them, was never opened.
+    void warehouseKindsForms()
+    {
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Clr_DefaultSetupDocuments(1)")));
+        {
+            TForm_Sal_DefineProcess editor(session.mainWindow.get());
+            QStringList ids;
+            for (int id : editor.MyDBGrid_Forms->fUserIds())
+                ids << QString::number(id);
+            const QString kinds =
+                value(QStringLiteral("SELECT string_agg(IndexKind::text, ',' ORDER BY IndexKind) FROM "
+                                     "Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = ANY(?::integer[])"),
+                      {QVariant(u'{' + ids.join(u',') + u'}')});
+            QCOMPARE(kinds, QStringLiteral("1044,1101,1122,1124,1130,3001,3002,3003"));
+        }
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND IndexKind IN (1044, "
+                                "1122, 1124, 1130); DELETE FROM Tbl_Clr_SetupDocuments WHERE Company = 1")));
     }
 
     // A process named by a sale document opens for edit with its code, titles, type, start and chain locked,
