@@ -32,10 +32,10 @@ void TForm_Main_Main::PermissionMenu()
     mainWindow->Menu_Main->menuAction()->setVisible(administration);
     if (!administration) return;
     const std::pair<const char *, int> rights[] = {
-        {"Menu_DefineCompany", 2},     {"Menu_DefineUser", 6},       {"Menu_ChangePassword", 10},
-        {"Menu_DefineAccessUser", 11}, {"Menu_ControlUsers", 12},    {"Menu_PrintManager", 14},
-        {"Menu_Number", 20},           {"Menu_DataBase", 16},        {"Menu_SystemManager", 27},
-        {"MenuItem_Geography", 601},   {"MenuItem_StandardDes", 32}, {"Menu_FormSystems", 33},
+        {"Menu_DefineCompany", 2},     {"Menu_DefineUser", 6},        {"Menu_ChangePassword", 10},
+        {"Menu_DefineAccessUser", 11}, {"Menu_ControlUsers", 12},     {"Menu_PrintManager", 14},
+        {"Menu_Number", 20},           {"Menu_DataBase", 16},         {"Menu_SystemManager", 27},
+        {"MenuItem_Geography", 601},   {"MenuItem_StandardDes", 32},  {"Menu_FormSystems", 33},
         {"MenuItem_Codings", 759},     {"Menu_DefineFiscalYear", 476}};
     for (const auto &[name, right] : rights)
         if (QAction *entry = mainWindow->fMenuEntry(QLatin1String(name))) entry->setVisible(fHolds(right));
