@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -36,11 +37,15 @@ const QList<Operation> Operations{{"Confirm", "تایید درخواست", {0}},
                                   {"Decline", "لغو تایید درخواست", {0}},
                                   {"CalculatePayments", "پرداخت و تقسیط", {1}},
                                   {"ClearingAll", "تسویه زودتر از موعد", {3}},
+                                  {"ClearingPart", "پرداخت بخشی از تسهیلات", {3}},
                                   {"UndoLastChanges", "بازگردانی آخرین تغییرات", {1, 2, 3, 4}},
                                   {"Clearing", "تسویه قسط", {-1}},
                                   {"DelClearing", "لغو تسویه", {-1}},
                                   {"DelClearingAll", "لغو تسویه همه", {-1}},
-                                  {"Extend", "تمدید قسط", {-1}}};
+                                  {"Extend", "تمدید قسط", {-1}},
+                                  {"Surchange", "محاسبه جریمه", {-1}}};
+const QStringList GuaranteeTypes{QStringLiteral("فیش حقوقی"), QStringLiteral("چک تضمینی"),
+                                 QStringLiteral("سفته تضمینی"), QStringLiteral("سند املاک")};
 } // namespace
 
 TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
@@ -105,6 +110,15 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     panelLayout->addRow(QStringLiteral("مبلغ تایید شده:"), MyEdit_ConfirmedAmount);
     panelLayout->addRow(QStringLiteral("تعداد اقساط:"), MyEdit_PaymentNumber);
     panelLayout->addRow(QStringLiteral("تاریخ اولین قسط:"), MyEdit_PayStartDate);
+    MyEdit_PartAmount = new TMyEdit(panel);
+    MyEdit_PartAmount->setObjectName(QStringLiteral("MyEdit_PartAmount"));
+    MyEdit_PartDate = new TMyEdit(panel);
+    MyEdit_PartDate->setObjectName(QStringLiteral("MyEdit_PartDate"));
+    auto *part = new QHBoxLayout;
+    part->addWidget(MyEdit_PartAmount);
+    part->addWidget(new QLabel(QStringLiteral("تاریخ پرداخت:"), panel));
+    part->addWidget(MyEdit_PartDate);
+    panelLayout->addRow(QStringLiteral("مبلغ پرداختی:"), part);
     auto *buttons = new QGridLayout;
     int i = 0;
     for (const Operation &operation : Operations) {
@@ -124,17 +138,20 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     }
     panelLayout->addRow(buttons);
     ADO_Payments = new DataSet(this);
-    MyDBGrid_Payments = fListGrid(ADO_Payments,
-                                  {{QStringLiteral("Row"), QStringLiteral("ردیف")},
-                                   {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
-                                   {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
-                                   {QStringLiteral("ProfitAmount"), QStringLiteral("بهره")},
-                                   {QStringLiteral("InfoAmount"), QStringLiteral("مبلغ قسط")},
-                                   {QStringLiteral("Status"), QStringLiteral("وضعیت")},
-                                   {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
-                                   {QStringLiteral("TotPayAmount"), QStringLiteral("مبلغ پرداختی")},
-                                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}},
-                                  panel);
+    MyDBGrid_Payments =
+        fListGrid(ADO_Payments,
+                  {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                   {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+                   {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
+                   {QStringLiteral("ProfitAmount"), QStringLiteral("بهره")},
+                   {QStringLiteral("InfoAmount"), QStringLiteral("مبلغ قسط")},
+                   {QStringLiteral("Status"), QStringLiteral("وضعیت")},
+                   {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
+                   {QStringLiteral("TotPayAmount"), QStringLiteral("مبلغ پرداختی")},
+                   {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد(روز)")},
+                   {QStringLiteral("PayDelaySurchargeAmount"), QStringLiteral("جریمه دیرکرد")},
+                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}},
+                  panel);
     MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
     panelLayout->addRow(MyDBGrid_Payments);
 
@@ -163,8 +180,15 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
         form.exec();
     });
     ToolBar_Record->addAction(circuit);
+    QAction *guarantees = fAddAction("AclGuarantees", QStringLiteral("اطلاعات ضامن"), [this] {
+        if (vId <= 0) return;
+        TForm_Loan_RequestGuarantees form(vId, ADO_List->asString(QStringLiteral("NameFormal")), this);
+        form.exec();
+    });
+    ToolBar_Record->addAction(guarantees);
     connect(AclOk, &QAction::enabledChanged, this, [this] { pLockOperations(); });
     MyEdit_OperationDate->setText(Session.TodaySolar);
+    MyEdit_PartDate->setText(Session.TodaySolar);
     resize(1340, 720);
 }
 
@@ -266,13 +290,14 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
         pMsgError(QStringLiteral("تاریخ عملیات مشخص نشده!"));
         return false;
     }
-    const bool instalment =
-        QStringList{QStringLiteral("Clearing"), QStringLiteral("DelClearing"), QStringLiteral("Extend")}
-            .contains(operation);
+    const bool instalment = QStringList{QStringLiteral("Clearing"), QStringLiteral("DelClearing"),
+                                        QStringLiteral("Extend"), QStringLiteral("Surchange")}
+                                .contains(operation);
+    const bool part = operation == u"ClearingPart";
     const int payment = instalment && ADO_Payments->isOpen() && !ADO_Payments->isEmpty()
                             ? ADO_Payments->value(QStringLiteral("Id")).toInt()
                             : 0;
-    const int count = MyEdit_PaymentNumber->text().trimmed().toInt();
+    const int count = part ? 0 : MyEdit_PaymentNumber->text().trimmed().toInt();
     QVariant amounts(QMetaType(QMetaType::QString));
     if (operation == u"CalculatePayments" && ADO_List->value(QStringLiteral("HasProfit")).toBool()) {
         // The instalments' amounts by the contract's formula, worked out by the one evaluator.
@@ -297,7 +322,44 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
             amounts = QString(u'{' + texts.join(u',') + u'}');
         }
     }
-    const QString amount = MyEdit_ConfirmedAmount->text().remove(u',').trimmed();
+    if (operation == u"Surchange" && payment > 0) {
+        // The contract's penalty formula, when it has one, worked out by the one evaluator.
+        const QString formula =
+            fSqlValue(QStringLiteral("SELECT SurchangeLatinFormul FROM Tbl_Loan_DefineLoanTreaty"
+                                     " WHERE Company = ? AND Id = ?"),
+                      {Session.CompanyCode, ADO_List->value(QStringLiteral("Id_TreatyLoan"))});
+        if (!formula.trimmed().isEmpty()) {
+            const std::optional<formula::Formula> parsed = LoanFormula::fParse(formula);
+            const QString days = fSqlValue(
+                QStringLiteral("SELECT greatest(dbo.Fun_Main_ShamsiToMiladi(coalesce(Pay_Date, ?))"
+                               " - dbo.Fun_Main_ShamsiToMiladi(Usance_Date), 0) FROM Tbl_Loan_PaymentLoan"
+                               " WHERE Company = ? AND Id = ?"),
+                {date, Session.CompanyCode, payment});
+            const auto money = [](const QString &text) { return Money::fromText(text).value_or(Money()); };
+            const std::optional<Money> value =
+                parsed ? LoanFormula::fValue(
+                             *parsed, {{QStringLiteral("ConfirmedAmount"),
+                                        money(ADO_List->asString(QStringLiteral("ConfirmedAmount")))},
+                                       {QStringLiteral("SumDebrisAmount"),
+                                        money(ADO_List->asString(QStringLiteral("SumDebrisAmount")))},
+                                       {QStringLiteral("PayAmount"),
+                                        money(ADO_Payments->asString(QStringLiteral("Amount")))},
+                                       {QStringLiteral("PayProfitAmount"),
+                                        money(ADO_Payments->asString(QStringLiteral("ProfitAmount")))},
+                                       {QStringLiteral("Payment_MonthNumber"),
+                                        money(ADO_List->asString(QStringLiteral("Payment_Number")))},
+                                       {QStringLiteral("DelayDays"), money(days)},
+                                       {QStringLiteral("ProfitRate"),
+                                        money(ADO_List->asString(QStringLiteral("DelaySurchargeRate")))}})
+                       : std::nullopt;
+            if (!value) {
+                pMsgError(QStringLiteral("ساختار فرمول صحیح نمی باشد!"));
+                return false;
+            }
+            amounts = QString(u'{' + value->toString() + u'}');
+        }
+    }
+    const QString amount = (part ? MyEdit_PartAmount : MyEdit_ConfirmedAmount)->text().remove(u',').trimmed();
     QString error;
     try {
         TransactionScope transaction;
@@ -305,8 +367,8 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
             QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(?, ?, ?, ?, ?,"
                            " ?::numeric, ?, ?, ?::numeric[])"),
             {Session.CompanyCode, vId, payment, operation, date,
-             amount.isEmpty() ? QStringLiteral("0") : amount, count, MyEdit_PayStartDate->text().trimmed(),
-             amounts});
+             amount.isEmpty() ? QStringLiteral("0") : amount, count,
+             (part ? MyEdit_PartDate : MyEdit_PayStartDate)->text().trimmed(), amounts});
         error = q.next() ? q.value(0).toString() : QStringLiteral("خطایی رخ داده است");
         q.finish();
         if (error.isEmpty()) transaction.commit();
@@ -322,6 +384,83 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
     fLocateId(id, true);
     AclSearchExecute();
     return true;
+}
+
+TForm_Loan_RequestGuarantees::TForm_Loan_RequestGuarantees(int request, const QString &title, QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_RequestLoanDetails"), parent), vRequest(request)
+{
+    setObjectName(QStringLiteral("Form_Loan_RequestGuarantees"));
+    setWindowTitle(QStringLiteral("اطلاعات ضامن ") + title);
+    pSetRight(Verb::New, 14020);
+    pSetRight(Verb::Edit, 14021);
+    pSetRight(Verb::Delete, 14021);
+    const QVariantList company{Session.CompanyCode};
+    fListField(QStringLiteral("GuarantorType_Index"), QStringLiteral("نوع ضمانت"), GuaranteeTypes, 0);
+    fLookupField(QStringLiteral("Guarantor_RecNoPersona"), QStringLiteral("ضامن (اشخاص):"),
+                 QStringLiteral("SELECT RecNo, CodePersona || ' - ' || coalesce(NamePersona, '') || ' ' ||"
+                                " coalesce(FamilyPersona, '') FROM Tbl_Acc_DefinePersona WHERE Company = ?"
+                                " ORDER BY CodePersona"),
+                 company);
+    fTextField(QStringLiteral("Guarantor_Name"), QStringLiteral("نام"), 50);
+    fTextField(QStringLiteral("Guarantor_Family"), QStringLiteral("نام خانوادگی"), 50);
+    fTextField(QStringLiteral("Guarantor_Job"), QStringLiteral("شغل"), 50);
+    fTextField(QStringLiteral("Guarantor_Tell"), QStringLiteral("تلفن"), 20);
+    fTextField(QStringLiteral("Guarantor_Mobile"), QStringLiteral("موبایل"), 20);
+    pNextColumn();
+    fTextField(QStringLiteral("Guarantor_Address"), QStringLiteral("آدرس"), 250);
+    fLookupField(
+        QStringLiteral("Guarantor_RecNoBank"), QStringLiteral("نام بانک"),
+        QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
+        company);
+    fTextField(QStringLiteral("Guarantor_Seties"), QStringLiteral("سری"), 20);
+    fTextField(QStringLiteral("Guarantor_Serial"), QStringLiteral("سریال"), 30);
+    pSetList(
+        QStringLiteral(
+            "SELECT g.*, row_number() OVER (ORDER BY g.Id) AS Row,"
+            " (ARRAY['فیش حقوقی','چک تضمینی','سفته تضمینی','سند املاک'])[g.GuarantorType_Index + 1]"
+            " AS GuarantorType, b.NameBank FROM Tbl_Loan_RequestLoanDetails g"
+            " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = g.Company AND b.RecNo = g.Guarantor_RecNoBank"
+            " WHERE g.Company = ? AND g.Id_RequestLoan = ? ORDER BY g.Id"),
+        {Session.CompanyCode, request},
+        {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+         {QStringLiteral("GuarantorType"), QStringLiteral("نوع ضمانت")},
+         {QStringLiteral("Guarantor_Name"), QStringLiteral("نام")},
+         {QStringLiteral("Guarantor_Family"), QStringLiteral("نام خانوادگی")},
+         {QStringLiteral("Guarantor_Job"), QStringLiteral("شغل")},
+         {QStringLiteral("Guarantor_Tell"), QStringLiteral("تلفن")},
+         {QStringLiteral("Guarantor_Mobile"), QStringLiteral("موبایل")},
+         {QStringLiteral("NameBank"), QStringLiteral("نام بانک")},
+         {QStringLiteral("Guarantor_Seties"), QStringLiteral("سری")},
+         {QStringLiteral("Guarantor_Serial"), QStringLiteral("سریال")},
+         {QStringLiteral("Guarantor_Address"), QStringLiteral("آدرس")}});
+    resize(1000, 560);
+}
+
+QVariantMap TForm_Loan_RequestGuarantees::fExtraValues() const
+{
+    return {{QStringLiteral("Id_RequestLoan"), vRequest}};
+}
+
+QVariant TForm_Loan_RequestGuarantees::fBoundValue(const QString &column) const
+{
+    // Only a cheque or a promissory note names a bank.
+    if (column == u"Guarantor_RecNoBank") {
+        const int type = TLoanRecordForm::fBoundValue(QStringLiteral("GuarantorType_Index")).toInt();
+        if (type != 1 && type != 2) return QVariant(QMetaType(QMetaType::Int));
+    }
+    // A guarantor chosen from the persons carries the person's names; one typed by hand keeps its own.
+    const QVariant person = TLoanRecordForm::fBoundValue(QStringLiteral("Guarantor_RecNoPersona"));
+    if ((column == u"Guarantor_Name" || column == u"Guarantor_Family") && !person.isNull()) {
+        const QString name = fSqlValue(
+            column == u"Guarantor_Name"
+                ? QStringLiteral(
+                      "SELECT NamePersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?")
+                : QStringLiteral(
+                      "SELECT FamilyPersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, person});
+        if (!name.isEmpty()) return name;
+    }
+    return TLoanRecordForm::fBoundValue(column);
 }
 
 TForm_Loan_Circuit::TForm_Loan_Circuit(const QList<int> &requests, QWidget *parent) : QDialog(parent)

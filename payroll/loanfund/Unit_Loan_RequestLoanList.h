@@ -29,6 +29,8 @@ public:
     QLineEdit *MyEdit_ConfirmedAmount;
     QLineEdit *MyEdit_PaymentNumber;
     QLineEdit *MyEdit_PayStartDate;
+    QLineEdit *MyEdit_PartAmount;
+    QLineEdit *MyEdit_PartDate;
     DataSet *ADO_Payments;
     TMyDBGrid *MyDBGrid_Payments;
     QMap<QString, QPushButton *> vOperations;
@@ -46,6 +48,21 @@ protected:
 private:
     void pLockOperations();
     void pReadPayments();
+};
+
+// The guarantees of a saved request ("اطلاعات ضامن"): payslips, guarantee cheques and promissory notes
+// (with their bank) and property deeds, the guarantor a person of the chart of accounts or typed by hand.
+class TForm_Loan_RequestGuarantees : public TLoanRecordForm
+{
+    Q_OBJECT
+
+public:
+    TForm_Loan_RequestGuarantees(int request, const QString &title, QWidget *parent = nullptr);
+
+protected:
+    QVariantMap fExtraValues() const override;
+    QVariant fBoundValue(const QString &column) const override;
+    int vRequest;
 };
 
 // The turnover of loans ("گردش تسهیلات/بیمه"): the instalments of the chosen requests with their

@@ -176,6 +176,45 @@ private Q_SLOTS:
         form.vOperations.value(QStringLiteral("DelClearing"))->click();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تاریخ عملیات مشخص نشده!")});
     }
+
+    // A request's guarantees: a guarantor chosen from the persons carries the person's names, one typed by
+    // hand keeps its own, and only a cheque or a promissory note keeps its bank.
+    void guarantees()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) "
+                                               "VALUES (1, 71, 'ملی') ON CONFLICT DO NOTHING")));
+        const int request =
+            UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_RequestLoan")).toInt();
+        QVERIFY(request > 0);
+        TForm_Loan_RequestGuarantees form(request, QStringLiteral("علی رضایی"));
+        const struct
+        {
+            int type;
+            int person;
+            const char *name;
+        } guarantees[]{{1, 501, "نام دلخواه"}, {3, 0, "حسن"}};
+        for (const auto &g : guarantees) {
+            form.AclNew->trigger();
+            form.findChild<QComboBox *>(QStringLiteral("ComboBox_GuarantorType_Index"))
+                ->setCurrentIndex(g.type);
+            if (g.person)
+                pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_Guarantor_RecNoPersona")),
+                        g.person);
+            form.findChild<QLineEdit *>(QStringLiteral("MyEdit_Guarantor_Name"))
+                ->setText(QString::fromUtf8(g.name));
+            pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_Guarantor_RecNoBank")), 71);
+            form.AclOk->trigger();
+            QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        }
+        QCOMPARE(
+            rows(QStringLiteral(
+                     "SELECT GuarantorType_Index || '/' || coalesce(Guarantor_Name, '-') || '/' ||"
+                     " coalesce(Guarantor_Family, '-') || '/' || coalesce(Guarantor_RecNoBank::text, '-')"
+                     " FROM Tbl_Loan_RequestLoanDetails WHERE Id_RequestLoan = %1 ORDER BY Id")
+                     .arg(request)),
+            QStringLiteral("1/علی/رضایی/71 3/حسن/-/-"));
+        QCOMPARE(form.ADO_List->recordCount(), 2);
+    }
 };
 
 QTEST_MAIN(tst_LoanFundWindows)
