@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QToolBar>
 
 namespace {
 // The operation buttons with the request statuses each is offered for (-1: an instalment's).
@@ -44,6 +46,35 @@ const QList<Operation> Operations{{"Confirm", "تایید درخواست", {0}},
                                   {"DelClearingAll", "لغو تسویه همه", {-1}},
                                   {"Extend", "تمدید قسط", {-1}},
                                   {"Surchange", "محاسبه جریمه", {-1}}};
+const QList<QPair<QString, QString>> CircuitColumns{
+    {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+    {QStringLiteral("NamePersonel"), QStringLiteral("نام پرسنل")},
+    {QStringLiteral("NamePersonelRelatives"), QStringLiteral("نام وظیفه بگیر")},
+    {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز مسئولیت")},
+    {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز مسئولیت")},
+    {QStringLiteral("NameProvince"), QStringLiteral("استان")},
+    {QStringLiteral("NameCity"), QStringLiteral("شهر")},
+    {QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
+    {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")},
+    {QStringLiteral("CodeLoan"), QStringLiteral("کد وام")},
+    {QStringLiteral("NameLoan"), QStringLiteral("نام تسهیلات")},
+    {QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست")},
+    {QStringLiteral("ConfirmDate"), QStringLiteral("تاریخ تایید")},
+    {QStringLiteral("RequestInsertMethod_Title"), QStringLiteral("نحوه ثبت درخواست")},
+    {QStringLiteral("RequestStatus_Title"), QStringLiteral("وضعیت درخواست")},
+    {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+    {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
+    {QStringLiteral("ConfirmedAmount"), QStringLiteral("مبلغ تایید شده")},
+    {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
+    {QStringLiteral("ProfitAmount"), QStringLiteral("مبلغ سود")},
+    {QStringLiteral("TaxandToll"), QStringLiteral("ارزش افزوده")},
+    {QStringLiteral("TotalAmount"), QStringLiteral("جمع کل قسط")},
+    {QStringLiteral("TotalPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
+    {QStringLiteral("DebrisAmount"), QStringLiteral("مانده قسط")},
+    {QStringLiteral("DebrisProfitAmount"), QStringLiteral("مانده کارمزد قسط")},
+    {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد")},
+    {QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدامی")},
+    {QStringLiteral("NameDepository"), QStringLiteral("صندوق پس اندار")}};
 const QStringList GuaranteeTypes{QStringLiteral("فیش حقوقی"), QStringLiteral("چک تضمینی"),
                                  QStringLiteral("سفته تضمینی"), QStringLiteral("سند املاک")};
 } // namespace
@@ -154,6 +185,48 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                   panel);
     MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
     panelLayout->addRow(MyDBGrid_Payments);
+    // The instalment booklet: the shown request's instalments, each row carrying the request.
+    auto *booklet = new QHBoxLayout;
+    const QList<QPair<const char *, ListPrint>> bookletButtons{{"چاپ دفترچه قسط", ListPrint::Print},
+                                                               {"پیش نمایش ", ListPrint::Preview},
+                                                               {"تنظیمات چاپ", ListPrint::Design}};
+    for (const auto &[caption, kind] : bookletButtons) {
+        QPushButton *button = fNamedButton(kind == ListPrint::Print     ? "BitBtn_PrintBooklet"
+                                           : kind == ListPrint::Preview ? "BitBtn_PreviewBooklet"
+                                                                        : "BitBtn_DesignBooklet",
+                                           QString::fromUtf8(caption), panel);
+        connect(button, &QPushButton::clicked, this, [this, kind] {
+            if (ADO_Payments->isOpen() && !ADO_Payments->isEmpty())
+                pPrintList(this, kind, QStringLiteral("Rep_Loan_Payments"), *ADO_Payments);
+        });
+        booklet->addWidget(button);
+    }
+    QPushButton *bookletExcel = fNamedButton("BitBtn_ExportBooklet", QStringLiteral("ارسال به اکسل"), panel);
+    connect(bookletExcel, &QPushButton::clicked, this, [this] {
+        if (!ADO_Payments->isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
+            return;
+        pExportList(this, ADO_Payments, MyDBGrid_Payments, QStringLiteral("دفترچه اقساط"),
+                    QStringLiteral("دفترچه اقساط"));
+    });
+    booklet->addWidget(bookletExcel);
+    panelLayout->addRow(booklet);
+    // The instalments falling due in a period.
+    MyEdit_DueFrom = new TMyEdit(panel);
+    MyEdit_DueFrom->setObjectName(QStringLiteral("MyEdit_DueFrom"));
+    MyEdit_DueTo = new TMyEdit(panel);
+    MyEdit_DueTo->setObjectName(QStringLiteral("MyEdit_DueTo"));
+    auto *due = new QHBoxLayout;
+    due->addWidget(new QLabel(QStringLiteral("ازتاریخ:"), panel));
+    due->addWidget(MyEdit_DueFrom);
+    due->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), panel));
+    due->addWidget(MyEdit_DueTo);
+    QPushButton *dueList = fNamedButton("BitBtn_DueList", QStringLiteral(" لیست سررسید اقساط "), panel);
+    connect(dueList, &QPushButton::clicked, this, [this] {
+        TForm_Loan_DueList form(MyEdit_DueFrom->text().trimmed(), MyEdit_DueTo->text().trimmed(), this);
+        form.exec();
+    });
+    due->addWidget(dueList);
+    panelLayout->addRow(due);
 
     pSetList(QStringLiteral("SELECT * FROM View_Loan_RequestLoan WHERE Company = ? ORDER BY Id"), company,
              {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
@@ -186,9 +259,14 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
         form.exec();
     });
     ToolBar_Record->addAction(guarantees);
+    for (QAction *action : fListPrintActions(
+             this, [] { return QStringLiteral("Rep_Loan_RequestLoan"); }, ADO_List, AclPrinting))
+        ToolBar_Record->addAction(action);
     connect(AclOk, &QAction::enabledChanged, this, [this] { pLockOperations(); });
     MyEdit_OperationDate->setText(Session.TodaySolar);
     MyEdit_PartDate->setText(Session.TodaySolar);
+    MyEdit_DueFrom->setText(Session.TodaySolar);
+    MyEdit_DueTo->setText(Session.TodaySolar);
     resize(1340, 720);
 }
 
@@ -205,7 +283,11 @@ void TForm_Loan_RequestLoanList::pReadPayments()
             "SELECT p.*, row_number() OVER (ORDER BY p.Usance_Date, p.Id) AS Row,"
             " coalesce(p.PayAmount, 0) + coalesce(p.PayProfitAmount, 0) AS TotPayAmount,"
             " (ARRAY['تسویه نشده','تمدید شده','تسویه شده','تسویه زودتر از سررسید'])[p.Status_Index + 1]"
-            " AS Status FROM Tbl_Loan_PaymentLoan p WHERE p.Company = ? AND p.Id_RequestLoan = ?"
+            " AS Status, coalesce(p.Tax, 0) + coalesce(p.Toll, 0) AS TaxAndToll, v.RequestNo, v.PersonelCode,"
+            " v.NameFormal, v.NameRelatives, v.Code AS LoanCode, v.Name AS LoanName, v.RequestDate,"
+            " v.ConfirmedAmount, v.ConfirmDate, v.Payment_Number FROM Tbl_Loan_PaymentLoan p"
+            " JOIN View_Loan_RequestLoan v ON v.Company = p.Company AND v.Id = p.Id_RequestLoan"
+            " WHERE p.Company = ? AND p.Id_RequestLoan = ?"
             " ORDER BY p.Usance_Date, p.Id"),
         {Session.CompanyCode, vId});
     ADO_Payments->open();
@@ -463,58 +545,82 @@ QVariant TForm_Loan_RequestGuarantees::fBoundValue(const QString &column) const
     return TLoanRecordForm::fBoundValue(column);
 }
 
-TForm_Loan_Circuit::TForm_Loan_Circuit(const QList<int> &requests, QWidget *parent) : QDialog(parent)
+TForm_Loan_List::TForm_Loan_List(const char *name, const QString &title, const QString &templateName,
+                                 const QString &sql, const QVariantList &values,
+                                 const QList<QPair<QString, QString>> &columns, QWidget *parent)
+    : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form_Loan_Circuit"));
-    setWindowTitle(QStringLiteral("گردش تسهیلات/بیمه"));
+    setObjectName(QLatin1String(name));
+    setWindowTitle(title);
     setLayoutDirection(Qt::RightToLeft);
-    ADO_Circuit = new DataSet(this);
-    ADO_Circuit->setSql(QStringLiteral("SELECT * FROM dbo.SP_Loan_Circuit(?, ?::integer[])"),
-                        {Session.CompanyCode, requests.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                                                 : QVariant(fSqlIntArray(requests))});
-    ADO_Circuit->open();
-    MyDBGrid_Circuit =
-        fListGrid(ADO_Circuit,
-                  {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
-                   {QStringLiteral("NamePersonel"), QStringLiteral("نام پرسنل")},
-                   {QStringLiteral("NamePersonelRelatives"), QStringLiteral("نام وظیفه بگیر")},
-                   {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز مسئولیت")},
-                   {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز مسئولیت")},
-                   {QStringLiteral("NameProvince"), QStringLiteral("استان")},
-                   {QStringLiteral("NameCity"), QStringLiteral("شهر")},
-                   {QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
-                   {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")},
-                   {QStringLiteral("CodeLoan"), QStringLiteral("کد وام")},
-                   {QStringLiteral("NameLoan"), QStringLiteral("نام تسهیلات")},
-                   {QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست")},
-                   {QStringLiteral("ConfirmDate"), QStringLiteral("تاریخ تایید")},
-                   {QStringLiteral("RequestInsertMethod_Title"), QStringLiteral("نحوه ثبت درخواست")},
-                   {QStringLiteral("RequestStatus_Title"), QStringLiteral("وضعیت درخواست")},
-                   {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
-                   {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
-                   {QStringLiteral("ConfirmedAmount"), QStringLiteral("مبلغ تایید شده")},
-                   {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
-                   {QStringLiteral("ProfitAmount"), QStringLiteral("مبلغ سود")},
-                   {QStringLiteral("TaxandToll"), QStringLiteral("ارزش افزوده")},
-                   {QStringLiteral("TotalAmount"), QStringLiteral("جمع کل قسط")},
-                   {QStringLiteral("TotalPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
-                   {QStringLiteral("DebrisAmount"), QStringLiteral("مانده قسط")},
-                   {QStringLiteral("DebrisProfitAmount"), QStringLiteral("مانده کارمزد قسط")},
-                   {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد")},
-                   {QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدامی")},
-                   {QStringLiteral("NameDepository"), QStringLiteral("صندوق پس اندار")}},
-                  this);
-    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
-    QPushButton *excel = fNamedButton("BitBtn_ExportTo", QStringLiteral("گردش حساب"), this);
-    connect(excel, &QPushButton::clicked, this, [this] { AclExportToExecute(); });
+    ADO_List = new DataSet(this);
+    ADO_List->setSql(sql, values);
+    ADO_List->open();
+    MyDBGrid_List = fListGrid(ADO_List, columns, this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    auto *tools = new QToolBar(this);
+    for (QAction *action : fListPrintActions(
+             this, [templateName] { return templateName; }, ADO_List))
+        tools->addAction(action);
+    auto *excel = new QAction(QStringLiteral("خروجی اکسل"), this);
+    excel->setObjectName(QStringLiteral("AclExportTo"));
+    connect(excel, &QAction::triggered, this, [this] { AclExportToExecute(); });
+    tools->addAction(excel);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(excel, 0, Qt::AlignRight);
-    layout->addWidget(MyDBGrid_Circuit);
+    layout->addWidget(tools);
+    layout->addWidget(MyDBGrid_List);
+}
+
+void TForm_Loan_List::AclExportToExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    pExportList(this, ADO_List, MyDBGrid_List, windowTitle(), windowTitle());
+}
+
+TForm_Loan_Circuit::TForm_Loan_Circuit(const QList<int> &requests, QWidget *parent)
+    : TForm_Loan_List("Form_Loan_Circuit", QStringLiteral("گردش تسهیلات/بیمه"),
+                      QStringLiteral("Rep_Loan_Circuit"),
+                      QStringLiteral("SELECT * FROM dbo.SP_Loan_Circuit(?, ?::integer[])"),
+                      {Session.CompanyCode, requests.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                               : QVariant(fSqlIntArray(requests))},
+                      CircuitColumns, parent)
+{
     resize(1300, 640);
 }
 
-void TForm_Loan_Circuit::AclExportToExecute()
+TForm_Loan_DueList::TForm_Loan_DueList(const QString &from, const QString &to, QWidget *parent)
+    : TForm_Loan_List(
+          "Form_Loan_DueList",
+          QStringLiteral("لیست سررسید اقساط تسهیلات مورخ: '") + from + QStringLiteral("' تا '") + to + u'\'',
+          QStringLiteral("Rep_Loan_DueList"),
+          QStringLiteral(
+              "SELECT r.Id, m.PersonelCode,"
+              " CASE WHEN coalesce(btrim(rel.NationalCode), '') = '' THEN m.NationalCode ELSE "
+              "rel.NationalCode END"
+              " AS NationalCode, coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '') AS "
+              "NameFormal,"
+              " k.Code, k.Name, p.Usance_Date, p.Amount + coalesce(p.ProfitAmount, 0) AS TotAmount, r.Des"
+              " FROM Tbl_Loan_PaymentLoan p"
+              " JOIN Tbl_Loan_RequestLoan r ON r.Company = p.Company AND r.Id = p.Id_RequestLoan"
+              " JOIN Tbl_Loan_DefinePersonnel m ON m.Company = r.Company AND m.RecNoPersona = r.RecNoPersona"
+              " LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = m.Company AND a.RecNo = m.RecNoPersona"
+              " JOIN Tbl_Loan_DefineLoan k ON k.Company = r.Company AND k.Id = r.Id_Loan"
+              " LEFT JOIN Tbl_Loan_PersonnelRelatives rel ON rel.Company = r.Company"
+              " AND rel.Id = r.Id_PersonnelRelatives"
+              " WHERE p.Company = ? AND coalesce(p.Status_Index, 0) IN (0, 1) AND p.Usance_Date BETWEEN ? "
+              "AND ?"
+              " ORDER BY p.Usance_Date, r.Id"),
+          {Session.CompanyCode, from, to},
+          {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
+           {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
+           {QStringLiteral("NationalCode"), QStringLiteral("کد ملی وظیفه بگیر/پرسنل")},
+           {QStringLiteral("NameFormal"), QStringLiteral("نام و نام خانوادگی")},
+           {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
+           {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
+           {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+           {QStringLiteral("TotAmount"), QStringLiteral("مبلغ قسط")},
+           {QStringLiteral("Des"), QStringLiteral("توضیحات")}},
+          parent)
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
-    pExportList(this, ADO_Circuit, MyDBGrid_Circuit, windowTitle(), windowTitle());
+    resize(1000, 500);
 }

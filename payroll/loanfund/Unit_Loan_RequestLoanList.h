@@ -31,6 +31,8 @@ public:
     QLineEdit *MyEdit_PayStartDate;
     QLineEdit *MyEdit_PartAmount;
     QLineEdit *MyEdit_PartDate;
+    QLineEdit *MyEdit_DueFrom;
+    QLineEdit *MyEdit_DueTo;
     DataSet *ADO_Payments;
     TMyDBGrid *MyDBGrid_Payments;
     QMap<QString, QPushButton *> vOperations;
@@ -65,16 +67,36 @@ protected:
     int vRequest;
 };
 
+// A list of the fund's rows the server gives, shown, printed through its template and exported.
+class TForm_Loan_List : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TForm_Loan_List(const char *name, const QString &title, const QString &templateName, const QString &sql,
+                    const QVariantList &values, const QList<QPair<QString, QString>> &columns,
+                    QWidget *parent = nullptr);
+    DataSet *ADO_List;
+    TMyDBGrid *MyDBGrid_List;
+    void AclExportToExecute();
+};
+
 // The turnover of loans ("گردش تسهیلات/بیمه"): the instalments of the chosen requests with their
-// members, organisation and payments (dbo.SP_Loan_Circuit), shown and exported.
-class TForm_Loan_Circuit : public QDialog
+// members, organisation and payments (dbo.SP_Loan_Circuit), shown, printed and exported.
+class TForm_Loan_Circuit : public TForm_Loan_List
 {
     Q_OBJECT
 
 public:
     // The given requests, or all of the company's when none.
     explicit TForm_Loan_Circuit(const QList<int> &requests = {}, QWidget *parent = nullptr);
-    DataSet *ADO_Circuit;
-    TMyDBGrid *MyDBGrid_Circuit;
-    void AclExportToExecute();
+};
+
+// The instalments falling due between two dates that are not yet settled, with their members.
+class TForm_Loan_DueList : public TForm_Loan_List
+{
+    Q_OBJECT
+
+public:
+    TForm_Loan_DueList(const QString &from, const QString &to, QWidget *parent = nullptr);
 };

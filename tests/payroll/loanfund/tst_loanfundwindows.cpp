@@ -11,14 +11,33 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 QString rows(const QString &sql)
 {
     return UserRoles::fValue(
         QStringLiteral("SELECT coalesce(string_agg(r, ' '), '') FROM (%1) t(r)").arg(sql));
+}
+
+// The fields a shipped template reads that the printed list lacks (lower case, as the engine matches).
+QStringList fMissingFields(const QString &templateName, const DataSet &list)
+{
+    QFile file(
+        QDir(qEnvironmentVariable("TARVANEL_REPORTS")).filePath(templateName + QStringLiteral(".fr3")));
+    if (!file.open(QIODevice::ReadOnly)) return {templateName + QStringLiteral(" does not ship")};
+    QStringList have;
+    for (const QString &name : list.fieldNames())
+        have << name.toLower();
+    QStringList missing;
+    static const QRegularExpression field(QStringLiteral("frxDBDataset\\.(?:&#34;|&quot;)(\\w+)"));
+    for (const QRegularExpressionMatch &m : field.globalMatch(QString::fromUtf8(file.readAll())))
+        if (!have.contains(m.captured(1).toLower())) missing << m.captured(1);
+    return missing;
 }
 
 void pChoose(QComboBox *box, const QVariant &key)
@@ -214,6 +233,62 @@ private Q_SLOTS:
                      .arg(request)),
             QStringLiteral("1/علی/رضایی/71 3/حسن/-/-"));
         QCOMPARE(form.ADO_List->recordCount(), 2);
+    }
+
+    // The due list: only instalments not yet settled (open or extended) due within the two dates, with the
+    // member and the instalment's whole amount.
+    void dueList_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one day") << "1403/07/01"
+                                 << "1403/07/01"
+                                 << "1403/07/01:312000:00012";
+        QTest::newRow("a period") << "1403/06/01"
+                                  << "1403/08/01"
+                                  << "1403/07/01:312000:00012 1403/08/01:312000:00012";
+        QTest::newRow("settled only") << "1403/06/01"
+                                      << "1403/06/30"
+                                      << "";
+    }
+
+    void dueList()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, expected);
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "UPDATE Tbl_Loan_PaymentLoan SET Status_Index = CASE Usance_Date WHEN '1403/07/01' THEN 0"
+            " WHEN '1403/08/01' THEN 1 ELSE 2 END")));
+        TForm_Loan_DueList form(from, to);
+        QStringList shown;
+        for (int i = 0; i < form.ADO_List->recordCount(); ++i)
+            shown << form.ADO_List->valueAt(i, QStringLiteral("Usance_Date")).toString() + u':' +
+                         QString::number(form.ADO_List->valueAt(i, QStringLiteral("TotAmount")).toDouble()) +
+                         u':' + form.ADO_List->valueAt(i, QStringLiteral("PersonelCode")).toString();
+        QCOMPARE(shown.join(u' '), expected);
+        QCOMPARE(form.windowTitle(),
+                 QStringLiteral("لیست سررسید اقساط تسهیلات مورخ: '%1' تا '%2'").arg(from, to));
+        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_DueList"), *form.ADO_List), QStringList());
+    }
+
+    // Each print of the fund's windows reads only fields its list gives: the booklet the shown request's
+    // instalments (each carrying the request), the request list, the kinds and the turnover.
+    void printedFields()
+    {
+        TForm_Loan_RequestLoanList requests;
+        QVERIFY(requests.fLocateId(
+            UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_RequestLoan")).toInt()));
+        QVERIFY(requests.ADO_Payments->recordCount() > 0);
+        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_Payments"), *requests.ADO_Payments), QStringList());
+        QCOMPARE(requests.ADO_Payments->value(QStringLiteral("PersonelCode")).toString(),
+                 QStringLiteral("00012"));
+        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_RequestLoan"), *requests.ADO_List), QStringList());
+        TForm_Loan_DefineLoan kinds;
+        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_DefileLoan"), *kinds.ADO_List), QStringList());
+        TForm_Loan_Circuit circuit;
+        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_Circuit"), *circuit.ADO_List), QStringList());
     }
 };
 
