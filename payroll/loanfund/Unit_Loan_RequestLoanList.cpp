@@ -139,8 +139,11 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_PayStartDate->setObjectName(QStringLiteral("MyEdit_PayStartDate"));
     panelLayout->addRow(QStringLiteral("تاریخ ثبت:"), MyEdit_OperationDate);
     panelLayout->addRow(QStringLiteral("مبلغ تایید شده:"), MyEdit_ConfirmedAmount);
-    panelLayout->addRow(QStringLiteral("تعداد اقساط:"), MyEdit_PaymentNumber);
-    panelLayout->addRow(QStringLiteral("تاریخ اولین قسط:"), MyEdit_PayStartDate);
+    auto *schedule = new QHBoxLayout;
+    schedule->addWidget(MyEdit_PaymentNumber);
+    schedule->addWidget(new QLabel(QStringLiteral("تاریخ اولین قسط:"), panel));
+    schedule->addWidget(MyEdit_PayStartDate);
+    panelLayout->addRow(QStringLiteral("تعداد اقساط:"), schedule);
     MyEdit_PartAmount = new TMyEdit(panel);
     MyEdit_PartAmount->setObjectName(QStringLiteral("MyEdit_PartAmount"));
     MyEdit_PartDate = new TMyEdit(panel);
@@ -164,7 +167,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
             fRunOperation(name);
         });
         vOperations.insert(name, button);
-        buttons->addWidget(button, i / 3, i % 3);
+        buttons->addWidget(button, i / 4, i % 4);
         ++i;
     }
     panelLayout->addRow(buttons);
@@ -226,7 +229,6 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
         form.exec();
     });
     due->addWidget(dueList);
-    panelLayout->addRow(due);
 
     pSetList(QStringLiteral("SELECT * FROM View_Loan_RequestLoan WHERE Company = ? ORDER BY Id"), company,
              {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
@@ -246,6 +248,38 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
               {QStringLiteral("Payment_Number"), QStringLiteral("تعداد اقساط")},
               {QStringLiteral("PayStartDate"), QStringLiteral("تاریخ اولین قسط")},
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مانده تسهیلات")}});
+    MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgRowSelect | dgMultiSelect);
+    // Group operations over the marked requests.
+    auto *group = new QGroupBox(QStringLiteral("عملیات گروهی"), this);
+    auto *groupLayout = new QHBoxLayout(group);
+    ComboBox_GroupOperation = new QComboBox(group);
+    ComboBox_GroupOperation->setObjectName(QStringLiteral("ComboBox_GroupOperation"));
+    ComboBox_GroupOperation->addItem(QString(), QString());
+    for (const auto &[caption, name] :
+         QList<QPair<const char *, const char *>>{{"تایید درخواست ها", "Confirm"},
+                                                  {"لغو تایید درخواست ها", "Decline"},
+                                                  {"پرداخت و تقسیط درخواست ها", "CalculatePayments"},
+                                                  {"تسویه کلی درخواست ها", "ClearingAll"},
+                                                  {"تسویه قسط", "Clearing"},
+                                                  {"لغو تسویه قسط", "DelClearing"}})
+        ComboBox_GroupOperation->addItem(QString::fromUtf8(caption), QLatin1String(name));
+    MyEdit_GroupDate = new TMyEdit(group);
+    MyEdit_GroupDate->setObjectName(QStringLiteral("MyEdit_GroupDate"));
+    MyEdit_GroupDate->setText(Session.TodaySolar);
+    MyEdit_GroupCount = new TMyEdit(group);
+    MyEdit_GroupCount->setObjectName(QStringLiteral("MyEdit_GroupCount"));
+    MyEdit_GroupCount->setMaxLength(3);
+    QPushButton *runGroup = fNamedButton("BitBtn_GroupOperation", QStringLiteral("اجرای عملیات"), group);
+    connect(runGroup, &QPushButton::clicked, this, [this] { AclGroupOperationExecute(); });
+    groupLayout->addWidget(ComboBox_GroupOperation, 1);
+    groupLayout->addWidget(new QLabel(QStringLiteral("تاریخ ثبت/تاریخ قسط:"), group));
+    groupLayout->addWidget(MyEdit_GroupDate);
+    groupLayout->addWidget(new QLabel(QStringLiteral("تعداد اقساط:"), group));
+    groupLayout->addWidget(MyEdit_GroupCount);
+    groupLayout->addWidget(runGroup);
+    groupLayout->addSpacing(24);
+    groupLayout->addLayout(due);
+    qobject_cast<QBoxLayout *>(layout())->addWidget(group);
     // The fields beside the operation panel, the lists below them.
     vFormRow->addWidget(panel, 1);
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش تسهیلات"), [this] {
@@ -364,24 +398,10 @@ bool TForm_Loan_RequestLoanList::fErrorInsert()
     return false;
 }
 
-bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
+QString TForm_Loan_RequestLoanList::fOperationError(const OperationCall &call)
 {
-    if (vId <= 0) return false;
-    const QString date = MyEdit_OperationDate->text().trimmed();
-    if (date.isEmpty()) {
-        pMsgError(QStringLiteral("تاریخ عملیات مشخص نشده!"));
-        return false;
-    }
-    const bool instalment = QStringList{QStringLiteral("Clearing"), QStringLiteral("DelClearing"),
-                                        QStringLiteral("Extend"), QStringLiteral("Surchange")}
-                                .contains(operation);
-    const bool part = operation == u"ClearingPart";
-    const int payment = instalment && ADO_Payments->isOpen() && !ADO_Payments->isEmpty()
-                            ? ADO_Payments->value(QStringLiteral("Id")).toInt()
-                            : 0;
-    const int count = part ? 0 : MyEdit_PaymentNumber->text().trimmed().toInt();
     QVariant amounts(QMetaType(QMetaType::QString));
-    if (operation == u"CalculatePayments" && ADO_List->value(QStringLiteral("HasProfit")).toBool()) {
+    if (call.operation == u"CalculatePayments" && ADO_List->value(QStringLiteral("HasProfit")).toBool()) {
         // The instalments' amounts by the contract's formula, worked out by the one evaluator.
         const QString formula =
             fSqlValue(QStringLiteral("SELECT PaymentLatinFormul FROM Tbl_Loan_DefineLoanTreaty"
@@ -391,11 +411,10 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
             QList<int>{1, 2, 3, 6, 12, 1}.value(ADO_List->value(QStringLiteral("PayMentIndex")).toInt(), 1);
         const std::optional<QList<Money>> values = LoanFormula::fInstalments(
             formula, Money::fromText(ADO_List->asString(QStringLiteral("ConfirmedAmount"))).value_or(Money()),
-            count, count * step,
+            call.count, call.count * step,
             Money::fromText(ADO_List->asString(QStringLiteral("ProfitRate"))).value_or(Money()));
         if (!values) {
-            pMsgError(QStringLiteral("ساختار فرمول صحیح نمی باشد!"));
-            return false;
+            return QStringLiteral("ساختار فرمول صحیح نمی باشد!");
         }
         if (!values->isEmpty()) {
             QStringList texts;
@@ -404,7 +423,7 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
             amounts = QString(u'{' + texts.join(u',') + u'}');
         }
     }
-    if (operation == u"Surchange" && payment > 0) {
+    if (call.operation == u"Surchange" && call.payment > 0) {
         // The contract's penalty formula, when it has one, worked out by the one evaluator.
         const QString formula =
             fSqlValue(QStringLiteral("SELECT SurchangeLatinFormul FROM Tbl_Loan_DefineLoanTreaty"
@@ -416,7 +435,7 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
                 QStringLiteral("SELECT greatest(dbo.Fun_Main_ShamsiToMiladi(coalesce(Pay_Date, ?))"
                                " - dbo.Fun_Main_ShamsiToMiladi(Usance_Date), 0) FROM Tbl_Loan_PaymentLoan"
                                " WHERE Company = ? AND Id = ?"),
-                {date, Session.CompanyCode, payment});
+                {call.date, Session.CompanyCode, call.payment});
             const auto money = [](const QString &text) { return Money::fromText(text).value_or(Money()); };
             const std::optional<Money> value =
                 parsed ? LoanFormula::fValue(
@@ -435,25 +454,48 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
                                         money(ADO_List->asString(QStringLiteral("DelaySurchargeRate")))}})
                        : std::nullopt;
             if (!value) {
-                pMsgError(QStringLiteral("ساختار فرمول صحیح نمی باشد!"));
-                return false;
+                return QStringLiteral("ساختار فرمول صحیح نمی باشد!");
             }
             amounts = QString(u'{' + value->toString() + u'}');
         }
     }
-    const QString amount = (part ? MyEdit_PartAmount : MyEdit_ConfirmedAmount)->text().remove(u',').trimmed();
+    TransactionScope transaction;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(?, ?, ?, ?, ?,"
+                       " ?::numeric, ?, ?, ?::numeric[])"),
+        {Session.CompanyCode, call.request, call.payment, call.operation, call.date,
+         call.amount.isEmpty() ? QStringLiteral("0") : call.amount, call.count, call.firstDate, amounts});
+    const QString error = q.next() ? q.value(0).toString() : QStringLiteral("خطایی رخ داده است");
+    q.finish();
+    if (error.isEmpty()) transaction.commit();
+    return error;
+}
+
+bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
+{
+    if (vId <= 0) return false;
+    const QString date = MyEdit_OperationDate->text().trimmed();
+    if (date.isEmpty()) {
+        pMsgError(QStringLiteral("تاریخ عملیات مشخص نشده!"));
+        return false;
+    }
+    const bool instalment = QStringList{QStringLiteral("Clearing"), QStringLiteral("DelClearing"),
+                                        QStringLiteral("Extend"), QStringLiteral("Surchange")}
+                                .contains(operation);
+    const bool part = operation == u"ClearingPart";
+    OperationCall call;
+    call.request = vId;
+    call.operation = operation;
+    call.date = date;
+    call.payment = instalment && ADO_Payments->isOpen() && !ADO_Payments->isEmpty()
+                       ? ADO_Payments->value(QStringLiteral("Id")).toInt()
+                       : 0;
+    call.count = part ? 0 : MyEdit_PaymentNumber->text().trimmed().toInt();
+    call.amount = (part ? MyEdit_PartAmount : MyEdit_ConfirmedAmount)->text().remove(u',').trimmed();
+    call.firstDate = (part ? MyEdit_PartDate : MyEdit_PayStartDate)->text().trimmed();
     QString error;
     try {
-        TransactionScope transaction;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(?, ?, ?, ?, ?,"
-                           " ?::numeric, ?, ?, ?::numeric[])"),
-            {Session.CompanyCode, vId, payment, operation, date,
-             amount.isEmpty() ? QStringLiteral("0") : amount, count,
-             (part ? MyEdit_PartDate : MyEdit_PayStartDate)->text().trimmed(), amounts});
-        error = q.next() ? q.value(0).toString() : QStringLiteral("خطایی رخ داده است");
-        q.finish();
-        if (error.isEmpty()) transaction.commit();
+        error = fOperationError(call);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -466,6 +508,70 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
     fLocateId(id, true);
     AclSearchExecute();
     return true;
+}
+
+void TForm_Loan_RequestLoanList::AclGroupOperationExecute()
+{
+    const QString operation = ComboBox_GroupOperation->currentData().toString();
+    if (operation.isEmpty()) return pMsgError(QStringLiteral("نوع عملیات مشخص نشده!"));
+    if (MyEdit_GroupDate->text().trimmed().isEmpty())
+        return pMsgError(QStringLiteral("تاریخ عملیات مشخص نشده!"));
+    if (operation == u"CalculatePayments" && MyEdit_GroupCount->text().trimmed().toInt() <= 0)
+        return pMsgError(QStringLiteral("تعداد اقساط مشخص نشده"));
+    const QString errors = fRunGroupOperation();
+    if (errors.isEmpty())
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    else
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"), {},
+                                     errors, QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+}
+
+QString TForm_Loan_RequestLoanList::fRunGroupOperation()
+{
+    const QString operation = ComboBox_GroupOperation->currentData().toString();
+    const QString date = MyEdit_GroupDate->text().trimmed();
+    const int count = MyEdit_GroupCount->text().trimmed().toInt();
+    const QStringList ids = MyDBGrid_List->fChosenValues(QStringLiteral("Id"));
+    QString errors;
+    QString kind;
+    for (const QString &id : ids) {
+        if (!ADO_List->locate({QStringLiteral("Id")}, {id.toInt()})) continue;
+        const QString code = ADO_List->asString(QStringLiteral("Code"));
+        if (kind.isNull()) kind = code;
+        if (code != kind) {
+            errors += QStringLiteral("/// وامهای انتخابی از یک نوع نیستند.");
+            continue;
+        }
+        OperationCall call;
+        call.request = id.toInt();
+        call.operation = operation;
+        call.date = date;
+        call.count = count;
+        if (operation == u"Clearing" || operation == u"DelClearing") {
+            call.payment =
+                fSqlValue(QStringLiteral("SELECT Id FROM Tbl_Loan_PaymentLoan WHERE Company = ? AND"
+                                         " Id_RequestLoan = ? AND Usance_Date = ? ORDER BY Id LIMIT 1"),
+                          {Session.CompanyCode, call.request, date})
+                    .toInt();
+            if (call.payment <= 0) continue;
+        }
+        // A group confirms what each member asked for; a group pays out from the operation's date.
+        if (operation == u"Confirm") call.amount = ADO_List->asString(QStringLiteral("RequestAmount"));
+        if (operation == u"CalculatePayments") call.firstDate = date;
+        try {
+            const QString error = fOperationError(call);
+            if (!error.isEmpty()) errors += QStringLiteral("///") + error;
+        } catch (const SqlError &) {
+            errors += QStringLiteral("///خطایی رخ داده است");
+            break;
+        }
+    }
+    pReadList();
+    return errors;
 }
 
 TForm_Loan_RequestGuarantees::TForm_Loan_RequestGuarantees(int request, const QString &title, QWidget *parent)

@@ -37,6 +37,15 @@ public:
     TMyDBGrid *MyDBGrid_Payments;
     QMap<QString, QPushButton *> vOperations;
 
+    QComboBox *ComboBox_GroupOperation;
+    QLineEdit *MyEdit_GroupDate;
+    QLineEdit *MyEdit_GroupCount;
+
+    // The chosen group operation on each marked request (one transaction each), the requests of another
+    // kind than the first skipped; the errors, each after "///", empty when all went.
+    QString fRunGroupOperation();
+    void AclGroupOperationExecute();
+
     // Runs one operation on the shown request (the current instalment for the instalment ones); true when
     // the server did it, else its reason shown.
     bool fRunOperation(const QString &operation);
@@ -48,6 +57,19 @@ protected:
     bool fErrorInsert() override;
 
 private:
+    struct OperationCall
+    {
+        int request = 0;
+        int payment = 0;
+        QString operation;
+        QString date;
+        QString amount;
+        int count = 0;
+        QString firstDate;
+    };
+    // One call of the server's operation function in its own transaction for the request current in the
+    // list; the server's reason, empty when done. Throws SqlError.
+    QString fOperationError(const OperationCall &call);
     void pLockOperations();
     void pReadPayments();
 };

@@ -1,6 +1,7 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -289,6 +291,68 @@ private Q_SLOTS:
         QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_DefileLoan"), *kinds.ADO_List), QStringList());
         TForm_Loan_Circuit circuit;
         QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_Circuit"), *circuit.ADO_List), QStringList());
+    }
+
+    // Group operations over the marked requests, each its own call: a kind other than the first marked
+    // one's is skipped and reported, a request with no instalment due on the date is passed over silently.
+    void groupOperations()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Loan_RequestLoanDetails; DELETE FROM Tbl_Loan_PaymentLoan;"
+            " DELETE FROM Tbl_Loan_RequestLoanJournal; DELETE FROM Tbl_Loan_RequestLoan;"
+            "INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES (2, 1, 1, '2', "
+            "'مسکن');"
+            "INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title, MaxLoan) VALUES (900, 1, 2,"
+            " 'مسکن', 5000000)")));
+        const int treaty =
+            UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefineLoanTreaty WHERE Id_Loan = 1"))
+                .toInt();
+        QVERIFY(fExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Loan_RequestLoan (Company, RequestNo, RecNoPersona,"
+                           " Id_GroupLoan, Id_Loan, Id_TreatyLoan, RequestDate, RequestAmount) VALUES"
+                           " (1, 1, 501, 1, 1, ?, '1403/05/10', 600000),"
+                           " (1, 2, 501, 1, 1, ?, '1403/05/10', 300000),"
+                           " (1, 3, 501, 1, 1, ?, '1403/05/10', 900000),"
+                           " (1, 4, 501, 1, 2, 900, '1403/05/10', 600000)"),
+            {treaty, treaty, treaty}));
+        TForm_Loan_RequestLoanList form;
+        const auto run = [&form](const QList<int> &rows, const char *operation, const QString &date,
+                                 int count) {
+            form.MyDBGrid_List->selectionModel()->clearSelection();
+            form.ADO_List->setRecNo(rows.first() + 1); // one mark is the current row
+            for (int row : rows)
+                form.MyDBGrid_List->selectionModel()->select(
+                    form.ADO_List->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            form.ComboBox_GroupOperation->setCurrentIndex(
+                form.ComboBox_GroupOperation->findData(QLatin1String(operation)));
+            form.MyEdit_GroupDate->setText(date);
+            form.MyEdit_GroupCount->setText(count ? QString::number(count) : QString());
+            ScriptedResponder::clear();
+            form.findChild<QPushButton *>(QStringLiteral("BitBtn_GroupOperation"))->click();
+            return fShownMessages();
+        };
+        const QString statuses = QStringLiteral(
+            "SELECT RequestStatus_Index || ':' || coalesce(trim_scale(ConfirmedAmount)::text, '-')"
+            " FROM Tbl_Loan_RequestLoan ORDER BY Id");
+        QCOMPARE(run({0, 1, 2}, "Confirm", QStringLiteral("1403/05/20"), 0),
+                 QStringList{QStringLiteral("اطلاعات با موفقیت وارد سیستم شد")});
+        QCOMPARE(rows(statuses), QStringLiteral("1:600000 1:300000 1:900000 0:-"));
+        QCOMPARE(run({0, 1}, "CalculatePayments", QStringLiteral("1403/06/01"), 0),
+                 QStringList{QStringLiteral("تعداد اقساط مشخص نشده")});
+        const QStringList mixed = run({0, 1, 3}, "CalculatePayments", QStringLiteral("1403/06/01"), 2);
+        QVERIFY2(mixed.join(u'|').contains(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")),
+                 qPrintable(mixed.join(u'|')));
+        QCOMPARE(rows(statuses), QStringLiteral("3:600000 3:300000 1:900000 0:-"));
+        QCOMPARE(run({2}, "CalculatePayments", QStringLiteral("1403/06/15"), 2),
+                 QStringList{QStringLiteral("اطلاعات با موفقیت وارد سیستم شد")});
+        QCOMPARE(rows(statuses), QStringLiteral("3:600000 3:300000 3:900000 0:-"));
+        QCOMPARE(run({0, 1, 2}, "Clearing", QStringLiteral("1403/06/01"), 0),
+                 QStringList{QStringLiteral("اطلاعات با موفقیت وارد سیستم شد")});
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT r.RequestNo || ':' || count(*) FILTER (WHERE p.Status_Index = 2)"
+                     " FROM Tbl_Loan_RequestLoan r JOIN Tbl_Loan_PaymentLoan p ON p.Id_RequestLoan = r.Id"
+                     " GROUP BY r.RequestNo ORDER BY r.RequestNo")),
+                 QStringLiteral("1:1 2:1 3:0"));
     }
 };
 
