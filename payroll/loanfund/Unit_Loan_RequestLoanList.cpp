@@ -395,7 +395,21 @@ bool TForm_Loan_RequestLoanList::fErrorInsert()
         pMsgEnter(QStringLiteral("شماره قرارداد"));
         return true;
     }
-    return false;
+    // Another live request of the member whose schedule reaches this request's date is asked about.
+    const QString date = vFields.fValue(QStringLiteral("RequestDate")).toString().trimmed();
+    const bool overlap =
+        fSqlValue(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Loan_RequestLoan r WHERE r.Company = ?"
+                           " AND r.RecNoPersona = ? AND r.Id <> ? AND r.RequestStatus_Index <> 2"
+                           " AND EXISTS (SELECT 1 FROM Tbl_Loan_PaymentLoan p WHERE p.Company = r.Company"
+                           " AND p.Id_RequestLoan = r.Id) AND (r.RequestDate >= ? OR EXISTS (SELECT 1"
+                           " FROM Tbl_Loan_PaymentLoan p WHERE p.Company = r.Company AND p.Id_RequestLoan"
+                           " = r.Id AND p.Usance_Date >= ?)))"),
+            {Session.CompanyCode, FieldBinder::fLookupKey(ComboBox_Persona), vNew ? 0 : vId, date, date}) ==
+        u"true";
+    return overlap &&
+           fMsgConfirm(QStringLiteral("برای این پرسنل در بازه تاریخی جاری درخواست های دیگری ثبت شده"
+                                      " است، آیا درخواست ثبت شود؟")) != mrYes;
 }
 
 QString TForm_Loan_RequestLoanList::fOperationError(const OperationCall &call)

@@ -198,6 +198,35 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تاریخ عملیات مشخص نشده!")});
     }
 
+    // A second request of a member whose earlier loan is still being repaid past its date is asked about:
+    // No keeps the window editing and stores nothing, Yes saves it.
+    void overlap()
+    {
+        TForm_Loan_RequestLoanList form;
+        form.AclNew->trigger();
+        pChoose(form.ComboBox_Persona, 501);
+        pChoose(form.ComboBox_Group, 1);
+        pChoose(form.ComboBox_Loan, 1);
+        pChoose(form.ComboBox_Treaty,
+                UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefineLoanTreaty")).toInt());
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_RequestAmount"))
+            ->setText(QStringLiteral("200000"));
+        const QString question = QStringLiteral(
+            "برای این پرسنل در بازه تاریخی جاری درخواست های دیگری ثبت شده است، آیا درخواست ثبت شود؟");
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclOk->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(fShownMessages(), QStringList{question});
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("1"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("2"));
+    }
+
     // A request's guarantees: a guarantor chosen from the persons carries the person's names, one typed by
     // hand keeps its own, and only a cheque or a promissory note keeps its bank.
     void guarantees()
