@@ -46,6 +46,17 @@ void pChoose(QComboBox *box, const QVariant &key)
 {
     box->setCurrentIndex(box->findData(key));
 }
+// A new request of member 501 for the contract of kind 1.
+void pFillRequest(TForm_Loan_RequestLoanList &form, const QString &amount)
+{
+    pChoose(form.ComboBox_Persona, 501);
+    pChoose(form.ComboBox_Group, 1);
+    pChoose(form.ComboBox_Loan, 1);
+    pChoose(form.ComboBox_Treaty,
+            UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefineLoanTreaty WHERE Id_Loan = 1"))
+                .toInt());
+    form.findChild<QLineEdit *>(QStringLiteral("MyEdit_RequestAmount"))->setText(amount);
+}
 } // namespace
 
 // The fund clerk's road through the windows: a member entered (its code a number no other member has), a
@@ -157,13 +168,7 @@ private Q_SLOTS:
         TForm_Loan_RequestLoanList form;
         form.AclNew->trigger();
         QCOMPARE(form.MyEdit_RequestNo->text(), QStringLiteral("1"));
-        pChoose(form.ComboBox_Persona, 501);
-        pChoose(form.ComboBox_Group, 1);
-        pChoose(form.ComboBox_Loan, 1);
-        pChoose(form.ComboBox_Treaty,
-                UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefineLoanTreaty")).toInt());
-        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_RequestAmount"))
-            ->setText(QStringLiteral("1000000"));
+        pFillRequest(form, QStringLiteral("1000000"));
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(rows(QStringLiteral(
@@ -204,13 +209,7 @@ private Q_SLOTS:
     {
         TForm_Loan_RequestLoanList form;
         form.AclNew->trigger();
-        pChoose(form.ComboBox_Persona, 501);
-        pChoose(form.ComboBox_Group, 1);
-        pChoose(form.ComboBox_Loan, 1);
-        pChoose(form.ComboBox_Treaty,
-                UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefineLoanTreaty")).toInt());
-        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_RequestAmount"))
-            ->setText(QStringLiteral("200000"));
+        pFillRequest(form, QStringLiteral("200000"));
         const QString question = QStringLiteral(
             "برای این پرسنل در بازه تاریخی جاری درخواست های دیگری ثبت شده است، آیا درخواست ثبت شود؟");
         ScriptedResponder::clear();
