@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "loanfund/Unit_Loan_Formula.h"
 
@@ -36,6 +37,9 @@ TForm_Loan_DefineLoan::TForm_Loan_DefineLoan(QWidget *parent)
     AclGroups =
         fAddAction("AclGroups", QStringLiteral("دسته بندی انواع وام"), [this] { AclGroupsExecute(); });
     ToolBar_Record->addAction(AclGroups);
+    for (QAction *action : fListPrintActions(
+             this, [] { return QStringLiteral("Rep_Loan_DefileLoan"); }, ADO_List, AclPrinting))
+        ToolBar_Record->addAction(action);
     pSetList(QStringLiteral("SELECT k.*, g.GroupName FROM Tbl_Loan_DefineLoan k JOIN Tbl_Loan_GroupLoan g"
                             " ON g.Company = k.Company AND g.Id = k.Id_GroupLoan WHERE k.Company = ?"
                             " ORDER BY k.Code::integer"),

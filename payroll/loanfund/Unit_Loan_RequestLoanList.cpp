@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -20,9 +21,11 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QToolBar>
 
 namespace {
 // The operation buttons with the request statuses each is offered for (-1: an instalment's).
@@ -36,11 +39,44 @@ const QList<Operation> Operations{{"Confirm", "تایید درخواست", {0}},
                                   {"Decline", "لغو تایید درخواست", {0}},
                                   {"CalculatePayments", "پرداخت و تقسیط", {1}},
                                   {"ClearingAll", "تسویه زودتر از موعد", {3}},
+                                  {"ClearingPart", "پرداخت بخشی از تسهیلات", {3}},
                                   {"UndoLastChanges", "بازگردانی آخرین تغییرات", {1, 2, 3, 4}},
                                   {"Clearing", "تسویه قسط", {-1}},
                                   {"DelClearing", "لغو تسویه", {-1}},
                                   {"DelClearingAll", "لغو تسویه همه", {-1}},
-                                  {"Extend", "تمدید قسط", {-1}}};
+                                  {"Extend", "تمدید قسط", {-1}},
+                                  {"Surchange", "محاسبه جریمه", {-1}}};
+const QList<QPair<QString, QString>> CircuitColumns{
+    {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+    {QStringLiteral("NamePersonel"), QStringLiteral("نام پرسنل")},
+    {QStringLiteral("NamePersonelRelatives"), QStringLiteral("نام وظیفه بگیر")},
+    {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز مسئولیت")},
+    {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز مسئولیت")},
+    {QStringLiteral("NameProvince"), QStringLiteral("استان")},
+    {QStringLiteral("NameCity"), QStringLiteral("شهر")},
+    {QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
+    {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")},
+    {QStringLiteral("CodeLoan"), QStringLiteral("کد وام")},
+    {QStringLiteral("NameLoan"), QStringLiteral("نام تسهیلات")},
+    {QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست")},
+    {QStringLiteral("ConfirmDate"), QStringLiteral("تاریخ تایید")},
+    {QStringLiteral("RequestInsertMethod_Title"), QStringLiteral("نحوه ثبت درخواست")},
+    {QStringLiteral("RequestStatus_Title"), QStringLiteral("وضعیت درخواست")},
+    {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+    {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
+    {QStringLiteral("ConfirmedAmount"), QStringLiteral("مبلغ تایید شده")},
+    {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
+    {QStringLiteral("ProfitAmount"), QStringLiteral("مبلغ سود")},
+    {QStringLiteral("TaxandToll"), QStringLiteral("ارزش افزوده")},
+    {QStringLiteral("TotalAmount"), QStringLiteral("جمع کل قسط")},
+    {QStringLiteral("TotalPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
+    {QStringLiteral("DebrisAmount"), QStringLiteral("مانده قسط")},
+    {QStringLiteral("DebrisProfitAmount"), QStringLiteral("مانده کارمزد قسط")},
+    {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد")},
+    {QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدامی")},
+    {QStringLiteral("NameDepository"), QStringLiteral("صندوق پس اندار")}};
+const QStringList GuaranteeTypes{QStringLiteral("فیش حقوقی"), QStringLiteral("چک تضمینی"),
+                                 QStringLiteral("سفته تضمینی"), QStringLiteral("سند املاک")};
 } // namespace
 
 TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
@@ -103,8 +139,20 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_PayStartDate->setObjectName(QStringLiteral("MyEdit_PayStartDate"));
     panelLayout->addRow(QStringLiteral("تاریخ ثبت:"), MyEdit_OperationDate);
     panelLayout->addRow(QStringLiteral("مبلغ تایید شده:"), MyEdit_ConfirmedAmount);
-    panelLayout->addRow(QStringLiteral("تعداد اقساط:"), MyEdit_PaymentNumber);
-    panelLayout->addRow(QStringLiteral("تاریخ اولین قسط:"), MyEdit_PayStartDate);
+    auto *schedule = new QHBoxLayout;
+    schedule->addWidget(MyEdit_PaymentNumber);
+    schedule->addWidget(new QLabel(QStringLiteral("تاریخ اولین قسط:"), panel));
+    schedule->addWidget(MyEdit_PayStartDate);
+    panelLayout->addRow(QStringLiteral("تعداد اقساط:"), schedule);
+    MyEdit_PartAmount = new TMyEdit(panel);
+    MyEdit_PartAmount->setObjectName(QStringLiteral("MyEdit_PartAmount"));
+    MyEdit_PartDate = new TMyEdit(panel);
+    MyEdit_PartDate->setObjectName(QStringLiteral("MyEdit_PartDate"));
+    auto *part = new QHBoxLayout;
+    part->addWidget(MyEdit_PartAmount);
+    part->addWidget(new QLabel(QStringLiteral("تاریخ پرداخت:"), panel));
+    part->addWidget(MyEdit_PartDate);
+    panelLayout->addRow(QStringLiteral("مبلغ پرداختی:"), part);
     auto *buttons = new QGridLayout;
     int i = 0;
     for (const Operation &operation : Operations) {
@@ -119,24 +167,68 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
             fRunOperation(name);
         });
         vOperations.insert(name, button);
-        buttons->addWidget(button, i / 3, i % 3);
+        buttons->addWidget(button, i / 4, i % 4);
         ++i;
     }
     panelLayout->addRow(buttons);
     ADO_Payments = new DataSet(this);
-    MyDBGrid_Payments = fListGrid(ADO_Payments,
-                                  {{QStringLiteral("Row"), QStringLiteral("ردیف")},
-                                   {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
-                                   {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
-                                   {QStringLiteral("ProfitAmount"), QStringLiteral("بهره")},
-                                   {QStringLiteral("InfoAmount"), QStringLiteral("مبلغ قسط")},
-                                   {QStringLiteral("Status"), QStringLiteral("وضعیت")},
-                                   {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
-                                   {QStringLiteral("TotPayAmount"), QStringLiteral("مبلغ پرداختی")},
-                                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}},
-                                  panel);
+    MyDBGrid_Payments =
+        fListGrid(ADO_Payments,
+                  {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                   {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+                   {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
+                   {QStringLiteral("ProfitAmount"), QStringLiteral("بهره")},
+                   {QStringLiteral("InfoAmount"), QStringLiteral("مبلغ قسط")},
+                   {QStringLiteral("Status"), QStringLiteral("وضعیت")},
+                   {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
+                   {QStringLiteral("TotPayAmount"), QStringLiteral("مبلغ پرداختی")},
+                   {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد(روز)")},
+                   {QStringLiteral("PayDelaySurchargeAmount"), QStringLiteral("جریمه دیرکرد")},
+                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}},
+                  panel);
     MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
     panelLayout->addRow(MyDBGrid_Payments);
+    // The instalment booklet: the shown request's instalments, each row carrying the request.
+    auto *booklet = new QHBoxLayout;
+    const QList<QPair<const char *, ListPrint>> bookletButtons{{"چاپ دفترچه قسط", ListPrint::Print},
+                                                               {"پیش نمایش ", ListPrint::Preview},
+                                                               {"تنظیمات چاپ", ListPrint::Design}};
+    for (const auto &[caption, kind] : bookletButtons) {
+        QPushButton *button = fNamedButton(kind == ListPrint::Print     ? "BitBtn_PrintBooklet"
+                                           : kind == ListPrint::Preview ? "BitBtn_PreviewBooklet"
+                                                                        : "BitBtn_DesignBooklet",
+                                           QString::fromUtf8(caption), panel);
+        connect(button, &QPushButton::clicked, this, [this, kind] {
+            if (ADO_Payments->isOpen() && !ADO_Payments->isEmpty())
+                pPrintList(this, kind, QStringLiteral("Rep_Loan_Payments"), *ADO_Payments);
+        });
+        booklet->addWidget(button);
+    }
+    QPushButton *bookletExcel = fNamedButton("BitBtn_ExportBooklet", QStringLiteral("ارسال به اکسل"), panel);
+    connect(bookletExcel, &QPushButton::clicked, this, [this] {
+        if (!ADO_Payments->isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
+            return;
+        pExportList(this, ADO_Payments, MyDBGrid_Payments, QStringLiteral("دفترچه اقساط"),
+                    QStringLiteral("دفترچه اقساط"));
+    });
+    booklet->addWidget(bookletExcel);
+    panelLayout->addRow(booklet);
+    // The instalments falling due in a period.
+    MyEdit_DueFrom = new TMyEdit(panel);
+    MyEdit_DueFrom->setObjectName(QStringLiteral("MyEdit_DueFrom"));
+    MyEdit_DueTo = new TMyEdit(panel);
+    MyEdit_DueTo->setObjectName(QStringLiteral("MyEdit_DueTo"));
+    auto *due = new QHBoxLayout;
+    due->addWidget(new QLabel(QStringLiteral("ازتاریخ:"), panel));
+    due->addWidget(MyEdit_DueFrom);
+    due->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), panel));
+    due->addWidget(MyEdit_DueTo);
+    QPushButton *dueList = fNamedButton("BitBtn_DueList", QStringLiteral(" لیست سررسید اقساط "), panel);
+    connect(dueList, &QPushButton::clicked, this, [this] {
+        TForm_Loan_DueList form(MyEdit_DueFrom->text().trimmed(), MyEdit_DueTo->text().trimmed(), this);
+        form.exec();
+    });
+    due->addWidget(dueList);
 
     pSetList(QStringLiteral("SELECT * FROM View_Loan_RequestLoan WHERE Company = ? ORDER BY Id"), company,
              {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
@@ -156,6 +248,38 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
               {QStringLiteral("Payment_Number"), QStringLiteral("تعداد اقساط")},
               {QStringLiteral("PayStartDate"), QStringLiteral("تاریخ اولین قسط")},
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مانده تسهیلات")}});
+    MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgRowSelect | dgMultiSelect);
+    // Group operations over the marked requests.
+    auto *group = new QGroupBox(QStringLiteral("عملیات گروهی"), this);
+    auto *groupLayout = new QHBoxLayout(group);
+    ComboBox_GroupOperation = new QComboBox(group);
+    ComboBox_GroupOperation->setObjectName(QStringLiteral("ComboBox_GroupOperation"));
+    ComboBox_GroupOperation->addItem(QString(), QString());
+    for (const auto &[caption, name] :
+         QList<QPair<const char *, const char *>>{{"تایید درخواست ها", "Confirm"},
+                                                  {"لغو تایید درخواست ها", "Decline"},
+                                                  {"پرداخت و تقسیط درخواست ها", "CalculatePayments"},
+                                                  {"تسویه کلی درخواست ها", "ClearingAll"},
+                                                  {"تسویه قسط", "Clearing"},
+                                                  {"لغو تسویه قسط", "DelClearing"}})
+        ComboBox_GroupOperation->addItem(QString::fromUtf8(caption), QLatin1String(name));
+    MyEdit_GroupDate = new TMyEdit(group);
+    MyEdit_GroupDate->setObjectName(QStringLiteral("MyEdit_GroupDate"));
+    MyEdit_GroupDate->setText(Session.TodaySolar);
+    MyEdit_GroupCount = new TMyEdit(group);
+    MyEdit_GroupCount->setObjectName(QStringLiteral("MyEdit_GroupCount"));
+    MyEdit_GroupCount->setMaxLength(3);
+    QPushButton *runGroup = fNamedButton("BitBtn_GroupOperation", QStringLiteral("اجرای عملیات"), group);
+    connect(runGroup, &QPushButton::clicked, this, [this] { AclGroupOperationExecute(); });
+    groupLayout->addWidget(ComboBox_GroupOperation, 1);
+    groupLayout->addWidget(new QLabel(QStringLiteral("تاریخ ثبت/تاریخ قسط:"), group));
+    groupLayout->addWidget(MyEdit_GroupDate);
+    groupLayout->addWidget(new QLabel(QStringLiteral("تعداد اقساط:"), group));
+    groupLayout->addWidget(MyEdit_GroupCount);
+    groupLayout->addWidget(runGroup);
+    groupLayout->addSpacing(24);
+    groupLayout->addLayout(due);
+    qobject_cast<QBoxLayout *>(layout())->addWidget(group);
     // The fields beside the operation panel, the lists below them.
     vFormRow->addWidget(panel, 1);
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش تسهیلات"), [this] {
@@ -163,8 +287,20 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
         form.exec();
     });
     ToolBar_Record->addAction(circuit);
+    QAction *guarantees = fAddAction("AclGuarantees", QStringLiteral("اطلاعات ضامن"), [this] {
+        if (vId <= 0) return;
+        TForm_Loan_RequestGuarantees form(vId, ADO_List->asString(QStringLiteral("NameFormal")), this);
+        form.exec();
+    });
+    ToolBar_Record->addAction(guarantees);
+    for (QAction *action : fListPrintActions(
+             this, [] { return QStringLiteral("Rep_Loan_RequestLoan"); }, ADO_List, AclPrinting))
+        ToolBar_Record->addAction(action);
     connect(AclOk, &QAction::enabledChanged, this, [this] { pLockOperations(); });
     MyEdit_OperationDate->setText(Session.TodaySolar);
+    MyEdit_PartDate->setText(Session.TodaySolar);
+    MyEdit_DueFrom->setText(Session.TodaySolar);
+    MyEdit_DueTo->setText(Session.TodaySolar);
     resize(1340, 720);
 }
 
@@ -181,7 +317,11 @@ void TForm_Loan_RequestLoanList::pReadPayments()
             "SELECT p.*, row_number() OVER (ORDER BY p.Usance_Date, p.Id) AS Row,"
             " coalesce(p.PayAmount, 0) + coalesce(p.PayProfitAmount, 0) AS TotPayAmount,"
             " (ARRAY['تسویه نشده','تمدید شده','تسویه شده','تسویه زودتر از سررسید'])[p.Status_Index + 1]"
-            " AS Status FROM Tbl_Loan_PaymentLoan p WHERE p.Company = ? AND p.Id_RequestLoan = ?"
+            " AS Status, coalesce(p.Tax, 0) + coalesce(p.Toll, 0) AS TaxAndToll, v.RequestNo, v.PersonelCode,"
+            " v.NameFormal, v.NameRelatives, v.Code AS LoanCode, v.Name AS LoanName, v.RequestDate,"
+            " v.ConfirmedAmount, v.ConfirmDate, v.Payment_Number FROM Tbl_Loan_PaymentLoan p"
+            " JOIN View_Loan_RequestLoan v ON v.Company = p.Company AND v.Id = p.Id_RequestLoan"
+            " WHERE p.Company = ? AND p.Id_RequestLoan = ?"
             " ORDER BY p.Usance_Date, p.Id"),
         {Session.CompanyCode, vId});
     ADO_Payments->open();
@@ -255,7 +395,94 @@ bool TForm_Loan_RequestLoanList::fErrorInsert()
         pMsgEnter(QStringLiteral("شماره قرارداد"));
         return true;
     }
-    return false;
+    // Another live request of the member whose schedule reaches this request's date is asked about.
+    const QString date = vFields.fValue(QStringLiteral("RequestDate")).toString().trimmed();
+    const bool overlap =
+        fSqlValue(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Loan_RequestLoan r WHERE r.Company = ?"
+                           " AND r.RecNoPersona = ? AND r.Id <> ? AND r.RequestStatus_Index <> 2"
+                           " AND EXISTS (SELECT 1 FROM Tbl_Loan_PaymentLoan p WHERE p.Company = r.Company"
+                           " AND p.Id_RequestLoan = r.Id) AND (r.RequestDate >= ? OR EXISTS (SELECT 1"
+                           " FROM Tbl_Loan_PaymentLoan p WHERE p.Company = r.Company AND p.Id_RequestLoan"
+                           " = r.Id AND p.Usance_Date >= ?)))"),
+            {Session.CompanyCode, FieldBinder::fLookupKey(ComboBox_Persona), vNew ? 0 : vId, date, date}) ==
+        u"true";
+    return overlap &&
+           fMsgConfirm(QStringLiteral("برای این پرسنل در بازه تاریخی جاری درخواست های دیگری ثبت شده"
+                                      " است، آیا درخواست ثبت شود؟")) != mrYes;
+}
+
+QString TForm_Loan_RequestLoanList::fOperationError(const OperationCall &call)
+{
+    QVariant amounts(QMetaType(QMetaType::QString));
+    if (call.operation == u"CalculatePayments" && ADO_List->value(QStringLiteral("HasProfit")).toBool()) {
+        // The instalments' amounts by the contract's formula, worked out by the one evaluator.
+        const QString formula =
+            fSqlValue(QStringLiteral("SELECT PaymentLatinFormul FROM Tbl_Loan_DefineLoanTreaty"
+                                     " WHERE Company = ? AND Id = ?"),
+                      {Session.CompanyCode, ADO_List->value(QStringLiteral("Id_TreatyLoan"))});
+        const int step =
+            QList<int>{1, 2, 3, 6, 12, 1}.value(ADO_List->value(QStringLiteral("PayMentIndex")).toInt(), 1);
+        const std::optional<QList<Money>> values = LoanFormula::fInstalments(
+            formula, Money::fromText(ADO_List->asString(QStringLiteral("ConfirmedAmount"))).value_or(Money()),
+            call.count, call.count * step,
+            Money::fromText(ADO_List->asString(QStringLiteral("ProfitRate"))).value_or(Money()));
+        if (!values) {
+            return QStringLiteral("ساختار فرمول صحیح نمی باشد!");
+        }
+        if (!values->isEmpty()) {
+            QStringList texts;
+            for (const Money &value : *values)
+                texts << value.toString();
+            amounts = QString(u'{' + texts.join(u',') + u'}');
+        }
+    }
+    if (call.operation == u"Surchange" && call.payment > 0) {
+        // The contract's penalty formula, when it has one, worked out by the one evaluator.
+        const QString formula =
+            fSqlValue(QStringLiteral("SELECT SurchangeLatinFormul FROM Tbl_Loan_DefineLoanTreaty"
+                                     " WHERE Company = ? AND Id = ?"),
+                      {Session.CompanyCode, ADO_List->value(QStringLiteral("Id_TreatyLoan"))});
+        if (!formula.trimmed().isEmpty()) {
+            const std::optional<formula::Formula> parsed = LoanFormula::fParse(formula);
+            const QString days = fSqlValue(
+                QStringLiteral("SELECT greatest(dbo.Fun_Main_ShamsiToMiladi(coalesce(Pay_Date, ?))"
+                               " - dbo.Fun_Main_ShamsiToMiladi(Usance_Date), 0) FROM Tbl_Loan_PaymentLoan"
+                               " WHERE Company = ? AND Id = ?"),
+                {call.date, Session.CompanyCode, call.payment});
+            const auto money = [](const QString &text) { return Money::fromText(text).value_or(Money()); };
+            const std::optional<Money> value =
+                parsed ? LoanFormula::fValue(
+                             *parsed, {{QStringLiteral("ConfirmedAmount"),
+                                        money(ADO_List->asString(QStringLiteral("ConfirmedAmount")))},
+                                       {QStringLiteral("SumDebrisAmount"),
+                                        money(ADO_List->asString(QStringLiteral("SumDebrisAmount")))},
+                                       {QStringLiteral("PayAmount"),
+                                        money(ADO_Payments->asString(QStringLiteral("Amount")))},
+                                       {QStringLiteral("PayProfitAmount"),
+                                        money(ADO_Payments->asString(QStringLiteral("ProfitAmount")))},
+                                       {QStringLiteral("Payment_MonthNumber"),
+                                        money(ADO_List->asString(QStringLiteral("Payment_Number")))},
+                                       {QStringLiteral("DelayDays"), money(days)},
+                                       {QStringLiteral("ProfitRate"),
+                                        money(ADO_List->asString(QStringLiteral("DelaySurchargeRate")))}})
+                       : std::nullopt;
+            if (!value) {
+                return QStringLiteral("ساختار فرمول صحیح نمی باشد!");
+            }
+            amounts = QString(u'{' + value->toString() + u'}');
+        }
+    }
+    TransactionScope transaction;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(?, ?, ?, ?, ?,"
+                       " ?::numeric, ?, ?, ?::numeric[])"),
+        {Session.CompanyCode, call.request, call.payment, call.operation, call.date,
+         call.amount.isEmpty() ? QStringLiteral("0") : call.amount, call.count, call.firstDate, amounts});
+    const QString error = q.next() ? q.value(0).toString() : QStringLiteral("خطایی رخ داده است");
+    q.finish();
+    if (error.isEmpty()) transaction.commit();
+    return error;
 }
 
 bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
@@ -266,50 +493,23 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
         pMsgError(QStringLiteral("تاریخ عملیات مشخص نشده!"));
         return false;
     }
-    const bool instalment =
-        QStringList{QStringLiteral("Clearing"), QStringLiteral("DelClearing"), QStringLiteral("Extend")}
-            .contains(operation);
-    const int payment = instalment && ADO_Payments->isOpen() && !ADO_Payments->isEmpty()
-                            ? ADO_Payments->value(QStringLiteral("Id")).toInt()
-                            : 0;
-    const int count = MyEdit_PaymentNumber->text().trimmed().toInt();
-    QVariant amounts(QMetaType(QMetaType::QString));
-    if (operation == u"CalculatePayments" && ADO_List->value(QStringLiteral("HasProfit")).toBool()) {
-        // The instalments' amounts by the contract's formula, worked out by the one evaluator.
-        const QString formula =
-            fSqlValue(QStringLiteral("SELECT PaymentLatinFormul FROM Tbl_Loan_DefineLoanTreaty"
-                                     " WHERE Company = ? AND Id = ?"),
-                      {Session.CompanyCode, ADO_List->value(QStringLiteral("Id_TreatyLoan"))});
-        const int step =
-            QList<int>{1, 2, 3, 6, 12, 1}.value(ADO_List->value(QStringLiteral("PayMentIndex")).toInt(), 1);
-        const std::optional<QList<Money>> values = LoanFormula::fInstalments(
-            formula, Money::fromText(ADO_List->asString(QStringLiteral("ConfirmedAmount"))).value_or(Money()),
-            count, count * step,
-            Money::fromText(ADO_List->asString(QStringLiteral("ProfitRate"))).value_or(Money()));
-        if (!values) {
-            pMsgError(QStringLiteral("ساختار فرمول صحیح نمی باشد!"));
-            return false;
-        }
-        if (!values->isEmpty()) {
-            QStringList texts;
-            for (const Money &value : *values)
-                texts << value.toString();
-            amounts = QString(u'{' + texts.join(u',') + u'}');
-        }
-    }
-    const QString amount = MyEdit_ConfirmedAmount->text().remove(u',').trimmed();
+    const bool instalment = QStringList{QStringLiteral("Clearing"), QStringLiteral("DelClearing"),
+                                        QStringLiteral("Extend"), QStringLiteral("Surchange")}
+                                .contains(operation);
+    const bool part = operation == u"ClearingPart";
+    OperationCall call;
+    call.request = vId;
+    call.operation = operation;
+    call.date = date;
+    call.payment = instalment && ADO_Payments->isOpen() && !ADO_Payments->isEmpty()
+                       ? ADO_Payments->value(QStringLiteral("Id")).toInt()
+                       : 0;
+    call.count = part ? 0 : MyEdit_PaymentNumber->text().trimmed().toInt();
+    call.amount = (part ? MyEdit_PartAmount : MyEdit_ConfirmedAmount)->text().remove(u',').trimmed();
+    call.firstDate = (part ? MyEdit_PartDate : MyEdit_PayStartDate)->text().trimmed();
     QString error;
     try {
-        TransactionScope transaction;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(?, ?, ?, ?, ?,"
-                           " ?::numeric, ?, ?, ?::numeric[])"),
-            {Session.CompanyCode, vId, payment, operation, date,
-             amount.isEmpty() ? QStringLiteral("0") : amount, count, MyEdit_PayStartDate->text().trimmed(),
-             amounts});
-        error = q.next() ? q.value(0).toString() : QStringLiteral("خطایی رخ داده است");
-        q.finish();
-        if (error.isEmpty()) transaction.commit();
+        error = fOperationError(call);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -324,58 +524,223 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
     return true;
 }
 
-TForm_Loan_Circuit::TForm_Loan_Circuit(const QList<int> &requests, QWidget *parent) : QDialog(parent)
+void TForm_Loan_RequestLoanList::AclGroupOperationExecute()
 {
-    setObjectName(QStringLiteral("Form_Loan_Circuit"));
-    setWindowTitle(QStringLiteral("گردش تسهیلات/بیمه"));
+    const QString operation = ComboBox_GroupOperation->currentData().toString();
+    if (operation.isEmpty()) return pMsgError(QStringLiteral("نوع عملیات مشخص نشده!"));
+    if (MyEdit_GroupDate->text().trimmed().isEmpty())
+        return pMsgError(QStringLiteral("تاریخ عملیات مشخص نشده!"));
+    if (operation == u"CalculatePayments" && MyEdit_GroupCount->text().trimmed().toInt() <= 0)
+        return pMsgError(QStringLiteral("تعداد اقساط مشخص نشده"));
+    const QString errors = fRunGroupOperation();
+    if (errors.isEmpty())
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    else
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"), {},
+                                     errors, QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+}
+
+QString TForm_Loan_RequestLoanList::fRunGroupOperation()
+{
+    const QString operation = ComboBox_GroupOperation->currentData().toString();
+    const QString date = MyEdit_GroupDate->text().trimmed();
+    const int count = MyEdit_GroupCount->text().trimmed().toInt();
+    const QStringList ids = MyDBGrid_List->fChosenValues(QStringLiteral("Id"));
+    QString errors;
+    QString kind;
+    for (const QString &id : ids) {
+        if (!ADO_List->locate({QStringLiteral("Id")}, {id.toInt()})) continue;
+        const QString code = ADO_List->asString(QStringLiteral("Code"));
+        if (kind.isNull()) kind = code;
+        if (code != kind) {
+            errors += QStringLiteral("/// وامهای انتخابی از یک نوع نیستند.");
+            continue;
+        }
+        OperationCall call;
+        call.request = id.toInt();
+        call.operation = operation;
+        call.date = date;
+        call.count = count;
+        if (operation == u"Clearing" || operation == u"DelClearing") {
+            call.payment =
+                fSqlValue(QStringLiteral("SELECT Id FROM Tbl_Loan_PaymentLoan WHERE Company = ? AND"
+                                         " Id_RequestLoan = ? AND Usance_Date = ? ORDER BY Id LIMIT 1"),
+                          {Session.CompanyCode, call.request, date})
+                    .toInt();
+            if (call.payment <= 0) continue;
+        }
+        // A group confirms what each member asked for; a group pays out from the operation's date.
+        if (operation == u"Confirm") call.amount = ADO_List->asString(QStringLiteral("RequestAmount"));
+        if (operation == u"CalculatePayments") call.firstDate = date;
+        try {
+            const QString error = fOperationError(call);
+            if (!error.isEmpty()) errors += QStringLiteral("///") + error;
+        } catch (const SqlError &) {
+            errors += QStringLiteral("///خطایی رخ داده است");
+            break;
+        }
+    }
+    pReadList();
+    return errors;
+}
+
+TForm_Loan_RequestGuarantees::TForm_Loan_RequestGuarantees(int request, const QString &title, QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_RequestLoanDetails"), parent), vRequest(request)
+{
+    setObjectName(QStringLiteral("Form_Loan_RequestGuarantees"));
+    setWindowTitle(QStringLiteral("اطلاعات ضامن ") + title);
+    pSetRight(Verb::New, 14020);
+    pSetRight(Verb::Edit, 14021);
+    pSetRight(Verb::Delete, 14021);
+    const QVariantList company{Session.CompanyCode};
+    fListField(QStringLiteral("GuarantorType_Index"), QStringLiteral("نوع ضمانت"), GuaranteeTypes, 0);
+    fLookupField(QStringLiteral("Guarantor_RecNoPersona"), QStringLiteral("ضامن (اشخاص):"),
+                 QStringLiteral("SELECT RecNo, CodePersona || ' - ' || coalesce(NamePersona, '') || ' ' ||"
+                                " coalesce(FamilyPersona, '') FROM Tbl_Acc_DefinePersona WHERE Company = ?"
+                                " ORDER BY CodePersona"),
+                 company);
+    fTextField(QStringLiteral("Guarantor_Name"), QStringLiteral("نام"), 50);
+    fTextField(QStringLiteral("Guarantor_Family"), QStringLiteral("نام خانوادگی"), 50);
+    fTextField(QStringLiteral("Guarantor_Job"), QStringLiteral("شغل"), 50);
+    fTextField(QStringLiteral("Guarantor_Tell"), QStringLiteral("تلفن"), 20);
+    fTextField(QStringLiteral("Guarantor_Mobile"), QStringLiteral("موبایل"), 20);
+    pNextColumn();
+    fTextField(QStringLiteral("Guarantor_Address"), QStringLiteral("آدرس"), 250);
+    fLookupField(
+        QStringLiteral("Guarantor_RecNoBank"), QStringLiteral("نام بانک"),
+        QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
+        company);
+    fTextField(QStringLiteral("Guarantor_Seties"), QStringLiteral("سری"), 20);
+    fTextField(QStringLiteral("Guarantor_Serial"), QStringLiteral("سریال"), 30);
+    pSetList(
+        QStringLiteral(
+            "SELECT g.*, row_number() OVER (ORDER BY g.Id) AS Row,"
+            " (ARRAY['فیش حقوقی','چک تضمینی','سفته تضمینی','سند املاک'])[g.GuarantorType_Index + 1]"
+            " AS GuarantorType, b.NameBank FROM Tbl_Loan_RequestLoanDetails g"
+            " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = g.Company AND b.RecNo = g.Guarantor_RecNoBank"
+            " WHERE g.Company = ? AND g.Id_RequestLoan = ? ORDER BY g.Id"),
+        {Session.CompanyCode, request},
+        {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+         {QStringLiteral("GuarantorType"), QStringLiteral("نوع ضمانت")},
+         {QStringLiteral("Guarantor_Name"), QStringLiteral("نام")},
+         {QStringLiteral("Guarantor_Family"), QStringLiteral("نام خانوادگی")},
+         {QStringLiteral("Guarantor_Job"), QStringLiteral("شغل")},
+         {QStringLiteral("Guarantor_Tell"), QStringLiteral("تلفن")},
+         {QStringLiteral("Guarantor_Mobile"), QStringLiteral("موبایل")},
+         {QStringLiteral("NameBank"), QStringLiteral("نام بانک")},
+         {QStringLiteral("Guarantor_Seties"), QStringLiteral("سری")},
+         {QStringLiteral("Guarantor_Serial"), QStringLiteral("سریال")},
+         {QStringLiteral("Guarantor_Address"), QStringLiteral("آدرس")}});
+    resize(1000, 560);
+}
+
+QVariantMap TForm_Loan_RequestGuarantees::fExtraValues() const
+{
+    return {{QStringLiteral("Id_RequestLoan"), vRequest}};
+}
+
+QVariant TForm_Loan_RequestGuarantees::fBoundValue(const QString &column) const
+{
+    // Only a cheque or a promissory note names a bank.
+    if (column == u"Guarantor_RecNoBank") {
+        const int type = TLoanRecordForm::fBoundValue(QStringLiteral("GuarantorType_Index")).toInt();
+        if (type != 1 && type != 2) return QVariant(QMetaType(QMetaType::Int));
+    }
+    // A guarantor chosen from the persons carries the person's names; one typed by hand keeps its own.
+    const QVariant person = TLoanRecordForm::fBoundValue(QStringLiteral("Guarantor_RecNoPersona"));
+    if ((column == u"Guarantor_Name" || column == u"Guarantor_Family") && !person.isNull()) {
+        const QString name = fSqlValue(
+            column == u"Guarantor_Name"
+                ? QStringLiteral(
+                      "SELECT NamePersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?")
+                : QStringLiteral(
+                      "SELECT FamilyPersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, person});
+        if (!name.isEmpty()) return name;
+    }
+    return TLoanRecordForm::fBoundValue(column);
+}
+
+TForm_Loan_List::TForm_Loan_List(const char *name, const QString &title, const QString &templateName,
+                                 const QString &sql, const QVariantList &values,
+                                 const QList<QPair<QString, QString>> &columns, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QLatin1String(name));
+    setWindowTitle(title);
     setLayoutDirection(Qt::RightToLeft);
-    ADO_Circuit = new DataSet(this);
-    ADO_Circuit->setSql(QStringLiteral("SELECT * FROM dbo.SP_Loan_Circuit(?, ?::integer[])"),
-                        {Session.CompanyCode, requests.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                                                 : QVariant(fSqlIntArray(requests))});
-    ADO_Circuit->open();
-    MyDBGrid_Circuit =
-        fListGrid(ADO_Circuit,
-                  {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
-                   {QStringLiteral("NamePersonel"), QStringLiteral("نام پرسنل")},
-                   {QStringLiteral("NamePersonelRelatives"), QStringLiteral("نام وظیفه بگیر")},
-                   {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز مسئولیت")},
-                   {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز مسئولیت")},
-                   {QStringLiteral("NameProvince"), QStringLiteral("استان")},
-                   {QStringLiteral("NameCity"), QStringLiteral("شهر")},
-                   {QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
-                   {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")},
-                   {QStringLiteral("CodeLoan"), QStringLiteral("کد وام")},
-                   {QStringLiteral("NameLoan"), QStringLiteral("نام تسهیلات")},
-                   {QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست")},
-                   {QStringLiteral("ConfirmDate"), QStringLiteral("تاریخ تایید")},
-                   {QStringLiteral("RequestInsertMethod_Title"), QStringLiteral("نحوه ثبت درخواست")},
-                   {QStringLiteral("RequestStatus_Title"), QStringLiteral("وضعیت درخواست")},
-                   {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
-                   {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
-                   {QStringLiteral("ConfirmedAmount"), QStringLiteral("مبلغ تایید شده")},
-                   {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
-                   {QStringLiteral("ProfitAmount"), QStringLiteral("مبلغ سود")},
-                   {QStringLiteral("TaxandToll"), QStringLiteral("ارزش افزوده")},
-                   {QStringLiteral("TotalAmount"), QStringLiteral("جمع کل قسط")},
-                   {QStringLiteral("TotalPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
-                   {QStringLiteral("DebrisAmount"), QStringLiteral("مانده قسط")},
-                   {QStringLiteral("DebrisProfitAmount"), QStringLiteral("مانده کارمزد قسط")},
-                   {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد")},
-                   {QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدامی")},
-                   {QStringLiteral("NameDepository"), QStringLiteral("صندوق پس اندار")}},
-                  this);
-    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
-    QPushButton *excel = fNamedButton("BitBtn_ExportTo", QStringLiteral("گردش حساب"), this);
-    connect(excel, &QPushButton::clicked, this, [this] { AclExportToExecute(); });
+    ADO_List = new DataSet(this);
+    ADO_List->setSql(sql, values);
+    ADO_List->open();
+    MyDBGrid_List = fListGrid(ADO_List, columns, this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    auto *tools = new QToolBar(this);
+    for (QAction *action : fListPrintActions(
+             this, [templateName] { return templateName; }, ADO_List))
+        tools->addAction(action);
+    auto *excel = new QAction(QStringLiteral("خروجی اکسل"), this);
+    excel->setObjectName(QStringLiteral("AclExportTo"));
+    connect(excel, &QAction::triggered, this, [this] { AclExportToExecute(); });
+    tools->addAction(excel);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(excel, 0, Qt::AlignRight);
-    layout->addWidget(MyDBGrid_Circuit);
+    layout->addWidget(tools);
+    layout->addWidget(MyDBGrid_List);
+}
+
+void TForm_Loan_List::AclExportToExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    pExportList(this, ADO_List, MyDBGrid_List, windowTitle(), windowTitle());
+}
+
+TForm_Loan_Circuit::TForm_Loan_Circuit(const QList<int> &requests, QWidget *parent)
+    : TForm_Loan_List("Form_Loan_Circuit", QStringLiteral("گردش تسهیلات/بیمه"),
+                      QStringLiteral("Rep_Loan_Circuit"),
+                      QStringLiteral("SELECT * FROM dbo.SP_Loan_Circuit(?, ?::integer[])"),
+                      {Session.CompanyCode, requests.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                               : QVariant(fSqlIntArray(requests))},
+                      CircuitColumns, parent)
+{
     resize(1300, 640);
 }
 
-void TForm_Loan_Circuit::AclExportToExecute()
+TForm_Loan_DueList::TForm_Loan_DueList(const QString &from, const QString &to, QWidget *parent)
+    : TForm_Loan_List(
+          "Form_Loan_DueList",
+          QStringLiteral("لیست سررسید اقساط تسهیلات مورخ: '") + from + QStringLiteral("' تا '") + to + u'\'',
+          QStringLiteral("Rep_Loan_DueList"),
+          QStringLiteral(
+              "SELECT r.Id, m.PersonelCode,"
+              " CASE WHEN coalesce(btrim(rel.NationalCode), '') = '' THEN m.NationalCode ELSE "
+              "rel.NationalCode END"
+              " AS NationalCode, coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '') AS "
+              "NameFormal,"
+              " k.Code, k.Name, p.Usance_Date, p.Amount + coalesce(p.ProfitAmount, 0) AS TotAmount, r.Des"
+              " FROM Tbl_Loan_PaymentLoan p"
+              " JOIN Tbl_Loan_RequestLoan r ON r.Company = p.Company AND r.Id = p.Id_RequestLoan"
+              " JOIN Tbl_Loan_DefinePersonnel m ON m.Company = r.Company AND m.RecNoPersona = r.RecNoPersona"
+              " LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = m.Company AND a.RecNo = m.RecNoPersona"
+              " JOIN Tbl_Loan_DefineLoan k ON k.Company = r.Company AND k.Id = r.Id_Loan"
+              " LEFT JOIN Tbl_Loan_PersonnelRelatives rel ON rel.Company = r.Company"
+              " AND rel.Id = r.Id_PersonnelRelatives"
+              " WHERE p.Company = ? AND coalesce(p.Status_Index, 0) IN (0, 1) AND p.Usance_Date BETWEEN ? "
+              "AND ?"
+              " ORDER BY p.Usance_Date, r.Id"),
+          {Session.CompanyCode, from, to},
+          {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
+           {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
+           {QStringLiteral("NationalCode"), QStringLiteral("کد ملی وظیفه بگیر/پرسنل")},
+           {QStringLiteral("NameFormal"), QStringLiteral("نام و نام خانوادگی")},
+           {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
+           {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
+           {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+           {QStringLiteral("TotAmount"), QStringLiteral("مبلغ قسط")},
+           {QStringLiteral("Des"), QStringLiteral("توضیحات")}},
+          parent)
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
-    pExportList(this, ADO_Circuit, MyDBGrid_Circuit, windowTitle(), windowTitle());
+    resize(1000, 500);
 }

@@ -29,9 +29,22 @@ public:
     QLineEdit *MyEdit_ConfirmedAmount;
     QLineEdit *MyEdit_PaymentNumber;
     QLineEdit *MyEdit_PayStartDate;
+    QLineEdit *MyEdit_PartAmount;
+    QLineEdit *MyEdit_PartDate;
+    QLineEdit *MyEdit_DueFrom;
+    QLineEdit *MyEdit_DueTo;
     DataSet *ADO_Payments;
     TMyDBGrid *MyDBGrid_Payments;
     QMap<QString, QPushButton *> vOperations;
+
+    QComboBox *ComboBox_GroupOperation;
+    QLineEdit *MyEdit_GroupDate;
+    QLineEdit *MyEdit_GroupCount;
+
+    // The chosen group operation on each marked request (one transaction each), the requests of another
+    // kind than the first skipped; the errors, each after "///", empty when all went.
+    QString fRunGroupOperation();
+    void AclGroupOperationExecute();
 
     // Runs one operation on the shown request (the current instalment for the instalment ones); true when
     // the server did it, else its reason shown.
@@ -44,20 +57,68 @@ protected:
     bool fErrorInsert() override;
 
 private:
+    struct OperationCall
+    {
+        int request = 0;
+        int payment = 0;
+        QString operation;
+        QString date;
+        QString amount;
+        int count = 0;
+        QString firstDate;
+    };
+    // One call of the server's operation function in its own transaction for the request current in the
+    // list; the server's reason, empty when done. Throws SqlError.
+    QString fOperationError(const OperationCall &call);
     void pLockOperations();
     void pReadPayments();
 };
 
+// The guarantees of a saved request ("اطلاعات ضامن"): payslips, guarantee cheques and promissory notes
+// (with their bank) and property deeds, the guarantor a person of the chart of accounts or typed by hand.
+class TForm_Loan_RequestGuarantees : public TLoanRecordForm
+{
+    Q_OBJECT
+
+public:
+    TForm_Loan_RequestGuarantees(int request, const QString &title, QWidget *parent = nullptr);
+
+protected:
+    QVariantMap fExtraValues() const override;
+    QVariant fBoundValue(const QString &column) const override;
+    int vRequest;
+};
+
+// A list of the fund's rows the server gives, shown, printed through its template and exported.
+class TForm_Loan_List : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TForm_Loan_List(const char *name, const QString &title, const QString &templateName, const QString &sql,
+                    const QVariantList &values, const QList<QPair<QString, QString>> &columns,
+                    QWidget *parent = nullptr);
+    DataSet *ADO_List;
+    TMyDBGrid *MyDBGrid_List;
+    void AclExportToExecute();
+};
+
 // The turnover of loans ("گردش تسهیلات/بیمه"): the instalments of the chosen requests with their
-// members, organisation and payments (dbo.SP_Loan_Circuit), shown and exported.
-class TForm_Loan_Circuit : public QDialog
+// members, organisation and payments (dbo.SP_Loan_Circuit), shown, printed and exported.
+class TForm_Loan_Circuit : public TForm_Loan_List
 {
     Q_OBJECT
 
 public:
     // The given requests, or all of the company's when none.
     explicit TForm_Loan_Circuit(const QList<int> &requests = {}, QWidget *parent = nullptr);
-    DataSet *ADO_Circuit;
-    TMyDBGrid *MyDBGrid_Circuit;
-    void AclExportToExecute();
+};
+
+// The instalments falling due between two dates that are not yet settled, with their members.
+class TForm_Loan_DueList : public TForm_Loan_List
+{
+    Q_OBJECT
+
+public:
+    TForm_Loan_DueList(const QString &from, const QString &to, QWidget *parent = nullptr);
 };

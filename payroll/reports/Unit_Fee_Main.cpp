@@ -20,6 +20,11 @@ struct PrintCode
 // The payroll's print codes whose windows the program has; each payroll window that comes adds its row.
 constexpr PrintCode PrintCodes[] = {
     {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
+    {1450, "Rep_Loan_RequestLoan", "قرارداد تسهیلات"},
+    {1451, "Rep_Loan_Payments", "دفترچه اقساط"},
+    {1452, "Rep_Loan_DefileLoan", "انواع وام"},
+    {1453, "Rep_Loan_Circuit", "گردش تسهیلات/بیمه"},
+    {1454, "Rep_Loan_DueList", "لیست سررسید اقساط تسهیلات"},
 };
 } // namespace
 

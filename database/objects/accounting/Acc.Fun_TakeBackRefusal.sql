@@ -10,4 +10,4 @@ RETURNS text LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 COMMENT ON FUNCTION Acc.Fun_TakeBackRefusal IS
-    'The message of a refused take-back. Called by Clr.SP_TakeBackPosting, Sal.SP_TakeBackPosting and dbo.SP_Buy_TakeBackPosting.';
+    'The message of a refused take-back. Called by Clr.SP_TakeBackPosting, Sal.SP_TakeBackPosting, dbo.SP_Buy_TakeBackPosting, dbo.SP_Loan_TakeBackPosting and Acc.SP_TakeBackVoucher.';

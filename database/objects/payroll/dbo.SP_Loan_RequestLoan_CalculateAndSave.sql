@@ -1,7 +1,7 @@
 -- One operation of a loan request, in the caller's transaction, for the session's own user and company
 -- (p_company must be the session's; the user never comes from the client). Each operation needs its right:
 -- Confirm and Decline 14023, CalculatePayments 14024, Clearing, DelClearing, DelClearingAll, ClearingAll
--- and Extend 14025, UndoLastChanges 14026; a user without it is refused with insufficient_privilege.
+-- Extend, ClearingPart and Surchange 14025, UndoLastChanges 14026; a user without it is refused with insufficient_privilege.
 --   Confirm (status 0 -> 1): p_amount, more than 0 and not above the requested amount, becomes
 --     ConfirmedAmount; p_date the decision date. Decline (0 -> 2): p_date the decision date.
 --   CalculatePayments (1 -> 3): p_count instalments (1 for a contract paid in one sum, at most the
@@ -14,6 +14,13 @@
 --     unsettled, or extended; ClearingAll settles every open one early (3); DelClearingAll unsettles all.
 --     A request whose instalments are all settled is settled (4), and again paid out (3) when one is not.
 --     A posted instalment is not unsettled.
+--   ClearingPart: p_amount, more than 0 and at most the open principal, repaid on p_firstdate (p_date when
+--     empty) from the last open instalments back: each one it covers is settled early (3) for its principal,
+--     its interest waived; the one it covers in part is split, the covered part a settled row of its own, so
+--     the principal parts still sum to the confirmed amount.
+--   Surchange: the instalment p_payment's days of delay, from its due date to its payment (p_date when
+--     unpaid), and its late penalty: p_instalments[1] when the contract's penalty formula gave it (worked
+--     out by the program's evaluator), else the instalment amount at the contract's yearly penalty rate.
 --   UndoLastChanges: the request and its instalments as they were before the first operation dated
 --     p_date, exactly; refused while an operation dated later stands or a voucher holds any of them.
 -- Every operation but the undo is journalled with the rows as they were. Result: Error, empty when done,
@@ -37,6 +44,8 @@ DECLARE
     v_part numeric;
     v_principal numeric;
     v_count integer;
+    v_left numeric;
+    v_days integer;
     i integer;
 BEGIN
     v_right := CASE p_operation
@@ -44,6 +53,7 @@ BEGIN
         WHEN 'CalculatePayments' THEN 14024
         WHEN 'Clearing' THEN 14025 WHEN 'DelClearing' THEN 14025 WHEN 'DelClearingAll' THEN 14025
         WHEN 'ClearingAll' THEN 14025 WHEN 'Extend' THEN 14025
+        WHEN 'ClearingPart' THEN 14025 WHEN 'Surchange' THEN 14025
         WHEN 'UndoLastChanges' THEN 14026 END;
     IF v_right IS NULL THEN
         RETURN QUERY SELECT 'نوع عملیات مشخص نشده!'::text;
@@ -62,7 +72,7 @@ BEGIN
     END IF;
     SELECT * INTO v_treaty FROM Tbl_Loan_DefineLoanTreaty t
      WHERE t.Company = v_actor.Company AND t.Id = v_request.Id_TreatyLoan;
-    IF p_operation IN ('Clearing', 'DelClearing', 'Extend') THEN
+    IF p_operation IN ('Clearing', 'DelClearing', 'Extend', 'Surchange') THEN
         SELECT * INTO v_payment FROM Tbl_Loan_PaymentLoan p
          WHERE p.Company = v_actor.Company AND p.Id = p_payment AND p.Id_RequestLoan = p_request FOR UPDATE;
         IF NOT FOUND THEN
@@ -194,6 +204,53 @@ BEGIN
                SET Status_Index = 0, Pay_Date = NULL, PayAmount = NULL, PayProfitAmount = NULL
              WHERE p.Company = v_actor.Company AND p.Id_RequestLoan = p_request
                AND (p_operation = 'DelClearingAll' OR p.Id = p_payment) AND p.Status_Index IN (2, 3);
+        ELSIF p_operation = 'ClearingPart' THEN
+            v_left := round(coalesce(p_amount, 0), 0);
+            IF v_left <= 0 OR v_left > (SELECT coalesce(sum(p.Amount), 0) FROM Tbl_Loan_PaymentLoan p
+                                         WHERE p.Company = v_actor.Company AND p.Id_RequestLoan = p_request
+                                           AND p.Status_Index IN (0, 1)) THEN
+                RAISE EXCEPTION USING MESSAGE = 'loan.refused',
+                    DETAIL = 'مبلغ پرداختی باید بیشتر از صفر و حداکثر برابر مانده اصل تسهیلات باشد.';
+            END IF;
+            IF coalesce(p_firstdate, '') <> '' AND p_firstdate !~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$' THEN
+                RAISE EXCEPTION USING MESSAGE = 'loan.refused', DETAIL = 'تاریخ پرداخت نامعتبر است.';
+            END IF;
+            FOR v_payment IN SELECT * FROM Tbl_Loan_PaymentLoan p
+                              WHERE p.Company = v_actor.Company AND p.Id_RequestLoan = p_request
+                                AND p.Status_Index IN (0, 1) ORDER BY p.Usance_Date DESC, p.Id DESC LOOP
+                EXIT WHEN v_left <= 0;
+                IF v_payment.Amount <= v_left THEN
+                    UPDATE Tbl_Loan_PaymentLoan p
+                       SET Status_Index = 3, Pay_Date = coalesce(nullif(p_firstdate, ''), p_date),
+                           PayAmount = p.Amount, PayProfitAmount = 0
+                     WHERE p.Company = v_actor.Company AND p.Id = v_payment.Id;
+                    v_left := v_left - v_payment.Amount;
+                ELSE
+                    UPDATE Tbl_Loan_PaymentLoan p SET Amount = p.Amount - v_left, InfoAmount = p.InfoAmount - v_left
+                     WHERE p.Company = v_actor.Company AND p.Id = v_payment.Id;
+                    INSERT INTO Tbl_Loan_PaymentLoan (Company, Id_RequestLoan, Usance_Date, Amount, ProfitAmount,
+                                                      InfoAmount, Status_Index, Pay_Date, PayAmount, PayProfitAmount)
+                    VALUES (v_actor.Company, p_request, v_payment.Usance_Date, v_left, 0, v_left, 3,
+                            coalesce(nullif(p_firstdate, ''), p_date), v_left, 0);
+                    v_left := 0;
+                END IF;
+            END LOOP;
+        ELSIF p_operation = 'Surchange' THEN
+            IF v_payment.AdvertNo IS NOT NULL OR v_payment.AdvertNo1 IS NOT NULL THEN
+                RAISE EXCEPTION USING MESSAGE = 'loan.refused',
+                    DETAIL = 'برای قسط انتخابی سند حسابداری صادر شده است؛ ابتدا سند حذف شود.';
+            END IF;
+            v_days := greatest(dbo.Fun_Main_ShamsiToMiladi(coalesce(v_payment.Pay_Date, p_date))
+                               - dbo.Fun_Main_ShamsiToMiladi(v_payment.Usance_Date), 0);
+            IF p_instalments IS NOT NULL AND (cardinality(p_instalments) <> 1 OR p_instalments[1] IS NULL
+                                              OR p_instalments[1] < 0) THEN
+                RAISE EXCEPTION USING MESSAGE = 'loan.refused', DETAIL = 'مبلغ جریمه نامعتبر است.';
+            END IF;
+            UPDATE Tbl_Loan_PaymentLoan p
+               SET DelayDays = v_days,
+                   PayDelaySurchargeAmount = CASE WHEN p_instalments IS NOT NULL THEN round(p_instalments[1], 0)
+                       ELSE round(coalesce(p.InfoAmount, 0) * v_treaty.DelaySurchargeRate / 100 * v_days / 365, 0) END
+             WHERE p.Company = v_actor.Company AND p.Id = p_payment;
         ELSE -- ClearingAll
             UPDATE Tbl_Loan_PaymentLoan p
                SET Status_Index = 3, Pay_Date = p_date, PayAmount = p.Amount, PayProfitAmount = p.ProfitAmount

@@ -25,10 +25,9 @@ BEGIN
         RETURN QUERY SELECT 0, Acc.Fun_TakeBackRefusal(0, NULL, p_advertno);
         RETURN;
     END IF;
-    SELECT * INTO v_result FROM Acc.SP_DeleteDocumentAccounting(v_actor.Company, v_actor.UserID, p_advertno,
-                                                                p_fiscalyear, 7) r;
-    IF v_result.DAdvertNo <> 7 THEN
-        RETURN QUERY SELECT v_result.DAdvertNo, Acc.Fun_TakeBackRefusal(v_result.DAdvertNo, v_result.Message, p_advertno);
+    SELECT * INTO v_result FROM Acc.SP_TakeBackVoucher(v_actor.Company, v_actor.UserID, p_advertno, p_fiscalyear, 7) t;
+    IF v_result.Code <> 7 THEN
+        RETURN QUERY SELECT v_result.Code, v_result.Message;
         RETURN;
     END IF;
     PERFORM Main.SP_SwitchRule('Loan.RequestState', true);

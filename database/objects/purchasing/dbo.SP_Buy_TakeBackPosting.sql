@@ -36,10 +36,9 @@ BEGIN
     PERFORM 1 FROM Tbl_Buy_HeadDocument h
      WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads) ORDER BY h.RecNo FOR UPDATE;
 
-    SELECT * INTO v_result FROM Acc.SP_DeleteDocumentAccounting(v_actor.Company, v_actor.UserID, p_advertno,
-                                                                p_fiscalyear, 4) r;
-    IF v_result.DAdvertNo <> 7 THEN
-        RETURN QUERY SELECT v_result.DAdvertNo, Acc.Fun_TakeBackRefusal(v_result.DAdvertNo, v_result.Message, p_advertno);
+    SELECT * INTO v_result FROM Acc.SP_TakeBackVoucher(v_actor.Company, v_actor.UserID, p_advertno, p_fiscalyear, 4) t;
+    IF v_result.Code <> 7 THEN
+        RETURN QUERY SELECT v_result.Code, v_result.Message;
         RETURN;
     END IF;
 

@@ -238,6 +238,23 @@ private Q_SLOTS:
         QCOMPARE(state(), before);
     }
 
+    // A request's guarantees: added by a user with the request's new right, changed only with its edit
+    // right, and never written onto another company's request.
+    void guarantees()
+    {
+        const QString add = QStringLiteral("INSERT INTO Tbl_Loan_RequestLoanDetails (Company, Id_RequestLoan,"
+                                           " GuarantorType_Index, Guarantor_Name) VALUES (?, ?, 1, 'ضامن')");
+        QCOMPARE(as(Viewer, add, {1, vRequest}), QString());
+        QVERIFY(!as(Viewer, QStringLiteral("UPDATE Tbl_Loan_RequestLoanDetails SET Guarantor_Name = 'دیگر'"))
+                     .isEmpty());
+        QVERIFY(!as(Stranger, add, {2, vRequest}, 2).isEmpty());
+        QVERIFY(!as(Stranger, add, {1, vRequest}, 2).isEmpty());
+        QCOMPARE(as(Stranger, QStringLiteral("DELETE FROM Tbl_Loan_RequestLoanDetails"), {}, 2), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Guarantor_Name, ',') FROM Tbl_Loan_RequestLoanDetails")),
+            QStringLiteral("ضامن"));
+    }
+
     // Each money-moving step, called directly by a user without its right or by another company's user, is
     // refused and changes nothing.
     void moneyNeedsRights_data()
@@ -248,8 +265,8 @@ private Q_SLOTS:
         for (const char *op : {"Confirm", "Decline"})
             QTest::newRow(op) << Viewer << op << 0;
         QTest::newRow("CalculatePayments") << Viewer << "CalculatePayments" << 1;
-        for (const char *op :
-             {"Clearing", "DelClearing", "DelClearingAll", "ClearingAll", "Extend", "UndoLastChanges"})
+        for (const char *op : {"Clearing", "DelClearing", "DelClearingAll", "ClearingAll", "Extend",
+                               "UndoLastChanges", "ClearingPart", "Surchange"})
             QTest::newRow(op) << Viewer << op << 3;
         QTest::newRow("another company confirms") << Stranger << "Confirm" << 0;
         QTest::newRow("another company settles") << Stranger << "ClearingAll" << 3;
@@ -319,6 +336,85 @@ private Q_SLOTS:
         QCOMPARE(run(QStringLiteral("UndoLastChanges"), QStringLiteral("1403/05/01")), QString());
         QCOMPARE(run(QStringLiteral("UndoLastChanges"), QStringLiteral("1403/03/01")), QString());
         QCOMPARE(state(), paidOut);
+    }
+
+    // A part payment settles the last instalments back, splitting the one it covers in part so that the
+    // principal parts still sum to the confirmed amount; more than the open principal is refused; the
+    // day's undo gives back the very rows.
+    void partPayment()
+    {
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("1000000")),
+                 QString());
+        QCOMPARE(run(QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"), QStringLiteral("0"),
+                     3, QStringLiteral("1403/02/01")),
+                 QString());
+        const QString paidOut = state();
+        QCOMPARE(run(QStringLiteral("ClearingPart"), QStringLiteral("1403/02/10"), QStringLiteral("1000001"),
+                     0, QStringLiteral("1403/02/10")),
+                 QStringLiteral("مبلغ پرداختی باید بیشتر از صفر و حداکثر برابر مانده اصل تسهیلات باشد."));
+        QCOMPARE(run(QStringLiteral("ClearingPart"), QStringLiteral("1403/02/10"), QStringLiteral("500000"),
+                     0, QStringLiteral("1403/02/10")),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(Usance_Date || ' ' || trim_scale(Amount) || ' ' || Status_Index || ' ' ||"
+                " coalesce(Pay_Date, '-'), ', ' ORDER BY Usance_Date, Status_Index) FROM "
+                "Tbl_Loan_PaymentLoan")),
+            QStringLiteral("1403/02/01 333333 0 -, 1403/03/01 166667 0 -, 1403/03/01 166666 3 1403/02/10,"
+                           " 1403/04/01 333334 3 1403/02/10"));
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(Amount) FROM Tbl_Loan_PaymentLoan")).toDouble(),
+                 1000000.0);
+        QCOMPARE(fValue(QStringLiteral("SELECT RequestStatus_Index FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("3"));
+        QCOMPARE(run(QStringLiteral("ClearingPart"), QStringLiteral("1403/02/10"), QStringLiteral("500000"),
+                     0, QStringLiteral("1403/02/10")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT RequestStatus_Index FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("4"));
+        QCOMPARE(run(QStringLiteral("UndoLastChanges"), QStringLiteral("1403/02/10")), QString());
+        QCOMPARE(state(), paidOut);
+    }
+
+    // The late penalty: the days from the due date to the payment (the operation's date when unpaid), at
+    // the contract's yearly rate, or the amount its formula gave.
+    void penalty_data()
+    {
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("expected");
+        // 333333 x 12% x 31 / 365 = 3397.3
+        QTest::newRow("unpaid, at the rate") << false << QString() << QStringLiteral("31 3397");
+        QTest::newRow("paid late, at the rate") << true << QString() << QStringLiteral("10 1096");
+        QTest::newRow("by the formula") << false << QStringLiteral("{5000}") << QStringLiteral("31 5000");
+    }
+
+    void penalty()
+    {
+        QFETCH(bool, settled);
+        QFETCH(QString, formula);
+        QFETCH(QString, expected);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET DelaySurchargeRate = 12")));
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("1000000")),
+                 QString());
+        QCOMPARE(run(QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"), QStringLiteral("0"),
+                     3, QStringLiteral("1403/02/01")),
+                 QString());
+        if (settled)
+            QCOMPARE(run(QStringLiteral("Clearing"), QStringLiteral("1403/02/11"), QStringLiteral("0"), 0, {},
+                         payment(0)),
+                     QString());
+        QString error;
+        QCOMPARE(as(Clerk, Operation,
+                    {vRequest, payment(0), QStringLiteral("Surchange"), QStringLiteral("1403/03/01"),
+                     QStringLiteral("0"), 0, QString(),
+                     formula.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(formula)},
+                    1, &error),
+                 QString());
+        QCOMPARE(error, QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT DelayDays || ' ' || trim_scale(PayDelaySurchargeAmount) FROM"
+                                       " Tbl_Loan_PaymentLoan WHERE Id = ?"),
+                        {payment(0)}),
+                 expected);
     }
 
     // Settled instalments post once: under payroll's kind they take the voucher (species 117) and its

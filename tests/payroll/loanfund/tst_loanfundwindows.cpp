@@ -1,6 +1,7 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -11,8 +12,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 QString rows(const QString &sql)
@@ -21,9 +26,36 @@ QString rows(const QString &sql)
         QStringLiteral("SELECT coalesce(string_agg(r, ' '), '') FROM (%1) t(r)").arg(sql));
 }
 
+// The fields a shipped template reads that the printed list lacks (lower case, as the engine matches).
+QStringList fMissingFields(const QString &templateName, const DataSet &list)
+{
+    QFile file(
+        QDir(qEnvironmentVariable("TARVANEL_REPORTS")).filePath(templateName + QStringLiteral(".fr3")));
+    if (!file.open(QIODevice::ReadOnly)) return {templateName + QStringLiteral(" does not ship")};
+    QStringList have;
+    for (const QString &name : list.fieldNames())
+        have << name.toLower();
+    QStringList missing;
+    static const QRegularExpression field(QStringLiteral("frxDBDataset\\.(?:&#34;|&quot;)(\\w+)"));
+    for (const QRegularExpressionMatch &m : field.globalMatch(QString::fromUtf8(file.readAll())))
+        if (!have.contains(m.captured(1).toLower())) missing << m.captured(1);
+    return missing;
+}
+
 void pChoose(QComboBox *box, const QVariant &key)
 {
     box->setCurrentIndex(box->findData(key));
+}
+// A new request of member 501 for the contract of kind 1.
+void pFillRequest(TForm_Loan_RequestLoanList &form, const QString &amount)
+{
+    pChoose(form.ComboBox_Persona, 501);
+    pChoose(form.ComboBox_Group, 1);
+    pChoose(form.ComboBox_Loan, 1);
+    pChoose(form.ComboBox_Treaty,
+            UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefineLoanTreaty WHERE Id_Loan = 1"))
+                .toInt());
+    form.findChild<QLineEdit *>(QStringLiteral("MyEdit_RequestAmount"))->setText(amount);
 }
 } // namespace
 
@@ -136,13 +168,7 @@ private Q_SLOTS:
         TForm_Loan_RequestLoanList form;
         form.AclNew->trigger();
         QCOMPARE(form.MyEdit_RequestNo->text(), QStringLiteral("1"));
-        pChoose(form.ComboBox_Persona, 501);
-        pChoose(form.ComboBox_Group, 1);
-        pChoose(form.ComboBox_Loan, 1);
-        pChoose(form.ComboBox_Treaty,
-                UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefineLoanTreaty")).toInt());
-        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_RequestAmount"))
-            ->setText(QStringLiteral("1000000"));
+        pFillRequest(form, QStringLiteral("1000000"));
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(rows(QStringLiteral(
@@ -175,6 +201,186 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.vOperations.value(QStringLiteral("DelClearing"))->click();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تاریخ عملیات مشخص نشده!")});
+    }
+
+    // A second request of a member whose earlier loan is still being repaid past its date is asked about:
+    // No keeps the window editing and stores nothing, Yes saves it.
+    void overlap()
+    {
+        TForm_Loan_RequestLoanList form;
+        form.AclNew->trigger();
+        pFillRequest(form, QStringLiteral("200000"));
+        const QString question = QStringLiteral(
+            "برای این پرسنل در بازه تاریخی جاری درخواست های دیگری ثبت شده است، آیا درخواست ثبت شود؟");
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclOk->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(fShownMessages(), QStringList{question});
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("1"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("2"));
+    }
+
+    // A request's guarantees: a guarantor chosen from the persons carries the person's names, one typed by
+    // hand keeps its own, and only a cheque or a promissory note keeps its bank.
+    void guarantees()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) "
+                                               "VALUES (1, 71, 'ملی') ON CONFLICT DO NOTHING")));
+        const int request =
+            UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_RequestLoan")).toInt();
+        QVERIFY(request > 0);
+        TForm_Loan_RequestGuarantees form(request, QStringLiteral("علی رضایی"));
+        const struct
+        {
+            int type;
+            int person;
+            const char *name;
+        } guarantees[]{{1, 501, "نام دلخواه"}, {3, 0, "حسن"}};
+        for (const auto &g : guarantees) {
+            form.AclNew->trigger();
+            form.findChild<QComboBox *>(QStringLiteral("ComboBox_GuarantorType_Index"))
+                ->setCurrentIndex(g.type);
+            if (g.person)
+                pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_Guarantor_RecNoPersona")),
+                        g.person);
+            form.findChild<QLineEdit *>(QStringLiteral("MyEdit_Guarantor_Name"))
+                ->setText(QString::fromUtf8(g.name));
+            pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_Guarantor_RecNoBank")), 71);
+            form.AclOk->trigger();
+            QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        }
+        QCOMPARE(
+            rows(QStringLiteral(
+                     "SELECT GuarantorType_Index || '/' || coalesce(Guarantor_Name, '-') || '/' ||"
+                     " coalesce(Guarantor_Family, '-') || '/' || coalesce(Guarantor_RecNoBank::text, '-')"
+                     " FROM Tbl_Loan_RequestLoanDetails WHERE Id_RequestLoan = %1 ORDER BY Id")
+                     .arg(request)),
+            QStringLiteral("1/علی/رضایی/71 3/حسن/-/-"));
+        QCOMPARE(form.ADO_List->recordCount(), 2);
+    }
+
+    // The due list: only instalments not yet settled (open or extended) due within the two dates, with the
+    // member and the instalment's whole amount.
+    void dueList_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one day") << "1403/07/01"
+                                 << "1403/07/01"
+                                 << "1403/07/01:312000:00012";
+        QTest::newRow("a period") << "1403/06/01"
+                                  << "1403/08/01"
+                                  << "1403/07/01:312000:00012 1403/08/01:312000:00012";
+        QTest::newRow("settled only") << "1403/06/01"
+                                      << "1403/06/30"
+                                      << "";
+    }
+
+    void dueList()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, expected);
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "UPDATE Tbl_Loan_PaymentLoan SET Status_Index = CASE Usance_Date WHEN '1403/07/01' THEN 0"
+            " WHEN '1403/08/01' THEN 1 ELSE 2 END")));
+        TForm_Loan_DueList form(from, to);
+        QStringList shown;
+        for (int i = 0; i < form.ADO_List->recordCount(); ++i)
+            shown << form.ADO_List->valueAt(i, QStringLiteral("Usance_Date")).toString() + u':' +
+                         QString::number(form.ADO_List->valueAt(i, QStringLiteral("TotAmount")).toDouble()) +
+                         u':' + form.ADO_List->valueAt(i, QStringLiteral("PersonelCode")).toString();
+        QCOMPARE(shown.join(u' '), expected);
+        QCOMPARE(form.windowTitle(),
+                 QStringLiteral("لیست سررسید اقساط تسهیلات مورخ: '%1' تا '%2'").arg(from, to));
+        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_DueList"), *form.ADO_List), QStringList());
+    }
+
+    // Each print of the fund's windows reads only fields its list gives: the booklet the shown request's
+    // instalments (each carrying the request), the request list, the kinds and the turnover.
+    void printedFields()
+    {
+        TForm_Loan_RequestLoanList requests;
+        QVERIFY(requests.fLocateId(
+            UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_RequestLoan")).toInt()));
+        QVERIFY(requests.ADO_Payments->recordCount() > 0);
+        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_Payments"), *requests.ADO_Payments), QStringList());
+        QCOMPARE(requests.ADO_Payments->value(QStringLiteral("PersonelCode")).toString(),
+                 QStringLiteral("00012"));
+        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_RequestLoan"), *requests.ADO_List), QStringList());
+        TForm_Loan_DefineLoan kinds;
+        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_DefileLoan"), *kinds.ADO_List), QStringList());
+        TForm_Loan_Circuit circuit;
+        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_Circuit"), *circuit.ADO_List), QStringList());
+    }
+
+    // Group operations over the marked requests, each its own call: a kind other than the first marked
+    // one's is skipped and reported, a request with no instalment due on the date is passed over silently.
+    void groupOperations()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Loan_RequestLoanDetails; DELETE FROM Tbl_Loan_PaymentLoan;"
+            " DELETE FROM Tbl_Loan_RequestLoanJournal; DELETE FROM Tbl_Loan_RequestLoan;"
+            "INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES (2, 1, 1, '2', "
+            "'مسکن');"
+            "INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title, MaxLoan) VALUES (900, 1, 2,"
+            " 'مسکن', 5000000)")));
+        const int treaty =
+            UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_DefineLoanTreaty WHERE Id_Loan = 1"))
+                .toInt();
+        QVERIFY(fExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Loan_RequestLoan (Company, RequestNo, RecNoPersona,"
+                           " Id_GroupLoan, Id_Loan, Id_TreatyLoan, RequestDate, RequestAmount) VALUES"
+                           " (1, 1, 501, 1, 1, ?, '1403/05/10', 600000),"
+                           " (1, 2, 501, 1, 1, ?, '1403/05/10', 300000),"
+                           " (1, 3, 501, 1, 1, ?, '1403/05/10', 900000),"
+                           " (1, 4, 501, 1, 2, 900, '1403/05/10', 600000)"),
+            {treaty, treaty, treaty}));
+        TForm_Loan_RequestLoanList form;
+        const auto run = [&form](const QList<int> &rows, const char *operation, const QString &date,
+                                 int count) {
+            form.MyDBGrid_List->selectionModel()->clearSelection();
+            form.ADO_List->setRecNo(rows.first() + 1); // one mark is the current row
+            for (int row : rows)
+                form.MyDBGrid_List->selectionModel()->select(
+                    form.ADO_List->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            form.ComboBox_GroupOperation->setCurrentIndex(
+                form.ComboBox_GroupOperation->findData(QLatin1String(operation)));
+            form.MyEdit_GroupDate->setText(date);
+            form.MyEdit_GroupCount->setText(count ? QString::number(count) : QString());
+            ScriptedResponder::clear();
+            form.findChild<QPushButton *>(QStringLiteral("BitBtn_GroupOperation"))->click();
+            return fShownMessages();
+        };
+        const QString statuses = QStringLiteral(
+            "SELECT RequestStatus_Index || ':' || coalesce(trim_scale(ConfirmedAmount)::text, '-')"
+            " FROM Tbl_Loan_RequestLoan ORDER BY Id");
+        QCOMPARE(run({0, 1, 2}, "Confirm", QStringLiteral("1403/05/20"), 0),
+                 QStringList{QStringLiteral("اطلاعات با موفقیت وارد سیستم شد")});
+        QCOMPARE(rows(statuses), QStringLiteral("1:600000 1:300000 1:900000 0:-"));
+        QCOMPARE(run({0, 1}, "CalculatePayments", QStringLiteral("1403/06/01"), 0),
+                 QStringList{QStringLiteral("تعداد اقساط مشخص نشده")});
+        const QStringList mixed = run({0, 1, 3}, "CalculatePayments", QStringLiteral("1403/06/01"), 2);
+        QVERIFY2(mixed.join(u'|').contains(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")),
+                 qPrintable(mixed.join(u'|')));
+        QCOMPARE(rows(statuses), QStringLiteral("3:600000 3:300000 1:900000 0:-"));
+        QCOMPARE(run({2}, "CalculatePayments", QStringLiteral("1403/06/15"), 2),
+                 QStringList{QStringLiteral("اطلاعات با موفقیت وارد سیستم شد")});
+        QCOMPARE(rows(statuses), QStringLiteral("3:600000 3:300000 3:900000 0:-"));
+        QCOMPARE(run({0, 1, 2}, "Clearing", QStringLiteral("1403/06/01"), 0),
+                 QStringList{QStringLiteral("اطلاعات با موفقیت وارد سیستم شد")});
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT r.RequestNo || ':' || count(*) FILTER (WHERE p.Status_Index = 2)"
+                     " FROM Tbl_Loan_RequestLoan r JOIN Tbl_Loan_PaymentLoan p ON p.Id_RequestLoan = r.Id"
+                     " GROUP BY r.RequestNo ORDER BY r.RequestNo")),
+                 QStringLiteral("1:1 2:1 3:0"));
     }
 };
 
