@@ -5,8 +5,10 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "register/Unit_Ass_Controls.h"
+#include "reports/Unit_Ass_CardAsset.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -63,6 +65,13 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     });
     AclDrill = fAddAction("AclDrill", QStringLiteral("ريز"), [this] { fDrill(); });
     AclBackLevel = fAddAction("AclBackLevel", QStringLiteral("بازگشت"), [this] { pBack(); });
+    // At the plaque level a row's RecNo is the asset itself.
+    AclCardAsset = fAddAction("AclCardAsset", QStringLiteral("کارت دارايي"), [this] {
+        if (vLevels.last() != 7 || ADO_Perusal->isEmpty()) return;
+        TForm_Ass_CardAsset card(this);
+        card.pManagerForm(ADO_Perusal->value(QStringLiteral("RecNo")).toInt());
+        fShowFormModal(card);
+    });
     const QList<QAction *> printing = fListPrintActions(
         this, [this] { return fTemplate(); }, ADO_Perusal, AclPrinting);
     auto *toolBar = new QToolBar(this);
@@ -72,7 +81,7 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     toolBar->addWidget(MyEdit_StartDate);
     toolBar->addWidget(new QLabel(QStringLiteral("تا تاریخ :")));
     toolBar->addWidget(MyEdit_EndDate);
-    toolBar->addActions({AclFilter, AclDrill, AclBackLevel});
+    toolBar->addActions({AclFilter, AclDrill, AclBackLevel, AclCardAsset});
     toolBar->addActions(printing);
     toolBar->addAction(AclExit);
     auto *layout = new QVBoxLayout(this);
@@ -98,6 +107,7 @@ void TForm_Ass_AssetPerusal::pFetch()
     ADO_Perusal->open();
     Label_Path->setText(vPath.join(QString()));
     AclBackLevel->setEnabled(vLevels.size() > 1);
+    AclCardAsset->setEnabled(vLevels.last() == 7);
     setProperty("AssPrintMemos", QVariantMap{{QStringLiteral("Memo_StartDate"), MyEdit_StartDate->text()},
                                              {QStringLiteral("Memo_EndDate"), MyEdit_EndDate->text()},
                                              {QStringLiteral("Memo_Des"), Label_Path->text()}});

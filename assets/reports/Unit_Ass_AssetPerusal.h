@@ -33,7 +33,7 @@ public:
     QComboBox *ComboBox_Level;
     TMyEdit *MyEdit_StartDate, *MyEdit_EndDate;
     QLabel *Label_Path;
-    QAction *AclFilter, *AclDrill, *AclBackLevel;
+    QAction *AclFilter, *AclDrill, *AclBackLevel, *AclCardAsset;
 
 private:
     QString fTemplate();

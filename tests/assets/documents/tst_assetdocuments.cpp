@@ -5,6 +5,7 @@
 #include "Unit_Ass_Module.h"
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
@@ -12,14 +13,22 @@
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "forms/ScriptedResponder.h"
+#include "reports/Unit_Ass_AssetPerusal.h"
+#include "reports/Unit_Ass_CardAsset.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "text/Money.h"
 #include "text/Unit_SolarCalendar.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMap>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -325,6 +334,64 @@ private Q_SLOTS:
                                   "Tbl_Ass_DetailModify) + (SELECT count(*) FROM Tbl_Ass_AssetModify WHERE "
                                   "RefModify IS NOT NULL)")),
             QStringLiteral("0"));
+    }
+
+    // The card of an established and renewed asset: both threads, the establishment and the renewal on the
+    // cost price page, the first state alone on the transfer, rate and plaque pages (a price change is none
+    // of those); the merged view disables the sort, which comes back as chosen; the transfers page prints
+    // over its own template. The review offers the card at the plaque level only.
+    void assetCard()
+    {
+        const int asset = fAssSaveEstablishment(fAsset(QStringLiteral("میز کارت"), QStringLiteral("900000"),
+                                                       QStringLiteral("90000")))
+                              .asset;
+        const AssSavedDocument renewal = fAssSavePriceChange({{QStringLiteral("RecNo"), 0},
+                                                              {QStringLiteral("DocumentDate"), "1403/07/05"},
+                                                              {QStringLiteral("OperativeDate"), "1403/07/01"},
+                                                              {QStringLiteral("IndexStatus"), 1},
+                                                              {QStringLiteral("Price"), "300000"},
+                                                              {QStringLiteral("NewValue"), 5},
+                                                              {QStringLiteral("RNAsset"), asset}});
+        TForm_Ass_CardAsset card;
+        card.pManagerForm(asset);
+        QCOMPARE(card.Edit_NameAsset->text(), QStringLiteral("میز کارت"));
+        QVERIFY(card.Edit_Method->text().startsWith(QStringLiteral("مستقیم ")));
+        QVERIFY(!card.CheckBox_NotExploit->isChecked());
+        QCOMPARE(card.ADO_Thread->recordCount(), 2);
+        QCOMPARE(card.ADO_Thread->valueAt(1, QStringLiteral("NameImport")).toString(),
+                 QStringLiteral("تعویض و نوسازی(با عمر جدید)"));
+        QCOMPARE(card.ADO_Price->recordCount(), 2);
+        QStringList prices;
+        for (int row = 0; row < 2; ++row)
+            prices << card.ADO_Price->valueAt(row, QStringLiteral("NameDocument")).toString() + u' ' +
+                          QString::number(card.ADO_Price->valueAt(row, QStringLiteral("Total")).toDouble(),
+                                          'f', 0);
+        prices.sort();
+        QCOMPARE(prices, QStringList({QStringLiteral("استقرار دارايي 900000"),
+                                      QStringLiteral("تعويض و نو سازي(با عمر جديد) 300000")}));
+        for (DataSet *list : {card.ADO_Place, card.ADO_Method, card.ADO_Plaque})
+            QCOMPARE(list->recordCount(), 1);
+        QVERIFY(card.ADO_Method->valueAt(0, QStringLiteral("NameGroup"))
+                    .toString()
+                    .startsWith(QStringLiteral("مستقیم ")));
+        QCOMPARE(card.ADO_Calc->recordCount(), 1);
+        card.RadioButton_ByThread->click();
+        card.RadioButton_Merged->click();
+        QVERIFY(!card.RadioButton_ByDate->isEnabled());
+        QCOMPARE(card.ADO_Calc->value(QStringLiteral("Des")).toString(), QStringLiteral("محاسبه استهلاك"));
+        card.RadioButton_Split->click();
+        QVERIFY(card.RadioButton_ByThread->isEnabled() && card.RadioButton_ByThread->isChecked());
+        QCOMPARE(card.fTemplate(), QStringLiteral("Rep_Ass_CardAsset"));
+        card.PageControl->setCurrentIndex(1);
+        QCOMPARE(card.fTemplate(), QStringLiteral("Rep_Ass_CardAsset_Place"));
+
+        TForm_Ass_AssetPerusal review;
+        QVERIFY(!review.AclCardAsset->isEnabled());
+        review.ComboBox_Level->setCurrentIndex(7);
+        review.AclFilter->trigger();
+        QVERIFY(review.AclCardAsset->isEnabled());
+        pAssDeletePriceChange(renewal.recNo);
+        pAssDeleteEstablishment(asset);
     }
 
     // The review's balances at each of its eight levels equal a sum over the threads worked out here from
