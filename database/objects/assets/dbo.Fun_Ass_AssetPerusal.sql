@@ -82,21 +82,19 @@ BEGIN
           FROM placed pl
           JOIN Tbl_Ass_CalcThread t ON t.Company = $4 AND t.RefAsset = pl.Asset
           LEFT JOIN undated u ON u.RecNo = t.RecNo),
-    -- Where each thread falls in the period, as flags, so that the sums below only test them.
     flow AS (
-        SELECT t.Thread, t.Item, t.Total, t.DepStock,
+        SELECT t.Company, t.Thread, t.Item,
                t.Began < $2 AND (t.Ended IS NULL OR t.Ended >= $2) AS AtStart,
                t.Began BETWEEN $2 AND $3 AS Added,
-               t.Ended BETWEEN $2 AND $3 AND t.Began <= $3 AND t.EndedBy = 'Sell' AS Sold,
-               t.Ended BETWEEN $2 AND $3 AND t.Began <= $3 AND t.EndedBy = 'Trans' AS Moved
+               t.Ended BETWEEN $2 AND $3 AND t.Began <= $3 AS Out, t.EndedBy, t.Total, t.DepStock
           FROM thread t),
     -- The monthly rows by item straight away, without a sum per thread first.
     months AS (
         SELECT f.Item,
                sum(c.DepStock) FILTER (WHERE f.AtStart AND c.Date < $2) AS StartDep,
                sum(c.DepStock) FILTER (WHERE (f.AtStart OR f.Added) AND c.Date BETWEEN $2 AND $3) AS SumDep,
-               sum(c.DepStock) FILTER (WHERE f.Sold AND c.Date <= $3) AS SellDep,
-               sum(c.DepStock) FILTER (WHERE f.Moved AND c.Date <= $3) AS TransDep
+               sum(c.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Sell' AND c.Date <= $3) AS SellDep,
+               sum(c.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Trans' AND c.Date <= $3) AS TransDep
           FROM flow f JOIN Tbl_Ass_CalcAsset c ON c.Company = $4 AND c.RNThread = f.Thread
          WHERE c.Ranking > 1
          GROUP BY f.Item),
@@ -104,12 +102,12 @@ BEGIN
         SELECT f.Item,
                sum(f.Total) FILTER (WHERE f.AtStart) AS StartTotal,
                sum(f.Total) FILTER (WHERE f.Added) AS SumTotal,
-               sum(f.Total) FILTER (WHERE f.Sold) AS SellTotal,
-               sum(f.Total) FILTER (WHERE f.Moved) AS TransTotal,
+               sum(f.Total) FILTER (WHERE f.Out AND f.EndedBy = 'Sell') AS SellTotal,
+               sum(f.Total) FILTER (WHERE f.Out AND f.EndedBy = 'Trans') AS TransTotal,
                sum(f.DepStock) FILTER (WHERE f.AtStart) AS StartDep,
                sum(f.DepStock) FILTER (WHERE f.Added) AS SumDep,
-               sum(f.DepStock) FILTER (WHERE f.Sold) AS SellDep,
-               sum(f.DepStock) FILTER (WHERE f.Moved) AS TransDep
+               sum(f.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Sell') AS SellDep,
+               sum(f.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Trans') AS TransDep
           FROM flow f GROUP BY f.Item),
     sums AS (
         SELECT o.Item, o.StartTotal, o.SumTotal, o.SellTotal, o.TransTotal,
