@@ -13,6 +13,7 @@
 #include "register/Unit_Ass_SpeciesAsset.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
+#include "reports/Unit_Ass_CardAsset.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include <QApplication>
 #include <QWidget>
@@ -47,6 +48,7 @@ void pRegisterAssetsModule()
     pRegisterAssExportForms();
     pRegisterAssModifyPriceForms();
     pRegisterAssPerusalForms();
+    pRegisterAssCardForms();
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));

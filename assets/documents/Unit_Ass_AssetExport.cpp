@@ -50,12 +50,13 @@ const ExportKind &fExportKind(int kind)
 }
 } // namespace
 
-TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TFormBase(parent)
+TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_DocumentForm(parent)
 {
     setObjectName(QStringLiteral("Form_Ass_AssetExport"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
     ADO_Export = new DataSet(this);
+    vList = ADO_Export;
     MyDBGrid_Export = fListGrid(ADO_Export,
                                 {{QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
                                  {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
@@ -243,24 +244,10 @@ void TForm_Ass_AssetExport::pSave()
     vSaved = fAssSaveExport(fDocument()).recNo;
 }
 
-QVariantList TForm_Ass_AssetExport::fSavedKey() const
-{
-    return {vSaved ? vSaved : ADO_Export->value(QStringLiteral("RecNo")).toInt()};
-}
-
 void TForm_Ass_AssetExport::AclDeleteExecute()
 {
-    if (ADO_Export->isEmpty() || fVerbDenied(Verb::Delete)) return;
-    if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
-    try {
-        pAssDeleteExport(ADO_Export->value(QStringLiteral("RecNo")).toInt());
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    pReadList();
-    AclSearchExecute();
-    pBalloonStatus(8);
+    pDeleteDocument(ADO_Export->isEmpty() ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt(),
+                    pAssDeleteExport);
 }
 
 void pRegisterAssExportForms()

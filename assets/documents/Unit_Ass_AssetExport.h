@@ -6,7 +6,7 @@
 // periods and hold every check; the asset picker offers the assets that stand where the kind takes them.
 
 #include "data/DataSet.h"
-#include "forms/FormBase.h"
+#include "documents/Unit_Ass_DocumentForm.h"
 
 class QComboBox;
 class QLineEdit;
@@ -14,7 +14,7 @@ class QListWidget;
 class TMyDBGrid;
 class TMyEdit;
 
-class TForm_Ass_AssetExport : public TFormBase
+class TForm_Ass_AssetExport : public TForm_Ass_DocumentForm
 {
     Q_OBJECT
 
@@ -45,11 +45,9 @@ protected:
     void AclDeleteExecute() override;
     bool fErrorInsert() override;
     void pSave() override;
-    QVariantList fSavedKey() const override;
 
 private:
     int vIndexDocument = 3521;
-    int vSaved = 0;
 };
 
 void pRegisterAssExportForms();

@@ -30,7 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TFormBase(parent)
+TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentForm(parent)
 {
     setObjectName(QStringLiteral("Form_Ass_AssetStab"));
     setWindowTitle(QStringLiteral("استقرار دارايي ها"));
@@ -399,18 +399,7 @@ QVariantList TForm_Ass_AssetStab::fSavedKey() const
 
 void TForm_Ass_AssetStab::AclDeleteExecute()
 {
-    const int asset = fAsset();
-    if (!asset || fVerbDenied(Verb::Delete)) return;
-    if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
-    try {
-        pAssDeleteEstablishment(asset);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    pReadList();
-    AclSearchExecute();
-    pBalloonStatus(8);
+    pDeleteDocument(fAsset(), pAssDeleteEstablishment);
 }
 
 void TForm_Ass_AssetStab::pImport(const QString &path)

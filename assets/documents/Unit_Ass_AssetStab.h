@@ -5,7 +5,7 @@
 // workbook import go through documents/Unit_Ass_DocumentSave, whose server functions hold every check.
 
 #include "data/DataSet.h"
-#include "forms/FormBase.h"
+#include "documents/Unit_Ass_DocumentForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,7 +13,7 @@ class QLineEdit;
 class TMyDBGrid;
 class TMyEdit;
 
-class TForm_Ass_AssetStab : public TFormBase
+class TForm_Ass_AssetStab : public TForm_Ass_DocumentForm
 {
     Q_OBJECT
 

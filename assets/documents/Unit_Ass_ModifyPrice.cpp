@@ -22,7 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TFormBase(parent)
+TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_DocumentForm(parent)
 {
     setObjectName(QStringLiteral("Form_Ass_ModifyPrice"));
     setWindowTitle(QStringLiteral("افزايش و کاهش قيمت دارايي"));
@@ -32,6 +32,7 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TFormBase(parent
     pSetRight(Verb::Edit, 3579);
     pSetRight(Verb::Delete, 3580);
     ADO_Modify = new DataSet(this);
+    vList = ADO_Modify;
     MyDBGrid_Modify = fListGrid(ADO_Modify,
                                 {{QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
                                  {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد")},
@@ -189,24 +190,10 @@ void TForm_Ass_ModifyPrice::pSave()
     vSaved = fAssSavePriceChange(fChange()).recNo;
 }
 
-QVariantList TForm_Ass_ModifyPrice::fSavedKey() const
-{
-    return {vSaved ? vSaved : ADO_Modify->value(QStringLiteral("RecNo")).toInt()};
-}
-
 void TForm_Ass_ModifyPrice::AclDeleteExecute()
 {
-    if (ADO_Modify->isEmpty() || fVerbDenied(Verb::Delete)) return;
-    if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
-    try {
-        pAssDeletePriceChange(ADO_Modify->value(QStringLiteral("RecNo")).toInt());
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    pReadList();
-    AclSearchExecute();
-    pBalloonStatus(8);
+    pDeleteDocument(ADO_Modify->isEmpty() ? 0 : ADO_Modify->value(QStringLiteral("RecNo")).toInt(),
+                    pAssDeletePriceChange);
 }
 
 void pRegisterAssModifyPriceForms()

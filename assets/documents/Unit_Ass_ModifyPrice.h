@@ -5,14 +5,14 @@
 // whose server functions write the state row and threads and take them back exactly.
 
 #include "data/DataSet.h"
-#include "forms/FormBase.h"
+#include "documents/Unit_Ass_DocumentForm.h"
 
 class QComboBox;
 class QLineEdit;
 class TMyDBGrid;
 class TMyEdit;
 
-class TForm_Ass_ModifyPrice : public TFormBase
+class TForm_Ass_ModifyPrice : public TForm_Ass_DocumentForm
 {
     Q_OBJECT
 
@@ -37,11 +37,9 @@ protected:
     void AclNewExecute() override;
     void AclDeleteExecute() override;
     void pSave() override;
-    QVariantList fSavedKey() const override;
 
 private:
     int vAsset = 0;
-    int vSaved = 0;
 };
 
 void pRegisterAssModifyPriceForms();

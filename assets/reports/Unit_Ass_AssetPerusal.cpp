@@ -5,13 +5,17 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "register/Unit_Ass_Controls.h"
+#include "reports/Unit_Ass_AssetCircuit.h"
+#include "reports/Unit_Ass_CardAsset.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QToolBar>
@@ -23,6 +27,22 @@ const char *const LevelNames[] = {"نوع دارایی", "گروه دارایی"
                                   "جمعدار",     "تحویل گیرنده", "فعالیت",      "پلاک دارایی"};
 } // namespace
 
+QList<QPair<QString, QString>> fAssPerusalAmounts()
+{
+    return {{QStringLiteral("StartTotal"), QStringLiteral("بهای ابتداي دوره")},
+            {QStringLiteral("SumTotal"), QStringLiteral("اضافه طي دوره")},
+            {QStringLiteral("SellTotal"), QStringLiteral("فروش طي دوره")},
+            {QStringLiteral("TransTotal"), QStringLiteral("ساير تغييرات")},
+            {QStringLiteral("EndTotal"), QStringLiteral("مانده پايان دوره")},
+            {QStringLiteral("StartDep"), QStringLiteral("استهلاک ابتداي دوره")},
+            {QStringLiteral("SumDep"), QStringLiteral("استهلاک طي دوره")},
+            {QStringLiteral("SellDep"), QStringLiteral("فروخته شده")},
+            {QStringLiteral("TransDep"), QStringLiteral("ساير تغييرات استهلاک")},
+            {QStringLiteral("EndDep"), QStringLiteral("استهلاک پايان دوره")},
+            {QStringLiteral("Paper"), QStringLiteral("ارزش دفتري سال جاري")},
+            {QStringLiteral("YesterPaper"), QStringLiteral("ارزش دفتري سال قبل")}};
+}
+
 TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Ass_AssetPerusal"));
@@ -30,23 +50,13 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     ADO_Perusal = new DataSet(this);
-    MyDBGrid_Perusal = fListGrid(ADO_Perusal,
-                                 {{QStringLiteral("Code"), QStringLiteral("کد")},
-                                  {QStringLiteral("Name"), QStringLiteral("عنوان")},
-                                  {QStringLiteral("StartTotal"), QStringLiteral("بهای ابتداي دوره")},
-                                  {QStringLiteral("SumTotal"), QStringLiteral("اضافه طي دوره")},
-                                  {QStringLiteral("SellTotal"), QStringLiteral("فروش طي دوره")},
-                                  {QStringLiteral("TransTotal"), QStringLiteral("ساير تغييرات")},
-                                  {QStringLiteral("EndTotal"), QStringLiteral("مانده پايان دوره")},
-                                  {QStringLiteral("StartDep"), QStringLiteral("استهلاک ابتداي دوره")},
-                                  {QStringLiteral("SumDep"), QStringLiteral("استهلاک طي دوره")},
-                                  {QStringLiteral("SellDep"), QStringLiteral("فروخته شده")},
-                                  {QStringLiteral("TransDep"), QStringLiteral("ساير تغييرات استهلاک")},
-                                  {QStringLiteral("EndDep"), QStringLiteral("استهلاک پايان دوره")},
-                                  {QStringLiteral("Paper"), QStringLiteral("ارزش دفتري سال جاري")},
-                                  {QStringLiteral("YesterPaper"), QStringLiteral("ارزش دفتري سال قبل")},
-                                  {QStringLiteral("BarCode"), QStringLiteral("بارکد")}},
-                                 this);
+    MyDBGrid_Perusal =
+        fListGrid(ADO_Perusal,
+                  QList<QPair<QString, QString>>{{QStringLiteral("Code"), QStringLiteral("کد")},
+                                                 {QStringLiteral("Name"), QStringLiteral("عنوان")}} +
+                      fAssPerusalAmounts() +
+                      QList<QPair<QString, QString>>{{QStringLiteral("BarCode"), QStringLiteral("بارکد")}},
+                  this);
     ComboBox_Level = new QComboBox(this);
     for (const char *name : LevelNames)
         ComboBox_Level->addItem(QString::fromUtf8(name));
@@ -54,7 +64,29 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     MyEdit_EndDate = fAssDateEdit(this);
     MyEdit_StartDate->setText(Session.FiscalYearStart);
     MyEdit_EndDate->setText(fReportEndDate());
+    MyDBGrid_Perusal->SetOptions(MyDBGrid_Perusal->Options() | dgMultiSelect);
     Label_Path = new QLabel(this);
+    Label_Changed =
+        new QLabel(QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."), this);
+    Label_Changed->setStyleSheet(QStringLiteral("color: red"));
+    Label_Changed->hide();
+    CheckBox_Status = new QCheckBox(QStringLiteral("وضعيت"), this);
+    for (const char *name : {"اضافه طي دوره", "فروش رفته", "اهدايي", "حذف شده", "نقل و انتقال"}) {
+        auto *option = new QCheckBox(QString::fromUtf8(name), this);
+        option->setEnabled(false);
+        connect(option, &QCheckBox::toggled, Label_Changed, &QWidget::show);
+        CheckBox_Options << option;
+    }
+    // Checking the status checks every option; unchecking clears them.
+    connect(CheckBox_Status, &QCheckBox::toggled, this, [this](bool on) {
+        for (QCheckBox *option : std::as_const(CheckBox_Options)) {
+            option->setEnabled(on);
+            option->setChecked(on);
+        }
+        Label_Changed->show();
+    });
+    for (TMyEdit *date : {MyEdit_StartDate, MyEdit_EndDate})
+        connect(date, &QLineEdit::textEdited, Label_Changed, &QWidget::show);
     AclFilter = fAddAction("AclFilter", QStringLiteral("اعمال فيلتر"), [this] {
         vFilters = QList<int>(8, 0);
         vLevels = {ComboBox_Level->currentIndex()};
@@ -63,6 +95,15 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     });
     AclDrill = fAddAction("AclDrill", QStringLiteral("ريز"), [this] { fDrill(); });
     AclBackLevel = fAddAction("AclBackLevel", QStringLiteral("بازگشت"), [this] { pBack(); });
+    // At the plaque level a row's RecNo is the asset itself.
+    AclCardAsset = fAddAction("AclCardAsset", QStringLiteral("کارت دارايي"), [this] {
+        if (vLevels.last() != 7 || ADO_Perusal->isEmpty()) return;
+        TForm_Ass_CardAsset card(this);
+        card.pManagerForm(ADO_Perusal->value(QStringLiteral("RecNo")).toInt());
+        fShowFormModal(card);
+    });
+    AclCircuit = fAddAction("AclCircuit", QStringLiteral("ليست پلاکها"), [this] { pShowCircuit(); });
+    AclCircuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+A")));
     const QList<QAction *> printing = fListPrintActions(
         this, [this] { return fTemplate(); }, ADO_Perusal, AclPrinting);
     auto *toolBar = new QToolBar(this);
@@ -72,14 +113,22 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     toolBar->addWidget(MyEdit_StartDate);
     toolBar->addWidget(new QLabel(QStringLiteral("تا تاریخ :")));
     toolBar->addWidget(MyEdit_EndDate);
-    toolBar->addActions({AclFilter, AclDrill, AclBackLevel});
+    toolBar->addActions({AclFilter, AclDrill, AclBackLevel, AclCircuit, AclCardAsset});
+    auto *statusBar = new QToolBar(this);
+    statusBar->addWidget(CheckBox_Status);
+    for (QCheckBox *option : std::as_const(CheckBox_Options))
+        statusBar->addWidget(option);
+    statusBar->addWidget(Label_Changed);
     toolBar->addActions(printing);
     toolBar->addAction(AclExit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addWidget(statusBar);
     layout->addWidget(Label_Path);
     layout->addWidget(MyDBGrid_Perusal, 1);
-    connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] { fDrill(); });
+    connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] {
+        if (!fDrill()) pShowCircuit();
+    });
     resize(1300, 700);
     vLevels = {0};
     pFetch();
@@ -90,14 +139,22 @@ void TForm_Ass_AssetPerusal::pFetch()
     QStringList filters;
     for (int f : std::as_const(vFilters))
         filters << (f ? QString::number(f) : QStringLiteral("NULL"));
+    QStringList flags;
+    for (bool f : fStatus())
+        flags << (f ? QStringLiteral("true") : QStringLiteral("false"));
     ADO_Perusal->close();
     ADO_Perusal->setSql(
-        QStringLiteral("SELECT * FROM dbo.Fun_Ass_AssetPerusal(?, ARRAY[%1]::integer[], ?, ?)")
-            .arg(filters.join(u',')),
-        {QString::fromLatin1(LevelKeys[vLevels.last()]), MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+        QStringLiteral("SELECT * FROM dbo.Fun_Ass_AssetPerusal(?, ARRAY[%1]::integer[], ?, ?, ?, %2)")
+            .arg(filters.join(u','), flags.isEmpty()
+                                         ? QStringLiteral("NULL::boolean[]")
+                                         : QStringLiteral("ARRAY[%1]::boolean[]").arg(flags.join(u','))),
+        {QString::fromLatin1(LevelKeys[vLevels.last()]), MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+         Session.CompanyCode});
     ADO_Perusal->open();
+    Label_Changed->hide();
     Label_Path->setText(vPath.join(QString()));
     AclBackLevel->setEnabled(vLevels.size() > 1);
+    AclCardAsset->setEnabled(vLevels.last() == 7);
     setProperty("AssPrintMemos", QVariantMap{{QStringLiteral("Memo_StartDate"), MyEdit_StartDate->text()},
                                              {QStringLiteral("Memo_EndDate"), MyEdit_EndDate->text()},
                                              {QStringLiteral("Memo_Des"), Label_Path->text()}});
@@ -126,6 +183,28 @@ void TForm_Ass_AssetPerusal::pBack()
     vFilters[vLevels.last()] = 0;
     vPath.removeLast();
     pFetch();
+}
+
+QList<bool> TForm_Ass_AssetPerusal::fStatus() const
+{
+    QList<bool> flags;
+    if (CheckBox_Status->isChecked())
+        for (const QCheckBox *option : CheckBox_Options)
+            flags << option->isChecked();
+    return flags;
+}
+
+void TForm_Ass_AssetPerusal::pShowCircuit()
+{
+    QList<int> rows;
+    for (const QString &key : MyDBGrid_Perusal->fChosenValues(QStringLiteral("RecNo")))
+        if (key.toInt()) rows << key.toInt();
+    if (rows.isEmpty()) return;
+    TForm_Ass_AssetCircuit circuit(this);
+    circuit.pManagerForm(QString::fromLatin1(LevelKeys[vLevels.last()]), vFilters, rows,
+                         MyEdit_StartDate->text(), MyEdit_EndDate->text(), fStatus(),
+                         Label_Path->text() + u' ' + ADO_Perusal->asString(QStringLiteral("Name")));
+    fShowFormModal(circuit);
 }
 
 QString TForm_Ass_AssetPerusal::fTemplate()

@@ -10,6 +10,7 @@
 #include <QList>
 
 class DataSet;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class TMyDBGrid;
@@ -27,13 +28,19 @@ public:
     // Drills from the current row into the next level not yet drilled; false at the plaque level.
     bool fDrill();
     void pBack();
+    // The plaque list of the chosen rows.
+    void pShowCircuit();
+    // The status flags (added, sold, donated, deleted, transferred); empty when the status box is off.
+    QList<bool> fStatus() const;
 
     DataSet *ADO_Perusal;
     TMyDBGrid *MyDBGrid_Perusal;
     QComboBox *ComboBox_Level;
     TMyEdit *MyEdit_StartDate, *MyEdit_EndDate;
-    QLabel *Label_Path;
-    QAction *AclFilter, *AclDrill, *AclBackLevel;
+    QLabel *Label_Path, *Label_Changed;
+    QCheckBox *CheckBox_Status;
+    QList<QCheckBox *> CheckBox_Options;
+    QAction *AclFilter, *AclDrill, *AclBackLevel, *AclCardAsset, *AclCircuit;
 
 private:
     QString fTemplate();
@@ -41,5 +48,8 @@ private:
     QList<int> vLevels;
     QStringList vPath;
 };
+
+// The review's thirteen amount columns (field, title), shared by its plaque list.
+QList<QPair<QString, QString>> fAssPerusalAmounts();
 
 void pRegisterAssPerusalForms();

@@ -6,11 +6,15 @@
 -- ended it takes it out on its last day. Cost: at the start (before the period, not taken out before
 -- it), added in it, taken out in it by an exit (SellTotal) or by a change (TransTotal), at the end.
 -- Depreciation likewise: the accumulated depreciation brought in and the monthly rows (Ranking above 1)
--- by their date. Paper is the book value at the end, YesterPaper at the start. The session's company
--- only (p_company names it for the installation's role alone); right 3630.
+-- by their date. Paper is the book value at the end, YesterPaper at the start. p_status, when given,
+-- keeps only the assets with one of the chosen events in the period (its five flags: added, that is
+-- brought in by a document of the period; sold 3521; donated 3524; deleted 3522; transferred to a group
+-- company 3523). The session's company only (p_company names it for the installation's role alone);
+-- right 3630.
 DROP FUNCTION IF EXISTS dbo.Fun_Ass_AssetPerusal(text, integer[], text, text);
+DROP FUNCTION IF EXISTS dbo.Fun_Ass_AssetPerusal(text, integer[], text, text, integer);
 CREATE OR REPLACE FUNCTION dbo.Fun_Ass_AssetPerusal(p_level text, p_filters integer[], p_start text, p_end text,
-                                                   p_company integer DEFAULT NULL)
+                                                   p_company integer DEFAULT NULL, p_status boolean[] DEFAULT NULL)
 RETURNS TABLE (RecNo integer, Code varchar, Name varchar, StartTotal numeric, SumTotal numeric, SellTotal numeric,
                TransTotal numeric, EndTotal numeric, StartDep numeric, SumDep numeric, SellDep numeric,
                TransDep numeric, EndDep numeric, Paper numeric, YesterPaper numeric, BarCode varchar,
@@ -19,6 +23,7 @@ LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS
 DECLARE
     v_company integer := (Clr.Fun_Actor(p_company)).Company;
     v_where text := '';
+    v_exits integer[] := ARRAY[]::integer[];
 BEGIN
     PERFORM Clr.SP_RequireRight(3630);
     IF p_level NOT IN ('Kind', 'Group', 'Place', 'CostCenter', 'Responsible', 'Grantee', 'Project', 'Plaque') THEN
@@ -31,6 +36,19 @@ BEGIN
                 (ARRAY['rnkind', 'rngroup', 'rnplace', 'rncostcenter', 'rnresponsible', 'rngrantee', 'rnproject', 'asset'])[i], i);
         END IF;
     END LOOP;
+    IF p_status IS NOT NULL THEN
+        FOR i IN 2..5 LOOP
+            IF coalesce(p_status[i], false) THEN
+                v_exits := v_exits || (ARRAY[3521, 3524, 3522, 3523])[i - 1];
+            END IF;
+        END LOOP;
+        v_where := v_where || ' AND ($6 AND EXISTS (SELECT 1 FROM Tbl_Ass_DetailAsset d JOIN Tbl_Ass_HeadAsset h'
+            ' ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE d.Company = s.Company AND d.DRecNo = s.Asset'
+            ' AND h.DocumentDate BETWEEN $2 AND $3)'
+            ' OR EXISTS (SELECT 1 FROM Tbl_Ass_DetailExport x JOIN Tbl_Ass_HeadExport e ON e.Company = x.Company'
+            ' AND e.RecNo = x.RefRecNo WHERE x.Company = s.Company AND x.RNAsset = s.Asset'
+            ' AND e.IndexDocument = ANY ($7) AND e.OperativeDate BETWEEN $2 AND $3))';
+    END IF;
     RETURN QUERY EXECUTE format($q$
     WITH state AS (
         SELECT DISTINCT ON (m.Company, m.RefRecNo) m.Company, m.RefRecNo AS Asset, m.RNGroup, m.RNPlace, m.RNCostCenter, m.RNResponsible,
@@ -47,17 +65,23 @@ BEGIN
                                  ELSE s.Asset END AS Item
           FROM state s
          WHERE true %s),
+    -- An asset not in operation has no start: its document's date. Looked up for those threads alone and
+    -- joined, not asked per thread, so that the planner counts the lookup for them only.
+    undated AS (
+        SELECT t.RecNo, h.DocumentDate
+          FROM Tbl_Ass_CalcThread t
+          JOIN Tbl_Ass_DetailAsset d ON d.Company = t.Company AND d.DRecNo = t.RefAsset
+          JOIN Tbl_Ass_HeadAsset h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         WHERE t.Company = $4 AND t.StartDate = ''),
+    -- Every row is of the company $4: joined on it as a constant, the planner counts the threads right.
     thread AS (
         SELECT pl.Company, pl.Item, t.RecNo AS Thread, t.Total, t.DepStock,
-               -- an asset not in operation has no start: its document's date (looked up only then)
-               coalesce(nullif(t.StartDate, ''),
-                        (SELECT h.DocumentDate FROM Tbl_Ass_DetailAsset d
-                           JOIN Tbl_Ass_HeadAsset h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-                          WHERE d.Company = t.Company AND d.DRecNo = t.RefAsset)) AS Began,
+               coalesce(nullif(t.StartDate, ''), u.DocumentDate) AS Began,
                CASE WHEN t.IndexDeActive IN (1, 2) THEN t.EndDate END AS Ended,
                CASE WHEN t.IndexDeActive = 1 THEN 'Sell' WHEN t.IndexDeActive = 2 THEN 'Trans' END AS EndedBy
           FROM placed pl
-          JOIN Tbl_Ass_CalcThread t ON t.Company = pl.Company AND t.RefAsset = pl.Asset),
+          JOIN Tbl_Ass_CalcThread t ON t.Company = $4 AND t.RefAsset = pl.Asset
+          LEFT JOIN undated u ON u.RecNo = t.RecNo),
     flow AS (
         SELECT t.Company, t.Thread, t.Item,
                t.Began < $2 AND (t.Ended IS NULL OR t.Ended >= $2) AS AtStart,
@@ -71,7 +95,7 @@ BEGIN
                sum(c.DepStock) FILTER (WHERE (f.AtStart OR f.Added) AND c.Date BETWEEN $2 AND $3) AS SumDep,
                sum(c.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Sell' AND c.Date <= $3) AS SellDep,
                sum(c.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Trans' AND c.Date <= $3) AS TransDep
-          FROM flow f JOIN Tbl_Ass_CalcAsset c ON c.Company = f.Company AND c.RNThread = f.Thread
+          FROM flow f JOIN Tbl_Ass_CalcAsset c ON c.Company = $4 AND c.RNThread = f.Thread
          WHERE c.Ranking > 1
          GROUP BY f.Item),
     opening AS (
@@ -120,9 +144,10 @@ BEGIN
                    ORDER BY 1 LIMIT 1) x
            LIMIT 1) n ON true
      ORDER BY n.Code, s.Item
-    $q$, v_where) USING p_level, p_start, p_end, v_company, p_filters;
+    $q$, v_where) USING p_level, p_start, p_end, v_company, p_filters,
+        coalesce(p_status[1], false), v_exits;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Ass_AssetPerusal(text, integer[], text, text, integer) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Ass_AssetPerusal(text, integer[], text, text, integer, boolean[]) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Ass_AssetPerusal IS
     'The asset review of a period at one of eight levels inside level filters, summed from the threads. Called by TForm_Ass_AssetPerusal, its print and the benchmark.';

@@ -5,6 +5,8 @@
 #include "Unit_Ass_Module.h"
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
@@ -12,14 +14,22 @@
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "forms/ScriptedResponder.h"
+#include "reports/Unit_Ass_AssetPerusal.h"
+#include "reports/Unit_Ass_CardAsset.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "text/Money.h"
 #include "text/Unit_SolarCalendar.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMap>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -325,6 +335,141 @@ private Q_SLOTS:
                                   "Tbl_Ass_DetailModify) + (SELECT count(*) FROM Tbl_Ass_AssetModify WHERE "
                                   "RefModify IS NOT NULL)")),
             QStringLiteral("0"));
+    }
+
+    // The card of an established and renewed asset: both threads, the establishment and the renewal on the
+    // cost price page, the first state alone on the transfer, rate and plaque pages (a price change is none
+    // of those); the merged view disables the sort, which comes back as chosen; the transfers page prints
+    // over its own template. The review offers the card at the plaque level only.
+    void assetCard()
+    {
+        const int asset = fAssSaveEstablishment(fAsset(QStringLiteral("میز کارت"), QStringLiteral("900000"),
+                                                       QStringLiteral("90000")))
+                              .asset;
+        const AssSavedDocument renewal = fAssSavePriceChange({{QStringLiteral("RecNo"), 0},
+                                                              {QStringLiteral("DocumentDate"), "1403/07/05"},
+                                                              {QStringLiteral("OperativeDate"), "1403/07/01"},
+                                                              {QStringLiteral("IndexStatus"), 1},
+                                                              {QStringLiteral("Price"), "300000"},
+                                                              {QStringLiteral("NewValue"), 5},
+                                                              {QStringLiteral("RNAsset"), asset}});
+        TForm_Ass_CardAsset card;
+        card.pManagerForm(asset);
+        QCOMPARE(card.Edit_NameAsset->text(), QStringLiteral("میز کارت"));
+        QVERIFY(card.Edit_Method->text().startsWith(QStringLiteral("مستقیم ")));
+        QVERIFY(!card.CheckBox_NotExploit->isChecked());
+        QCOMPARE(card.ADO_Thread->recordCount(), 2);
+        QCOMPARE(card.ADO_Thread->valueAt(1, QStringLiteral("NameImport")).toString(),
+                 QStringLiteral("تعویض و نوسازی(با عمر جدید)"));
+        QCOMPARE(card.ADO_Price->recordCount(), 2);
+        QStringList prices;
+        for (int row = 0; row < 2; ++row)
+            prices << card.ADO_Price->valueAt(row, QStringLiteral("NameDocument")).toString() + u' ' +
+                          QString::number(card.ADO_Price->valueAt(row, QStringLiteral("Total")).toDouble(),
+                                          'f', 0);
+        prices.sort();
+        QCOMPARE(prices, QStringList({QStringLiteral("استقرار دارايي 900000"),
+                                      QStringLiteral("تعويض و نو سازي(با عمر جديد) 300000")}));
+        for (DataSet *list : {card.ADO_Place, card.ADO_Method, card.ADO_Plaque})
+            QCOMPARE(list->recordCount(), 1);
+        QVERIFY(card.ADO_Method->valueAt(0, QStringLiteral("NameGroup"))
+                    .toString()
+                    .startsWith(QStringLiteral("مستقیم ")));
+        QCOMPARE(card.ADO_Calc->recordCount(), 1);
+        card.RadioButton_ByThread->click();
+        card.RadioButton_Merged->click();
+        QVERIFY(!card.RadioButton_ByDate->isEnabled());
+        QCOMPARE(card.ADO_Calc->value(QStringLiteral("Des")).toString(), QStringLiteral("محاسبه استهلاك"));
+        card.RadioButton_Split->click();
+        QVERIFY(card.RadioButton_ByThread->isEnabled() && card.RadioButton_ByThread->isChecked());
+        QCOMPARE(card.fTemplate(), QStringLiteral("Rep_Ass_CardAsset"));
+        card.PageControl->setCurrentIndex(1);
+        QCOMPARE(card.fTemplate(), QStringLiteral("Rep_Ass_CardAsset_Place"));
+
+        TForm_Ass_AssetPerusal review;
+        QVERIFY(!review.AclCardAsset->isEnabled());
+        review.ComboBox_Level->setCurrentIndex(7);
+        review.AclFilter->trigger();
+        QVERIFY(review.AclCardAsset->isEnabled());
+        pAssDeletePriceChange(renewal.recNo);
+        pAssDeleteEstablishment(asset);
+    }
+
+    // The plaque list of review rows: one row a plaque with the review's own amounts for it (their sum is
+    // the row's), and its latest exit; two rows list the plaques of both. The status filter keeps the
+    // assets with a chosen event in the period: sold keeps the sold one alone. The window's status box
+    // checks and clears its options, and a changed period warns until the review is fetched again.
+    void plaqueListAndStatus()
+    {
+        const int kind =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Code = '07'")).toInt();
+        const int own =
+            fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, 'فهرست', 1, NULL)"), {kind})
+                .toInt();
+        const int own2 =
+            fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, 'فهرست ۲', 1, NULL)"), {kind})
+                .toInt();
+        const int kept =
+            fAssSaveEstablishment(fAsset(QStringLiteral("ماند"), QStringLiteral("400000"), "0", own)).asset;
+        const int sold =
+            fAssSaveEstablishment(fAsset(QStringLiteral("رفت"), QStringLiteral("600000"), "60000", own))
+                .asset;
+        const int other =
+            fAssSaveEstablishment(fAsset(QStringLiteral("دیگر"), QStringLiteral("700000"), "0", own2)).asset;
+        const AssSavedDocument sale = fAssSaveExport(fExit(3521, QStringLiteral("1403/09/01"), {sold}));
+        const QString none =
+            QStringLiteral("ARRAY[NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL]::integer[]");
+        const auto circuit = [&](const QString &rows, const QString &columns) {
+            return fValue(
+                QStringLiteral("SELECT %1 FROM dbo.Fun_Ass_AssetCircuit('Group', %2, %3, '1403/01/01', "
+                               "'1403/12/30', NULL, 1)")
+                    .arg(columns, none, rows));
+        };
+        const QString amounts =
+            QStringLiteral("sum(StartTotal) || ' ' || sum(SumTotal) || ' ' || sum(SellTotal) || "
+                           "' ' || sum(EndTotal) || ' ' || sum(SellDep) || ' ' || sum(EndDep) "
+                           "|| ' ' || sum(Paper)");
+        QCOMPARE(circuit(QStringLiteral("ARRAY[%1]").arg(own), amounts),
+                 fValue(QStringLiteral("SELECT %1 FROM dbo.Fun_Ass_AssetPerusal('Group', %2, '1403/01/01', "
+                                       "'1403/12/30', 1) WHERE RecNo = ?")
+                            .arg(amounts, none),
+                        {own}));
+        QCOMPARE(
+            circuit(QStringLiteral("ARRAY[%1]").arg(own),
+                    QStringLiteral("string_agg(NameAsset || ':' || coalesce(ExportDate, '-'), ' ' ORDER BY "
+                                   "NameAsset)")),
+            QStringLiteral("رفت:1403/09/01 ماند:-"));
+        QCOMPARE(circuit(QStringLiteral("ARRAY[%1, %2]").arg(own).arg(own2),
+                         QStringLiteral("string_agg(RefRecNo || ':' || RefAsset, ' ' ORDER BY RefAsset)")),
+                 QStringLiteral("%1:%2 %1:%3 %4:%5").arg(own).arg(kept).arg(sold).arg(own2).arg(other));
+        const auto status = [&](const QString &flags) {
+            return fValue(
+                QStringLiteral("SELECT string_agg(RecNo::text, ' ' ORDER BY RecNo) FROM "
+                               "dbo.Fun_Ass_AssetPerusal('Plaque', ARRAY[NULL, ?, NULL, NULL, NULL, NULL, "
+                               "NULL, NULL]::integer[], '1403/01/01', '1403/12/30', 1, %1::boolean[])")
+                    .arg(flags),
+                {own});
+        };
+        QCOMPARE(status(QStringLiteral("ARRAY[false, true, false, false, false]")), QString::number(sold));
+        QCOMPARE(status(QStringLiteral("ARRAY[false, false, true, true, true]")), QString());
+        QCOMPARE(status(QStringLiteral("ARRAY[true, false, false, false, false]")),
+                 QStringLiteral("%1 %2").arg(kept).arg(sold));
+
+        TForm_Ass_AssetPerusal review;
+        QVERIFY(!review.CheckBox_Options.first()->isEnabled());
+        review.CheckBox_Status->setChecked(true);
+        for (QCheckBox *option : std::as_const(review.CheckBox_Options))
+            QVERIFY(option->isEnabled() && option->isChecked());
+        review.AclFilter->trigger();
+        QVERIFY(review.Label_Changed->isHidden());
+        QTest::keyClick(review.MyEdit_EndDate, Qt::Key_Backspace);
+        QVERIFY(!review.Label_Changed->isHidden());
+        review.CheckBox_Status->setChecked(false);
+        QVERIFY(!review.CheckBox_Options.last()->isEnabled() && !review.CheckBox_Options.last()->isChecked());
+
+        pAssDeleteExport(sale.recNo);
+        for (int asset : {kept, sold, other})
+            pAssDeleteEstablishment(asset);
     }
 
     // The review's balances at each of its eight levels equal a sum over the threads worked out here from
