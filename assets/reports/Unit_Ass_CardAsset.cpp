@@ -293,6 +293,20 @@ void TForm_Ass_CardAsset::pHeader()
             edit->setText(q.value(i++).toString());
         Edit_Method->setText(pAssDepCaption(fAssGroupRule(q.value(8).toInt()).style, q.value(9).toInt()));
         CheckBox_NotExploit->setChecked(q.value(10).toInt() == 0);
+        // The print's fixed memos, which the module's print set-up fills from this property.
+        setProperty("AssPrintMemos",
+                    QVariantMap{{QStringLiteral("Memo_NoPlaque"), Edit_NoPlaque->text()},
+                                {QStringLiteral("Memo_NoSecPlaque"), Edit_NoSecPlaque->text()},
+                                {QStringLiteral("Memo_NameAsset"), Edit_NameAsset->text()},
+                                {QStringLiteral("Memo_NameGroup"), Edit_Group->text()},
+                                {QStringLiteral("Memo_Des"), Edit_Method->text()},
+                                {QStringLiteral("Memo_NameGrantee"), Edit_Grantee->text()},
+                                {QStringLiteral("Memo_NamePlace"), Edit_Place->text()},
+                                {QStringLiteral("Memo_NameCostCenter"), Edit_CostCenter->text()},
+                                {QStringLiteral("Memo_NameResponsible"), Edit_Responsible->text()},
+                                {QStringLiteral("Memo_Exploit"),
+                                 CheckBox_NotExploit->isChecked() ? CheckBox_NotExploit->text()
+                                                                  : QStringLiteral("در حال بهره برداری")}});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

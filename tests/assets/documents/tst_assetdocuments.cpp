@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
@@ -14,6 +15,7 @@
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
 #include "reports/Unit_Ass_CardAsset.h"
 #include "session/Unit_Main_Administration.h"
@@ -385,6 +387,34 @@ private Q_SLOTS:
         QCOMPARE(card.fTemplate(), QStringLiteral("Rep_Ass_CardAsset"));
         card.PageControl->setCurrentIndex(1);
         QCOMPARE(card.fTemplate(), QStringLiteral("Rep_Ass_CardAsset_Place"));
+        // Each template prints the rows of the list it stands for, and the print's fixed memos are kept.
+        for (const auto &[name, rows, field] :
+             {std::tuple{QStringLiteral("Rep_Ass_CardAsset"), card.ADO_Calc, QStringLiteral("Date")},
+              std::tuple{QStringLiteral("Rep_Ass_CardAsset_Place"), card.ADO_Place,
+                         QStringLiteral("NamePlace")}}) {
+            ReportEngine report;
+            QString error;
+            QVERIFY2(report.loadTemplate(name + QStringLiteral(".fr3"), &error), qPrintable(error));
+            report.setDataSet(ReportDataSetFirst, card.ADO_Thread);
+            report.setDataSet(ReportDataSetSecond, rows);
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+            QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+            const QString shown = rows->valueAt(0, field).toString();
+            QVERIFY(!shown.isEmpty());
+            // The renderer may shape digits as Arabic-Indic where the data holds Persian ones.
+            const auto digits = [](QString text) {
+                for (QChar &c : text)
+                    if ((c.unicode() >= 0x0660 && c.unicode() <= 0x0669) ||
+                        (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9))
+                        c = QChar(u'0' + (c.unicode() & 0x0F));
+                return text;
+            };
+            QVERIFY2(digits(fPdfText(pdf)).contains(digits(fFoldedText(shown))),
+                     qPrintable(name + u' ' + shown));
+        }
+        QCOMPARE(card.property("AssPrintMemos").toMap().value(QStringLiteral("Memo_NameAsset")).toString(),
+                 QStringLiteral("میز کارت"));
 
         TForm_Ass_AssetPerusal review;
         QVERIFY(!review.AclCardAsset->isEnabled());
@@ -439,6 +469,31 @@ private Q_SLOTS:
                     QStringLiteral("string_agg(NameAsset || ':' || coalesce(ExportDate, '-'), ' ' ORDER BY "
                                    "NameAsset)")),
             QStringLiteral("رفت:1403/09/01 ماند:-"));
+        // Both plaque-list templates print the listed plaques.
+        DataSet plaques(nullptr, TestDatabase::Installation);
+        plaques.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Ass_AssetCircuit('Group', %1, ARRAY[%2], "
+                                      "'1403/01/01', '1403/12/30', NULL, 1) ORDER BY NameAsset")
+                           .arg(none)
+                           .arg(own));
+        try {
+            plaques.open();
+        } catch (const SqlError &e) {
+            QFAIL(qPrintable(e.text));
+        }
+        QCOMPARE(plaques.recordCount(), 2);
+        for (const QString &name :
+             {QStringLiteral("Rep_Ass_PlaqueList"), QStringLiteral("Rep_Ass_PlaqueListGrantee")}) {
+            ReportEngine report;
+            QString error;
+            QVERIFY2(report.loadTemplate(name + QStringLiteral(".fr3"), &error), qPrintable(error));
+            report.setDataSet(ReportDataSetFirst, &plaques);
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("plaques.pdf"));
+            QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+            const QString text = fPdfText(pdf);
+            for (const char *asset : {"رفت", "ماند"})
+                QVERIFY2(text.contains(fFoldedText(QString::fromUtf8(asset))), qPrintable(name));
+        }
         QCOMPARE(circuit(QStringLiteral("ARRAY[%1, %2]").arg(own).arg(own2),
                          QStringLiteral("string_agg(RefRecNo || ':' || RefAsset, ' ' ORDER BY RefAsset)")),
                  QStringLiteral("%1:%2 %1:%3 %4:%5").arg(own).arg(kept).arg(sold).arg(own2).arg(other));
