@@ -66,6 +66,8 @@ GRANT SELECT ON Main.Tbl_Codings, Main.Tbl_FormItems, Main.Tbl_FormsObjectData, 
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Main.Tbl_Codings, Main.Tbl_FormItems, Main.Tbl_FormsObjectData,
     Tbl_Fee_EffectiveDate FROM tarvanel_user, PUBLIC;
 SELECT Main.SP_ProtectTable('Main', 'Tbl_FormsObjectData', 693, 694, 695, 'Company');
+-- Closed to users' writes (revoked above): only the definer save and delete functions write them, each under
+-- its own rights (codings 761/762/764, form items 766-768), so the catalogue names none.
 SELECT Main.SP_ProtectTable('Main', 'Tbl_FormItems', NULL, NULL, NULL, 'Company');
 SELECT Main.SP_ProtectTable('Main', 'Tbl_Codings', NULL, NULL, NULL, 'Company');
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_EffectiveDate', NULL, NULL, NULL, 'Company');

@@ -15,19 +15,32 @@ CREATE INDEX IF NOT EXISTS Tbl_Main_DefineCompany_Parent ON Tbl_Main_DefineCompa
 ALTER TABLE Tbl_Acc_DefineGroup ADD COLUMN IF NOT EXISTS RefMasterKey integer;
 ALTER TABLE Tbl_Acc_DefineTotal ADD COLUMN IF NOT EXISTS RefMasterKey integer;
 ALTER TABLE Tbl_Main_DefineFiscalYear ADD COLUMN IF NOT EXISTS RefMasterKey integer;
-DO $$
-DECLARE
-    t text;
-BEGIN
-    FOREACH t IN ARRAY ARRAY['dbo.Tbl_Acc_DefineOther', 'dbo.Tbl_Acc_DefinePersona', 'dbo.Tbl_Acc_DefineCompany',
-                             'dbo.Tbl_Acc_DefineCostCenter', 'dbo.Tbl_Acc_DefineProject',
-                             'dbo.Tbl_Acc_DefineCredibility', 'dbo.Tbl_Acc_DefineAccountBank',
-                             'dbo.Tbl_Acc_DefineValuta', 'dbo.Tbl_Clr_DefineCellar', 'dbo.Tbl_Acc_DefineAsset',
-                             'dbo.Tbl_Acc_DefineCash', 'Sal.Tbl_GroupObject', 'Sal.Tbl_GroupCustomer'] LOOP
-        EXECUTE format('ALTER TABLE %s ADD COLUMN IF NOT EXISTS RefMasterKey integer, '
-                       'ADD COLUMN IF NOT EXISTS RefMasterCompany smallint', t);
-    END LOOP;
-END $$;
+ALTER TABLE dbo.Tbl_Acc_DefineOther ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE dbo.Tbl_Acc_DefinePersona ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE dbo.Tbl_Acc_DefineCompany ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE dbo.Tbl_Acc_DefineCostCenter ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE dbo.Tbl_Acc_DefineProject ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE dbo.Tbl_Acc_DefineCredibility ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE dbo.Tbl_Acc_DefineAccountBank ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE dbo.Tbl_Acc_DefineValuta ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE dbo.Tbl_Clr_DefineCellar ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE dbo.Tbl_Acc_DefineAsset ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE dbo.Tbl_Acc_DefineCash ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE Sal.Tbl_GroupObject ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
+ALTER TABLE Sal.Tbl_GroupCustomer ADD COLUMN IF NOT EXISTS RefMasterKey integer,
+    ADD COLUMN IF NOT EXISTS RefMasterCompany smallint;
 
 -- Voucher headers of the group ledger. Company owns the voucher; numbers run over the company's group tree
 -- and fiscal year (held at commit by the rules' triggers), the per-company uniqueness backs them.
