@@ -102,6 +102,8 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
         auto *pick = new QToolButton(this);
         pick->setObjectName(QStringLiteral("Button_NameOther"));
         pick->setDefaultAction(AclNameOther);
+        pick->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        pick->setToolTip(QStringLiteral("لیست اشخاص"));
         name->addWidget(pick);
         vForm->setLayout(row, QFormLayout::FieldRole, name);
         addEditControls({pick});
