@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "data/Session.h"
+#include "forms/ScriptedResponder.h"
 #include "loanfund/Unit_Loan_Import.h"
 
 #include <QJsonArray>
@@ -229,6 +230,39 @@ private Q_SLOTS:
                             "SELECT count(*) FROM Tbl_Loan_Organization WHERE Company = 2 AND Name = ?"),
                         {QStringLiteral("مالی")}),
                  QStringLiteral("1"));
+    }
+
+    // Yes to the first question writes the blank workbook (its captions on row 3) and the guide and opens
+    // them; for the employment records that is all, for the members the import goes on with the file chosen.
+    void blankWorkbookFirst()
+    {
+        ScriptedResponder::start();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(!LoanImport::fRun(nullptr, Kind::Employment, {QStringLiteral("راهنما")}));
+        QStringList opened;
+        for (const ShownDialog &shown : ScriptedResponder::shown())
+            if (shown.kind == u"OpenFile") opened << shown.text;
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(opened.value(0).endsWith(QStringLiteral("PersonelEmployment.xlsx")));
+        QVERIFY(opened.value(1).endsWith(QStringLiteral("PersonelEmployment.txt")));
+        // No file was asked for.
+        QCOMPARE(ScriptedResponder::shown().size(), 3);
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(opened.value(0)), 0);
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("O3")).value(QStringLiteral("v")).toString(),
+                 QStringLiteral("وضعیت پرسنل"));
+
+        ScriptedResponder::clear();
+        const QString path = dir.filePath(QStringLiteral("members.xlsx"));
+        QVERIFY(fWriteWorkbook(path, {QJsonArray{"14", "1003", "", "", "", "", "", "", "0012345670",
+                                                 "1360/01/01", "", "1", ""}}));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(path);
+        QVERIFY(LoanImport::fRun(nullptr, Kind::Members, {QStringLiteral("راهنما")}));
+        ScriptedResponder::stop();
+        // The row, refused for its birth place, is told, not stored.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '14'")),
+            QStringLiteral("0"));
     }
 };
 
