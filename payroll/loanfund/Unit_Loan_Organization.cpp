@@ -1,13 +1,16 @@
 #include "loanfund/Unit_Loan_Organization.h"
 
+#include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "loanfund/Unit_Loan_Import.h"
+#include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QToolBar>
 #include <QTreeView>
+#include <memory>
 
 namespace {
 const OrganizationChart &fLoanChart()
@@ -26,7 +29,8 @@ TForm_Loan_Organization::TForm_Loan_Organization(QWidget *parent)
                                     [this] { AclImportFromExcelExecute(); });
     // Beside the chart's other buttons, on the second bar.
     const QList<QToolBar *> bars = findChildren<QToolBar *>(Qt::FindDirectChildrenOnly);
-    if (bars.size() > 1) bars.at(1)->insertAction(AclExit, AclImportFromExcel);
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] { AclExportToExecute(); });
+    if (bars.size() > 1) bars.at(1)->insertActions(AclExit, {AclImportFromExcel, AclExportTo});
     MyDBGrid_PersonelList->setVisible(true);
     connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!fEditing()) pOpenMembers();
@@ -39,6 +43,7 @@ void TForm_Loan_Organization::AclSearchExecute()
     TForm_Fee_Organization::AclSearchExecute();
     pOpenMembers();
     AclImportFromExcel->setEnabled(true);
+    AclExportTo->setEnabled(true);
 }
 
 void TForm_Loan_Organization::pOpenMembers()
@@ -71,4 +76,26 @@ void TForm_Loan_Organization::AclImportFromExcelExecute()
     pReadList();
     fSelectNode(node);
     AclSearchExecute();
+}
+
+void TForm_Loan_Organization::AclExportToExecute()
+{
+    if (fEditing()) return;
+    // The import's layout: the company's top node is the sheet's 0, so the rows import as they are.
+    DataSet rows;
+    rows.setSql(
+        QStringLiteral("SELECT coalesce(Flag, 0) AS kindCode, CASE WHEN Flag = 1 THEN 'پست سازمانی'"
+                       " ELSE 'واحد سازمانی' END AS kind, Parent AS Id, Name,"
+                       " CASE WHEN Child = 1 THEN 0 ELSE Child END AS Id_Child"
+                       " FROM Tbl_Loan_Organization WHERE Company = ? AND Parent <> 1 ORDER BY Router"),
+        {Session.CompanyCode});
+    rows.open();
+    const QList<QPair<QString, QString>> columns{
+        {QStringLiteral("kindCode"), QStringLiteral("کد نوع آیتم*")},
+        {QStringLiteral("kind"), QStringLiteral("عنوان نوع آیتم")},
+        {QStringLiteral("Id"), QStringLiteral("کد آیتم*")},
+        {QStringLiteral("Name"), QStringLiteral("عنوان آیتم*")},
+        {QStringLiteral("Id_Child"), QStringLiteral("کد آیتم سرگروه*")}};
+    std::unique_ptr<TMyDBGrid> grid(fListGrid(&rows, columns, nullptr));
+    ClrExcelImport::pExportGrid(this, &rows, grid.get(), QStringLiteral("لیست ") + windowTitle());
 }
