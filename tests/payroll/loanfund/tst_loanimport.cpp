@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "data/Session.h"
@@ -19,6 +20,7 @@ constexpr int Clerk = 3;    // the fund's members and chart
 constexpr int NoChart = 4;  // members and their records, not the chart
 constexpr int Reader = 5;   // opens the members' window only
 constexpr int Stranger = 6; // the clerk's rights in the second company
+constexpr int Clerk2 = 7;   // a second clerk of the first company
 const QList<int> ClerkRights{1001, 1009, 14001, 14002, 14003, 14030, 14031, 14032};
 
 // A workbook written by openpyxl: the rows from row 4, each a list of cells from column A (an empty text
@@ -119,6 +121,7 @@ private Q_SLOTS:
         pAddUser(NoChart, QStringLiteral("بی چارت"), Password, {1001, 1009, 14001, 14002});
         pAddUser(Reader, QStringLiteral("خواننده"), Password, {1009});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, ClerkRights, 2);
+        pAddUser(Clerk2, QStringLiteral("کارمند دوم"), Password, ClerkRights);
     }
 
     void cleanupTestCase()
@@ -263,6 +266,22 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '14'")),
             QStringLiteral("0"));
+    }
+
+    // Two clerks importing charts at once: the second waits for the first and both charts' items keep keys
+    // of their own.
+    void chartImportsAtOnce()
+    {
+        const QString call = QStringLiteral(
+            "SELECT * FROM dbo.SP_Loan_SaveOrganizationFromExcell(1, '[{\"Row\": 4, \"A\": \"0\", \"C\": "
+            "\"10\","
+            " \"D\": \"%1\", \"E\": \"0\"}, {\"Row\": 5, \"A\": \"1\", \"C\": \"11\", \"D\": \"%1 پست\","
+            " \"E\": \"10\"}]'::jsonb)");
+        QCOMPARE(fSecondOfTwoSessions(call.arg(QStringLiteral("الف")), call.arg(QStringLiteral("ب")), Clerk,
+                                      Clerk2, Password),
+                 QStringLiteral("saved"));
+        QCOMPARE(chart(),
+                 QStringLiteral("الف<یک:0:-:true الف پست<الف:1:1:true ب<یک:0:-:true ب پست<ب:1:1:true"));
     }
 };
 
