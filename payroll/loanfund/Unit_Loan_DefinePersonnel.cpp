@@ -1,16 +1,25 @@
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
 
+#include "chart/Unit_Acc_SelectFormal.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "loanfund/Unit_Loan_Import.h"
 #include "personnel/Unit_Fee_PersonelImport.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFile>
 #include <QFormLayout>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 const QStringList DutyStates{QStringLiteral("پايان خدمت"),          QStringLiteral("حين خدمت"),
@@ -81,6 +90,24 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     ComboBox_Persona = fLookupField(QStringLiteral("RecNoPersona"), QStringLiteral("نام و نام خانوادگی :"),
                                     QStringLiteral("SELECT 0, ''"));
     pReadPersons();
+    AclNameOther = fAddAction("AclNameOther", QStringLiteral("..."), [this] { AclNameOtherExecute(); });
+    {
+        // The picker's button beside the name.
+        int row = 0;
+        QFormLayout::ItemRole role{};
+        vForm->getWidgetPosition(ComboBox_Persona, &row, &role);
+        vForm->removeWidget(ComboBox_Persona);
+        auto *name = new QHBoxLayout;
+        name->addWidget(ComboBox_Persona, 1);
+        auto *pick = new QToolButton(this);
+        pick->setObjectName(QStringLiteral("Button_NameOther"));
+        pick->setDefaultAction(AclNameOther);
+        pick->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        pick->setToolTip(QStringLiteral("لیست اشخاص"));
+        name->addWidget(pick);
+        vForm->setLayout(row, QFormLayout::FieldRole, name);
+        addEditControls({pick});
+    }
     fTextField(QStringLiteral("NationalCode"), QStringLiteral("کد ملي :"), 20);
     fTextField(QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه :"), 10);
     fTextField(QStringLiteral("CertificateSerial"), QStringLiteral("سريال شناسنامه :"), 20);
@@ -94,6 +121,52 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
                {QStringLiteral("غير ايراني"), QStringLiteral("ايراني")}, 1);
     fListField(QStringLiteral("IndexDutyState"), QStringLiteral("نظام وظيفه :"), DutyStates, 0);
     fTextField(QStringLiteral("MachineCode"), QStringLiteral("کد کارت خوان :"), 20);
+    // Places are the company's geography rows by their keys; countries those at the top.
+    const QString places = QStringLiteral(
+        "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT NULL ORDER BY Name");
+    ComboBox_BirthPlace = fLookupField(QStringLiteral("BirthPlaceCode"), QStringLiteral("محل تولد :"), places,
+                                       {Session.CompanyCode});
+    ComboBox_EmissionPlace = fLookupField(QStringLiteral("EmissionPlaceCode"), QStringLiteral("محل صدور :"),
+                                          places, {Session.CompanyCode});
+    ComboBox_Countery = fLookupField(
+        QStringLiteral("RefCountery"), QStringLiteral("کشور :"),
+        QStringLiteral(
+            "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = 1 ORDER BY Name"),
+        {Session.CompanyCode});
+    // A birth place is the place of issue too, until another is chosen.
+    connect(ComboBox_BirthPlace, &QComboBox::activated, this, [this] {
+        if (fEditing() && FieldBinder::fLookupKey(ComboBox_EmissionPlace).toInt() <= 0)
+            FieldBinder::pSetLookupKey(ComboBox_EmissionPlace, FieldBinder::fLookupKey(ComboBox_BirthPlace));
+    });
+
+    pNextColumn();
+    AclViewImage = fAddAction("AclViewImage", QStringLiteral("انتخاب عکس"), [this] { pChooseImage(false); });
+    AclCancelImage = fAddAction("AclCancelImage", QStringLiteral("حذف عکس"), [this] {
+        vPicture.clear();
+        pShowImages();
+    });
+    AclViewSign = fAddAction("AclViewSign", QStringLiteral("انتخاب امضا"), [this] { pChooseImage(true); });
+    AclCancelSign = fAddAction("AclCancelSign", QStringLiteral("حذف امضا"), [this] {
+        vSign.clear();
+        pShowImages();
+    });
+    const auto imageBox = [this](const char *name, QAction *choose, QAction *cancel, const QString &caption) {
+        auto *image = new QLabel(this);
+        image->setObjectName(QLatin1String(name));
+        image->setFixedSize(120, 120);
+        image->setFrameShape(QFrame::StyledPanel);
+        image->setAlignment(Qt::AlignCenter);
+        auto *buttons = new QToolBar(this);
+        buttons->addActions({choose, cancel});
+        addEditControls({buttons});
+        auto *column = new QVBoxLayout;
+        column->addWidget(image, 0, Qt::AlignHCenter);
+        column->addWidget(buttons, 0, Qt::AlignHCenter);
+        vForm->addRow(caption, column);
+        return image;
+    };
+    Image_Picture = imageBox("Image_Picture", AclViewImage, AclCancelImage, QStringLiteral("عکس :"));
+    Image_Sign = imageBox("Image_Sign", AclViewSign, AclCancelSign, QStringLiteral("امضا :"));
 
     ComboBox_ShowList =
         fCombo(this, "ComboBox_ShowList",
@@ -131,7 +204,7 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
         pSetList(MemberList, {Session.CompanyCode, index, index}, {});
         AclSearchExecute();
     });
-    resize(1100, 680);
+    resize(1250, 700);
 }
 
 void TForm_Loan_DefinePersonnel::pReadPersons()
@@ -159,6 +232,98 @@ void TForm_Loan_DefinePersonnel::AclNewExecute()
     if (!fEditing()) return;
     pReadPersons();
     MyEdit_PersonelCode->setText(fNextCode());
+    vPicture.clear();
+    vSign.clear();
+    pShowImages();
+    const int iran = ComboBox_Countery->findText(QStringLiteral("ايران"));
+    if (ComboBox_Countery->count() > 0) ComboBox_Countery->setCurrentIndex(iran < 0 ? 0 : iran);
+}
+
+void TForm_Loan_DefinePersonnel::AclFetchExecute()
+{
+    TLoanRecordForm::AclFetchExecute();
+    vPicture.clear();
+    vSign.clear();
+    if (vId > 0) {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT Picture, Sign FROM Tbl_Loan_DefinePersonnel WHERE Company = ? AND Id = ?"),
+            {Session.CompanyCode, vId});
+        if (q.next()) {
+            vPicture = q.value(0).toByteArray();
+            vSign = q.value(1).toByteArray();
+        }
+    }
+    pShowImages();
+}
+
+void TForm_Loan_DefinePersonnel::AclClearExecute()
+{
+    TLoanRecordForm::AclClearExecute();
+    vPicture.clear();
+    vSign.clear();
+    pShowImages();
+}
+
+QVariantMap TForm_Loan_DefinePersonnel::fExtraValues() const
+{
+    // An empty image is stored as none.
+    const QVariant none(QMetaType(QMetaType::QByteArray));
+    return {{QStringLiteral("Picture"), vPicture.isEmpty() ? none : QVariant(vPicture)},
+            {QStringLiteral("Sign"), vSign.isEmpty() ? none : QVariant(vSign)}};
+}
+
+void TForm_Loan_DefinePersonnel::pShowImages()
+{
+    for (auto [label, bytes] : {std::pair{Image_Picture, &vPicture}, std::pair{Image_Sign, &vSign}}) {
+        QPixmap pixmap;
+        if (!bytes->isEmpty() && pixmap.loadFromData(*bytes))
+            label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        else
+            label->clear();
+    }
+}
+
+bool TForm_Loan_DefinePersonnel::fTakeImage(bool sign, const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    if (QImage::fromData(bytes).isNull()) {
+        pMsgError(QStringLiteral("فایل انتخابی تصویر نیست."));
+        return false;
+    }
+    (sign ? vSign : vPicture) = bytes;
+    pShowImages();
+    return true;
+}
+
+void TForm_Loan_DefinePersonnel::pChooseImage(bool sign)
+{
+    if (!fEditing()) return;
+    fTakeImage(sign,
+               fOpenFileDialog(this, sign ? QStringLiteral("انتخاب امضا") : QStringLiteral("انتخاب عکس"),
+                               QStringLiteral("JPEG Image(*.jpg *.jpeg)")));
+}
+
+void TForm_Loan_DefinePersonnel::AclNameOtherExecute()
+{
+    if (!fEditing()) return;
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = {2};
+    picker.pManageForm(QStringLiteral("Tbl_Acc_DefinePersona"), QStringLiteral("لیست اشخاص"), filter, false);
+    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
+    const int person = picker.vRNFormal.toInt();
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Loan_DefinePersonnel WHERE Company = ? AND RecNoPersona = ?"
+                           " AND Id <> ?"),
+            {Session.CompanyCode, person, vNew ? 0 : vId})) {
+        pMsgError(QStringLiteral("این رکورد در لیست کارکنان ثبت شده است."));
+        return;
+    }
+    pReadPersons();
+    FieldBinder::pSetLookupKey(ComboBox_Persona, person);
+    fSetFocus(vFields.fControl(QStringLiteral("Certificate")));
 }
 
 bool TForm_Loan_DefinePersonnel::fErrorInsert()
@@ -184,6 +349,21 @@ bool TForm_Loan_DefinePersonnel::fErrorInsert()
         pMsgError(QStringLiteral("تاریخ تولد نامعتبر میباشد ."));
         return true;
     }
+    if (FieldBinder::fLookupKey(ComboBox_BirthPlace).toInt() <= 0) {
+        pMsgEnter(QStringLiteral("شهر محل تولد "));
+        fSetFocus(ComboBox_BirthPlace);
+        return true;
+    }
+    if (FieldBinder::fLookupKey(ComboBox_EmissionPlace).toInt() <= 0) {
+        pMsgError(QStringLiteral("شهر محل صدور نامعتبر میباشد ."));
+        fSetFocus(ComboBox_EmissionPlace);
+        return true;
+    }
+    if (FieldBinder::fLookupKey(ComboBox_Countery).toInt() <= 0) {
+        pMsgEnter(QStringLiteral("کشور"));
+        fSetFocus(ComboBox_Countery);
+        return true;
+    }
     return false;
 }
 
@@ -206,7 +386,8 @@ void TForm_Loan_DefinePersonnel::AclCompleteInfoExecute()
 void TForm_Loan_DefinePersonnel::AclImportFromExcelExecute()
 {
     const QString code = ADO_List->asString(QStringLiteral("PersonelCode"));
-    if (FeePersonelImport::fRun(this, FeePersonelImport::Kind::LoanMembers, DutyStates)) {
+    if (LoanImport::fRun(this, LoanImport::Kind::Members,
+                         FeePersonelImport::fGuideLines(FeePersonelImport::Kind::LoanMembers, DutyStates))) {
         pReadList();
         ADO_List->locate({QStringLiteral("PersonelCode")}, {code});
     }
@@ -230,7 +411,10 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
     fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
     QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
-        if (FeePersonelImport::fRun(this, FeePersonelImport::Kind::LoanRelatives, Relations)) pReadList();
+        if (LoanImport::fRun(
+                this, LoanImport::Kind::Relatives,
+                FeePersonelImport::fGuideLines(FeePersonelImport::Kind::LoanRelatives, Relations)))
+            pReadList();
     });
     ToolBar_Record->addAction(import);
     pSetList(QStringLiteral(
@@ -267,9 +451,19 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
         {Session.CompanyCode});
     fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع :"), 10);
     QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
-        if (FeePersonelImport::fRun(this, FeePersonelImport::Kind::LoanEmployment, Statuses)) pReadList();
+        const bool status = ComboBox_ImportMode->currentIndex() == 1;
+        if (LoanImport::fRun(
+                this, status ? LoanImport::Kind::Status : LoanImport::Kind::Employment,
+                FeePersonelImport::fGuideLines(FeePersonelImport::Kind::LoanEmployment, Statuses)))
+            pReadList();
     });
     ToolBar_Record->addAction(import);
+    // New records from the sheet, or only the members' statuses of its column O.
+    ComboBox_ImportMode =
+        fCombo(this, "ComboBox_ImportMode",
+               {QStringLiteral("ایجاد سوابق جدید"), QStringLiteral("ویرایش و تغییر وضعیت")});
+    ComboBox_ImportMode->setToolTip(QStringLiteral("نوع ورود اطلاعات"));
+    ToolBar_Record->addWidget(ComboBox_ImportMode);
     fTextField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان :"), 10);
     fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
     pNextColumn();

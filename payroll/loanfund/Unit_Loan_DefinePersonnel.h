@@ -6,6 +6,8 @@
 
 #include "loanfund/Unit_Loan_Record.h"
 
+class QLabel;
+
 class TForm_Loan_DefinePersonnel : public TLoanRecordForm
 {
     Q_OBJECT
@@ -19,17 +21,39 @@ public:
     QAction *AclFamilyForm;
     QAction *AclCompleteInfo;
     QAction *AclImportFromExcel;
+    QAction *AclNameOther;
+    QAction *AclViewImage;
+    QAction *AclCancelImage;
+    QAction *AclViewSign;
+    QAction *AclCancelSign;
+    QComboBox *ComboBox_BirthPlace;
+    QComboBox *ComboBox_EmissionPlace;
+    QComboBox *ComboBox_Countery;
+    QLabel *Image_Picture;
+    QLabel *Image_Sign;
+    // The photograph and signature shown (JPEG), kept with the window until saved.
+    QByteArray vPicture;
+    QByteArray vSign;
 
     // The next personnel code: the largest of the company plus one, five digits at least.
     static QString fNextCode();
     void AclFamilyFormExecute();
     void AclCompleteInfoExecute();
     void AclImportFromExcelExecute();
+    // The person chosen in the detail-account picker, refused when already a member.
+    void AclNameOtherExecute();
+    // A JPEG file's bytes as the photograph (or the signature); false when none was chosen or it is no image.
+    bool fTakeImage(bool sign, const QString &path);
 
 protected:
     void AclNewExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
     bool fErrorInsert() override;
+    QVariantMap fExtraValues() const override;
     void pReadPersons();
+    void pShowImages();
+    void pChooseImage(bool sign);
 };
 
 // A member's relatives (Index_Relation 0 father ... 7 other; one father).
@@ -52,6 +76,9 @@ class TForm_Loan_PersonnelEmployment : public TLoanRecordForm
 
 public:
     TForm_Loan_PersonnelEmployment(int member, const QString &title, QWidget *parent = nullptr);
+
+    // "نوع ورود اطلاعات": new records (0) or the members' statuses only (1).
+    QComboBox *ComboBox_ImportMode;
 
 protected:
     QVariantMap fExtraValues() const override;

@@ -4,17 +4,8 @@
 #include "loanfund/Unit_Loan_DefineLoan.h"
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
 #include "loanfund/Unit_Loan_Document.h"
+#include "loanfund/Unit_Loan_Organization.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
-#include "personnel/Unit_Fee_Organization.h"
-
-namespace {
-// The fund's chart: payroll's window over the fund's table and rights.
-const OrganizationChart &fLoanChart()
-{
-    static const OrganizationChart chart{QStringLiteral("Tbl_Loan_Organization"), true, 14030, 14031, 14032};
-    return chart;
-}
-} // namespace
 
 void pRegisterLoanFundModule()
 {
@@ -29,10 +20,5 @@ void pRegisterLoanFundModule()
         auto *form = new TForm_Loan_Circuit({}, owner);
         return RegisteredForm{form, form->windowTitle()};
     });
-    Registry::pRegisterForm(QStringLiteral("TForm_Loan_Organization"), [](QWidget *owner) {
-        auto *form = new TForm_Fee_Organization(fLoanChart(), owner);
-        form->setObjectName(QStringLiteral("Form_Loan_Organization"));
-        form->setWindowTitle(QStringLiteral("تعریف چارت سازمانی"));
-        return RegisteredForm{form, form->windowTitle()};
-    });
+    Registry::pRegisterFormClass<TForm_Loan_Organization>("TForm_Loan_Organization");
 }

@@ -167,7 +167,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
             fRunOperation(name);
         });
         vOperations.insert(name, button);
-        buttons->addWidget(button, i / 4, i % 4);
+        buttons->addWidget(button, i / 5, i % 5);
         ++i;
     }
     panelLayout->addRow(buttons);
@@ -187,6 +187,8 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                    {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}},
                   panel);
     MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
+    // A few instalments and a few requests stay in sight on a 768-line screen.
+    MyDBGrid_Payments->setMinimumHeight(96);
     panelLayout->addRow(MyDBGrid_Payments);
     // The instalment booklet: the shown request's instalments, each row carrying the request.
     auto *booklet = new QHBoxLayout;
@@ -301,6 +303,9 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_PartDate->setText(Session.TodaySolar);
     MyEdit_DueFrom->setText(Session.TodaySolar);
     MyEdit_DueTo->setText(Session.TodaySolar);
+    MyDBGrid_List->setMinimumHeight(84);
+    for (QFormLayout *form : findChildren<QFormLayout *>())
+        form->setVerticalSpacing(2);
     resize(1340, 720);
 }
 

@@ -12,12 +12,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 QString rows(const QString &sql)
@@ -82,7 +85,9 @@ private Q_SLOTS:
             "'رسمی');"
             "INSERT INTO Tbl_Loan_GroupLoan (Id, Company, GroupName) VALUES (1, 1, 'وام ضروری');"
             "INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES (1, 1, 1, '1', "
-            "'ضروری');")));
+            "'ضروری');"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'),"
+            " (1, 2, 10, 'تهران');")));
     }
 
     void cleanupTestCase() { TestDatabase::pDrop(); }
@@ -114,11 +119,13 @@ private Q_SLOTS:
             ->setText(QStringLiteral("0012345679"));
         form.findChild<QLineEdit *>(QStringLiteral("MyEdit_BirthDate"))
             ->setText(QStringLiteral("1360/05/01"));
+        pChoose(form.ComboBox_BirthPlace, 10);
+        pChoose(form.ComboBox_EmissionPlace, 10);
         form.AclOk->trigger();
         QVERIFY(!form.fEditing());
-        QCOMPARE(rows(QStringLiteral("SELECT PersonelCode || '/' || RecNoPersona || '/' || IsActive FROM"
-                                     " Tbl_Loan_DefinePersonnel")),
-                 QStringLiteral("00012/501/0"));
+        QCOMPARE(rows(QStringLiteral("SELECT PersonelCode || '/' || RecNoPersona || '/' || IsActive || '/' ||"
+                                     " BirthPlaceCode || '/' || RefCountery FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("00012/501/0/10/98"));
         // The same number under another spelling is the same code.
         form.AclNew->trigger();
         form.MyEdit_PersonelCode->setText(QStringLiteral("012"));
@@ -381,6 +388,58 @@ private Q_SLOTS:
                      " FROM Tbl_Loan_RequestLoan r JOIN Tbl_Loan_PaymentLoan p ON p.Id_RequestLoan = r.Id"
                      " GROUP BY r.RequestNo ORDER BY r.RequestNo")),
                  QStringLiteral("1:1 2:1 3:0"));
+    }
+
+    // The photograph and signature are the member's own bytes, kept by a save that does not touch them and
+    // emptied when removed; a file that is no image is refused; a member without a birth place is not saved.
+    void memberImages()
+    {
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QImage image(12, 12, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(photo, "JPG"));
+        const QString text = dir.filePath(QStringLiteral("note.jpg"));
+        {
+            QFile file(text);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not an image");
+        }
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString md5 =
+            QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
+        const QString stored =
+            QStringLiteral("SELECT coalesce(md5(Picture), '-') || '/' || coalesce(md5(Sign), '-')"
+                           " FROM Tbl_Loan_DefinePersonnel WHERE RecNoPersona = 502");
+
+        TForm_Loan_DefinePersonnel form;
+        form.AclNew->trigger();
+        pChoose(form.ComboBox_Persona, 502);
+        form.findChild<QLineEdit *>(QStringLiteral("MyEdit_NationalCode"))
+            ->setText(QStringLiteral("0012345670"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(fShownMessages().size(), 1);
+        pChoose(form.ComboBox_BirthPlace, 10);
+        pChoose(form.ComboBox_EmissionPlace, 10);
+        ScriptedResponder::queueAnswer(text);
+        form.AclViewImage->trigger();
+        ScriptedResponder::queueAnswer(photo);
+        form.AclViewSign->trigger();
+        ScriptedResponder::queueAnswer(photo);
+        form.AclViewImage->trigger();
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(rows(stored), md5 + u'/' + md5);
+        form.AclEdit->trigger();
+        form.AclOk->trigger();
+        QCOMPARE(rows(stored), md5 + u'/' + md5);
+        form.AclEdit->trigger();
+        form.AclCancelImage->trigger();
+        form.AclOk->trigger();
+        QCOMPARE(rows(stored), QStringLiteral("-/") + md5);
     }
 };
 

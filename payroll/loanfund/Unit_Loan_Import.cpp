@@ -1,0 +1,207 @@
+#include "loanfund/Unit_Loan_Import.h"
+
+#include "Unit_Clr_ExcelImport.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
+namespace LoanImport {
+namespace {
+const QString NoRows = QStringLiteral("هیچ سطر معتبری وجود ندارد");
+
+ClrExcelImport::Columns fColumns(Kind kind)
+{
+    ClrExcelImport::Columns columns;
+    const QStringList captions = fCaptions(kind);
+    for (int i = 0; i < captions.size(); ++i)
+        columns.append({QString(QChar(u'A' + i)), captions[i]});
+    return columns;
+}
+
+bool fEmpty(const QVariantMap &row, const QString &column)
+{
+    return row.value(column).toString().trimmed().isEmpty();
+}
+
+// Where the kind's rows end: before the first row from the fourth on that the rule calls the end.
+bool fEnds(Kind kind, const QVariantMap &row)
+{
+    switch (kind) {
+    case Kind::Members:
+        return fEmpty(row, QStringLiteral("B")) && fEmpty(row, QStringLiteral("C"));
+    case Kind::Relatives:
+        return fEmpty(row, QStringLiteral("B"));
+    case Kind::Employment:
+    case Kind::Status:
+        return fEmpty(row, QStringLiteral("A"));
+    case Kind::Chart:
+        return fEmpty(row, QStringLiteral("C"));
+    }
+    return true;
+}
+
+// A row the kind counts as one to import.
+bool fCounts(Kind kind, const QVariantMap &row)
+{
+    switch (kind) {
+    case Kind::Members:
+        return !fEmpty(row, QStringLiteral("B")) && !fEmpty(row, QStringLiteral("C"));
+    case Kind::Relatives:
+    case Kind::Chart:
+        return !fEmpty(row, QStringLiteral("A"));
+    case Kind::Employment:
+    case Kind::Status:
+        return true;
+    }
+    return false;
+}
+
+QString fGuideFile(Kind kind)
+{
+    switch (kind) {
+    case Kind::Members:
+        return QStringLiteral("DefinePersonel");
+    case Kind::Relatives:
+        return QStringLiteral("PersonelFamily");
+    case Kind::Chart:
+        return QStringLiteral("Organization");
+    default:
+        return QStringLiteral("PersonelEmployment");
+    }
+}
+} // namespace
+
+QStringList fCaptions(Kind kind)
+{
+    switch (kind) {
+    case Kind::Members:
+        return {QStringLiteral("کد پرسنلي"),      QStringLiteral("کد تفضيلي"),
+                QStringLiteral("محل تولد"),       QStringLiteral("محل صدور"),
+                QStringLiteral("جنسيت"),          QStringLiteral("وضعيت تاهل"),
+                QStringLiteral("شماره شناسنامه"), QStringLiteral("شماره سريال شناسنامه"),
+                QStringLiteral("کد ملي"),         QStringLiteral("تاريخ تولد"),
+                QStringLiteral("نظام وظيفه"),     QStringLiteral("مليت"),
+                QStringLiteral("کشور"),           QStringLiteral("کد کارت خوان")};
+    case Kind::Relatives:
+        return {QStringLiteral("کد پرسنلی"),      QStringLiteral("کد نسبت"),
+                QStringLiteral("تفصیلی شخص"),     QStringLiteral("نام"),
+                QStringLiteral("نام خانوادگی"),   QStringLiteral("تاریخ تولد"),
+                QStringLiteral("کد ملی"),         QStringLiteral("شماره شناسنامه"),
+                QStringLiteral("سریال شناسنامه"), QStringLiteral("شغل"),
+                QStringLiteral("کد سطح تسهیلات"), QStringLiteral("تلفن"),
+                QStringLiteral("موبایل"),         QStringLiteral("آدرس")};
+    case Kind::Employment:
+    case Kind::Status:
+        return {QStringLiteral("کد پرسنلی"),
+                QStringLiteral("تاریخ استخدام"),
+                QStringLiteral("تاریخ خاتمه"),
+                QStringLiteral("کد نوع استخدامی"),
+                QStringLiteral("کد مرکز مسئولیت"),
+                QStringLiteral("کد استان"),
+                QStringLiteral("کد شهر"),
+                QStringLiteral("کد واحد سازمانی"),
+                QStringLiteral("کد پست سازمانی"),
+                QStringLiteral("کد حساب بانکی"),
+                QStringLiteral("تلفن"),
+                QStringLiteral("موبایل"),
+                QStringLiteral("کد پستی"),
+                QStringLiteral("آدرس"),
+                QStringLiteral("وضعیت پرسنل")};
+    case Kind::Chart:
+        return {QStringLiteral("کد نوع آیتم*"), QStringLiteral("عنوان نوع آیتم"), QStringLiteral("کد آیتم*"),
+                QStringLiteral("عنوان آیتم*"), QStringLiteral("کد آیتم سرگروه*")};
+    }
+    return {};
+}
+
+bool fImport(Kind kind, const QString &path, QStringList &refused, QString &error)
+{
+    refused.clear();
+    QList<QVariantMap> read;
+    if (!ClrExcelImport::fReadRows(path, fColumns(kind), read, error, 4, true)) {
+        error = QStringLiteral("خطا در خواندن فایل اکسل");
+        return false;
+    }
+    QJsonArray rows;
+    bool counted = false;
+    for (const QVariantMap &row : std::as_const(read)) {
+        if (fEnds(kind, row)) break;
+        counted = counted || fCounts(kind, row);
+        rows.append(QJsonObject::fromVariantMap(row));
+    }
+    if (!counted) {
+        error = NoRows;
+        return false;
+    }
+    const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    try {
+        // The rows that pass are stored together, or, on a failure of the whole, none of them.
+        TransactionScope transaction;
+        QSqlQuery query =
+            kind == Kind::Chart
+                ? fOpenQuery(QStringLiteral("SELECT SheetRow, ErrorText FROM"
+                                            " dbo.SP_Loan_SaveOrganizationFromExcell(?, ?::jsonb)"),
+                             {Session.CompanyCode, json})
+                : fOpenQuery(QStringLiteral(
+                                 "SELECT SheetRow, ErrorText FROM dbo.SP_Loan_ImportRows(?, ?, ?::jsonb)"),
+                             {Session.CompanyCode,
+                              kind == Kind::Members      ? QStringLiteral("members")
+                              : kind == Kind::Relatives  ? QStringLiteral("relatives")
+                              : kind == Kind::Employment ? QStringLiteral("employment")
+                                                         : QStringLiteral("status"),
+                              json});
+        while (query.next())
+            refused << QStringLiteral("در سطر ") + query.value(0).toString() + query.value(1).toString();
+        query.finish();
+        transaction.commit();
+    } catch (const SqlError &e) {
+        refused.clear();
+        error = kind == Kind::Chart ? QStringLiteral("خطایی رخ داده است") : e.text;
+        return false;
+    }
+    return true;
+}
+
+bool fRun(QWidget *owner, Kind kind, const QStringList &guide)
+{
+    const bool chart = kind == Kind::Chart;
+    if (fMsgYesNo(chart ? QStringLiteral("دریافت فایل ورودی از اکسل")
+                        : QStringLiteral("دریافت فرمت ورودی از اکسل؟"),
+                  MsgDlgBtn::No) == mrYes) {
+        ClrExcelImport::fOpenGuide(fColumns(kind), QStringLiteral("فرمت ورودی از اکسل"),
+                                   fGuideFile(kind) + QStringLiteral(".xlsx"));
+        if (chart)
+            pMsgInfo(guide.join(u'\r'));
+        else
+            ClrExcelImport::fOpenTextGuide(guide, fGuideFile(kind) + QStringLiteral(".txt"));
+        // The employment records' template is an end in itself: the sheet is filled first.
+        if (kind == Kind::Employment || kind == Kind::Status) return false;
+    }
+    const QString path = fOpenFileDialog(owner, QStringLiteral("ورودي از اکسل"),
+                                         QStringLiteral("Microsoft Excel Workbook(*.xlsx)"));
+    if (path.isEmpty()) return false;
+    QStringList refused;
+    QString error;
+    if (!fImport(kind, path, refused, error)) {
+        if (error == NoRows && kind == Kind::Members)
+            pMsgInfo(
+                error + QLatin1Char('\n') +
+                QStringLiteral(
+                    "وارد کردن اطلاعات در ستون هایی که عنوان آنها با فونت قرمز مشخص شده اند الزامی است"));
+        else if (error == NoRows)
+            pMsgInfo(error);
+        else
+            pMsgError(error);
+        return false;
+    }
+    ClrExcelImport::pShowOutcome(refused);
+    return true;
+}
+} // namespace LoanImport
