@@ -13,6 +13,7 @@
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
+#include "vouchers/Unit_Acc_TransferDocument.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -114,9 +115,11 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     for (QAction *a : {up, down, copyColumn, copyRow, swap})
         connect(AclOk, &QAction::changed, a, [a, this] { a->setEnabled(AclOk->isEnabled()); });
 
+    AclTransfer =
+        fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclInterim, AclMemo, AclUndo, AclDelete, AclCopyDocument, AclInsert,
-                         AclDel, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                         AclDel, AclTransfer, AclFirst, AclBack, AclNext, AclLast, AclExit});
 
     PageControl = new QTabWidget(this);
     auto *voucherPage = new QWidget(PageControl);
@@ -553,6 +556,21 @@ void TForm_Arm_Document::AclDeleteExecute()
     if (!ADO_HeadDocument.isEmpty()) ADO_HeadDocument.setRecNo(std::min(pos, ADO_HeadDocument.recordCount()));
     pShowCurrent();
     if (isVisible()) pBalloonStatus(8);
+}
+
+// The transfer files of the chosen vouchers of the window's own company, or a set received into it.
+void TForm_Arm_Document::AclTransferExecute()
+{
+    if (fAccessDenied(QStringLiteral("انتقال اطلاعات"), 509)) return;
+    QList<int> chosen;
+    for (int row : MyDBGrid_HeadDocument->SelectedRows())
+        if (ADO_HeadDocument.valueAt(row, QStringLiteral("Company")).toInt() == Session.CompanyCode)
+            chosen << ADO_HeadDocument.valueAt(row, QStringLiteral("RecNo")).toInt();
+    AclTransfer->setEnabled(false);
+    TForm_Acc_TransferDocument form(this, chosen, TransferLedger::Group);
+    form.exec();
+    AclTransfer->setEnabled(true);
+    if (form.fReceived()) CADO_HeadDocument();
 }
 
 void TForm_Arm_Document::AclCopyDocumentExecute()

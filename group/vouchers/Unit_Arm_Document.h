@@ -30,6 +30,7 @@ public:
     // Saves the voucher as temporary (2) or note (1); true when saved.
     bool pSaveDocument(int state);
     void AclCopyDocumentExecute();
+    void AclTransferExecute();
 
     QString vCompany;
     int vRecNo = 0;
@@ -60,6 +61,7 @@ public:
     QAction *AclInterim;
     QAction *AclMemo;
     QAction *AclCopyDocument;
+    QAction *AclTransfer;
     QAction *AclInsert;
     QAction *AclDel;
 
