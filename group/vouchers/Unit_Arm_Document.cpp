@@ -7,11 +7,13 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Acc_TransferDocument.h"
 
@@ -117,9 +119,12 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
 
     AclTransfer =
         fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });
+    AclPrintDocument =
+        fAddAction("AclPrintDocument", QStringLiteral("چاپ سند"), [this] { AclPrintDocumentExecute(); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclInterim, AclMemo, AclUndo, AclDelete, AclCopyDocument, AclInsert,
-                         AclDel, AclTransfer, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                         AclDel, AclTransfer, AclPrintDocument, AclFirst, AclBack, AclNext, AclLast,
+                         AclExit});
 
     PageControl = new QTabWidget(this);
     auto *voucherPage = new QWidget(PageControl);
@@ -556,6 +561,20 @@ void TForm_Arm_Document::AclDeleteExecute()
     if (!ADO_HeadDocument.isEmpty()) ADO_HeadDocument.setRecNo(std::min(pos, ADO_HeadDocument.recordCount()));
     pShowCurrent();
     if (isVisible()) pBalloonStatus(8);
+}
+
+// The chosen vouchers of the list, or the one shown, printed in the head company's standard chart.
+void TForm_Arm_Document::AclPrintDocumentExecute()
+{
+    QList<int> adverts;
+    for (int row : MyDBGrid_HeadDocument->SelectedRows())
+        adverts << ADO_HeadDocument.valueAt(row, QStringLiteral("AdvertNo")).toInt();
+    if (adverts.isEmpty() && !ADO_HeadDocument.isEmpty())
+        adverts << ADO_HeadDocument.value(QStringLiteral("AdvertNo")).toInt();
+    if (adverts.isEmpty()) return;
+    TForm_Acc_DocumentForPrint form(this);
+    form.pManagerGroup(Session.FiscalYearStart, adverts);
+    fShowFormModal(form);
 }
 
 // The transfer files of the chosen vouchers of the window's own company, or a set received into it.

@@ -31,6 +31,7 @@ public:
     bool pSaveDocument(int state);
     void AclCopyDocumentExecute();
     void AclTransferExecute();
+    void AclPrintDocumentExecute();
 
     QString vCompany;
     int vRecNo = 0;
@@ -62,6 +63,7 @@ public:
     QAction *AclMemo;
     QAction *AclCopyDocument;
     QAction *AclTransfer;
+    QAction *AclPrintDocument;
     QAction *AclInsert;
     QAction *AclDel;
 
