@@ -214,6 +214,8 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
                                        {QStringLiteral("DocumentDes"), QStringLiteral("شرح سند")}},
                                       PageControl);
     MyDBGrid_HeadDocument->setObjectName(QStringLiteral("MyDBGrid_HeadDocument"));
+    // Several vouchers are chosen for a print or a transfer file.
+    MyDBGrid_HeadDocument->SetOptions(MyDBGrid_HeadDocument->Options() | dgRowSelect | dgMultiSelect);
     PageControl->addTab(MyDBGrid_HeadDocument, QStringLiteral("ليست اسناد"));
 
     auto *layout = new QVBoxLayout(this);
@@ -585,6 +587,10 @@ void TForm_Arm_Document::AclTransferExecute()
     for (int row : MyDBGrid_HeadDocument->SelectedRows())
         if (ADO_HeadDocument.valueAt(row, QStringLiteral("Company")).toInt() == Session.CompanyCode)
             chosen << ADO_HeadDocument.valueAt(row, QStringLiteral("RecNo")).toInt();
+    // Without a selection the voucher in hand is the one carried.
+    if (chosen.isEmpty() && !ADO_HeadDocument.isEmpty() &&
+        ADO_HeadDocument.value(QStringLiteral("Company")).toInt() == Session.CompanyCode)
+        chosen << ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     AclTransfer->setEnabled(false);
     TForm_Acc_TransferDocument form(this, chosen, TransferLedger::Group);
     form.exec();
