@@ -4,7 +4,8 @@
 -- takes that chart (Company) and the standard keys of its Moein, detail account, cost centre and project
 -- where each has its link (an account without one prints empty); a line without a standard Moein stays in
 -- its own company's chart, and prints and counts all the same. Only vouchers the session's user sees
--- (dbo.Fun_Arm_DocumentVisible), of the session's own group.
+-- (dbo.Fun_Arm_DocumentVisible), of the session's own group, without the lines on bank accounts hidden
+-- from the user.
 DROP FUNCTION IF EXISTS dbo.Fun_Arm_PrintLines(integer, varchar, integer[]);
 CREATE FUNCTION dbo.Fun_Arm_PrintLines(p_company integer, p_fiscalyear varchar, p_adverts integer[])
 RETURNS TABLE (VoucherCompany integer, RefRecNo integer, DRecNo integer, "row" integer, Company integer,
@@ -28,7 +29,9 @@ BEGIN
           JOIN Tbl_Arm_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein
          WHERE h.Company = ANY (dbo.Fun_Arm_GroupCompanies(p_company)) AND h.FiscalYear = p_fiscalyear
-           AND h.AdvertNo = ANY (p_adverts) AND dbo.Fun_Arm_DocumentVisible(h.Company, h.RNArm, h.IssuantID))
+           AND h.AdvertNo = ANY (p_adverts) AND dbo.Fun_Arm_DocumentVisible(h.Company, h.RNArm, h.IssuantID)
+           -- A line on a bank account hidden from the user is not printed, as its policy hides it.
+           AND NOT (d.Company = p_company AND coalesce(d.RNAccountBank, 0) = ANY (dbo.Fun_Acc_HiddenAccountsBank())))
     SELECT l.Company, l.RefRecNo, l.DRecNo, l.Row, l.Chart,
            CASE WHEN l.Chart = l.Company THEN l.RNMoein ELSE l.MasterMoein END,
            -- A member's detail account in the standard chart: its link's key, as an "other" account (the
