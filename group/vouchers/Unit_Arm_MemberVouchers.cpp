@@ -56,7 +56,8 @@ TForm_Arm_VoucherRange::TForm_Arm_VoucherRange(QWidget *parent) : TFormBase(pare
 {
     pBrowseOnly();
     Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
-    Label_Warning = new TPeriodWarning(this);
+    // Blanked rather than hidden while it blinks, so the period box keeps its layout.
+    Label_Warning = new TPeriodWarning(this, TPeriodWarning::blBlank);
     connect(Period, &TFiscalPeriod::changed, Label_Warning, &TPeriodWarning::pStart);
     AclApplicatorFilter = fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] {
         for (TMyEdit *date : {Period->MyEdit_StartDate, Period->MyEdit_EndDate})
