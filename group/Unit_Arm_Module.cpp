@@ -8,6 +8,7 @@
 #include "companies/Unit_Arm_MultiList.h"
 #include "data/Registry.h"
 #include "vouchers/Unit_Arm_Document.h"
+#include "vouchers/Unit_Arm_MemberVouchers.h"
 
 #include <QObject>
 
@@ -20,6 +21,7 @@ void pRegisterGroupModule()
     Registry::pRegisterFormClass<TForm_Arm_Main_DefineAccessUser>("TForm_Arm_Main_DefineAccessUser");
     Registry::pRegisterFormClass<TForm_Arm_ManageStandardCoding>("TForm_Arm_ManageStandardCoding");
     Registry::pRegisterFormClass<TForm_Arm_MultiList>("TForm_Arm_MultiList");
+    pRegisterMemberVoucherForms();
     // The consolidated fiscal periods item opens the coding window fixed to the fiscal years.
     Registry::pRegisterHook(
         QStringLiteral("TForm_Arm_ManageStandardCoding.pFiscalPeriods"), [](const QVariantList &a) {

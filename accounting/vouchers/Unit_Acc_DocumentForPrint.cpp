@@ -191,10 +191,9 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
             "WITH l AS (SELECT %1,"
             " %2::varchar AS DateDetection, %3::varchar AS NoDetection, d.DRecNo, d.Row, d.Des, d.Debtor,"
             " d.Creditor, d.VDebtor, d.VCreditor, d.Debtor <> 0 AS IsDebit, v.NameValuta%4"
-            " FROM VIEW_Acc_HeadDocumentAccounting h"
-            " JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+            " FROM %17"
             " %15"
-            " WHERE h.Company = ? AND h.FiscalYear = ? AND h.AdvertNo = ANY (?::int[])),"
+            " WHERE %18 AND h.FiscalYear = ? AND h.AdvertNo = ANY (?::int[])),"
             // One row per group of lines: every line its own with the detail level, else summed.
             " g AS (SELECT %5%6, %7 AS Des, min(Row) AS Row, sum(Debtor) AS Debtor1, sum(Creditor) AS "
             "Creditor1,"
@@ -250,12 +249,24 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
                  QString::number(ranks.size()), fFlag(o.debtorLeft), fFlag(o.creditorLeft),
                  fFlag(o.detailLeft),
                  fFlag(detail || chosen(VoucherPrintLevel::CostCenter) || chosen(VoucherPrintLevel::Project)),
-                 fVoucherLineJoins(), colors);
+                 fVoucherLineJoins(), colors)
+            .arg(o.group ? QStringLiteral(
+                               "(SELECT gh.*, NULL::varchar AS Modifier, NULL::varchar AS ModifyTime FROM "
+                               "View_Arm_HeadDocumentAccounting gh) h JOIN dbo.Fun_Arm_PrintLines(?, ?, "
+                               "?::int[]) d "
+                               "ON d.VoucherCompany = h.Company AND d.RefRecNo = h.RecNo")
+                         : QStringLiteral(
+                               "VIEW_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_DetailDocumentAccounting d "
+                               "ON d.Company = h.Company AND d.RefRecNo = h.RecNo"),
+                 o.group ? QStringLiteral("h.Company = ANY (dbo.Fun_Arm_GroupCompanies(?))")
+                         : QStringLiteral("h.Company = ?"));
 
     rows.close();
     rows.setFetchMode(DataSet::FetchMode::Whole);
-    rows.setSql(sql, {Session.CompanyCode, fiscalYear, fSqlIntArray(advertNos), Session.CompanyCode,
-                      o.summaryNo > 0 ? 3 : 1});
+    QVariantList values{Session.CompanyCode, fiscalYear, fSqlIntArray(advertNos), Session.CompanyCode,
+                        o.summaryNo > 0 ? 3 : 1};
+    if (o.group) values = QVariantList{Session.CompanyCode, fiscalYear, fSqlIntArray(advertNos)} + values;
+    rows.setSql(sql, values);
     rows.open();
     // Each voucher's debit total in words, in whole rials.
     QHash<int, QString> words;
@@ -274,9 +285,10 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
     return true;
 }
 
-QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin)
+QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin, bool group)
 {
-    return QStringLiteral("Rep_Acc_ExportationDocument_") +
+    return (group ? QStringLiteral("Rep_Arm_ExportationDocument_")
+                  : QStringLiteral("Rep_Acc_ExportationDocument_")) +
            (landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait")) +
            (tracking ? QStringLiteral("D") : QString()) + (latin ? QStringLiteral("Latin") : QString());
 }
@@ -415,6 +427,12 @@ TForm_Acc_DocumentForPrint::TForm_Acc_DocumentForPrint(QWidget *parent) : TFormB
 TForm_Acc_DocumentForPrint::~TForm_Acc_DocumentForPrint()
 {
     if (vSummaryNo == 0) pWriteOptions();
+}
+
+void TForm_Acc_DocumentForPrint::pManagerGroup(const QString &fiscalYear, const QList<int> &advertNos)
+{
+    vGroup = true;
+    pManagerForm(fiscalYear, advertNos);
 }
 
 void TForm_Acc_DocumentForPrint::pManagerForm(const QString &fiscalYear, const QList<int> &advertNos)
@@ -592,6 +610,7 @@ VoucherPrintOptions TForm_Acc_DocumentForPrint::fOptions() const
     o.detailLeft = CheckBox_DetailLeft->isChecked();
     o.summaryNo = vSummaryNo;
     o.summaryDate = vSummaryDate;
+    o.group = vGroup;
     return o;
 }
 
@@ -621,7 +640,7 @@ void TForm_Acc_DocumentForPrint::pConfPrint(int mode)
     const QString name = vSummaryNo > 0
                              ? QStringLiteral("Rep_Acc_ViewDocumentTotal")
                              : fVoucherPrintTemplate(options.tracking, RadioButton_Landscape->isChecked(),
-                                                     Session.ReportLanguage == 2);
+                                                     Session.ReportLanguage == 2, vGroup);
     ReportEngine report;
     if (!report.loadTemplate(name)) {
         pMsgNotExist(name);

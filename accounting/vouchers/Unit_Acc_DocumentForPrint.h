@@ -54,6 +54,9 @@ struct VoucherPrintOptions
     // up across them, without their own header items.
     int summaryNo = 0;
     QString summaryDate;
+    // The group ledger's vouchers of the session company's group, their lines in the head company's
+    // standard chart (dbo.Fun_Arm_PrintLines), printed by the Rep_Arm_ExportationDocument_ templates.
+    bool group = false;
 };
 
 // The outer joins that name a voucher line d: its Moein m, the Moein's Kol t and the Kol's group g, its
@@ -78,8 +81,9 @@ bool fVoucherPrintRanks(const VoucherPrintOptions &options, QList<VoucherPrintLe
 bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList<int> &advertNos,
                            const VoucherPrintOptions &options);
 
-// The template for the options: tracking data, orientation and the report language.
-QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin);
+// The template for the options: tracking data, orientation and the report language; the group ledger's
+// vouchers print by templates of their own.
+QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin, bool group = false);
 
 // The company's print colours of a kind (Acc.Tbl_ColorDocument: 1 vouchers, 3 summary vouchers, 2 and 4
 // the analytical report's levels 1 to 6 and 7 to 10): colour n (invalid for the default), one stored, the
@@ -98,6 +102,8 @@ public:
 
     // The vouchers to print: their fiscal year and reference numbers.
     void pManagerForm(const QString &fiscalYear, const QList<int> &advertNos);
+    // The same for the group ledger's vouchers of the session company's group.
+    void pManagerGroup(const QString &fiscalYear, const QList<int> &advertNos);
     // The summary voucher of that number and date over those vouchers: the levels (the Kol alone at first),
     // the order and the alignment are offered, and its own template prints.
     void pManagerSummary(const QString &fiscalYear, const QList<int> &advertNos, int summaryNo,
@@ -153,6 +159,7 @@ private:
     QString vFiscalYear;
     QList<int> vListAdvert;
     int vSummaryNo = 0;
+    bool vGroup = false;
     QString vSummaryDate;
     QGroupBox *vLayoutBox;
 };

@@ -489,16 +489,45 @@ void pReceiveMember(const FormalMember &m, const TransferTable &formal, KeyMap &
 }
 
 // The local voucher a voucher of the sender was received into before, 0 when none (or it is gone).
-int fLocalVoucher(const TransferTable &head, int senderRecNo)
+int fLocalVoucher(const TransferFiles &files, int senderRecNo)
 {
+    const TransferTable &head = files.Head;
+    const bool group = files.Ledger == TransferLedger::Group;
     return fSqlValue(
-               QStringLiteral(
-                   "SELECT t.RefRecNo FROM Tbl_Acc_TransferredDocument t JOIN "
-                   "Tbl_Acc_HeadDocumentAccounting h ON h.Company = t.Company AND h.RecNo = "
-                   "t.RefRecNo WHERE t.Company = ? AND t.SenderServer = ? AND t.SenderDatabase = ? "
-                   "AND t.SenderCompany = ? AND t.SenderRecNo = ?"),
+               group ? QStringLiteral(
+                           "SELECT t.RefRecNo FROM Tbl_Arm_TransferredDocument t JOIN "
+                           "Tbl_Arm_HeadDocumentAccounting h ON h.Company = t.Company AND h.RecNo = "
+                           "t.RefRecNo WHERE t.Company = ? AND t.SenderServer = ? AND t.SenderDatabase = ? "
+                           "AND t.SenderCompany = ? AND t.SenderRecNo = ?")
+                     : QStringLiteral(
+                           "SELECT t.RefRecNo FROM Tbl_Acc_TransferredDocument t JOIN "
+                           "Tbl_Acc_HeadDocumentAccounting h ON h.Company = t.Company AND h.RecNo = "
+                           "t.RefRecNo WHERE t.Company = ? AND t.SenderServer = ? AND t.SenderDatabase = ? "
+                           "AND t.SenderCompany = ? AND t.SenderRecNo = ?"),
                {Session.CompanyCode, head.senderServer, head.senderDatabase, head.senderCompany, senderRecNo})
         .toInt();
+}
+
+// The first line of the set that names a definition the set does not carry: "row n of the voucher with
+// reference number m" and the field, or empty.
+QString fUnknownReference(const TransferFiles &files)
+{
+    QSet<QPair<int, int>> carried;
+    for (const QVariantList &r : files.Formal.rows)
+        carried.insert({fIntAt(files.Formal, r, "StateFormal"), fIntAt(files.Formal, r, "RecNo")});
+    QHash<int, QString> adverts;
+    for (const QVariantList &h : files.Head.rows)
+        adverts.insert(fIntAt(files.Head, h, "RecNo"), fAt(files.Head, h, "AdvertNo"));
+    for (const QVariantList &d : files.Detail.rows)
+        for (const LineReference &r : References) {
+            const int key = fIntAt(files.Detail, d, r.field);
+            if ((key != 0 || r.kind == 0) && !carried.contains({r.kind == 0 ? 102 : r.kind, key}))
+                return QStringLiteral("ردیف ") + fAt(files.Detail, d, "Row") +
+                       QStringLiteral(" سند به شماره عطف ") +
+                       adverts.value(fIntAt(files.Detail, d, "RefRecNo")) + QStringLiteral(": کلید ") +
+                       QLatin1String(r.field) + QStringLiteral(" در فایل تعریف نشده است");
+        }
+    return {};
 }
 
 // The voucher's lines with local keys as the save takes them; empty with the reason when a line cannot be.
@@ -551,21 +580,26 @@ QJsonArray fLocalLines(const TransferFiles &files, int senderRecNo, const KeyMap
 }
 } // namespace
 
-TransferFiles fEmptyTransferFiles()
+TransferFiles fEmptyTransferFiles(TransferLedger ledger)
 {
     TransferFiles f;
-    f.Head.marker = QStringLiteral("Tbl_Acc_HeadDocumentAccounting");
+    f.Ledger = ledger;
+    const bool group = ledger == TransferLedger::Group;
+    f.Head.marker = group ? QStringLiteral("Tbl_Arm_HeadDocumentAccounting")
+                          : QStringLiteral("Tbl_Acc_HeadDocumentAccounting");
     f.Head.fields = fHeadFields();
-    f.Detail.marker = QStringLiteral("Tbl_Acc_DetailDocumentAccounting");
+    f.Detail.marker = group ? QStringLiteral("Tbl_Arm_DetailDocumentAccounting")
+                            : QStringLiteral("Tbl_Acc_DetailDocumentAccounting");
     f.Detail.fields = fDetailFields();
     f.Formal.marker = QStringLiteral("Formal");
     f.Formal.fields = fFormalFields();
     return f;
 }
 
-QString fWriteTransferFiles(const QString &folder, const QList<int> &recNos, QStringList *log)
+QString fWriteTransferFiles(const QString &folder, const QList<int> &recNos, QStringList *log,
+                            TransferLedger ledger)
 {
-    TransferFiles f = fEmptyTransferFiles();
+    TransferFiles f = fEmptyTransferFiles(ledger);
     try {
         for (TransferTable *t : {&f.Head, &f.Detail, &f.Formal})
             pSetSender(*t);
@@ -576,8 +610,10 @@ QString fWriteTransferFiles(const QString &folder, const QList<int> &recNos, QSt
             fRows(QStringLiteral(
                       "SELECT RecNo, DocumentNo, FiscalYear, DocumentDate, DocumentDes, AdvertNo, DaysNo, "
                       "CodeDocumentSpecies, DocumentStateNo, Attach, Tot::text, VTot::text, SystemDocument, "
-                      "SeconderID, IssuantID, BuildID, RNArm FROM Tbl_Acc_HeadDocumentAccounting WHERE "
-                      "Company = ? AND RecNo = ANY(?::integer[]) ORDER BY FiscalYear, DocumentNo"),
+                      "SeconderID, IssuantID, BuildID, RNArm FROM ") +
+                      f.Head.marker +
+                      QStringLiteral(
+                          " WHERE Company = ? AND RecNo = ANY(?::integer[]) ORDER BY FiscalYear, DocumentNo"),
                   {Session.CompanyCode, keys}, f.Head.fields);
         QStringList references;
         for (const LineReference &r : References)
@@ -587,9 +623,10 @@ QString fWriteTransferFiles(const QString &folder, const QList<int> &recNos, QSt
                            "VDebtor::text, VCreditor::text, RefRecNo, DateDetection, NoDetection, DRNArm, ") +
                 references.join(QStringLiteral(", ")) +
                 QStringLiteral(
-                    ", RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, CurEqualRate::text FROM "
-                    "Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ANY(?::integer[]) "
-                    "ORDER BY RefRecNo, Row, DRecNo"),
+                    ", RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, CurEqualRate::text FROM ") +
+                f.Detail.marker +
+                QStringLiteral(
+                    " WHERE Company = ? AND RefRecNo = ANY(?::integer[]) ORDER BY RefRecNo, Row, DRecNo"),
             {Session.CompanyCode, keys}, f.Detail.fields);
     } catch (const SqlError &e) {
         return e.text;
@@ -621,19 +658,19 @@ QString fWriteTransferFiles(const QString &folder, const QList<int> &recNos, QSt
     return {};
 }
 
-QString fReadTransferFiles(const QString &folder, TransferFiles &files)
+QString fReadTransferFiles(const QString &folder, TransferFiles &files, TransferLedger ledger)
 {
-    files = fEmptyTransferFiles();
+    files = fEmptyTransferFiles(ledger);
     for (const auto &[name, table] : {std::pair{HeadFile, &files.Head}, std::pair{DetailFile, &files.Detail},
                                       std::pair{FormalFile, &files.Formal}}) {
         const QString error = fReadTransferFile(QDir(folder).filePath(name), *table);
         if (!error.isEmpty()) {
-            files = fEmptyTransferFiles();
+            files = fEmptyTransferFiles(ledger);
             return name + QStringLiteral(": ") + error;
         }
     }
-    const auto refuse = [&files](const QString &reason) {
-        files = fEmptyTransferFiles();
+    const auto refuse = [&files, ledger](const QString &reason) {
+        files = fEmptyTransferFiles(ledger);
         return reason;
     };
     if (!fSameSender(files.Head, files.Detail) || !fSameSender(files.Head, files.Formal))
@@ -666,12 +703,15 @@ QString fReadTransferFiles(const QString &folder, TransferFiles &files)
                       QStringLiteral("اطلاعات قابل انتقال فقط باید مربوط به یک سال مالی باشد");
     if (outside) errors << QStringLiteral("تاریخ اسناد خارج از سال مالی می باشد.");
     if (!errors.isEmpty()) return refuse(errors.join(u'\n'));
+    if (ledger == TransferLedger::Group)
+        if (const QString unknown = fUnknownReference(files); !unknown.isEmpty())
+            return refuse(InvalidTransferFile + u'\n' + unknown);
     return {};
 }
 
 bool fTransferExists(const TransferFiles &files, int senderRecNo)
 {
-    return fLocalVoucher(files.Head, senderRecNo) != 0;
+    return fLocalVoucher(files, senderRecNo) != 0;
 }
 
 TransferOutcome fReceiveTransfer(const TransferFiles &files, const QList<int> &senderRecNos)
@@ -703,8 +743,8 @@ TransferOutcome fReceiveTransfer(const TransferFiles &files, const QList<int> &s
         const auto refuse = [&](const QString &reason) {
             out.NotTaken << Failure + u' ' + status + u':' + u'\n' + reason;
         };
-        const int local = fLocalVoucher(head, senderKey);
-        if (local &&
+        const int local = fLocalVoucher(files, senderKey);
+        if (local && files.Ledger == TransferLedger::Accounting &&
             fSqlValue(
                 QStringLiteral("SELECT DocumentStateNo FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = "
                                "? AND RecNo = ?"),
@@ -728,6 +768,25 @@ TransferOutcome fReceiveTransfer(const TransferFiles &files, const QList<int> &s
             species = sentSpecies;
         if (species == 0) {
             refuse(QStringLiteral("نوع سند در فایل نیست"));
+            continue;
+        }
+        if (files.Ledger == TransferLedger::Group) {
+            try {
+                TransactionScope voucher;
+                fOpenQuery(
+                    QStringLiteral("SELECT RecNo FROM dbo.SP_Arm_ReceiveTransferVoucher(?, ?, ?, ?, ?, ?, ?, "
+                                   "?, ?, ?, ?::jsonb)"),
+                    {Session.CompanyCode, Session.FiscalYearStart, head.senderServer, head.senderDatabase,
+                     head.senderCompany, senderKey, fAt(head, h, "DocumentDate"), species,
+                     fAt(head, h, "DocumentDes"), fIntAt(head, h, "Attach"),
+                     QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact))});
+                voucher.commit();
+                ++out.Vouchers;
+                out.Log << status + QStringLiteral(" و تعداد خطوط ") + QString::number(lines.size()) +
+                               (local ? QStringLiteral(" ویرایش شد.") : QStringLiteral(" ایجاد شد."));
+            } catch (const SqlError &e) {
+                refuse(fServerRefusalText(e));
+            }
             continue;
         }
         VoucherToSave v;
@@ -768,8 +827,9 @@ TransferOutcome fReceiveTransfer(const TransferFiles &files, const QList<int> &s
     return out;
 }
 
-TForm_Acc_TransferDocument::TForm_Acc_TransferDocument(QWidget *parent, const QList<int> &recNos)
-    : TFormBase(parent), m_recNos(recNos)
+TForm_Acc_TransferDocument::TForm_Acc_TransferDocument(QWidget *parent, const QList<int> &recNos,
+                                                       TransferLedger ledger)
+    : TFormBase(parent), m_recNos(recNos), m_ledger(ledger), m_files(fEmptyTransferFiles(ledger))
 {
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("انتقال اطلاعات"));
@@ -842,7 +902,7 @@ void TForm_Acc_TransferDocument::AclExportExecute(const QString &given)
     }
     TreeView_Create->clear();
     QStringList log;
-    const QString error = fWriteTransferFiles(folder, m_recNos, &log);
+    const QString error = fWriteTransferFiles(folder, m_recNos, &log, m_ledger);
     if (!error.isEmpty()) {
         pMsgError(error);
         return;
@@ -868,7 +928,7 @@ void TForm_Acc_TransferDocument::AclImportExecute(const QString &given)
     m_ready = false;
     btnRun->setVisible(false);
     m_list->removeRows(0, m_list->rowCount());
-    const QString error = fReadTransferFiles(folder, m_files);
+    const QString error = fReadTransferFiles(folder, m_files, m_ledger);
     if (!error.isEmpty()) {
         pMsgError(error);
         return;

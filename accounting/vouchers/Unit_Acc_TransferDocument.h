@@ -31,9 +31,19 @@ class QTabWidget;
 class QTreeWidget;
 class QTableView;
 
+// The ledger whose vouchers a file set carries: the accounting ledger's, or the group ledger's (its vouchers
+// received as notes through dbo.SP_Arm_ReceiveTransferVoucher, and a set whose lines name a definition the
+// set lacks refused whole, the line named).
+enum class TransferLedger
+{
+    Accounting,
+    Group
+};
+
 struct TransferFiles
 {
     TransferTable Head, Detail, Formal;
+    TransferLedger Ledger = TransferLedger::Accounting;
 };
 
 struct TransferOutcome
@@ -44,14 +54,16 @@ struct TransferOutcome
 };
 
 // The three empty tables with their markers and fields, ready to be read into.
-TransferFiles fEmptyTransferFiles();
+TransferFiles fEmptyTransferFiles(TransferLedger ledger = TransferLedger::Accounting);
 // Writes Head.cds, Detail.cds and Formal.cds into folder: the given vouchers of the session's company with
 // their lines, and every definition of the company. Empty on success, else the reason (no file of the set
 // is replaced unless all three were written).
-QString fWriteTransferFiles(const QString &folder, const QList<int> &recNos, QStringList *log = nullptr);
+QString fWriteTransferFiles(const QString &folder, const QList<int> &recNos, QStringList *log = nullptr,
+                            TransferLedger ledger = TransferLedger::Accounting);
 // Reads and checks the three files of folder for the session's company and fiscal year; empty on success,
 // else the reason (and nothing may be received).
-QString fReadTransferFiles(const QString &folder, TransferFiles &files);
+QString fReadTransferFiles(const QString &folder, TransferFiles &files,
+                           TransferLedger ledger = TransferLedger::Accounting);
 // True when the voucher of the files' sender (its key there) was received into the session's company.
 bool fTransferExists(const TransferFiles &files, int senderRecNo);
 // Receives the definitions and then the chosen vouchers (their keys in the files; empty: all) in one
@@ -64,7 +76,8 @@ class TForm_Acc_TransferDocument : public TFormBase
 
 public:
     // recNos: the vouchers chosen in the voucher list, the ones a file set is made of.
-    explicit TForm_Acc_TransferDocument(QWidget *parent = nullptr, const QList<int> &recNos = {});
+    explicit TForm_Acc_TransferDocument(QWidget *parent = nullptr, const QList<int> &recNos = {},
+                                        TransferLedger ledger = TransferLedger::Accounting);
 
     // The folder dialogs are skipped when a folder is given.
     void AclExportExecute(const QString &folder = {});
@@ -86,6 +99,7 @@ private:
     void pShowList();
 
     QList<int> m_recNos;
+    TransferLedger m_ledger;
     TransferFiles m_files;
     QStandardItemModel *m_list = nullptr;
     bool m_ready = false; // files read and not yet transferred

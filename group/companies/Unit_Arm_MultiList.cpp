@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "data/Registry.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 

@@ -7,12 +7,15 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
+#include "vouchers/Unit_Acc_TransferDocument.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -114,9 +117,14 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     for (QAction *a : {up, down, copyColumn, copyRow, swap})
         connect(AclOk, &QAction::changed, a, [a, this] { a->setEnabled(AclOk->isEnabled()); });
 
+    AclTransfer =
+        fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });
+    AclPrintDocument =
+        fAddAction("AclPrintDocument", QStringLiteral("چاپ سند"), [this] { AclPrintDocumentExecute(); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclInterim, AclMemo, AclUndo, AclDelete, AclCopyDocument, AclInsert,
-                         AclDel, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                         AclDel, AclTransfer, AclPrintDocument, AclFirst, AclBack, AclNext, AclLast,
+                         AclExit});
 
     PageControl = new QTabWidget(this);
     auto *voucherPage = new QWidget(PageControl);
@@ -206,6 +214,8 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
                                        {QStringLiteral("DocumentDes"), QStringLiteral("شرح سند")}},
                                       PageControl);
     MyDBGrid_HeadDocument->setObjectName(QStringLiteral("MyDBGrid_HeadDocument"));
+    // Several vouchers are chosen for a print or a transfer file.
+    MyDBGrid_HeadDocument->SetOptions(MyDBGrid_HeadDocument->Options() | dgRowSelect | dgMultiSelect);
     PageControl->addTab(MyDBGrid_HeadDocument, QStringLiteral("ليست اسناد"));
 
     auto *layout = new QVBoxLayout(this);
@@ -553,6 +563,39 @@ void TForm_Arm_Document::AclDeleteExecute()
     if (!ADO_HeadDocument.isEmpty()) ADO_HeadDocument.setRecNo(std::min(pos, ADO_HeadDocument.recordCount()));
     pShowCurrent();
     if (isVisible()) pBalloonStatus(8);
+}
+
+// The chosen vouchers of the list, or the one shown, printed in the head company's standard chart.
+void TForm_Arm_Document::AclPrintDocumentExecute()
+{
+    QList<int> adverts;
+    for (int row : MyDBGrid_HeadDocument->SelectedRows())
+        adverts << ADO_HeadDocument.valueAt(row, QStringLiteral("AdvertNo")).toInt();
+    if (adverts.isEmpty() && !ADO_HeadDocument.isEmpty())
+        adverts << ADO_HeadDocument.value(QStringLiteral("AdvertNo")).toInt();
+    if (adverts.isEmpty()) return;
+    TForm_Acc_DocumentForPrint form(this);
+    form.pManagerGroup(Session.FiscalYearStart, adverts);
+    fShowFormModal(form);
+}
+
+// The transfer files of the chosen vouchers of the window's own company, or a set received into it.
+void TForm_Arm_Document::AclTransferExecute()
+{
+    if (fAccessDenied(QStringLiteral("انتقال اطلاعات"), 509)) return;
+    QList<int> chosen;
+    for (int row : MyDBGrid_HeadDocument->SelectedRows())
+        if (ADO_HeadDocument.valueAt(row, QStringLiteral("Company")).toInt() == Session.CompanyCode)
+            chosen << ADO_HeadDocument.valueAt(row, QStringLiteral("RecNo")).toInt();
+    // Without a selection the voucher in hand is the one carried.
+    if (chosen.isEmpty() && !ADO_HeadDocument.isEmpty() &&
+        ADO_HeadDocument.value(QStringLiteral("Company")).toInt() == Session.CompanyCode)
+        chosen << ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    AclTransfer->setEnabled(false);
+    TForm_Acc_TransferDocument form(this, chosen, TransferLedger::Group);
+    form.exec();
+    AclTransfer->setEnabled(true);
+    if (form.fReceived()) CADO_HeadDocument();
 }
 
 void TForm_Arm_Document::AclCopyDocumentExecute()

@@ -30,6 +30,8 @@ public:
     // Saves the voucher as temporary (2) or note (1); true when saved.
     bool pSaveDocument(int state);
     void AclCopyDocumentExecute();
+    void AclTransferExecute();
+    void AclPrintDocumentExecute();
 
     QString vCompany;
     int vRecNo = 0;
@@ -60,6 +62,8 @@ public:
     QAction *AclInterim;
     QAction *AclMemo;
     QAction *AclCopyDocument;
+    QAction *AclTransfer;
+    QAction *AclPrintDocument;
     QAction *AclInsert;
     QAction *AclDel;
 

@@ -3,7 +3,8 @@
 --
 -- Arguments:
 --   p_company, p_fiscalyear (start date of the year, "yyyy/mm/dd"), p_documentdate ("yyyy/mm/dd"),
---   p_issuantid: the posting user, the session's own user;
+--   p_issuantid: the posting user, the session's own user (0 for a member company's voucher sent to its
+--     main company, code 119, which only the group's transfer function posts);
 --   p_codedocument: the posting code, which is the voucher species and names the module: its row of
 --     Acc.Tbl_PostingModules gives the module's mark (BuildID) and the right the user needs (the known
 --     codes: 105 sales, 114 sales returns, 118 service purchases, 112 warehouse, 113 fixed assets,
@@ -63,15 +64,25 @@ DECLARE
     v_first_key integer;
     v_selection_refused constant text := 'اسناد انتخابی وضعیت صدور سند را ندارند';
 BEGIN
-    IF NOT Main.Fun_IsInstallationRole() AND p_issuantid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
-        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
-    END IF;
     SELECT m.BuildID, m.RightNo INTO v_build, v_right FROM Acc.Tbl_PostingModules m
      WHERE m.CodeDocument = p_codedocument;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'سیستم ارسال کننده سند تعریف نشده است' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    PERFORM Acc.Fun_RequireLedgerRight(p_company, v_right);
+    -- A member company's voucher comes into its main company from the member's session: the group's
+    -- transfer function has checked both companies and says so by its switch; code 119 needs that switch.
+    IF p_codedocument = 119 OR NOT Main.Fun_IsInstallationRole() THEN
+        IF p_codedocument = 119 THEN
+            IF NOT Main.Fun_RuleSwitchedOff('Arm.MemberPosting') THEN
+                RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+            END IF;
+        ELSE
+            IF p_issuantid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
+                RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
+            END IF;
+            PERFORM Acc.Fun_RequireLedgerRight(p_company, v_right);
+        END IF;
+    END IF;
 
     v_message := dbo.Fun_Acc_NewVoucherRefusal(p_company, p_fiscalyear, p_documentdate);
     IF v_message IS NOT NULL THEN

@@ -5,7 +5,7 @@ RETURNS varchar LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
                          WHEN 3 THEN 'سیستم حقوق و تایم شیت' WHEN 4 THEN 'تدارکات و خرید کالا ،خدمات'
                          WHEN 5 THEN 'سیستم انبار و حسابداری انبار' WHEN 6 THEN 'سیستم فروش و حسابداری فروش'
                          WHEN 7 THEN 'سیستم اموال و دارايي ثابت' WHEN 8 THEN 'سیستم بهای تمام شده'
-                         WHEN 9 THEN 'سیستم های جانبی' END)::varchar(50)
+                         WHEN 9 THEN 'سیستم های جانبی' WHEN 10 THEN 'انتقال از شرکت عضو' END)::varchar(50)
 $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_BuildName(integer) TO tarvanel_user;
 COMMENT ON FUNCTION dbo.Fun_Acc_BuildName IS

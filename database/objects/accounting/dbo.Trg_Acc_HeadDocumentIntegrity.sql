@@ -5,7 +5,8 @@
 -- the state changes of checking, unchecking, finalising and its undoing, or delete one. Renumbering may
 -- rewrite the numbers of any voucher; the year-end functions may write in a closed year. A voucher another
 -- module posted (dbo.Fun_Acc_Posted) changes only through the posting interface: others may check it, mark
--- it, number and order it. Those functions say so through Main.SP_SwitchRule, never a session setting.
+-- it, number and order it, and the group's transfer marks the copy it sent. Those functions say so through
+-- Main.SP_SwitchRule, never a session setting.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -21,6 +22,14 @@ BEGIN
     IF TG_OP = 'UPDATE' THEN
         v_unmarked := OLD;
         v_unmarked.isBusy := NEW.isBusy;
+        -- The mark of the copy sent to the main company, which the group's transfer sets on any state.
+        IF (NEW.TransferRecNo, NEW.TransferCompany) IS DISTINCT FROM (OLD.TransferRecNo, OLD.TransferCompany)
+           AND Main.Fun_RuleSwitchedOff('Arm.TransferMark') THEN
+            v_unmarked.TransferRecNo := NEW.TransferRecNo;
+            v_unmarked.TransferCompany := NEW.TransferCompany;
+            v_free := v_free || ARRAY['transferrecno', 'transfercompany'];
+            v_posted_free := v_posted_free || ARRAY['transferrecno', 'transfercompany'];
+        END IF;
     END IF;
     IF TG_OP = 'DELETE' OR (TG_OP = 'UPDATE' AND v_unmarked IS DISTINCT FROM NEW) THEN
         IF OLD.SystemDocument = 2 AND OLD.CodeDocumentSpecies IS DISTINCT FROM 200

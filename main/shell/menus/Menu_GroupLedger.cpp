@@ -38,7 +38,7 @@ void pAddGroupLedgerMenu()
                          11011, QStringLiteral("TForm_Arm_ManageStandardCoding"))}),
          fGroup(
              QStringLiteral("NavBar_Group_4"), QStringLiteral("مدیریت اسناد"), 11012,
-             {fModalItem(QStringLiteral("NavBar_Item_CopyDocument"), QStringLiteral("انتقال اسناد"), 0,
+             {fModalItem(QStringLiteral("NavBar_Item_CopyDocument"), QStringLiteral("انتقال اسناد"), 11027,
                          QStringLiteral("TForm_Arm_TransferDocuments")),
               fModalItem(QStringLiteral("NavBar_Item_ManageRecieveDocuments"),
                          QStringLiteral("مدیریت اسناد دریافتی"), 11013,

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TransferSetCopy.h"
 #include "VoucherTestSupport.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -66,17 +67,7 @@ class tst_TransferDocument : public QObject
     // Copies the set to a folder of its own with the given change to the read tables.
     QString changed(const QString &name, const std::function<void(TransferFiles &)> &change)
     {
-        TransferFiles f = fEmptyTransferFiles();
-        for (const auto &[file, table] : {std::pair{"Head.cds", &f.Head}, std::pair{"Detail.cds", &f.Detail},
-                                          std::pair{"Formal.cds", &f.Formal}})
-            if (!fReadTransferFile(QDir(folder).filePath(QLatin1String(file)), *table).isEmpty()) return {};
-        change(f);
-        const QString target = dir.filePath(name);
-        QDir().mkpath(target);
-        for (const auto &[file, table] : {std::pair{"Head.cds", &f.Head}, std::pair{"Detail.cds", &f.Detail},
-                                          std::pair{"Formal.cds", &f.Formal}})
-            fWriteTransferFile(QDir(target).filePath(QLatin1String(file)), *table);
-        return target;
+        return fChangedTransferSet(folder, dir.filePath(name), TransferLedger::Accounting, change);
     }
 
 private Q_SLOTS:

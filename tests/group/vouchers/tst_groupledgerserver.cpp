@@ -1,3 +1,4 @@
+#include "GroupLedgerFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -9,9 +10,11 @@
 #include <QTest>
 
 using namespace UserRoles;
+using GroupLedgerFixture::fStored;
 
 namespace {
-const QString Password = QStringLiteral("Pass 1234!");
+using GroupLedgerFixture::pAs;
+using GroupLedgerFixture::Password;
 const QString Year = QStringLiteral("1403/01/01");
 constexpr int Accountant = 3; // company 1, the head: every voucher right
 constexpr int Member = 4;     // company 2: every voucher right
@@ -21,38 +24,14 @@ constexpr int Outsider = 6;   // company 4, a tree of its own
 // Head company 1 with members 2 and 3, and company 4 apart. Each has the year 1403 numbered 1..50 and the
 // Moeins 10 (cash) and 11 (sales) of its own chart; the members' Moein 10 links to the head's 10, their
 // Moein 11 has no link.
-const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Parent, Master) VALUES"
-    " (1, 'مادر', 0, 1), (2, 'عضو دو', 1, 0), (3, 'عضو سه', 1, 0), (4, 'جدا', 0, 0);"
-    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
-    " SELECT 9000 + c, c, '1403', '1403/01/01', '1403/12/30' FROM generate_series(1, 4) c;"
-    "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
-    "EndNumber)"
-    " SELECT c, 9000 + c, '1403/01/01', 1, 1, 50 FROM generate_series(1, 4) c;"
-    "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument)"
-    " SELECT c, 9000 + c, 400 FROM generate_series(1, 4) c;"
-    "INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies)"
-    " SELECT c, s, 'نوع ' || s FROM generate_series(1, 4) c, unnest(ARRAY[100, 200]) s ON CONFLICT DO "
-    "NOTHING;"
-    "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein)"
-    " SELECT c, 1, 2, 4 FROM generate_series(1, 4) c"
-    " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1, AccLenTotal = 2, AccLenMoein = 4;"
-    "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) SELECT c, 1, '1', 'دارایی'"
-    " FROM generate_series(1, 4) c;"
-    "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal)"
-    " SELECT c, 1, 1, '11', 'جاری' FROM generate_series(1, 4) c;"
-    "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal)"
-    " SELECT c, m, 1, '110' || (m - 9), 'معین ' || m || ' شرکت ' || c, '' FROM generate_series(1, 4) c,"
-    " unnest(ARRAY[10, 11]) m;"
-    "UPDATE Tbl_Acc_DefineMoein SET RefMasterCompany = 1, RefMasterKey = 10 WHERE Company IN (2, 3) AND "
-    "RecNo = 10");
-
-void pAs(int user, int company = 1)
-{
-    QCOMPARE(fConnectAs(company, user, Password), QString());
-    Session.UserCode = user;
-    Session.CompanyCode = company;
-}
+const QString Fixture =
+    QStringLiteral(
+        "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Parent, Master) VALUES"
+        " (1, 'مادر', 0, 1), (2, 'عضو دو', 1, 0), (3, 'عضو سه', 1, 0), (4, 'جدا', 0, 0);"
+        "%1"
+        "UPDATE Tbl_Acc_DefineMoein SET RefMasterCompany = 1, RefMasterKey = 10 WHERE Company IN (2, 3) AND "
+        "RecNo = 10")
+        .arg(GroupLedgerFixture::Books);
 
 // The session user's scratch lines of company: (moein, debit, credit) triples.
 QString fLines(int company, int user, const QList<std::tuple<int, int, int>> &lines)
@@ -86,26 +65,6 @@ QString fBalanced(int company, int user, const QString &date, int state = 2, int
     if (!error.isEmpty()) return error;
     const QString saved = fSave(company, state, date, 0, species, &number);
     return saved.isEmpty() ? number : saved;
-}
-
-// A voucher written straight by the installation's role: header and two balanced lines.
-bool fStored(int company, int recNo, int number, const QString &date, int state = 2, int system = 0)
-{
-    bool done =
-        fRun(QStringLiteral("INSERT INTO Tbl_Arm_HeadDocumentAccounting (RecNo, Company, FiscalYear, "
-                            "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, SystemDocument) "
-                            "VALUES (?, ?, ?, ?, ?, 1, ?, 1, ?)"),
-             {recNo, company, Year, number, number, date, system}) &&
-        fRun(QStringLiteral("INSERT INTO Tbl_Arm_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
-                            "RNMoein, Debtor, Creditor) VALUES (?, ?, ?, 1, 10, 100, 0), (?, ?, ?, 2, 11, 0, "
-                            "100)"),
-             {company, recNo * 10, recNo, company, recNo * 10 + 1, recNo});
-    for (int step = 2; done && step <= state; ++step)
-        done = fRun(
-            QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = ? WHERE Company = ? "
-                           "AND RecNo = ?"),
-            {step, company, recNo});
-    return done;
 }
 
 // The numbers of the group's vouchers, "company:recno=number/advert/days" in key order.

@@ -263,6 +263,8 @@ const QMap<QString, QString> NotCalled{
     {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_arm_codingrows"),
      QStringLiteral("standard-coding rows without bank accounts or warehouses")},
+    {QStringLiteral("dbo.fun_arm_printlines"),
+     QStringLiteral("the group print's lines without those on the user's hidden bank accounts")},
     // The asset review sums the company's assets; of the chart it shows only the code and name of the
     // cost centre, custodian, receiver or activity a level groups by.
     {QStringLiteral("dbo.fun_ass_assetperusal"), QStringLiteral("assets' own amounts")},
