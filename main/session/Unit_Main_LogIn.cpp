@@ -459,6 +459,23 @@ void TForm_Main_LogIn::AclItemsExecute()
     }
 }
 
+// The chosen module, unless it offers the user nothing under his rights while another of the list does:
+// then the first of those, which the list keeps as chosen for the next log-in.
+void TForm_Main_LogIn::pOpenLandingModule()
+{
+    const auto entry = [this](int row) {
+        return fModuleAction(ListView_Systems->item(row)->data(Qt::UserRole).toInt());
+    };
+    DM_Main().CADO_DefineAccessUser();
+    if (!vMainWindow->fModuleOffersAny(entry(ListView_Systems->currentRow())))
+        for (int row = 0; row < ListView_Systems->count(); ++row)
+            if (vMainWindow->fModuleOffersAny(entry(row))) {
+                ListView_Systems->setCurrentRow(row);
+                break;
+            }
+    if (QAction *open = vMainWindow->fModuleAction(entry(ListView_Systems->currentRow()))) open->trigger();
+}
+
 void TForm_Main_LogIn::pSelectRememberedModule()
 {
     if (vSystemPosition && *vSystemPosition >= 0 && *vSystemPosition < ListView_Systems->count())
@@ -585,9 +602,7 @@ void TForm_Main_LogIn::pLogIn()
         pFinish(Rejected);
         return;
     }
-    if (QAction *open = vMainWindow->fModuleAction(
-            fModuleAction(ListView_Systems->currentItem()->data(Qt::UserRole).toInt())))
-        open->trigger();
+    pOpenLandingModule();
     pModuleSwitches();
     pBaseCurrency();
     pClearScratchRows();
