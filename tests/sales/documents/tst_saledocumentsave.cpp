@@ -904,7 +904,9 @@ private Q_SLOTS:
                                       << QStringLiteral("لطفا انبار را وارد کنيد.|0|RefCellar|");
         QTest::newRow("no sale centre")
             << QString() << fHeader({{QStringLiteral("RefSaleCenter"), 0}}) << TwoLines
-            << QStringLiteral("مرکز فروش را مشخص کنيد.|0|RefSaleCenter|");
+            << QStringLiteral(
+                   "مرکز فروش را مشخص کنيد. آن را در سربرگ سند انتخاب کنید؛ پیش فرض هر کاربر در «فروش» → "
+                   "«فرآيند فروش» → «اطلاعات پيش فرض کاربر در سربرگ اسناد» تعیین می شود.|0|RefSaleCenter|");
         QTest::newRow("no receipt method")
             << QString() << fHeader({{QStringLiteral("IndexRcptMethod"), 0}}) << TwoLines
             << QStringLiteral("لطفا نحوه دريافت را وارد کنيد.|0|IndexRcptMethod|");
@@ -980,6 +982,47 @@ private Q_SLOTS:
         QCOMPARE(fSaveOutcome(header, lines), outcome);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")),
                  outcome == QLatin1String("saved") ? QString::number(before.toInt() + 1) : before);
+    }
+
+    // A centre refused as inactive or another company's, or with none active in the company, is told with
+    // the window that mends it.
+    void centreRefusals_data()
+    {
+        QTest::addColumn<QString>("prepare");
+        QTest::addColumn<int>("centre");
+        QTest::addColumn<QString>("outcome");
+        const QString centre = QStringLiteral("مرکز فروش را مشخص کنيد.");
+        const QString notActive =
+            centre + QStringLiteral(" مرکز فروش انتخاب شده فعال نیست یا از این شرکت نیست؛ آن را در «فروش» → "
+                                    "«مراکز و نحوه فروش» → «مراکز فروش» فعال کنید یا دیگری انتخاب کنید.|0|"
+                                    "RefSaleCenter|");
+        QTest::newRow("inactive") << QString() << 2 << notActive;
+        QTest::newRow("another company's") << QString() << 3 << notActive;
+        QTest::newRow("none active")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 0 WHERE Company = 1") << 0
+            << centre +
+                   QStringLiteral(" مرکز فروش فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و نحوه فروش» →"
+                                  " «مراکز فروش» تعریف کنید.|0|RefSaleCenter|");
+    }
+    void centreRefusals()
+    {
+        QFETCH(QString, prepare);
+        QFETCH(int, centre);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(fDocumentSql(100, 1, 50, QStringLiteral("1403/01/15"))));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeTask)"
+            " VALUES (1, 9, '802', 'فروش جنوب', 1), (2, 10, '803', 'دیگر', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode, IsActive) "
+            "VALUES"
+            " (1, 2, 9, '02', 0), (2, 3, 10, '03', 1) ON CONFLICT DO NOTHING")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral(
+                "UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 1 WHERE Company = 1 AND RecNo = 1"));
+        });
+        if (!prepare.isEmpty()) QVERIFY(fRun(prepare));
+        QCOMPARE(fSaveOutcome(fHeader({{QStringLiteral("RefSaleCenter"), centre}}), TwoLines), outcome);
     }
 
     // A serial typed for a form that shows one lies in the range of its kind's numbering for the year, for

@@ -1,0 +1,53 @@
+-- The refusal of a sale document without its sale centre, sale method or delivery site (p_kind 'salecenter',
+-- 'salemethod', 'deliverysite'), saying where the user mends it: with none active in the company, where
+-- they are defined; else, for p_place 'header', that it is chosen in the document's header and where each
+-- user's default is set; for 'shop', where the user's shop defaults are set (the shop takes them from
+-- there); for 'unknown', that the chosen one is not among the company's active ones.
+CREATE OR REPLACE FUNCTION Sal.Fun_HeaderChoiceMissing(p_company integer, p_kind text, p_place text)
+RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_ask text;
+    v_noun text;
+    v_item text;
+    v_shop text;
+    v_any boolean;
+BEGIN
+    IF p_kind = 'salecenter' THEN
+        v_ask := 'مرکز فروش را مشخص کنيد.';
+        v_noun := 'مرکز فروش';
+        v_item := 'مراکز فروش';
+        v_shop := 'مرکز فروش(سیستم اصلی)';
+        v_any := EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleCenter c WHERE c.Company = p_company AND c.IsActive = 1);
+    ELSIF p_kind = 'salemethod' THEN
+        v_ask := 'نحوه فروش را مشخص کنيد.';
+        v_noun := 'نحوه فروش';
+        v_item := 'نحوه فروش';
+        v_shop := 'نحوه فروش(سیستم اصلی)';
+        v_any := EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleMethod m WHERE m.Company = p_company AND m.IsActive = 1);
+    ELSIF p_kind = 'deliverysite' THEN
+        v_ask := 'مکان فروش را مشخص کنيد.';
+        v_noun := 'مکان تحویل';
+        v_item := 'مکانهاي تحويل';
+        v_shop := 'مکان تحویل(سیستم اصلی)';
+        v_any := EXISTS (SELECT 1 FROM Sal.Tbl_DefineDeliverySite s WHERE s.Company = p_company AND s.IsActive = 1);
+    ELSE
+        RAISE EXCEPTION 'unknown header choice %', p_kind USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    IF NOT v_any THEN
+        RETURN v_ask || ' ' || v_noun || ' فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و نحوه فروش» → «' || v_item
+               || '» تعریف کنید.';
+    ELSIF p_place = 'shop' THEN
+        RETURN v_ask || ' فروشگاه ' || v_noun || ' را از اطلاعات پیش فرض کاربر می گیرد؛ آن را در «فروش فروشگاهی» → '
+               || '«تنظیمات فروشگاهی» → «تنظیمات سیستم» → «تنظیمات پیش فرض کاربر در فرم فروشگاهی» → «' || v_shop
+               || '» تعیین کنید.';
+    ELSIF p_place = 'unknown' THEN
+        RETURN v_ask || ' ' || v_noun || ' انتخاب شده فعال نیست یا از این شرکت نیست؛ آن را در «فروش» → «مراکز و نحوه '
+               || 'فروش» → «' || v_item || '» فعال کنید یا دیگری انتخاب کنید.';
+    END IF;
+    RETURN v_ask || ' آن را در سربرگ سند انتخاب کنید؛ پیش فرض هر کاربر در «فروش» → «فرآيند فروش» → '
+           || '«اطلاعات پيش فرض کاربر در سربرگ اسناد» تعیین می شود.';
+END $$;
+REVOKE ALL ON FUNCTION Sal.Fun_HeaderChoiceMissing(integer, text, text) FROM PUBLIC;
+
+COMMENT ON FUNCTION Sal.Fun_HeaderChoiceMissing IS
+    'The refusal of a sale document without its sale centre, method or site, naming where it is defined or chosen. Called by Sal.SP_SaveDocument and Sal.SP_Store_ExportDocumentToSalSystem.';
