@@ -12,27 +12,21 @@ DECLARE
     v_shop text;
     v_any boolean;
 BEGIN
-    IF p_kind = 'salecenter' THEN
-        v_ask := 'مرکز فروش را مشخص کنيد.';
-        v_noun := 'مرکز فروش';
-        v_item := 'مراکز فروش';
-        v_shop := 'مرکز فروش(سیستم اصلی)';
-        v_any := EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleCenter c WHERE c.Company = p_company AND c.IsActive = 1);
-    ELSIF p_kind = 'salemethod' THEN
-        v_ask := 'نحوه فروش را مشخص کنيد.';
-        v_noun := 'نحوه فروش';
-        v_item := 'نحوه فروش';
-        v_shop := 'نحوه فروش(سیستم اصلی)';
-        v_any := EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleMethod m WHERE m.Company = p_company AND m.IsActive = 1);
-    ELSIF p_kind = 'deliverysite' THEN
-        v_ask := 'مکان فروش را مشخص کنيد.';
-        v_noun := 'مکان تحویل';
-        v_item := 'مکانهاي تحويل';
-        v_shop := 'مکان تحویل(سیستم اصلی)';
-        v_any := EXISTS (SELECT 1 FROM Sal.Tbl_DefineDeliverySite s WHERE s.Company = p_company AND s.IsActive = 1);
-    ELSE
+    SELECT k.Ask, k.Noun, k.Item, k.Shop INTO v_ask, v_noun, v_item, v_shop
+      FROM (VALUES ('salecenter', 'مرکز فروش را مشخص کنيد.', 'مرکز فروش', 'مراکز فروش', 'مرکز فروش(سیستم اصلی)'),
+                   ('salemethod', 'نحوه فروش را مشخص کنيد.', 'نحوه فروش', 'نحوه فروش', 'نحوه فروش(سیستم اصلی)'),
+                   ('deliverysite', 'مکان فروش را مشخص کنيد.', 'مکان تحویل', 'مکانهاي تحويل',
+                    'مکان تحویل(سیستم اصلی)')) AS k(Kind, Ask, Noun, Item, Shop)
+     WHERE k.Kind = p_kind;
+    IF NOT FOUND THEN
         RAISE EXCEPTION 'unknown header choice %', p_kind USING ERRCODE = 'invalid_parameter_value';
     END IF;
+    v_any := CASE p_kind
+        WHEN 'salecenter' THEN EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleCenter c
+                                        WHERE c.Company = p_company AND c.IsActive = 1)
+        WHEN 'salemethod' THEN EXISTS (SELECT 1 FROM Sal.Tbl_DefineSaleMethod m
+                                        WHERE m.Company = p_company AND m.IsActive = 1)
+        ELSE EXISTS (SELECT 1 FROM Sal.Tbl_DefineDeliverySite s WHERE s.Company = p_company AND s.IsActive = 1) END;
     IF NOT v_any THEN
         RETURN v_ask || ' ' || v_noun || ' فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و نحوه فروش» → «' || v_item
                || '» تعریف کنید.';
