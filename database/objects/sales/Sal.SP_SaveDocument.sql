@@ -198,7 +198,8 @@ BEGIN
     ELSE
         h.RefCostCenter := NULL;
         IF h.RefCustomer IS NULL THEN
-            PERFORM Sal.SP_RaiseDocumentError('لطفا ' || v_party || ' را وارد کنيد.', 0, 'RefCustomer');
+            PERFORM Sal.SP_RaiseDocumentError(Sal.Fun_HeaderChoiceMissing(v_company, 'customer', 'header'), 0,
+                                              'RefCustomer');
         END IF;
     END IF;
     IF v_form.UseSupplier = 1 AND h.RNPersona_Supplier IS NULL AND h.RNCompany_Supplier IS NULL THEN
@@ -235,7 +236,8 @@ BEGIN
           LEFT JOIN View_Acc_ListFormal f ON f.Company = c.Company AND f.RecNo = c.RefFormal
          WHERE c.Company = v_company AND c.RecNo = h.RefCustomer FOR KEY SHARE OF c;
         IF NOT FOUND THEN
-            PERFORM Sal.SP_RaiseDocumentError('لطفا ' || v_party || ' را وارد کنيد.', 0, 'RefCustomer');
+            PERFORM Sal.SP_RaiseDocumentError(Sal.Fun_HeaderChoiceMissing(v_company, 'customer', 'header'), 0,
+                                              'RefCustomer');
         ELSIF coalesce(v_bad.IsActive, 1) = 0 THEN
             PERFORM Sal.SP_RaiseDocumentError(v_party || ' غير فعال است.', 0, 'RefCustomer');
         END IF;
