@@ -556,6 +556,21 @@ void TForm_Main_LogIn::pLogIn()
         QString::number(SchemaPatchRunner::PatchNo) + QString::number(SchemaPatchRunner::Level))
         pMsgError(fMessageText(46).arg(SchemaPatchRunner::Level).arg(SchemaPatchRunner::PatchNo));
 
+    // An installation whose first administrator was given up has no user: no name could log in, and a
+    // wrong name or password would mislead. The administrator's password is asked again instead.
+    if (!fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineUser LIMIT 1")).next()) {
+        const auto administrator = fFirstAdministrator();
+        if (vFinished) return;
+        if (!administrator) {
+            pMsgError(
+                QStringLiteral("مدير سيستم هنوز تعریف نشده است؛ با «تایید» کلمه عبور او را انتخاب کنید."));
+            return;
+        }
+        AclItemsExecute();
+        if (!ListView_Systems->currentItem()) ListView_Systems->setCurrentRow(0);
+        MyEdit_UserName->setText(administrator->first);
+        MyEdit_PassWord->setText(administrator->second);
+    }
     const QString userName = MyEdit_UserName->text();
     const QString password = MyEdit_PassWord->text();
     const int company = fChosenCompany();

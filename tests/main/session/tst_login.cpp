@@ -346,6 +346,21 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Form: کلمه عبور مدير سيستم")});
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser")), QStringLiteral("0"));
         QVERIFY(!form->fFinished());
+        // Confirmed without a user, the log-in says what is missing and asks the password again, rather
+        // than refusing a name that cannot exist; chosen then, the administrator logs in.
+        ScriptedResponder::clear();
+        form->AclOkExecute();
+        QCOMPARE(
+            ScriptedResponder::shownSummaries(),
+            (QStringList{QStringLiteral("Form: کلمه عبور مدير سيستم"),
+                         QStringLiteral("MessageDlg: مدير سيستم هنوز تعریف نشده است؛ با «تایید» کلمه عبور او "
+                                        "را انتخاب کنید.")}));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Strong1!pass"));
+        form->AclOkExecute();
+        QCOMPARE(mainWindow->Tag, 1);
+        QCOMPARE(Session.UserLoginName, Administrator);
+        QVERIFY(form->fFinished());
     }
 
     // The server checks the password: the main connection goes on under the user's own role, and the
