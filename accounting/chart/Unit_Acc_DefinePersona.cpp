@@ -166,6 +166,10 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     personRow->addWidget(RadioButton_Male);
     personRow->addWidget(RadioButton_Female);
     personelLayout->addRow(personRow);
+    // The panel keeps its room while hidden, so that ticking the personnel role moves no other field.
+    QSizePolicy keepRoom = Panel_Personel->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    Panel_Personel->setSizePolicy(keepRoom);
     Panel_Personel->hide();
     connect(CheckBox_Personel, &QCheckBox::toggled, Panel_Personel, &QWidget::setVisible);
     auto *otherLayout = new QVBoxLayout(GroupBox_OtherEntities);

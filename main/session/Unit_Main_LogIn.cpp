@@ -459,6 +459,23 @@ void TForm_Main_LogIn::AclItemsExecute()
     }
 }
 
+// The chosen module, unless it offers the user nothing under his rights while another of the list does:
+// then the first of those, which the list keeps as chosen for the next log-in.
+void TForm_Main_LogIn::pOpenLandingModule()
+{
+    const auto entry = [this](int row) {
+        return fModuleAction(ListView_Systems->item(row)->data(Qt::UserRole).toInt());
+    };
+    DM_Main().CADO_DefineAccessUser();
+    if (!vMainWindow->fModuleOffersAny(entry(ListView_Systems->currentRow())))
+        for (int row = 0; row < ListView_Systems->count(); ++row)
+            if (vMainWindow->fModuleOffersAny(entry(row))) {
+                ListView_Systems->setCurrentRow(row);
+                break;
+            }
+    if (QAction *open = vMainWindow->fModuleAction(entry(ListView_Systems->currentRow()))) open->trigger();
+}
+
 void TForm_Main_LogIn::pSelectRememberedModule()
 {
     if (vSystemPosition && *vSystemPosition >= 0 && *vSystemPosition < ListView_Systems->count())
@@ -539,6 +556,21 @@ void TForm_Main_LogIn::pLogIn()
         QString::number(SchemaPatchRunner::PatchNo) + QString::number(SchemaPatchRunner::Level))
         pMsgError(fMessageText(46).arg(SchemaPatchRunner::Level).arg(SchemaPatchRunner::PatchNo));
 
+    // An installation whose first administrator was given up has no user: no name could log in, and a
+    // wrong name or password would mislead. The administrator's password is asked again instead.
+    if (!fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineUser LIMIT 1")).next()) {
+        const auto administrator = fFirstAdministrator();
+        if (vFinished) return;
+        if (!administrator) {
+            pMsgError(
+                QStringLiteral("مدير سيستم هنوز تعریف نشده است؛ با «تایید» کلمه عبور او را انتخاب کنید."));
+            return;
+        }
+        AclItemsExecute();
+        if (!ListView_Systems->currentItem()) ListView_Systems->setCurrentRow(0);
+        MyEdit_UserName->setText(administrator->first);
+        MyEdit_PassWord->setText(administrator->second);
+    }
     const QString userName = MyEdit_UserName->text();
     const QString password = MyEdit_PassWord->text();
     const int company = fChosenCompany();
@@ -585,9 +617,7 @@ void TForm_Main_LogIn::pLogIn()
         pFinish(Rejected);
         return;
     }
-    if (QAction *open = vMainWindow->fModuleAction(
-            fModuleAction(ListView_Systems->currentItem()->data(Qt::UserRole).toInt())))
-        open->trigger();
+    pOpenLandingModule();
     pModuleSwitches();
     pBaseCurrency();
     pClearScratchRows();

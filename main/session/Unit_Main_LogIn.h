@@ -129,6 +129,7 @@ private:
     void pSetCompany(const QVariant &companyId);
     int fChosenCompany() const;
     void pSelectRememberedModule();
+    void pOpenLandingModule();
     void pReadRemembered();
     void pWriteRemembered();
     void pWriteRememberedRow();

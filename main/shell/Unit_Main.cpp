@@ -746,6 +746,16 @@ QAction *TForm_Main::fModuleAction(const QString &name) const
     return PopupMenu_Package->findChild<QAction *>(name);
 }
 
+bool TForm_Main::fModuleOffersAny(const QString &name) const
+{
+    for (const ModuleEntry &module : ModuleEntries)
+        if (name == QLatin1String(module.entry)) {
+            const TFrame_Menu *frame = fFrame(QLatin1String(module.frameClass));
+            return frame && TForm_Main_Main::fNavBarOffersAny(frame->NavBar);
+        }
+    return false;
+}
+
 QAction *TForm_Main::fMenuEntry(const QString &name) const
 {
     return Menu_Main->findChild<QAction *>(name);

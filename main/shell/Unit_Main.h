@@ -52,6 +52,8 @@ public:
     // one switches to that module.
     QMenu *PopupMenu_Package;
     QAction *fModuleAction(const QString &name) const;
+    // Whether the module of that entry offers the session's user anything under his rights.
+    bool fModuleOffersAny(const QString &name) const;
     // The administration menu "تنظيمات سيستم" and its entries by name ("Menu_DefineUser", ...).
     QMenu *Menu_Main;
     QAction *Menu_Notification;

@@ -55,6 +55,17 @@ void TForm_Main_Main::PermissionNavBar(TNavBar *navBar, bool disableItems)
     }
 }
 
+bool TForm_Main_Main::fNavBarOffersAny(const TNavBar *navBar)
+{
+    if (!navBar) return false;
+    for (const TNavBarGroup *group : navBar->groups()) {
+        if (!fHolds(group->Tag)) continue;
+        for (const TNavBarItem *item : group->links())
+            if (fHolds(item->Tag)) return true;
+    }
+    return false;
+}
+
 void TForm_Main_Main::pRegister()
 {
     static bool registered = false;

@@ -15,6 +15,8 @@ public:
     // a group's visibility does not depend on its items. With disableItems the groups are left alone
     // and the items the user may not use stay visible but disabled (the shop's menu).
     static void PermissionNavBar(TNavBar *navBar, bool disableItems = false);
+    // True when the bar offers the user at least one item: a group he may see holding an item he may use.
+    static bool fNavBarOffersAny(const TNavBar *navBar);
     // Once per process: the hooks the log-in calls and the forms the main module offers.
     static void pRegister();
 };

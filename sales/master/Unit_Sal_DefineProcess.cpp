@@ -5,6 +5,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -233,6 +234,13 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
 TForm_Sal_DefineProcess::~TForm_Sal_DefineProcess()
 {
     setDataSet(nullptr);
+}
+
+// A process made here is at once in the sales bar, not only after the next log-in.
+void TForm_Sal_DefineProcess::hideEvent(QHideEvent *event)
+{
+    TFormBase::hideEvent(event);
+    Registry::fCallHook(QStringLiteral("TForm_Sal_Main.pMenuProcess"));
 }
 
 int TForm_Sal_DefineProcess::fRecNo() const

@@ -71,6 +71,7 @@ public:
     int fRecNo() const;
 
 protected:
+    void hideEvent(QHideEvent *event) override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclSearchExecute() override;

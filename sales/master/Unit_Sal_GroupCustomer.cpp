@@ -120,6 +120,7 @@ void TForm_Sal_GroupCustomer::pManagerForm(int vIndex)
     } else if (mode == 1) {
         pSetTreeRights(3019, 3020, 3021, 3022, 3023);
     } else {
+        setWindowTitle(QStringLiteral("معين گروه مشتريان")); // the menu's name of the ledger page alone
         pSetTreeRights(0, 3132, 0, 0, 0);
     }
     // The accounts are the main grouping's, on their own page in mode 3 only.

@@ -129,10 +129,10 @@ void TForm_Sal_GroupTree::pAddNameEN()
 void TForm_Sal_GroupTree::pAddExpandCollapse()
 {
     AclExpand = fAddAction(
-        "AclExpand", QStringLiteral("باز کردن تمامي محل هاي فيزيکي"), [this] { TreeView->expandAll(); },
+        "AclExpand", QStringLiteral("باز کردن تمامي شاخه ها"), [this] { TreeView->expandAll(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
     AclCollapse = fAddAction(
-        "AclCollapse", QStringLiteral("بستن تمامي محل هاي فيزيکي"), [this] { TreeView->collapseAll(); },
+        "AclCollapse", QStringLiteral("بستن تمامي شاخه ها"), [this] { TreeView->collapseAll(); },
         QKeySequence(Qt::CTRL | Qt::Key_D));
     ToolBar_Tree->addActions({AclExpand, AclCollapse});
     auto *separator = new QAction(this);

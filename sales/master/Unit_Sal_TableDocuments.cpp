@@ -110,6 +110,8 @@ void TForm_Sal_TableDocuments::ListView_DocumentsDblClick()
     window->show();
     window->raise();
     window->activateWindow();
+    // The chooser has done its part once the document window is open: it does not stay behind it.
+    close();
 }
 
 QWidget *TForm_Sal_TableDocuments::fSaleWindow()

@@ -1970,6 +1970,9 @@ void TSal_TradeRows::pObject(bool byName)
             const QString source = fGoodsListSource(vSettings.listStock, vDefaults.rnCellar, sourceValues);
             list.FormInit(source, QStringLiteral("لیست کالاها"), term, sourceValues + values, true, 0, 0,
                           false);
+            list.pSetEmptyReason(QStringLiteral("کالای فعالی در این فهرست نیست؛ کالا را با «افزودن آیتم جدید "
+                                                "به لیست» یا در «فروش» → «گروه بندي و "
+                                                "تعريف کالا» → «تعريف کالا» تعریف کنید."));
         } else {
             term += fServiceTerm(QStringLiteral("RecNo"), values);
             list.ColumnClear();
@@ -1980,6 +1983,9 @@ void TSal_TradeRows::pObject(bool byName)
                            QStringLiteral("150"));
             list.FormInit(QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("لیست خدمات"), term, values,
                           true, 0, 0, false);
+            list.pSetEmptyReason(
+                QStringLiteral("خدمت فعالی در این فهرست نیست؛ آن را در «فروش» → «گروه بندي و "
+                               "تعريف خدمات» → «تعريف خدمات» تعریف کنید."));
         }
         list.ConfigForm(600);
         list.pSetFocusDefault(byName ? (kind == tkGoods ? 2 : 1) : 0);
@@ -2143,9 +2149,9 @@ void TSal_TradeRows::pGetSpecialObject()
                       QString::number(cellar != 0 ? cellar : vDefaults.rnCellar),
                       ADO_Exportation.asString(QStringLiteral("NameObject")),
                       ADO_Exportation.asString(QStringLiteral("CodeObject")), dRecNo > 0, QStringLiteral("0"),
-                      dRecNo > 0 ? 2 : 0, sale ? 0 : dRecNo, sale ? dRecNo : 0, sale ? 0 : key, sale ? key : 0,
-                      sale ? QString() : serial, QString::number(item), sale ? serial : QString(),
-                      QString::number(item), 1, 0);
+                      dRecNo > 0 ? 2 : 0, sale ? 0 : dRecNo, sale ? dRecNo : 0, sale ? 0 : key,
+                      sale ? key : 0, sale ? QString() : serial, QString::number(item),
+                      sale ? serial : QString(), QString::number(item), 1, 0);
     fShowFormModal(form);
     if (!editing || !form.FNotSaveInTableSpecial) return;
     QList<std::pair<QString, QVariant>> values{

@@ -198,7 +198,8 @@ BEGIN
     ELSE
         h.RefCostCenter := NULL;
         IF h.RefCustomer IS NULL THEN
-            PERFORM Sal.SP_RaiseDocumentError('لطفا ' || v_party || ' را وارد کنيد.', 0, 'RefCustomer');
+            PERFORM Sal.SP_RaiseDocumentError(Sal.Fun_HeaderChoiceMissing(v_company, 'customer', 'header'), 0,
+                                              'RefCustomer');
         END IF;
     END IF;
     IF v_form.UseSupplier = 1 AND h.RNPersona_Supplier IS NULL AND h.RNCompany_Supplier IS NULL THEN
@@ -212,11 +213,14 @@ BEGIN
     -- Sale centre, method and site: chosen on a first document, taken from the basis on a later one.
     IF h.RefPriorForm IS NULL THEN
         IF h.RefSaleCenter IS NULL THEN
-            PERFORM Sal.SP_RaiseDocumentError('مرکز فروش را مشخص کنيد.', 0, 'RefSaleCenter');
+            PERFORM Sal.SP_RaiseDocumentError(Sal.Fun_HeaderChoiceMissing(v_company, 'salecenter', 'header'), 0,
+                                              'RefSaleCenter');
         ELSIF h.RefSaleMethod IS NULL THEN
-            PERFORM Sal.SP_RaiseDocumentError('نحوه فروش را مشخص کنيد.', 0, 'RefSaleMethod');
+            PERFORM Sal.SP_RaiseDocumentError(Sal.Fun_HeaderChoiceMissing(v_company, 'salemethod', 'header'), 0,
+                                              'RefSaleMethod');
         ELSIF h.RefDeliverySite IS NULL THEN
-            PERFORM Sal.SP_RaiseDocumentError('مکان فروش را مشخص کنيد.', 0, 'RefDeliverySite');
+            PERFORM Sal.SP_RaiseDocumentError(Sal.Fun_HeaderChoiceMissing(v_company, 'deliverysite', 'header'), 0,
+                                              'RefDeliverySite');
         END IF;
     END IF;
     IF v_form.ReceiptMethod = 1 AND coalesce(h.IndexRcptMethod, 0) NOT IN (1, 2, 3) THEN
@@ -232,7 +236,8 @@ BEGIN
           LEFT JOIN View_Acc_ListFormal f ON f.Company = c.Company AND f.RecNo = c.RefFormal
          WHERE c.Company = v_company AND c.RecNo = h.RefCustomer FOR KEY SHARE OF c;
         IF NOT FOUND THEN
-            PERFORM Sal.SP_RaiseDocumentError('لطفا ' || v_party || ' را وارد کنيد.', 0, 'RefCustomer');
+            PERFORM Sal.SP_RaiseDocumentError(Sal.Fun_HeaderChoiceMissing(v_company, 'customer', 'header'), 0,
+                                              'RefCustomer');
         ELSIF coalesce(v_bad.IsActive, 1) = 0 THEN
             PERFORM Sal.SP_RaiseDocumentError(v_party || ' غير فعال است.', 0, 'RefCustomer');
         END IF;
@@ -267,21 +272,24 @@ BEGIN
         PERFORM 1 FROM Sal.Tbl_DefineSaleCenter c
          WHERE c.Company = v_company AND c.RecNo = h.RefSaleCenter AND c.IsActive = 1 FOR KEY SHARE;
         IF NOT FOUND THEN
-            PERFORM Sal.SP_RaiseDocumentError('مرکز فروش را مشخص کنيد.', 0, 'RefSaleCenter');
+            PERFORM Sal.SP_RaiseDocumentError(Sal.Fun_HeaderChoiceMissing(v_company, 'salecenter', 'unknown'), 0,
+                                              'RefSaleCenter');
         END IF;
     END IF;
     IF h.RefSaleMethod IS NOT NULL THEN
         PERFORM 1 FROM Sal.Tbl_DefineSaleMethod m
          WHERE m.Company = v_company AND m.RecNo = h.RefSaleMethod AND m.IsActive = 1 FOR KEY SHARE;
         IF NOT FOUND THEN
-            PERFORM Sal.SP_RaiseDocumentError('نحوه فروش را مشخص کنيد.', 0, 'RefSaleMethod');
+            PERFORM Sal.SP_RaiseDocumentError(Sal.Fun_HeaderChoiceMissing(v_company, 'salemethod', 'unknown'), 0,
+                                              'RefSaleMethod');
         END IF;
     END IF;
     IF h.RefDeliverySite IS NOT NULL THEN
         PERFORM 1 FROM Sal.Tbl_DefineDeliverySite s
          WHERE s.Company = v_company AND s.RecNo = h.RefDeliverySite AND s.IsActive = 1 FOR KEY SHARE;
         IF NOT FOUND THEN
-            PERFORM Sal.SP_RaiseDocumentError('مکان فروش را مشخص کنيد.', 0, 'RefDeliverySite');
+            PERFORM Sal.SP_RaiseDocumentError(Sal.Fun_HeaderChoiceMissing(v_company, 'deliverysite', 'unknown'), 0,
+                                              'RefDeliverySite');
         END IF;
     END IF;
     PERFORM Sal.SP_CheckHeaderLinks(v_company, h.RefProject, h.RNPersona_Supplier, h.RNCompany_Supplier);
@@ -345,9 +353,11 @@ BEGIN
           FROM pg_temp.tmp_sal_lines l) x
      WHERE x.Field IS NOT NULL ORDER BY x.Line LIMIT 1;
     IF FOUND THEN
-        PERFORM Sal.SP_RaiseDocumentError(CASE v_bad.Field WHEN 'DCodeSaleCenter' THEN 'مرکز فروش را مشخص کنيد.'
-                                                           WHEN 'SaleMethodName' THEN 'نحوه فروش را مشخص کنيد.'
-                                                           ELSE 'مکان فروش را مشخص کنيد.' END, v_bad.Line, v_bad.Field);
+        PERFORM Sal.SP_RaiseDocumentError(
+            Sal.Fun_HeaderChoiceMissing(v_company, CASE v_bad.Field WHEN 'DCodeSaleCenter' THEN 'salecenter'
+                                                                    WHEN 'SaleMethodName' THEN 'salemethod'
+                                                                    ELSE 'deliverysite' END, 'unknown'),
+            v_bad.Line, v_bad.Field);
     END IF;
     -- Rows taken from a warehouse document in a chain that had a sale form before: when they come from the
     -- delivery of a sale document with quantity gifts, every row of that sale document comes along, at its

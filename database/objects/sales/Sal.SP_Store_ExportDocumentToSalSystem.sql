@@ -12,7 +12,8 @@
 --
 -- Rights: 3101 to send, 3103 to take back. Only a document below status 2 (not settled) is sent or taken back.
 -- ErrorCode, sending: 1 the document's data are not complete for sending (a pending document, no customer or
--- rows, a process without a sale form, or what the sale save refuses; the reason in AllMessages); 2 the user
+-- rows, a process without a sale form, no sale centre, method or site in the header or the user's shop
+-- defaults, or what the sale save refuses; the reason in AllMessages); 2 the user
 -- has no shop defaults; 3 already sent. Taking back: 1 no sale document (a sale document deleted meanwhile
 -- also frees the shop document); 2 the sale document is confirmed or past it. 0 otherwise.
 -- DocumentNo: the sale document's number after sending, 0 after taking back; RecNo: the sale document.
@@ -95,6 +96,16 @@ BEGIN
     SELECT * INTO v_defaults FROM Sal.Tbl_Store_DefaultUserInfo u WHERE u.Company = h.Company AND u.UserId = v_actor.UserID;
     IF NOT FOUND AND v_actor.UserID <> 0 THEN
         RETURN QUERY SELECT 2, 0, 0, ''::text;
+        RETURN;
+    END IF;
+    -- The shop window names no sale method and may name no centre or site: the user's shop defaults give
+    -- them, so a missing one is told as theirs, not as the sale header's.
+    v_text := CASE WHEN coalesce(h.RecNo_SaleCenter, v_defaults.RecNo_SaleCenter) IS NULL THEN 'salecenter'
+                   WHEN v_defaults.RecNo_SaleMethod IS NULL THEN 'salemethod'
+                   WHEN coalesce(h.RecNo_DeliverySite, v_defaults.RecNo_DeliverySite) IS NULL THEN 'deliverysite'
+              END;
+    IF v_text IS NOT NULL THEN
+        RETURN QUERY SELECT 1, 0, 0, Sal.Fun_HeaderChoiceMissing(h.Company, v_text, 'shop');
         RETURN;
     END IF;
     SELECT y.StartFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y

@@ -490,6 +490,52 @@ private Q_SLOTS:
                            {w.form.vRecNo}),
                  QStringLiteral("0"));
     }
+
+    // The fields stay where they are when the personnel panel shows, a long person fills them, or the
+    // window grows taller: a user's eye and mouse find each one where it was.
+    void fieldsKeepTheirPlaces_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("personnel panel shown") << 0;
+        QTest::newRow("long person shown") << 1;
+        QTest::newRow("window taller") << 2;
+    }
+    void fieldsKeepTheirPlaces()
+    {
+        QFETCH(int, change);
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
+                           " FamilyPersona, Caption, Address, NationalCode) VALUES (1, ?, '00501', ?, ?, ?,"
+                           " ?, '1234567891')"),
+            {Person + 1, QString(50, u'م'), QString(50, u'ن'), QString(50, u'ع'), QString(300, u'آ')}));
+        Window w;
+        w.form.resize(1340, 700);
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        const QList<QWidget *> fields{w.form.MyEdit_CodePersona,  w.form.MyEdit_Caption,
+                                      w.form.MyEdit_Address,      w.form.MyEdit_PostalCode,
+                                      w.form.CheckBox_Customer,   w.form.CheckBox_Personel,
+                                      w.form.ComboBox_KindPersona};
+        const auto places = [&] {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QList<QRect> rects;
+            for (QWidget *field : fields)
+                rects << QRect(field->mapTo(&w.form, QPoint(0, 0)), field->size());
+            return rects;
+        };
+        const QList<QRect> before = places();
+        if (change == 0) {
+            w.form.AclNew->trigger();
+            w.form.CheckBox_Personel->setChecked(true);
+        } else if (change == 1) {
+            w.form.ADO_DefinePersona->locate({QStringLiteral("RecNo")}, {Person + 1});
+            QCOMPARE(w.form.MyEdit_Address->text(), QString(300, u'آ'));
+        } else {
+            w.form.resize(1340, 760);
+        }
+        QCOMPARE(places(), before);
+    }
 };
 
 QTEST_MAIN(tst_DefinePersona)

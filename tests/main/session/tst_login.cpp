@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "controls/NavBar.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -15,6 +16,7 @@
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_LogIn.h"
 #include "shell/Unit_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
 #include "text/Unit_Text.h"
 
 #include <QAction>
@@ -344,6 +346,21 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Form: کلمه عبور مدير سيستم")});
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser")), QStringLiteral("0"));
         QVERIFY(!form->fFinished());
+        // Confirmed without a user, the log-in says what is missing and asks the password again, rather
+        // than refusing a name that cannot exist; chosen then, the administrator logs in.
+        ScriptedResponder::clear();
+        form->AclOkExecute();
+        QCOMPARE(
+            ScriptedResponder::shownSummaries(),
+            (QStringList{QStringLiteral("Form: کلمه عبور مدير سيستم"),
+                         QStringLiteral("MessageDlg: مدير سيستم هنوز تعریف نشده است؛ با «تایید» کلمه عبور او "
+                                        "را انتخاب کنید.")}));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Strong1!pass"));
+        form->AclOkExecute();
+        QCOMPARE(mainWindow->Tag, 1);
+        QCOMPARE(Session.UserLoginName, Administrator);
+        QVERIFY(form->fFinished());
     }
 
     // The server checks the password: the main connection goes on under the user's own role, and the
@@ -1105,6 +1122,42 @@ private Q_SLOTS:
         QCOMPARE(mainWindow->Tag, 1);
         QCOMPARE(opened.count(), 1);
         QVERIFY(!mainWindow->fModuleAction(QStringLiteral("PopupMenu_Replication"))->isVisible());
+    }
+
+    // A user lands in the chosen module when it offers him something, else in the first of the list that
+    // does; one who holds nothing anywhere lands where he chose (moduleOpened).
+    void landingModule_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("landed");
+        const QList<int> sales{3034, 3035}, treasury{430, 431};
+        QTest::newRow("sales clerk on the treasury") << sales << 0 << "PopupMenu_Sale";
+        QTest::newRow("sales clerk on the sales") << sales << 6 << "PopupMenu_Sale";
+        QTest::newRow("both, on the treasury") << (sales + treasury) << 0 << "PopupMenu_Treasury";
+        QTest::newRow("a group without its item") << QList<int>{3034, 430, 431} << 6 << "PopupMenu_Treasury";
+    }
+    void landingModule()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(int, chosen);
+        QFETCH(QString, landed);
+        addCompany(1, QStringLiteral("الف"),
+                   {QStringLiteral("ShowExchange"), QStringLiteral("ShowBuy"), QStringLiteral("ShowSale")});
+        addUser(5, QStringLiteral("علی"), Password, rights);
+        // Each bar one group and item under those rights, as the modules' menus give them.
+        for (const auto &[frame, group, item] :
+             {std::tuple{"TFrame_Sal_Main", 3034, 3035}, std::tuple{"TFrame_Exr_Main", 430, 431}})
+            mainWindow->fFrame(QLatin1String(frame))
+                ->NavBar
+                ->addGroup(QStringLiteral("NavBar_Group_%1").arg(group), QStringLiteral("گروه"), group)
+                ->addLink(QStringLiteral("NavBar_Item_%1").arg(item), QStringLiteral("مورد"), item);
+        QSignalSpy opened(mainWindow->fModuleAction(landed), &QAction::triggered);
+        logIn(QStringLiteral("علی"), Password, chosen);
+        QCOMPARE(mainWindow->Tag, 1);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(form->ListView_Systems->currentItem()->data(Qt::UserRole).toInt(),
+                 landed == "PopupMenu_Sale" ? 6 : 0);
     }
 
     // The session values read from the company: cashier, base currency, the budget's settings reader and

@@ -904,7 +904,9 @@ private Q_SLOTS:
                                       << QStringLiteral("لطفا انبار را وارد کنيد.|0|RefCellar|");
         QTest::newRow("no sale centre")
             << QString() << fHeader({{QStringLiteral("RefSaleCenter"), 0}}) << TwoLines
-            << QStringLiteral("مرکز فروش را مشخص کنيد.|0|RefSaleCenter|");
+            << QStringLiteral(
+                   "مرکز فروش را مشخص کنيد. آن را در سربرگ سند انتخاب کنید؛ پیش فرض هر کاربر در «فروش» → "
+                   "«فرآيند فروش» → «اطلاعات پيش فرض کاربر در سربرگ اسناد» تعیین می شود.|0|RefSaleCenter|");
         QTest::newRow("no receipt method")
             << QString() << fHeader({{QStringLiteral("IndexRcptMethod"), 0}}) << TwoLines
             << QStringLiteral("لطفا نحوه دريافت را وارد کنيد.|0|IndexRcptMethod|");
@@ -980,6 +982,65 @@ private Q_SLOTS:
         QCOMPARE(fSaveOutcome(header, lines), outcome);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")),
                  outcome == QLatin1String("saved") ? QString::number(before.toInt() + 1) : before);
+    }
+
+    // A centre refused as inactive or another company's, or with none active in the company, and a customer
+    // missing while none is in a group, are told with the window that mends them.
+    void centreRefusals_data()
+    {
+        QTest::addColumn<QString>("prepare");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("outcome");
+        const QString centre = QStringLiteral("مرکز فروش را مشخص کنيد.");
+        const QString centreField = QStringLiteral("RefSaleCenter");
+        const QString notActive =
+            centre + QStringLiteral(" مرکز فروش انتخاب شده فعال نیست یا از این شرکت نیست؛ آن را در «فروش» → "
+                                    "«مراکز و نحوه فروش» → «مراکز فروش» فعال کنید یا دیگری انتخاب کنید.|0|"
+                                    "RefSaleCenter|");
+        QTest::newRow("inactive") << QString() << centreField << 2 << notActive;
+        QTest::newRow("another company's") << QString() << centreField << 3 << notActive;
+        QTest::newRow("none active")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 0 WHERE Company = 1")
+            << centreField << 0
+            << centre +
+                   QStringLiteral(" مرکز فروش فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و نحوه فروش» →"
+                                  " «مراکز فروش» تعریف کنید.|0|RefSaleCenter|");
+        QTest::newRow("no customer in a group")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IsActive = 0")
+            << QStringLiteral("RefCustomer") << 0
+            << QStringLiteral(
+                   "لطفا مشتري را وارد کنيد. مشتری فعالی در گروه مشتریان نیست؛ مشتری را در «فروش» → "
+                   "«مشتريان» → «مشتريان» یا با «معرفی به عنوان مشتری» در معرفی اشخاص تعریف و در «گروه "
+                   "بندي اصلي  مشتريان» به گروهی بیفزایید.|0|RefCustomer|");
+    }
+    void centreRefusals()
+    {
+        QFETCH(QString, prepare);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(fDocumentSql(100, 1, 50, QStringLiteral("1403/01/15"))));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeTask)"
+            " VALUES (1, 9, '802', 'فروش جنوب', 1), (2, 10, '803', 'دیگر', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode, IsActive) "
+            "VALUES"
+            " (1, 2, 9, '02', 0), (2, 3, 10, '03', 1) ON CONFLICT DO NOTHING")));
+        // What the row's change takes away is given back for the tests after it.
+        const QString active =
+            fValue(QStringLiteral("SELECT string_agg(RecNo::text, ',') FROM Sal.Tbl_DefineCustomer WHERE "
+                                  "coalesce(IsActive, 1) = 1"));
+        const auto restore = qScopeGuard([active] {
+            fRun(QStringLiteral(
+                "UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 1 WHERE Company = 1 AND RecNo = 1"));
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1"
+                                " WHERE RecNo = ANY (string_to_array(?, ',')::integer[])"),
+                 {active});
+        });
+        if (!prepare.isEmpty()) QVERIFY(fRun(prepare));
+        QCOMPARE(fSaveOutcome(fHeader({{field, key}}), TwoLines), outcome);
     }
 
     // A serial typed for a form that shows one lies in the range of its kind's numbering for the year, for

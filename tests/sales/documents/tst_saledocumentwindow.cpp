@@ -654,6 +654,7 @@ private Q_SLOTS:
         auto *window = qobject_cast<TForm_Sal_SaleDocuments *>(TForm_Sal_TableDocuments::fSaleWindow());
         QVERIFY(window);
         QVERIFY(window->isVisible());
+        QVERIFY(!chooser->isVisible());
         QCOMPARE(window->vRefForm, 11);
         QCOMPARE(window->ADO_HeadDocument.recordCount(), 2);
         // Within a 1366x768 screen, its whole tool bar and header showing.

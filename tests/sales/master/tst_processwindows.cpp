@@ -144,6 +144,13 @@ private Q_SLOTS:
                  QStringLiteral("10:1 13:2"));
         QCOMPARE(editor.ADO_DefineProcess->asString(QStringLiteral("RecNo")), recNo);
 
+        // Closed, the editor leaves the new process in the sales bar without a new log-in.
+        QVERIFY(!bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_Process") + recNo));
+        editor.setAttribute(Qt::WA_DontShowOnScreen);
+        editor.show();
+        editor.close();
+        QVERIFY(bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_Process") + recNo));
+
         ISalesProcessMenu *menu = Registry::fService<ISalesProcessMenu>();
         QVERIFY(menu);
         const QList<SaleProcess> processes = menu->fViewableProcesses();

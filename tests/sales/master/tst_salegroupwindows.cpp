@@ -251,6 +251,9 @@ private Q_SLOTS:
         QCOMPARE(main.windowTitle(), QStringLiteral("گروه بندي اصلي مشتريان"));
         QVERIFY(main.ToolBar_Tree->isVisible());
         QVERIFY(!main.PageControl->isTabVisible(1));
+        // Its captions speak of its own branches, not of the places window's physical locations.
+        for (const QAction *action : main.findChildren<QAction *>())
+            QVERIFY2(!action->text().contains(QStringLiteral("فيزيکي")), qPrintable(action->text()));
         main.AclNew->trigger();
         main.MyEdit_Name->setText(QStringLiteral("عمده"));
         main.MyEdit_NameEN->setText(QStringLiteral("Wholesale"));
@@ -295,6 +298,7 @@ private Q_SLOTS:
         TForm_Sal_GroupCustomer ledger;
         ledger.pManagerForm(3);
         pFits(ledger);
+        QCOMPARE(ledger.windowTitle(), QStringLiteral("معين گروه مشتريان"));
         QVERIFY(!ledger.ToolBar_Tree->isVisible());
         QVERIFY(!ledger.PageControl->isTabVisible(0));
         QVERIFY(ledger.PageControl->isTabVisible(1));

@@ -247,6 +247,15 @@ private Q_SLOTS:
             << Cashier << 1 << Sale
             << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Cellar = 1, ReceiptMethod = 1 WHERE RecNo = 20")
             << 1 << QStringLiteral("اطلاعات فاکتور برای ارسال  کامل نمی باشد\n");
+        // The shop window names no sale method: the user's shop defaults give it, and the refusal says so.
+        QTest::newRow("no sale method in the shop defaults")
+            << Cashier << 1 << Sale
+            << QStringLiteral("UPDATE Sal.Tbl_Store_DefaultUserInfo SET RecNo_SaleMethod = NULL") << 1
+            << QStringLiteral(
+                   "اطلاعات فاکتور برای ارسال  کامل نمی باشد\nنحوه فروش را مشخص کنيد. فروشگاه نحوه فروش را "
+                   "از اطلاعات پیش فرض کاربر می گیرد؛ آن را در «فروش فروشگاهی» → «تنظیمات فروشگاهی» → "
+                   "«تنظیمات سیستم» → «تنظیمات پیش فرض کاربر در فرم فروشگاهی» → «نحوه فروش(سیستم اصلی)» "
+                   "تعیین کنید.");
         QTest::newRow("no shop defaults") << NoDefaults << 1 << Sale << QString() << 1
                                           << QStringLiteral("اطلاعات پیش فرض کاربر در اسناد تنظیم نشده است!");
         QTest::newRow("no right to send")
