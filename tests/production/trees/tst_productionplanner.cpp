@@ -12,6 +12,7 @@
 #include "data/Services.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "forms/Unit_MultiList.h"
 #include "lines/Unit_Por_Pickers.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
 #include "orders/Unit_Por_ProductionRequest.h"
@@ -23,6 +24,9 @@
 #include "shell/Unit_Main_MenuFrame.h"
 #include "trees/Unit_Por_ProductTree.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +38,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace UserRoles;
@@ -160,6 +165,49 @@ private Q_SLOTS:
         QVERIFY(tree.fCopyTo());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree WHERE RNProduct = 6")),
                  QStringLiteral("5"));
+        // The list's filters: each method of a product, the breakdowns the screws stand in, services none.
+        const auto listed = [&] {
+            QStringList codes;
+            for (int row = 0; row < tree.ADO_Object.recordCount(); ++row)
+                codes << tree.ADO_Object.valueAt(row, QStringLiteral("CodeObject")).toString();
+            return codes.join(u' ');
+        };
+        tree.Combo_Filter->setCurrentIndex(1);
+        QCOMPARE(listed(), QStringLiteral("100 200 600"));
+        tree.pSearchItem(3, 1, QStringLiteral("پیچ"));
+        QCOMPARE(listed(), QStringLiteral("100 200 600"));
+        tree.pSearchItem(4, 1, QStringLiteral("صفحه چوبی"));
+        QCOMPARE(listed(), QStringLiteral("100 600"));
+        tree.Group_Kind->button(2)->click();
+        QCOMPARE(listed(), QString());
+        tree.Group_Kind->button(0)->click();
+        tree.Combo_Filter->setCurrentIndex(2);
+        QCOMPARE(listed(), QStringLiteral("300 400 500"));
+        // Choosing the legs in the list shows their breakdown; the component list then offers neither the
+        // legs, their screws and paint, nor the desks that hold them.
+        tree.Combo_Filter->setCurrentIndex(1);
+        tree.ADO_Object.setRecNo(2);
+        QCOMPARE(tree.Combo_Product->currentText().left(3), QStringLiteral("200"));
+        QCOMPARE(tree.ADO_Base.recordCount(), 2);
+        QString offered;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, &tree, [&] {
+            if (auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget())) {
+                for (int i = 0; i < list->ADO_MultiList->recordCount(); ++i)
+                    offered +=
+                        list->ADO_MultiList->valueAt(i, QStringLiteral("CodeObject")).toString() + u' ';
+                list->reject();
+            }
+        });
+        timer.start(20);
+        QVERIFY(!tree.fPickComponent());
+        timer.stop();
+        QCOMPARE(offered, QStringLiteral("400 "));
+        // A component with one method takes it as its own.
+        QVERIFY(tree.fChooseComponent(2, 1));
+        QCOMPARE(tree.Spin_ComponentMethod->value(), 1);
+        QVERIFY(tree.fChooseComponent(4, 1));
+        QCOMPARE(tree.Spin_ComponentMethod->value(), 0);
         pShow(&tree, QStringLiteral("product-tree"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tree.xlsx"));
