@@ -327,6 +327,48 @@ private Q_SLOTS:
                  QStringLiteral("7:2:00:30:150000"));
     }
 
+    // The desk's stations and activities copied into a new process: new stations of their own, the desk's
+    // process as it was; a process without activities is not copied from.
+    void copyAProcesssStations()
+    {
+        TForm_Por_ActivityStandard process;
+        ScriptedResponder::clear();
+        process.pCopyOrPaste();
+        QCOMPARE(process.vCopyFrom, 0);
+        process.Combo_Process->setCurrentIndex(
+            process.Combo_Process->findText(QStringLiteral("ساخت میز"), Qt::MatchEndsWith));
+        const int source = process.Combo_Process->currentData().toInt();
+        QVERIFY(source > 0);
+        process.pCopyOrPaste();
+        QCOMPARE(process.Button_Copy->text(), QStringLiteral("چسباندن"));
+        process.Combo_Process->setCurrentIndex(0);
+        QCOMPARE(process.Grid_Stations->rowCount(), 0);
+        process.pCopyOrPaste();
+        QCOMPARE(process.Button_Copy->text(), QStringLiteral("کپی"));
+        QCOMPARE(process.Grid_Stations->rowCount(), 2);
+        QCOMPARE(process.Grid_Activities->rowCount(), 1);
+        process.MyEdit_NameActivity->setText(QStringLiteral("ساخت میز ناهار"));
+        pChoose(process.Combo_Product, QStringLiteral("600"));
+        process.Spin_Method->setValue(1);
+        QVERIFY2(process.fSave(), qPrintable(fShownMessages().join(u'\n')));
+        const int copy = process.Combo_Process->currentData().toInt();
+        QVERIFY(copy != source);
+        const QString stations = QStringLiteral(
+            "SELECT count(DISTINCT s.RowID) || '/' || count(t.RowID) || '/' || string_agg(DISTINCT "
+            "s.RNCostCenter::text, ',') FROM Tbl_Por_ProductionLineStation s LEFT JOIN "
+            "Tbl_Por_ProjectObjectStandard t ON t.RefRecNo = s.RowID WHERE s.ParentKind = 2 AND s.RefDRecNo "
+            "= ?");
+        QVERIFY2(fValue(stations, {source}).startsWith(QStringLiteral("2/1/")),
+                 qPrintable(fValue(stations, {source})));
+        QCOMPARE(fValue(stations, {copy}), fValue(stations, {source}));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_ProductionLineStation a JOIN "
+                                       "Tbl_Por_ProductionLineStation b ON a.RowID = b.RowID WHERE "
+                                       "a.RefDRecNo = ? AND b.RefDRecNo = ?"),
+                        {copy, source}),
+                 QStringLiteral("0"));
+        QVERIFY(process.fDelete());
+    }
+
     // Every report the module registers ships its template, and the template reads.
     void printTemplates()
     {
