@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
@@ -18,6 +19,7 @@
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
+#include "report/ReportEngine.h"
 #include "report/ReportTemplate.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -255,6 +257,24 @@ private Q_SLOTS:
         QCOMPARE(line.Combo_Lines->currentText(), QStringLiteral("خط میز"));
         QCOMPARE(line.Grid_Stations->rowCount(), 3);
         pShow(&line, QStringLiteral("production-line"));
+        // Its print: the line and its stations in order of priority, right to left.
+        DataSet rows;
+        rows.setSql(TForm_Por_ProductLineDefinition::PrintSql, {Session.CompanyCode});
+        rows.open();
+        QCOMPARE(rows.recordCount(), 3);
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Por_ProductLineDefinition"), &error),
+                 qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, &rows);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("lines.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &expected : {QStringLiteral("خطوط تولید و ایستگاه ها"), QStringLiteral("خط میز"),
+                                        QStringLiteral("مونتاژ"), QStringLiteral("رنگ کاری")})
+            QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u'\n' + text));
     }
 
     // The desk's process through two stations; a second process deleted takes its stations with it.
@@ -379,7 +399,8 @@ private Q_SLOTS:
                 QStringLiteral("SELECT string_agg(Code || ':' || FormName, ' ' ORDER BY Code) FROM "
                                "Tbl_Main_PrintManagement WHERE Company = 1 AND Code BETWEEN 4100 AND 4199"))
                 .split(u' ');
-        QCOMPARE(registered, QStringList{QStringLiteral("4100:Rep_Por_ProductionActivity")});
+        QCOMPARE(registered, (QStringList{QStringLiteral("4100:Rep_Por_ProductionActivity"),
+                                          QStringLiteral("4101:Rep_Por_ProductLineDefinition")}));
         for (const QString &code : registered) {
             ReportTemplate layout;
             QString error;
