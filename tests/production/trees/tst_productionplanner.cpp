@@ -455,6 +455,46 @@ private Q_SLOTS:
         QCOMPARE(nodes.join(u' '), QStringLiteral("2/-1/200=40 3/0/300=160 3/0/500=10 2/-1/400=10.5"));
         QVERIFY(Registry::fHasForm(QStringLiteral("TForm_Clr_RemindOFProduct")));
     }
+
+    // An order on the desk's production programme: each station product offers the desk once, the second
+    // is refused as a repeat; the base stays while the order has rows; the process's code is kept.
+    void issueAnOrderOnAProgramme()
+    {
+        TForm_Por_ProductionRequest order;
+        QVERIFY(order.Group_Base->button(1000) && order.Group_Base->button(4003));
+        QVERIFY(!order.Button_BaseRows->isEnabled());
+        QVERIFY(order.fSetBase(4003));
+        QVERIFY(order.Button_BaseRows->isEnabled());
+        order.Edit_RequestNo->setText(QStringLiteral("2"));
+        order.Edit_RequestDate->setText(QStringLiteral("1403/02/05"));
+        order.Edit_RequestTitle->setText(QStringLiteral("برنامه میز"));
+        DataSet offered;
+        offered.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Por_BaseRows(?, 4003)"), {Session.CompanyCode});
+        offered.open();
+        QCOMPARE(offered.recordCount(), 2);
+        const auto row = [&](int i) {
+            QVariantMap map;
+            for (const QString &field : offered.fieldNames())
+                map.insert(field.toLower(), offered.valueAt(i, field));
+            return map;
+        };
+        QVERIFY(order.fAddBaseRow(row(0)));
+        ScriptedResponder::clear();
+        QVERIFY(!order.fAddBaseRow(row(1)));
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("محصول انتخاب شده تکراری است"));
+        ScriptedResponder::clear();
+        QVERIFY(!order.fSetBase(1000));
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("ابتدا محصولهای انتخاب شده را حذف کنید"));
+        QCOMPARE(order.vIndexAdvert, 4003);
+        QVERIFY2(order.fSave(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT h.IndexAdvert || ':' || d.AdvertNo || ':' || trim_scale(d.RequestValue) "
+                            "|| ':' || (d.RecNoAdvert = ?) FROM Tbl_Por_HeadRequest h JOIN "
+                            "Tbl_Por_DetailRequest d ON d.RefRecNo = h.RecNo WHERE h.RequestNo = '2'"),
+                        {offered.valueAt(0, QStringLiteral("RecNoAdvert"))}),
+                 fValue(QStringLiteral("SELECT '4003:' || CodeActivity || ':1:true' FROM "
+                                       "Tbl_Por_ProductionActivity WHERE NameActivity = 'ساخت میز'")));
+    }
 };
 
 QTEST_MAIN(tst_ProductionPlanner)
