@@ -237,6 +237,18 @@ private Q_SLOTS:
             {exploded, exploded});
         QVERIFY(!forecast.isEmpty());
         QCOMPARE(forecast, expected);
+        // The planner, as its own role, gets the same needs (the stock of warehouses it may not see is
+        // hidden from it), and never another company's.
+        const QString needs =
+            QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(Need), ' ' ORDER BY "
+                           "RNObject) FROM dbo.SP_Por_GetConSumption(1, '1403', NULL, ?)");
+        QString own;
+        QCOMPARE(fUserMessage(needs, {exploded}, &own), QString());
+        QCOMPARE(own, fValue(needs, {exploded}));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Por_GetConSumption(2, '1403', NULL, ?)"),
+                         {exploded}),
+            QStringLiteral("permission denied for company 2"));
     }
 
     // An order on its base: the bases the setting offers, each row naming a base row of its own item, the
@@ -326,8 +338,9 @@ private Q_SLOTS:
             kept);
         if (base != 3001 || !refusal.isEmpty()) return;
         // A second order of 10 on the same sale row: the row still offers 40 less both, once.
-        QCOMPARE(fUserMessage(save, {QStringLiteral("2"), base,
-                                     QString(u'[' + row.replace(QStringLiteral("15"), QStringLiteral("10")) + u']')}),
+        QCOMPARE(fUserMessage(
+                     save, {QStringLiteral("2"), base,
+                            QString(u'[' + row.replace(QStringLiteral("15"), QStringLiteral("10")) + u']')}),
                  QString());
         QString offered;
         QCOMPARE(
