@@ -115,6 +115,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     layout->addWidget(Grid_Rows, 2);
     layout->addLayout(actions);
     layout->addWidget(MyDBGrid_List, 1);
+    pNew();
     resize(900, 640);
 }
 
@@ -123,8 +124,15 @@ void TForm_Por_ProductionRequest::pNew()
     vRecNo = 0;
     Grid_Rows->setRowCount(0);
     fSetBase(1000);
+    // The next number of the fiscal year (numbers that are not whole numbers aside) and today.
+    Edit_RequestNo->setText(fSqlValue(
+        QStringLiteral(
+            "SELECT coalesce(max(RequestNo::bigint) FILTER (WHERE RequestNo ~ '^[0-9]{1,18}$'), 0) + 1 "
+            "FROM Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ?"),
+        {Session.CompanyCode, Session.FiscalYearStart}));
+    Edit_RequestDate->setText(Session.TodaySolar);
     Grid_Rows->setRowCount(0);
-    for (QLineEdit *edit : {Edit_RequestNo, Edit_RequestTitle, Edit_Description})
+    for (QLineEdit *edit : {Edit_RequestTitle, Edit_Description})
         edit->clear();
 }
 

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -80,6 +81,9 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Edit_TimeProject = new QLineEdit(this);
     Edit_TimeProject->setMaxLength(5);
     Edit_TimeProject->setPlaceholderText(QStringLiteral("00:00"));
+    // Hours and minutes, as the work reports read them.
+    Edit_TimeProject->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,2}:[0-5][0-9]")), this));
     Spin_RateProject = new QDoubleSpinBox(this);
     Spin_RateProject->setRange(0, 1e15);
     Spin_RateProject->setDecimals(4);
@@ -258,7 +262,7 @@ void TForm_Por_ActivityStandard::pInsertActivity()
         pMsgSelect(QStringLiteral("فعالیت"));
         return;
     }
-    if (Edit_TimeProject->text().trimmed().isEmpty()) {
+    if (!Edit_TimeProject->hasAcceptableInput()) {
         pMsgError(QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
         return;
     }

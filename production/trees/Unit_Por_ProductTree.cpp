@@ -187,7 +187,12 @@ TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filterBar);
     layout->addLayout(main, 1);
-    connect(Combo_Product, &QComboBox::currentIndexChanged, this, [this] { pOpenBreakdown(); });
+    connect(Combo_Product, &QComboBox::currentIndexChanged, this, [this] {
+        // An activity chosen for one product is not carried to the next.
+        vRNProject = 0;
+        Label_Project->clear();
+        pOpenBreakdown();
+    });
     connect(Spin_Method, &QSpinBox::valueChanged, this, [this] { pOpenBreakdown(); });
     connect(Combo_Filter, &QComboBox::currentIndexChanged, this, [this] {
         vRNObject = 0;
@@ -250,10 +255,11 @@ void TForm_Por_ProductTree::pOpenBreakdown()
 bool TForm_Por_ProductTree::fNewMethod()
 {
     if (fAccessDenied(QStringLiteral("ايجاد"), 1360)) return false;
-    const bool done = fPorRun(
-        QStringLiteral("SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, ?, NULL)"),
-        {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(), Edit_MethodTitle->text()});
+    const bool done = fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, ?, ?)"),
+                              {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(),
+                               Edit_MethodTitle->text(), vRNProject > 0 ? QVariant(vRNProject) : QVariant()});
     pOpenBreakdown();
+    if (done) pOpenProducts();
     return done;
 }
 
@@ -308,6 +314,7 @@ bool TForm_Por_ProductTree::fRemoveBreakdown()
         fPorRun(QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(3, ?, ?, 0, 0, NULL, NULL, 0, 0, 0, ?, ?)"),
                 {fProductKind(), fProduct(), Spin_Method->value(), Session.CompanyCode});
     pOpenBreakdown();
+    if (done) pOpenProducts();
     return done;
 }
 
@@ -322,7 +329,10 @@ bool TForm_Por_ProductTree::fCopyTo()
                                "SELECT dbo.SP_Por_AddNodeTree(r.id, ?, ?, ?, r.id::text, ?, ?) FROM r"),
                 {Session.CompanyCode, target, targetKind, Spin_CopyMethod->value(), fProductKind(), target,
                  fProduct(), Session.CompanyCode, Spin_Method->value()});
-    if (done) pBalloonStatus(1);
+    if (done) {
+        pOpenProducts();
+        pBalloonStatus(1);
+    }
     return done;
 }
 
@@ -368,10 +378,20 @@ bool TForm_Por_ProductTree::fExport(const QString &path, const QList<QPair<int, 
 void TForm_Por_ProductTree::pOpenProducts()
 {
     const int filter = vRNObject > 0 ? 4 : Combo_Filter->currentData().toInt();
+    // The product and method shown stay current when the list is read again after a change.
+    const int product = fProduct(), kind = fProductKind(), method = Spin_Method->value();
     ADO_Object.setSql(ADO_Object.sql(), {Session.CompanyCode, filter, std::max(0, Group_Kind->checkedId()),
                                          vRNObject, vKindOfService});
     ADO_Object.close();
     ADO_Object.open();
+    for (int row = 0; row < ADO_Object.recordCount(); ++row)
+        if (ADO_Object.valueAt(row, QStringLiteral("RecNo")).toInt() == product &&
+            ADO_Object.valueAt(row, QStringLiteral("KindOfService")).toInt() == kind &&
+            (filter == 1 || filter == 3 ||
+             ADO_Object.valueAt(row, QStringLiteral("MethodsCode")).toInt() == method)) {
+            ADO_Object.setRecNo(row + 1);
+            break;
+        }
 }
 
 void TForm_Por_ProductTree::pProductChosen()

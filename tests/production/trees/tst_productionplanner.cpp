@@ -205,6 +205,27 @@ private Q_SLOTS:
         QVERIFY(!tree.fPickComponent());
         timer.stop();
         QCOMPARE(offered, QStringLiteral("400 "));
+        // A copy under the filter of breakdowns keeps the product shown current and lists the new method.
+        tree.Combo_Filter->setCurrentIndex(1);
+        tree.ADO_Object.setRecNo(2);
+        pChoose(tree.Combo_CopyTarget, QStringLiteral("600"));
+        tree.Spin_CopyMethod->setValue(2);
+        QVERIFY(tree.fCopyTo());
+        QCOMPARE(listed(), QStringLiteral("100 200 600 600"));
+        QCOMPARE(tree.Combo_Product->currentText().left(3), QStringLiteral("200"));
+        QCOMPARE(tree.ADO_Object.recNo(), 2);
+        pChoose(tree.Combo_Product, QStringLiteral("600"));
+        tree.Spin_Method->setValue(2);
+        QVERIFY(tree.fRemoveBreakdown());
+        // The activity chosen for a new method is its level's.
+        pChoose(tree.Combo_Product, QStringLiteral("500"));
+        tree.vRNProject = 7;
+        tree.Spin_Method->setValue(1);
+        QVERIFY(tree.fNewMethod());
+        QCOMPARE(fValue(QStringLiteral("SELECT RNProject FROM Tbl_Por_NewProductTree WHERE Parent = 0 AND "
+                                       "RNObject = 5")),
+                 QStringLiteral("7"));
+        QVERIFY(tree.fRemoveBreakdown());
         // A component with one method takes it as its own.
         QVERIFY(tree.fChooseComponent(2, 1));
         QCOMPARE(tree.Spin_ComponentMethod->value(), 1);
@@ -297,6 +318,11 @@ private Q_SLOTS:
             ScriptedResponder::clear();
             process.pInsertActivity();
             QCOMPARE(fShownMessages().value(0), QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
+            QCOMPARE(process.Grid_Activities->rowCount(), 0);
+            ScriptedResponder::clear();
+            // A time is hours and minutes.
+            process.Edit_TimeProject->setText(QStringLiteral("0030"));
+            process.pInsertActivity();
             QCOMPARE(process.Grid_Activities->rowCount(), 0);
             ScriptedResponder::clear();
             process.Edit_TimeProject->setText(QStringLiteral("00:30"));
@@ -465,7 +491,8 @@ private Q_SLOTS:
         QVERIFY(!order.Button_BaseRows->isEnabled());
         QVERIFY(order.fSetBase(4003));
         QVERIFY(order.Button_BaseRows->isEnabled());
-        order.Edit_RequestNo->setText(QStringLiteral("2"));
+        // The next number of the year is proposed.
+        QCOMPARE(order.Edit_RequestNo->text(), QStringLiteral("2"));
         order.Edit_RequestDate->setText(QStringLiteral("1403/02/05"));
         order.Edit_RequestTitle->setText(QStringLiteral("برنامه میز"));
         DataSet offered;
