@@ -56,6 +56,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
                                           QStringLiteral("مقدار درخواست"), QStringLiteral("مقدار تایید شده"),
                                           QStringLiteral("شماره عطف")});
     Grid_Rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Grid_Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     ADO_HeadRequest.setSql(
         QStringLiteral("SELECT RecNo, RequestNo, RequestDate, RequestTitle, CASE Status WHEN 1 THEN "
                        "'درخواست' WHEN 2 THEN 'تکمیل نشده' WHEN 3 THEN 'تایید شده' END AS StatusName FROM "
@@ -109,12 +110,16 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     actions->addWidget(button(QStringLiteral("جديد"), [this] { pNew(); }));
     actions->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
     actions->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
+    actions->addWidget(button(QStringLiteral("تایید سطر"), [this] { fConfirmRows(true); }));
+    actions->addWidget(button(QStringLiteral("برگشت"), [this] { fConfirmRows(false); }));
     actions->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Grid_Rows, 2);
     layout->addLayout(actions);
     layout->addWidget(MyDBGrid_List, 1);
+    connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this,
+            [this] { pLoad(ADO_HeadRequest.value(QStringLiteral("RecNo")).toInt()); });
     pNew();
     resize(900, 640);
 }
@@ -197,6 +202,8 @@ bool TForm_Por_ProductionRequest::fSave()
     vRecNo = saved.toInt();
     ADO_HeadRequest.close();
     ADO_HeadRequest.open();
+    // The rows again as stored, with their keys, so that a later save changes them in place.
+    pLoad(vRecNo);
     pBalloonStatus(1);
     return true;
 }
@@ -291,4 +298,74 @@ bool TForm_Por_ProductionRequest::fAddBaseRow(const QVariantMap &base)
     reference->setData(Qt::UserRole, base.value(QStringLiteral("recnoadvert")));
     Grid_Rows->setItem(row, 4, reference);
     return true;
+}
+
+void TForm_Por_ProductionRequest::pLoad(int recNo)
+{
+    QSqlQuery head = fOpenQuery(QStringLiteral("SELECT RequestNo, RequestDate, RequestTitle, Description, "
+                                               "coalesce(IndexAdvert, 1000) FROM Tbl_Por_HeadRequest WHERE "
+                                               "Company = ? AND RecNo = ?"),
+                                {Session.CompanyCode, recNo});
+    if (!head.next()) return;
+    Grid_Rows->setRowCount(0);
+    vRecNo = recNo;
+    fSetBase(head.value(4).toInt());
+    Edit_RequestNo->setText(head.value(0).toString());
+    Edit_RequestDate->setText(head.value(1).toString());
+    Edit_RequestTitle->setText(head.value(2).toString());
+    Edit_Description->setText(head.value(3).toString());
+    QSqlQuery rows = fOpenQuery(
+        QStringLiteral("SELECT d.DRecNo, d.RNObject, d.KindOfService, coalesce(v.CodeObject || ' - ' || "
+                       "v.NameObject, d.CodeObject), d.MethodsCode, trim_scale(d.RequestValue), "
+                       "trim_scale(d.ConfirmedValue), d.ConfirmedDate, d.RecNoAdvert, d.AdvertNo FROM "
+                       "Tbl_Por_DetailRequest d LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = "
+                       "d.Company AND v.RecNo = d.RNObject AND v.KindOfService = d.KindOfService WHERE "
+                       "d.Company = ? AND d.RefRecNo = ? ORDER BY d.DRecNo"),
+        {Session.CompanyCode, recNo});
+    while (rows.next()) {
+        const int row = Grid_Rows->rowCount();
+        Grid_Rows->insertRow(row);
+        auto *product = new QTableWidgetItem(rows.value(3).toString());
+        product->setData(Qt::UserRole, QVariantList{rows.value(1), rows.value(2)});
+        Grid_Rows->setItem(row, 0, product);
+        auto *method = new QTableWidgetItem(rows.value(4).toString());
+        method->setData(Qt::UserRole, rows.value(0));
+        Grid_Rows->setItem(row, 1, method);
+        Grid_Rows->setItem(row, 2, new QTableWidgetItem(rows.value(5).toString()));
+        auto *confirmed = new QTableWidgetItem(rows.value(6).toString());
+        confirmed->setData(Qt::UserRole, rows.value(7).toString().trimmed());
+        Grid_Rows->setItem(row, 3, confirmed);
+        auto *reference = new QTableWidgetItem(rows.value(9).toString());
+        reference->setData(Qt::UserRole, rows.value(8));
+        Grid_Rows->setItem(row, 4, reference);
+    }
+}
+
+bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
+{
+    if (vRecNo == 0 || Grid_Rows->rowCount() == 0) {
+        pMsgSelect(QStringLiteral("درخواست"));
+        return false;
+    }
+    QList<int> rows;
+    for (const QModelIndex &index : Grid_Rows->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.isEmpty() && Grid_Rows->currentRow() >= 0) rows << Grid_Rows->currentRow();
+    const QString typed = Edit_Value->text().trimmed();
+    bool number = true;
+    if (confirm && !typed.isEmpty() && (typed.toDouble(&number), !number)) {
+        pMsgError(QStringLiteral("برای مقدار تایید شده عدد معتبر وارد کنید"));
+        return false;
+    }
+    for (int row : rows) {
+        QTableWidgetItem *confirmed = Grid_Rows->item(row, 3);
+        confirmed->setText(!confirm          ? QStringLiteral("0")
+                           : typed.isEmpty() ? Grid_Rows->item(row, 2)->text()
+                                             : typed);
+        if (!confirm || confirmed->data(Qt::UserRole).toString().isEmpty())
+            confirmed->setData(Qt::UserRole, confirm ? Session.TodaySolar : QString());
+    }
+    if (fSave()) return true;
+    pLoad(vRecNo);
+    return false;
 }

@@ -48,4 +48,9 @@ public:
     bool fSave();
     bool fDelete();
     void pNew();
+    // Shows a saved order (a double click in the list): its header, base and rows as stored.
+    void pLoad(int recNo);
+    // The selected rows (the current one when none is) confirmed with the quantity typed, else each its
+    // requested quantity, or returned to requested; saved at once.
+    bool fConfirmRows(bool confirm);
 };

@@ -521,6 +521,24 @@ private Q_SLOTS:
                         {offered.valueAt(0, QStringLiteral("RecNoAdvert"))}),
                  fValue(QStringLiteral("SELECT '4003:' || CodeActivity || ':1:true' FROM "
                                        "Tbl_Por_ProductionActivity WHERE NameActivity = 'ساخت میز'")));
+        // Opened again from the list, the row is confirmed with its requested quantity, then returned; its
+        // base stays.
+        TForm_Por_ProductionRequest again;
+        again.pLoad(order.vRecNo);
+        QCOMPARE(again.vIndexAdvert, 4003);
+        QCOMPARE(again.Grid_Rows->rowCount(), 1);
+        again.Grid_Rows->setCurrentCell(0, 0);
+        QVERIFY2(again.fConfirmRows(true), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        const QString stored =
+            QStringLiteral("SELECT d.Status || ':' || trim_scale(d.ConfirmedValue) || ':' || "
+                           "d.AdvertNo || ':' || h.Status FROM Tbl_Por_DetailRequest d JOIN "
+                           "Tbl_Por_HeadRequest h ON h.RecNo = d.RefRecNo WHERE h.RequestNo = '2'");
+        const QString code = fValue(QStringLiteral(
+            "SELECT CodeActivity FROM Tbl_Por_ProductionActivity WHERE NameActivity = 'ساخت میز'"));
+        QCOMPARE(fValue(stored), QStringLiteral("3:1:%1:3").arg(code));
+        again.Grid_Rows->setCurrentCell(0, 0);
+        QVERIFY(again.fConfirmRows(false));
+        QCOMPARE(fValue(stored), QStringLiteral("1:0:%1:1").arg(code));
     }
 };
 
