@@ -2,7 +2,9 @@
 // with 5,000 components (four under each, the last level cut to the count), some in the second unit, with
 // the year's stock of every material: dbo.SP_Por_GetConSumption against one plain recursive query that sums
 // the bottom materials' quantities over the same tree, best of several runs each. Aim: a ratio of 2 or less
-// (it is 2.1-2.5: the forecast also reads the year's stock and the items' names and units). Works in a
+// (1.84-2.04 on a private server at PostgreSQL's defaults, JIT on, on a shared machine; it was 2.1-2.5
+// while the forecast was a PL/pgSQL function: the forecast also reads the year's stock and the items'
+// names and units, and sorts by code). Works in a
 // company of its own and removes it at the end (kept with BENCH_KEEP set). Needs a Tarvanel database and its
 // installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_producttree

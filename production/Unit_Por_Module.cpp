@@ -24,6 +24,8 @@ void pRegisterProductionModule()
     Registry::pRegisterHook(QStringLiteral("TForm_Por_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(4100, QStringLiteral("Rep_Por_ProductionActivity"),
                            QStringLiteral("فرایند تولید"));
+        pRegisterPrintForm(4101, QStringLiteral("Rep_Por_ProductLineDefinition"),
+                           QStringLiteral("خطوط تولید"));
         return QVariant();
     });
     // The warehouse reads the orders and trees through the registry, and offers the orders' status window

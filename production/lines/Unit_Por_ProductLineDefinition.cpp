@@ -5,6 +5,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,6 +20,15 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+const QString TForm_Por_ProductLineDefinition::PrintSql = QStringLiteral(
+    "SELECT l.RowId, l.NameProductLine, CASE l.Linebasis WHEN 1 THEN 'مرحله' ELSE 'ایستگاه' END AS "
+    "LinebasisName, c.CodeCostCenter, c.NameCostCenter, s.PriorityStation FROM Tbl_Por_DefineProductLine l "
+    "LEFT JOIN Tbl_Por_ProductionLineStation s ON s.Company = l.Company AND s.ParentKind = 1 AND s.RefDRecNo "
+    "= "
+    "l.RowId LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = s.Company AND c.RecNo = s.RNCostCenter "
+    "WHERE "
+    "l.Company = ? ORDER BY l.RowId, s.PriorityStation, s.RowID");
 
 TForm_Por_ProductLineDefinition::TForm_Por_ProductLineDefinition(QWidget *parent) : QDialog(parent)
 {
@@ -61,6 +71,11 @@ TForm_Por_ProductLineDefinition::TForm_Por_ProductLineDefinition(QWidget *parent
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(save);
     buttons->addWidget(remove);
+    for (const auto &[mode, caption] : {std::pair{1, "چاپ"}, std::pair{2, "پیش نمایش"}}) {
+        auto *print = new QPushButton(QString::fromUtf8(caption), this);
+        connect(print, &QPushButton::clicked, this, [this, mode] { pPrint(mode); });
+        buttons->addWidget(print);
+    }
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -149,4 +164,10 @@ bool TForm_Por_ProductLineDefinition::fDelete()
         return false;
     pLoadLines();
     return true;
+}
+
+void TForm_Por_ProductLineDefinition::pPrint(int mode)
+{
+    pReportRows(this, mode, QStringLiteral("Rep_Por_ProductLineDefinition"), windowTitle(), PrintSql,
+                {Session.CompanyCode});
 }

@@ -29,4 +29,9 @@ public:
     void pInsertStation();
     bool fSave();
     bool fDelete();
+    // Print (1) or preview (2) of the company's lines with their stations, on
+    // "Rep_Por_ProductLineDefinition".
+    void pPrint(int mode);
+    // The rows it prints, for the session's company (bound first).
+    static const QString PrintSql;
 };

@@ -6,8 +6,10 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -48,11 +51,12 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     Spin_Method = new QSpinBox(this);
     Spin_Method->setRange(1, 999);
     Edit_Value = new QLineEdit(this);
-    Grid_Rows = new QTableWidget(0, 4, this);
+    Grid_Rows = new QTableWidget(0, 5, this);
     Grid_Rows->setHorizontalHeaderLabels({QStringLiteral("محصول"), QStringLiteral("روش ساخت"),
-                                          QStringLiteral("مقدار درخواست"),
-                                          QStringLiteral("مقدار تایید شده")});
+                                          QStringLiteral("مقدار درخواست"), QStringLiteral("مقدار تایید شده"),
+                                          QStringLiteral("شماره عطف")});
     Grid_Rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Grid_Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     ADO_HeadRequest.setSql(
         QStringLiteral("SELECT RecNo, RequestNo, RequestDate, RequestTitle, CASE Status WHEN 1 THEN "
                        "'درخواست' WHEN 2 THEN 'تکمیل نشده' WHEN 3 THEN 'تایید شده' END AS StatusName FROM "
@@ -70,7 +74,23 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
         connect(b, &QPushButton::clicked, this, action);
         return b;
     };
+    Group_Base = new QButtonGroup(this);
+    auto *bases = new QHBoxLayout;
+    QSqlQuery b = fOpenQuery(QStringLiteral("SELECT IndexBase, NameBase FROM dbo.Fun_Por_OrderBases(?)"),
+                             {Session.CompanyCode});
+    while (b.next()) {
+        auto *radio = new QRadioButton(b.value(1).toString(), this);
+        Group_Base->addButton(radio, b.value(0).toInt());
+        bases->addWidget(radio);
+    }
+    if (Group_Base->button(1000)) Group_Base->button(1000)->setChecked(true);
+    connect(Group_Base, &QButtonGroup::idClicked, this, [this](int base) { fSetBase(base); });
+    Button_BaseRows = button(QStringLiteral("انتخاب از سند مبنا"), [this] { fPickBaseRows(); });
+    Button_BaseRows->setEnabled(false);
+    bases->addWidget(Button_BaseRows);
+    bases->addStretch();
     auto *form = new QFormLayout;
+    form->addRow(QStringLiteral(" نوع سند مبنا "), bases);
     form->addRow(QStringLiteral("شماره درخواست:"), Edit_RequestNo);
     form->addRow(QStringLiteral("تاریخ درخواست:"), Edit_RequestDate);
     form->addRow(QStringLiteral("عنوان درخواست:"), Edit_RequestTitle);
@@ -90,12 +110,17 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     actions->addWidget(button(QStringLiteral("جديد"), [this] { pNew(); }));
     actions->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
     actions->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
+    actions->addWidget(button(QStringLiteral("تایید سطر"), [this] { fConfirmRows(true); }));
+    actions->addWidget(button(QStringLiteral("برگشت"), [this] { fConfirmRows(false); }));
     actions->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Grid_Rows, 2);
     layout->addLayout(actions);
     layout->addWidget(MyDBGrid_List, 1);
+    connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this,
+            [this] { pLoad(ADO_HeadRequest.value(QStringLiteral("RecNo")).toInt()); });
+    pNew();
     resize(900, 640);
 }
 
@@ -103,12 +128,25 @@ void TForm_Por_ProductionRequest::pNew()
 {
     vRecNo = 0;
     Grid_Rows->setRowCount(0);
-    for (QLineEdit *edit : {Edit_RequestNo, Edit_RequestTitle, Edit_Description})
+    fSetBase(1000);
+    // The next number of the fiscal year (numbers that are not whole numbers aside) and today.
+    Edit_RequestNo->setText(fSqlValue(
+        QStringLiteral(
+            "SELECT coalesce(max(RequestNo::bigint) FILTER (WHERE RequestNo ~ '^[0-9]{1,18}$'), 0) + 1 "
+            "FROM Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ?"),
+        {Session.CompanyCode, Session.FiscalYearStart}));
+    Edit_RequestDate->setText(Session.TodaySolar);
+    Grid_Rows->setRowCount(0);
+    for (QLineEdit *edit : {Edit_RequestTitle, Edit_Description})
         edit->clear();
 }
 
 void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
 {
+    if (vIndexAdvert != 1000) {
+        pMsgSelect(QStringLiteral("سند مبنا"));
+        return;
+    }
     bool number = false;
     const double value = Edit_Value->text().trimmed().toDouble(&number);
     if (!number || value < 1) {
@@ -137,29 +175,35 @@ bool TForm_Por_ProductionRequest::fSave()
         return false;
     QJsonArray rows;
     for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
+        const QTableWidgetItem *reference = Grid_Rows->item(row, 4);
         const QVariantList item = Grid_Rows->item(row, 0)->data(Qt::UserRole).toList();
         const QString confirmed = Grid_Rows->item(row, 3)->text();
         const bool isConfirmed = confirmed.toDouble() > 0;
-        rows.append(
-            QJsonObject{{QStringLiteral("DRecNo"), Grid_Rows->item(row, 1)->data(Qt::UserRole).toInt()},
-                        {QStringLiteral("RNObject"), item.value(0).toInt()},
-                        {QStringLiteral("KindOfService"), item.value(1).toInt()},
-                        {QStringLiteral("MethodsCode"), Grid_Rows->item(row, 1)->text().toInt()},
-                        {QStringLiteral("RequestValue"), Grid_Rows->item(row, 2)->text()},
-                        {QStringLiteral("ConfirmedValue"), confirmed},
-                        {QStringLiteral("ConfirmedDate"), isConfirmed ? Edit_RequestDate->text() : QString()},
-                        {QStringLiteral("Status"), isConfirmed ? 3 : 1}});
+        rows.append(QJsonObject{
+            {QStringLiteral("DRecNo"), Grid_Rows->item(row, 1)->data(Qt::UserRole).toInt()},
+            {QStringLiteral("RNObject"), item.value(0).toInt()},
+            {QStringLiteral("KindOfService"), item.value(1).toInt()},
+            {QStringLiteral("MethodsCode"), Grid_Rows->item(row, 1)->text().toInt()},
+            {QStringLiteral("RequestValue"), Grid_Rows->item(row, 2)->text()},
+            {QStringLiteral("ConfirmedValue"), confirmed},
+            {QStringLiteral("ConfirmedDate"), isConfirmed ? Edit_RequestDate->text() : QString()},
+            {QStringLiteral("Status"), isConfirmed ? 3 : 1},
+            {QStringLiteral("RecNoAdvert"), reference && reference->data(Qt::UserRole).toInt() > 0
+                                                ? QJsonValue(reference->data(Qt::UserRole).toInt())
+                                                : QJsonValue()}});
     }
     QVariant saved;
-    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveRequest(?, ?, ?, ?, ?, ?, ?, 1000, ?::jsonb)"),
+    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveRequest(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb)"),
                  {Session.CompanyCode, vRecNo, Session.FiscalYearStart, Edit_RequestNo->text(),
-                  Edit_RequestDate->text(), Edit_RequestTitle->text(), Edit_Description->text(),
+                  Edit_RequestDate->text(), Edit_RequestTitle->text(), Edit_Description->text(), vIndexAdvert,
                   QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))},
                  &saved))
         return false;
     vRecNo = saved.toInt();
     ADO_HeadRequest.close();
     ADO_HeadRequest.open();
+    // The rows again as stored, with their keys, so that a later save changes them in place.
+    pLoad(vRecNo);
     pBalloonStatus(1);
     return true;
 }
@@ -173,4 +217,155 @@ bool TForm_Por_ProductionRequest::fDelete()
     ADO_HeadRequest.close();
     ADO_HeadRequest.open();
     return true;
+}
+
+bool TForm_Por_ProductionRequest::fSetBase(int base)
+{
+    const bool kept = base != vIndexAdvert && Grid_Rows->rowCount() > 0;
+    if (kept) {
+        pMsgError(QStringLiteral("ابتدا محصولهای انتخاب شده را حذف کنید"));
+        base = vIndexAdvert;
+    }
+    vIndexAdvert = base;
+    if (QAbstractButton *button = Group_Base->button(base)) button->setChecked(true);
+    Button_BaseRows->setEnabled(base != 1000);
+    Grid_Rows->horizontalHeaderItem(4)->setText(base == 1000 || !Group_Base->button(base)
+                                                    ? QStringLiteral("شماره عطف")
+                                                    : Group_Base->button(base)->text());
+    return !kept;
+}
+
+bool TForm_Por_ProductionRequest::fPickBaseRows()
+{
+    if (vIndexAdvert == 1000) return false;
+    const QList<std::pair<QString, QString>> columns =
+        vIndexAdvert == 4003
+            ? QList<std::pair<QString, QString>>{{QStringLiteral("AdvertNo"), QStringLiteral("کد برنامه")},
+                                                 {QStringLiteral("ProcessName"),
+                                                  QStringLiteral("عنوان برنامه")},
+                                                 {QStringLiteral("NameProduct"),
+                                                  QStringLiteral("محصول اصلی")},
+                                                 {QStringLiteral("NameCostCenter"),
+                                                  QStringLiteral("مرکز تولید")},
+                                                 {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                                 {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+                                                 {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")}}
+            : QList<std::pair<QString, QString>>{{QStringLiteral("ProcessName"), QStringLiteral("فرآیند")},
+                                                 {QStringLiteral("AdvertNo"), QStringLiteral("شماره")},
+                                                 {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
+                                                 {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                                 {QStringLiteral("Qty"), QStringLiteral("مقدار قابل تحویل")},
+                                                 {QStringLiteral("Debris"), QStringLiteral("مانده")},
+                                                 {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+                                                 {QStringLiteral("Des"), QStringLiteral("توضیحات")},
+                                                 {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")}};
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this, QStringLiteral("SELECT * FROM dbo.Fun_Por_BaseRows(?, ?, ?) WHERE Debris > 0"),
+        {Session.CompanyCode, vIndexAdvert, vRecNo},
+        QStringLiteral("لیست ") + Group_Base->button(vIndexAdvert)->text(), columns, 750);
+    for (const QVariantMap &row : chosen)
+        if (!fAddBaseRow(row)) return false;
+    return !chosen.isEmpty();
+}
+
+bool TForm_Por_ProductionRequest::fAddBaseRow(const QVariantMap &base)
+{
+    const QVariantList product{base.value(QStringLiteral("rnobject")),
+                               base.value(QStringLiteral("kindofservice"))};
+    const QString method = base.value(QStringLiteral("methodscode")).toString();
+    for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
+        const QVariantList there = Grid_Rows->item(row, 0)->data(Qt::UserRole).toList();
+        if (there.value(0).toInt() == product.value(0).toInt() &&
+            there.value(1).toInt() == product.value(1).toInt() && Grid_Rows->item(row, 1)->text() == method) {
+            pMsgError(QStringLiteral("محصول انتخاب شده تکراری است"));
+            return false;
+        }
+    }
+    const int row = Grid_Rows->rowCount();
+    Grid_Rows->insertRow(row);
+    auto *item =
+        new QTableWidgetItem(base.value(QStringLiteral("codeobject")).toString() + QStringLiteral(" - ") +
+                             base.value(QStringLiteral("nameobject")).toString());
+    item->setData(Qt::UserRole, product);
+    Grid_Rows->setItem(row, 0, item);
+    Grid_Rows->setItem(row, 1, new QTableWidgetItem(method));
+    Grid_Rows->setItem(
+        row, 2, new QTableWidgetItem(QString::number(base.value(QStringLiteral("debris")).toDouble())));
+    Grid_Rows->setItem(row, 3, new QTableWidgetItem(QStringLiteral("0")));
+    auto *reference = new QTableWidgetItem(base.value(QStringLiteral("advertno")).toString());
+    reference->setData(Qt::UserRole, base.value(QStringLiteral("recnoadvert")));
+    Grid_Rows->setItem(row, 4, reference);
+    return true;
+}
+
+void TForm_Por_ProductionRequest::pLoad(int recNo)
+{
+    QSqlQuery head = fOpenQuery(QStringLiteral("SELECT RequestNo, RequestDate, RequestTitle, Description, "
+                                               "coalesce(IndexAdvert, 1000) FROM Tbl_Por_HeadRequest WHERE "
+                                               "Company = ? AND RecNo = ?"),
+                                {Session.CompanyCode, recNo});
+    if (!head.next()) return;
+    Grid_Rows->setRowCount(0);
+    vRecNo = recNo;
+    fSetBase(head.value(4).toInt());
+    Edit_RequestNo->setText(head.value(0).toString());
+    Edit_RequestDate->setText(head.value(1).toString());
+    Edit_RequestTitle->setText(head.value(2).toString());
+    Edit_Description->setText(head.value(3).toString());
+    QSqlQuery rows = fOpenQuery(
+        QStringLiteral("SELECT d.DRecNo, d.RNObject, d.KindOfService, coalesce(v.CodeObject || ' - ' || "
+                       "v.NameObject, d.CodeObject), d.MethodsCode, trim_scale(d.RequestValue), "
+                       "trim_scale(d.ConfirmedValue), d.ConfirmedDate, d.RecNoAdvert, d.AdvertNo FROM "
+                       "Tbl_Por_DetailRequest d LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = "
+                       "d.Company AND v.RecNo = d.RNObject AND v.KindOfService = d.KindOfService WHERE "
+                       "d.Company = ? AND d.RefRecNo = ? ORDER BY d.DRecNo"),
+        {Session.CompanyCode, recNo});
+    while (rows.next()) {
+        const int row = Grid_Rows->rowCount();
+        Grid_Rows->insertRow(row);
+        auto *product = new QTableWidgetItem(rows.value(3).toString());
+        product->setData(Qt::UserRole, QVariantList{rows.value(1), rows.value(2)});
+        Grid_Rows->setItem(row, 0, product);
+        auto *method = new QTableWidgetItem(rows.value(4).toString());
+        method->setData(Qt::UserRole, rows.value(0));
+        Grid_Rows->setItem(row, 1, method);
+        Grid_Rows->setItem(row, 2, new QTableWidgetItem(rows.value(5).toString()));
+        auto *confirmed = new QTableWidgetItem(rows.value(6).toString());
+        confirmed->setData(Qt::UserRole, rows.value(7).toString().trimmed());
+        Grid_Rows->setItem(row, 3, confirmed);
+        auto *reference = new QTableWidgetItem(rows.value(9).toString());
+        reference->setData(Qt::UserRole, rows.value(8));
+        Grid_Rows->setItem(row, 4, reference);
+    }
+}
+
+bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
+{
+    if (vRecNo == 0 || Grid_Rows->rowCount() == 0) {
+        pMsgSelect(QStringLiteral("درخواست"));
+        return false;
+    }
+    QList<int> rows;
+    for (const QModelIndex &index : Grid_Rows->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.isEmpty() && Grid_Rows->currentRow() >= 0) rows << Grid_Rows->currentRow();
+    const QString typed = Edit_Value->text().trimmed();
+    bool number = true;
+    if (confirm && !typed.isEmpty() && (typed.toDouble(&number), !number)) {
+        pMsgError(QStringLiteral("برای مقدار تایید شده عدد معتبر وارد کنید"));
+        return false;
+    }
+    for (int row : rows) {
+        QTableWidgetItem *confirmed = Grid_Rows->item(row, 3);
+        confirmed->setText(!confirm          ? QStringLiteral("0")
+                           : typed.isEmpty() ? Grid_Rows->item(row, 2)->text()
+                                             : typed);
+        if (!confirm || confirmed->data(Qt::UserRole).toString().isEmpty())
+            confirmed->setData(Qt::UserRole, confirm ? Session.TodaySolar : QString());
+    }
+    if (fSave()) return true;
+    pLoad(vRecNo);
+    return false;
 }

@@ -8,7 +8,9 @@
 
 #include <QDialog>
 
+class QButtonGroup;
 class QComboBox;
+class QPushButton;
 class QLineEdit;
 class QSpinBox;
 class QTableWidget;
@@ -28,13 +30,27 @@ public:
     QComboBox *Combo_Product;
     QSpinBox *Spin_Method;
     QLineEdit *Edit_Value;
-    QTableWidget *Grid_Rows; // product, kind, method, requested, confirmed (0: not confirmed)
+    QTableWidget *Grid_Rows; // product, kind, method, requested, confirmed (0: not confirmed), base reference
+    QButtonGroup *Group_Base; // the bases the setting of kind 4001 offers, by their codes
+    QPushButton *Button_BaseRows;
+    int vIndexAdvert = 1000;
     DataSet ADO_HeadRequest; // the orders of the fiscal year
     TMyDBGrid *MyDBGrid_List;
     int vRecNo = 0;
 
     void pAddRow(bool confirmed);
+    // A base chosen while the order has no rows; with rows the base stays.
+    bool fSetBase(int base);
+    // The rows of the base chosen in its list, each as a new row; a product already in the order stops them.
+    bool fPickBaseRows();
+    // A base row (Fun_Por_BaseRows' fields, lower case) as an order row; false for a product already there.
+    bool fAddBaseRow(const QVariantMap &row);
     bool fSave();
     bool fDelete();
     void pNew();
+    // Shows a saved order (a double click in the list): its header, base and rows as stored.
+    void pLoad(int recNo);
+    // The selected rows (the current one when none is) confirmed with the quantity typed, else each its
+    // requested quantity, or returned to requested; saved at once.
+    bool fConfirmRows(bool confirm);
 };

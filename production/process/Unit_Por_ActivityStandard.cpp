@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -80,6 +81,9 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Edit_TimeProject = new QLineEdit(this);
     Edit_TimeProject->setMaxLength(5);
     Edit_TimeProject->setPlaceholderText(QStringLiteral("00:00"));
+    // Hours and minutes, as the work reports read them.
+    Edit_TimeProject->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,2}:[0-5][0-9]")), this));
     Spin_RateProject = new QDoubleSpinBox(this);
     Spin_RateProject->setRange(0, 1e15);
     Spin_RateProject->setDecimals(4);
@@ -135,6 +139,8 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
     buttons->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
+    Button_Copy = button(QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
+    buttons->addWidget(Button_Copy);
     buttons->addWidget(button(QStringLiteral("چاپ"), [this] { pPrint(1); }));
     buttons->addWidget(button(QStringLiteral("پیش نمایش"), [this] { pPrint(2); }));
     buttons->addStretch();
@@ -174,6 +180,13 @@ void TForm_Por_ActivityStandard::pLoadProcess()
         Spin_Method->setValue(head.value(2).toInt());
         Check_Active->setChecked(head.value(3).toInt() == 1);
     }
+    pAppendStations(process);
+    Grid_Stations->setCurrentCell(Grid_Stations->rowCount() > 0 ? 0 : -1, 0);
+    pShowActivities();
+}
+
+void TForm_Por_ActivityStandard::pAppendStations(int process)
+{
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT s.RNCostCenter, c.NameCostCenter, s.PriorityStation, coalesce((SELECT min(p.ProductType) "
@@ -202,6 +215,24 @@ void TForm_Por_ActivityStandard::pLoadProcess()
                                           {QStringLiteral("Des"), a.value(4).toString()}});
         Grid_Stations->item(row, 0)->setData(ActivitiesRole, activities);
     }
+}
+
+void TForm_Por_ActivityStandard::pCopyOrPaste()
+{
+    if (vCopyFrom == 0) {
+        const int process = Combo_Process->currentData().toInt();
+        if (process == 0 || fActivities(Grid_Stations, Grid_Stations->currentRow()).isEmpty()) {
+            pMsgSelect(QStringLiteral("فرایند"));
+            return;
+        }
+        vCopyFrom = process;
+        Button_Copy->setText(QStringLiteral("چسباندن"));
+        return;
+    }
+    Grid_Stations->setRowCount(0);
+    pAppendStations(vCopyFrom);
+    vCopyFrom = 0;
+    Button_Copy->setText(QStringLiteral("کپی"));
     Grid_Stations->setCurrentCell(Grid_Stations->rowCount() > 0 ? 0 : -1, 0);
     pShowActivities();
 }
@@ -231,7 +262,7 @@ void TForm_Por_ActivityStandard::pInsertActivity()
         pMsgSelect(QStringLiteral("فعالیت"));
         return;
     }
-    if (Edit_TimeProject->text().trimmed().isEmpty()) {
+    if (!Edit_TimeProject->hasAcceptableInput()) {
         pMsgError(QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
         return;
     }

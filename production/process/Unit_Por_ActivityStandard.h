@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
@@ -41,12 +42,19 @@ public:
 
     void pLoadProcesses(int current = 0);
     void pLoadProcess();
+    // Appends the stored stations of a process, with their activities, to the grid.
+    void pAppendStations(int process);
     void pInsertStation();
     void pInsertActivity();
     void pDeleteActivity();
     void pShowActivities();
     bool fSave();
     bool fDelete();
+    // "کپی" remembers the shown process; "چسباندن" then puts its stored stations and their activities into
+    // the process shown as new stations (not its products), to be saved with it.
+    QPushButton *Button_Copy;
+    int vCopyFrom = 0;
+    void pCopyOrPaste();
     // Print (1) or preview (2) of the shown process's stations and activities.
     void pPrint(int mode);
 };

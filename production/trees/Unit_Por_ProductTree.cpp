@@ -8,8 +8,10 @@
 #include "data/Unit_XlsxWriter.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTreeWidget>
@@ -49,6 +53,43 @@ TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("Form_Por_ProductTree"));
     setWindowTitle(QStringLiteral("درخت محصول"));
     setLayoutDirection(Qt::RightToLeft);
+    Combo_Filter = new QComboBox(this);
+    Combo_Filter->addItem(QStringLiteral("تمام کالاها"), 1);
+    Combo_Filter->addItem(QStringLiteral("کالاهای که زیر مجموعه دارند"), 2);
+    Combo_Filter->addItem(QStringLiteral("کالاهای که زیر مجموعه ندارند"), 3);
+    Group_Kind = new QButtonGroup(this);
+    auto *filterBar = new QHBoxLayout;
+    filterBar->addWidget(new QLabel(QStringLiteral("پالايش کالاها :"), this));
+    filterBar->addWidget(Combo_Filter);
+    filterBar->addWidget(new QLabel(QStringLiteral("نوع محصولات:"), this));
+    for (const auto &[kind, caption] : {std::pair{0, "همه"}, std::pair{1, "کالا"}, std::pair{2, "خدمات"}}) {
+        auto *radio = new QRadioButton(QString::fromUtf8(caption), this);
+        Group_Kind->addButton(radio, kind);
+        filterBar->addWidget(radio);
+    }
+    Group_Kind->button(0)->setChecked(true);
+    Edit_SearchItem = new QLineEdit(this);
+    Edit_SearchItem->setReadOnly(true);
+    filterBar->addWidget(new QLabel(QStringLiteral("جستجوي کالا در محصول :"), this));
+    filterBar->addWidget(Edit_SearchItem, 1);
+    filterBar->addWidget(fButton(QStringLiteral("..."), this, [this] { fPickSearchItem(); }));
+    filterBar->addWidget(fButton(QStringLiteral("ارسال به اکسل گروهی"), this, [this] {
+        const QString path =
+            fSaveFileDialog(this, QStringLiteral("لیست تمام محصولات"), QStringLiteral("Excel (*.xlsx)"));
+        if (!path.isEmpty()) fExportSelected(path);
+    }));
+    ADO_Object.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Por_ProductList(?, ?, ?, ?, ?)"));
+    MyDBGrid_Products = fListGrid(&ADO_Object,
+                                  {{QStringLiteral("ServiceName"), QStringLiteral("نوع محصول")},
+                                   {QStringLiteral("CodeObject"), QStringLiteral("کد")},
+                                   {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+                                   {QStringLiteral("MethodsCode"), QStringLiteral("روش")},
+                                   {QStringLiteral("MethodsTitle"), QStringLiteral("عنوان ساخت")},
+                                   {QStringLiteral("ProductStatus"), QStringLiteral("وضعيت")},
+                                   {QStringLiteral("Timewage"), QStringLiteral("زمان استاندارد تولید")},
+                                   {QStringLiteral("TechnicalSpecs"), QStringLiteral("مشخصات فنی")}},
+                                  this);
+    MyDBGrid_Products->SetOptions(MyDBGrid_Products->Options() | dgMultiSelect);
     Combo_Product = new QComboBox(this);
     pFillItems(Combo_Product);
     Spin_Method = new QSpinBox(this);
@@ -79,13 +120,19 @@ TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
     head->addRow(QStringLiteral("محصول:"), productRow);
     auto *componentRow = new QHBoxLayout;
     componentRow->addWidget(Combo_Component, 1);
+    componentRow->addWidget(fButton(QStringLiteral("..."), this, [this] { fPickComponent(); }));
     componentRow->addWidget(new QLabel(QStringLiteral("مقدار مصرف:"), this));
     componentRow->addWidget(Edit_ConSumption);
     componentRow->addWidget(new QLabel(QStringLiteral("ضایعات %:"), this));
     componentRow->addWidget(Spin_Overhead);
     componentRow->addWidget(new QLabel(QStringLiteral("روش جزء:"), this));
     componentRow->addWidget(Spin_ComponentMethod);
-    head->addRow(QStringLiteral("جزء:"), componentRow);
+    head->addRow(QStringLiteral("انتخاب کالا :"), componentRow);
+    Label_Project = new QLabel(this);
+    auto *projectRow = new QHBoxLayout;
+    projectRow->addWidget(Label_Project, 1);
+    projectRow->addWidget(fButton(QStringLiteral("..."), this, [this] { fPickProject(); }));
+    head->addRow(QStringLiteral("فعالیت:"), projectRow);
     auto *componentButtons = new QHBoxLayout;
     componentButtons->addWidget(fButton(QStringLiteral("افزودن جزء"), this, [this] { fAddComponent(); }));
     componentButtons->addWidget(fButton(QStringLiteral("ویرایش جزء"), this, [this] { fChangeComponent(); }));
@@ -107,14 +154,17 @@ TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
     ADO_Base.setSql(QStringLiteral(
         "SELECT c.id, c.RNObject, c.KindOfService, v.CodeObject, v.NameObject, v.ServiceName, c.ConSumption, "
         "c.Overheadtime, round(c.ConSumption * c.Overheadtime / 100.0, 6) AS WasteValue, "
-        "round(c.ConSumption * (1 + c.Overheadtime / 100.0), 6) AS TotalConSumption, c.MethodsCode "
+        "round(c.ConSumption * (1 + c.Overheadtime / 100.0), 6) AS TotalConSumption, c.MethodsCode, "
+        "c.RNProject, p.CodeProject, p.NameProject "
         "FROM Tbl_Por_NewProductTree r JOIN Tbl_Por_NewProductTree c ON c.Company = r.Company AND c.Parent = "
-        "r.id "
+        "r.id LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = c.Company AND p.RecNo = c.RNProject "
         "LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = c.Company AND v.RecNo = c.RNObject "
         "AND v.KindOfService = c.KindOfService WHERE r.Company = ? AND r.Parent = 0 AND r.RNObject = ? "
         "AND r.KindOfService = ? AND r.MethodsCode = ? ORDER BY c.id"));
     MyDBGrid_Components = fListGrid(&ADO_Base,
-                                    {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                    {{QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
+                                     {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
+                                     {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                                      {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
                                      {QStringLiteral("ServiceName"), QStringLiteral("نوع")},
                                      {QStringLiteral("ConSumption"), QStringLiteral("مقدار مصرف")},
@@ -128,13 +178,32 @@ TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
     auto *body = new QHBoxLayout;
     body->addWidget(MyDBGrid_Components, 3);
     body->addWidget(Tree_Product, 2);
+    auto *work = new QVBoxLayout;
+    work->addLayout(head);
+    work->addLayout(body, 1);
+    auto *main = new QHBoxLayout;
+    main->addWidget(MyDBGrid_Products, 2);
+    main->addLayout(work, 3);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(head);
-    layout->addLayout(body, 1);
-    connect(Combo_Product, &QComboBox::currentIndexChanged, this, [this] { pOpenBreakdown(); });
+    layout->addLayout(filterBar);
+    layout->addLayout(main, 1);
+    connect(Combo_Product, &QComboBox::currentIndexChanged, this, [this] {
+        // An activity chosen for one product is not carried to the next.
+        vRNProject = 0;
+        Label_Project->clear();
+        pOpenBreakdown();
+    });
     connect(Spin_Method, &QSpinBox::valueChanged, this, [this] { pOpenBreakdown(); });
+    connect(Combo_Filter, &QComboBox::currentIndexChanged, this, [this] {
+        vRNObject = 0;
+        Edit_SearchItem->clear();
+        pOpenProducts();
+    });
+    connect(Group_Kind, &QButtonGroup::idClicked, this, [this] { pOpenProducts(); });
+    connect(&ADO_Object, &DataSet::currentChanged, this, [this] { pProductChosen(); });
+    pOpenProducts();
     pOpenBreakdown();
-    resize(1240, 640);
+    resize(1340, 700);
 }
 
 int TForm_Por_ProductTree::fProduct() const
@@ -186,10 +255,11 @@ void TForm_Por_ProductTree::pOpenBreakdown()
 bool TForm_Por_ProductTree::fNewMethod()
 {
     if (fAccessDenied(QStringLiteral("ايجاد"), 1360)) return false;
-    const bool done = fPorRun(
-        QStringLiteral("SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, ?, NULL)"),
-        {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(), Edit_MethodTitle->text()});
+    const bool done = fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, ?, ?)"),
+                              {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(),
+                               Edit_MethodTitle->text(), vRNProject > 0 ? QVariant(vRNProject) : QVariant()});
     pOpenBreakdown();
+    if (done) pOpenProducts();
     return done;
 }
 
@@ -198,9 +268,10 @@ bool TForm_Por_ProductTree::fUpdate(int type)
     const QVariant consumption =
         type <= 2 ? QVariant(Edit_ConSumption->text().trimmed()) : QVariant(QStringLiteral("0"));
     const bool done = fPorRun(
-        QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(?, ?, ?, ?, ?, NULL, NULL, ?::numeric, ?, ?, ?, ?)"),
-        {type, fProductKind(), fProduct(), fComponentKind(), fComponent(), consumption,
-         Spin_Overhead->value(), Spin_ComponentMethod->value(), Spin_Method->value(), Session.CompanyCode});
+        QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(?, ?, ?, ?, ?, NULL, ?, ?::numeric, ?, ?, ?, ?)"),
+        {type, fProductKind(), fProduct(), fComponentKind(), fComponent(),
+         vRNProject > 0 ? QVariant(vRNProject) : QVariant(), consumption, Spin_Overhead->value(),
+         Spin_ComponentMethod->value(), Spin_Method->value(), Session.CompanyCode});
     pOpenBreakdown();
     return done;
 }
@@ -243,6 +314,7 @@ bool TForm_Por_ProductTree::fRemoveBreakdown()
         fPorRun(QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(3, ?, ?, 0, 0, NULL, NULL, 0, 0, 0, ?, ?)"),
                 {fProductKind(), fProduct(), Spin_Method->value(), Session.CompanyCode});
     pOpenBreakdown();
+    if (done) pOpenProducts();
     return done;
 }
 
@@ -257,7 +329,10 @@ bool TForm_Por_ProductTree::fCopyTo()
                                "SELECT dbo.SP_Por_AddNodeTree(r.id, ?, ?, ?, r.id::text, ?, ?) FROM r"),
                 {Session.CompanyCode, target, targetKind, Spin_CopyMethod->value(), fProductKind(), target,
                  fProduct(), Session.CompanyCode, Spin_Method->value()});
-    if (done) pBalloonStatus(1);
+    if (done) {
+        pOpenProducts();
+        pBalloonStatus(1);
+    }
     return done;
 }
 
@@ -298,4 +373,160 @@ bool TForm_Por_ProductTree::fExport(const QString &path, const QList<QPair<int, 
         return false;
     }
     return true;
+}
+
+void TForm_Por_ProductTree::pOpenProducts()
+{
+    const int filter = vRNObject > 0 ? 4 : Combo_Filter->currentData().toInt();
+    // The product and method shown stay current when the list is read again after a change.
+    const int product = fProduct(), kind = fProductKind(), method = Spin_Method->value();
+    ADO_Object.setSql(ADO_Object.sql(), {Session.CompanyCode, filter, std::max(0, Group_Kind->checkedId()),
+                                         vRNObject, vKindOfService});
+    ADO_Object.close();
+    ADO_Object.open();
+    for (int row = 0; row < ADO_Object.recordCount(); ++row)
+        if (ADO_Object.valueAt(row, QStringLiteral("RecNo")).toInt() == product &&
+            ADO_Object.valueAt(row, QStringLiteral("KindOfService")).toInt() == kind &&
+            (filter == 1 || filter == 3 ||
+             ADO_Object.valueAt(row, QStringLiteral("MethodsCode")).toInt() == method)) {
+            ADO_Object.setRecNo(row + 1);
+            break;
+        }
+}
+
+void TForm_Por_ProductTree::pProductChosen()
+{
+    if (ADO_Object.recordCount() == 0) return;
+    const QVariantList key{ADO_Object.value(QStringLiteral("RecNo")),
+                           ADO_Object.value(QStringLiteral("KindOfService"))};
+    for (int i = 0; i < Combo_Product->count(); ++i) {
+        const QVariantList data = Combo_Product->itemData(i).toList();
+        if (data.value(0).toInt() != key.value(0).toInt() || data.value(1).toInt() != key.value(1).toInt())
+            continue;
+        const QSignalBlocker block(Spin_Method);
+        const int method = ADO_Object.value(QStringLiteral("MethodsCode")).toInt();
+        if (method > 0) Spin_Method->setValue(method);
+        Combo_Product->setCurrentIndex(i);
+        pOpenBreakdown();
+        return;
+    }
+}
+
+void TForm_Por_ProductTree::pSearchItem(int item, int kind, const QString &name)
+{
+    vRNObject = item;
+    vKindOfService = kind;
+    Edit_SearchItem->setText(name);
+    pOpenProducts();
+}
+
+bool TForm_Por_ProductTree::fPickSearchItem()
+{
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral(
+            "SELECT RecNo, KindOfService, ServiceName, CodeObject, NameObject, TechnicalSpecs FROM "
+            "Sal.View_ObjectsAndServicesNew WHERE Company = ? ORDER BY KindOfService, CodeObject"),
+        {Session.CompanyCode}, QStringLiteral("لیست کالاها"),
+        {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
+         {QStringLiteral("CodeObject"), QStringLiteral("کد")},
+         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+         {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا")}},
+        650);
+    if (chosen.isEmpty()) return false;
+    pSearchItem(chosen.first().value(QStringLiteral("recno")).toInt(),
+                chosen.first().value(QStringLiteral("kindofservice")).toInt(),
+                chosen.first().value(QStringLiteral("nameobject")).toString());
+    return true;
+}
+
+bool TForm_Por_ProductTree::fChooseComponent(int item, int kind, int method)
+{
+    for (int i = 0; i < Combo_Component->count(); ++i) {
+        const QVariantList data = Combo_Component->itemData(i).toList();
+        if (data.value(0).toInt() != item || data.value(1).toInt() != kind) continue;
+        QVariantList roots;
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT MethodsCode FROM Tbl_Por_NewProductTree WHERE Company = ? AND "
+                                      "Parent = 0 AND RNObject = ? AND KindOfService = ? AND MethodsCode > 0 "
+                                      "ORDER BY MethodsCode"),
+                       {Session.CompanyCode, item, kind});
+        while (q.next())
+            roots << q.value(0);
+        // Several methods: the one asked for must be among them.
+        if (roots.size() > 1 && !roots.contains(QVariant(method))) return false;
+        Combo_Component->setCurrentIndex(i);
+        Spin_ComponentMethod->setValue(roots.isEmpty()     ? 0
+                                       : roots.size() == 1 ? roots.first().toInt()
+                                                           : method);
+        Edit_ConSumption->setFocus();
+        return true;
+    }
+    return false;
+}
+
+bool TForm_Por_ProductTree::fPickComponent()
+{
+    const QList<std::pair<QString, QString>> columns{
+        {QStringLiteral("ServiceName"), QStringLiteral("نوع")},
+        {QStringLiteral("CodeObject"), QStringLiteral("کد")},
+        {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+        {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا")}};
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this, QStringLiteral("SELECT * FROM dbo.Fun_Por_ComponentList(?, ?, ?, ?)"),
+        {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()},
+        QStringLiteral("لیست کالاها"), columns, 650);
+    if (chosen.isEmpty()) return false;
+    const int item = chosen.first().value(QStringLiteral("recno")).toInt();
+    const int kind = chosen.first().value(QStringLiteral("kindofservice")).toInt();
+    int method = 0;
+    if (chosen.first().value(QStringLiteral("roots")).toInt() > 1) {
+        const QList<QVariantMap> roots = RqstPickers::fPickQueryRows(
+            this,
+            QStringLiteral("SELECT v.ServiceName, v.CodeObject, r.MethodsTitle, r.MethodsCode FROM "
+                           "Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = "
+                           "r.Company AND v.RecNo = r.RNObject AND v.KindOfService = r.KindOfService WHERE "
+                           "r.Company = ? AND r.Parent = 0 AND r.RNObject = ? AND r.KindOfService = ? AND "
+                           "r.MethodsCode > 0 ORDER BY r.MethodsCode"),
+            {Session.CompanyCode, item, kind}, QStringLiteral("لیست محصولات که بیشتر از یک روش ساخت دارند"),
+            {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
+             {QStringLiteral("CodeObject"), QStringLiteral("کد")},
+             {QStringLiteral("MethodsTitle"), QStringLiteral("عنوان روش")},
+             {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")}},
+            650);
+        if (roots.isEmpty()) return false;
+        method = roots.first().value(QStringLiteral("methodscode")).toInt();
+    }
+    return fChooseComponent(item, kind, method);
+}
+
+bool TForm_Por_ProductTree::fPickProject()
+{
+    const QString code = RqstPickers::fPickProject(this);
+    if (code.isEmpty()) return false;
+    const RqstPickers::Found project = RqstPickers::fProject(code);
+    if (project.recNo == 0) return false;
+    // The activity of a component weighs in its product's cost price.
+    if (ADO_Base.recordCount() > 0 && ADO_Base.value(QStringLiteral("RNProject")).toInt() != project.recNo &&
+        fMsgYesNo(QStringLiteral("تغییر فعالیت در محصول انتخابی ، تاثیر مستقیم در محاسبات بهای تمام شده "
+                                 "محصول دارد! آیا مطمئنید؟")) != mrYes)
+        return false;
+    vRNProject = project.recNo;
+    Label_Project->setText(project.name);
+    return true;
+}
+
+bool TForm_Por_ProductTree::fExportSelected(const QString &path)
+{
+    QList<QPair<int, int>> products;
+    QList<int> rows = MyDBGrid_Products->SelectedRows();
+    if (rows.size() < 2) rows = {ADO_Object.recNo() - 1};
+    for (int row : rows)
+        if (row >= 0 && row < ADO_Object.recordCount()) {
+            const QPair<int, int> product{ADO_Object.valueAt(row, QStringLiteral("RecNo")).toInt(),
+                                          ADO_Object.valueAt(row, QStringLiteral("KindOfService")).toInt()};
+            if (!products.contains(product)) products << product;
+        }
+    if (products.isEmpty()) return false;
+    return fExport(path, products);
 }

@@ -10,7 +10,9 @@
 
 #include <QDialog>
 
+class QButtonGroup;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTreeWidget;
@@ -23,6 +25,11 @@ class TForm_Por_ProductTree : public QDialog
 public:
     explicit TForm_Por_ProductTree(QWidget *parent = nullptr);
 
+    QComboBox *Combo_Filter;    // every item, those with a breakdown, those without (1 to 3)
+    QButtonGroup *Group_Kind;   // every kind 0, goods 1, services 2
+    QLineEdit *Edit_SearchItem; // the item searched for in the products (filter 4)
+    DataSet ADO_Object;         // the product list of the filter and kind
+    TMyDBGrid *MyDBGrid_Products;
     QComboBox *Combo_Product;    // the product (RecNo and kind in its data)
     QSpinBox *Spin_Method;       // its making method
     QLineEdit *Edit_MethodTitle; // the method's title for a new one
@@ -30,6 +37,7 @@ public:
     QLineEdit *Edit_ConSumption;
     QSpinBox *Spin_Overhead;
     QSpinBox *Spin_ComponentMethod;
+    QLabel *Label_Project; // the activity chosen for the component (vRNProject)
     QComboBox *Combo_CopyTarget;
     QSpinBox *Spin_CopyMethod;
     QTreeWidget *Tree_Product;
@@ -45,6 +53,21 @@ public:
     bool fCopyTo();
     bool fExport(const QString &path, const QList<QPair<int, int>> &products);
     void pOpenBreakdown();
+    // Reloads the product list for the filter and kind chosen (filter 4: the item searched for).
+    void pOpenProducts();
+    // The item searched for in the products; shows the breakdowns it stands in.
+    void pSearchItem(int item, int kind, const QString &name);
+    // The component chosen: its own method by its roots (none 0, one that one, several the one given).
+    bool fChooseComponent(int item, int kind, int method = 0);
+    // The pick lists of the component, of the searched item and of the activity.
+    bool fPickComponent();
+    bool fPickSearchItem();
+    bool fPickProject();
+    // The breakdowns of the products selected in the list (the current one when fewer than two).
+    bool fExportSelected(const QString &path);
+    int vRNProject = 0;
+    int vRNObject = 0; // the item searched for, and its kind
+    int vKindOfService = 0;
 
 private:
     int fProduct() const;
@@ -52,4 +75,5 @@ private:
     int fComponent() const;
     int fComponentKind() const;
     bool fUpdate(int type);
+    void pProductChosen();
 };

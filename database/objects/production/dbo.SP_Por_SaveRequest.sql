@@ -4,7 +4,10 @@
 -- "ConfirmedDate", "Status" 1 or 3}; a confirmation or a change of a confirmed row needs 7267. A row that
 -- the warehouse has received against is neither removed nor confirmed below what was received. The
 -- header's state follows its rows (1 all requested, 3 all confirmed, 2 some). Numbers are unique in the
--- company's fiscal year. Returns the order's key.
+-- company's fiscal year. The base p_index_advert is one Fun_Por_OrderBases offers; on no base (1000) a row
+-- names no base row, on another every row names one ("RecNoAdvert") of that base and of its own item: a
+-- station product of a process (4003) or a row of a sale document of that kind. The base's number
+-- (AdvertNo) is the server's: the process's code or the sale document's number. Returns the order's key.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveRequest(p_company integer, p_recno integer, p_fiscal_year text,
                                                   p_number text, p_date text, p_title text, p_description text,
                                                   p_index_advert integer, p_rows jsonb)
@@ -14,6 +17,7 @@ DECLARE
     v_recno integer := coalesce(p_recno, 0);
     v_count integer;
     v_first integer;
+    v_base constant integer := coalesce(p_index_advert, 1000);
 BEGIN
     IF btrim(coalesce(p_title, '')) = '' THEN
         RAISE EXCEPTION 'عنوان درخواست را وارد کنید' USING ERRCODE = 'check_violation';
@@ -29,6 +33,32 @@ BEGIN
            nullif(r ->> 'ConfirmedDate', '') AS ConfirmedDate, coalesce((r ->> 'Status')::integer, 1) AS Status,
            (r ->> 'RecNoAdvert')::integer AS RecNoAdvert, (r ->> 'AdvertNo')::bigint AS AdvertNo
       FROM jsonb_array_elements(coalesce(p_rows, '[]')) r;
+    IF NOT EXISTS (SELECT 1 FROM dbo.Fun_Por_OrderBases(v_company) b WHERE b.IndexBase = v_base) THEN
+        RAISE EXCEPTION 'این نوع سند مبنا برای دستور ساخت تعریف نشده است' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_base = 1000 THEN
+        IF EXISTS (SELECT 1 FROM Tmp_Por_Rows WHERE RecNoAdvert IS NOT NULL) THEN
+            RAISE EXCEPTION 'دستور ساخت بدون مبنا سطر مبنا ندارد' USING ERRCODE = 'check_violation';
+        END IF;
+    ELSE
+        UPDATE Tmp_Por_Rows r
+           SET AdvertNo = CASE WHEN v_base = 4003 THEN
+                   (SELECT a.CodeActivity::bigint FROM Tbl_Por_StationProducts p
+                      JOIN Tbl_Por_ProductionLineStation s ON s.Company = p.Company AND s.RowID = p.RefDRecNo
+                                                          AND s.ParentKind = 2
+                      JOIN Tbl_Por_ProductionActivity a ON a.Company = s.Company AND a.RecNo = s.RefDRecNo
+                     WHERE p.Company = v_company AND p.RowID = r.RecNoAdvert AND p.RNProduct = r.RNObject
+                       AND r.Kind = 1)
+               ELSE
+                   (SELECT h.DocumentNo::bigint FROM Sal.Tbl_DetailDocument d
+                      JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                     WHERE d.Company = v_company AND d.DRecNo = r.RecNoAdvert AND h.IndexDocument = v_base
+                       AND d.RNObject = r.RNObject AND d.KindOfService = r.Kind)
+               END;
+        IF EXISTS (SELECT 1 FROM Tmp_Por_Rows WHERE AdvertNo IS NULL) THEN
+            RAISE EXCEPTION 'سطر سند مبنای محصول پیدا نشد' USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
     IF EXISTS (SELECT 1 FROM Tmp_Por_Rows WHERE RNObject IS NULL OR coalesce(RequestValue, 0) < 1) THEN
         RAISE EXCEPTION 'مقدار درخواست باید حداقل یک باشد' USING ERRCODE = 'check_violation';
     END IF;

@@ -237,6 +237,118 @@ private Q_SLOTS:
             {exploded, exploded});
         QVERIFY(!forecast.isEmpty());
         QCOMPARE(forecast, expected);
+        // The planner, as its own role, gets the same needs (the stock of warehouses it may not see is
+        // hidden from it), and never another company's.
+        const QString needs =
+            QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(Need), ' ' ORDER BY "
+                           "RNObject) FROM dbo.SP_Por_GetConSumption(1, '1403', NULL, ?)");
+        QString own;
+        QCOMPARE(fUserMessage(needs, {exploded}, &own), QString());
+        QCOMPARE(own, fValue(needs, {exploded}));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Por_GetConSumption(2, '1403', NULL, ?)"),
+                         {exploded}),
+            QStringLiteral("permission denied for company 2"));
+    }
+
+    // An order on its base: the bases the setting offers, each row naming a base row of its own item, the
+    // base's number the server's; the sale rows' remainders sum every order on them.
+    void ordersStandOnTheirBase_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("kept"); // RecNoAdvert/AdvertNo of the row saved
+        const QString row = QStringLiteral(
+            "{\"RNObject\": %1, \"MethodsCode\": 1, \"RequestValue\": 15, \"RecNoAdvert\": %2, "
+            "\"AdvertNo\": %3}");
+        const QString notFound = QStringLiteral("سطر سند مبنای محصول پیدا نشد");
+        QTest::newRow("no base") << 1000 << row.arg(50).arg(u"null", u"null") << QString()
+                                 << QStringLiteral("/");
+        QTest::newRow("no base naming a row")
+            << 1000 << row.arg(50).arg(u"910", u"null")
+            << QStringLiteral("دستور ساخت بدون مبنا سطر مبنا ندارد") << QString();
+        QTest::newRow("a base the setting lacks")
+            << 4001 << row.arg(50).arg(u"910", u"null")
+            << QStringLiteral("این نوع سند مبنا برای دستور ساخت تعریف نشده است") << QString();
+        QTest::newRow("sale row") << 3001 << row.arg(50).arg(u"910", u"null") << QString()
+                                  << QStringLiteral("910/7");
+        QTest::newRow("a number typed is not kept")
+            << 3001 << row.arg(50).arg(u"910", u"999") << QString() << QStringLiteral("910/7");
+        QTest::newRow("sale row of another item")
+            << 3001 << row.arg(51).arg(u"910", u"null") << notFound << QString();
+        QTest::newRow("sale row of another kind")
+            << 3001 << row.arg(50).arg(u"920", u"null") << notFound << QString();
+        QTest::newRow("no base row") << 3001 << row.arg(50).arg(u"null", u"null") << notFound << QString();
+        QTest::newRow("station product")
+            << 4003 << row.arg(50).arg(u"%1", u"null") << QString() << QStringLiteral("%1/12");
+        QTest::newRow("another company's sale row")
+            << 3001 << row.arg(50).arg(u"930", u"null") << notFound << QString();
+    }
+    void ordersStandOnTheirBase()
+    {
+        QFETCH(int, base);
+        QFETCH(QString, row);
+        QFETCH(QString, refusal);
+        QFETCH(QString, kept);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Por_HeadRequest; DELETE FROM Tbl_Por_NewProductTree; DELETE FROM "
+            "Tbl_Por_ProductionActivity; DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM "
+            "Sal.Tbl_HeadDocument;"
+            "DELETE FROM Tbl_Clr_SetupDocuments WHERE IndexKind = 4001;"
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو') ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Clr_SetupDocuments (Company, IndexKind, NameKind, IndexBase) VALUES "
+            "(1, 4001, 'دستور ساخت', '1000, 3001,4003,x');"
+            "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, "
+            "RNProduct, "
+            "MethodsCode, ConSumption) VALUES (1, 9001, 0, '9001', 50, 1, 50, 1, 0);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate) VALUES (1, 90, '1403/01/01', 3001, 7, '1403/01/20'), (1, 92, '1403/01/01', 3003, "
+            "8, "
+            "'1403/01/20'), (2, 93, '1403/01/01', 3001, 9, '1403/01/20');"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty) VALUES (1, 910, 90, 1, 1, 50, 501, 40), (1, 911, 90, 2, 1, 51, 501, 5), "
+            "(1, 920, 92, 1, 1, 50, 501, 40), (2, 930, 93, 1, 1, 50, 501, 40);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
+            "VALUES (1, 8, '08', 'برش', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Por_ProductionActivity (RecNo, Company, CodeActivity, NameActivity, RNObject, "
+            "MethodsCode) VALUES (70, 1, '12', 'ساخت', 50, 1);"
+            "INSERT INTO Tbl_Por_ProductionLineStation (Company, ParentKind, RefDRecNo, RNCostCenter) VALUES "
+            "(1, 2, 70, 8);"
+            "INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, RNProduct, MethodsCode) "
+            "SELECT 1, RowID, 1, 50, 1 FROM Tbl_Por_ProductionLineStation WHERE RefDRecNo = 70")));
+        const QString station = fValue(QStringLiteral("SELECT max(RowID) FROM Tbl_Por_StationProducts"));
+        row.replace(QStringLiteral("%1"), station);
+        kept.replace(QStringLiteral("%1"), station);
+        pAs(Clerk);
+        QString bases;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(IndexBase || ':' || NameBase, ' ') FROM "
+                                             "dbo.Fun_Por_OrderBases(1)"),
+                              {}, &bases),
+                 QString());
+        QCOMPARE(bases, QStringLiteral("1000:بدون مبنا 3001:3001 4003:برنامه تولید"));
+        const QString save = QStringLiteral(
+            "SELECT dbo.SP_Por_SaveRequest(1, 0, '1403', ?, '1403/02/01', 'سفارش', NULL, ?, ?::jsonb)");
+        QCOMPARE(fUserMessage(save, {QStringLiteral("1"), base, QString(u'[' + row + u']')}), refusal);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT coalesce(RecNoAdvert::text, '') || '/' || coalesce(AdvertNo::text, "
+                                  "'') FROM Tbl_Por_DetailRequest")),
+            kept);
+        if (base != 3001 || !refusal.isEmpty()) return;
+        // A second order of 10 on the same sale row: the row still offers 40 less both, once.
+        QCOMPARE(fUserMessage(
+                     save, {QStringLiteral("2"), base,
+                            QString(u'[' + row.replace(QStringLiteral("15"), QStringLiteral("10")) + u']')}),
+                 QString());
+        QString offered;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(RecNoAdvert || ':' || trim_scale(Debris), ' ') "
+                                        "FROM dbo.Fun_Por_BaseRows(1, 3001)"),
+                         {}, &offered),
+            QString());
+        QCOMPARE(offered, QStringLiteral("910:15"));
     }
 };
 

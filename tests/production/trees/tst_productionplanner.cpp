@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
@@ -12,17 +13,22 @@
 #include "data/Services.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "forms/Unit_MultiList.h"
 #include "lines/Unit_Por_Pickers.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
+#include "report/ReportEngine.h"
 #include "report/ReportTemplate.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_MenuFrame.h"
 #include "trees/Unit_Por_ProductTree.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +40,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace UserRoles;
@@ -160,6 +167,70 @@ private Q_SLOTS:
         QVERIFY(tree.fCopyTo());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree WHERE RNProduct = 6")),
                  QStringLiteral("5"));
+        // The list's filters: each method of a product, the breakdowns the screws stand in, services none.
+        const auto listed = [&] {
+            QStringList codes;
+            for (int row = 0; row < tree.ADO_Object.recordCount(); ++row)
+                codes << tree.ADO_Object.valueAt(row, QStringLiteral("CodeObject")).toString();
+            return codes.join(u' ');
+        };
+        tree.Combo_Filter->setCurrentIndex(1);
+        QCOMPARE(listed(), QStringLiteral("100 200 600"));
+        tree.pSearchItem(3, 1, QStringLiteral("پیچ"));
+        QCOMPARE(listed(), QStringLiteral("100 200 600"));
+        tree.pSearchItem(4, 1, QStringLiteral("صفحه چوبی"));
+        QCOMPARE(listed(), QStringLiteral("100 600"));
+        tree.Group_Kind->button(2)->click();
+        QCOMPARE(listed(), QString());
+        tree.Group_Kind->button(0)->click();
+        tree.Combo_Filter->setCurrentIndex(2);
+        QCOMPARE(listed(), QStringLiteral("300 400 500"));
+        // Choosing the legs in the list shows their breakdown; the component list then offers neither the
+        // legs, their screws and paint, nor the desks that hold them.
+        tree.Combo_Filter->setCurrentIndex(1);
+        tree.ADO_Object.setRecNo(2);
+        QCOMPARE(tree.Combo_Product->currentText().left(3), QStringLiteral("200"));
+        QCOMPARE(tree.ADO_Base.recordCount(), 2);
+        QString offered;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, &tree, [&] {
+            if (auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget())) {
+                for (int i = 0; i < list->ADO_MultiList->recordCount(); ++i)
+                    offered +=
+                        list->ADO_MultiList->valueAt(i, QStringLiteral("CodeObject")).toString() + u' ';
+                list->reject();
+            }
+        });
+        timer.start(20);
+        QVERIFY(!tree.fPickComponent());
+        timer.stop();
+        QCOMPARE(offered, QStringLiteral("400 "));
+        // A copy under the filter of breakdowns keeps the product shown current and lists the new method.
+        tree.Combo_Filter->setCurrentIndex(1);
+        tree.ADO_Object.setRecNo(2);
+        pChoose(tree.Combo_CopyTarget, QStringLiteral("600"));
+        tree.Spin_CopyMethod->setValue(2);
+        QVERIFY(tree.fCopyTo());
+        QCOMPARE(listed(), QStringLiteral("100 200 600 600"));
+        QCOMPARE(tree.Combo_Product->currentText().left(3), QStringLiteral("200"));
+        QCOMPARE(tree.ADO_Object.recNo(), 2);
+        pChoose(tree.Combo_Product, QStringLiteral("600"));
+        tree.Spin_Method->setValue(2);
+        QVERIFY(tree.fRemoveBreakdown());
+        // The activity chosen for a new method is its level's.
+        pChoose(tree.Combo_Product, QStringLiteral("500"));
+        tree.vRNProject = 7;
+        tree.Spin_Method->setValue(1);
+        QVERIFY(tree.fNewMethod());
+        QCOMPARE(fValue(QStringLiteral("SELECT RNProject FROM Tbl_Por_NewProductTree WHERE Parent = 0 AND "
+                                       "RNObject = 5")),
+                 QStringLiteral("7"));
+        QVERIFY(tree.fRemoveBreakdown());
+        // A component with one method takes it as its own.
+        QVERIFY(tree.fChooseComponent(2, 1));
+        QCOMPARE(tree.Spin_ComponentMethod->value(), 1);
+        QVERIFY(tree.fChooseComponent(4, 1));
+        QCOMPARE(tree.Spin_ComponentMethod->value(), 0);
         pShow(&tree, QStringLiteral("product-tree"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tree.xlsx"));
@@ -207,6 +278,24 @@ private Q_SLOTS:
         QCOMPARE(line.Combo_Lines->currentText(), QStringLiteral("خط میز"));
         QCOMPARE(line.Grid_Stations->rowCount(), 3);
         pShow(&line, QStringLiteral("production-line"));
+        // Its print: the line and its stations in order of priority, right to left.
+        DataSet rows;
+        rows.setSql(TForm_Por_ProductLineDefinition::PrintSql, {Session.CompanyCode});
+        rows.open();
+        QCOMPARE(rows.recordCount(), 3);
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Por_ProductLineDefinition"), &error),
+                 qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, &rows);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("lines.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &expected : {QStringLiteral("خطوط تولید و ایستگاه ها"), QStringLiteral("خط میز"),
+                                        QStringLiteral("مونتاژ"), QStringLiteral("رنگ کاری")})
+            QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u'\n' + text));
     }
 
     // The desk's process through two stations; a second process deleted takes its stations with it.
@@ -229,6 +318,11 @@ private Q_SLOTS:
             ScriptedResponder::clear();
             process.pInsertActivity();
             QCOMPARE(fShownMessages().value(0), QStringLiteral("مشخصات فعالیت ایستگاه را  کامل کنید."));
+            QCOMPARE(process.Grid_Activities->rowCount(), 0);
+            ScriptedResponder::clear();
+            // A time is hours and minutes.
+            process.Edit_TimeProject->setText(QStringLiteral("0030"));
+            process.pInsertActivity();
             QCOMPARE(process.Grid_Activities->rowCount(), 0);
             ScriptedResponder::clear();
             process.Edit_TimeProject->setText(QStringLiteral("00:30"));
@@ -279,6 +373,48 @@ private Q_SLOTS:
                  QStringLiteral("7:2:00:30:150000"));
     }
 
+    // The desk's stations and activities copied into a new process: new stations of their own, the desk's
+    // process as it was; a process without activities is not copied from.
+    void copyAProcesssStations()
+    {
+        TForm_Por_ActivityStandard process;
+        ScriptedResponder::clear();
+        process.pCopyOrPaste();
+        QCOMPARE(process.vCopyFrom, 0);
+        process.Combo_Process->setCurrentIndex(
+            process.Combo_Process->findText(QStringLiteral("ساخت میز"), Qt::MatchEndsWith));
+        const int source = process.Combo_Process->currentData().toInt();
+        QVERIFY(source > 0);
+        process.pCopyOrPaste();
+        QCOMPARE(process.Button_Copy->text(), QStringLiteral("چسباندن"));
+        process.Combo_Process->setCurrentIndex(0);
+        QCOMPARE(process.Grid_Stations->rowCount(), 0);
+        process.pCopyOrPaste();
+        QCOMPARE(process.Button_Copy->text(), QStringLiteral("کپی"));
+        QCOMPARE(process.Grid_Stations->rowCount(), 2);
+        QCOMPARE(process.Grid_Activities->rowCount(), 1);
+        process.MyEdit_NameActivity->setText(QStringLiteral("ساخت میز ناهار"));
+        pChoose(process.Combo_Product, QStringLiteral("600"));
+        process.Spin_Method->setValue(1);
+        QVERIFY2(process.fSave(), qPrintable(fShownMessages().join(u'\n')));
+        const int copy = process.Combo_Process->currentData().toInt();
+        QVERIFY(copy != source);
+        const QString stations = QStringLiteral(
+            "SELECT count(DISTINCT s.RowID) || '/' || count(t.RowID) || '/' || string_agg(DISTINCT "
+            "s.RNCostCenter::text, ',') FROM Tbl_Por_ProductionLineStation s LEFT JOIN "
+            "Tbl_Por_ProjectObjectStandard t ON t.RefRecNo = s.RowID WHERE s.ParentKind = 2 AND s.RefDRecNo "
+            "= ?");
+        QVERIFY2(fValue(stations, {source}).startsWith(QStringLiteral("2/1/")),
+                 qPrintable(fValue(stations, {source})));
+        QCOMPARE(fValue(stations, {copy}), fValue(stations, {source}));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_ProductionLineStation a JOIN "
+                                       "Tbl_Por_ProductionLineStation b ON a.RowID = b.RowID WHERE "
+                                       "a.RefDRecNo = ? AND b.RefDRecNo = ?"),
+                        {copy, source}),
+                 QStringLiteral("0"));
+        QVERIFY(process.fDelete());
+    }
+
     // Every report the module registers ships its template, and the template reads.
     void printTemplates()
     {
@@ -289,7 +425,8 @@ private Q_SLOTS:
                 QStringLiteral("SELECT string_agg(Code || ':' || FormName, ' ' ORDER BY Code) FROM "
                                "Tbl_Main_PrintManagement WHERE Company = 1 AND Code BETWEEN 4100 AND 4199"))
                 .split(u' ');
-        QCOMPARE(registered, QStringList{QStringLiteral("4100:Rep_Por_ProductionActivity")});
+        QCOMPARE(registered, (QStringList{QStringLiteral("4100:Rep_Por_ProductionActivity"),
+                                          QStringLiteral("4101:Rep_Por_ProductLineDefinition")}));
         for (const QString &code : registered) {
             ReportTemplate layout;
             QString error;
@@ -343,6 +480,65 @@ private Q_SLOTS:
                          .arg(node.CodeObject, node.Quantity);
         QCOMPARE(nodes.join(u' '), QStringLiteral("2/-1/200=40 3/0/300=160 3/0/500=10 2/-1/400=10.5"));
         QVERIFY(Registry::fHasForm(QStringLiteral("TForm_Clr_RemindOFProduct")));
+    }
+
+    // An order on the desk's production programme: each station product offers the desk once, the second
+    // is refused as a repeat; the base stays while the order has rows; the process's code is kept.
+    void issueAnOrderOnAProgramme()
+    {
+        TForm_Por_ProductionRequest order;
+        QVERIFY(order.Group_Base->button(1000) && order.Group_Base->button(4003));
+        QVERIFY(!order.Button_BaseRows->isEnabled());
+        QVERIFY(order.fSetBase(4003));
+        QVERIFY(order.Button_BaseRows->isEnabled());
+        // The next number of the year is proposed.
+        QCOMPARE(order.Edit_RequestNo->text(), QStringLiteral("2"));
+        order.Edit_RequestDate->setText(QStringLiteral("1403/02/05"));
+        order.Edit_RequestTitle->setText(QStringLiteral("برنامه میز"));
+        DataSet offered;
+        offered.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Por_BaseRows(?, 4003)"), {Session.CompanyCode});
+        offered.open();
+        QCOMPARE(offered.recordCount(), 2);
+        const auto row = [&](int i) {
+            QVariantMap map;
+            for (const QString &field : offered.fieldNames())
+                map.insert(field.toLower(), offered.valueAt(i, field));
+            return map;
+        };
+        QVERIFY(order.fAddBaseRow(row(0)));
+        ScriptedResponder::clear();
+        QVERIFY(!order.fAddBaseRow(row(1)));
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("محصول انتخاب شده تکراری است"));
+        ScriptedResponder::clear();
+        QVERIFY(!order.fSetBase(1000));
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("ابتدا محصولهای انتخاب شده را حذف کنید"));
+        QCOMPARE(order.vIndexAdvert, 4003);
+        QVERIFY2(order.fSave(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT h.IndexAdvert || ':' || d.AdvertNo || ':' || trim_scale(d.RequestValue) "
+                            "|| ':' || (d.RecNoAdvert = ?) FROM Tbl_Por_HeadRequest h JOIN "
+                            "Tbl_Por_DetailRequest d ON d.RefRecNo = h.RecNo WHERE h.RequestNo = '2'"),
+                        {offered.valueAt(0, QStringLiteral("RecNoAdvert"))}),
+                 fValue(QStringLiteral("SELECT '4003:' || CodeActivity || ':1:true' FROM "
+                                       "Tbl_Por_ProductionActivity WHERE NameActivity = 'ساخت میز'")));
+        // Opened again from the list, the row is confirmed with its requested quantity, then returned; its
+        // base stays.
+        TForm_Por_ProductionRequest again;
+        again.pLoad(order.vRecNo);
+        QCOMPARE(again.vIndexAdvert, 4003);
+        QCOMPARE(again.Grid_Rows->rowCount(), 1);
+        again.Grid_Rows->setCurrentCell(0, 0);
+        QVERIFY2(again.fConfirmRows(true), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        const QString stored =
+            QStringLiteral("SELECT d.Status || ':' || trim_scale(d.ConfirmedValue) || ':' || "
+                           "d.AdvertNo || ':' || h.Status FROM Tbl_Por_DetailRequest d JOIN "
+                           "Tbl_Por_HeadRequest h ON h.RecNo = d.RefRecNo WHERE h.RequestNo = '2'");
+        const QString code = fValue(QStringLiteral(
+            "SELECT CodeActivity FROM Tbl_Por_ProductionActivity WHERE NameActivity = 'ساخت میز'"));
+        QCOMPARE(fValue(stored), QStringLiteral("3:1:%1:3").arg(code));
+        again.Grid_Rows->setCurrentCell(0, 0);
+        QVERIFY(again.fConfirmRows(false));
+        QCOMPARE(fValue(stored), QStringLiteral("1:0:%1:1").arg(code));
     }
 };
 

@@ -138,6 +138,53 @@ private Q_SLOTS:
         QCOMPARE(fInconsistent(), QStringLiteral("0"));
     }
 
+    // The window's product list by filter and kind, and the components a breakdown may take: P (2) is in
+    // Q's (1) tree by method 1 and holds 5; item 3 has two methods.
+    void listsOfTheTreeWindow_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("expected");
+        const QString products = QStringLiteral("SELECT coalesce(string_agg(RecNo || '/' || MethodsCode, ' "
+                                                "'), '') FROM dbo.Fun_Por_ProductList(1, ");
+        const QString components = QStringLiteral(
+            "SELECT count(*) || ':' || coalesce(string_agg(RecNo || '/' || Roots || '/' || Method, ' ') "
+            "FILTER (WHERE RecNo IN (1, 2, 3, 5, 6)), '') FROM dbo.Fun_Por_ComponentList(1, ");
+        QTest::newRow("every item") << QStringLiteral("SELECT count(*) FROM dbo.Fun_Por_ProductList(1, 1, 0)")
+                                    << QStringLiteral("20");
+        QTest::newRow("each method") << products + QStringLiteral("2, 0)")
+                                     << QStringLiteral("1/1 2/1 3/1 3/2");
+        QTest::newRow("goods only") << products + QStringLiteral("2, 1)")
+                                    << QStringLiteral("1/1 2/1 3/1 3/2");
+        QTest::newRow("services only") << products + QStringLiteral("2, 2)") << QString();
+        QTest::newRow("no breakdown")
+            << QStringLiteral("SELECT count(*) FROM dbo.Fun_Por_ProductList(1, 3, 0)")
+            << QStringLiteral("17");
+        QTest::newRow("item two levels down")
+            << products + QStringLiteral("4, 0, 5, 1)") << QStringLiteral("1/1 2/1");
+        QTest::newRow("sub-assembly") << products + QStringLiteral("4, 0, 2, 1)") << QStringLiteral("1/1");
+        QTest::newRow("item of no tree") << products + QStringLiteral("4, 0, 9, 1)") << QString();
+        // Not P itself, nor its component 5, nor Q whose tree holds P.
+        QTest::newRow("components of P")
+            << components + QStringLiteral("2, 1, 1)") << QStringLiteral("17:3/2/0 6/0/0");
+        // Q may take 5 beside P (no cycle), not P again.
+        QTest::newRow("components of Q")
+            << components + QStringLiteral("1, 1, 1)") << QStringLiteral("18:3/2/0 5/0/0 6/0/0");
+        QTest::newRow("components of 3")
+            << components + QStringLiteral("3, 1, 2)") << QStringLiteral("19:1/1/1 2/1/1 5/0/0 6/0/0");
+    }
+    void listsOfTheTreeWindow()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, expected);
+        for (const auto &[product, method] : {std::pair{1, 1}, {2, 1}, {3, 1}, {3, 2}})
+            QCOMPARE(fRoot(product, method), QString());
+        QCOMPARE(fAdd(2, 5, QStringLiteral("3")), QString());
+        QCOMPARE(fAdd(1, 2, QStringLiteral("2"), 1), QString());
+        QString value;
+        QCOMPARE(fUserMessage(query, {}, &value), QString());
+        QCOMPARE(value, expected);
+    }
+
     // Removing the component at 5_17 leaves 5_170, whose path merely starts with the same digits.
     void pathsAreMatchedAsPaths()
     {
