@@ -5,6 +5,7 @@
 #include "designer/Unit_Fin_Financial.h"
 #include "designer/Unit_Fin_GuidMAP.h"
 #include "designer/Unit_Fin_Reports.h"
+#include "designer/Unit_Fin_SearchMoeinFormal.h"
 
 #include "data/Registry.h"
 
@@ -16,6 +17,7 @@ void pRegisterStatementsModule()
     Registry::pRegisterFormClass<TForm_Fin_Pages_IU>("TForm_Fin_Pages_IU");
     Registry::pRegisterFormClass<TForm_Fin_GuidMAP>("TForm_Fin_GuidMAP");
     Registry::pRegisterFormClass<TForm_Fin_FiscalYear_Company>("TForm_Fin_FiscalYear_Company");
+    Registry::pRegisterFormClass<TForm_Fin_SearchMoeinFormal>("TForm_Fin_SearchMoeinFormal");
     Registry::pRegisterForm(QStringLiteral("TForm_Fin_DesignER"), [](QWidget *owner) {
         auto *form = new TForm_Fin_DesignER(0, false, owner);
         return RegisteredForm{form, form->windowTitle()};

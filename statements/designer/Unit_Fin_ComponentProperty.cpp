@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -107,6 +108,8 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
         pLoadDefinition();
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تاييد"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TForm_Fin_ComponentProperty::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);

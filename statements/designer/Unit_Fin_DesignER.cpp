@@ -165,6 +165,12 @@ TForm_Fin_DesignER::TForm_Fin_DesignER(int pageId, bool showWarning, QWidget *pa
     setLayoutDirection(Qt::RightToLeft);
     pBuild();
     pLoad();
+    if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineMoein WHERE Company = ? AND "
+                                 "COALESCE(IndexCash, 0) NOT IN (1, 2)"),
+                  {Session.CompanyCode}) != u"0")
+        pMsgInfo(
+            QStringLiteral("در میان حسابهای معین حسابهایی وجود دارند که نوع مبادلات آنها مشخص نشده است . "
+                           "لطفاً اطلاعات ناقص را کامل کنید"));
     if (showWarning)
         pMsgInfo(
             QStringLiteral("پس از باز کردن فرم فقط اطلاعات قالب بندی آن را مشاهده خواهید کرد.") + u'\n' +

@@ -34,7 +34,8 @@ public:
 
     DataSet ADO_Pages;
     TMyDBGrid *MyDBGrid_Pages;
-    QAction *Action_New, *Action_Edit, *Action_Delete, *Action_ReportDesign, *Action_Default, *Action_Exit;
+    QAction *Action_New, *Action_Edit, *Action_Delete, *Action_ReportDesign, *Action_Default, *Action_Search,
+        *Action_Exit;
 
     void Action_NewExecute();
     void Action_EditExecute();

@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -10,6 +11,7 @@
 #include "designer/Unit_Fin_DesignHistory.h"
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_PagePrint.h"
+#include "designer/Unit_Fin_SearchMoeinFormal.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 
@@ -520,6 +522,58 @@ private Q_SLOTS:
                                       "WHERE p.ReportID = ? AND c.DataKind = 'S'"),
                        {shipped}),
                  QStringLiteral("8"));
+    }
+
+    void formalKinds_data()
+    {
+        QTest::addColumn<QString>("formal");
+        QTest::addColumn<QString>("kinds");
+        QTest::newRow("kinds 1, 4 and 2") << "{1}{4}{2}"
+                                          << "1,2";
+        QTest::newRow("none") << ""
+                              << "0";
+        QTest::newRow("only 4, 5 and 8") << "{4}{5}{8}"
+                                         << "0";
+    }
+    void formalKinds()
+    {
+        QFETCH(QString, formal);
+        QFETCH(QString, kinds);
+        QCOMPARE(fFormalKinds(formal), kinds);
+    }
+
+    // The boxes whose formula lines name a Moein, narrowed by a detail account; codes are values, never text
+    // of the statement.
+    void accountSearch()
+    {
+        const int page = newPage(report, QStringLiteral("جستجو"), 7);
+        const auto box = [page](const QString &hint, const QString &formal) {
+            const int id =
+                VoucherTest::value(QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, "
+                                                  "cHint) VALUES (1, ?, 'THPanel', ?) RETURNING ComponentID"),
+                                   {page, hint})
+                    .toInt();
+            QString e;
+            fSetFormula(id, {{"11", "1101", formal, "", "", 1}}, &e);
+        };
+        box(QStringLiteral("نقد علی"), QStringLiteral("501"));
+        box(QStringLiteral("نقد رضا"), QStringLiteral("502"));
+        TForm_Fin_SearchMoeinFormal search(nullptr, report);
+        const auto found = [&](const QString &moein, const QString &formal) {
+            search.MyEdit_Moein->setText(moein);
+            search.MyEdit_Formal->setText(formal);
+            search.Action_Search->trigger();
+            QStringList hints;
+            for (int r = 0; r < search.ADO_Search.rowCount(); ++r) {
+                search.ADO_Search.setRecNo(r + 1);
+                hints << search.ADO_Search.value(QStringLiteral("cHint")).toString();
+            }
+            return hints.join(u',');
+        };
+        QCOMPARE(found(QStringLiteral("1101"), QString()), QStringLiteral("نقد علی,نقد رضا"));
+        QCOMPARE(found(QStringLiteral("1101"), QStringLiteral("502")), QStringLiteral("نقد رضا"));
+        QCOMPARE(found(QStringLiteral("1102"), QString()), QString());
+        QCOMPARE(found(QStringLiteral("1101' OR '1'='1"), QStringLiteral("' OR 1=1 --")), QString());
     }
 
     // The booklet's full print: every page in page-number order, each value box as the evaluation gives it;
