@@ -2,8 +2,10 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_Collection.h"
 #include "designer/Unit_Fin_ComponentProperty.h"
 #include "designer/Unit_Fin_Controls.h"
+#include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_Financial.h"
 #include "designer/Unit_Fin_PagePrint.h"
@@ -239,6 +241,18 @@ void TForm_Fin_DesignER::pBuild()
         act("Action_SelectAll", QStringLiteral("انتخاب همه"), QKeySequence(Qt::CTRL | Qt::Key_A));
     Action_Properties = act("Action_Properties", QStringLiteral("خصوصيات"));
     Action_FontTune = act("Action_FontTune", QStringLiteral("تغيير فونت"));
+    Action_Collection =
+        act("Action_Collection", QStringLiteral("ايجاد مجموعه"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Action_Efsha = act("Action_Efsha", QStringLiteral("افشاء يادداشت"));
+    connect(Action_Collection, &QAction::triggered, this, [this] {
+        if (!m_designMode) return;
+        if (!m_hasPin)
+            return pMsgInfo(QStringLiteral("لطفا ابتدا با کلیک روی صفحه سفید ، محل ایجاد عنصر را مشخص کنید"));
+        TForm_Fin_Collection dialog(this);
+        dialog.exec();
+        if (dialog.IsOK) pCreateCollection(dialog.fLayout());
+    });
+    connect(Action_Efsha, &QAction::triggered, this, [this] { pDisclose(true); });
 
     connect(Action_Exit, &QAction::triggered, this, &TForm_Fin_DesignER::reject);
     connect(Action_Print, &QAction::triggered, this, [this] {
@@ -309,15 +323,15 @@ void TForm_Fin_DesignER::pBuild()
     ToolBarDesignMode = new QToolBar(this);
     ToolBarDesignMode->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBarDesignMode->addActions({Action_Paste, Action_ChangeAllFonts, Action_DefaultFont, Action_Label,
-                                   Action_Formula, Action_FormulaX, Action_1LineH, Action_1LineV, Action_1Box,
-                                   Action_2LineH, Action_2LineV, Action_2Box});
+                                   Action_Formula, Action_FormulaX, Action_Collection, Action_1LineH,
+                                   Action_1LineV, Action_1Box, Action_2LineH, Action_2LineV, Action_2Box});
     ToolBarHistory = new QToolBar(this);
     ToolBarHistory->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBarHistory->addActions({Action_Undo, Action_Redo, Action_Copy, Action_Cut, Action_Properties,
                                 Action_FontTune, Action_DeleteSelected, Action_SetGroup, Action_RemoveGroup,
                                 Action_SetTopAlign, Action_SetBottomAlign, Action_SetRightAlign,
                                 Action_SetLeftAlign, Action_SetWidth, Action_SetHeight, Action_SetCompYear,
-                                Action_UnSetCompYear});
+                                Action_UnSetCompYear, Action_Efsha});
 
     auto *scene = new TFin_DesignScene(this);
     View = new QGraphicsView(scene, this);
@@ -938,6 +952,120 @@ void TForm_Fin_DesignER::pProperties()
     d = dialog.fResult();
     d.Flag = QStringLiteral("EditData");
     pAdd(d);
+}
+
+QList<qint64> TForm_Fin_DesignER::pCreateCollection(const TCollectionLayout &layout)
+{
+    QList<qint64> made;
+    if (!m_designMode || !m_hasPin) return made;
+    struct Cell
+    {
+        int column;
+        qreal top;
+        QString text;
+        int kind; // a TCellKind, or -1 for a line under the cell
+        bool sum;
+        bool doubleLine;
+    };
+    QList<Cell> cells;
+    qreal y = m_pin.y();
+    const auto row = [&](const QList<TCollectionCell> &cellsOfRow, bool sum, bool header) {
+        for (int c = 0; c < cellsOfRow.size(); ++c) {
+            const TCollectionCell &cell = cellsOfRow[c];
+            if (cell.text.trimmed().isEmpty()) continue;
+            // Preset 0 has text only; presets 1 and 2 fix the kinds of their columns.
+            const int kind = header || layout.preset == 0 ? int(ckText) : cell.kind;
+            cells << Cell{c, y + 10, cell.text, kind, sum, false};
+            if (header) cells << Cell{c, y + 33 + 10, {}, -1, false, false};
+            if (sum && kind != ckText) cells << Cell{c, y + 20 + 15, {}, -1, true, layout.doubleLine};
+        }
+        y += 38;
+    };
+    if (layout.header) row(layout.headerRow, false, true);
+    if (layout.body) {
+        if (!layout.title.trimmed().isEmpty()) {
+            cells << Cell{0, y + 10, layout.title, ckText, false, false};
+            y += 38;
+        }
+        for (const auto &r : layout.bodyRows)
+            row(r, false, false);
+    }
+    if (layout.sum) row(layout.sumRow, true, false);
+
+    // Columns from the mark leftwards, each as wide as its widest element; text right-aligned.
+    const QFontMetricsF metrics(DefaultFont);
+    const auto width = [&](const Cell &c) {
+        return c.kind == ckText ? qRound(metrics.horizontalAdvance(c.text)) + 10 : 90;
+    };
+    int columns = 0;
+    for (const Cell &c : cells)
+        columns = qMax(columns, c.column + 1);
+    qreal right = m_pin.x();
+    const qint64 group = fTimeStamp();
+    for (int column = 0; column < columns; ++column) {
+        int widest = 0;
+        bool text = true;
+        for (const Cell &c : cells)
+            if (c.column == column) {
+                widest = qMax(widest, width(c));
+                if (c.kind == ckCurrentYear || c.kind == ckCompareYear) text = false;
+            }
+        if (!widest) continue;
+        for (const Cell &c : cells) {
+            if (c.column != column) continue;
+            qint64 id = 0;
+            if (c.kind == -1)
+                id = CreateLineProc(right - widest, c.top,
+                                    c.doubleLine ? TLineStyle::lsTopBottom : TLineStyle::lsTop, QSizeF(90, 2),
+                                    group);
+            else if (c.kind == ckText)
+                id = CreateLabelProc(text ? right : right - widest + width(c), c.top, c.text, group);
+            else if ((id = CreatePanelProc(right - widest, c.top, c.text, group))) {
+                TComponentData d = fCurrent(id);
+                d._IsCompareYear = c.kind == ckCompareYear;
+                d._DataKind = c.sum ? QStringLiteral("S") : QStringLiteral("F");
+                History.HistoryAry[History.HistoryPos] = d;
+                pShow(id);
+            }
+            if (id) made << id;
+        }
+        right -= widest + 20;
+    }
+    delete m_pinItem;
+    m_pinItem = nullptr;
+    m_hasPin = false;
+    pSelect(made);
+    return made;
+}
+
+int TForm_Fin_DesignER::pDisclose(bool openPage)
+{
+    if (m_selectionOrder.size() > 1) {
+        pMsgError(
+            QStringLiteral("برای اجرای عملیات افشاء فقط باید یک فرمول را انتخاب کنید. انتخاب بیش از یک فرمول "
+                           "مجاز نیست."));
+        return 0;
+    }
+    if (m_selectionOrder.isEmpty() || fCurrent(m_selectionOrder.first())._ClassName != u"THPanel") {
+        pMsgError(QStringLiteral("دستور افشا فقط برای فرمولها قابل اجراست"));
+        return 0;
+    }
+    if (fMsgYesNo(QStringLiteral(
+            "محتویات فرمول انتخاب شده در صفحه جدید افشاء خواهد شد . آیا مطمئن هستید؟")) != mrYes)
+        return 0;
+    const qint64 id = m_selectionOrder.first();
+    // The page is saved first, so the box and its neighbours are rows.
+    if (IsChangeDesign && !fSave(false)) return 0;
+    if (id < 0) return 0;
+    QString error;
+    const int page = fDiscloseNote(int(id), &error);
+    if (!page) {
+        pMsgError(error);
+        return 0;
+    }
+    pLoad();
+    if (openPage) ShowForm(page, false, this);
+    return page;
 }
 
 bool TForm_Fin_DesignER::fSave(bool ask)

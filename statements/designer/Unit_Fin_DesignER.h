@@ -62,6 +62,7 @@ public:
     QAction *Action_DeleteSelected, *Action_Undo, *Action_Redo, *Action_Copy, *Action_Cut, *Action_Paste;
     QAction *Action_SetCompYear, *Action_UnSetCompYear, *Action_SelectAll, *Action_Properties,
         *Action_FontTune;
+    QAction *Action_Collection, *Action_Efsha;
 
     bool fDesignMode() const { return m_designMode; }
     // Switches between design and view mode; leaving design mode saves first (false when the user
@@ -100,6 +101,12 @@ public:
     void pCopy(bool cut);
     void pPaste();
     void pApplyFont(const QList<qint64> &ids, const QFont &font, int colour);
+    // A table at the placement mark from the collection dialog's layout: columns from the mark leftwards,
+    // each as wide as its widest element, all in one new group; the elements made.
+    QList<qint64> pCreateCollection(const struct TCollectionLayout &layout);
+    // Note disclosure of the one selected value box (Unit_Fin_Disclosure); the new page's key, 0 when
+    // nothing was done.
+    int pDisclose(bool openPage = true);
 
     // Saves the changes after the save question (Yes saves, No drops them, Cancel: false, nothing
     // happens); without ask it saves at once. The page is then read again.

@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_Collection.h"
 #include "designer/Unit_Fin_DefaultBooklet.h"
 #include "designer/Unit_Fin_DesignER.h"
 #include "designer/Unit_Fin_DesignHistory.h"
@@ -15,10 +16,14 @@
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QGraphicsItem>
 #include <QMimeData>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -522,6 +527,71 @@ private Q_SLOTS:
                                       "WHERE p.ReportID = ? AND c.DataKind = 'S'"),
                        {shipped}),
                  QStringLiteral("8"));
+    }
+
+    // The collection dialog's presets and paste, and the table it makes: columns from the mark leftwards,
+    // texts right-aligned, value boxes of each year, lines under the heading and the total, one group.
+    void collectionTable()
+    {
+        const TCollectionLayout one = fCollectionPreset(1, 5);
+        QCOMPARE(one.bodyRows.size(), 5);
+        QCOMPARE(one.bodyRows[0].size(), 3);
+        QCOMPARE(one.bodyRows[4][1].text, QStringLiteral("فرمول سال جاری"));
+        QCOMPARE(one.bodyRows[4][2].kind, int(ckCompareYear));
+        const auto pasted = fPastedCells(QStringLiteral("الف\t \tج\nد\n"));
+        QCOMPARE(pasted.size(), 2);
+        QCOMPARE(pasted[0][1].text, QStringLiteral("-"));
+        QCOMPARE(pasted[1].size(), 3);
+        QCOMPARE(pasted[1][1].text, QString());
+        TForm_Fin_Collection dialog;
+        dialog.RadioGroupColumns->button(1)->click();
+        dialog.SpinEditRowCount->setValue(7);
+        QCOMPARE(dialog.fLayout().bodyRows[6][2].kind, int(ckCompareYear));
+        dialog.StringGridCollection->item(0, 0)->setText(QStringLiteral("بانک"));
+        QCOMPARE(dialog.fLayout().bodyRows[0][1].text, QStringLiteral("بانک جاری"));
+        QVERIFY(!dialog.IsOK);
+
+        const int page = newPage(report, QStringLiteral("جدول"), 8);
+        TForm_Fin_DesignER designer(page);
+        designer.pSetDesignMode(true);
+        designer.pSetPin(QPointF(700, 100));
+        TCollectionLayout table = fCollectionPreset(1, 3);
+        for (int r = 0; r < 3; ++r)
+            table.bodyRows[r][0].text = QStringLiteral("ردیف %1").arg(r + 1);
+        table.bodyRows[1][0]
+            .text.clear(); // an empty cell makes nothing; its row's boxes stay in their columns
+        table.doubleLine = true;
+        const QList<qint64> made = designer.pCreateCollection(table);
+        QMap<QString, int> classes;
+        QSet<qint64> groups;
+        int textRight = 0, currentLeft = 10000, compareLeft = 10000;
+        for (qint64 id : made) {
+            const TComponentData d = *designer.fElement(id);
+            ++classes[d._ClassName];
+            groups << d._GroupID;
+            if (d._ClassName == u"TLabel" && d._Caption.startsWith(QStringLiteral("ردیف")))
+                textRight = qMax(textRight, d._Left + d._Width);
+            if (d._ClassName == u"THPanel")
+                (d._IsCompareYear ? compareLeft : currentLeft) =
+                    qMin(d._IsCompareYear ? compareLeft : currentLeft, d._Left);
+        }
+        // Two heading titles with their lines, two titles and six boxes in the body, the total's title, two
+        // boxes and their double lines.
+        QCOMPARE(classes.value(QStringLiteral("TLabel")), 2 + 2 + 1);
+        QCOMPARE(classes.value(QStringLiteral("THPanel")), 6 + 2);
+        QCOMPARE(classes.value(QStringLiteral("TLine")), 2 + 2);
+        QCOMPARE(groups.size(), 1);
+        QVERIFY(*groups.begin() != 0);
+        QCOMPARE(textRight, 700);
+        QVERIFY(currentLeft + 90 < textRight && compareLeft + 90 <= currentLeft);
+        QCOMPARE(designer.fSelected().size(), made.size());
+        QVERIFY(!designer.fHasPin());
+        QVERIFY(designer.fSave(false));
+        QCOMPARE(value(QStringLiteral(
+                           "SELECT count(DISTINCT cGroupID) || '/' || count(*) FROM Fin_Components WHERE "
+                           "PageID = ?"),
+                       {page}),
+                 QStringLiteral("1/%1").arg(made.size()));
     }
 
     void formalKinds_data()

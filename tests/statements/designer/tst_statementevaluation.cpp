@@ -3,6 +3,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_GuidMAP.h"
@@ -525,6 +526,63 @@ private Q_SLOTS:
         TFin_Evaluation e(booklet);
         QCOMPARE(e.ComponentValue(own).BigFloatToStr(), QStringLiteral("1557.5"));
         QCOMPARE(e.ComponentValue(compared).BigFloatToStr(), QStringLiteral("-1000"));
+    }
+
+    // A formula's detail disclosed on a new page: a row per account above the level, one "other" row for
+    // those at or below it, their sum read by the disclosed box, whose amount stays what it was; boxes that
+    // are not account formulas are refused and nothing is written.
+    void noteDisclosed()
+    {
+        pAs(Accountant);
+        const int disclosed = box(page1);
+        QString error;
+        QVERIFY(fSetFormula(disclosed,
+                            {{"11", "1101", "501", "", "", 1},
+                             {"11", "1101", "502", "", "", 1},
+                             {"11", "1102", "502", "", "", 1}},
+                            &error));
+        QVERIFY(fSetLevel(disclosed, QStringLiteral("1000"), &error));
+        const QString before = TFin_Evaluation(report).ComponentValue(disclosed).BigFloatToStr();
+        const QString pages = VoucherTest::value(QStringLiteral("SELECT count(*) FROM Fin_Pages"));
+        for (int refused : {eConst, eNote}) {
+            QCOMPARE(fDiscloseNote(refused, &error), 0);
+            QVERIFY(!error.isEmpty());
+        }
+        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT count(*) FROM Fin_Pages")), pages);
+
+        const int note = fDiscloseNote(disclosed, &error);
+        QVERIFY2(note, qPrintable(error));
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral("SELECT PageOrientation || (PageName LIKE '%افشاء شده )') FROM "
+                                              "Fin_Pages WHERE PageID = ?"),
+                               {note}),
+            QStringLiteral("Ltrue"));
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT string_agg(cHint, ',' ORDER BY cTop) FROM Fin_Components "
+                                    "WHERE PageID = ? AND cClassName = 'THPanel'"),
+                     {note}),
+                 QStringLiteral("علی,رضا,سایر,جمع"));
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT string_agg(l.CodeMoein || '/' || l.CodeFormal, ',') FROM "
+                                    "Fin_Calculation l JOIN Fin_Components c USING (ComponentID) WHERE "
+                                    "c.PageID = ? AND c.cHint = 'سایر'"),
+                     {note}),
+                 QStringLiteral("1101/502"));
+        const QString sum =
+            VoucherTest::value(QStringLiteral("SELECT ComponentID FROM Fin_Components WHERE PageID = ? "
+                                              "AND cHint = 'جمع' AND IsRadix = 1"),
+                               {note});
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT concat(DataKind, '|', Refrence_cID_Radix, '|', (SELECT "
+                                    "count(*) FROM Fin_Calculation l WHERE l.ComponentID = c.ComponentID), "
+                                    "'|', (SELECT count(*) FROM Fin_CompRelation r WHERE r.cParent_ID = "
+                                    "c.ComponentID)) FROM Fin_Components c WHERE ComponentID = ?"),
+                     {disclosed}),
+                 QStringLiteral("R|%1|0|0").arg(sum));
+        QCOMPARE(TFin_Evaluation(report).ComponentValue(disclosed).BigFloatToStr(), before);
+        // Disclosed once, the box reads a note: a second disclosure is refused.
+        QCOMPARE(fDiscloseNote(disclosed, &error), 0);
+        QCOMPARE(error, QStringLiteral("دستور افشاء برای فرمول هایی که از یادداشت میخوانند قابل اجرا نیست"));
     }
 };
 
