@@ -84,9 +84,13 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
                          this);
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(new QLabel(QStringLiteral("این عنصر مقداری ندارد."), this));
-    m_pages->addWidget(Edit_Constant);
-    m_pages->addWidget(Edit_Decimal);
-    m_pages->addWidget(Edit_Reference);
+    for (auto [edit, caption] : {std::pair{Edit_Constant, "مقدار"}, std::pair{Edit_Decimal, "مقدار"},
+                                 std::pair{Edit_Reference, "کد عنصر پایه"}}) {
+        auto *page = new QWidget(this);
+        auto *pageLayout = new QFormLayout(page);
+        pageLayout->addRow(QString::fromUtf8(caption), edit);
+        m_pages->addWidget(page);
+    }
     m_pages->addWidget(Grid_Sum);
     auto *formulaPage = new QWidget(this);
     auto *formulaLayout = new QFormLayout(formulaPage);
@@ -95,16 +99,24 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
     m_pages->addWidget(formulaPage);
     connect(ComboBox_Kind, &QComboBox::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
+    // Only the rows of the element's class are shown.
+    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox_CompareYear, CheckBox_Radix,
+                                                       ComboBox_LineStyle, ComboBox_Kind, m_pages})
+        w->hide();
     if (data._ClassName == u"TLabel") {
         form->addRow(QStringLiteral("متن"), Edit_Caption);
     } else if (data._ClassName == u"TLine") {
         form->addRow(QStringLiteral("نوع خط"), ComboBox_LineStyle);
+        ComboBox_LineStyle->show();
     } else {
         form->addRow(QStringLiteral("نام"), Edit_Caption);
         form->addRow(CheckBox_CompareYear);
         form->addRow(CheckBox_Radix);
         form->addRow(QStringLiteral("نوع مقدار"), ComboBox_Kind);
         form->addRow(m_pages);
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{CheckBox_CompareYear, CheckBox_Radix, ComboBox_Kind, m_pages})
+            w->show();
         pLoadDefinition();
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

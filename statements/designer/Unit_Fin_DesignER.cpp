@@ -54,11 +54,6 @@ QColor fStoredColor(int value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-int fStoredColor(const QColor &c)
-{
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
-
 QFont fRecordFont(const TComponentData &d, const QFont &fallback)
 {
     QFont font = fallback;
@@ -146,7 +141,12 @@ protected:
         m_from = event->scenePos();
         m_onElement = fElementItem(itemAt(m_from, QTransform())) != nullptr;
         QGraphicsScene::mousePressEvent(event);
-        if (event->button() == Qt::LeftButton) m_designer->pPressed(m_from, m_onElement);
+        const qint64 id = fItemId(fElementItem(itemAt(m_from, QTransform())));
+        if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+            m_designer->pPressed(m_from, id);
+        // A right click picks the element its menu is for.
+        if (event->button() == Qt::RightButton && id && !m_designer->fSelected().contains(id))
+            m_designer->pSelect({id});
     }
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override
     {
@@ -343,6 +343,13 @@ void TForm_Fin_DesignER::pBuild()
     Sheet = scene->addRect(QRectF(), Qt::NoPen, Qt::white);
     Sheet->setZValue(-100);
     connect(scene, &QGraphicsScene::selectionChanged, this, &TForm_Fin_DesignER::pSelectionChanged);
+    // The element commands, also where the tool bars run out of room.
+    View->setContextMenuPolicy(Qt::ActionsContextMenu);
+    View->addActions({Action_Properties, Action_Efsha, Action_SetCompYear, Action_UnSetCompYear,
+                      Action_DeleteSelected, Action_FontTune, Action_SetGroup, Action_RemoveGroup,
+                      Action_SetTopAlign, Action_SetLeftAlign, Action_SetRightAlign, Action_SetBottomAlign,
+                      Action_SetWidth, Action_SetHeight, Action_SetWidthHeight, Action_Cut, Action_Copy,
+                      Action_Paste});
     Label_ReportTitle = new QLabel(this);
     Label_ReportTitle->setObjectName(QStringLiteral("Label_ReportTitle"));
     Label_ReportTitle->setAlignment(Qt::AlignCenter);
@@ -557,10 +564,17 @@ void TForm_Fin_DesignER::pSetPin(const QPointF &point)
     m_pinItem->setPos(point);
 }
 
-void TForm_Fin_DesignER::pPressed(const QPointF &point, bool onElement)
+void TForm_Fin_DesignER::pPressed(const QPointF &point, qint64 id)
 {
-    if (!m_designMode || onElement) return;
     Q_UNUSED(point);
+    m_pressedId = id;
+}
+
+qint64 TForm_Fin_DesignER::fCurrentElement() const
+{
+    // The element pressed last, also when its group came with it; else the only one selected.
+    if (m_pressedId && m_selectionOrder.contains(m_pressedId)) return m_pressedId;
+    return m_selectionOrder.size() == 1 ? m_selectionOrder.first() : 0;
 }
 
 void TForm_Fin_DesignER::pReleased(const QPointF &from, const QPointF &to, bool onElement)
@@ -942,8 +956,8 @@ void TForm_Fin_DesignER::pPaste()
 
 void TForm_Fin_DesignER::pProperties()
 {
-    if (m_selectionOrder.size() != 1) return;
-    const qint64 id = m_selectionOrder.first();
+    const qint64 id = fCurrentElement();
+    if (!id) return;
     if (id < 0 || !History.fInitial(id))
         return pMsgInfo(QStringLiteral("برای دسترسی به خصوصیات ، ابتدا باید تغییرات را ذخیره کنید"));
     TComponentData d = fCurrent(id);
@@ -1040,20 +1054,20 @@ QList<qint64> TForm_Fin_DesignER::pCreateCollection(const TCollectionLayout &lay
 
 int TForm_Fin_DesignER::pDisclose(bool openPage)
 {
-    if (m_selectionOrder.size() > 1) {
+    const qint64 id = fCurrentElement();
+    if (!id && m_selectionOrder.size() > 1) {
         pMsgError(
             QStringLiteral("برای اجرای عملیات افشاء فقط باید یک فرمول را انتخاب کنید. انتخاب بیش از یک فرمول "
                            "مجاز نیست."));
         return 0;
     }
-    if (m_selectionOrder.isEmpty() || fCurrent(m_selectionOrder.first())._ClassName != u"THPanel") {
+    if (!id || fCurrent(id)._ClassName != u"THPanel") {
         pMsgError(QStringLiteral("دستور افشا فقط برای فرمولها قابل اجراست"));
         return 0;
     }
     if (fMsgYesNo(QStringLiteral(
             "محتویات فرمول انتخاب شده در صفحه جدید افشاء خواهد شد . آیا مطمئن هستید؟")) != mrYes)
         return 0;
-    const qint64 id = m_selectionOrder.first();
     // The page is saved first, so the box and its neighbours are rows.
     if (IsChangeDesign && !fSave(false)) return 0;
     if (id < 0) return 0;

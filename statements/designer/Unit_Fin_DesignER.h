@@ -131,7 +131,8 @@ private:
     void pChanged();
     void pUpdateActions();
     void pSelectionChanged();
-    void pPressed(const QPointF &point, bool onElement);
+    void pPressed(const QPointF &point, qint64 id);
+    qint64 fCurrentElement() const;
     void pReleased(const QPointF &from, const QPointF &to, bool onElement);
     void pResizing(qint64 id, const QSizeF &size, bool done);
     void pNewElement(const QString &mode);
@@ -143,6 +144,7 @@ private:
     TComponentData fNewRecord(const QString &className, qint64 group);
 
     bool m_designMode = false;
+    qint64 m_pressedId = 0;
     bool m_hasPin = false;
     bool m_selecting = false;
     QPointF m_pin;
