@@ -1,5 +1,6 @@
 #include "Unit_Fin_Module.h"
 
+#include "designer/Unit_Fin_6020Report.h"
 #include "designer/Unit_Fin_Collection.h"
 #include "designer/Unit_Fin_ComponentProperty.h"
 #include "designer/Unit_Fin_DesignER.h"
@@ -19,6 +20,7 @@ void pRegisterStatementsModule()
     Registry::pRegisterFormClass<TForm_Fin_GuidMAP>("TForm_Fin_GuidMAP");
     Registry::pRegisterFormClass<TForm_Fin_FiscalYear_Company>("TForm_Fin_FiscalYear_Company");
     Registry::pRegisterFormClass<TForm_Fin_Collection>("TForm_Fin_Collection");
+    Registry::pRegisterFormClass<TForm_Fin_6020Report>("TForm_Fin_6020Report");
     Registry::pRegisterFormClass<TForm_Fin_SearchMoeinFormal>("TForm_Fin_SearchMoeinFormal");
     Registry::pRegisterForm(QStringLiteral("TForm_Fin_DesignER"), [](QWidget *owner) {
         auto *form = new TForm_Fin_DesignER(0, false, owner);

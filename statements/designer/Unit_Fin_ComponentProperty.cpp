@@ -1,6 +1,7 @@
 #include "designer/Unit_Fin_ComponentProperty.h"
 
 #include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_6020Report.h"
 #include "designer/Unit_Fin_StyleCodes.h"
 #include "forms/Unit_Messages.h"
 
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +97,20 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
     auto *formulaPage = new QWidget(this);
     auto *formulaLayout = new QFormLayout(formulaPage);
     formulaLayout->addRow(Grid_Formula);
+    // Accounts picked from the worksheet join the formula at once.
+    auto *picks = new QHBoxLayout;
+    for (auto [caption, level] : {std::pair{"کل معين", 20}, std::pair{"معين تفضيلي", 30}}) {
+        auto *pick = new QPushButton(QString::fromUtf8(caption), formulaPage);
+        connect(pick, &QPushButton::clicked, this, [this, l = level] {
+            TForm_Fin_6020Report worksheet(this);
+            worksheet.pSetPicking(int(m_data._ID), l);
+            worksheet.exec();
+            pLoadDefinition();
+            ComboBox_Kind->setCurrentIndex(int(Kinds.indexOf(QStringLiteral("F"))));
+        });
+        picks->addWidget(pick);
+    }
+    formulaLayout->addRow(picks);
     formulaLayout->addRow(QStringLiteral("سطح اهمیت"), Edit_Level);
     m_pages->addWidget(formulaPage);
     connect(ComboBox_Kind, &QComboBox::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);

@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_6020Report.h"
 #include "designer/Unit_Fin_Collection.h"
 #include "designer/Unit_Fin_ComponentProperty.h"
 #include "designer/Unit_Fin_Controls.h"
@@ -244,6 +245,12 @@ void TForm_Fin_DesignER::pBuild()
     Action_Collection =
         act("Action_Collection", QStringLiteral("ايجاد مجموعه"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     Action_Efsha = act("Action_Efsha", QStringLiteral("افشاء يادداشت"));
+    Action_Report6020 = act("Action_Report6020", QStringLiteral("کاربرگ صورت هاي مالي"));
+    connect(Action_Report6020, &QAction::triggered, this, [this] {
+        TForm_Fin_6020Report worksheet(this);
+        worksheet.pShowLevel(10);
+        worksheet.exec();
+    });
     connect(Action_Collection, &QAction::triggered, this, [this] {
         if (!m_designMode) return;
         if (!m_hasPin)
@@ -322,9 +329,10 @@ void TForm_Fin_DesignER::pBuild()
     main->addActions({Action_Exit, Action_Print, Action_RefreshComponents, Action_DesignMode, Action_Save});
     ToolBarDesignMode = new QToolBar(this);
     ToolBarDesignMode->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ToolBarDesignMode->addActions({Action_Paste, Action_ChangeAllFonts, Action_DefaultFont, Action_Label,
-                                   Action_Formula, Action_FormulaX, Action_Collection, Action_1LineH,
-                                   Action_1LineV, Action_1Box, Action_2LineH, Action_2LineV, Action_2Box});
+    ToolBarDesignMode->addActions({Action_Paste, Action_Report6020, Action_ChangeAllFonts, Action_DefaultFont,
+                                   Action_Label, Action_Formula, Action_FormulaX, Action_Collection,
+                                   Action_1LineH, Action_1LineV, Action_1Box, Action_2LineH, Action_2LineV,
+                                   Action_2Box});
     ToolBarHistory = new QToolBar(this);
     ToolBarHistory->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBarHistory->addActions({Action_Undo, Action_Redo, Action_Copy, Action_Cut, Action_Properties,

@@ -62,7 +62,7 @@ public:
     QAction *Action_DeleteSelected, *Action_Undo, *Action_Redo, *Action_Copy, *Action_Cut, *Action_Paste;
     QAction *Action_SetCompYear, *Action_UnSetCompYear, *Action_SelectAll, *Action_Properties,
         *Action_FontTune;
-    QAction *Action_Collection, *Action_Efsha;
+    QAction *Action_Collection, *Action_Efsha, *Action_Report6020;
 
     bool fDesignMode() const { return m_designMode; }
     // Switches between design and view mode; leaving design mode saves first (false when the user

@@ -22,7 +22,7 @@ const QString SearchSql =
                    "p.PageOrientation = 'L' THEN 'افقی' ELSE 'عمودی' END AS PageOrientation, "
                    "p.PageNo, c.cHint, c.cName FROM Fin_Calculation l JOIN Fin_Components c ON "
                    "c.ComponentID = l.ComponentID JOIN Fin_Pages p ON p.PageID = c.PageID WHERE "
-                   "p.ReportID = ? AND l.CodeMoein = ? AND (? = '' OR l.CodeFormal = ?) AND "
+                   "p.ReportID = ? AND l.CodeMoein = ? AND (COALESCE(?, '') = '' OR l.CodeFormal = ?) AND "
                    "c.cClassName = 'THPanel' ORDER BY p.PageNo, l.CalcID");
 } // namespace
 

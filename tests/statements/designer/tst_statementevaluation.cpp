@@ -1,14 +1,17 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_6020Report.h"
 #include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_GuidMAP.h"
 
 #include <QLabel>
+#include <QTableWidget>
 
 #include <QTest>
 
@@ -583,6 +586,81 @@ private Q_SLOTS:
         // Disclosed once, the box reads a note: a second disclosure is refused.
         QCOMPARE(fDiscloseNote(disclosed, &error), 0);
         QCOMPARE(error, QStringLiteral("دستور افشاء برای فرمول هایی که از یادداشت میخوانند قابل اجرا نیست"));
+    }
+
+    // The worksheet's levels against the voucher lines themselves, the walk down and back, and accounts
+    // picked into a formula once each per nature, those the booklet uses for the year left out.
+    void worksheet()
+    {
+        pAs(Accountant);
+        Session.FiscalYearName = QStringLiteral("1403");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        TForm_Fin_6020Report sheet;
+        sheet.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        const auto rows = [](const QTableWidget *grid) {
+            QStringList list;
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    cells << grid->item(r, c)->text();
+                list << cells.join(u'|');
+            }
+            return list.join(u' ');
+        };
+        sheet.pShowLevel(10);
+        // The general accounts' balances at the period's end, each netted to its side.
+        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|4,001,557.5| 21|فروش||4,001,557.5"));
+        QCOMPARE(rows(sheet.Grid_Previous), QStringLiteral("11|نقد|1,000| 21|فروش||1,000"));
+        sheet.pDrillDown(0);
+        QCOMPARE(sheet.PrPnl, 20);
+        QCOMPARE(rows(sheet.Grid_Current),
+                 QStringLiteral("11|نقد|1101|دریافتنی|1,557.5| 11|نقد|1102|بانک|4,000,000|"));
+        sheet.pDrillDown(0);
+        QCOMPARE(rows(sheet.Grid_Current),
+                 QStringLiteral("1101|دریافتنی|501|علی|1,257.5| 1101|دریافتنی|502|رضا|300|"));
+        sheet.AclReturnExecute();
+        QCOMPARE(sheet.PrPnl, 20);
+        sheet.AclReturnExecute();
+        QCOMPARE(sheet.Grid_Current->rowCount(), 2);
+
+        const int target = box(page2);
+        TForm_Fin_6020Report pick;
+        pick.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        pick.pSetPicking(target, 30);
+        // 1101/501 and 1101/502 already stand in the booklet's current-year formulas.
+        QCOMPARE(rows(pick.Grid_Current), QString());
+        const int fresh =
+            VoucherTest::value(QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, "
+                                              "CurrentFiscalYear_RecNo, CurrentEndDate) VALUES (1, "
+                                              "'برگ', 9001, 14030631) RETURNING ReportID"))
+                .toInt();
+        const int freshBox = box(page(fresh, QStringLiteral("برگ")));
+        // Three worksheets open on the same list: the second pick of the same account with the same nature
+        // writes nothing, with the other nature a line of its own.
+        std::vector<std::unique_ptr<TForm_Fin_6020Report>> sheets;
+        for (int n = 0; n < 3; ++n) {
+            sheets.push_back(std::make_unique<TForm_Fin_6020Report>());
+            sheets.back()->MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+            sheets.back()->pSetPicking(freshBox, 20);
+            QCOMPARE(sheets.back()->Grid_Current->rowCount(), 3);
+            sheets.back()->Grid_Current->setRangeSelected(
+                QTableWidgetSelectionRange(0, 0, 0, sheets.back()->Grid_Current->columnCount() - 1), true);
+        }
+        QCOMPARE(sheets[0]->pAddAccountsToFormula(1), 1);
+        QCOMPARE(sheets[1]->pAddAccountsToFormula(1), 0);
+        QCOMPARE(sheets[2]->pAddAccountsToFormula(-1), 1);
+        // Once in the booklet's formulas, the account leaves the lists.
+        TForm_Fin_6020Report after;
+        after.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        after.pSetPicking(freshBox, 20);
+        QCOMPARE(after.Grid_Current->rowCount(), 2);
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral("SELECT string_agg(CodeTotal || '/' || CodeMoein || '/' || "
+                                              "CodeFormal || ':' || Add_Minus, ' ' ORDER BY CalcID) FROM "
+                                              "Fin_Calculation WHERE ComponentID = ?"),
+                               {freshBox}),
+            QStringLiteral("11/1101/:1 11/1101/:-1"));
     }
 };
 
