@@ -6,6 +6,7 @@
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_Financial.h"
 #include "forms/Unit_Messages.h"
+#include "ledger/Unit_Acc_AccountCircuit.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -58,6 +59,10 @@ TForm_Fin_6020Report::TForm_Fin_6020Report(QWidget *parent) : QDialog(parent)
     AclDebtor = fFinAction(this, "AclDebtor", QStringLiteral("ماهيت بدهکار"), {});
     AclCreditor = fFinAction(this, "AclCreditor", QStringLiteral("ماهيت بستانکار"), {});
     AclExit = fFinAction(this, "AclExit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape));
+    AclCircuit = fFinAction(this, "AclCircuit", QStringLiteral("گردش"), {});
+    AclCircuitYear = fFinAction(this, "AclCircuitYear", QStringLiteral("گردش سال قبل"), {});
+    connect(AclCircuit, &QAction::triggered, this, [this] { pCircuit(false); });
+    connect(AclCircuitYear, &QAction::triggered, this, [this] { pCircuit(true); });
     connect(AclTotal, &QAction::triggered, this, [this] { pShowLevel(10); });
     connect(AclMoein, &QAction::triggered, this, [this] { pShowLevel(20); });
     connect(AclFormal, &QAction::triggered, this, [this] { pShowLevel(30); });
@@ -77,7 +82,10 @@ TForm_Fin_6020Report::TForm_Fin_6020Report(QWidget *parent) : QDialog(parent)
     Grid_Current = fGrid(this);
     Grid_Previous = fGrid(this);
     connect(Grid_Current, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (!Financial) pDrillDown(row);
+        if (!Financial && PrPnl == 30)
+            pCircuit(false);
+        else if (!Financial)
+            pDrillDown(row);
     });
     Label_Current = new QLabel(QStringLiteral("جمع :"), this);
     Label_Previous = new QLabel(QStringLiteral("جمع :"), this);
@@ -85,7 +93,8 @@ TForm_Fin_6020Report::TForm_Fin_6020Report(QWidget *parent) : QDialog(parent)
     Label_TotalPrevious = new QLabel(this);
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({AclTotal, AclMoein, AclFormal, AclReturn, filter, AclDebtor, AclCreditor, AclExit});
+    bar->addActions({AclTotal, AclMoein, AclFormal, AclReturn, filter, AclCircuit, AclCircuitYear, AclDebtor,
+                     AclCreditor, AclExit});
     auto *period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("از تاريخ :"), this));
     period->addWidget(MyEdit_StartDate);
@@ -118,6 +127,8 @@ void TForm_Fin_6020Report::pSetPicking(int componentId, int level)
         a->setVisible(false);
     AclDebtor->setVisible(true);
     AclCreditor->setVisible(true);
+    AclCircuit->setVisible(false);
+    AclCircuitYear->setVisible(false);
     pShowLevel(level);
 }
 
@@ -263,4 +274,64 @@ int TForm_Fin_6020Report::pAddAccountsToFormula(int nature)
     }
     accept();
     return written;
+}
+
+QVariantMap TForm_Fin_6020Report::fCircuitRequest(bool previousYear) const
+{
+    const QTableWidget *grid = previousYear ? Grid_Previous : Grid_Current;
+    QSet<int> rows;
+    for (const QTableWidgetItem *item : grid->selectedItems())
+        rows << item->row();
+    if (rows.isEmpty() && grid->currentRow() >= 0) rows << grid->currentRow();
+    QList<int> ordered(rows.begin(), rows.end());
+    std::sort(ordered.begin(), ordered.end());
+    const int codeColumn = PrPnl == 10 ? 0 : 2;
+    QVariantList accounts, moeins;
+    for (int row : ordered) {
+        const QString code = grid->item(row, codeColumn)->text();
+        const QVariantList key{Session.CompanyCode, code};
+        const QString recNo =
+            PrPnl == 10
+                ? fSqlValue(QStringLiteral(
+                                "SELECT RecNo FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
+                            key)
+            : PrPnl == 20
+                ? fSqlValue(QStringLiteral(
+                                "SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
+                            key)
+                : fSqlValue(QStringLiteral(
+                                "SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ? "
+                                "ORDER BY RecNo LIMIT 1"),
+                            key);
+        if (recNo.isEmpty()) continue;
+        if (PrPnl == 30)
+            moeins << fSqlValue(
+                          QStringLiteral(
+                              "SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
+                          {Session.CompanyCode, grid->item(row, 0)->text()})
+                          .toInt();
+        accounts << QVariantMap{{QStringLiteral("RecNo"), recNo.toInt()},
+                                {QStringLiteral("Code"), code},
+                                {QStringLiteral("Name"), grid->item(row, codeColumn + 1)->text()}};
+    }
+    if (accounts.isEmpty()) return {};
+    const auto date = [previousYear](const QString &d) { return previousYear ? fPreviousYear(d) : d; };
+    QVariantMap request{{QStringLiteral("p_level"), PrPnl == 10   ? QStringLiteral("Total")
+                                                    : PrPnl == 20 ? QStringLiteral("Moein")
+                                                                  : QStringLiteral("Formal")},
+                        {QStringLiteral("p_by_date"), true},
+                        {QStringLiteral("p_start_date"), date(MyEdit_StartDate->text())},
+                        {QStringLiteral("p_end_date"), date(MyEdit_EndDate->text())},
+                        {QStringLiteral("Accounts"), accounts}};
+    if (!moeins.isEmpty()) request.insert(QStringLiteral("p_moeins"), moeins);
+    return request;
+}
+
+void TForm_Fin_6020Report::pCircuit(bool previousYear)
+{
+    const QVariantMap request = fCircuitRequest(previousYear);
+    if (request.isEmpty()) return;
+    TForm_Acc_AccountCircuit turnover(this);
+    turnover.setWindowTitle(QStringLiteral("گردش حساب گزارش 6020"));
+    if (turnover.pShowTurnover(request)) turnover.exec();
 }

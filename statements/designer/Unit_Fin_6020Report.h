@@ -8,6 +8,7 @@
 // booklet already uses for that year left out of the lists.
 
 #include <QDialog>
+#include <QVariantMap>
 
 class QAction;
 class QLabel;
@@ -30,7 +31,8 @@ public:
     TMyEdit *MyEdit_StartDate, *MyEdit_EndDate;
     QTableWidget *Grid_Current, *Grid_Previous;
     QLabel *Label_Current, *Label_Previous, *Label_TotalCurrent, *Label_TotalPrevious;
-    QAction *AclTotal, *AclMoein, *AclFormal, *AclReturn, *AclDebtor, *AclCreditor, *AclExit;
+    QAction *AclTotal, *AclMoein, *AclFormal, *AclReturn, *AclDebtor, *AclCreditor, *AclExit, *AclCircuit,
+        *AclCircuitYear;
 
     // Reads the lists for the level.
     void Proccess();
@@ -40,6 +42,10 @@ public:
     // Adds the selected rows of the current list to the element's formula with the nature (1 debit, -1
     // credit); the count of lines written.
     int pAddAccountsToFormula(int nature);
+    // The turnover of the selected accounts of a list (the current one's row alone when none is
+    // selected), as the account review's turnover window takes it; empty when the list is empty.
+    QVariantMap fCircuitRequest(bool previousYear) const;
+    void pCircuit(bool previousYear);
 
 private:
     void pFill(QTableWidget *grid, QLabel *total, bool previousYear);

@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_6020Report.h"
@@ -9,7 +10,9 @@
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_GuidMAP.h"
+#include "ledger/Unit_Acc_AccountCircuit.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -619,6 +622,21 @@ private Q_SLOTS:
         sheet.pDrillDown(0);
         QCOMPARE(rows(sheet.Grid_Current),
                  QStringLiteral("1101|دریافتنی|501|علی|1,257.5| 1101|دریافتنی|502|رضا|300|"));
+        // The turnover of both detail accounts chosen: the window offers each, its lines end at the balance
+        // the worksheet shows.
+        sheet.Grid_Current->setRangeSelected(
+            QTableWidgetSelectionRange(0, 0, 1, sheet.Grid_Current->columnCount() - 1), true);
+        const QVariantMap request = sheet.fCircuitRequest(false);
+        QCOMPARE(request.value(QStringLiteral("p_level")).toString(), QStringLiteral("Formal"));
+        QCOMPARE(request.value(QStringLiteral("Accounts")).toList().size(), 2);
+        TForm_Acc_AccountCircuit turnover;
+        QVERIFY(turnover.pShowTurnover(request));
+        QCOMPARE(turnover.ComboBox_Code->count(), 2);
+        DataSet &lines = *turnover.ADO_TempAccountCircuit;
+        QVERIFY(lines.rowCount() > 0);
+        lines.setRecNo(lines.rowCount());
+        QCOMPARE(Money::fromText(lines.value(QStringLiteral("DebrisDebtor")).toString()).value(),
+                 Money::fromText(u"1257.5").value());
         sheet.AclReturnExecute();
         QCOMPARE(sheet.PrPnl, 20);
         sheet.AclReturnExecute();
