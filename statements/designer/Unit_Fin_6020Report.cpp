@@ -119,6 +119,14 @@ TForm_Fin_6020Report::TForm_Fin_6020Report(QWidget *parent) : QDialog(parent)
     resize(1280, 640);
 }
 
+void TForm_Fin_6020Report::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Opened from the menu, it shows its level at once; a caller that set it up has shown it already.
+    if (!m_shown && Grid_Current->columnCount() == 0) pShowLevel(PrPnl);
+    m_shown = true;
+}
+
 void TForm_Fin_6020Report::pSetPicking(int componentId, int level)
 {
     Financial = true;

@@ -47,6 +47,10 @@ public:
     QVariantMap fCircuitRequest(bool previousYear) const;
     void pCircuit(bool previousYear);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    bool m_shown = false;
     void pFill(QTableWidget *grid, QLabel *total, bool previousYear);
 };
