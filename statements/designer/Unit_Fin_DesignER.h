@@ -85,6 +85,10 @@ public:
     // The selected elements in the order they were selected; selects these.
     QList<qint64> fSelected() const { return m_selectionOrder; }
     void pSelect(const QList<qint64> &ids);
+    // The element the mouse went down on (0 for the sheet), and the element the commands of one element
+    // act on: that one while selected, else the only one selected.
+    void pPressed(const QPointF &point, qint64 id);
+    qint64 fCurrentElement() const;
     // Moves or sizes an element as a history step.
     void pSetGeometry(qint64 id, const QRect &rect);
     // The element's record as the sheet shows it.
@@ -131,8 +135,7 @@ private:
     void pChanged();
     void pUpdateActions();
     void pSelectionChanged();
-    void pPressed(const QPointF &point, qint64 id);
-    qint64 fCurrentElement() const;
+
     void pReleased(const QPointF &from, const QPointF &to, bool onElement);
     void pResizing(qint64 id, const QSizeF &size, bool done);
     void pNewElement(const QString &mode);

@@ -594,6 +594,45 @@ private Q_SLOTS:
                  QStringLiteral("1/%1").arg(made.size()));
     }
 
+    // Disclosure from the sheet: the box pressed inside its group is the one disclosed, after the question;
+    // the new page holds the heading and the sum the box now reads.
+    void disclosureFromTheSheet()
+    {
+        const int page = newPage(report, QStringLiteral("افشا"), 9);
+        qint64 box = 0;
+        {
+            TForm_Fin_DesignER designer(page);
+            designer.pSetDesignMode(true);
+            const qint64 a = designer.CreatePanelProc(100, 100, QStringLiteral("نقد"));
+            const qint64 b = designer.CreatePanelProc(100, 140, QStringLiteral("بانک"));
+            designer.pSelect({a, b});
+            designer.pSetGroup(true);
+            QVERIFY(designer.fSave(false));
+            box = saved(page, QStringLiteral("نقد"));
+        }
+        QString error;
+        QVERIFY(fSetFormula(int(box), {{"11", "1101", "", "", "", 1}}, &error));
+        TForm_Fin_DesignER designer(page);
+        designer.pSetDesignMode(true);
+        designer.pSelect({box});
+        QCOMPARE(designer.fSelected().size(), 2); // its group came with it
+        // Two selected and none pressed: which one is meant is not known.
+        QCOMPARE(designer.pDisclose(false), 0);
+        QVERIFY(ScriptedResponder::shownTexts().last().startsWith(QStringLiteral("برای اجرای عملیات افشاء")));
+        designer.pPressed(QPointF(), box);
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QCOMPARE(designer.pDisclose(false), 0);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        const int note = designer.pDisclose(false);
+        QVERIFY(note);
+        QCOMPARE(value(QStringLiteral(
+                           "SELECT string_agg(cHint, ',' ORDER BY cTop) FROM Fin_Components WHERE PageID = ? "
+                           "AND cClassName = 'THPanel'"),
+                       {note}),
+                 QStringLiteral("جمع"));
+        QCOMPARE(designer.fElement(box)->_DataKind, QStringLiteral("R"));
+    }
+
     void formalKinds_data()
     {
         QTest::addColumn<QString>("formal");
