@@ -5,6 +5,8 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_DefaultBooklet.h"
+#include "designer/Unit_Fin_SearchMoeinFormal.h"
 #include "designer/Unit_Fin_StyleCodes.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -58,7 +60,15 @@ TForm_Fin_Financial::TForm_Fin_Financial(QWidget *parent, int reportId) : QDialo
         fFinAction(this, "Action_Delete", QStringLiteral("حذف"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     Action_ReportDesign = fFinAction(this, "Action_ReportDesign", QStringLiteral("طراحي گزارش"),
                                      QKeySequence(Qt::CTRL | Qt::Key_F1));
+    Action_Default = fFinAction(this, "Action_Default", QStringLiteral("صورت مالي پيش فرض"), {});
     Action_Exit = fFinAction(this, "Action_Exit", QStringLiteral("بازگشت"), QKeySequence(Qt::Key_Escape));
+    Action_Search = fFinAction(this, "Action_Search", QStringLiteral("جستجوي معين تفضيلي"), {});
+    connect(Action_Default, &QAction::triggered, this, &TForm_Fin_Financial::Action_DefaultExecute);
+    connect(Action_Search, &QAction::triggered, this, [this] {
+        TForm_Fin_SearchMoeinFormal search(this, vReportId);
+        search.exec();
+        pReopen(0);
+    });
     connect(Action_New, &QAction::triggered, this, &TForm_Fin_Financial::Action_NewExecute);
     connect(Action_Edit, &QAction::triggered, this, &TForm_Fin_Financial::Action_EditExecute);
     connect(Action_Delete, &QAction::triggered, this, &TForm_Fin_Financial::Action_DeleteExecute);
@@ -74,7 +84,9 @@ TForm_Fin_Financial::TForm_Fin_Financial(QWidget *parent, int reportId) : QDialo
                                 {QStringLiteral("PageNo"), QStringLiteral("شماره صفحه")}},
                                this);
     MyDBGrid_Pages->setObjectName(QStringLiteral("MyDBGrid_Pages"));
-    pFinListLayout(this, {Action_New, Action_Edit, Action_Delete, Action_ReportDesign, Action_Exit},
+    pFinListLayout(this,
+                   {Action_New, Action_Edit, Action_Delete, Action_ReportDesign, Action_Default,
+                    Action_Search, Action_Exit},
                    MyDBGrid_Pages, Action_ReportDesign);
     pSetReport(reportId);
     resize(760, 460);
@@ -140,6 +152,14 @@ void TForm_Fin_Financial::Action_DeleteExecute()
     if (!fExecSQL(QStringLiteral("DELETE FROM Fin_Pages WHERE PageID = ?"), {page}))
         return pMsgError(QStringLiteral("خطای زیر رخ داده است : ") + u'\n' + fLastSqlError());
     pBalloonStatus(8);
+    pReopen(0);
+}
+
+void TForm_Fin_Financial::Action_DefaultExecute()
+{
+    TFinMergeResult result;
+    if (!pCreateDefaultBooklet(vReportId, fDefaultBookletTemplate(), &result))
+        return pMsgError(QStringLiteral("خطای زیر رخ داده است : ") + u'\n' + result.error);
     pReopen(0);
 }
 

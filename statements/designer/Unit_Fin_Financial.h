@@ -34,12 +34,15 @@ public:
 
     DataSet ADO_Pages;
     TMyDBGrid *MyDBGrid_Pages;
-    QAction *Action_New, *Action_Edit, *Action_Delete, *Action_ReportDesign, *Action_Exit;
+    QAction *Action_New, *Action_Edit, *Action_Delete, *Action_ReportDesign, *Action_Default, *Action_Search,
+        *Action_Exit;
 
     void Action_NewExecute();
     void Action_EditExecute();
     void Action_DeleteExecute();
     void Action_ReportDesignExecute();
+    // Fills the booklet with the default booklet's pages (Unit_Fin_DefaultBooklet).
+    void Action_DefaultExecute();
 
 private:
     void pReopen(int pageId);

@@ -6,8 +6,10 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_Financial.h"
+#include "designer/Unit_Fin_PagePrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
@@ -60,7 +62,10 @@ TForm_Fin_Reports::TForm_Fin_Reports(QWidget *parent) : QDialog(parent)
     Action_Report = fFinAction(this, "Action_Report", QStringLiteral("گزارش هاي مربوطه"),
                                QKeySequence(Qt::CTRL | Qt::Key_R));
     Action_Refresh = fFinAction(this, "Action_Refresh", QString(), QKeySequence(Qt::Key_F5));
+    Action_FullPrint = fFinAction(this, "Action_FullPrint", QStringLiteral("پرينت کامل صورت مالي"),
+                                  QKeySequence(Qt::Key_F11));
     Action_Exit = fFinAction(this, "Action_Exit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape));
+    connect(Action_FullPrint, &QAction::triggered, this, &TForm_Fin_Reports::Action_FullPrintExecute);
     connect(Action_Refresh, &QAction::triggered, this, &TForm_Fin_Reports::Action_RefreshExecute);
     connect(Action_New, &QAction::triggered, this, &TForm_Fin_Reports::Action_NewExecute);
     connect(Action_Edit, &QAction::triggered, this, &TForm_Fin_Reports::Action_EditExecute);
@@ -92,8 +97,10 @@ TForm_Fin_Reports::TForm_Fin_Reports(QWidget *parent) : QDialog(parent)
                                   {QStringLiteral("BaseCurrencyStr"), QStringLiteral("مبناي گزارش")}},
                                  this);
     MyDBGrid_Reports->setObjectName(QStringLiteral("MyDBGrid_Reports"));
-    pFinListLayout(this, {Action_New, Action_Edit, Action_Delete, Action_Copy, Action_Report, Action_Exit},
-                   MyDBGrid_Reports, Action_Report);
+    pFinListLayout(
+        this,
+        {Action_New, Action_Edit, Action_Delete, Action_Copy, Action_Report, Action_FullPrint, Action_Exit},
+        MyDBGrid_Reports, Action_Report);
     resize(1120, 480);
 }
 
@@ -177,6 +184,17 @@ void TForm_Fin_Reports::Action_ReportExecute()
     if (!report) return pMsgError(EmptyList);
     TForm_Fin_Financial::ShowForm(report, this);
     pReopen(report);
+}
+
+void TForm_Fin_Reports::Action_FullPrintExecute()
+{
+    const int report = fSelected();
+    if (!report) return pMsgError(EmptyList);
+    ReportEngine print;
+    QString error;
+    if (!fBuildBookletPrint(print, report, &error)) return pMsgInfo(error);
+    print.setCaption(ADO_Reports.value(QStringLiteral("ReportName")).toString());
+    print.preview(this);
 }
 
 void TForm_Fin_Reports::Action_RefreshExecute()

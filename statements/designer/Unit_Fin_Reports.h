@@ -26,13 +26,15 @@ public:
     DataSet ADO_Reports;
     TMyDBGrid *MyDBGrid_Reports;
     QAction *Action_New, *Action_Edit, *Action_Delete, *Action_Copy, *Action_Report, *Action_Refresh,
-        *Action_Exit;
+        *Action_FullPrint, *Action_Exit;
 
     void Action_NewExecute();
     void Action_EditExecute();
     void Action_DeleteExecute();
     void Action_CopyExecute();
     void Action_ReportExecute();
+    // The whole booklet printed, each page as the designer shows it after a refresh.
+    void Action_FullPrintExecute();
     // The detail-line refresh of the booklet's formulas (dbo.SP_Fin_RefreshDetailLines).
     void Action_RefreshExecute();
 

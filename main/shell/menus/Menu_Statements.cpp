@@ -8,6 +8,8 @@ void pAddStatementsMenu()
         {fGroup(QStringLiteral("NavBar_Group_NewFinance"), QStringLiteral("صورتهاي مالي"), 550,
                 {fClassDialogItem(QStringLiteral("NavBar_Item_Reports"), QStringLiteral("صورت هاي مالي"), 552,
                                   QStringLiteral("TForm_Fin_Reports")),
+                 fSingleItem(QStringLiteral("NavBar_Item_Report6020"), QStringLiteral("کاربرگ صورتهاي مالي"),
+                             551, QStringLiteral("TForm_Fin_6020Report")),
                  fSingleItem(QStringLiteral("NavBar_Item_NewFinWorkCardChronogram"),
                              QStringLiteral("کاربرگ تعديلات سنواتي"), 472,
                              QStringLiteral("TForm_Acc_WorkCardChronogram"))}),

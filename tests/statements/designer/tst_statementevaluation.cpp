@@ -1,13 +1,20 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_6020Report.h"
+#include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_GuidMAP.h"
+#include "ledger/Unit_Acc_AccountCircuit.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QTableWidget>
 
 #include <QTest>
 
@@ -525,6 +532,153 @@ private Q_SLOTS:
         TFin_Evaluation e(booklet);
         QCOMPARE(e.ComponentValue(own).BigFloatToStr(), QStringLiteral("1557.5"));
         QCOMPARE(e.ComponentValue(compared).BigFloatToStr(), QStringLiteral("-1000"));
+    }
+
+    // A formula's detail disclosed on a new page: a row per account above the level, one "other" row for
+    // those at or below it, their sum read by the disclosed box, whose amount stays what it was; boxes that
+    // are not account formulas are refused and nothing is written.
+    void noteDisclosed()
+    {
+        pAs(Accountant);
+        const int disclosed = box(page1);
+        QString error;
+        QVERIFY(fSetFormula(disclosed,
+                            {{"11", "1101", "501", "", "", 1},
+                             {"11", "1101", "502", "", "", 1},
+                             {"11", "1102", "502", "", "", 1}},
+                            &error));
+        QVERIFY(fSetLevel(disclosed, QStringLiteral("1000"), &error));
+        const QString before = TFin_Evaluation(report).ComponentValue(disclosed).BigFloatToStr();
+        const QString pages = VoucherTest::value(QStringLiteral("SELECT count(*) FROM Fin_Pages"));
+        for (int refused : {eConst, eNote}) {
+            QCOMPARE(fDiscloseNote(refused, &error), 0);
+            QVERIFY(!error.isEmpty());
+        }
+        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT count(*) FROM Fin_Pages")), pages);
+
+        const int note = fDiscloseNote(disclosed, &error);
+        QVERIFY2(note, qPrintable(error));
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral("SELECT PageOrientation || (PageName LIKE '%افشاء شده )') FROM "
+                                              "Fin_Pages WHERE PageID = ?"),
+                               {note}),
+            QStringLiteral("Ltrue"));
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT string_agg(cHint, ',' ORDER BY cTop) FROM Fin_Components "
+                                    "WHERE PageID = ? AND cClassName = 'THPanel'"),
+                     {note}),
+                 QStringLiteral("علی,رضا,سایر,جمع"));
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT string_agg(l.CodeMoein || '/' || l.CodeFormal, ',') FROM "
+                                    "Fin_Calculation l JOIN Fin_Components c USING (ComponentID) WHERE "
+                                    "c.PageID = ? AND c.cHint = 'سایر'"),
+                     {note}),
+                 QStringLiteral("1101/502"));
+        const QString sum =
+            VoucherTest::value(QStringLiteral("SELECT ComponentID FROM Fin_Components WHERE PageID = ? "
+                                              "AND cHint = 'جمع' AND IsRadix = 1"),
+                               {note});
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT concat(DataKind, '|', Refrence_cID_Radix, '|', (SELECT "
+                                    "count(*) FROM Fin_Calculation l WHERE l.ComponentID = c.ComponentID), "
+                                    "'|', (SELECT count(*) FROM Fin_CompRelation r WHERE r.cParent_ID = "
+                                    "c.ComponentID)) FROM Fin_Components c WHERE ComponentID = ?"),
+                     {disclosed}),
+                 QStringLiteral("R|%1|0|0").arg(sum));
+        QCOMPARE(TFin_Evaluation(report).ComponentValue(disclosed).BigFloatToStr(), before);
+        // Disclosed once, the box reads a note: a second disclosure is refused.
+        QCOMPARE(fDiscloseNote(disclosed, &error), 0);
+        QCOMPARE(error, QStringLiteral("دستور افشاء برای فرمول هایی که از یادداشت میخوانند قابل اجرا نیست"));
+    }
+
+    // The worksheet's levels against the voucher lines themselves, the walk down and back, and accounts
+    // picked into a formula once each per nature, those the booklet uses for the year left out.
+    void worksheet()
+    {
+        pAs(Accountant);
+        Session.FiscalYearName = QStringLiteral("1403");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        TForm_Fin_6020Report sheet;
+        sheet.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        const auto rows = [](const QTableWidget *grid) {
+            QStringList list;
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    cells << grid->item(r, c)->text();
+                list << cells.join(u'|');
+            }
+            return list.join(u' ');
+        };
+        sheet.pShowLevel(10);
+        // The general accounts' balances at the period's end, each netted to its side.
+        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|4,001,557.5| 21|فروش||4,001,557.5"));
+        QCOMPARE(rows(sheet.Grid_Previous), QStringLiteral("11|نقد|1,000| 21|فروش||1,000"));
+        sheet.pDrillDown(0);
+        QCOMPARE(sheet.PrPnl, 20);
+        QCOMPARE(rows(sheet.Grid_Current),
+                 QStringLiteral("11|نقد|1101|دریافتنی|1,557.5| 11|نقد|1102|بانک|4,000,000|"));
+        sheet.pDrillDown(0);
+        QCOMPARE(rows(sheet.Grid_Current),
+                 QStringLiteral("1101|دریافتنی|501|علی|1,257.5| 1101|دریافتنی|502|رضا|300|"));
+        // The turnover of both detail accounts chosen: the window offers each, its lines end at the balance
+        // the worksheet shows.
+        sheet.Grid_Current->setRangeSelected(
+            QTableWidgetSelectionRange(0, 0, 1, sheet.Grid_Current->columnCount() - 1), true);
+        const QVariantMap request = sheet.fCircuitRequest(false);
+        QCOMPARE(request.value(QStringLiteral("p_level")).toString(), QStringLiteral("Formal"));
+        QCOMPARE(request.value(QStringLiteral("Accounts")).toList().size(), 2);
+        TForm_Acc_AccountCircuit turnover;
+        QVERIFY(turnover.pShowTurnover(request));
+        QCOMPARE(turnover.ComboBox_Code->count(), 2);
+        DataSet &lines = *turnover.ADO_TempAccountCircuit;
+        QVERIFY(lines.rowCount() > 0);
+        lines.setRecNo(lines.rowCount());
+        QCOMPARE(Money::fromText(lines.value(QStringLiteral("DebrisDebtor")).toString()).value(),
+                 Money::fromText(u"1257.5").value());
+        sheet.AclReturnExecute();
+        QCOMPARE(sheet.PrPnl, 20);
+        sheet.AclReturnExecute();
+        QCOMPARE(sheet.Grid_Current->rowCount(), 2);
+
+        const int target = box(page2);
+        TForm_Fin_6020Report pick;
+        pick.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        pick.pSetPicking(target, 30);
+        // 1101/501 and 1101/502 already stand in the booklet's current-year formulas.
+        QCOMPARE(rows(pick.Grid_Current), QString());
+        const int fresh =
+            VoucherTest::value(QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, "
+                                              "CurrentFiscalYear_RecNo, CurrentEndDate) VALUES (1, "
+                                              "'برگ', 9001, 14030631) RETURNING ReportID"))
+                .toInt();
+        const int freshBox = box(page(fresh, QStringLiteral("برگ")));
+        // Three worksheets open on the same list: the second pick of the same account with the same nature
+        // writes nothing, with the other nature a line of its own.
+        std::vector<std::unique_ptr<TForm_Fin_6020Report>> sheets;
+        for (int n = 0; n < 3; ++n) {
+            sheets.push_back(std::make_unique<TForm_Fin_6020Report>());
+            sheets.back()->MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+            sheets.back()->pSetPicking(freshBox, 20);
+            QCOMPARE(sheets.back()->Grid_Current->rowCount(), 3);
+            sheets.back()->Grid_Current->setRangeSelected(
+                QTableWidgetSelectionRange(0, 0, 0, sheets.back()->Grid_Current->columnCount() - 1), true);
+        }
+        QCOMPARE(sheets[0]->pAddAccountsToFormula(1), 1);
+        QCOMPARE(sheets[1]->pAddAccountsToFormula(1), 0);
+        QCOMPARE(sheets[2]->pAddAccountsToFormula(-1), 1);
+        // Once in the booklet's formulas, the account leaves the lists.
+        TForm_Fin_6020Report after;
+        after.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        after.pSetPicking(freshBox, 20);
+        QCOMPARE(after.Grid_Current->rowCount(), 2);
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral("SELECT string_agg(CodeTotal || '/' || CodeMoein || '/' || "
+                                              "CodeFormal || ':' || Add_Minus, ' ' ORDER BY CalcID) FROM "
+                                              "Fin_Calculation WHERE ComponentID = ?"),
+                               {freshBox}),
+            QStringLiteral("11/1101/:1 11/1101/:-1"));
     }
 };
 

@@ -1,0 +1,345 @@
+#include "designer/Unit_Fin_6020Report.h"
+
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_Evaluation.h"
+#include "designer/Unit_Fin_Financial.h"
+#include "forms/Unit_Messages.h"
+#include "ledger/Unit_Acc_AccountCircuit.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList Headings[3] = {{QStringLiteral("کد کل"), QStringLiteral("عنوان کل")},
+                                 {QStringLiteral("کد کل"), QStringLiteral("عنوان کل"),
+                                  QStringLiteral("کد معین"), QStringLiteral("عنوان معین")},
+                                 {QStringLiteral("کد معین"), QStringLiteral("عنوان معین"),
+                                  QStringLiteral("کد تفضیلی"), QStringLiteral("عنوان تفضیلی")}};
+
+int fLevelIndex(int level)
+{
+    return level == 10 ? 0 : level == 20 ? 1 : 2;
+}
+
+QTableWidget *fGrid(QWidget *parent)
+{
+    auto *grid = new QTableWidget(parent);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->verticalHeader()->setVisible(false);
+    return grid;
+}
+} // namespace
+
+TForm_Fin_6020Report::TForm_Fin_6020Report(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fin_6020Report"));
+    setWindowTitle(QStringLiteral("کاربرگ صورتهاي مالي"));
+    setLayoutDirection(Qt::RightToLeft);
+    AclTotal = fFinAction(this, "AclTotal", QStringLiteral("کل"), {});
+    AclMoein = fFinAction(this, "AclMoein", QStringLiteral("کل و معين"), {});
+    AclFormal = fFinAction(this, "AclFormal", QStringLiteral("معين و تفضيلي"), {});
+    AclReturn = fFinAction(this, "AclReturn", QStringLiteral("بازگشت"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AclDebtor = fFinAction(this, "AclDebtor", QStringLiteral("ماهيت بدهکار"), {});
+    AclCreditor = fFinAction(this, "AclCreditor", QStringLiteral("ماهيت بستانکار"), {});
+    AclExit = fFinAction(this, "AclExit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape));
+    AclCircuit = fFinAction(this, "AclCircuit", QStringLiteral("گردش"), {});
+    AclCircuitYear = fFinAction(this, "AclCircuitYear", QStringLiteral("گردش سال قبل"), {});
+    connect(AclCircuit, &QAction::triggered, this, [this] { pCircuit(false); });
+    connect(AclCircuitYear, &QAction::triggered, this, [this] { pCircuit(true); });
+    connect(AclTotal, &QAction::triggered, this, [this] { pShowLevel(10); });
+    connect(AclMoein, &QAction::triggered, this, [this] { pShowLevel(20); });
+    connect(AclFormal, &QAction::triggered, this, [this] { pShowLevel(30); });
+    connect(AclReturn, &QAction::triggered, this, &TForm_Fin_6020Report::AclReturnExecute);
+    connect(AclDebtor, &QAction::triggered, this, [this] { pAddAccountsToFormula(1); });
+    connect(AclCreditor, &QAction::triggered, this, [this] { pAddAccountsToFormula(-1); });
+    connect(AclExit, &QAction::triggered, this, &QDialog::reject);
+    MyEdit_StartDate = new TMyEdit(this);
+    MyEdit_EndDate = new TMyEdit(this);
+    MyEdit_StartDate->setText(Session.FiscalYearStart);
+    // To today, within the year.
+    const QString today = fGregorianToSolar(QDate::currentDate());
+    MyEdit_EndDate->setText(!today.isEmpty() && today < Session.FiscalYearEnd ? today
+                                                                              : Session.FiscalYearEnd);
+    auto *filter = fFinAction(this, "AclFilter", QStringLiteral("اعمال فيلتر"), {});
+    connect(filter, &QAction::triggered, this, &TForm_Fin_6020Report::Proccess);
+    Grid_Current = fGrid(this);
+    Grid_Previous = fGrid(this);
+    connect(Grid_Current, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (!Financial && PrPnl == 30)
+            pCircuit(false);
+        else if (!Financial)
+            pDrillDown(row);
+    });
+    Label_Current = new QLabel(QStringLiteral("جمع :"), this);
+    Label_Previous = new QLabel(QStringLiteral("جمع :"), this);
+    Label_TotalCurrent = new QLabel(this);
+    Label_TotalPrevious = new QLabel(this);
+    auto *bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addActions({AclTotal, AclMoein, AclFormal, AclReturn, filter, AclCircuit, AclCircuitYear, AclDebtor,
+                     AclCreditor, AclExit});
+    auto *period = new QHBoxLayout;
+    period->addWidget(new QLabel(QStringLiteral("از تاريخ :"), this));
+    period->addWidget(MyEdit_StartDate);
+    period->addWidget(new QLabel(QStringLiteral("تا تاريخ :"), this));
+    period->addWidget(MyEdit_EndDate);
+    period->addStretch(1);
+    auto *lists = new QHBoxLayout;
+    for (auto [label, grid, total] : {std::tuple{Label_Current, Grid_Current, Label_TotalCurrent},
+                                      std::tuple{Label_Previous, Grid_Previous, Label_TotalPrevious}}) {
+        auto *column = new QVBoxLayout;
+        column->addWidget(label);
+        column->addWidget(grid, 1);
+        column->addWidget(total);
+        lists->addLayout(column, 1);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    layout->addLayout(period);
+    layout->addLayout(lists, 1);
+    AclDebtor->setVisible(false);
+    AclCreditor->setVisible(false);
+    resize(1280, 640);
+}
+
+void TForm_Fin_6020Report::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Opened from the menu, it shows its level at once; a caller that set it up has shown it already.
+    if (!m_shown && Grid_Current->columnCount() == 0) pShowLevel(PrPnl);
+    m_shown = true;
+}
+
+void TForm_Fin_6020Report::pSetPicking(int componentId, int level)
+{
+    Financial = true;
+    Componenet_ID = componentId;
+    for (QAction *a : {AclTotal, AclMoein, AclFormal, AclReturn})
+        a->setVisible(false);
+    AclDebtor->setVisible(true);
+    AclCreditor->setVisible(true);
+    AclCircuit->setVisible(false);
+    AclCircuitYear->setVisible(false);
+    pShowLevel(level);
+}
+
+void TForm_Fin_6020Report::pShowLevel(int level)
+{
+    PrPnl = level;
+    if (level == 10) vCodeTotal.clear(), vCodeMoein.clear();
+    AclReturn->setEnabled(level != 10);
+    Proccess();
+}
+
+void TForm_Fin_6020Report::pDrillDown(int row)
+{
+    if (row < 0 || row >= Grid_Current->rowCount()) return;
+    if (PrPnl == 10) {
+        vCodeTotal = Grid_Current->item(row, 0)->text();
+        vCodeMoein.clear();
+        pShowLevel(20);
+    } else if (PrPnl == 20) {
+        vCodeMoein = Grid_Current->item(row, 2)->text();
+        pShowLevel(30);
+    }
+}
+
+void TForm_Fin_6020Report::AclReturnExecute()
+{
+    if (PrPnl == 30) {
+        pShowLevel(20);
+    } else if (PrPnl == 20) {
+        vCodeTotal.clear();
+        pShowLevel(10);
+    }
+}
+
+void TForm_Fin_6020Report::Proccess()
+{
+    try {
+        const QString level = PrPnl == 30 ? QStringLiteral("Formal") : QStringLiteral("Moein");
+        fFillAccountPerusal(false, MyEdit_StartDate->text(), MyEdit_EndDate->text(), level, true,
+                            Session.FiscalYearName);
+        fFillAccountPerusal(true, MyEdit_StartDate->text(), MyEdit_EndDate->text(), level, true,
+                            Session.FiscalYearName);
+        Label_Current->setText(QStringLiteral("سال مالی ") + Session.FiscalYearName);
+        Label_Previous->setText(QStringLiteral("سال مالی ") + fPreviousYear(Session.FiscalYearName));
+        pFill(Grid_Current, Label_TotalCurrent, false);
+        pFill(Grid_Previous, Label_TotalPrevious, true);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+    }
+}
+
+void TForm_Fin_6020Report::pFill(QTableWidget *grid, QLabel *total, bool previousYear)
+{
+    const QString table = previousYear ? QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusalYear")
+                                       : QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusal");
+    // Level 10 nets each general account's Moeins; picking mode leaves out what the booklet's boxes of
+    // the same year already read.
+    const QString keys = PrPnl == 10 ? QStringLiteral("t.CodeTotal, t.NameTotal")
+                         : PrPnl == 20
+                             ? QStringLiteral("t.CodeTotal, t.NameTotal, t.CodeMoein, t.NameMoein")
+                             : QStringLiteral("t.CodeMoein, t.NameMoein, t.CodeFormal, t.NameFormal");
+    const QString used =
+        Financial
+            ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Fin_Calculation l JOIN Fin_Components c ON "
+                             "c.ComponentID = l.ComponentID JOIN Fin_Pages p ON p.PageID = c.PageID "
+                             "JOIN Fin_Components me ON me.ComponentID = ? JOIN Fin_Pages mp ON mp.PageID "
+                             "= me.PageID WHERE p.ReportID = mp.ReportID AND c.IsCompareYear = "
+                             "me.IsCompareYear AND l.CodeTotal = t.CodeTotal AND l.CodeMoein = "
+                             "t.CodeMoein AND COALESCE(l.CodeFormal, '') = COALESCE(t.CodeFormal, ''))")
+            : QString();
+    QVariantList values{vCodeTotal, vCodeTotal, vCodeMoein, vCodeMoein};
+    if (Financial) values << Componenet_ID;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT %1, sum(t.DebrisDebtorFinal - t.DebrisCreditorFinal) FROM %2 t WHERE (COALESCE(?, '') = "
+            "'' OR "
+            "t.CodeTotal = ?) AND (COALESCE(?, '') = '' OR t.CodeMoein = ?)%3 GROUP BY %1 ORDER BY %1")
+            .arg(keys, table, used),
+        values);
+    QStringList headings = Headings[fLevelIndex(PrPnl)];
+    headings << QStringLiteral("بدهکار") << QStringLiteral("بستانکار");
+    grid->clear();
+    grid->setColumnCount(int(headings.size()));
+    grid->setHorizontalHeaderLabels(headings);
+    grid->setRowCount(0);
+    Money debit, credit;
+    const int codes = int(headings.size()) - 2;
+    while (q.next()) {
+        const int row = grid->rowCount();
+        grid->insertRow(row);
+        for (int c = 0; c < codes; ++c)
+            grid->setItem(row, c, new QTableWidgetItem(q.value(c).toString()));
+        const Money net = Money::fromText(q.value(codes).toString()).value_or(Money());
+        const bool onDebit = !(net < Money());
+        grid->setItem(row, codes, new QTableWidgetItem(onDebit ? fFormatNumber(net) : QString()));
+        grid->setItem(row, codes + 1,
+                      new QTableWidgetItem(onDebit ? QString() : fFormatNumber(Money() - net)));
+        (onDebit ? debit : credit) += onDebit ? net : Money() - net;
+    }
+    total->setText(QStringLiteral("جمع کل : ") + fFormatNumber(debit) + QStringLiteral("  /  ") +
+                   fFormatNumber(credit));
+}
+
+int TForm_Fin_6020Report::pAddAccountsToFormula(int nature)
+{
+    if (!Financial || !Componenet_ID) return 0;
+    QSet<int> rows;
+    for (const QTableWidgetItem *item : Grid_Current->selectedItems())
+        rows << item->row();
+    int written = 0;
+    try {
+        for (int row : rows) {
+            const auto text = [&](int c) { return Grid_Current->item(row, c)->text(); };
+            const QString total =
+                PrPnl == 20
+                    ? text(0)
+                    : fSqlValue(QStringLiteral("SELECT t.CodeTotal FROM Tbl_Acc_DefineMoein m JOIN "
+                                               "Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = "
+                                               "m.RefTotal WHERE m.Company = ? AND m.CodeMoein = ?"),
+                                {Session.CompanyCode, text(0)});
+            const QString moein = PrPnl == 20 ? text(2) : text(0);
+            const QString formal = PrPnl == 20 ? QString() : text(2);
+            // One statement tests and writes, so an account chosen twice stands once.
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "WITH added AS (INSERT INTO Fin_Calculation (Company, ComponentID, CodeTotal, "
+                    "CodeMoein, CodeFormal, Add_Minus) SELECT c.Company, c.ComponentID, ?, ?, COALESCE(?, "
+                    "''), ? FROM "
+                    "Fin_Components c WHERE c.ComponentID = ? AND NOT EXISTS (SELECT 1 FROM "
+                    "Fin_Calculation l WHERE l.ComponentID = c.ComponentID AND l.CodeTotal = ? AND "
+                    "l.CodeMoein = ? AND COALESCE(l.CodeFormal, '') = COALESCE(?, '') AND l.Add_Minus = ?) "
+                    "RETURNING 1) "
+                    "SELECT count(*) FROM added"),
+                {total, moein, formal, nature, Componenet_ID, total, moein, formal, nature});
+            if (q.next()) written += q.value(0).toInt();
+        }
+        if (written)
+            pExecSQL(QStringLiteral("UPDATE Fin_Components SET DataKind = 'F' WHERE ComponentID = ? AND "
+                                    "COALESCE(DataKind, '') NOT IN ('F')"),
+                     {Componenet_ID});
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+    }
+    accept();
+    return written;
+}
+
+QVariantMap TForm_Fin_6020Report::fCircuitRequest(bool previousYear) const
+{
+    const QTableWidget *grid = previousYear ? Grid_Previous : Grid_Current;
+    QSet<int> rows;
+    for (const QTableWidgetItem *item : grid->selectedItems())
+        rows << item->row();
+    if (rows.isEmpty() && grid->currentRow() >= 0) rows << grid->currentRow();
+    QList<int> ordered(rows.begin(), rows.end());
+    std::sort(ordered.begin(), ordered.end());
+    const int codeColumn = PrPnl == 10 ? 0 : 2;
+    QVariantList accounts, moeins;
+    for (int row : ordered) {
+        const QString code = grid->item(row, codeColumn)->text();
+        const QVariantList key{Session.CompanyCode, code};
+        const QString recNo =
+            PrPnl == 10
+                ? fSqlValue(QStringLiteral(
+                                "SELECT RecNo FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
+                            key)
+            : PrPnl == 20
+                ? fSqlValue(QStringLiteral(
+                                "SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
+                            key)
+                : fSqlValue(QStringLiteral(
+                                "SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ? "
+                                "ORDER BY RecNo LIMIT 1"),
+                            key);
+        if (recNo.isEmpty()) continue;
+        if (PrPnl == 30)
+            moeins << fSqlValue(
+                          QStringLiteral(
+                              "SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
+                          {Session.CompanyCode, grid->item(row, 0)->text()})
+                          .toInt();
+        accounts << QVariantMap{{QStringLiteral("RecNo"), recNo.toInt()},
+                                {QStringLiteral("Code"), code},
+                                {QStringLiteral("Name"), grid->item(row, codeColumn + 1)->text()}};
+    }
+    if (accounts.isEmpty()) return {};
+    const auto date = [previousYear](const QString &d) { return previousYear ? fPreviousYear(d) : d; };
+    QVariantMap request{{QStringLiteral("p_level"), PrPnl == 10   ? QStringLiteral("Total")
+                                                    : PrPnl == 20 ? QStringLiteral("Moein")
+                                                                  : QStringLiteral("Formal")},
+                        {QStringLiteral("p_by_date"), true},
+                        {QStringLiteral("p_start_date"), date(MyEdit_StartDate->text())},
+                        {QStringLiteral("p_end_date"), date(MyEdit_EndDate->text())},
+                        {QStringLiteral("Accounts"), accounts}};
+    if (!moeins.isEmpty()) request.insert(QStringLiteral("p_moeins"), moeins);
+    return request;
+}
+
+void TForm_Fin_6020Report::pCircuit(bool previousYear)
+{
+    const QVariantMap request = fCircuitRequest(previousYear);
+    if (request.isEmpty()) return;
+    TForm_Acc_AccountCircuit turnover(this);
+    turnover.setWindowTitle(QStringLiteral("گردش حساب گزارش 6020"));
+    if (turnover.pShowTurnover(request)) turnover.exec();
+}

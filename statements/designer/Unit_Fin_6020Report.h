@@ -1,0 +1,56 @@
+#pragma once
+
+// The statutory accounts worksheet (TForm_Fin_6020Report): the company's balances for a period of the
+// year at the general, general and Moein, or Moein and detail level, beside the same accounts of the
+// previous year, read through the statements' balance function (the ledger's hiding rules hold). In
+// browsing mode a double click walks down a level and Return walks back; in picking mode the selected
+// rows join a value box's account formula with a debit or credit nature, each account once, those the
+// booklet already uses for that year left out of the lists.
+
+#include <QDialog>
+#include <QVariantMap>
+
+class QAction;
+class QLabel;
+class QTableWidget;
+class TMyEdit;
+
+class TForm_Fin_6020Report : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fin_6020Report(QWidget *parent = nullptr);
+    // Picking mode for the element's formula, at level 20 or 30.
+    void pSetPicking(int componentId, int level);
+
+    int PrPnl = 10;
+    bool Financial = false;
+    int Componenet_ID = 0;
+    QString vCodeTotal, vCodeMoein; // the drill-down's filters; empty for all
+    TMyEdit *MyEdit_StartDate, *MyEdit_EndDate;
+    QTableWidget *Grid_Current, *Grid_Previous;
+    QLabel *Label_Current, *Label_Previous, *Label_TotalCurrent, *Label_TotalPrevious;
+    QAction *AclTotal, *AclMoein, *AclFormal, *AclReturn, *AclDebtor, *AclCreditor, *AclExit, *AclCircuit,
+        *AclCircuitYear;
+
+    // Reads the lists for the level.
+    void Proccess();
+    void pShowLevel(int level);
+    void pDrillDown(int row);
+    void AclReturnExecute();
+    // Adds the selected rows of the current list to the element's formula with the nature (1 debit, -1
+    // credit); the count of lines written.
+    int pAddAccountsToFormula(int nature);
+    // The turnover of the selected accounts of a list (the current one's row alone when none is
+    // selected), as the account review's turnover window takes it; empty when the list is empty.
+    QVariantMap fCircuitRequest(bool previousYear) const;
+    void pCircuit(bool previousYear);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_shown = false;
+    void pFill(QTableWidget *grid, QLabel *total, bool previousYear);
+};

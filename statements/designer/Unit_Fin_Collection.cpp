@@ -1,0 +1,335 @@
+#include "designer/Unit_Fin_Collection.h"
+
+#include "designer/Unit_Fin_Financial.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int KindRole = Qt::UserRole + 1;
+const QString Current = QStringLiteral("فرمول سال جاری");
+const QString Compare = QStringLiteral("فرمول سال مقایسه ای");
+
+QColor fKindColour(int kind)
+{
+    return kind == ckCurrentYear   ? QColor(0xC8, 0xFF, 0xC8)
+           : kind == ckCompareYear ? QColor(0xFF, 0xD0, 0xD0)
+                                   : QColor(0xD8, 0xE4, 0xFF);
+}
+
+void pFill(QTableWidget *grid, const QList<QList<TCollectionCell>> &rows)
+{
+    int columns = 1;
+    for (const auto &row : rows)
+        columns = qMax(columns, int(row.size()));
+    grid->clear();
+    grid->setRowCount(qMax(1, int(rows.size())));
+    grid->setColumnCount(columns);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) {
+            auto *item = new QTableWidgetItem(rows[r][c].text);
+            item->setData(KindRole, rows[r][c].kind);
+            item->setBackground(fKindColour(rows[r][c].kind));
+            grid->setItem(r, c, item);
+        }
+}
+
+QList<QList<TCollectionCell>> fRead(const QTableWidget *grid)
+{
+    QList<QList<TCollectionCell>> rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QList<TCollectionCell> row;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem *item = grid->item(r, c);
+            row << TCollectionCell{item ? item->text() : QString(), item && item->data(KindRole).isValid()
+                                                                        ? item->data(KindRole).toInt()
+                                                                        : ckText};
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+QList<TCollectionCell> fCells(std::initializer_list<std::pair<QString, int>> cells)
+{
+    QList<TCollectionCell> row;
+    for (const auto &[text, kind] : cells)
+        row << TCollectionCell{text, kind};
+    return row;
+}
+} // namespace
+
+TCollectionLayout fCollectionPreset(int preset, int rows, int columns)
+{
+    TCollectionLayout l;
+    l.preset = preset;
+    const QString year = QStringLiteral("13*2/12/29");
+    for (int r = 0; r < rows; ++r) {
+        switch (preset) {
+        case 0:
+            l.bodyRows << fCells({{QString(), ckText}});
+            break;
+        case 1:
+            l.bodyRows << fCells({{QString(), ckText}, {Current, ckCurrentYear}, {Compare, ckCompareYear}});
+            break;
+        case 2:
+            l.bodyRows << fCells({{QString(), ckText},
+                                  {QString::number(r + 1), ckText},
+                                  {Current, ckCurrentYear},
+                                  {Compare, ckCompareYear}});
+            break;
+        default: {
+            QList<TCollectionCell> row;
+            for (int c = 0; c < columns; ++c)
+                row << TCollectionCell{};
+            l.bodyRows << row;
+        }
+        }
+    }
+    switch (preset) {
+    case 0:
+        l.headerRow = fCells({{QString(), ckText}});
+        l.sumRow = fCells({{QStringLiteral("جمع"), ckText}});
+        break;
+    case 1:
+        l.headerRow = fCells({{QString(), ckText}, {year, ckText}, {year, ckText}});
+        l.sumRow = fCells({{QStringLiteral("جمع"), ckText},
+                           {QStringLiteral("جمع ") + Current, ckCurrentYear},
+                           {QStringLiteral("جمع ") + Compare, ckCompareYear}});
+        break;
+    case 2:
+        l.headerRow = fCells(
+            {{QString(), ckText}, {QStringLiteral(" یادداشت"), ckText}, {year, ckText}, {year, ckText}});
+        l.sumRow = fCells({{QStringLiteral("جمع"), ckText},
+                           {QStringLiteral("-"), ckText},
+                           {QStringLiteral("جمع ") + Current, ckCurrentYear},
+                           {QStringLiteral("جمع ") + Compare, ckCompareYear}});
+        break;
+    default:
+        for (int c = 0; c < columns; ++c) {
+            l.headerRow << TCollectionCell{};
+            l.sumRow << TCollectionCell{};
+        }
+    }
+    return l;
+}
+
+QList<QList<TCollectionCell>> fPastedCells(const QString &text)
+{
+    QList<QList<TCollectionCell>> rows;
+    QStringList lines = text.split(u'\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    int columns = 0;
+    for (const QString &line : lines)
+        columns = qMax(columns, int(line.count(u'\t')) + 1);
+    for (QString line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        QList<TCollectionCell> row;
+        for (const QString &piece : line.split(u'\t'))
+            row << TCollectionCell{piece.trimmed().isEmpty() ? QStringLiteral("-") : piece, ckText};
+        // A short line's further cells stay empty, as cleared.
+        while (row.size() < columns)
+            row << TCollectionCell{QString(), ckCurrentYear};
+        rows << row;
+    }
+    return rows;
+}
+
+TForm_Fin_Collection::TForm_Fin_Collection(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fin_Collection"));
+    setWindowTitle(QStringLiteral("ايجاد مجموعه"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *ok = fFinAction(this, "Action_Ok", QStringLiteral("تاييد"), QKeySequence(Qt::Key_F3));
+    auto *exit = fFinAction(this, "Action_Exit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape));
+    auto *paste = fFinAction(this, "Action_PasteBody", QStringLiteral("فراخواني از حافظه موقت براي جدول وسط"),
+                             QKeySequence(Qt::CTRL | Qt::Key_2));
+    connect(ok, &QAction::triggered, this, &TForm_Fin_Collection::accept);
+    connect(exit, &QAction::triggered, this, &QDialog::reject);
+    connect(paste, &QAction::triggered, this, [this] { pPasteBody(QApplication::clipboard()->text()); });
+    // Offered while the clipboard holds text, as the clipboard tells.
+    const auto offer = [paste] { paste->setEnabled(!QApplication::clipboard()->text().isEmpty()); };
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, offer);
+    offer();
+
+    CheckBoxHeader = new QCheckBox(QStringLiteral("رديف عنوان ساخته شود"), this);
+    CheckBoxCollection = new QCheckBox(QStringLiteral("جدول وسط ساخته شود"), this);
+    CheckBoxSum = new QCheckBox(QStringLiteral("رديف جمع ساخته شود"), this);
+    for (QCheckBox *box : {CheckBoxHeader, CheckBoxCollection, CheckBoxSum})
+        box->setChecked(true);
+    RadioButton1Line = new QRadioButton(QStringLiteral("رسم تک خطي"), this);
+    RadioButton2Line = new QRadioButton(QStringLiteral("رسم دو خطي"), this);
+    RadioButton1Line->setChecked(true);
+    SpinEditRowCount = new QSpinBox(this);
+    SpinEditRowCount->setRange(1, 100);
+    SpinEditRowCount->setValue(5);
+    SpinEditColCount = new QSpinBox(this);
+    SpinEditColCount->setRange(1, 100);
+    SpinEditColCount->setValue(5);
+    LabeledEditTitle = new QLineEdit(this);
+    auto *presets = new QGroupBox(QStringLiteral("  مشخصات مجموعه  "), this);
+    auto *presetLayout = new QVBoxLayout(presets);
+    RadioGroupColumns = new QButtonGroup(this);
+    const QStringList names{
+        QStringLiteral("فقط متن ساده در چند سطر"),
+        QStringLiteral("شامل ستون هاي متني ، فرمول سال جاري و فرمول سال مقايسه اي"),
+        QStringLiteral("شامل ستون هاي متني ، شماره يادداشت ، فرمول سال جاري و فرمول سال مقايسه اي"),
+        QStringLiteral("به دلخواه کاربر")};
+    for (int i = 0; i < names.size(); ++i) {
+        auto *button = new QRadioButton(names[i], presets);
+        RadioGroupColumns->addButton(button, i);
+        presetLayout->addWidget(button);
+    }
+    RadioGroupColumns->button(0)->setChecked(true);
+    const auto grid = [this](int rows) {
+        auto *g = new QTableWidget(rows, 1, this);
+        g->horizontalHeader()->setVisible(false);
+        g->verticalHeader()->setVisible(false);
+        return g;
+    };
+    StringGridHeader = grid(1);
+    StringGridHeader->setMaximumHeight(40);
+    StringGridCollection = grid(5);
+    StringGridSum = grid(1);
+    StringGridSum->setMaximumHeight(40);
+    connect(RadioGroupColumns, &QButtonGroup::idClicked, this, &TForm_Fin_Collection::pApplyPreset);
+    connect(SpinEditRowCount, &QSpinBox::valueChanged, this, [this](int rows) {
+        if (m_showing) return;
+        const int before = StringGridCollection->rowCount();
+        StringGridCollection->setRowCount(rows);
+        // New rows take the kinds of the former last row.
+        for (int r = before; r < rows; ++r)
+            for (int c = 0; c < StringGridCollection->columnCount(); ++c) {
+                const QTableWidgetItem *last = StringGridCollection->item(before - 1, c);
+                const int kind = last ? last->data(KindRole).toInt() : ckText;
+                auto *item = new QTableWidgetItem(kind == ckCurrentYear   ? Current
+                                                  : kind == ckCompareYear ? Compare
+                                                                          : QString());
+                item->setData(KindRole, kind);
+                item->setBackground(fKindColour(kind));
+                StringGridCollection->setItem(r, c, item);
+            }
+    });
+    connect(SpinEditColCount, &QSpinBox::valueChanged, this, [this](int columns) {
+        if (m_showing) return;
+        for (QTableWidget *g : {StringGridHeader, StringGridCollection, StringGridSum})
+            g->setColumnCount(columns);
+    });
+    connect(StringGridCollection, &QTableWidget::cellChanged, this, &TForm_Fin_Collection::pEdited);
+    connect(CheckBoxCollection, &QCheckBox::toggled, this, [this](bool on) {
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{SpinEditRowCount, LabeledEditTitle, StringGridCollection})
+            w->setEnabled(on);
+        SpinEditColCount->setEnabled(on && RadioGroupColumns->checkedId() == 3);
+    });
+    connect(CheckBoxHeader, &QCheckBox::toggled, StringGridHeader, &QWidget::setEnabled);
+    connect(CheckBoxSum, &QCheckBox::toggled, StringGridSum, &QWidget::setEnabled);
+
+    auto *bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addActions({ok, paste, exit});
+    auto *options = new QFormLayout;
+    options->addRow(QStringLiteral("تعداد سطر هاي جدول :"), SpinEditRowCount);
+    options->addRow(QStringLiteral("تعداد ستون هاي جدول :"), SpinEditColCount);
+    options->addRow(QStringLiteral("عنوان : "), LabeledEditTitle);
+    auto *checks = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{CheckBoxHeader, CheckBoxCollection, CheckBoxSum,
+                                                       RadioButton1Line, RadioButton2Line})
+        checks->addWidget(w);
+    auto *header = new QGroupBox(QStringLiteral("  جدول عنوان  "), this);
+    (new QVBoxLayout(header))->addWidget(StringGridHeader);
+    auto *sum = new QGroupBox(QStringLiteral("  جدول جمع  "), this);
+    (new QVBoxLayout(sum))->addWidget(StringGridSum);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    auto *top = new QHBoxLayout;
+    top->addWidget(presets, 1);
+    top->addLayout(options, 1);
+    layout->addLayout(top);
+    layout->addLayout(checks);
+    layout->addWidget(header);
+    layout->addWidget(StringGridCollection, 1);
+    layout->addWidget(sum);
+    resize(900, 620);
+    pApplyPreset();
+}
+
+void TForm_Fin_Collection::pShowLayout(const TCollectionLayout &layout)
+{
+    m_showing = true;
+    pFill(StringGridHeader, {layout.headerRow});
+    pFill(StringGridCollection, layout.bodyRows);
+    pFill(StringGridSum, {layout.sumRow});
+    SpinEditRowCount->setValue(StringGridCollection->rowCount());
+    SpinEditColCount->setValue(StringGridCollection->columnCount());
+    if (QAbstractButton *b = RadioGroupColumns->button(layout.preset)) b->setChecked(true);
+    SpinEditColCount->setEnabled(layout.preset == 3);
+    m_showing = false;
+}
+
+TCollectionLayout TForm_Fin_Collection::fLayout() const
+{
+    TCollectionLayout l;
+    l.header = CheckBoxHeader->isChecked();
+    l.body = CheckBoxCollection->isChecked();
+    l.sum = CheckBoxSum->isChecked();
+    l.doubleLine = RadioButton2Line->isChecked();
+    l.title = LabeledEditTitle->text();
+    l.preset = RadioGroupColumns->checkedId();
+    l.headerRow = fRead(StringGridHeader).value(0);
+    l.bodyRows = fRead(StringGridCollection);
+    l.sumRow = fRead(StringGridSum).value(0);
+    return l;
+}
+
+void TForm_Fin_Collection::pApplyPreset()
+{
+    const int preset = RadioGroupColumns->checkedId();
+    if (preset < 0) return;
+    pShowLayout(fCollectionPreset(preset, SpinEditRowCount->value(), SpinEditColCount->value()));
+}
+
+void TForm_Fin_Collection::pEdited(int row, int column)
+{
+    if (m_showing || column != 0) return;
+    const QString t =
+        StringGridCollection->item(row, 0) ? StringGridCollection->item(row, 0)->text() : QString();
+    m_showing = true;
+    for (int c = 1; c < StringGridCollection->columnCount(); ++c)
+        if (QTableWidgetItem *item = StringGridCollection->item(row, c)) {
+            const int kind = item->data(KindRole).toInt();
+            if (kind == ckCurrentYear) item->setText(t + QStringLiteral(" جاری"));
+            if (kind == ckCompareYear) item->setText(t + QStringLiteral(" مقایسه ای"));
+        }
+    m_showing = false;
+}
+
+void TForm_Fin_Collection::pPasteBody(const QString &text)
+{
+    const auto rows = fPastedCells(text);
+    if (rows.isEmpty()) return;
+    TCollectionLayout l = fCollectionPreset(3, int(rows.size()), int(rows.first().size()));
+    l.bodyRows = rows;
+    pShowLayout(l);
+    QApplication::clipboard()->clear();
+}
+
+void TForm_Fin_Collection::accept()
+{
+    IsOK = true;
+    QDialog::accept();
+}
