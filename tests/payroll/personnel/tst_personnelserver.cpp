@@ -395,10 +395,10 @@ private Q_SLOTS:
         Entry e{QString(), person("1", 1), {account(1, 2, QStringLiteral("9"), 1)}};
         e.family = {QJsonObject{{"indexfamilytype", 2}, {"firstname", "زهرا"}, {"lastname", "رضایی"}}};
         QCOMPARE(fValue(Save, e.values()), QStringLiteral("000001"));
-        QVERIFY(fRun(
-            QStringLiteral("CREATE TABLE IF NOT EXISTS Tbl_Fee_FiatMaster (Company integer, PersonelCode "
-                           "varchar(20)); INSERT INTO Tbl_Fee_FiatMaster (Company, PersonelCode) VALUES "
-                           "(1, '000001')")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster (Company, PersonelCode, FiatCode, ExportDate,"
+                                " ExecuteDate, EXPDate, EmployeeCode) VALUES (1, '000001', 1, '1403/01/01',"
+                                " '1403/01/01', '1403/12/29', 1)")));
         QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeletePersonel(1, '000001')")),
                  QStringLiteral("برای پرسنل حکم صادر شده است."));
         pRestoreInstallation();
