@@ -82,7 +82,8 @@ SELECT Main.SP_ProtectTable('dbo', t, NULL, NULL, NULL, 'Company', true)
   FROM unnest(ARRAY['Tbl_Fee_FiatMaster', 'Tbl_Fee_TempFiatMaster', 'Tbl_Fee_FiatDetail',
                     'Tbl_Fee_TempFiatDetail', 'Tbl_Fee_FiatDetail_Exemtion', 'Tbl_Fee_IssuantFiat']) AS t;
 
--- The decree list's rights under its menu item (667); approving a draft under the draft-approval item
--- (760) has a number of its own, since 762 is the codings' edit right.
+-- The decree list's rights under its menu item (667), and the design of the decree print, which prints
+-- under the print right but designs under its own; approving a draft under the draft-approval item (760)
+-- has a number of its own, since 762 is the codings' edit right.
 SELECT Main.SP_AddRights('[[668, 667, "ايجاد", 5], [669, 667, "ويرايش", 4], [670, 667, "حذف", 4],
-                           [771, 760, "تایید", 4]]'::jsonb);
+                           [772, 667, "طراحي فرم چاپ حکم", null], [771, 760, "تایید", 4]]'::jsonb);
