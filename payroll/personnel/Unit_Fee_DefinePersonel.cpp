@@ -472,8 +472,9 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->addWidget(box, 1);
         auto *button = new QToolButton(row);
+        // The button shows "..." and keeps the action's caption as its hint.
+        picker->setIconText(QStringLiteral("..."));
         button->setDefaultAction(picker);
-        button->setText(QStringLiteral("..."));
         rowLayout->addWidget(button);
         return row;
     };

@@ -11,6 +11,7 @@ BEGIN
     PERFORM Main.Fun_RequireRight(p_company, 670);
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Fee_DeleteFiats (PersonelCode varchar, FiatCode integer, Reason text)
         ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_DeleteFiats');
     TRUNCATE Tmp_Fee_DeleteFiats;
     -- The rows are locked first, so a save or approval of one of them at the same moment waits.
     EXECUTE format(

@@ -27,6 +27,7 @@ BEGIN
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Fee_FiatGroupIssue (PersonelCode varchar, Latest integer,
                                                              FiatCode integer, Reason text) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_FiatGroupIssue');
     TRUNCATE Tmp_Fee_FiatGroupIssue;
     -- The persons are locked, so their numbers stay theirs until commit.
     INSERT INTO Tmp_Fee_FiatGroupIssue

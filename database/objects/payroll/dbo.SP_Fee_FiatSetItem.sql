@@ -16,6 +16,7 @@ BEGIN
     END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Fee_FiatSetItem (PersonelCode varchar, FiatCode integer,
                                                           Amount numeric, Reason text) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_FiatSetItem');
     TRUNCATE Tmp_Fee_FiatSetItem;
     EXECUTE format(
         'INSERT INTO Tmp_Fee_FiatSetItem'
