@@ -9,6 +9,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
@@ -107,6 +108,19 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
                                   [this] { pPrint(ListPrint::Preview); });
     AclPrintSetup = fFiatAction(this, "AclPrintSetup", QStringLiteral("طراحي"), Qt::CTRL | Qt::Key_D,
                                 [this] { pPrint(ListPrint::Design); });
+    ADO_Export = new DataSet(this);
+    MyDBGrid_Export = nullptr;
+    AclExportTo = fFiatAction(this, "AclExportTo", QStringLiteral("خروجي به"), {}, [this] {
+        const QString title = windowTitle().trimmed();
+        if (!fExcelExportAllowed(this, title)) return;
+        try {
+            pFillExport();
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return;
+        }
+        pExportList(this, ADO_Export, MyDBGrid_Export, title, title);
+    });
     AclExit = fFiatAction(this, "AclExit", QStringLiteral("خروج"), Qt::Key_Escape, [this] { reject(); });
 
     connect(ComboBox_Filter, &QComboBox::activated, this, [this] {
@@ -122,7 +136,7 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclView, AclDelete, AclOkFiat, AclGroupIssue, AclGroupFormula,
-                         AclGroupDelete, AclPrinting, AclPrintPreview, AclPrintSetup});
+                         AclGroupDelete, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
     toolBar->addWidget(ComboBox_Filter);
     toolBar->addAction(AclExit);
     auto *layout = new QVBoxLayout(this);
@@ -510,4 +524,59 @@ void TForm_Fee_FiatList::pPrint(ListPrint kind)
         return;
     }
     pPrintList(this, kind, FiatReport, *ADO_Print);
+}
+
+void TForm_Fee_FiatList::pFillExport()
+{
+    // The decree items by their column names, which the item table's own pattern keeps to "P" and digits;
+    // each name is checked again before it names a column.
+    static const QRegularExpression itemName(QStringLiteral("^P[0-9]+$"));
+    QList<QPair<QString, QString>> columns{{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+                                           {QStringLiteral("FirstName"), QStringLiteral("نام")},
+                                           {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
+                                           {QStringLiteral("FiatCode"), QStringLiteral("شماره حکم")},
+                                           {QStringLiteral("ExportDate"), QStringLiteral("تاريخ صدور")},
+                                           {QStringLiteral("ExecuteDate"), QStringLiteral("تاريخ اجرا")},
+                                           {QStringLiteral("ExpDate"), QStringLiteral("تاريخ اعتبار")},
+                                           {QStringLiteral("UserName"), QStringLiteral("صادر کننده")},
+                                           {QStringLiteral("EmployeeName"), QStringLiteral("نوع قرارداد")},
+                                           {QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
+                                           {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")}};
+    QStringList picks;
+    QSqlQuery items =
+        fOpenQuery(QStringLiteral("SELECT 'P' || BehoofCode, FarsiBehoof FROM Tbl_Fee_BehoofMaster"
+                                  " WHERE Company = ? AND BehoofTypeIndex = 0 ORDER BY BehoofCode"),
+                   {Session.CompanyCode});
+    while (items.next()) {
+        const QString name = items.value(0).toString();
+        if (!itemName.match(name).hasMatch()) continue;
+        picks << QStringLiteral(
+                     "coalesce((SELECT i.Amount FROM Tbl_Fee_FiatItems i WHERE i.Company = f.Company"
+                     " AND i.PersonelCode = f.PersonelCode AND i.FiatCode = f.FiatCode AND i.ItemName"
+                     " = '%1'), 0) AS %1")
+                     .arg(name);
+        columns.append({name, items.value(1).toString()});
+    }
+    columns.append({QStringLiteral("SumFiats"), QStringLiteral("جمع مبالغ حکم")});
+    ADO_Export->close();
+    ADO_Export->setSql(
+        QStringLiteral(
+            "SELECT f.PersonelCode, a.NamePersona AS FirstName, a.FamilyPersona AS LastName, f.FiatCode,"
+            " f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate, f.UserName, e.EmployeeName,"
+            " u.Name AS UnitName, s.Name AS PostName%1, f.SumFiats FROM Tbl_Fee_FiatMaster f"
+            " JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode"
+            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
+            " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode ="
+            " f.EmployeeCode"
+            " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
+            " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
+            " WHERE f.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1)"
+            " ORDER BY f.PersonelCode, f.FiatCode")
+            .arg(picks.isEmpty() ? QString() : QStringLiteral(", ") + picks.join(QStringLiteral(", "))),
+        {Session.CompanyCode, ComboBox_Filter->currentIndex(), ComboBox_Filter->currentIndex()});
+    ADO_Export->open();
+    delete MyDBGrid_Export;
+    MyDBGrid_Export = fListGrid(ADO_Export, columns, this);
+    MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
+    MyDBGrid_Export->hide();
 }

@@ -48,7 +48,11 @@ public:
     QAction *AclPrinting;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    QAction *AclExportTo;
     QAction *AclExit;
+    // The company's decrees for the export: one column per decree item ("P" and its code), then SumFiats.
+    DataSet *ADO_Export;
+    TMyDBGrid *MyDBGrid_Export;
 
     bool fDraft() const { return vFieldForm == 1; }
     // The persons marked in the list (the current one when none is marked).
@@ -62,6 +66,8 @@ public:
     // Reads the current person's decrees again.
     void pReadFiats();
     void pPrint(ListPrint kind);
+    // Reads the export's rows and columns: the persons of the list's choice (all, active, left).
+    void pFillExport();
 
 protected:
     void showEvent(QShowEvent *event) override;

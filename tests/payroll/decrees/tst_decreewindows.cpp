@@ -157,6 +157,11 @@ private Q_SLOTS:
             value(QStringLiteral("SELECT Amount::numeric(19,0) || ':' || (SELECT SumFiats::numeric(19,0) FROM"
                                  " Tbl_Fee_FiatMaster) FROM Tbl_Fee_FiatItems WHERE ItemName = 'P101'")),
             QStringLiteral("100000:1100001"));
+        // The export's rows: a column per decree item, then the total.
+        list.pFillExport();
+        QCOMPARE(list.ADO_Export->recordCount(), 1);
+        QCOMPARE(list.ADO_Export->value(QStringLiteral("P101")).toString().toDouble(), 100000.0);
+        QCOMPARE(list.ADO_Export->value(QStringLiteral("UnitName")).toString(), QStringLiteral("مالی"));
         // A group delete asks first; the answer No keeps every decree.
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
