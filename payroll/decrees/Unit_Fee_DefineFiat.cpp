@@ -188,6 +188,10 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     vFiat = fiat;
     vView = view;
     vSavedFiat = 0;
+    vFiatType = 0;
+    vLockBox = fiat > 0 && !fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
+                                      {Session.CompanyCode, draft, person, fiat})
+                                .isEmpty();
     Label_Person->setText(
         person + QStringLiteral(" - ") +
         fSqlValue(
@@ -201,11 +205,12 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
     QSqlQuery q;
     if (fiat > 0)
-        q = fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
-                                      " NoInsurance, UnitCode, PostCode, FiatName, Description FROM %1"
-                                      " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
-                           .arg(table),
-                       {Session.CompanyCode, person, fiat});
+        q = fOpenQuery(
+            QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
+                           " NoInsurance, UnitCode, PostCode, FiatName, Description, FiatType FROM %1"
+                           " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+                .arg(table),
+            {Session.CompanyCode, person, fiat});
     if (fiat > 0 && q.next()) {
         MyEdit_ExportDate->setText(q.value(0).toString());
         MyEdit_ExecuteDate->setText(q.value(1).toString());
@@ -217,6 +222,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         pChoose(ComboBox_Post, q.value(7));
         MyEdit_FiatName->setText(q.value(8).toString());
         MyEdit_Description->setText(q.value(9).toString());
+        vFiatType = q.value(10).toInt();
         pFillItems();
         QSqlQuery items = fOpenQuery(
             QStringLiteral(
@@ -251,22 +257,37 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         MyEdit_FiatName->clear();
         MyEdit_Description->clear();
         pFillItems();
+        QSqlQuery left =
+            fOpenQuery(QStringLiteral("SELECT WorkEnd FROM Tbl_Fee_DefinePersonel WHERE Company = ?"
+                                      " AND PersonelCode = ? AND ActivePersonel = 1"),
+                       {Session.CompanyCode, person});
+        if (!view && left.next()) {
+            pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + left.value(0).toString() +
+                      QStringLiteral(" ترک کار کرده است. برای او حکم بازنشستگی زده می شود."));
+            vFiatType = 1;
+            MyEdit_ExecuteDate->setText(left.value(0).toString());
+        }
     }
+    setWindowTitle(vFiatType == 1 ? QStringLiteral("حکم بازنشستگی") : QStringLiteral("حکم کارگزيني"));
     Label_Total->setText(fTotal());
     pSetEditable(!view);
 }
 
 void TForm_Fee_DefineFiat::pSetEditable(bool editable)
 {
-    for (TMyEdit *edit :
-         {MyEdit_ExportDate, MyEdit_ExecuteDate, MyEdit_EXPDate, MyEdit_FiatName, MyEdit_Description})
+    const bool substance = editable && !vLockBox;
+    for (TMyEdit *edit : {MyEdit_ExportDate, MyEdit_ExecuteDate, MyEdit_EXPDate})
+        edit->setReadOnly(!substance);
+    for (TMyEdit *edit : {MyEdit_FiatName, MyEdit_Description})
         edit->setReadOnly(!editable);
-    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox_EmployeeType, ComboBox_Unit, ComboBox_Post,
-                                                       CheckBox_NoInsurance})
-        w->setEnabled(editable);
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox_EmployeeType, ComboBox_Unit, ComboBox_Post})
+        w->setEnabled(substance);
+    CheckBox_NoInsurance->setEnabled(editable);
     ComboBox_Insurance->setEnabled(editable && !CheckBox_NoInsurance->isChecked());
-    for (QAction *a : {AclOk, AclCompute, AclMonths, AclPickUnit, AclPickPost})
+    for (QAction *a : {AclOk, AclCompute, AclMonths})
         a->setEnabled(editable);
+    for (QAction *a : {AclPickUnit, AclPickPost})
+        a->setEnabled(substance);
     Grid_Items->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
                                          : QAbstractItemView::NoEditTriggers);
     Grid_Exemptions->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
@@ -391,6 +412,7 @@ bool TForm_Fee_DefineFiat::fSave()
                        {"noinsurance", CheckBox_NoInsurance->isChecked() ? 1 : 0},
                        {"unitcode", fKey(ComboBox_Unit)},
                        {"postcode", fKey(ComboBox_Post)},
+                       {"fiattype", vFiatType},
                        {"fiatname", MyEdit_FiatName->text().trimmed()},
                        {"description", MyEdit_Description->text().trimmed()}};
     QJsonArray items;

@@ -28,7 +28,10 @@ class TForm_Fee_DefineFiat : public QDialog
 public:
     explicit TForm_Fee_DefineFiat(QWidget *parent = nullptr);
 
-    // A decree (draft false) or draft of the person: fiat 0 enters a new one; view shows it only.
+    // A decree (draft false) or draft of the person: fiat 0 enters a new one; view shows it only. A decree
+    // the server calls frozen (an issued draft, a decree a work record or payslip uses) keeps its dates,
+    // employment type, unit and post; a new decree of a person who has left is a retirement decree from
+    // the day the person left.
     void pLoad(bool draft, const QString &person, int fiat, bool view);
     // Saves through the server; true and vSavedFiat set when it went through, else the server's message.
     bool fSave();
@@ -68,6 +71,8 @@ private:
     void pSetEditable(bool editable);
     bool vDraft = false;
     bool vView = false;
+    bool vLockBox = false;
+    int vFiatType = 0;
     QString vPerson;
     int vFiat = 0;
 };

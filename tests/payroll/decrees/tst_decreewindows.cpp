@@ -123,6 +123,15 @@ private Q_SLOTS:
                                       " SumNones::numeric(19,0) || ':' || UnitCode || ':' || PostCode FROM"
                                       " Tbl_Fee_FiatMaster")),
                  QStringLiteral("حکم O'Brien:1500001:70000:20:30"));
+        // A decree a payslip uses opens with its dates and type kept, its title still free.
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month,"
+                                           " OrderCode, FiatCode) VALUES (1, '000001', 1403, 2, 0, 1)")));
+        fiat.pLoad(false, QStringLiteral("000001"), 1, false);
+        QVERIFY(fiat.MyEdit_ExecuteDate->isReadOnly());
+        QVERIFY(!fiat.ComboBox_EmployeeType->isEnabled());
+        QVERIFY(!fiat.MyEdit_FiatName->isReadOnly());
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee")));
         // Shown again as it was stored.
         fiat.pLoad(false, QStringLiteral("000001"), 1, true);
         QCOMPARE(fAmount(fiat.Grid_Items, QStringLiteral("P101")), QStringLiteral("500,000"));
@@ -167,6 +176,32 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         list.AclGroupDelete->trigger();
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Fee_FiatMaster")), QStringLiteral("1"));
+    }
+
+    // A new decree of a person who has left is a retirement decree from the day the person left.
+    void retirement()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Fee_DefinePersonel SET ActivePersonel = 1, "
+                                               "WorkEnd = '1403/03/15' WHERE PersonelCode = '000002'")));
+        TForm_Fee_DefineFiat fiat;
+        ScriptedResponder::clear();
+        fiat.pLoad(false, QStringLiteral("000002"), 0, false);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     "پرسنل مورد نظر در تاریخ 1403/03/15 ترک کار کرده است. برای او حکم بازنشستگی زده"
+                     " می شود.")});
+        QCOMPARE(fiat.windowTitle(), QStringLiteral("حکم بازنشستگی"));
+        QCOMPARE(fiat.MyEdit_ExecuteDate->text(), QStringLiteral("1403/03/15"));
+        QVERIFY(fiat.fSave());
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT FiatType || ':' || ExecuteDate FROM Tbl_Fee_FiatMaster WHERE PersonelCode"
+                     " = '000002'")),
+                 QStringLiteral("1:1403/03/15"));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_FiatItems WHERE PersonelCode = '000002';"
+                           "DELETE FROM Tbl_Fee_FiatMaster WHERE PersonelCode = '000002';"
+                           "UPDATE Tbl_Fee_DefinePersonel SET ActivePersonel = 0 WHERE PersonelCode"
+                           " = '000002'")));
     }
 
     // Drafts for the group: the person without a decree is told, the one with a decree gets draft 2,
