@@ -1,6 +1,7 @@
 #include "Unit_Fee_Module.h"
 
 #include "Unit_DM_SalaryFee.h"
+#include "decrees/Unit_Fee_FiatList.h"
 #include "items/Unit_Fee_BehoofInsurance.h"
 #include "items/Unit_Fee_DefineBehoof.h"
 #include "items/Unit_Fee_DefineBehoofFormul.h"
@@ -57,6 +58,7 @@ void pRegisterPayrollModule()
                             });
     Registry::pRegisterFormClass<TForm_Fee_DefinePersonel>("TForm_Fee_DefinePersonel");
     Registry::pRegisterFormClass<TForm_Fee_Organization>("TForm_Fee_Organization");
+    Registry::pRegisterFormClass<TForm_Fee_FiatList>("TForm_Fee_FiatList");
     pRegisterLoanFundModule();
     pRegisterPayrollMain();
 }

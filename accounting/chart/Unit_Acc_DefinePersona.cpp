@@ -16,6 +16,7 @@
 #include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "definitions/Unit_Main_Geography.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_ListPrint.h"
@@ -141,16 +142,9 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     RadioButton_Female = new QRadioButton(QStringLiteral("زن"), Panel_Personel);
     auto *birthPlacePicker = new QToolBar(Panel_Personel);
     birthPlacePicker->addAction(QStringLiteral("..."), this, [this] {
-        // The geography window in picking mode (Tag 1) answers with Tag 2 and the chosen place.
-        const std::unique_ptr<QWidget> made(
-            Registry::fCreateForm(QStringLiteral("TForm_Main_Geography"), this).form);
-        auto *geography = qobject_cast<QDialog *>(made.get());
-        if (!geography) return;
-        geography->setProperty("Tag", 1);
-        fShowFormModal(*geography);
-        if (geography->property("Tag").toInt() == 2) {
-            MyEdit_BirthPlace->setText(geography->property("vName").toString());
-            vBirthPlaceCode = geography->property("vParent").toInt();
+        if (const PickedPlace place = fPickPlace(this); place.key) {
+            MyEdit_BirthPlace->setText(place.name);
+            vBirthPlaceCode = place.key;
         }
     });
     auto *personelLayout = new QFormLayout(Panel_Personel);

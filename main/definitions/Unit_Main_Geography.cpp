@@ -460,3 +460,14 @@ void TForm_Main_Geography::AclExportExecute()
     TForm_Main_ExportTo::pAddColumn(&grid, QStringLiteral("Parent"), QStringLiteral("کلید"), false, {}, 0);
     pExportList(this, &rows, &grid, Title, Title);
 }
+
+PickedPlace fPickPlace(QWidget *owner)
+{
+    TForm_Main_Geography geography(owner);
+    geography.vTag = 1;
+    fShowFormModal(geography);
+    if (geography.vTag != 2) return {};
+    const DataSet &place = DM_Main().ADO_Geography;
+    return {place.value(QStringLiteral("Parent")).toInt(), place.value(QStringLiteral("Child")).toInt(),
+            place.asString(QStringLiteral("Name")), place.asString(QStringLiteral("Code"))};
+}

@@ -83,3 +83,14 @@ private:
     int vHit = -1;
     int vNewKey = 0;
 };
+
+// A place chosen in the geography window (picking mode): its key, name, dialling code and the key of the
+// place above it; key 0 when nothing was chosen.
+struct PickedPlace
+{
+    int key = 0;
+    int above = 0;
+    QString name;
+    QString code;
+};
+PickedPlace fPickPlace(QWidget *owner);

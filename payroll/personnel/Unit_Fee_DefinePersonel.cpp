@@ -5,12 +5,16 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "definitions/Unit_Main_Geography.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_AttachFile.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "items/Unit_Fee_Items.h"
 #include "personnel/Unit_Fee_PersonelImport.h"
@@ -20,6 +24,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -32,6 +37,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 // The person's columns the window shows and the save takes, as the list names them.
@@ -67,6 +73,13 @@ const QStringList PersonColumns{QStringLiteral("PersonelCode"),
 const QStringList DutyStates{QStringLiteral("اتمام خدمت"),          QStringLiteral("حين خدمت"),
                              QStringLiteral("خدمت انجام نداده ام"), QStringLiteral("معافيت پزشکي"),
                              QStringLiteral("معافيت غير پزشکي"),    QStringLiteral("ساير")};
+
+const QString PlacesSql = QStringLiteral(
+    "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT NULL ORDER BY Name");
+const QString BanksSql =
+    QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank");
+// The owner kind of a person's files among the shared attachments.
+constexpr int PersonelAttachmentKind = 3;
 
 const QString SubRecordWhere = QStringLiteral(" WHERE Company = ? AND PersonelCode = ? ORDER BY RowNo");
 
@@ -176,8 +189,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     MyEdit_CertificateSerial = fEdit(this, "MyEdit_CertificateSerial", 20);
     MyEdit_BirthDate = fEdit(this, "MyEdit_BirthDate", 10, edShamsiDate);
     MyEdit_BirthDate->SetDateMode(dmYear4Digit);
-    const QString places = QStringLiteral(
-        "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT NULL ORDER BY Name");
+    const QString &places = PlacesSql;
     ComboBox_BirthPlace = fCombo(this, "ComboBox_BirthPlace");
     pFillKeys(ComboBox_BirthPlace, places, {Session.CompanyCode});
     ComboBox_EmissionPlace = fCombo(this, "ComboBox_EmissionPlace");
@@ -337,18 +349,55 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
         fKeyList(QStringLiteral(
                      "SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo"),
                  {Session.CompanyCode});
-    const auto banks = fKeyList(
-        QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
-        {Session.CompanyCode});
+    const auto banks = fKeyList(BanksSql, {Session.CompanyCode});
     Page_Account = new TFee_SubRecords(
         QStringLiteral("Page_Account"),
         {{QStringLiteral("RNAccount"), QStringLiteral("نوع حساب"), types.first, types.second},
          {QStringLiteral("CodeBank"), QStringLiteral("نام بانک"), banks.first, banks.second},
-         {QStringLiteral("CodeArm"), QStringLiteral("کد شعبه"), {}, {}, 20},
+         {QStringLiteral("CodeArm"), QStringLiteral("نام شعبه"), {}, {}, 20, {}, true},
          {QStringLiteral("AccountNumber"), QStringLiteral("شماره حساب"), {}, {}, 30},
          {QStringLiteral("Active"), QStringLiteral("پيش فرض"), noYes, {}, 0, QStringLiteral("0")}},
         this);
     Page_Account->vMaxRows = 2;
+    // A row's branches are those of its bank.
+    connect(Page_Account, &TFee_SubRecords::choiceChanged, this, [this](int row, const QString &column) {
+        if (column.compare(QLatin1String("CodeBank"), Qt::CaseInsensitive) != 0) return;
+        const auto branches =
+            fKeyList(QStringLiteral("SELECT CodeArm, coalesce(NameArm, CodeArm) FROM Tbl_Acc_DefineArm"
+                                    " WHERE Company = ? AND RefBank = ? AND CodeArm IS NOT NULL ORDER BY 2"),
+                     {Session.CompanyCode, Page_Account->fValue(row, QStringLiteral("CodeBank"))});
+        Page_Account->pSetChoices(row, QStringLiteral("CodeArm"), branches.first, branches.second);
+    });
+    AclDefineBank = fAddAction("AclDefineBank", QStringLiteral("معرفی  بانک و شعبه بانکی"), [this] {
+        const std::unique_ptr<QWidget> made(
+            Registry::fCreateForm(QStringLiteral("TForm_Acc_DefineBank"), this).form);
+        if (auto *window = qobject_cast<QDialog *>(made.get())) fShowFormModal(*window);
+        pReloadBanks();
+    });
+    AclBirthPlaceOther = fAddAction("AclBirthPlaceOther", QStringLiteral("موقعيت هاي جغرافيايي"),
+                                    [this] { pPickPlace(false); });
+    AclEmissionPlaceOther = fAddAction("AclEmissionPlaceOther", QStringLiteral("موقعيت هاي جغرافيايي"),
+                                       [this] { pPickPlace(true); });
+    AclPrintPreview =
+        fAddAction("AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(ListPrint::Preview); });
+    AclPrintPreview->setShortcut(Qt::CTRL | Qt::Key_P);
+    AclPrintSetup =
+        fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(ListPrint::Design); });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        if (ADO_DefinePersonel->isEmpty() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
+            return;
+        const QString title = QStringLiteral("لیست پرسنل");
+        pExportList(this, ADO_DefinePersonel, MyDBGrid_DefinePersonel, title, title);
+    });
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمائم"), [this] {
+        if (V_PersonelCode.isEmpty() || fEditing()) return;
+        TForm_Main_AttachFile form(this);
+        // Without the right to edit persons the files can only be opened (the server holds the same).
+        form.vAccessEdit = !fAccessDenied(QString(), 665);
+        form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
+                          QStringLiteral("RefDocument"), V_PersonelCode.toInt(), PersonelAttachmentKind);
+        fShowFormModal(form);
+    });
 
     auto *base = new QWidget(this);
     auto *baseGrid = new QGridLayout(base);
@@ -402,7 +451,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addWidget(ComboBox_Filter);
-    toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclImportRecords, AclFormsCaller});
+    toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclImportRecords, AclFormsCaller, AclAttach,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
     toolBar->addAction(AclExit);
     auto *fields = new QGridLayout;
     const auto addField = [fields](int row, int column, const QString &caption, QWidget *w) {
@@ -416,8 +466,20 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     addField(1, 1, QStringLiteral("شماره شناسنامه :"), MyEdit_Certificate);
     addField(1, 2, QStringLiteral("سريال شناسنامه :"), MyEdit_CertificateSerial);
     addField(2, 0, QStringLiteral("تاريخ تولد :"), MyEdit_BirthDate);
-    addField(2, 1, QStringLiteral("محل تولد :"), ComboBox_BirthPlace);
-    addField(2, 2, QStringLiteral("محل صدور :"), ComboBox_EmissionPlace);
+    const auto withPicker = [this](QComboBox *box, QAction *picker) {
+        auto *row = new QWidget(this);
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->addWidget(box, 1);
+        auto *button = new QToolButton(row);
+        // The button shows "..." and keeps the action's caption as its hint.
+        picker->setIconText(QStringLiteral("..."));
+        button->setDefaultAction(picker);
+        rowLayout->addWidget(button);
+        return row;
+    };
+    addField(2, 1, QStringLiteral("محل تولد :"), withPicker(ComboBox_BirthPlace, AclBirthPlaceOther));
+    addField(2, 2, QStringLiteral("محل صدور :"), withPicker(ComboBox_EmissionPlace, AclEmissionPlaceOther));
     addField(3, 0, QStringLiteral("جنسيت :"), ComboBox_Sex);
     addField(3, 1, QStringLiteral("وضعيت تاهل :"), ComboBox_Single);
     addField(3, 2, QStringLiteral("مليت :"), ComboBox_Iranian);
@@ -470,6 +532,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     addBrowseControls({MyDBGrid_DefinePersonel, ComboBox_Filter});
     setDataSet(ADO_DefinePersonel);
     connect(AclOk, &QAction::enabledChanged, this, [this] { pLockPages(); });
+    connect(AclEdit, &QAction::enabledChanged, this, [this] { pLockPages(); });
     pLockPages();
     resize(1280, 720);
 }
@@ -490,8 +553,49 @@ void TForm_Fee_DefinePersonel::pLockPages()
     const bool editing = AclOk->isEnabled();
     for (TFee_SubRecords *page : {Page_Address, Page_Family, Page_WorkHistory, Page_StudyLevel, Page_Account})
         page->pSetEditable(editing);
-    for (QAction *action : {AclViewImage, AclCancelImage, AclViewSign, AclCancelSign})
+    for (QAction *action : {AclViewImage, AclCancelImage, AclViewSign, AclCancelSign, AclBirthPlaceOther,
+                            AclEmissionPlaceOther})
         action->setEnabled(editing);
+    AclDefineBank->setEnabled(editing);
+    const bool listed = !editing && !ADO_DefinePersonel->isEmpty();
+    for (QAction *action : {AclAttach, AclExportTo})
+        action->setEnabled(listed);
+}
+
+void TForm_Fee_DefinePersonel::pPrint(ListPrint kind)
+{
+    if (fEditing() || ADO_DefinePersonel->isEmpty()) return;
+    pPrintList(this, kind, QStringLiteral("Rep_Fee_DefinePersonel"), *ADO_DefinePersonel);
+}
+
+void TForm_Fee_DefinePersonel::AclPrintingExecute()
+{
+    pPrint(ListPrint::Print);
+}
+
+void TForm_Fee_DefinePersonel::pPickPlace(bool emission)
+{
+    if (const PickedPlace place = fPickPlace(this); place.key) pChoosePlace(emission, place.key);
+}
+
+void TForm_Fee_DefinePersonel::pChoosePlace(bool emission, int parent)
+{
+    // The geography window may have added the place: both lists are read again.
+    const QVariant birth = ComboBox_BirthPlace->currentData();
+    pFillKeys(ComboBox_BirthPlace, PlacesSql, {Session.CompanyCode});
+    pFillKeys(ComboBox_EmissionPlace, PlacesSql, {Session.CompanyCode});
+    ComboBox_BirthPlace->setCurrentIndex(ComboBox_BirthPlace->findData(emission ? birth : QVariant(parent)));
+    // A birth place chosen is the place of issue as well.
+    ComboBox_EmissionPlace->setCurrentIndex(ComboBox_EmissionPlace->findData(QVariant(parent)));
+    if (!emission) fSetFocus(ComboBox_EmissionPlace);
+}
+
+void TForm_Fee_DefinePersonel::pReloadBanks()
+{
+    const auto banks = fKeyList(BanksSql, {Session.CompanyCode});
+    Page_Account->pSetAllChoices(QStringLiteral("CodeBank"), banks.first, banks.second);
+    for (int row = 0; row < Page_Account->fRowCount(); ++row)
+        Q_EMIT Page_Account->choiceChanged(row, QStringLiteral("CodeBank"));
 }
 
 void TForm_Fee_DefinePersonel::pShowPictures()

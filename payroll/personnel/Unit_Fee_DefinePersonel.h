@@ -7,6 +7,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "forms/Unit_ListPrint.h"
 
 #include <QByteArray>
 
@@ -54,6 +55,17 @@ public:
     QAction *AclCancelImage;
     QAction *AclViewSign;
     QAction *AclCancelSign;
+    // The list's print, preview and design through its template, and its export to a workbook.
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclExportTo;
+    // The person's attached files (kind 3 of the shared attachments; adding and removing them needs 665).
+    QAction *AclAttach;
+    // The geography window to pick the places of birth and of issue.
+    QAction *AclBirthPlaceOther;
+    QAction *AclEmissionPlaceOther;
+    // The bank definitions, to add a bank or branch the accounts page lacks.
+    QAction *AclDefineBank;
     QTabWidget *PageControl;
     // Base information.
     QComboBox *ComboBox_DutyState;
@@ -87,6 +99,10 @@ public:
     // The reason the loaded person is in use (a decree, a loan-fund membership), empty when none.
     QString fPersonelUse() const;
     void pChoosePicture(bool sign, const QString &fileName);
+    // A place the geography window chose: a birth place is the place of issue too.
+    void pChoosePlace(bool emission, int parent);
+    // The bank lists read again (a bank or branch added meanwhile).
+    void pReloadBanks();
 
 protected:
     void AclFetchExecute() override;
@@ -100,10 +116,13 @@ protected:
     QVariantList fSavedKey() const override;
     void pDone(Verb verb) override;
     void showEvent(QShowEvent *event) override;
+    void AclPrintingExecute() override;
 
 private:
     QString vSavedCode;
     bool vWebRight = false;
     void pShowPictures();
     void pLockPages();
+    void pPrint(ListPrint kind);
+    void pPickPlace(bool emission);
 };

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -58,7 +59,7 @@ int TFee_SubRecords::fAddRow()
     Grid->insertRow(row);
     for (int i = 0; i < vColumns.size(); ++i) {
         const SubRecordColumn &c = vColumns.at(i);
-        if (c.entries.isEmpty()) {
+        if (!c.fChoice()) {
             auto *edit = new QLineEdit(Grid);
             edit->setFrame(false);
             if (c.maxLength > 0) edit->setMaxLength(c.maxLength);
@@ -72,6 +73,10 @@ int TFee_SubRecords::fAddRow()
             box->setCurrentIndex(c.defaultValue.isEmpty() ? -1 : box->findData(c.defaultValue.toInt()));
             box->setEnabled(vEditable);
             Grid->setCellWidget(row, i, box);
+            connect(box, &QComboBox::currentIndexChanged, this, [this, box, column = c.column] {
+                for (int r = 0; r < Grid->rowCount(); ++r)
+                    if (Grid->cellWidget(r, fColumn(column)) == box) Q_EMIT choiceChanged(r, column);
+            });
         }
     }
     pLockActions();
@@ -103,7 +108,38 @@ void TFee_SubRecords::pSetValue(int row, const QString &column, const QVariant &
     if (c < 0) return;
     if (auto *edit = qobject_cast<QLineEdit *>(Grid->cellWidget(row, c))) edit->setText(value.toString());
     if (auto *box = qobject_cast<QComboBox *>(Grid->cellWidget(row, c)))
-        box->setCurrentIndex(value.isNull() ? -1 : box->findData(value.toInt()));
+        box->setCurrentIndex(value.isNull() ? -1 : box->findData(fCode(box, value)));
+}
+
+// A stored value as the box keeps its codes: numbers for lists of keys, texts for codes such as a branch's.
+QVariant TFee_SubRecords::fCode(const QComboBox *box, const QVariant &value)
+{
+    if (box->count() > 0 && box->itemData(0).typeId() == QMetaType::QString) return value.toString();
+    return value.toInt();
+}
+
+void TFee_SubRecords::pSetChoices(int row, const QString &column, const QStringList &entries,
+                                  const QVariantList &codes)
+{
+    auto *box = qobject_cast<QComboBox *>(Grid->cellWidget(row, fColumn(column)));
+    if (!box) return;
+    const QVariant chosen = box->currentData();
+    const QSignalBlocker blocker(box);
+    box->clear();
+    for (int e = 0; e < entries.size(); ++e)
+        box->addItem(entries.at(e), codes.isEmpty() ? QVariant(e) : codes.value(e));
+    box->setCurrentIndex(chosen.isValid() ? box->findData(fCode(box, chosen)) : -1);
+}
+
+void TFee_SubRecords::pSetAllChoices(const QString &column, const QStringList &entries,
+                                     const QVariantList &codes)
+{
+    const int c = fColumn(column);
+    if (c < 0) return;
+    vColumns[c].entries = entries;
+    vColumns[c].codes = codes;
+    for (int row = 0; row < Grid->rowCount(); ++row)
+        pSetChoices(row, column, entries, codes);
 }
 
 QVariant TFee_SubRecords::fValue(int row, const QString &column) const

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QAction;
+class QComboBox;
 class QTableWidget;
 
 struct SubRecordColumn
@@ -23,6 +24,9 @@ struct SubRecordColumn
     QVariantList codes = {};
     int maxLength = 0;         // a text's length (0: any)
     QString defaultValue = {}; // a new row's text or code
+    // A choice whose entries each row is given (pSetChoices), such as the branches of the row's bank.
+    bool rowChoices = false;
+    bool fChoice() const { return rowChoices || !entries.isEmpty(); }
 };
 
 class TFee_SubRecords : public QWidget
@@ -41,6 +45,10 @@ public:
     // The cell's stored value (a choice's code, or a text trimmed).
     QVariant fValue(int row, const QString &column) const;
     void pSetValue(int row, const QString &column, const QVariant &value);
+    // A row's own entries of a choice (the chosen code kept when it is among them).
+    void pSetChoices(int row, const QString &column, const QStringList &entries, const QVariantList &codes);
+    // The entries and codes of every row's choice of the column (a list that changed, such as the banks).
+    void pSetAllChoices(const QString &column, const QStringList &entries, const QVariantList &codes);
     QJsonArray fRows() const;
     // Adds an empty row (the columns' defaults) and returns it.
     int fAddRow();
@@ -51,9 +59,14 @@ public:
     // A row may be added only while fewer than this many are held (0: any number).
     int vMaxRows = 0;
 
+Q_SIGNALS:
+    // A choice of a row changed (by the user or by loading).
+    void choiceChanged(int row, const QString &column);
+
 private:
     QList<SubRecordColumn> vColumns;
     bool vEditable = false;
     int fColumn(const QString &column) const;
+    static QVariant fCode(const QComboBox *box, const QVariant &value);
     void pLockActions();
 };

@@ -23,17 +23,6 @@
 #include <QSqlQuery>
 #include <QToolBar>
 
-PickedPlace fPickPlace(QWidget *owner)
-{
-    TForm_Main_Geography geography(owner);
-    geography.vTag = 1;
-    fShowFormModal(geography);
-    if (geography.vTag != 2) return {};
-    const DataSet &place = DM_Main().ADO_Geography;
-    return {place.value(QStringLiteral("Parent")).toInt(), place.value(QStringLiteral("Child")).toInt(),
-            place.asString(QStringLiteral("Name")), place.asString(QStringLiteral("Code"))};
-}
-
 namespace {
 TMyEdit *fEdit(QWidget *parent, int length)
 {

@@ -8,22 +8,12 @@
 // detail account, which runs on the server (Sal.SP_SaveInfoCustomer).
 
 #include "data/DataSet.h"
+#include "definitions/Unit_Main_Geography.h"
 #include "forms/FormBase.h"
 
 class QCheckBox;
 class TMyDBGrid;
 class TMyEdit;
-
-// A place chosen in the geography window: its key, name, dialling code and the key of the place above
-// it; key 0 when nothing was chosen.
-struct PickedPlace
-{
-    int key = 0;
-    int above = 0;
-    QString name;
-    QString code;
-};
-PickedPlace fPickPlace(QWidget *owner);
 
 enum class SalInfoOwner
 {

@@ -1,4 +1,5 @@
--- Why a person may not be deleted nor change code or detail account: a decree, or a loan-fund membership.
+-- Why a person may not be deleted nor change code or detail account: a decree or draft, or a loan-fund
+-- membership.
 -- Tables of subsystems not installed yet are passed over.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PersonelUses(p_company integer, p_code varchar)
 RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -11,6 +12,9 @@ BEGIN
         IF v_found THEN
             RETURN 'برای پرسنل حکم صادر شده است.';
         END IF;
+    END IF;
+    IF EXISTS (SELECT 1 FROM dbo.Tbl_Fee_TempFiatMaster WHERE Company = p_company AND PersonelCode = p_code) THEN
+        RETURN 'برای پرسنل پیش نویس حکم ثبت شده است.';
     END IF;
     IF to_regclass('dbo.tbl_fee_detailextendedpay') IS NOT NULL THEN
         EXECUTE 'SELECT EXISTS (SELECT 1 FROM dbo.Tbl_Fee_DetailExtendedPay WHERE Company = $1 AND PersonelCode = $2)'

@@ -1,9 +1,17 @@
 -- A bank and account number belong to one account in the whole database, whichever company holds it (the
--- index Tbl_Fee_PersonelAccount_Number keeps it; this gives the message and makes two savers take turns).
+-- index Tbl_Fee_PersonelAccount_Number keeps it; this gives the message and makes two savers take turns);
+-- a branch named is one of that bank's.
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_PersonelAccount_Number()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     NEW.AccountNumber := btrim(NEW.AccountNumber);
+    NEW.CodeArm := nullif(btrim(NEW.CodeArm), '');
+    -- A branch, when named, is one of the account's bank in the company.
+    IF NEW.CodeArm IS NOT NULL AND NOT EXISTS (
+           SELECT 1 FROM Tbl_Acc_DefineArm r
+            WHERE r.Company = NEW.Company AND r.RefBank = NEW.CodeBank AND r.CodeArm = NEW.CodeArm) THEN
+        RAISE EXCEPTION 'شعبه بانک معتبر نیست' USING ERRCODE = 'foreign_key_violation';
+    END IF;
     PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_PersonelAccount.Number'),
                                   hashtext(NEW.CodeBank || ':' || upper(NEW.AccountNumber)));
     IF EXISTS (SELECT 1 FROM Tbl_Fee_PersonelAccount a
@@ -44,7 +52,7 @@ CREATE CONSTRAINT TRIGGER Trg_Fee_PersonelAccount_Count AFTER INSERT OR UPDATE O
     DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Fee_PersonelAccount_Count();
 
 COMMENT ON FUNCTION dbo.Trg_Fee_PersonelAccount_Number IS
-    'Refuses a bank and account number that another account of any company has. Trigger function of Trg_Fee_PersonelAccount_Number.';
+    'Refuses a bank and account number that another account of any company has, and a branch not of the bank. Trigger function of Trg_Fee_PersonelAccount_Number.';
 COMMENT ON FUNCTION dbo.Trg_Fee_PersonelAccount_Count IS
     'Holds at most two accounts a person and one default. Trigger function of Trg_Fee_PersonelAccount_Count.';
 COMMENT ON TRIGGER Trg_Fee_PersonelAccount_Number ON Tbl_Fee_PersonelAccount IS

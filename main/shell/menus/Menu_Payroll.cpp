@@ -67,7 +67,7 @@ void pAddPayrollMenu()
                 {fModalItem(QStringLiteral("NavBar_Item_DefinePersonel"), QStringLiteral("معرفي کارکنان"),
                             663, QStringLiteral("TForm_Fee_DefinePersonel")),
                  fModalItem(QStringLiteral("NavBar_Item_ApplyFiat"), QStringLiteral("تاييد پيشنويس حکم"), 760,
-                            QStringLiteral("TForm_Fee_FiatList")),
+                            QStringLiteral("TForm_Fee_FiatList"), fSetField("vFieldForm", 1)),
                  fModalItem(QStringLiteral("NavBar_Item_DefineFiat"), QStringLiteral("صدور حکم کارگزيني"),
                             667, QStringLiteral("TForm_Fee_FiatList")),
                  fModalItem(QStringLiteral("NavBar_Item_GroupActivity"),

@@ -111,6 +111,21 @@ class tst_CostCenter : public QObject
                 {recNo}));
             return;
         }
+        if (table == QLatin1String("Tbl_Fee_FiatMaster")) {
+            // A decree of a person.
+            QVERIFY(run(
+                QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+                               " VALUES (1, 901, '901', 'کارمند');"
+                               "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES"
+                               " (1, '000901', 901)")));
+            QVERIFY(run(
+                QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster (Company, PersonelCode, FiatCode, ExportDate,"
+                               " ExecuteDate, EXPDate, EmployeeCode, %1) VALUES (1, '000901', 1,"
+                               " '1403/01/01', '1403/01/01', '1403/12/29', 1, ?)")
+                    .arg(column),
+                {recNo}));
+            return;
+        }
         if (table == QLatin1String("Tbl_Ass_HeadModify")) {
             // A place change of an asset, whose header keeps its number and dates.
             QVERIFY(run(

@@ -115,7 +115,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
             "DELETE FROM Tbl_Fee_DefinePersonel; DELETE FROM Tbl_Fee_DefineAccount;"
-            "DELETE FROM Tbl_Acc_DefineBank; DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 1 AND 4;"
+            "DELETE FROM Tbl_Acc_DefineArm; DELETE FROM Tbl_Acc_DefineBank; DELETE FROM "
+            "Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 1 AND 4;"
             "INSERT INTO Main.Tbl_SystemManager (Company, AccCheckNationalCode, FeeLenPersonel) VALUES (1, "
             "1, 6), "
             "(2, 1, 6) ON CONFLICT (Company) DO UPDATE SET AccCheckNationalCode = 1, FeeLenPersonel = 6;"
@@ -125,6 +126,9 @@ private Q_SLOTS:
             " FROM generate_series(1, 2) c, generate_series(1, 4) r;"
             "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) SELECT c, b, 'بانک' || b"
             " FROM generate_series(1, 2) c, generate_series(1, 2) b;"
+            "INSERT INTO Tbl_Acc_DefineArm (Company, RecNo, RefBank, CodeArm, NameArm) SELECT c, b, b, b || "
+            "'1',"
+            " 'شعبه' || b FROM generate_series(1, 2) c, generate_series(1, 2) b;"
             "INSERT INTO Tbl_Fee_DefineAccount (Company, RecNo, NameAccount) SELECT c, t, 'نوع' || t"
             " FROM generate_series(1, 2) c, generate_series(1, 2) t;"
             "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, NationalCode, IndexSex,"
@@ -286,6 +290,10 @@ private Q_SLOTS:
             << "INSERT INTO Tbl_Fee_PersonelAccount (Company, PersonelCode, RowNo, RNAccount, CodeBank,"
                " AccountNumber, Active) VALUES (2, '000900', 2, 2, 2, '5', 0), (2, '000900', 3, 3, 2, '6', 0)"
             << "امکان ایجاد حساب بانکی جدید وجود ندارد.";
+        QTest::newRow("another bank's branch")
+            << "INSERT INTO Tbl_Fee_PersonelAccount (Company, PersonelCode, RowNo, RNAccount, CodeBank,"
+               " CodeArm, AccountNumber, Active) VALUES (2, '000900', 2, 2, 1, '21', '5', 0)"
+            << "شعبه بانک معتبر نیست";
     }
 
     void directWrites()
@@ -301,6 +309,32 @@ private Q_SLOTS:
         QVERIFY(!result.ok());
         QVERIFY2(result.error().contains(message), qPrintable(result.error()));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_PersonelAccount")), QStringLiteral("2"));
+    }
+
+    // A person's files are written by holders of the right to edit persons only; other owners' files and
+    // opening them ask nothing; another company sees none of them.
+    void attachments()
+    {
+        const QString add = QStringLiteral("INSERT INTO Clr.Tbl_AttachFileDocument (RecNo, Company, "
+                                           "RefDocument, Suffix, FileName, FileStock,"
+                                           " Tag) VALUES (?, 1, 1, 'pdf', 'a', '\\x25504446'::bytea, ?)");
+        QCOMPARE(as(Officer, add, {1, 3}), QString());
+        QVERIFY(as(Entrant, add, {2, 3}).contains(QStringLiteral("permission denied")));
+        QCOMPARE(as(Entrant, add, {3, 2}), QString());
+        QVERIFY(as(Entrant, QStringLiteral("DELETE FROM Clr.Tbl_AttachFileDocument WHERE RecNo = 1"))
+                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(as(Entrant, QStringLiteral("UPDATE Clr.Tbl_AttachFileDocument SET Tag = 2 WHERE RecNo = 1"))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(as(Entrant, QStringLiteral("UPDATE Clr.Tbl_AttachFileDocument SET Tag = 3 WHERE RecNo = 3"))
+                     .contains(QStringLiteral("permission denied")),
+                 true);
+        QCOMPARE(as(Stranger, QStringLiteral("DELETE FROM Clr.Tbl_AttachFileDocument"), {}, 2), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || Tag, ' ' ORDER BY RecNo) FROM"
+                                       " Clr.Tbl_AttachFileDocument")),
+                 QStringLiteral("1:3 3:2"));
+        QCOMPARE(as(Officer, QStringLiteral("DELETE FROM Clr.Tbl_AttachFileDocument")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_AttachFileDocument")),
+                 QStringLiteral("0"));
     }
 
     // A save keeps every sub-record, replaces them on edit, pads and issues codes, and keeps the web
@@ -361,10 +395,10 @@ private Q_SLOTS:
         Entry e{QString(), person("1", 1), {account(1, 2, QStringLiteral("9"), 1)}};
         e.family = {QJsonObject{{"indexfamilytype", 2}, {"firstname", "زهرا"}, {"lastname", "رضایی"}}};
         QCOMPARE(fValue(Save, e.values()), QStringLiteral("000001"));
-        QVERIFY(fRun(
-            QStringLiteral("CREATE TABLE IF NOT EXISTS Tbl_Fee_FiatMaster (Company integer, PersonelCode "
-                           "varchar(20)); INSERT INTO Tbl_Fee_FiatMaster (Company, PersonelCode) VALUES "
-                           "(1, '000001')")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster (Company, PersonelCode, FiatCode, ExportDate,"
+                                " ExecuteDate, EXPDate, EmployeeCode) VALUES (1, '000001', 1, '1403/01/01',"
+                                " '1403/01/01', '1403/12/29', 1)")));
         QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeletePersonel(1, '000001')")),
                  QStringLiteral("برای پرسنل حکم صادر شده است."));
         pRestoreInstallation();

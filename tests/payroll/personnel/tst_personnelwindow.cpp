@@ -1,15 +1,18 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Platform.h"
 #include "forms/ScriptedResponder.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
 #include "personnel/Unit_Fee_PersonelSubRecords.h"
 #include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -52,6 +55,7 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.UserCode = 1;
         Session.TodaySolar = QStringLiteral("1403/05/10");
+        pRegisterPrintHooks();
     }
 
     void cleanupTestCase() { TestDatabase::pDrop(); }
@@ -61,7 +65,7 @@ private Q_SLOTS:
         ScriptedResponder::start();
         QVERIFY(UserRoles::fRun(QStringLiteral(
             "DELETE FROM Tbl_Fee_DefinePersonel; DELETE FROM Tbl_Fee_DefineAccount; DELETE FROM "
-            "Tbl_Acc_DefineBank;"
+            "Tbl_Acc_DefineArm; DELETE FROM Tbl_Acc_DefineBank;"
             "DELETE FROM Tbl_Main_Geography WHERE Company IN (1, 2);"
             "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 1, 1, '98', "
             "'ايران'),"
@@ -198,6 +202,73 @@ private Q_SLOTS:
                                     " (SELECT count(*) FROM Tbl_Fee_PersonelFamily) +"
                                     " (SELECT count(*) FROM Tbl_Fee_PersonelWebPassword)")),
                  QStringLiteral("0"));
+    }
+
+    // The places picked from the geography (a birth place is the place of issue too), a branch chosen from
+    // its bank's, and the list printed through its template and exported, only when it holds persons.
+    void placesBranchesAndPrints()
+    {
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineArm (Company, RecNo, RefBank, CodeArm, NameArm) VALUES"
+                           " (1, 1, 1, '11', 'مرکزی'), (1, 2, 2, '21', 'بازار'), (1, 3, 2, '22', 'ونک')")));
+        QVERIFY(fGrantOnly({663, 664, 665, 666, ReportRight::Excel, ReportRight::Print}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Fee_DefinePersonel form;
+        ScriptedResponder::clear();
+        form.AclPrinting->trigger();
+        QVERIFY(!form.AclExportTo->isEnabled());
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+
+        form.AclNew->trigger();
+        form.ComboBox_PersonelName->setCurrentIndex(form.ComboBox_PersonelName->findData(501));
+        form.MyEdit_NationalCode->setText(QStringLiteral("0012345679"));
+        form.MyEdit_Certificate->setText(QStringLiteral("123"));
+        form.MyEdit_BirthDate->setText(QStringLiteral("1360/05/01"));
+        form.ComboBox_DutyState->setCurrentIndex(0);
+        QVERIFY(form.AclBirthPlaceOther->isEnabled());
+        form.pChoosePlace(false, 31);
+        QCOMPARE(form.ComboBox_BirthPlace->currentData().toInt(), 31);
+        QCOMPARE(form.ComboBox_EmissionPlace->currentData().toInt(), 31);
+        form.pChoosePlace(true, 21);
+        QCOMPARE(form.ComboBox_BirthPlace->currentData().toInt(), 31);
+        QCOMPARE(form.ComboBox_EmissionPlace->currentData().toInt(), 21);
+
+        form.Page_Account->AclAddRow->trigger();
+        pSetCell(form.Page_Account, 0, 0, 1);
+        pSetCell(form.Page_Account, 0, 1, 2);
+        auto *branch = qobject_cast<QComboBox *>(form.Page_Account->Grid->cellWidget(0, 2));
+        QVERIFY(branch);
+        QCOMPARE(branch->count(), 2);
+        pSetCell(form.Page_Account, 0, 2, QStringLiteral("22"));
+        QCOMPARE(branch->currentText(), QStringLiteral("ونک"));
+        // Another bank offers its own branches, and the one chosen is dropped.
+        pSetCell(form.Page_Account, 0, 1, 1);
+        QCOMPARE(branch->count(), 1);
+        QCOMPARE(branch->currentIndex(), -1);
+        pSetCell(form.Page_Account, 0, 2, QStringLiteral("11"));
+        pSetCell(form.Page_Account, 0, 3, QStringLiteral("700"));
+        pSetCell(form.Page_Account, 0, 4, 1);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(
+            rows(QStringLiteral("SELECT BirthPlaceCode || ':' || EmissionPlaceCode || ':' || CodeArm FROM"
+                                " Tbl_Fee_DefinePersonel p JOIN Tbl_Fee_PersonelAccount a USING (Company,"
+                                " PersonelCode) WHERE Company = 1")),
+            QStringLiteral("31:21:11"));
+        QCOMPARE(form.Page_Account->fValue(0, QStringLiteral("CodeArm")).toString(), QStringLiteral("11"));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : {QStringLiteral("لیست پرسنل"), QStringLiteral("رضایی"),
+                                     QStringLiteral("0012345679"), QStringLiteral("700")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        QVERIFY(form.AclExportTo->isEnabled());
+        QVERIFY(form.AclAttach->isEnabled());
     }
 
     // The persons import from the window's action: a cancelled file opens the guide in the user's own

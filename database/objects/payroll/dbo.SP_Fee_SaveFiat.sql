@@ -1,0 +1,178 @@
+-- Saves a decree (p_draft false) or draft with its information values, item amounts and housing-loan
+-- exemption months, in the caller's one transaction; every rule of the decree window holds here for every
+-- writer. p_fiat null makes a new one (right 668) numbered by dbo.Fun_Fee_NextFiatCode; else it edits that
+-- one (669). A frozen decree (dbo.Fun_Fee_FiatUse) keeps its dates, employment type, cost centre, unit,
+-- post and children; a decree issued from a draft is not edited here. SumFiats is the sum of the stored
+-- amounts and SumNones of the exemption months; the issuer is the session's user. Returns the number.
+--   p_master: {exportdate, executedate, expdate, employeecode, rncostcenter, unitcode, postcode,
+--              childnumber, indexcategory, jobcode, fiatname, description, fiattype, noinsurance,
+--              codeinsurance, codearminsurance, promiseno, insurancenumber}
+--   p_details: [{behoofcode, fiatvalue}] (an empty value or "-1" keeps the stored one)
+--   p_items: [{itemname, amount}], the decree's item names only (dbo.Fun_Fee_ItemColumns)
+--   p_exemptions: [{year_month, price}], months from the execution month to the validity month
+CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveFiat(p_company integer, p_draft boolean, p_person varchar,
+                                               p_fiat integer, p_master jsonb, p_details jsonb,
+                                               p_items jsonb, p_exemptions jsonb)
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    m record;
+    v_old record;
+    v_work varchar;
+    v_fiat integer := p_fiat;
+    v_use text;
+    v_frozen boolean := false;
+    v_bad text;
+    v_user varchar;
+    v_cost varchar;
+BEGIN
+    PERFORM Main.Fun_RequireRight(p_company, CASE WHEN p_fiat IS NULL THEN 668 ELSE 669 END);
+    SELECT WorkStart INTO v_work FROM Tbl_Fee_DefinePersonel
+     WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'پرسنل مورد نظر وجود ندارد.' USING ERRCODE = 'no_data_found';
+    END IF;
+    SELECT * INTO m FROM jsonb_to_record(p_master) AS x(
+        exportdate text, executedate text, expdate text, employeecode integer, rncostcenter integer,
+        unitcode integer, postcode integer, childnumber integer, indexcategory integer, jobcode text,
+        fiatname text, description text, fiattype integer, noinsurance integer, codeinsurance integer,
+        codearminsurance integer, promiseno text, insurancenumber text);
+
+    IF v_fiat IS NOT NULL THEN
+        IF p_draft THEN
+            SELECT * INTO v_old FROM Tbl_Fee_TempFiatMaster
+             WHERE Company = p_company AND PersonelCode = p_person AND FiatCode = v_fiat FOR UPDATE;
+        ELSE
+            SELECT * INTO v_old FROM Tbl_Fee_FiatMaster
+             WHERE Company = p_company AND PersonelCode = p_person AND FiatCode = v_fiat FOR UPDATE;
+        END IF;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'حکم مورد نظر وجود ندارد.' USING ERRCODE = 'no_data_found';
+        END IF;
+        IF NOT p_draft AND EXISTS (SELECT 1 FROM Tbl_Fee_TempFiatMaster WHERE Company = p_company
+                                      AND PersonelCode = p_person AND FiatCode = v_fiat) THEN
+            RAISE EXCEPTION 'این حکم از تایید پیش نویس صادر شده است و ویرایش آن از پیش نویس انجام می شود.'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        v_use := dbo.Fun_Fee_FiatUse(p_company, p_draft, p_person, v_fiat);
+        v_frozen := v_use IS NOT NULL;
+    END IF;
+
+    IF v_frozen THEN
+        IF (m.exportdate, m.executedate, m.expdate, m.employeecode, coalesce(m.childnumber, 0))
+               IS DISTINCT FROM (v_old.ExportDate, v_old.ExecuteDate, v_old.EXPDate, v_old.EmployeeCode,
+                                 v_old.ChildNumber::integer)
+           OR (m.rncostcenter, m.unitcode, m.postcode)
+               IS DISTINCT FROM (v_old.RNCostCenter, v_old.UnitCode, v_old.PostCode) THEN
+            RAISE EXCEPTION '%', v_use USING ERRCODE = 'check_violation';
+        END IF;
+    ELSE
+        IF nullif(btrim(m.exportdate), '') IS NULL OR m.exportdate = '    /  /  ' THEN
+            RAISE EXCEPTION 'لطفا تاریخ صدور حکم  را وارد کنيد.' USING ERRCODE = 'check_violation';
+        ELSIF NOT dbo.Fun_Main_ValidSolarDate(m.exportdate) THEN
+            RAISE EXCEPTION 'تاریخ صدور حکم نامعتبر می باشد .' USING ERRCODE = 'check_violation';
+        ELSIF nullif(btrim(m.executedate), '') IS NULL OR m.executedate = '    /  /  ' THEN
+            RAISE EXCEPTION 'لطفا تاریخ اجرای حکم  را وارد کنيد.' USING ERRCODE = 'check_violation';
+        ELSIF NOT dbo.Fun_Main_ValidSolarDate(m.executedate) THEN
+            RAISE EXCEPTION 'تاریخ اجرای حکم نامعتبر می باشد .' USING ERRCODE = 'check_violation';
+        ELSIF nullif(btrim(m.expdate), '') IS NULL OR m.expdate = '    /  /  ' THEN
+            RAISE EXCEPTION 'لطفا تاریخ اعتبار حکم  را وارد کنيد.' USING ERRCODE = 'check_violation';
+        ELSIF NOT dbo.Fun_Main_ValidSolarDate(m.expdate) THEN
+            RAISE EXCEPTION 'تاریخ اعتبار حکم نامعتبر می باشد .' USING ERRCODE = 'check_violation';
+        ELSIF dbo.Fun_Main_ValidSolarDate(v_work) AND m.exportdate < v_work THEN
+            RAISE EXCEPTION 'تاریخ صدور حکم نمیتواند قبل از تاریخ شروع بکار پرسنل باشد .'
+                USING ERRCODE = 'check_violation';
+        ELSIF dbo.Fun_Main_ValidSolarDate(v_work) AND m.executedate < v_work THEN
+            RAISE EXCEPTION 'تاریخ اجرای حکم نمیتواند قبل از تاریخ شروع بکار پرسنل باشد .'
+                USING ERRCODE = 'check_violation';
+        ELSIF m.expdate < m.exportdate OR m.expdate < m.executedate THEN
+            RAISE EXCEPTION 'تاریخ اعتبار حکم نمیتواند قبل از تاریخ صدور یا اجرای حکم باشد .'
+                USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+    IF m.employeecode IS NULL OR NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType
+                                              WHERE Company = p_company AND EmployeeCode = m.employeecode) THEN
+        RAISE EXCEPTION 'لطفا نوع استخدامی  را وارد کنيد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF coalesce(m.noinsurance, 0) = 0 AND (m.codeinsurance IS NULL OR NOT EXISTS (
+           SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = p_company AND CodeInsurance = m.codeinsurance)) THEN
+        RAISE EXCEPTION 'لطفا نام بیمه  را وارد کنيد.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- The unit is a unit and the post a post of the company's chart; locking them keeps a delete of the
+    -- node waiting until this save is done.
+    IF m.unitcode IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_Organization WHERE Company = p_company
+                                                 AND Parent = m.unitcode AND Flag = 0 FOR KEY SHARE) THEN
+        RAISE EXCEPTION 'واحد سازمانی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    IF m.postcode IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_Organization WHERE Company = p_company
+                                                 AND Parent = m.postcode AND Flag = 1 FOR KEY SHARE) THEN
+        RAISE EXCEPTION 'پست سازمانی معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    IF m.rncostcenter IS NOT NULL THEN
+        SELECT CodeCostCenter INTO v_cost FROM Tbl_Acc_DefineCostCenter
+         WHERE Company = p_company AND RecNo = m.rncostcenter FOR KEY SHARE;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'مرکز هزینه معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
+        END IF;
+    END IF;
+    SELECT i.value ->> 'itemname' INTO v_bad
+      FROM jsonb_array_elements(coalesce(p_items, '[]')) i
+     WHERE (i.value ->> 'itemname') NOT IN (SELECT c.ItemName FROM dbo.Fun_Fee_ItemColumns(p_company, 'FiatMaster') c)
+     LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION 'عامل % از عوامل حکم نیست.', v_bad USING ERRCODE = 'check_violation';
+    END IF;
+    SELECT e.value ->> 'year_month' INTO v_bad
+      FROM jsonb_array_elements(coalesce(p_exemptions, '[]')) e
+     WHERE (e.value ->> 'year_month') !~ '^[0-9]{4}/(0[1-9]|1[0-2])$'
+        OR (e.value ->> 'year_month') < left(m.executedate, 7) OR (e.value ->> 'year_month') > left(m.expdate, 7)
+     LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION 'ماه % در دوره اعتبار حکم نیست.', v_bad USING ERRCODE = 'check_violation';
+    END IF;
+
+    SELECT left(btrim(u.UserName), 50) INTO v_user FROM Tbl_Main_DefineUser u
+     WHERE u.SQLUserName = session_user::text AND u.Company = p_company;
+    IF v_fiat IS NULL THEN
+        v_fiat := dbo.Fun_Fee_NextFiatCode(p_company, p_person);
+        IF v_fiat > 255 THEN
+            RAISE EXCEPTION 'برای این پرسنل بیش از ۲۵۵ حکم نمی توان صادر کرد.' USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+
+    -- One statement for either table: the row is replaced whole.
+    EXECUTE format(
+        'INSERT INTO %I (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate, EmployeeCode,'
+        ' CodeCostCenter, UnitCode, PostCode, ChildNumber, UserName, SumNones, SumFiats, IndexCategory,'
+        ' JobCode, RNCostCenter, FiatName, Description, FiatType, NoInsurance, CodeInsurance,'
+        ' CodeArmInsurance, PromiseNO, InsuranceNumber)'
+        ' VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, 0, 0, $13, $14, $15, $16, $17, $18, $19,'
+        ' $20, $21, $22, $23)'
+        ' ON CONFLICT (Company, PersonelCode, FiatCode) DO UPDATE SET ExportDate = EXCLUDED.ExportDate,'
+        ' ExecuteDate = EXCLUDED.ExecuteDate, EXPDate = EXCLUDED.EXPDate, EmployeeCode = EXCLUDED.EmployeeCode,'
+        ' CodeCostCenter = EXCLUDED.CodeCostCenter, UnitCode = EXCLUDED.UnitCode, PostCode = EXCLUDED.PostCode,'
+        ' ChildNumber = EXCLUDED.ChildNumber, UserName = EXCLUDED.UserName,'
+        ' IndexCategory = EXCLUDED.IndexCategory, JobCode = EXCLUDED.JobCode,'
+        ' RNCostCenter = EXCLUDED.RNCostCenter, FiatName = EXCLUDED.FiatName,'
+        ' Description = EXCLUDED.Description, FiatType = EXCLUDED.FiatType,'
+        ' NoInsurance = EXCLUDED.NoInsurance, CodeInsurance = EXCLUDED.CodeInsurance,'
+        ' CodeArmInsurance = EXCLUDED.CodeArmInsurance, PromiseNO = EXCLUDED.PromiseNO,'
+        ' InsuranceNumber = EXCLUDED.InsuranceNumber',
+        CASE WHEN p_draft THEN 'tbl_fee_tempfiatmaster' ELSE 'tbl_fee_fiatmaster' END)
+    USING p_company, v_fiat, p_person, m.exportdate, m.executedate, m.expdate, m.employeecode, v_cost,
+          m.unitcode, m.postcode, coalesce(m.childnumber, 0), v_user,
+          CASE WHEN m.indexcategory BETWEEN 0 AND 18 THEN m.indexcategory ELSE 0 END, m.jobcode,
+          m.rncostcenter, m.fiatname, m.description, coalesce(m.fiattype, 0), coalesce(m.noinsurance, 0),
+          CASE WHEN coalesce(m.noinsurance, 0) = 1 THEN 0 ELSE m.codeinsurance END,
+          CASE WHEN coalesce(m.noinsurance, 0) = 1 THEN 0 ELSE coalesce(m.codearminsurance, 0) END,
+          CASE WHEN coalesce(m.noinsurance, 0) = 1 THEN '0' ELSE coalesce(m.promiseno, '0') END,
+          CASE WHEN coalesce(m.noinsurance, 0) = 1 THEN NULL ELSE nullif(btrim(m.insurancenumber), '') END;
+
+    PERFORM dbo.SP_Fee_KeepFiatRows(p_company, p_draft, p_person, v_fiat, p_details, p_items, p_exemptions);
+    RETURN v_fiat;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveFiat(integer, boolean, varchar, integer, jsonb, jsonb, jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveFiat(integer, boolean, varchar, integer, jsonb, jsonb, jsonb, jsonb)
+    TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Fee_SaveFiat IS
+    'Saves a decree or draft with its information values, amounts and exemption months under rights 668/669. Called by the decree window.';

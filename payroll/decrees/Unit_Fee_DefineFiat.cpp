@@ -1,0 +1,455 @@
+#include "decrees/Unit_Fee_DefineFiat.h"
+#include "decrees/Unit_Fee_FiatRounding.h"
+#include "items/Unit_Fee_Formula.h"
+#include "items/Unit_Fee_Items.h"
+#include "personnel/Unit_Fee_Organization.h"
+
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolBar>
+
+namespace {
+void pFill(QComboBox *box, const QString &sql, bool none)
+{
+    box->clear();
+    if (none) box->addItem(QString(), QVariant());
+    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+}
+
+void pChoose(QComboBox *box, const QVariant &key)
+{
+    box->setCurrentIndex(key.isNull() ? (box->itemData(0).isNull() ? 0 : -1) : box->findData(key.toInt()));
+}
+
+QJsonValue fKey(const QComboBox *box)
+{
+    const QVariant key = box->currentData();
+    return key.isValid() && !key.isNull() ? QJsonValue(key.toInt()) : QJsonValue(QJsonValue::Null);
+}
+
+QString fText(const QJsonArray &rows)
+{
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+QTableWidget *fGrid(QWidget *parent, const QStringList &captions)
+{
+    auto *grid = new QTableWidget(0, int(captions.size()), parent);
+    grid->setHorizontalHeaderLabels(captions);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->verticalHeader()->setVisible(false);
+    return grid;
+}
+
+TMyEdit *fDate(QWidget *parent, const char *name)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(10);
+    edit->SetEditMode(edShamsiDate);
+    edit->SetDateMode(dmYear4Digit);
+    return edit;
+}
+} // namespace
+
+QAction *fFiatAction(QWidget *owner, const char *name, const QString &caption, const QKeySequence &key,
+                     const std::function<void()> &run)
+{
+    auto *a = new QAction(caption, owner);
+    a->setObjectName(QLatin1String(name));
+    a->setShortcut(key);
+    owner->addAction(a);
+    QObject::connect(a, &QAction::triggered, owner, run);
+    return a;
+}
+
+TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_DefineFiat"));
+    setWindowTitle(QStringLiteral("حکم کارگزيني"));
+    setLayoutDirection(Qt::RightToLeft);
+    MyEdit_ExportDate = fDate(this, "MyEdit_ExportDate");
+    MyEdit_ExecuteDate = fDate(this, "MyEdit_ExecuteDate");
+    MyEdit_EXPDate = fDate(this, "MyEdit_EXPDate");
+    ComboBox_EmployeeType = fCombo(this, "ComboBox_EmployeeType");
+    pFill(ComboBox_EmployeeType,
+          QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
+                         " ORDER BY EmployeeCode"),
+          false);
+    ComboBox_Insurance = fCombo(this, "ComboBox_Insurance");
+    pFill(ComboBox_Insurance,
+          QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance WHERE Company = ?"
+                         " ORDER BY CodeInsurance"),
+          false);
+    CheckBox_NoInsurance = new QCheckBox(QStringLiteral("معـاف از بيمـه"), this);
+    ComboBox_Unit = fCombo(this, "ComboBox_Unit");
+    pFill(ComboBox_Unit,
+          QStringLiteral("SELECT Parent, Name FROM Tbl_Fee_Organization WHERE Company = ? AND Flag = 0"
+                         " ORDER BY Router"),
+          true);
+    ComboBox_Post = fCombo(this, "ComboBox_Post");
+    pFill(ComboBox_Post,
+          QStringLiteral("SELECT Parent, Name FROM Tbl_Fee_Organization WHERE Company = ? AND Flag = 1"
+                         " ORDER BY Router"),
+          true);
+    MyEdit_FiatName = new TMyEdit(this);
+    MyEdit_FiatName->setObjectName(QStringLiteral("MyEdit_FiatName"));
+    MyEdit_Description = new TMyEdit(this);
+    MyEdit_Description->setObjectName(QStringLiteral("MyEdit_Description"));
+    Label_Person = new QLabel(this);
+    Label_Total = new QLabel(this);
+    Label_Total->setObjectName(QStringLiteral("Label_Total"));
+    Grid_Items = fGrid(this, {QStringLiteral("نام عامل حقوقي"), QStringLiteral("مبلغ (ريال)")});
+    Grid_Items->setObjectName(QStringLiteral("Grid_Items"));
+    Grid_Exemptions = fGrid(this, {QStringLiteral("تاريخ"), QStringLiteral("مبلغ (ريال)")});
+    Grid_Exemptions->setObjectName(QStringLiteral("Grid_Exemptions"));
+
+    AclOk = fFiatAction(this, "AclOk", QStringLiteral("ثبت حکم"), Qt::Key_F2, [this] {
+        if (fSave()) accept();
+    });
+    AclUndo = fFiatAction(this, "AclUndo", QStringLiteral("لغو عمليات"), Qt::CTRL | Qt::Key_Z,
+                          [this] { reject(); });
+    AclCompute = fFiatAction(this, "AclCompute", QStringLiteral("حقوق و مزايا"), Qt::CTRL | Qt::Key_4,
+                             [this] { pComputeAmounts(); });
+    AclMonths = fFiatAction(this, "AclMonths", QStringLiteral("معافيت وام مسکن"), Qt::CTRL | Qt::Key_3,
+                            [this] { pBuildMonths(); });
+    AclPickUnit = fFiatAction(this, "AclPickUnit", QStringLiteral("..."), {}, [this] { pPickNode(false); });
+    AclPickPost = fFiatAction(this, "AclPickPost", QStringLiteral("..."), {}, [this] { pPickNode(true); });
+    connect(ComboBox_EmployeeType, &QComboBox::currentIndexChanged, this, [this] { pFillItems(); });
+    connect(ComboBox_Insurance, &QComboBox::currentIndexChanged, this, [this] { pFillItems(); });
+    connect(CheckBox_NoInsurance, &QCheckBox::toggled, this,
+            [this](bool exempt) { ComboBox_Insurance->setEnabled(!exempt && !vView); });
+    connect(Grid_Items, &QTableWidget::itemChanged, this, [this] { Label_Total->setText(fTotal()); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclOk, AclUndo, AclCompute, AclMonths});
+    const auto picker = [this](QComboBox *box, QAction *pick) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(box, 1);
+        auto *bar = new QToolBar(this);
+        bar->addAction(pick);
+        row->addWidget(bar);
+        return row;
+    };
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("پرسنل :"), Label_Person);
+    fields->addRow(QStringLiteral("تاريـخ صـدور:"), MyEdit_ExportDate);
+    fields->addRow(QStringLiteral("تــاريـخ اجـرا:"), MyEdit_ExecuteDate);
+    fields->addRow(QStringLiteral("تـاريـخ اعتبار:"), MyEdit_EXPDate);
+    fields->addRow(QStringLiteral("نوع استخدامي :"), ComboBox_EmployeeType);
+    fields->addRow(QStringLiteral("نوع بیمه :"), ComboBox_Insurance);
+    fields->addRow(QString(), CheckBox_NoInsurance);
+    fields->addRow(QStringLiteral("واحد سازماني :"), picker(ComboBox_Unit, AclPickUnit));
+    fields->addRow(QStringLiteral("پست سازماني :"), picker(ComboBox_Post, AclPickPost));
+    fields->addRow(QStringLiteral("عنوان حکم :"), MyEdit_FiatName);
+    fields->addRow(QStringLiteral("شرح حکم :"), MyEdit_Description);
+    auto *right = new QVBoxLayout;
+    right->addWidget(Grid_Items, 2);
+    auto *total = new QHBoxLayout;
+    total->addWidget(new QLabel(QStringLiteral("جمع مبالغ حکم :")));
+    total->addWidget(Label_Total, 1);
+    right->addLayout(total);
+    right->addWidget(new QLabel(QStringLiteral("معافيت وام مسکن")));
+    right->addWidget(Grid_Exemptions, 1);
+    auto *body = new QHBoxLayout;
+    body->addLayout(fields, 1);
+    body->addLayout(right, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(body, 1);
+    resize(1000, 600);
+}
+
+void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bool view)
+{
+    vDraft = draft;
+    vPerson = person;
+    vFiat = fiat;
+    vView = view;
+    vSavedFiat = 0;
+    vFiatType = 0;
+    vLockBox = fiat > 0 && !fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
+                                      {Session.CompanyCode, draft, person, fiat})
+                                .isEmpty();
+    Label_Person->setText(
+        person + QStringLiteral(" - ") +
+        fSqlValue(
+            QStringLiteral("SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, ''))"
+                           " FROM Tbl_Fee_DefinePersonel p JOIN Tbl_Acc_DefinePersona a ON a.Company ="
+                           " p.Company AND a.RecNo = p.RNFormal WHERE p.Company = ? AND p.PersonelCode = ?"),
+            {Session.CompanyCode, person}));
+    Grid_Items->setRowCount(0);
+    Grid_Exemptions->setRowCount(0);
+    const QString table =
+        draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
+    QSqlQuery q;
+    if (fiat > 0)
+        q = fOpenQuery(
+            QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
+                           " NoInsurance, UnitCode, PostCode, FiatName, Description, FiatType FROM %1"
+                           " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+                .arg(table),
+            {Session.CompanyCode, person, fiat});
+    if (fiat > 0 && q.next()) {
+        MyEdit_ExportDate->setText(q.value(0).toString());
+        MyEdit_ExecuteDate->setText(q.value(1).toString());
+        MyEdit_EXPDate->setText(q.value(2).toString());
+        ComboBox_EmployeeType->setCurrentIndex(ComboBox_EmployeeType->findData(q.value(3).toInt()));
+        ComboBox_Insurance->setCurrentIndex(ComboBox_Insurance->findData(q.value(4).toInt()));
+        CheckBox_NoInsurance->setChecked(q.value(5).toInt() == 1);
+        pChoose(ComboBox_Unit, q.value(6));
+        pChoose(ComboBox_Post, q.value(7));
+        MyEdit_FiatName->setText(q.value(8).toString());
+        MyEdit_Description->setText(q.value(9).toString());
+        vFiatType = q.value(10).toInt();
+        pFillItems();
+        QSqlQuery items = fOpenQuery(
+            QStringLiteral(
+                "SELECT ItemName, Amount FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+                .arg(draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
+            {Session.CompanyCode, person, fiat});
+        while (items.next())
+            for (int row = 0; row < Grid_Items->rowCount(); ++row)
+                if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == items.value(0).toString())
+                    Grid_Items->item(row, 1)->setText(fDecreeAmountText(items.value(1).toString()));
+        QSqlQuery months = fOpenQuery(
+            QStringLiteral(
+                "SELECT Year_Month, Price FROM Tbl_Fee_FiatDetail_Exemtion WHERE Company = ? AND Draft = ?"
+                " AND PersonelCode = ? AND FiatCode = ? ORDER BY Year_Month"),
+            {Session.CompanyCode, draft ? 1 : 0, person, fiat});
+        while (months.next()) {
+            const int row = Grid_Exemptions->rowCount();
+            Grid_Exemptions->insertRow(row);
+            auto *month = new QTableWidgetItem(months.value(0).toString());
+            month->setFlags(month->flags() & ~Qt::ItemIsEditable);
+            Grid_Exemptions->setItem(row, 0, month);
+            Grid_Exemptions->setItem(row, 1,
+                                     new QTableWidgetItem(fDecreeAmountText(months.value(1).toString())));
+        }
+    } else {
+        MyEdit_ExportDate->setText(Session.TodaySolar);
+        MyEdit_ExecuteDate->setText(Session.TodaySolar);
+        MyEdit_EXPDate->setText(Session.FiscalYearEnd);
+        CheckBox_NoInsurance->setChecked(false);
+        pChoose(ComboBox_Unit, QVariant());
+        pChoose(ComboBox_Post, QVariant());
+        MyEdit_FiatName->clear();
+        MyEdit_Description->clear();
+        pFillItems();
+        QSqlQuery left =
+            fOpenQuery(QStringLiteral("SELECT WorkEnd FROM Tbl_Fee_DefinePersonel WHERE Company = ?"
+                                      " AND PersonelCode = ? AND ActivePersonel = 1"),
+                       {Session.CompanyCode, person});
+        if (!view && left.next()) {
+            pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + left.value(0).toString() +
+                      QStringLiteral(" ترک کار کرده است. برای او حکم بازنشستگی زده می شود."));
+            vFiatType = 1;
+            MyEdit_ExecuteDate->setText(left.value(0).toString());
+        }
+    }
+    setWindowTitle(vFiatType == 1 ? QStringLiteral("حکم بازنشستگی") : QStringLiteral("حکم کارگزيني"));
+    Label_Total->setText(fTotal());
+    pSetEditable(!view);
+}
+
+void TForm_Fee_DefineFiat::pSetEditable(bool editable)
+{
+    const bool substance = editable && !vLockBox;
+    for (TMyEdit *edit : {MyEdit_ExportDate, MyEdit_ExecuteDate, MyEdit_EXPDate})
+        edit->setReadOnly(!substance);
+    for (TMyEdit *edit : {MyEdit_FiatName, MyEdit_Description})
+        edit->setReadOnly(!editable);
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox_EmployeeType, ComboBox_Unit, ComboBox_Post})
+        w->setEnabled(substance);
+    CheckBox_NoInsurance->setEnabled(editable);
+    ComboBox_Insurance->setEnabled(editable && !CheckBox_NoInsurance->isChecked());
+    for (QAction *a : {AclOk, AclCompute, AclMonths})
+        a->setEnabled(editable);
+    for (QAction *a : {AclPickUnit, AclPickPost})
+        a->setEnabled(substance);
+    Grid_Items->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
+                                         : QAbstractItemView::NoEditTriggers);
+    Grid_Exemptions->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
+                                              : QAbstractItemView::NoEditTriggers);
+}
+
+// The decree items switched on for the type and insurance, in their display order; amounts already
+// typed stay with their item.
+void TForm_Fee_DefineFiat::pFillItems()
+{
+    QHash<QString, QString> kept;
+    for (int row = 0; row < Grid_Items->rowCount(); ++row)
+        kept.insert(Grid_Items->item(row, 0)->data(Qt::UserRole).toString(),
+                    Grid_Items->item(row, 1)->text());
+    const QSignalBlocker blocker(Grid_Items);
+    Grid_Items->setRowCount(0);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT 'P' || m.BehoofCode, m.FarsiBehoof, d.FormulList, d.FormulCeil FROM Tbl_Fee_BehoofMaster "
+            "m"
+            " JOIN LATERAL (SELECT x.FormulList, x.FormulCeil, x.FormViewNO FROM Tbl_Fee_BehoofDetail x"
+            "  WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ?"
+            "    AND x.CodeInsurance = ? AND x.ON_OFF = 1 ORDER BY x.FromDate DESC LIMIT 1) d ON true"
+            " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 ORDER BY d.FormViewNO, m.BehoofCode"),
+        {ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData(), Session.CompanyCode});
+    while (q.next()) {
+        const int row = Grid_Items->rowCount();
+        Grid_Items->insertRow(row);
+        auto *name = new QTableWidgetItem(q.value(1).toString());
+        name->setData(Qt::UserRole, q.value(0));
+        name->setData(Qt::UserRole + 1, q.value(2));
+        name->setData(Qt::UserRole + 2, q.value(3));
+        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+        Grid_Items->setItem(row, 0, name);
+        Grid_Items->setItem(row, 1, new QTableWidgetItem(kept.value(q.value(0).toString())));
+    }
+    Label_Total->setText(fTotal());
+}
+
+void TForm_Fee_DefineFiat::pComputeAmounts()
+{
+    const auto tokens = [](const QVariant &text) {
+        QStringList list;
+        for (const QString &t : text.toString().split(u'\n'))
+            if (!t.trimmed().isEmpty()) list << t.trimmed();
+        return list;
+    };
+    formula::ValueTable values;
+    for (int row = 0; row < Grid_Items->rowCount(); ++row) {
+        const auto amount = fDecreeAmount(Grid_Items->item(row, 1)->text());
+        values.values.insert(QLatin1Char('@') + Grid_Items->item(row, 0)->data(Qt::UserRole).toString(),
+                             Exact(amount.value_or(Money())));
+    }
+    const QSignalBlocker blocker(Grid_Items);
+    for (int row = 0; row < Grid_Items->rowCount(); ++row) {
+        const QTableWidgetItem *name = Grid_Items->item(row, 0);
+        const QStringList main = tokens(name->data(Qt::UserRole + 1));
+        if (main.isEmpty()) continue;
+        const int code = name->data(Qt::UserRole).toString().mid(1).toInt();
+        if (FeeFormula::fNamesItself(code, main)) continue;
+        const std::optional<Exact> value =
+            FeeFormula::fItemValue(main, tokens(name->data(Qt::UserRole + 2)), values);
+        if (!value) continue;
+        const Money amount = fRoundHalfEven(*value);
+        Grid_Items->item(row, 1)->setText(fDecreeAmountText(amount.toString()));
+        values.values.insert(QLatin1Char('@') + name->data(Qt::UserRole).toString(), Exact(amount));
+    }
+    Label_Total->setText(fTotal());
+}
+
+void TForm_Fee_DefineFiat::pBuildMonths()
+{
+    QHash<QString, QString> kept;
+    for (int row = 0; row < Grid_Exemptions->rowCount(); ++row)
+        kept.insert(Grid_Exemptions->item(row, 0)->text(), Grid_Exemptions->item(row, 1)->text());
+    Grid_Exemptions->setRowCount(0);
+    const QString from = MyEdit_ExecuteDate->text().left(7);
+    const QString to = MyEdit_EXPDate->text().left(7);
+    if (!MyEdit_ExecuteDate->CheckDate() || !MyEdit_EXPDate->CheckDate() || from > to) return;
+    int year = from.left(4).toInt();
+    int month = from.mid(5, 2).toInt();
+    for (QString ym = from; ym <= to;) {
+        const int row = Grid_Exemptions->rowCount();
+        Grid_Exemptions->insertRow(row);
+        auto *item = new QTableWidgetItem(ym);
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        Grid_Exemptions->setItem(row, 0, item);
+        Grid_Exemptions->setItem(row, 1, new QTableWidgetItem(kept.value(ym)));
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+        ym = QStringLiteral("%1/%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
+    }
+}
+
+QString TForm_Fee_DefineFiat::fTotal() const
+{
+    Money total;
+    for (int row = 0; row < Grid_Items->rowCount(); ++row)
+        if (const QTableWidgetItem *item = Grid_Items->item(row, 1))
+            total += fDecreeAmount(item->text()).value_or(Money());
+    return fDecreeAmountText(total.toString());
+}
+
+void TForm_Fee_DefineFiat::pPickNode(bool post)
+{
+    TForm_Fee_Organization chart(this);
+    chart.pChoose(post, Label_Person->text(), (post ? ComboBox_Unit : ComboBox_Post)->currentData().toInt());
+    const int result = fShowFormModal(chart);
+    if (result != (post ? 3 : 2)) return;
+    pChoose(post ? ComboBox_Post : ComboBox_Unit, chart.fCurrentNode());
+}
+
+bool TForm_Fee_DefineFiat::fSave()
+{
+    QJsonObject master{{"exportdate", MyEdit_ExportDate->text()},
+                       {"executedate", MyEdit_ExecuteDate->text()},
+                       {"expdate", MyEdit_EXPDate->text()},
+                       {"employeecode", fKey(ComboBox_EmployeeType)},
+                       {"codeinsurance", fKey(ComboBox_Insurance)},
+                       {"noinsurance", CheckBox_NoInsurance->isChecked() ? 1 : 0},
+                       {"unitcode", fKey(ComboBox_Unit)},
+                       {"postcode", fKey(ComboBox_Post)},
+                       {"fiattype", vFiatType},
+                       {"fiatname", MyEdit_FiatName->text().trimmed()},
+                       {"description", MyEdit_Description->text().trimmed()}};
+    QJsonArray items;
+    for (int row = 0; row < Grid_Items->rowCount(); ++row) {
+        const std::optional<Money> amount = fDecreeAmount(Grid_Items->item(row, 1)->text());
+        if (!amount) {
+            pMsgInvalid(QStringLiteral("مبلغ ") + Grid_Items->item(row, 0)->text());
+            return false;
+        }
+        items.append(QJsonObject{{"itemname", Grid_Items->item(row, 0)->data(Qt::UserRole).toString()},
+                                 {"amount", amount->toString()}});
+    }
+    QJsonArray months;
+    for (int row = 0; row < Grid_Exemptions->rowCount(); ++row) {
+        const std::optional<Money> price = fDecreeAmount(Grid_Exemptions->item(row, 1)->text());
+        if (!price) {
+            pMsgInvalid(QStringLiteral("مبلغ ") + Grid_Exemptions->item(row, 0)->text());
+            return false;
+        }
+        months.append(
+            QJsonObject{{"year_month", Grid_Exemptions->item(row, 0)->text()}, {"price", price->toString()}});
+    }
+    try {
+        TransactionScope scope;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT dbo.SP_Fee_SaveFiat(?, ?, ?, ?, ?::jsonb, '[]'::jsonb, ?::jsonb, ?::jsonb)"),
+            {Session.CompanyCode, vDraft, vPerson,
+             vFiat > 0 ? QVariant(vFiat) : QVariant(QMetaType(QMetaType::Int)),
+             QString::fromUtf8(QJsonDocument(master).toJson(QJsonDocument::Compact)), fText(items),
+             fText(months)});
+        vSavedFiat = q.next() ? q.value(0).toInt() : 0;
+        scope.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    pBalloonStatus(1);
+    return true;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+// One employment decree or draft, viewed, entered or edited: its dates, employment type, insurance, unit
+// and post, title and description, the amount of each item of the type and insurance (items with a
+// formula computed by the salary evaluator from the others) and the housing-loan exemption months. The
+// whole decree goes to one server call, dbo.SP_Fee_SaveFiat, which holds every rule for every writer.
+
+#include <QDialog>
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+class TMyEdit;
+
+// An action of a decree window, named for the tests, with its key, run when triggered.
+QAction *fFiatAction(QWidget *owner, const char *name, const QString &caption, const QKeySequence &key,
+                     const std::function<void()> &run);
+
+class TForm_Fee_DefineFiat : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_DefineFiat(QWidget *parent = nullptr);
+
+    // A decree (draft false) or draft of the person: fiat 0 enters a new one; view shows it only. A decree
+    // the server calls frozen (an issued draft, a decree a work record or payslip uses) keeps its dates,
+    // employment type, unit and post; a new decree of a person who has left is a retirement decree from
+    // the day the person left.
+    void pLoad(bool draft, const QString &person, int fiat, bool view);
+    // Saves through the server; true and vSavedFiat set when it went through, else the server's message.
+    bool fSave();
+    // Computes the items that have a formula from the amounts in the grid.
+    void pComputeAmounts();
+    // The exemption months from the execution month to the validity month (amounts kept where a month
+    // stays).
+    void pBuildMonths();
+    QString fTotal() const;
+
+    TMyEdit *MyEdit_ExportDate;
+    TMyEdit *MyEdit_ExecuteDate;
+    TMyEdit *MyEdit_EXPDate;
+    QComboBox *ComboBox_EmployeeType;
+    QComboBox *ComboBox_Insurance;
+    QCheckBox *CheckBox_NoInsurance;
+    QComboBox *ComboBox_Unit;
+    QComboBox *ComboBox_Post;
+    TMyEdit *MyEdit_FiatName;
+    TMyEdit *MyEdit_Description;
+    QLabel *Label_Person;
+    QLabel *Label_Total;
+    QTableWidget *Grid_Items;      // item name (hidden code in its data), title, amount
+    QTableWidget *Grid_Exemptions; // month, amount
+    QAction *AclOk;
+    QAction *AclUndo;
+    QAction *AclCompute;
+    QAction *AclMonths;
+    QAction *AclPickUnit;
+    QAction *AclPickPost;
+
+    int vSavedFiat = 0;
+
+private:
+    void pFillItems();
+    void pPickNode(bool post);
+    void pSetEditable(bool editable);
+    bool vDraft = false;
+    bool vView = false;
+    bool vLockBox = false;
+    int vFiatType = 0;
+    QString vPerson;
+    int vFiat = 0;
+};

@@ -1,0 +1,582 @@
+#include "decrees/Unit_Fee_FiatList.h"
+#include "decrees/Unit_Fee_DefineFiat.h"
+#include "decrees/Unit_Fee_FiatRounding.h"
+#include "items/Unit_Fee_Items.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_Progress.h"
+#include "formula/Formula.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+const QString FiatReport = QStringLiteral("Rep_Fee_PrintFiat");
+constexpr int PrintDesignRight = 772;
+
+// A text array literal of personnel codes (digits only), bound as one value.
+QString fArray(const QStringList &codes)
+{
+    return QStringLiteral("{%1}").arg(codes.join(u','));
+}
+
+QString fJson(const QJsonArray &rows)
+{
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
+TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_FiatList"));
+    setLayoutDirection(Qt::RightToLeft);
+    ComboBox_Filter =
+        fCombo(this, "ComboBox_Filter",
+               {QStringLiteral("همه پرسنل"), QStringLiteral("پرسنل فعال"), QStringLiteral("پرسنل غير فعال")});
+    ComboBox_Filter->setCurrentIndex(1);
+    ADO_DefinePersonelOnly = new DataSet(this);
+    ADO_DefineFiat = new DataSet(this);
+    ADO_Print = new DataSet(this);
+    MyDBGrid_PersonelList = fListGrid(ADO_DefinePersonelOnly,
+                                      {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+                                       {QStringLiteral("FirstName"), QStringLiteral("نام")},
+                                       {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
+                                       {QStringLiteral("EmployeeName"), QStringLiteral("نوع قرارداد")},
+                                       {QStringLiteral("NameInsurance"), QStringLiteral("نوع بيمه")}},
+                                      this);
+    MyDBGrid_PersonelList->setObjectName(QStringLiteral("MyDBGrid_PersonelList"));
+    MyDBGrid_PersonelList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MyDBGrid_List = fListGrid(ADO_DefineFiat,
+                              {{QStringLiteral("FiatCode"), QStringLiteral("شماره حکم")},
+                               {QStringLiteral("ExportDate"), QStringLiteral("تاريخ صدور")},
+                               {QStringLiteral("ExecuteDate"), QStringLiteral("تاريخ اجرا")},
+                               {QStringLiteral("ExpDate"), QStringLiteral("تاريخ اعتبار")},
+                               {QStringLiteral("UserName"), QStringLiteral("صادر کننده")},
+                               {QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
+                               {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")},
+                               {QStringLiteral("SumFiats"), QStringLiteral("جمع مبالغ حکم")}},
+                              this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    Form_DefineFiat = new TForm_Fee_DefineFiat(this);
+
+    AclNew = fFiatAction(this, "AclNew", QStringLiteral("حکم جديد"), Qt::CTRL | Qt::Key_Insert,
+                         [this] { pOpenFiat(1); });
+    AclEdit =
+        fFiatAction(this, "AclEdit", QStringLiteral("ويرايش حکم"), Qt::Key_F3, [this] { pOpenFiat(2); });
+    AclView = fFiatAction(this, "AclView", QStringLiteral("نمايش اطلاعات"), Qt::CTRL | Qt::Key_V,
+                          [this] { pOpenFiat(0); });
+    AclDelete = fFiatAction(this, "AclDelete", QStringLiteral("حذف حکم"), Qt::CTRL | Qt::Key_Delete,
+                            [this] { pDeleteFiat(); });
+    AclOkFiat = fFiatAction(this, "AclOkFiat", QStringLiteral("تاييد حکم"), {}, [this] { pApprove(); });
+    AclGroupIssue =
+        fFiatAction(this, "AclGroupIssue", QStringLiteral("حکم گروهي"), {}, [this] { pAskGroupIssue(); });
+    AclGroupFormula = fFiatAction(this, "AclGroupFormula", QStringLiteral("فرمول گروهي"), {},
+                                  [this] { pAskGroupFormula(); });
+    AclGroupDelete = fFiatAction(this, "AclGroupDelete", QStringLiteral("حذف گروهي"), {}, [this] {
+        const QStringList persons = fMarkedPersons();
+        if (persons.isEmpty()) {
+            pMsgError(QStringLiteral("پرسنلی برای محاسبه انتخاب نشده است."));
+            return;
+        }
+        if (fMsgDelete() == mrYes) fGroupDelete(persons);
+    });
+    AclPrinting =
+        fFiatAction(this, "AclPrinting", QStringLiteral("چاپ"), {}, [this] { pPrint(ListPrint::Print); });
+    AclPrintPreview = fFiatAction(this, "AclPrintPreview", QStringLiteral("نمايش"), Qt::CTRL | Qt::Key_P,
+                                  [this] { pPrint(ListPrint::Preview); });
+    AclPrintSetup = fFiatAction(this, "AclPrintSetup", QStringLiteral("طراحي"), Qt::CTRL | Qt::Key_D,
+                                [this] { pPrint(ListPrint::Design); });
+    ADO_Export = new DataSet(this);
+    MyDBGrid_Export = nullptr;
+    AclExportTo = fFiatAction(this, "AclExportTo", QStringLiteral("خروجي به"), {}, [this] {
+        const QString title = windowTitle().trimmed();
+        if (!fExcelExportAllowed(this, title)) return;
+        try {
+            pFillExport();
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return;
+        }
+        pExportList(this, ADO_Export, MyDBGrid_Export, title, title);
+    });
+    AclExit = fFiatAction(this, "AclExit", QStringLiteral("خروج"), Qt::Key_Escape, [this] { reject(); });
+
+    connect(ComboBox_Filter, &QComboBox::activated, this, [this] {
+        ADO_DefinePersonelOnly->setSql(
+            ADO_DefinePersonelOnly->sql(),
+            {Session.CompanyCode, ComboBox_Filter->currentIndex(), ComboBox_Filter->currentIndex()});
+        ADO_DefinePersonelOnly->close();
+        ADO_DefinePersonelOnly->open();
+        pReadFiats();
+    });
+    connect(ADO_DefinePersonelOnly, &DataSet::currentChanged, this, [this] { pReadFiats(); });
+    connect(ADO_DefineFiat, &DataSet::currentChanged, this, [this] { pLock(); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclView, AclDelete, AclOkFiat, AclGroupIssue, AclGroupFormula,
+                         AclGroupDelete, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
+    toolBar->addWidget(ComboBox_Filter);
+    toolBar->addAction(AclExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(MyDBGrid_PersonelList, 1);
+    layout->addWidget(MyDBGrid_List, 1);
+    resize(1200, 680);
+}
+
+TForm_Fee_FiatList::~TForm_Fee_FiatList() = default;
+
+void TForm_Fee_FiatList::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    setWindowTitle(fDraft() ? QStringLiteral(" ليست پیشنویس های حکم")
+                            : QStringLiteral(" ليست حکم هاي کارگزينی"));
+    AclOkFiat->setVisible(fDraft());
+    // Each person with the employment type and insurance of its latest decree (draft in the draft list).
+    ADO_DefinePersonelOnly->setSql(
+        QStringLiteral(
+            "SELECT p.PersonelCode, a.NamePersona AS FirstName, a.FamilyPersona AS LastName, e.EmployeeName,"
+            " i.NameInsurance, p.ActivePersonel FROM Tbl_Fee_DefinePersonel p"
+            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
+            " LEFT JOIN LATERAL (SELECT f.EmployeeCode, f.CodeInsurance FROM %1 f WHERE f.Company = p.Company"
+            "   AND f.PersonelCode = p.PersonelCode ORDER BY f.FiatCode DESC LIMIT 1) t10 ON true"
+            " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = p.Company AND e.EmployeeCode = "
+            "t10.EmployeeCode"
+            " LEFT JOIN Tbl_Fee_DefineInsurance i ON i.Company = p.Company AND i.CodeInsurance = "
+            "t10.CodeInsurance"
+            " WHERE p.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1) ORDER BY p.PersonelCode")
+            .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster")),
+        {Session.CompanyCode, ComboBox_Filter->currentIndex(), ComboBox_Filter->currentIndex()});
+    try {
+        ADO_DefinePersonelOnly->close();
+        ADO_DefinePersonelOnly->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pReadFiats();
+}
+
+void TForm_Fee_FiatList::pReadFiats()
+{
+    const QString person = ADO_DefinePersonelOnly->isEmpty()
+                               ? QString()
+                               : ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
+    ADO_DefineFiat->setSql(
+        QStringLiteral("SELECT f.PersonelCode, f.FiatCode, f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate,"
+                       " f.UserName, u.Name AS UnitName, s.Name AS PostName, f.SumFiats FROM %1 f"
+                       " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
+                       " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
+                       " WHERE f.Company = ? AND f.PersonelCode = ? ORDER BY f.FiatCode")
+            .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster")),
+        {Session.CompanyCode, person});
+    try {
+        ADO_DefineFiat->close();
+        ADO_DefineFiat->open();
+        if (!ADO_DefineFiat->isEmpty()) ADO_DefineFiat->setRecNo(ADO_DefineFiat->recordCount());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pLock();
+}
+
+void TForm_Fee_FiatList::pLock()
+{
+    const bool person = !ADO_DefinePersonelOnly->isEmpty();
+    const bool row = !ADO_DefineFiat->isEmpty();
+    QString use;
+    if (row)
+        use = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
+                        {Session.CompanyCode, fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
+                         ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
+    AclNew->setEnabled(person);
+    for (QAction *a : {AclView, AclDelete, AclPrinting, AclPrintPreview, AclPrintSetup})
+        a->setEnabled(row);
+    AclEdit->setEnabled(row);
+    AclOkFiat->setEnabled(row && fDraft() && use.isEmpty());
+    for (QAction *a : {AclGroupIssue, AclGroupFormula, AclGroupDelete})
+        a->setEnabled(person);
+}
+
+QStringList TForm_Fee_FiatList::fMarkedPersons() const
+{
+    QStringList persons;
+    if (ADO_DefinePersonelOnly->isEmpty()) return persons;
+    const QModelIndexList rows = MyDBGrid_PersonelList->selectionModel()
+                                     ? MyDBGrid_PersonelList->selectionModel()->selectedRows()
+                                     : QModelIndexList();
+    for (const QModelIndex &index : rows)
+        persons << ADO_DefinePersonelOnly->valueAt(index.row(), QStringLiteral("PersonelCode")).toString();
+    if (persons.isEmpty())
+        persons << ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
+    persons.removeDuplicates();
+    return persons;
+}
+
+void TForm_Fee_FiatList::pOpenFiat(int mode)
+{
+    if (ADO_DefinePersonelOnly->isEmpty()) return;
+    if (mode == 1 && fAccessDenied(QStringLiteral("ايجاد"), 668)) return;
+    if (mode == 2 && fAccessDenied(QStringLiteral("ويرايش"), 669)) return;
+    if (mode != 1 && ADO_DefineFiat->isEmpty()) return;
+    const QString person = ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
+    const int fiat = mode == 1 ? 0 : ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt();
+    Form_DefineFiat->pLoad(fDraft(), person, fiat, mode == 0);
+    if (fShowFormModal(*Form_DefineFiat) != QDialog::Accepted) return;
+    pReadFiats();
+    ADO_DefineFiat->locate({QStringLiteral("FiatCode")}, {Form_DefineFiat->vSavedFiat});
+    pLock();
+}
+
+void TForm_Fee_FiatList::pDeleteFiat()
+{
+    if (ADO_DefineFiat->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 670)) return;
+    const QString use =
+        fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
+                  {Session.CompanyCode, fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
+                   ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
+    if (!use.isEmpty()) {
+        pMsgError(use);
+        return;
+    }
+    if (fMsgDelete() != mrYes) return;
+    const QJsonArray rows{
+        QJsonObject{{"personelcode", ADO_DefineFiat->value(QStringLiteral("PersonelCode")).toString()},
+                    {"fiatcode", ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt()}}};
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Reason FROM dbo.SP_Fee_DeleteFiats(?, ?, ?::jsonb)"),
+                                 {Session.CompanyCode, fDraft(), fJson(rows)});
+        if (q.next()) {
+            pMsgError(q.value(0).toString());
+            return;
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pReadFiats();
+    pBalloonStatus(8);
+}
+
+void TForm_Fee_FiatList::pApprove()
+{
+    if (!fDraft() || ADO_DefineFiat->isEmpty() || fAccessDenied(QStringLiteral("تایید"), 771)) return;
+    try {
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_ApproveFiat(?, ?, ?)"),
+                 {Session.CompanyCode, ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
+                  ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pLock();
+    pBalloonDone(QStringLiteral("تایید حکم"));
+}
+
+// The refused persons of a group run, each with its reason; the run's message only when none was.
+bool TForm_Fee_FiatList::fShowRefused(const std::vector<QVariantList> &rows, const QString &done)
+{
+    QStringList refused;
+    for (const QVariantList &row : rows)
+        if (row.size() > 2 && !row.at(2).toString().isEmpty())
+            refused << QStringLiteral("پرسنل %1: %2").arg(row.at(0).toString(), row.at(2).toString());
+    pReadFiats();
+    if (!refused.isEmpty()) {
+        pMsgError(refused.join(u'\n'));
+        return false;
+    }
+    pMsgInfo(done);
+    return true;
+}
+
+bool TForm_Fee_FiatList::fGroupIssue(const QStringList &persons, const QString &exportDate,
+                                     const QString &executeDate, const QString &expDate)
+{
+    if (persons.isEmpty()) return false;
+    std::vector<QVariantList> rows;
+    if (!fRunWithProgress(
+            this,
+            QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatGroupIssue(?, ?, ?, ?,"
+                           " ?, ?::varchar[])"),
+            {Session.CompanyCode, fDraft(), exportDate, executeDate, expDate, fArray(persons)}, &rows))
+        return false;
+    return fShowRefused(rows, QStringLiteral("برای پرسنل انتخابی حکم جدید صادر شد."));
+}
+
+bool TForm_Fee_FiatList::fGroupDelete(const QStringList &persons)
+{
+    if (persons.isEmpty()) return false;
+    // Each person's latest decree (draft) goes.
+    QJsonArray rows;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT PersonelCode, max(FiatCode) FROM %1 WHERE Company = ? AND PersonelCode = "
+                       "ANY(?::varchar[])"
+                       " GROUP BY PersonelCode")
+            .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster")),
+        {Session.CompanyCode, fArray(persons)});
+    while (q.next())
+        rows.append(QJsonObject{{"personelcode", q.value(0).toString()}, {"fiatcode", q.value(1).toInt()}});
+    std::vector<QVariantList> refused;
+    if (!fRunWithProgress(
+            this,
+            QStringLiteral(
+                "SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_DeleteFiats(?, ?, ?::jsonb)"),
+            {Session.CompanyCode, fDraft(), fJson(rows)}, &refused))
+        return false;
+    return fShowRefused(refused, QStringLiteral("حکم های پرسنل انتخابی حذف شد."));
+}
+
+// The formula is read by the salary evaluator with the usual precedence; only decree items ("P" and a code),
+// numbers, operators and parentheses pass, and it never reaches SQL: the amounts go to the server as values.
+bool TForm_Fee_FiatList::fGroupFormula(const QStringList &persons, const QString &item,
+                                       const QString &formulaText)
+{
+    if (persons.isEmpty()) {
+        pMsgError(QStringLiteral("پرسنلی برای محاسبه انتخاب نشده است."));
+        return false;
+    }
+    formula::Error error;
+    const std::optional<formula::Formula> parsed = formula::Formula::parse(formulaText, &error);
+    static const QRegularExpression itemName(QStringLiteral("^P[0-9]+$"));
+    if (!parsed) {
+        pMsgError(QStringLiteral("فرمول محاسباتی معتبر نیست: ") + error.message);
+        return false;
+    }
+    for (const QString &name : parsed->names())
+        if (!itemName.match(name).hasMatch()) {
+            pMsgError(QStringLiteral("فرمول محاسباتی معتبر نیست: ") + name);
+            return false;
+        }
+    if (!formulaText.contains(QRegularExpression(QStringLiteral("^[P0-9+\\-*/(). ]+$")))) {
+        pMsgError(QStringLiteral("فرمول محاسباتی معتبر نیست."));
+        return false;
+    }
+    // Each person's latest decree (draft) with its amounts, in one read.
+    const QString master =
+        fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
+    const QString items =
+        fDraft() ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems");
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT f.PersonelCode, f.FiatCode, i.ItemName, i.Amount FROM (SELECT PersonelCode, max(FiatCode)"
+            " AS FiatCode FROM %1 WHERE Company = ? AND PersonelCode = ANY(?::varchar[]) GROUP BY"
+            " PersonelCode) f LEFT JOIN %2 i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
+            " AND i.FiatCode = f.FiatCode ORDER BY f.PersonelCode")
+            .arg(master, items),
+        {Session.CompanyCode, fArray(persons), Session.CompanyCode});
+    QMap<QString, QPair<int, formula::ValueTable>> decrees;
+    while (q.next()) {
+        auto &decree = decrees[q.value(0).toString()];
+        decree.first = q.value(1).toInt();
+        if (!q.value(2).isNull())
+            decree.second.values.insert(q.value(2).toString(),
+                                        Exact(Money::fromText(q.value(3).toString()).value_or(Money())));
+    }
+    QJsonArray rows;
+    for (auto it = decrees.begin(); it != decrees.end(); ++it) {
+        // An item the decree has no amount for counts 0.
+        for (const QString &name : parsed->names())
+            if (!it->second.values.contains(name)) it->second.values.insert(name, Exact(Money()));
+        const std::optional<Exact> value = parsed->evaluate(it->second, &error);
+        if (!value) {
+            pMsgError(QStringLiteral("پرسنل %1: %2").arg(it.key(), error.message));
+            return false;
+        }
+        rows.append(QJsonObject{{"personelcode", it.key()},
+                                {"fiatcode", it->first},
+                                {"amount", fRoundHalfAway(*value).toString()}});
+    }
+    std::vector<QVariantList> refused;
+    if (!fRunWithProgress(
+            this,
+            QStringLiteral(
+                "SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatSetItem(?, ?, ?, ?::jsonb)"),
+            {Session.CompanyCode, fDraft(), item, fJson(rows)}, &refused))
+        return false;
+    return fShowRefused(refused, QStringLiteral("محاسبه مبلغ آیتم انتخابی انجام شد."));
+}
+
+void TForm_Fee_FiatList::pAskGroupIssue()
+{
+    QDialog ask(this);
+    ask.setObjectName(QStringLiteral("Form_Fee_FiatGroup"));
+    ask.setWindowTitle(QStringLiteral("حکم گروهي"));
+    ask.setLayoutDirection(Qt::RightToLeft);
+    auto *form = new QFormLayout(&ask);
+    const auto date = [&ask](const QString &text) {
+        auto *edit = new TMyEdit(&ask);
+        edit->SetEditMode(edShamsiDate);
+        edit->SetDateMode(dmYear4Digit);
+        edit->setText(text);
+        return edit;
+    };
+    TMyEdit *exportDate = date(Session.TodaySolar);
+    TMyEdit *executeDate = date(Session.FiscalYearStart);
+    TMyEdit *expDate = date(Session.FiscalYearEnd);
+    form->addRow(QStringLiteral("تاريـخ صـدور:"), exportDate);
+    form->addRow(QStringLiteral("تــاريـخ اجـرا:"), executeDate);
+    form->addRow(QStringLiteral("تـاريـخ اعتبار:"), expDate);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("کپي احکام"));
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, &ask, [&] {
+        const auto inYear = [](const QString &d) {
+            return d >= Session.FiscalYearStart && d <= Session.FiscalYearEnd;
+        };
+        if (!exportDate->CheckDate())
+            pMsgError(QStringLiteral("تاریخ صدور را وارد کنید."));
+        else if (!executeDate->CheckDate())
+            pMsgError(QStringLiteral("تاریخ اجرا را وارد کنید."));
+        else if (!inYear(executeDate->text()))
+            pMsgError(QStringLiteral("تاریخ اجرا باید در محدوده سال مالی باشد."));
+        else if (!expDate->CheckDate())
+            pMsgError(QStringLiteral("تاریخ اعتبار را وارد کنید."));
+        else if (!inYear(expDate->text()))
+            pMsgError(QStringLiteral("تاریخ اعتبار باید در محدوده سال مالی باشد."));
+        else
+            ask.accept();
+    });
+    if (fShowFormModal(ask) == QDialog::Accepted)
+        fGroupIssue(fMarkedPersons(), exportDate->text(), executeDate->text(), expDate->text());
+}
+
+void TForm_Fee_FiatList::pAskGroupFormula()
+{
+    QDialog ask(this);
+    ask.setObjectName(QStringLiteral("Form_Fee_FiatFormula"));
+    ask.setWindowTitle(QStringLiteral("فرمول گروهي"));
+    ask.setLayoutDirection(Qt::RightToLeft);
+    auto *form = new QFormLayout(&ask);
+    QComboBox *items = fCombo(&ask, "ComboBox_Behoof");
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT 'P' || BehoofCode, FarsiBehoof FROM Tbl_Fee_BehoofMaster"
+                                            " WHERE Company = ? AND BehoofTypeIndex = 0 ORDER BY BehoofCode"),
+                             {Session.CompanyCode});
+    while (q.next())
+        items->addItem(q.value(1).toString() + QStringLiteral(" (") + q.value(0).toString() + u')',
+                       q.value(0));
+    auto *text = new TMyEdit(&ask);
+    text->setLayoutDirection(Qt::LeftToRight);
+    text->setPlaceholderText(QStringLiteral("Example = P100*10/100"));
+    form->addRow(QStringLiteral("عنوان عامل :"), items);
+    form->addRow(QStringLiteral("فرمول محاسباتي :"), text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &ask);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("محاسبه"));
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &ask, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &ask, &QDialog::reject);
+    if (fShowFormModal(ask) == QDialog::Accepted && items->currentIndex() >= 0)
+        fGroupFormula(fMarkedPersons(), items->currentData().toString(), text->text().trimmed());
+}
+
+void TForm_Fee_FiatList::pPrint(ListPrint kind)
+{
+    if (ADO_DefineFiat->isEmpty()) return;
+    if (kind == ListPrint::Design && fAccessDenied(QStringLiteral("طراحي"), PrintDesignRight)) return;
+    // The decree's header on every row of its amounts, for the template's one dataset.
+    ADO_Print->setSql(
+        QStringLiteral(
+            "SELECT f.PersonelCode, a.NamePersona || ' ' || a.FamilyPersona AS PersonelName, f.FiatCode, "
+            "f.ExportDate,"
+            " f.ExecuteDate, f.EXPDate AS ExpDate, e.EmployeeName, u.Name AS UnitName, s.Name AS PostName,"
+            " f.FiatName, f.SumFiats, f.SumNones, m.FarsiBehoof, i.Amount FROM %1 f"
+            " JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode"
+            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
+            " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode = "
+            "f.EmployeeCode"
+            " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
+            " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
+            " LEFT JOIN %2 i ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.FiatCode = "
+            "f.FiatCode"
+            " LEFT JOIN Tbl_Fee_BehoofMaster m ON m.Company = f.Company AND 'P' || m.BehoofCode = i.ItemName"
+            " WHERE f.Company = ? AND f.PersonelCode = ? AND f.FiatCode = ? ORDER BY m.BehoofCode")
+            .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster"),
+                 fDraft() ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
+        {Session.CompanyCode, ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
+         ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
+    try {
+        ADO_Print->close();
+        ADO_Print->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pPrintList(this, kind, FiatReport, *ADO_Print);
+}
+
+void TForm_Fee_FiatList::pFillExport()
+{
+    // The decree items by their column names, which the item table's own pattern keeps to "P" and digits;
+    // each name is checked again before it names a column.
+    static const QRegularExpression itemName(QStringLiteral("^P[0-9]+$"));
+    QList<QPair<QString, QString>> columns{{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+                                           {QStringLiteral("FirstName"), QStringLiteral("نام")},
+                                           {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
+                                           {QStringLiteral("FiatCode"), QStringLiteral("شماره حکم")},
+                                           {QStringLiteral("ExportDate"), QStringLiteral("تاريخ صدور")},
+                                           {QStringLiteral("ExecuteDate"), QStringLiteral("تاريخ اجرا")},
+                                           {QStringLiteral("ExpDate"), QStringLiteral("تاريخ اعتبار")},
+                                           {QStringLiteral("UserName"), QStringLiteral("صادر کننده")},
+                                           {QStringLiteral("EmployeeName"), QStringLiteral("نوع قرارداد")},
+                                           {QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
+                                           {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")}};
+    QStringList picks;
+    QSqlQuery items =
+        fOpenQuery(QStringLiteral("SELECT 'P' || BehoofCode, FarsiBehoof FROM Tbl_Fee_BehoofMaster"
+                                  " WHERE Company = ? AND BehoofTypeIndex = 0 ORDER BY BehoofCode"),
+                   {Session.CompanyCode});
+    while (items.next()) {
+        const QString name = items.value(0).toString();
+        if (!itemName.match(name).hasMatch()) continue;
+        picks << QStringLiteral(
+                     "coalesce((SELECT i.Amount FROM Tbl_Fee_FiatItems i WHERE i.Company = f.Company"
+                     " AND i.PersonelCode = f.PersonelCode AND i.FiatCode = f.FiatCode AND i.ItemName"
+                     " = '%1'), 0) AS %1")
+                     .arg(name);
+        columns.append({name, items.value(1).toString()});
+    }
+    columns.append({QStringLiteral("SumFiats"), QStringLiteral("جمع مبالغ حکم")});
+    ADO_Export->close();
+    ADO_Export->setSql(
+        QStringLiteral(
+            "SELECT f.PersonelCode, a.NamePersona AS FirstName, a.FamilyPersona AS LastName, f.FiatCode,"
+            " f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate, f.UserName, e.EmployeeName,"
+            " u.Name AS UnitName, s.Name AS PostName%1, f.SumFiats FROM Tbl_Fee_FiatMaster f"
+            " JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode"
+            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
+            " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode ="
+            " f.EmployeeCode"
+            " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
+            " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
+            " WHERE f.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1)"
+            " ORDER BY f.PersonelCode, f.FiatCode")
+            .arg(picks.isEmpty() ? QString() : QStringLiteral(", ") + picks.join(QStringLiteral(", "))),
+        {Session.CompanyCode, ComboBox_Filter->currentIndex(), ComboBox_Filter->currentIndex()});
+    ADO_Export->open();
+    delete MyDBGrid_Export;
+    MyDBGrid_Export = fListGrid(ADO_Export, columns, this);
+    MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
+    MyDBGrid_Export->hide();
+}

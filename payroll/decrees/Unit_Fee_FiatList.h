@@ -1,0 +1,83 @@
+#pragma once
+
+// The decree list " ليست حکم هاي کارگزينی" (vFieldForm 0, menu 667) or the draft list " ليست پیشنویس های
+// حکم" (vFieldForm 1, menu 760): the company's persons, the chosen person's decrees or drafts, and the
+// actions on them: new (668), edit (669), view, delete (670), approve a draft (771), print through the
+// installation's template (design asks 772), and the group issue, group formula and group delete over the
+// persons marked in the list. Every step is a server function that holds its right; the group runs are one
+// statement each on a worker connection of their own under the waiting window, and every refused person
+// is listed with its reason.
+
+#include "data/DataSet.h"
+#include "forms/Unit_ListPrint.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QAction;
+class QComboBox;
+class TMyDBGrid;
+class TForm_Fee_DefineFiat;
+
+class TForm_Fee_FiatList : public QDialog
+{
+    Q_OBJECT
+    Q_PROPERTY(int vFieldForm MEMBER vFieldForm)
+
+public:
+    explicit TForm_Fee_FiatList(QWidget *parent = nullptr);
+    ~TForm_Fee_FiatList() override;
+
+    int vFieldForm = 0; // 1: drafts
+
+    DataSet *ADO_DefinePersonelOnly;
+    DataSet *ADO_DefineFiat;
+    DataSet *ADO_Print;
+    TMyDBGrid *MyDBGrid_PersonelList;
+    TMyDBGrid *MyDBGrid_List;
+    QComboBox *ComboBox_Filter;
+    TForm_Fee_DefineFiat *Form_DefineFiat;
+    QAction *AclNew;
+    QAction *AclEdit;
+    QAction *AclView;
+    QAction *AclDelete;
+    QAction *AclOkFiat;
+    QAction *AclGroupIssue;
+    QAction *AclGroupFormula;
+    QAction *AclGroupDelete;
+    QAction *AclPrinting;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclExportTo;
+    QAction *AclExit;
+    // The company's decrees for the export: one column per decree item ("P" and its code), then SumFiats.
+    DataSet *ADO_Export;
+    TMyDBGrid *MyDBGrid_Export;
+
+    bool fDraft() const { return vFieldForm == 1; }
+    // The persons marked in the list (the current one when none is marked).
+    QStringList fMarkedPersons() const;
+    // The group runs over the persons given; true when every person went through (the refused ones are
+    // shown with their reasons).
+    bool fGroupIssue(const QStringList &persons, const QString &exportDate, const QString &executeDate,
+                     const QString &expDate);
+    bool fGroupFormula(const QStringList &persons, const QString &item, const QString &formulaText);
+    bool fGroupDelete(const QStringList &persons);
+    // Reads the current person's decrees again.
+    void pReadFiats();
+    void pPrint(ListPrint kind);
+    // Reads the export's rows and columns: the persons of the list's choice (all, active, left).
+    void pFillExport();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void pOpenFiat(int mode); // 0 view, 1 new, 2 edit
+    void pDeleteFiat();
+    void pApprove();
+    void pLock();
+    bool fShowRefused(const std::vector<QVariantList> &rows, const QString &done);
+    void pAskGroupIssue();
+    void pAskGroupFormula();
+};

@@ -1,0 +1,239 @@
+#include "FormMessages.h"
+#include "PdfText.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "decrees/Unit_Fee_DefineFiat.h"
+#include "decrees/Unit_Fee_FiatList.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_PrintSetup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString value(const QString &sql)
+{
+    return UserRoles::fValue(sql);
+}
+
+void pSetAmount(QTableWidget *grid, const QString &item, const QString &amount)
+{
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->item(row, 0)->data(Qt::UserRole).toString() == item) grid->item(row, 1)->setText(amount);
+}
+
+QString fAmount(const QTableWidget *grid, const QString &item)
+{
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->item(row, 0)->data(Qt::UserRole).toString() == item) return grid->item(row, 1)->text();
+    return QStringLiteral("<none>");
+}
+} // namespace
+
+// The payroll officer's path through the decrees: a decree entered with its amounts (a formula item
+// computed, halves to even) and exemption months, listed and printed through its template; a group
+// formula that sets an item on the marked persons, one that is no formula refused before any SQL; drafts
+// issued for the group and one approved; a decree deleted after asking.
+class tst_DecreeWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        pRegisterPrintHooks();
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.TodaySolar = QStringLiteral("1403/02/10");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/29");
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+            "Active)"
+            " VALUES (1, 601, '00601', 'علی', 'رضایی', 1), (1, 602, '00602', 'مریم', 'احمدی', 1);"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, WorkStart, ActivePersonel)"
+            " VALUES (1, '000001', 601, '1400/01/01', 0), (1, '000002', 602, '1400/01/01', 0);"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'قراردادی');"
+            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (1, 1, "
+            "'تامین');"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 100, 'حقوق پایه', 0, 0, 6), (1, 101, 'حق مسکن', 0, 0, 6);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FormulList,"
+            " FormViewNO) VALUES (1, 100, 1, 1, NULL, 1), (1, 101, 1, 1, E'@P100\\n/\\n2', 2);"
+            "SELECT dbo.SP_Fee_OrganizationRoot(1);"
+            "INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag) VALUES"
+            " (1, 20, 1, 'مالی', 'x', 0);"
+            "INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag, SumPost) VALUES"
+            " (1, 30, 20, 'حسابدار', 'x', 1, 2)")));
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QVERIFY(fGrantOnly({667, 668, 669, 670, 760, 771, 772, ReportRight::Print}));
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    void cleanup()
+    {
+        dm.reset();
+        ScriptedResponder::stop();
+    }
+
+    void mainPath()
+    {
+        TForm_Fee_DefineFiat fiat;
+        fiat.pLoad(false, QStringLiteral("000001"), 0, false);
+        QCOMPARE(fiat.Grid_Items->rowCount(), 2);
+        fiat.ComboBox_Unit->setCurrentIndex(fiat.ComboBox_Unit->findData(20));
+        fiat.ComboBox_Post->setCurrentIndex(fiat.ComboBox_Post->findData(30));
+        fiat.MyEdit_ExecuteDate->setText(QStringLiteral("1403/02/01"));
+        fiat.MyEdit_EXPDate->setText(QStringLiteral("1403/04/31"));
+        fiat.MyEdit_FiatName->setText(QStringLiteral("حکم O'Brien"));
+        pSetAmount(fiat.Grid_Items, QStringLiteral("P100"), QStringLiteral("1,000,001"));
+        // 1000001 / 2 = 500000.5, kept whole with the half to the even neighbour.
+        fiat.pComputeAmounts();
+        QCOMPARE(fAmount(fiat.Grid_Items, QStringLiteral("P101")), QStringLiteral("500,000"));
+        QCOMPARE(fiat.Label_Total->text(), QStringLiteral("1,500,001"));
+        fiat.pBuildMonths();
+        QCOMPARE(fiat.Grid_Exemptions->rowCount(), 3);
+        fiat.Grid_Exemptions->item(1, 1)->setText(QStringLiteral("70000"));
+        ScriptedResponder::clear();
+        QVERIFY(fiat.fSave());
+        QCOMPARE(fiat.vSavedFiat, 1);
+        QCOMPARE(value(QStringLiteral("SELECT FiatName || ':' || SumFiats::numeric(19,0) || ':' ||"
+                                      " SumNones::numeric(19,0) || ':' || UnitCode || ':' || PostCode FROM"
+                                      " Tbl_Fee_FiatMaster")),
+                 QStringLiteral("حکم O'Brien:1500001:70000:20:30"));
+        // A decree a payslip uses opens with its dates and type kept, its title still free.
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month,"
+                                           " OrderCode, FiatCode) VALUES (1, '000001', 1403, 2, 0, 1)")));
+        fiat.pLoad(false, QStringLiteral("000001"), 1, false);
+        QVERIFY(fiat.MyEdit_ExecuteDate->isReadOnly());
+        QVERIFY(!fiat.ComboBox_EmployeeType->isEnabled());
+        QVERIFY(!fiat.MyEdit_FiatName->isReadOnly());
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee")));
+        // Shown again as it was stored.
+        fiat.pLoad(false, QStringLiteral("000001"), 1, true);
+        QCOMPARE(fAmount(fiat.Grid_Items, QStringLiteral("P101")), QStringLiteral("500,000"));
+        QCOMPARE(fiat.Grid_Exemptions->item(1, 0)->text(), QStringLiteral("1403/03"));
+        QVERIFY(!fiat.AclOk->isEnabled());
+
+        TForm_Fee_FiatList list;
+        list.show();
+        QCOMPARE(list.ADO_DefinePersonelOnly->recordCount(), 2);
+        QCOMPARE(list.ADO_DefineFiat->recordCount(), 1);
+        QVERIFY(!list.AclOkFiat->isVisible());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("fiat.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        list.AclPrinting->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : {QStringLiteral("حکم کارگزيني"), QStringLiteral("رضایی"),
+                                     QStringLiteral("حسابدار"), QStringLiteral("حق مسکن")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+
+        // A formula that is no arithmetic of items is refused before anything reaches the server.
+        ScriptedResponder::clear();
+        QVERIFY(!list.fGroupFormula({QStringLiteral("000001")}, QStringLiteral("P101"),
+                                    QStringLiteral("P100);DROP TABLE x;--")));
+        QVERIFY(fShownMessages().join(u' ').contains(QStringLiteral("فرمول محاسباتی معتبر نیست")));
+        QVERIFY(!list.fGroupFormula({QStringLiteral("000001")}, QStringLiteral("P101"),
+                                    QStringLiteral("SUM(P100)")));
+        QVERIFY(list.fGroupFormula({QStringLiteral("000001")}, QStringLiteral("P101"),
+                                   QStringLiteral("P100*10/100")));
+        QCOMPARE(
+            value(QStringLiteral("SELECT Amount::numeric(19,0) || ':' || (SELECT SumFiats::numeric(19,0) FROM"
+                                 " Tbl_Fee_FiatMaster) FROM Tbl_Fee_FiatItems WHERE ItemName = 'P101'")),
+            QStringLiteral("100000:1100001"));
+        // The export's rows: a column per decree item, then the total.
+        list.pFillExport();
+        QCOMPARE(list.ADO_Export->recordCount(), 1);
+        QCOMPARE(list.ADO_Export->value(QStringLiteral("P101")).toString().toDouble(), 100000.0);
+        QCOMPARE(list.ADO_Export->value(QStringLiteral("UnitName")).toString(), QStringLiteral("مالی"));
+        // A group delete asks first; the answer No keeps every decree.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        list.AclGroupDelete->trigger();
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Fee_FiatMaster")), QStringLiteral("1"));
+    }
+
+    // A new decree of a person who has left is a retirement decree from the day the person left.
+    void retirement()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Fee_DefinePersonel SET ActivePersonel = 1, "
+                                               "WorkEnd = '1403/03/15' WHERE PersonelCode = '000002'")));
+        TForm_Fee_DefineFiat fiat;
+        ScriptedResponder::clear();
+        fiat.pLoad(false, QStringLiteral("000002"), 0, false);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     "پرسنل مورد نظر در تاریخ 1403/03/15 ترک کار کرده است. برای او حکم بازنشستگی زده"
+                     " می شود.")});
+        QCOMPARE(fiat.windowTitle(), QStringLiteral("حکم بازنشستگی"));
+        QCOMPARE(fiat.MyEdit_ExecuteDate->text(), QStringLiteral("1403/03/15"));
+        QVERIFY(fiat.fSave());
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT FiatType || ':' || ExecuteDate FROM Tbl_Fee_FiatMaster WHERE PersonelCode"
+                     " = '000002'")),
+                 QStringLiteral("1:1403/03/15"));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_FiatItems WHERE PersonelCode = '000002';"
+                           "DELETE FROM Tbl_Fee_FiatMaster WHERE PersonelCode = '000002';"
+                           "UPDATE Tbl_Fee_DefinePersonel SET ActivePersonel = 0 WHERE PersonelCode"
+                           " = '000002'")));
+    }
+
+    // Drafts for the group: the person without a decree is told, the one with a decree gets draft 2,
+    // which the draft list approves as decree 2; its delete is then refused.
+    void draftsApproved()
+    {
+        TForm_Fee_FiatList drafts;
+        drafts.setProperty("vFieldForm", 1);
+        drafts.show();
+        QVERIFY(drafts.AclOkFiat->isVisible());
+        ScriptedResponder::clear();
+        QVERIFY(!drafts.fGroupIssue({QStringLiteral("000001"), QStringLiteral("000002")},
+                                    QStringLiteral("1403/05/01"), QStringLiteral("1403/05/01"),
+                                    QStringLiteral("1403/12/29")));
+        QVERIFY2(
+            fShownMessages().join(u' ').contains(QStringLiteral("000002: برای پرسنل حکمی صادر نشده است.")),
+            qPrintable(fShownMessages().join(u' ')));
+        QVERIFY(drafts.ADO_DefinePersonelOnly->locate({QStringLiteral("PersonelCode")},
+                                                      {QStringLiteral("000001")}));
+        QCOMPARE(drafts.ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt(), 2);
+        QVERIFY(drafts.AclOkFiat->isEnabled());
+        drafts.AclOkFiat->trigger();
+        QVERIFY(!drafts.AclOkFiat->isEnabled());
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(FiatCode::text, ',' ORDER BY FiatCode) FROM Tbl_Fee_FiatMaster")),
+                 QStringLiteral("1,2"));
+        ScriptedResponder::clear();
+        drafts.AclDelete->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("پیرو این پیش نویس حکم صادر شده است")});
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Fee_TempFiatMaster")), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(tst_DecreeWindows)
+#include "tst_decreewindows.moc"
