@@ -1,0 +1,8 @@
+#pragma once
+
+// Offers the cost-accounting module to the layers below at start-up: its windows under their class names,
+// which the cost-accounting menu of the shell opens through the registry, the entry of the driver values'
+// mode, the standard-period window's calendar ("TForm_Cos_Calender.pShowPeriod": owner, period) and the
+// check production's tree asks before a making method goes ("TForm_Cos_Main.fMethodInUse": product,
+// method; true when costing keeps a station product of it).
+void pRegisterCostingModule();

@@ -1,0 +1,313 @@
+#include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
+
+#include "basedata/Unit_Acc_DefineTypeMoein.h"
+#include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWidget *parent)
+    : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Cos_DefineMoeinCostcenterAction"));
+    setWindowTitle(QStringLiteral("تعيين نوع رفتار عوامل و هزينه"));
+    setLayoutDirection(Qt::RightToLeft);
+    pSetRight(Verb::New, 7400, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 7400, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 7401, QStringLiteral("حذف"));
+    QAction *period = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
+        CosPeriod chosen;
+        if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
+    });
+    QAction *station = fAddAction("AclSelectStation", QStringLiteral("ایستگاه:"), [this] {
+        if (fEditing()) return;
+        const QList<CosStation> chosen = fSelectStations(this);
+        if (!chosen.isEmpty()) pSetStation(chosen.first().RecNo, chosen.first().Name);
+    });
+    QAction *types = fAddAction("AclDefineTypeMoein", QStringLiteral("تعریف عوامل هزینه"), [this] {
+        TForm_Acc_DefineTypeMoein form(this);
+        fShowFormModal(form);
+    });
+    QAction *copy = fAddAction("AclCopy", QStringLiteral("کپی اطلاعات"), [this] { pCopy(); });
+    QAction *transfer = fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { pTransfer(); });
+    Label_Period = new QLabel(this);
+    Label_Caption = new QLabel(this);
+    Label_Station = new QLabel(this);
+    Label_Station->setObjectName(QStringLiteral("Label_Station"));
+    auto *top = new QToolBar(this);
+    top->addAction(period);
+    top->addWidget(Label_Period);
+    top->addAction(station);
+    top->addWidget(Label_Station);
+    top->addSeparator();
+    top->addActions({types, copy, transfer});
+    ComboBox_Behaviour = new QComboBox(this);
+    ComboBox_Behaviour->setObjectName(QStringLiteral("ComboBox_Behaviour"));
+    ComboBox_Behaviour->addItems({QStringLiteral("ثابت"), QStringLiteral("متغير"), QStringLiteral("مختلط")});
+    ComboBox_Type = new QComboBox(this);
+    ComboBox_Type->setObjectName(QStringLiteral("ComboBox_Type"));
+    auto *bulk = new QHBoxLayout;
+    bulk->addWidget(new QLabel(QStringLiteral("نوع رفتار عامل :"), this));
+    bulk->addWidget(ComboBox_Behaviour);
+    auto *applyBehaviour = new QToolBar(this);
+    applyBehaviour->addAction(fAddAction("AclApplyBehaviour", QStringLiteral("اعمال"),
+                                         [this] { pSetBehaviour(ComboBox_Behaviour->currentIndex()); }));
+    bulk->addWidget(applyBehaviour);
+    bulk->addWidget(new QLabel(QStringLiteral("نوع عامل هزينه :"), this));
+    bulk->addWidget(ComboBox_Type, 1);
+    auto *applyType = new QToolBar(this);
+    applyType->addAction(fAddAction("AclApplyType", QStringLiteral("اعمال"),
+                                    [this] { pSetType(ComboBox_Type->currentData().toInt()); }));
+    bulk->addWidget(applyType);
+    ADO_TempOperation.setSql(fCosTempSql(), {Session.CompanyCode, Session.UserCode, Window});
+    ADO_TempOperation.setUniqueTable(QStringLiteral("Tbl_Cos_TempOperation"));
+    ADO_TempOperation.setKeyFields({QStringLiteral("AutoNumber")});
+    MyDBGrid_Lines = fListGrid(&ADO_TempOperation,
+                               {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                                {QStringLiteral("CodeObject"), QStringLiteral("کد معين")},
+                                {QStringLiteral("NameMoein"), QStringLiteral("سرفصل معين")},
+                                {QStringLiteral("TypeName"), QStringLiteral("عامل هزینه")},
+                                {QStringLiteral("NamePortion"), QStringLiteral("مبنای تسهیم")},
+                                {QStringLiteral("NameObject"), QStringLiteral("نوع رفتار عامل")},
+                                {QStringLiteral("OverHeadTime"), QStringLiteral("درصد ثابت")},
+                                {QStringLiteral("OverHeadTime1"), QStringLiteral("درصد متغیر")}},
+                               this);
+    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(top);
+    layout->addWidget(Label_Caption);
+    layout->addLayout(bulk);
+    layout->addWidget(MyDBGrid_Lines, 1);
+    layout->addWidget(toolBar);
+    addEditControls({ComboBox_Behaviour, ComboBox_Type, applyBehaviour, applyType});
+    addBrowseControls({top});
+    setDataSet(&ADO_TempOperation);
+    resize(1000, 600);
+    fCosTempOperation(Window, CosOperation::DelTemp);
+}
+
+TForm_Cos_DefineMoeinCostcenterAction::~TForm_Cos_DefineMoeinCostcenterAction()
+{
+    setDataSet(nullptr);
+    try {
+        fCosTempOperation(Window, CosOperation::DelTemp);
+    } catch (const SqlError &) {
+        // The lines are the user's own; the next opening clears them.
+    }
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    ComboBox_Type->clear();
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? "
+                                  "ORDER BY RecNo"),
+                   {Session.CompanyCode});
+    while (q.next())
+        ComboBox_Type->addItem(q.value(1).toString(), q.value(0).toInt());
+    if (vShown) return;
+    vShown = true;
+    const CosPeriod last = fLastStandardPeriod();
+    pSetPeriod(last.RecNo, last.Name);
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pSetPeriod(int period, const QString &name)
+{
+    vRNPeriod = period;
+    Label_Period->setText(name);
+    Label_Caption->setText(period ? fCosPeriodCaption(period) : QString());
+    fReload();
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pSetStation(int station, const QString &name)
+{
+    vRNStation = station;
+    Label_Station->setText(name);
+    fReload();
+}
+
+bool TForm_Cos_DefineMoeinCostcenterAction::fReload()
+{
+    try {
+        CosFetch fetch;
+        fetch.FormTag = Window;
+        fetch.RNPeriod = vRNPeriod;
+        fetch.RNStation = vRNStation;
+        fCosTempOperation(Window,
+                          vRNPeriod && vRNStation ? CosOperation::DelTemp | CosOperation::Fetch
+                                                  : CosOperations(CosOperation::DelTemp),
+                          fetch);
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    pLock(true);
+    return true;
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pAddAccounts(const QList<int> &accounts)
+{
+    for (int account : accounts)
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                     "RNStation, RNMoein, CodeObject, NameMoein) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
+                     "m.RecNo, m.CodeMoein, m.NameMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? "
+                     "AND m.RecNo = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t WHERE "
+                     "t.Company = m.Company AND t.UserID = ? AND t.WindowTag = ? AND t.RNMoein = m.RecNo)"),
+                 {Session.UserCode, Window, int(fCosTempOperation(Window, CosOperation::MaxRow)), vRNPeriod,
+                  vRNStation, Session.CompanyCode, account, Session.UserCode, Window});
+    pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pSetBehaviour(int index, double fix, double variable)
+{
+    if (ADO_TempOperation.isEmpty() || index < 0 || index > 2) return;
+    if (index == 0) {
+        fix = 100;
+        variable = 0;
+    } else if (index == 1) {
+        fix = 0;
+        variable = 100;
+    } else {
+        pCosMixedPercents(fix, variable);
+    }
+    static const QStringList names = {QStringLiteral("ثابت"), QStringLiteral("متغیر"),
+                                      QStringLiteral("مختلط")};
+    ADO_TempOperation.edit();
+    ADO_TempOperation.setValue(QStringLiteral("TimeWage"), index);
+    ADO_TempOperation.setValue(QStringLiteral("NameObject"), names.at(index));
+    ADO_TempOperation.setValue(QStringLiteral("OverHeadTime"), fix);
+    ADO_TempOperation.setValue(QStringLiteral("OverHeadTime1"), variable);
+    ADO_TempOperation.post();
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pSetType(int type)
+{
+    if (ADO_TempOperation.isEmpty()) return;
+    ADO_TempOperation.edit();
+    ADO_TempOperation.setValue(QStringLiteral("RNMoeinType"), type);
+    ADO_TempOperation.setValue(QStringLiteral("TypeName"),
+                               ComboBox_Type->itemText(ComboBox_Type->findData(type)));
+    ADO_TempOperation.post();
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    if (vRNPeriod == 0 || vRNStation == 0) {
+        pMsgError(QStringLiteral("اطلاعات ایستگاه مبدا یا مرکز انتخاب نشده"));
+        return;
+    }
+    const QList<QVariantMap> rows = fCosPick(
+        this, QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي کل"),
+        QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
+        QStringLiteral("عنوان"),
+        QStringLiteral(
+            " AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation WHERE "
+            "UserID = ? AND WindowTag = ?)"),
+        {Session.UserCode, Window}, true);
+    QList<int> accounts;
+    for (const QVariantMap &row : rows)
+        accounts << row.value(QStringLiteral("recno")).toInt();
+    try {
+        pAddAccounts(accounts);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    vNew = true;
+    pLock(false);
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::AclEditExecute()
+{
+    if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Edit)) return;
+    vNew = false;
+    pLock(false);
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::AclOkExecute()
+{
+    try {
+        ADO_TempOperation.checkBrowseMode();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (!fInTransaction([this] {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, ?, ?)"),
+                     {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation});
+        }))
+        return;
+    if (fReload()) pBalloonStatus(1);
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::AclUndoExecute()
+{
+    ADO_TempOperation.cancel();
+    fReload();
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::AclDeleteExecute()
+{
+    if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
+    const int id = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
+    if (fMsgDelete() != mrYes) return;
+    if (id && !fInTransaction([id] {
+            pExecSQL(QStringLiteral("DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE Company = ? AND Id = ?"),
+                     {Session.CompanyCode, id});
+        }))
+        return;
+    if (fReload()) pBalloonStatus(8);
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pCopy()
+{
+    if (ADO_TempOperation.isEmpty()) return;
+    vCopyPeriod = vRNPeriod;
+    vCopyStation = vRNStation;
+    pMsgInfo(QStringLiteral("اطلاعات انتخاب شد"));
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pTransfer()
+{
+    if (!vCopyPeriod || !vCopyStation || !vRNPeriod || !vRNStation) {
+        pMsgError(QStringLiteral("اطلاعات ایستگاه مبدا یا مرکز انتخاب نشده"));
+        return;
+    }
+    if (vCopyStation == vRNStation) {
+        pMsgError(QStringLiteral("ایستگاه و دوره انتخابی مبدا و مقصد با هم یکسان هستند"));
+        return;
+    }
+    if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior WHERE Company = ? AND "
+                                 "RNPeriod = ? AND RNStation = ?"),
+                  {Session.CompanyCode, vRNPeriod, vRNStation})
+                .toInt() > 0 &&
+        fMsgYesNo(QStringLiteral(
+            "در ایستگاه انتخاب شده اطلاعات ثبت شده آیا اطلاعات انتخابی جایگزین شوند؟")) != mrYes)
+        return;
+    if (!fInTransaction([this] {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyCostFactorsBehavior(?, ?, ?, ?, ?)"),
+                     {Session.CompanyCode, vCopyPeriod, vCopyStation, vRNPeriod, vRNStation});
+        }))
+        return;
+    pMsgInfo(QStringLiteral("اطلاعات کپی شد!"));
+    fReload();
+}
