@@ -8,6 +8,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "product/Unit_Cos_SetRateCostInCellar.h"
 
 #include <QWidget>
 
@@ -26,6 +27,12 @@ void pRegisterCostingModule()
     });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_Calender.pShowPeriod"), [](const QVariantList &a) {
         pShowPeriodCalendar(qobject_cast<QWidget *>(a.value(0).value<QObject *>()), a.value(1).toInt());
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Cos_SetRateCostInCellar.pShow"), [](const QVariantList &a) {
+        TForm_Cos_SetRateCostInCellar form(qobject_cast<QWidget *>(a.value(0).value<QObject *>()));
+        form.vStandardRate = a.value(1).toBool();
+        form.exec();
         return QVariant();
     });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_Main.fMethodInUse"), [](const QVariantList &a) {

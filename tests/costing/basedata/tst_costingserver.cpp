@@ -67,7 +67,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Cos_DefinePortion (Company, Name_Portion) VALUES (1, 'ساعت ماشین'), (1, 'a]x'), "
             "(2, 'متراژ')")));
         pAddUser(Accountant, QStringLiteral("بهایاب"), Password,
-                 {555, 556, 557, 7170, 7171, 7172, 7400, 7401, 7402, 426, 433, 413, 1317});
+                 {555, 556, 557, 7170, 7171, 7172, 7400, 7401, 7402, 426, 433, 413, 1317, 1287});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7170, 7171});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7170, 7171, 7400, 7401, 7402}, 2);
     }
@@ -248,6 +248,49 @@ private Q_SLOTS:
         QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior")),
                  QStringLiteral("0"));
         QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SetHoliday(?, false)"), {day}).isEmpty());
+    }
+
+    // Costing's unit costs become the kind's standard rates all together: an item without a costing figure
+    // stops the whole transfer and is named; once it has one, both units' rates are written. A user without
+    // the warehouse's rate right writes none.
+    void transferToWarehouse()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (Company, RecNo, CodeKind, NameKind) VALUES (1, 5, '5', "
+            "'محصول');"
+            "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple, IndexMeasure) VALUES (1, 501, "
+            "'عدد میز', 1),"
+            " (1, 502, 'کارتن میز', 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, "
+            "Equal) VALUES (1, 1, '5001', 'میز', 501, 502, 12, 1), (1, 2, '5002', 'صندلی', 501, NULL, 0, 0);"
+            "INSERT INTO Tbl_Clr_StandardRate (Company, RecNo, RNPeriod, RNObject) VALUES (1, 1, 1, 1), (1, "
+            "2, 1, 2);"
+            "INSERT INTO Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, Stat, RNProduct, "
+            "MethodCode, PreductionPor, TotalStandardCostofProduction) VALUES (1, 1, 1, 8, 1, 1, 1, 10, "
+            "1000),"
+            " (2, 1, 1, 9, 1, 1, 1, 30, 5000)")));
+        const QString transfer = QStringLiteral("SELECT count(*) FROM dbo.SP_Cos_SetCellarPrice(1, 1, 1, 5)");
+        const QString rates = QStringLiteral("SELECT string_agg(PriStandardRate::text || '/' || "
+                                             "ForStandardRate::text, ' ' ORDER BY RNObject) FROM "
+                                             "Tbl_Clr_StandardRate WHERE Company = 1");
+        pAs(Accountant);
+        QCOMPARE(fSeen(QStringLiteral("SELECT string_agg(TypeError || ':' || Code, ' ') FROM "
+                                      "dbo.SP_Cos_SetCellarPrice(1, 1, 1, 5)")),
+                 QStringLiteral("بدون بهای تمام شده:5002"));
+        QCOMPARE(fValue(rates), QStringLiteral("0.000/0.000 0.000/0.000"));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, "
+                           "Stat, RNProduct, MethodCode, PreductionPor, TotalStandardCostofProduction) "
+                           "VALUES (3, 1, 1, 8, 1, 2, 1, 4, 100)")));
+        pAs(Clerk);
+        QVERIFY(fSeen(transfer) != QLatin1String("0"));
+        QCOMPARE(fValue(rates), QStringLiteral("0.000/0.000 0.000/0.000"));
+        pAs(Accountant);
+        QCOMPARE(fSeen(transfer), QStringLiteral("0"));
+        QCOMPARE(fValue(rates), QStringLiteral("150.000/1800.000 25.000/0.000"));
+        pAs(Other, 2);
+        QVERIFY(!fSeen(transfer).startsWith(u'0'));
     }
 };
 
