@@ -50,11 +50,12 @@ TForm_Cos_Calender::TForm_Cos_Calender(QWidget *parent) : QDialog(parent)
     Grid_Days->verticalHeader()->hide();
     Grid_Days->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid_Days->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid_Days->horizontalHeader()->setDefaultSectionSize(64);
-    Grid_Days->verticalHeader()->setDefaultSectionSize(28);
+    // Every day of the six weeks in sight, whatever the font: the cells share the grid's room.
+    Grid_Days->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Grid_Days->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Grid_Days->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid_Days->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid_Days->setFixedSize(64 * 7 + 4, 28 * 6 + Grid_Days->horizontalHeader()->sizeHint().height() + 4);
+    Grid_Days->setMinimumSize(7 * 96, 6 * 30 + 40);
     auto *top = new QHBoxLayout;
     top->addWidget(next);
     top->addWidget(Label_Month, 1);
@@ -63,6 +64,7 @@ TForm_Cos_Calender::TForm_Cos_Calender(QWidget *parent) : QDialog(parent)
     layout->addLayout(top);
     layout->addWidget(Grid_Days);
     layout->addWidget(Label_Day);
+    resize(760, 440);
     connect(previous, &QPushButton::clicked, this, [this] { pShowMonth(vYear, vMonth - 1); });
     connect(next, &QPushButton::clicked, this, [this] { pShowMonth(vYear, vMonth + 1); });
     connect(Grid_Days, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { fToggleDay(r, c); });

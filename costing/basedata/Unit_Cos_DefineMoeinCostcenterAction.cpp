@@ -62,14 +62,16 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
     bulk->addWidget(new QLabel(QStringLiteral("نوع رفتار عامل :"), this));
     bulk->addWidget(ComboBox_Behaviour);
     auto *applyBehaviour = new QToolBar(this);
-    applyBehaviour->addAction(fAddAction("AclApplyBehaviour", QStringLiteral("اعمال"),
+    applyBehaviour->addAction(
+        fAddAction("AclApplyBehaviour", QStringLiteral("اعمال"), [this] { pApplyToLines(false); }));
+    applyBehaviour->addAction(fAddAction("AclApplyBehaviourLine", QStringLiteral("ردیف جاری"),
                                          [this] { pSetBehaviour(ComboBox_Behaviour->currentIndex()); }));
     bulk->addWidget(applyBehaviour);
     bulk->addWidget(new QLabel(QStringLiteral("نوع عامل هزينه :"), this));
     bulk->addWidget(ComboBox_Type, 1);
     auto *applyType = new QToolBar(this);
-    applyType->addAction(fAddAction("AclApplyType", QStringLiteral("اعمال"),
-                                    [this] { pSetType(ComboBox_Type->currentData().toInt()); }));
+    applyType->addAction(
+        fAddAction("AclApplyType", QStringLiteral("اعمال"), [this] { pApplyToLines(true); }));
     bulk->addWidget(applyType);
     ADO_TempOperation.setSql(fCosTempSql(), {Session.CompanyCode, Session.UserCode, Window});
     ADO_TempOperation.setUniqueTable(QStringLiteral("Tbl_Cos_TempOperation"));
@@ -85,6 +87,8 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
                                 {QStringLiteral("OverHeadTime1"), QStringLiteral("درصد متغیر")}},
                                this);
     MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    // Typed parts of a mixed behaviour are made whole once the line is written.
+    connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pCorrectMixed(); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
@@ -159,6 +163,7 @@ bool TForm_Cos_DefineMoeinCostcenterAction::fReload()
         return false;
     }
     pLock(true);
+    pCosEditableColumns(MyDBGrid_Lines, {}, false);
     return true;
 }
 
@@ -198,6 +203,40 @@ void TForm_Cos_DefineMoeinCostcenterAction::pSetBehaviour(int index, double fix,
     ADO_TempOperation.post();
 }
 
+// The bulk panel: the behaviour goes to every line, the type to every line not saved yet.
+void TForm_Cos_DefineMoeinCostcenterAction::pApplyToLines(bool type)
+{
+    const int at = ADO_TempOperation.recNo();
+    for (int row = 1; row <= ADO_TempOperation.recordCount(); ++row) {
+        ADO_TempOperation.setRecNo(row);
+        if (!type)
+            pSetBehaviour(ComboBox_Behaviour->currentIndex());
+        else if (ADO_TempOperation.value(QStringLiteral("RecNo")).toInt() == 0)
+            pSetType(ComboBox_Type->currentData().toInt());
+    }
+    if (at > 0) ADO_TempOperation.setRecNo(at);
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pCorrectMixed()
+{
+    if (vCorrecting || !ADO_TempOperation.isOpen() || ADO_TempOperation.isEmpty()) return;
+    vCorrecting = true;
+    // The line just left or still current: every mixed line whose parts are not whole.
+    for (int row = 1; row <= ADO_TempOperation.recordCount(); ++row) {
+        const int at = ADO_TempOperation.recNo();
+        ADO_TempOperation.setRecNo(row);
+        // Numbers come as exact text: "2.00000000".
+        if (!ADO_TempOperation.value(QStringLiteral("TimeWage")).isNull() &&
+            ADO_TempOperation.value(QStringLiteral("TimeWage")).toDouble() == 2) {
+            double fix = ADO_TempOperation.value(QStringLiteral("OverHeadTime")).toDouble();
+            double variable = ADO_TempOperation.value(QStringLiteral("OverHeadTime1")).toDouble();
+            if (fix + variable != 100) pSetBehaviour(2, fix, variable);
+        }
+        ADO_TempOperation.setRecNo(at);
+    }
+    vCorrecting = false;
+}
+
 void TForm_Cos_DefineMoeinCostcenterAction::pSetType(int type)
 {
     if (ADO_TempOperation.isEmpty()) return;
@@ -234,6 +273,8 @@ void TForm_Cos_DefineMoeinCostcenterAction::AclNewExecute()
     }
     vNew = true;
     pLock(false);
+    pCosEditableColumns(MyDBGrid_Lines, {QStringLiteral("OverHeadTime"), QStringLiteral("OverHeadTime1")},
+                        true);
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::AclEditExecute()
@@ -241,12 +282,15 @@ void TForm_Cos_DefineMoeinCostcenterAction::AclEditExecute()
     if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Edit)) return;
     vNew = false;
     pLock(false);
+    pCosEditableColumns(MyDBGrid_Lines, {QStringLiteral("OverHeadTime"), QStringLiteral("OverHeadTime1")},
+                        true);
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::AclOkExecute()
 {
     try {
         ADO_TempOperation.checkBrowseMode();
+        pCorrectMixed();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;

@@ -52,7 +52,11 @@ protected:
     void AclDeleteExecute() override;
 
 private:
+    void pApplyToLines(bool type);
+    // Brings the parts of every mixed line to a whole (pCosMixedPercents).
+    void pCorrectMixed();
     void pCopy();
     void pTransfer();
     bool vShown = false;
+    bool vCorrecting = false;
 };

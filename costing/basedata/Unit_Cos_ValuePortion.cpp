@@ -93,7 +93,6 @@ TForm_Cos_ValuePortion::TForm_Cos_ValuePortion(QWidget *parent) : TFormBase(pare
     layout->addLayout(top);
     layout->addWidget(PageControl, 1);
     layout->addWidget(toolBar);
-    addEditControls({ComboBox_Portion});
     addBrowseControls({periodBar});
     setDataSet(&ADO_TempOperation);
     resize(980, 600);
@@ -175,7 +174,7 @@ void TForm_Cos_ValuePortion::pBuildPivot()
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT c.CodeCostCenter, c.NameCostCenter, p.CodeProject, p.NameProject, u.NameScruple, "
-            "v.RNPortion, (CASE WHEN ? THEN v.ActualValue ELSE v.Value END)::text "
+            "v.RNPortion, trim_scale(CASE WHEN ? THEN v.ActualValue ELSE v.Value END)::text "
             "FROM Tbl_Cos_ValuePortion v JOIN Tbl_Acc_DefineCostCenter c ON c.Company = v.Company AND "
             "c.RecNo = v.RNStation LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = v.Company AND "
             "p.RecNo = v.RNProject LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = v.Company AND "
@@ -244,7 +243,7 @@ void TForm_Cos_ValuePortion::AclNewExecute()
     }
     vNew = true;
     pLock(false);
-    MyDBGrid_Lines->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    pCosEditableColumns(MyDBGrid_Lines, {QStringLiteral("TotalSum")}, true);
     PageControl->setCurrentIndex(1);
 }
 
@@ -253,7 +252,7 @@ void TForm_Cos_ValuePortion::AclEditExecute()
     if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Edit)) return;
     vNew = false;
     pLock(false);
-    MyDBGrid_Lines->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    pCosEditableColumns(MyDBGrid_Lines, {QStringLiteral("TotalSum")}, true);
     PageControl->setCurrentIndex(1);
 }
 
@@ -270,14 +269,14 @@ void TForm_Cos_ValuePortion::AclOkExecute()
         pMsgSqlError(error);
         return;
     }
-    MyDBGrid_Lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pCosEditableColumns(MyDBGrid_Lines, {}, false);
     if (fRefresh()) pBalloonStatus(1);
 }
 
 void TForm_Cos_ValuePortion::AclUndoExecute()
 {
     ADO_TempOperation.cancel();
-    MyDBGrid_Lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pCosEditableColumns(MyDBGrid_Lines, {}, false);
     fRefresh();
 }
 

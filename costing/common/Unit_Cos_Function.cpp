@@ -1,5 +1,6 @@
 #include "common/Unit_Cos_Function.h"
 
+#include "controls/MyDBGrid.h"
 #include "costing/Unit_Clr_StandardPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -117,6 +118,23 @@ CosCapacity fStationCapacity(int station, int period)
                    {Session.CompanyCode, station, period});
     if (!q.next()) return {};
     return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+}
+
+void pCosEditableColumns(TMyDBGrid *grid, const QStringList &fields, bool editable)
+{
+    if (!grid->property("CosEditing").toBool()) {
+        grid->setProperty("CosEditing", true);
+        grid->SetOptions((grid->Options() & ~TDBGridOptions(dgRowSelect)) | dgEditing);
+        QObject::connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, grid, [grid] {
+            DataSet *data = grid->DataSource();
+            if (data && data->isOpen() && data->state() != DataSet::State::Browse) data->post();
+        });
+    }
+    grid->SetReadOnly(!editable);
+    for (int i = 0; i < grid->Columns().Count(); ++i) {
+        TColumn *column = grid->Columns().Items(i);
+        column->SetReadOnly(!editable || !fields.contains(column->FieldName(), Qt::CaseInsensitive));
+    }
 }
 
 void pCosMixedPercents(double &fix, double &variable)

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 class QWidget;
+class TMyDBGrid;
 
 // What one call does with the window's working lines, in this order.
 enum class CosOperation
@@ -79,6 +80,10 @@ struct CosCapacity
     QString ActivityBasisIndex;
 };
 CosCapacity fStationCapacity(int station, int period);
+
+// Lets the grid's columns of `fields` be typed in while `editable` (the others stay read-only); a typed cell
+// is posted to the working line as the editor closes.
+void pCosEditableColumns(TMyDBGrid *grid, const QStringList &fields, bool editable);
 
 // A mixed behaviour's fixed and variable percentages brought to a whole: a part over 100 in all gives way
 // to the other (the fixed one, when it is given), a gap is filled on the side not given first.
