@@ -3,6 +3,7 @@
 #include "basedata/Unit_Acc_DefineTypeMoein.h"
 #include "basedata/Unit_Cos_Calender.h"
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
+#include "basedata/Unit_Cos_EstimatCostOverhead.h"
 #include "basedata/Unit_Cos_Portion.h"
 #include "basedata/Unit_Cos_ValuePortion.h"
 #include "data/Registry.h"
@@ -20,6 +21,7 @@ void pRegisterCostingModule()
     Registry::pRegisterFormClass<TForm_Cos_DefineMoeinCostcenterAction>(
         "TForm_Cos_DefineMoeinCostcenterAction");
     Registry::pRegisterFormClass<TForm_Cos_Calender>("TForm_Cos_Calender");
+    Registry::pRegisterFormClass<TForm_Cos_EstimatCostOverhead>("TForm_Cos_EstimatCostOverhead");
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_ValuePortion.pManageForm"), [](const QVariantList &a) {
         if (auto *form = qobject_cast<TForm_Cos_ValuePortion *>(a.value(0).value<QObject *>()))
             form->pManageForm(a.value(1).toBool());

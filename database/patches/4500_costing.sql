@@ -142,6 +142,9 @@ CREATE TABLE IF NOT EXISTS dbo.Tbl_Cos_EstimateCostOverhead (
     RNGroupFormal integer,
     RNMoein integer NOT NULL,
     CostAmount numeric(19,4),
+    -- The period total as entered, when it was: its months are its shares (dbo.Fun_Cos_Spread), so they add
+    -- up to it; without one the total is the monthly amount times the working months.
+    TotalAmount numeric(19,4),
     RNArm1 integer,
     Des varchar(2000),
     PRIMARY KEY (Company, RecNo)
@@ -195,7 +198,7 @@ SELECT Main.SP_ProtectTable('dbo', 'Tbl_Cos_ValuePortion', 7170, 7171, 7172, 'Co
 -- The spread is part of its value line: changing it is changing the line.
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Bud_PortionValuesdetail', 7171, 7171, 7172, 'Company', true);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Cos_CostFactorsBehavior', 7400, 7400, 7401, 'Company', true);
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Cos_EstimateCostOverhead', 7081, 7081, 7081, 'Company', true);
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Cos_EstimateCostOverhead', 402, 403, 404, 'Company', true);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Cos_SharingAccountsBasis', NULL, NULL, NULL, 'Company', true);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Cos_DefineObjectStation', NULL, NULL, NULL, 'Company', true);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Cos_TempOperation', NULL, NULL, NULL, 'Company', true);

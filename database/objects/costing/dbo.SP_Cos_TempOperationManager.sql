@@ -47,7 +47,8 @@ BEGIN
                                    CodeObject, NameMoein, TypeName, ScaleCost, Ratio, TotalSum, RNPeriod, RNArm,
                                    NameArm, Des)
         SELECT o.Company, p_user, p_window, o.RecNo, o.Row, o.RNStation, o.RNGroupFormal, o.RNMoein, m.CodeMoein,
-               m.NameMoein, '', coalesce(o.CostAmount, 0), v_months, coalesce(o.CostAmount, 0) * v_months,
+               m.NameMoein, '', coalesce(o.CostAmount, 0), v_months,
+               CASE WHEN v_months = 0 THEN 0 ELSE coalesce(o.TotalAmount, coalesce(o.CostAmount, 0) * v_months) END,
                o.RNPeriod, o.RNArm1, NULL, o.Des
           FROM dbo.Tbl_Cos_EstimateCostOverhead o
           JOIN dbo.Tbl_Clr_StandardPeriod p ON p.Company = o.Company AND p.RecNo = o.RNPeriod

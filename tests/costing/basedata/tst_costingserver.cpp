@@ -66,8 +66,9 @@ private Q_SLOTS:
             "FROM generate_series(1, 3) m, generate_series(1, 31) d;"
             "INSERT INTO Tbl_Cos_DefinePortion (Company, Name_Portion) VALUES (1, 'ساعت ماشین'), (1, 'a]x'), "
             "(2, 'متراژ')")));
-        pAddUser(Accountant, QStringLiteral("بهایاب"), Password,
-                 {555, 556, 557, 7170, 7171, 7172, 7400, 7401, 7402, 426, 433, 413, 1317, 1287});
+        pAddUser(
+            Accountant, QStringLiteral("بهایاب"), Password,
+            {555, 556, 557, 7170, 7171, 7172, 7400, 7401, 7402, 426, 433, 413, 1317, 1287, 402, 403, 404});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7170, 7171});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7170, 7171, 7400, 7401, 7402}, 2);
     }
@@ -248,6 +249,50 @@ private Q_SLOTS:
         QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior")),
                  QStringLiteral("0"));
         QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SetHoliday(?, false)"), {day}).isEmpty());
+    }
+
+    // An overhead forecast keeps a typed period total whole: the monthly amount is its rounded share and
+    // the total stays as typed; a monthly amount alone gives the total over the working months. An account
+    // whose behaviour at the station names no overhead type is refused.
+    void overheadForecast()
+    {
+        pAs(Accountant);
+        const QString overhead = fValue(
+            QStringLiteral("SELECT min(RecNo) FROM Tbl_Acc_DefineTypeMoein WHERE Company = 1 AND Kind = 2"));
+        QVERIFY(!overhead.isEmpty());
+        fCosTempOperation(5, CosOperation::DelTemp);
+        const QString line = QStringLiteral("INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, "
+                                            "RecNo, Row, RNMoein, CodeObject, ScaleCost, "
+                                            "TotalSum) VALUES (1, 3, 5, 0, ?, ?, ?, ?, ?)");
+        QVERIFY(fRun(line, {1, 102, QStringLiteral("102"), 33333, 100000}));
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, 3, 1, 8)"))
+                     .isEmpty());
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, "
+                           "RNMoeinType, BehaviorIndex, FixPrecent) VALUES (1, 1, 8, 102, ?, 0, 100)"),
+            {overhead}));
+        QVERIFY(fRun(line, {2, 101, QStringLiteral("101"), 1000, 3000}));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(1, 3, 1, 8)")),
+                 QString());
+        CosFetch fetch;
+        fetch.FormTag = 5;
+        fetch.RNPeriod = 1;
+        fetch.RNStation = 8;
+        fCosTempOperation(5, CosOperation::DelTemp | CosOperation::Fetch, fetch);
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT string_agg(RNMoein || ':' || trim_scale(ScaleCost) || '*' || "
+                                 "trim_scale(Ratio) || '=' || trim_scale(TotalSum), ' ' ORDER BY Row) FROM "
+                                 "Tbl_Cos_TempOperation WHERE WindowTag = 5")),
+            QStringLiteral("102:33333*3=100000 101:1000*3=3000"));
+        // The months of the typed total add up to it.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT (SELECT sum(s) FROM unnest(dbo.Fun_Cos_Spread(TotalAmount, 3, 0)) s)"
+                     "::text FROM Tbl_Cos_EstimateCostOverhead WHERE RNMoein = 102")),
+                 QStringLiteral("100000.0000"));
+        // A clerk without the forecast's rights writes none, even directly.
+        pAs(Clerk);
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Cos_EstimateCostOverhead SET CostAmount = 1"))
+                     .isEmpty());
     }
 
     // Costing's unit costs become the kind's standard rates all together: an item without a costing figure

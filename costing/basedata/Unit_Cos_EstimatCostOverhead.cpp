@@ -1,0 +1,275 @@
+#include "basedata/Unit_Cos_EstimatCostOverhead.h"
+
+#include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Cos_EstimatCostOverhead"));
+    setWindowTitle(QStringLiteral("پيش بيني سایر هزینه ها"));
+    setLayoutDirection(Qt::RightToLeft);
+    pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    QAction *period = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
+        CosPeriod chosen;
+        if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
+    });
+    QAction *station = fAddAction("AclSelectStation", QStringLiteral("ايستگاه:"), [this] {
+        if (fEditing()) return;
+        const QList<CosStation> chosen = fSelectStations(this);
+        if (!chosen.isEmpty()) pSetStation(chosen.first().RecNo, chosen.first().Name);
+    });
+    Label_Period = new QLabel(this);
+    Label_Caption = new QLabel(this);
+    Label_Station = new QLabel(this);
+    Label_Total = new QLabel(this);
+    Label_Total->setObjectName(QStringLiteral("Label_Total"));
+    auto *top = new QToolBar(this);
+    top->addAction(period);
+    top->addWidget(Label_Period);
+    top->addAction(station);
+    top->addWidget(Label_Station);
+    ADO_TempOperation.setSql(fCosTempSql(), {Session.CompanyCode, Session.UserCode, Window});
+    ADO_TempOperation.setUniqueTable(QStringLiteral("Tbl_Cos_TempOperation"));
+    ADO_TempOperation.setKeyFields({QStringLiteral("AutoNumber")});
+    MyDBGrid_Lines =
+        fListGrid(&ADO_TempOperation,
+                  {{QStringLiteral("Row"), QStringLiteral("رديف")},
+                   {QStringLiteral("CodeObject"), QStringLiteral("کد معین")},
+                   {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
+                   {QStringLiteral("ScaleCost"), QStringLiteral("پیش بینی مبلغ هزينه ها(ماهانه)")},
+                   {QStringLiteral("Ratio"), QStringLiteral("تعداد ماه های دوره")},
+                   {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}},
+                  this);
+    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pFollowAmounts(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(top);
+    layout->addWidget(Label_Caption);
+    layout->addWidget(Label_Total);
+    layout->addWidget(MyDBGrid_Lines, 1);
+    layout->addWidget(toolBar);
+    addBrowseControls({top});
+    setDataSet(&ADO_TempOperation);
+    resize(1000, 600);
+    fCosTempOperation(Window, CosOperation::DelTemp);
+}
+
+TForm_Cos_EstimatCostOverhead::~TForm_Cos_EstimatCostOverhead()
+{
+    setDataSet(nullptr);
+    try {
+        fCosTempOperation(Window, CosOperation::DelTemp);
+    } catch (const SqlError &) {
+        // The lines are the user's own; the next opening clears them.
+    }
+}
+
+void TForm_Cos_EstimatCostOverhead::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (vOpened) return;
+    vOpened = true;
+    const CosPeriod last = fLastStandardPeriod();
+    pSetPeriod(last.RecNo, last.Name);
+}
+
+void TForm_Cos_EstimatCostOverhead::pSetPeriod(int period, const QString &name)
+{
+    vRNPeriod = period;
+    vMonths = period ? fWorkingMonthCount(period) : 0;
+    Label_Period->setText(name);
+    Label_Caption->setText(period ? fCosPeriodCaption(period) : QString());
+    fReload();
+}
+
+void TForm_Cos_EstimatCostOverhead::pSetStation(int station, const QString &name)
+{
+    vRNStation = station;
+    Label_Station->setText(name);
+    fReload();
+}
+
+bool TForm_Cos_EstimatCostOverhead::fReload()
+{
+    try {
+        CosFetch fetch;
+        fetch.FormTag = Window;
+        fetch.RNPeriod = vRNPeriod;
+        fetch.RNStation = vRNStation;
+        fCosTempOperation(Window,
+                          vRNPeriod && vRNStation ? CosOperation::DelTemp | CosOperation::Fetch
+                                                  : CosOperations(CosOperation::DelTemp),
+                          fetch);
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    pRemember();
+    pShowTotal();
+    pLock(true);
+    pCosEditableColumns(MyDBGrid_Lines, {}, false);
+    return true;
+}
+
+void TForm_Cos_EstimatCostOverhead::pRemember()
+{
+    vShown.clear();
+    for (int row = 0; row < ADO_TempOperation.recordCount(); ++row)
+        vShown.insert(ADO_TempOperation.valueAt(row, QStringLiteral("AutoNumber")).toInt(),
+                      {ADO_TempOperation.valueAt(row, QStringLiteral("ScaleCost")).toString(),
+                       ADO_TempOperation.valueAt(row, QStringLiteral("TotalSum")).toString()});
+}
+
+void TForm_Cos_EstimatCostOverhead::pShowTotal()
+{
+    const QString total =
+        fSqlValue(QStringLiteral("SELECT trim_scale(coalesce(sum(TotalSum), 0))::text FROM "
+                                 "Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND "
+                                 "WindowTag = ?"),
+                  {Session.CompanyCode, Session.UserCode, Window});
+    Label_Total->setText(QStringLiteral("جمع پیش بینی هزینه: ") + total);
+}
+
+// A typed total keeps; its monthly amount is the quotient with halves to the even neighbour, the months
+// after it the total's shares (the last takes the rest), so the months add up to the total.
+void TForm_Cos_EstimatCostOverhead::pFollowAmounts()
+{
+    if (vFollowing || !ADO_TempOperation.isOpen()) return;
+    vFollowing = true;
+    for (int row = 0; row < ADO_TempOperation.recordCount(); ++row) {
+        const int key = ADO_TempOperation.valueAt(row, QStringLiteral("AutoNumber")).toInt();
+        const QString monthly = ADO_TempOperation.valueAt(row, QStringLiteral("ScaleCost")).toString();
+        const QString total = ADO_TempOperation.valueAt(row, QStringLiteral("TotalSum")).toString();
+        const auto shown = vShown.value(key);
+        if (shown.first == monthly && shown.second == total) continue;
+        const bool totalTyped = shown.second != total && shown.first == monthly;
+        const QString sql =
+            totalTyped
+                ? QStringLiteral(
+                      "UPDATE Tbl_Cos_TempOperation SET Ratio = ?, ScaleCost = CASE WHEN ? > 0 THEN "
+                      "(dbo.Fun_Cos_Spread(TotalSum, ?, 0))[1] ELSE ScaleCost END WHERE AutoNumber = ?")
+                : QStringLiteral(
+                      "UPDATE Tbl_Cos_TempOperation SET Ratio = ?, TotalSum = coalesce(ScaleCost, 0) * ? "
+                      "WHERE AutoNumber = ? AND ? >= 0");
+        const QVariantList values = totalTyped ? QVariantList{vMonths, vMonths, vMonths, key}
+                                               : QVariantList{vMonths, vMonths, key, vMonths};
+        if (!fExecSQL(sql, values)) pMsgError(QStringLiteral("خطا"));
+    }
+    const int at = ADO_TempOperation.recNo();
+    pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    if (at > 0 && at <= ADO_TempOperation.recordCount()) ADO_TempOperation.setRecNo(at);
+    pRemember();
+    pShowTotal();
+    vFollowing = false;
+}
+
+void TForm_Cos_EstimatCostOverhead::pAddAccounts(const QList<int> &accounts)
+{
+    for (int account : accounts)
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                     "RNStation, RNMoein, CodeObject, NameMoein, Ratio) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
+                     "m.RecNo, m.CodeMoein, m.NameMoein, ? FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? "
+                     "AND m.RecNo = ?"),
+                 {Session.UserCode, Window, int(fCosTempOperation(Window, CosOperation::MaxRow)), vRNPeriod,
+                  vRNStation, vMonths, Session.CompanyCode, account});
+    pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    pRemember();
+}
+
+void TForm_Cos_EstimatCostOverhead::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    if (vRNPeriod == 0 || vRNStation == 0) {
+        pMsgError(QStringLiteral("ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند"));
+        return;
+    }
+    // Only the station's accounts whose behaviour names an overhead type.
+    const QList<QVariantMap> rows = fCosPick(
+        this,
+        QStringLiteral(
+            "(SELECT m.RecNo, m.Company, m.CodeMoein, m.NameMoein, m.Active FROM Tbl_Acc_DefineMoein m "
+            "JOIN Tbl_Cos_CostFactorsBehavior b ON b.Company = m.Company AND b.RNMoein = m.RecNo "
+            "AND b.RNPeriod = ? AND b.RNStation = ? JOIN Tbl_Acc_DefineTypeMoein t ON t.Company = "
+            "b.Company AND t.RecNo = b.RNMoeinType WHERE t.Kind = 2) AS T"),
+        QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
+        QStringLiteral("NameMoein"), QStringLiteral("عنوان"),
+        QStringLiteral(
+            " AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation "
+            "WHERE UserID = ? AND WindowTag = ?)"),
+        {vRNPeriod, vRNStation, Session.UserCode, Window}, true);
+    QList<int> accounts;
+    for (const QVariantMap &row : rows)
+        accounts << row.value(QStringLiteral("recno")).toInt();
+    if (accounts.isEmpty()) return;
+    try {
+        pAddAccounts(accounts);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    vNew = true;
+    pLock(false);
+    pCosEditableColumns(MyDBGrid_Lines, {QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")}, true);
+}
+
+void TForm_Cos_EstimatCostOverhead::AclEditExecute()
+{
+    if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Edit)) return;
+    vNew = false;
+    pLock(false);
+    pCosEditableColumns(MyDBGrid_Lines, {QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")}, true);
+}
+
+void TForm_Cos_EstimatCostOverhead::AclOkExecute()
+{
+    try {
+        ADO_TempOperation.checkBrowseMode();
+        pFollowAmounts();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (!fInTransaction([this] {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(?, ?, ?, ?)"),
+                     {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation});
+        }))
+        return;
+    if (fReload()) pBalloonStatus(1);
+}
+
+void TForm_Cos_EstimatCostOverhead::AclUndoExecute()
+{
+    ADO_TempOperation.cancel();
+    fReload();
+}
+
+void TForm_Cos_EstimatCostOverhead::AclDeleteExecute()
+{
+    if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
+    const int recNo = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
+    if (fMsgDelete() != mrYes) return;
+    if (recNo && !fInTransaction([recNo] {
+            pExecSQL(
+                QStringLiteral("DELETE FROM Tbl_Cos_EstimateCostOverhead WHERE Company = ? AND RecNo = ?"),
+                {Session.CompanyCode, recNo});
+        }))
+        return;
+    if (fReload()) pBalloonStatus(8);
+}
