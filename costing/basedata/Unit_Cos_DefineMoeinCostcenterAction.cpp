@@ -19,38 +19,21 @@
 #include <QVBoxLayout>
 
 TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWidget *parent)
-    : TFormBase(parent)
+    : TForm_Cos_StationLines(parent, 8, QStringLiteral("Tbl_Cos_CostFactorsBehavior"), QStringLiteral("Id"),
+                             {QStringLiteral("OverHeadTime"), QStringLiteral("OverHeadTime1")})
 {
     setObjectName(QStringLiteral("Form_Cos_DefineMoeinCostcenterAction"));
     setWindowTitle(QStringLiteral("تعيين نوع رفتار عوامل و هزينه"));
-    setLayoutDirection(Qt::RightToLeft);
     pSetRight(Verb::New, 7400, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 7400, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, 7401, QStringLiteral("حذف"));
-    QAction *period = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
-        CosPeriod chosen;
-        if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
-    });
-    QAction *station = fAddAction("AclSelectStation", QStringLiteral("ایستگاه:"), [this] {
-        if (fEditing()) return;
-        const QList<CosStation> chosen = fSelectStations(this);
-        if (!chosen.isEmpty()) pSetStation(chosen.first().RecNo, chosen.first().Name);
-    });
     QAction *types = fAddAction("AclDefineTypeMoein", QStringLiteral("تعریف عوامل هزینه"), [this] {
         TForm_Acc_DefineTypeMoein form(this);
         fShowFormModal(form);
     });
     QAction *copy = fAddAction("AclCopy", QStringLiteral("کپی اطلاعات"), [this] { pCopy(); });
     QAction *transfer = fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { pTransfer(); });
-    Label_Period = new QLabel(this);
-    Label_Caption = new QLabel(this);
-    Label_Station = new QLabel(this);
-    Label_Station->setObjectName(QStringLiteral("Label_Station"));
-    auto *top = new QToolBar(this);
-    top->addAction(period);
-    top->addWidget(Label_Period);
-    top->addAction(station);
-    top->addWidget(Label_Station);
+    QToolBar *top = ToolBar_Station;
     top->addSeparator();
     top->addActions({types, copy, transfer});
     ComboBox_Behaviour = new QComboBox(this);
@@ -73,20 +56,14 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
     applyType->addAction(
         fAddAction("AclApplyType", QStringLiteral("اعمال"), [this] { pApplyToLines(true); }));
     bulk->addWidget(applyType);
-    ADO_TempOperation.setSql(fCosTempSql(), {Session.CompanyCode, Session.UserCode, Window});
-    ADO_TempOperation.setUniqueTable(QStringLiteral("Tbl_Cos_TempOperation"));
-    ADO_TempOperation.setKeyFields({QStringLiteral("AutoNumber")});
-    MyDBGrid_Lines = fListGrid(&ADO_TempOperation,
-                               {{QStringLiteral("Row"), QStringLiteral("ردیف")},
-                                {QStringLiteral("CodeObject"), QStringLiteral("کد معين")},
-                                {QStringLiteral("NameMoein"), QStringLiteral("سرفصل معين")},
-                                {QStringLiteral("TypeName"), QStringLiteral("عامل هزینه")},
-                                {QStringLiteral("NamePortion"), QStringLiteral("مبنای تسهیم")},
-                                {QStringLiteral("NameObject"), QStringLiteral("نوع رفتار عامل")},
-                                {QStringLiteral("OverHeadTime"), QStringLiteral("درصد ثابت")},
-                                {QStringLiteral("OverHeadTime1"), QStringLiteral("درصد متغیر")}},
-                               this);
-    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    fLinesGrid({{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                {QStringLiteral("CodeObject"), QStringLiteral("کد معين")},
+                {QStringLiteral("NameMoein"), QStringLiteral("سرفصل معين")},
+                {QStringLiteral("TypeName"), QStringLiteral("عامل هزینه")},
+                {QStringLiteral("NamePortion"), QStringLiteral("مبنای تسهیم")},
+                {QStringLiteral("NameObject"), QStringLiteral("نوع رفتار عامل")},
+                {QStringLiteral("OverHeadTime"), QStringLiteral("درصد ثابت")},
+                {QStringLiteral("OverHeadTime1"), QStringLiteral("درصد متغیر")}});
     // Typed parts of a mixed behaviour are made whole once the line is written.
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pCorrectMixed(); });
     auto *toolBar = new QToolBar(this);
@@ -99,25 +76,11 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
     layout->addWidget(MyDBGrid_Lines, 1);
     layout->addWidget(toolBar);
     addEditControls({ComboBox_Behaviour, ComboBox_Type, applyBehaviour, applyType});
-    addBrowseControls({top});
-    setDataSet(&ADO_TempOperation);
     resize(1000, 600);
-    fCosTempOperation(Window, CosOperation::DelTemp);
-}
-
-TForm_Cos_DefineMoeinCostcenterAction::~TForm_Cos_DefineMoeinCostcenterAction()
-{
-    setDataSet(nullptr);
-    try {
-        fCosTempOperation(Window, CosOperation::DelTemp);
-    } catch (const SqlError &) {
-        // The lines are the user's own; the next opening clears them.
-    }
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::showEvent(QShowEvent *event)
 {
-    TFormBase::showEvent(event);
     ComboBox_Type->clear();
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? "
@@ -125,46 +88,18 @@ void TForm_Cos_DefineMoeinCostcenterAction::showEvent(QShowEvent *event)
                    {Session.CompanyCode});
     while (q.next())
         ComboBox_Type->addItem(q.value(1).toString(), q.value(0).toInt());
-    if (vShown) return;
-    vShown = true;
-    const CosPeriod last = fLastStandardPeriod();
-    pSetPeriod(last.RecNo, last.Name);
+    TForm_Cos_StationLines::showEvent(event);
 }
 
-void TForm_Cos_DefineMoeinCostcenterAction::pSetPeriod(int period, const QString &name)
+void TForm_Cos_DefineMoeinCostcenterAction::pBeforeSave()
 {
-    vRNPeriod = period;
-    Label_Period->setText(name);
-    Label_Caption->setText(period ? fCosPeriodCaption(period) : QString());
-    fReload();
+    pCorrectMixed();
 }
 
-void TForm_Cos_DefineMoeinCostcenterAction::pSetStation(int station, const QString &name)
+void TForm_Cos_DefineMoeinCostcenterAction::pSaveLines()
 {
-    vRNStation = station;
-    Label_Station->setText(name);
-    fReload();
-}
-
-bool TForm_Cos_DefineMoeinCostcenterAction::fReload()
-{
-    try {
-        CosFetch fetch;
-        fetch.FormTag = Window;
-        fetch.RNPeriod = vRNPeriod;
-        fetch.RNStation = vRNStation;
-        fCosTempOperation(Window,
-                          vRNPeriod && vRNStation ? CosOperation::DelTemp | CosOperation::Fetch
-                                                  : CosOperations(CosOperation::DelTemp),
-                          fetch);
-        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return false;
-    }
-    pLock(true);
-    pCosEditableColumns(MyDBGrid_Lines, {}, false);
-    return true;
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation});
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::pAddAccounts(const QList<int> &accounts)
@@ -176,8 +111,8 @@ void TForm_Cos_DefineMoeinCostcenterAction::pAddAccounts(const QList<int> &accou
                      "m.RecNo, m.CodeMoein, m.NameMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? "
                      "AND m.RecNo = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t WHERE "
                      "t.Company = m.Company AND t.UserID = ? AND t.WindowTag = ? AND t.RNMoein = m.RecNo)"),
-                 {Session.UserCode, Window, int(fCosTempOperation(Window, CosOperation::MaxRow)), vRNPeriod,
-                  vRNStation, Session.CompanyCode, account, Session.UserCode, Window});
+                 {Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation, Session.CompanyCode, account,
+                  Session.UserCode, Window});
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 
@@ -271,55 +206,7 @@ void TForm_Cos_DefineMoeinCostcenterAction::AclNewExecute()
         pMsgSqlError(error);
         return;
     }
-    vNew = true;
-    pLock(false);
-    pCosEditableColumns(MyDBGrid_Lines, {QStringLiteral("OverHeadTime"), QStringLiteral("OverHeadTime1")},
-                        true);
-}
-
-void TForm_Cos_DefineMoeinCostcenterAction::AclEditExecute()
-{
-    if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Edit)) return;
-    vNew = false;
-    pLock(false);
-    pCosEditableColumns(MyDBGrid_Lines, {QStringLiteral("OverHeadTime"), QStringLiteral("OverHeadTime1")},
-                        true);
-}
-
-void TForm_Cos_DefineMoeinCostcenterAction::AclOkExecute()
-{
-    try {
-        ADO_TempOperation.checkBrowseMode();
-        pCorrectMixed();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, ?, ?)"),
-                     {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation});
-        }))
-        return;
-    if (fReload()) pBalloonStatus(1);
-}
-
-void TForm_Cos_DefineMoeinCostcenterAction::AclUndoExecute()
-{
-    ADO_TempOperation.cancel();
-    fReload();
-}
-
-void TForm_Cos_DefineMoeinCostcenterAction::AclDeleteExecute()
-{
-    if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
-    const int id = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
-    if (fMsgDelete() != mrYes) return;
-    if (id && !fInTransaction([id] {
-            pExecSQL(QStringLiteral("DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE Company = ? AND Id = ?"),
-                     {Session.CompanyCode, id});
-        }))
-        return;
-    if (fReload()) pBalloonStatus(8);
+    pUnlock(true);
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::pCopy()

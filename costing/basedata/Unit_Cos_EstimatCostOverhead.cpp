@@ -13,118 +13,57 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent) : TFormBase(parent)
+TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent)
+    : TForm_Cos_StationLines(parent, 5, QStringLiteral("Tbl_Cos_EstimateCostOverhead"),
+                             QStringLiteral("RecNo"),
+                             {QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")})
 {
     setObjectName(QStringLiteral("Form_Cos_EstimatCostOverhead"));
     setWindowTitle(QStringLiteral("پيش بيني سایر هزینه ها"));
-    setLayoutDirection(Qt::RightToLeft);
     pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
-    QAction *period = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
-        CosPeriod chosen;
-        if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
-    });
-    QAction *station = fAddAction("AclSelectStation", QStringLiteral("ايستگاه:"), [this] {
-        if (fEditing()) return;
-        const QList<CosStation> chosen = fSelectStations(this);
-        if (!chosen.isEmpty()) pSetStation(chosen.first().RecNo, chosen.first().Name);
-    });
-    Label_Period = new QLabel(this);
-    Label_Caption = new QLabel(this);
-    Label_Station = new QLabel(this);
     Label_Total = new QLabel(this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
-    auto *top = new QToolBar(this);
-    top->addAction(period);
-    top->addWidget(Label_Period);
-    top->addAction(station);
-    top->addWidget(Label_Station);
-    ADO_TempOperation.setSql(fCosTempSql(), {Session.CompanyCode, Session.UserCode, Window});
-    ADO_TempOperation.setUniqueTable(QStringLiteral("Tbl_Cos_TempOperation"));
-    ADO_TempOperation.setKeyFields({QStringLiteral("AutoNumber")});
-    MyDBGrid_Lines =
-        fListGrid(&ADO_TempOperation,
-                  {{QStringLiteral("Row"), QStringLiteral("رديف")},
-                   {QStringLiteral("CodeObject"), QStringLiteral("کد معین")},
-                   {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
-                   {QStringLiteral("ScaleCost"), QStringLiteral("پیش بینی مبلغ هزينه ها(ماهانه)")},
-                   {QStringLiteral("Ratio"), QStringLiteral("تعداد ماه های دوره")},
-                   {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}},
-                  this);
-    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    fLinesGrid({{QStringLiteral("Row"), QStringLiteral("رديف")},
+                {QStringLiteral("CodeObject"), QStringLiteral("کد معین")},
+                {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
+                {QStringLiteral("ScaleCost"), QStringLiteral("پیش بینی مبلغ هزينه ها(ماهانه)")},
+                {QStringLiteral("Ratio"), QStringLiteral("تعداد ماه های دوره")},
+                {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}});
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pFollowAmounts(); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(top);
+    layout->addWidget(ToolBar_Station);
     layout->addWidget(Label_Caption);
     layout->addWidget(Label_Total);
     layout->addWidget(MyDBGrid_Lines, 1);
     layout->addWidget(toolBar);
-    addBrowseControls({top});
-    setDataSet(&ADO_TempOperation);
     resize(1000, 600);
-    fCosTempOperation(Window, CosOperation::DelTemp);
 }
 
-TForm_Cos_EstimatCostOverhead::~TForm_Cos_EstimatCostOverhead()
+void TForm_Cos_EstimatCostOverhead::pPeriodChanged()
 {
-    setDataSet(nullptr);
-    try {
-        fCosTempOperation(Window, CosOperation::DelTemp);
-    } catch (const SqlError &) {
-        // The lines are the user's own; the next opening clears them.
-    }
+    vMonths = vRNPeriod ? fWorkingMonthCount(vRNPeriod) : 0;
 }
 
-void TForm_Cos_EstimatCostOverhead::showEvent(QShowEvent *event)
+void TForm_Cos_EstimatCostOverhead::pAfterReload()
 {
-    TFormBase::showEvent(event);
-    if (vOpened) return;
-    vOpened = true;
-    const CosPeriod last = fLastStandardPeriod();
-    pSetPeriod(last.RecNo, last.Name);
-}
-
-void TForm_Cos_EstimatCostOverhead::pSetPeriod(int period, const QString &name)
-{
-    vRNPeriod = period;
-    vMonths = period ? fWorkingMonthCount(period) : 0;
-    Label_Period->setText(name);
-    Label_Caption->setText(period ? fCosPeriodCaption(period) : QString());
-    fReload();
-}
-
-void TForm_Cos_EstimatCostOverhead::pSetStation(int station, const QString &name)
-{
-    vRNStation = station;
-    Label_Station->setText(name);
-    fReload();
-}
-
-bool TForm_Cos_EstimatCostOverhead::fReload()
-{
-    try {
-        CosFetch fetch;
-        fetch.FormTag = Window;
-        fetch.RNPeriod = vRNPeriod;
-        fetch.RNStation = vRNStation;
-        fCosTempOperation(Window,
-                          vRNPeriod && vRNStation ? CosOperation::DelTemp | CosOperation::Fetch
-                                                  : CosOperations(CosOperation::DelTemp),
-                          fetch);
-        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return false;
-    }
     pRemember();
     pShowTotal();
-    pLock(true);
-    pCosEditableColumns(MyDBGrid_Lines, {}, false);
-    return true;
+}
+
+void TForm_Cos_EstimatCostOverhead::pBeforeSave()
+{
+    pFollowAmounts();
+}
+
+void TForm_Cos_EstimatCostOverhead::pSaveLines()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation});
 }
 
 void TForm_Cos_EstimatCostOverhead::pRemember()
@@ -187,8 +126,8 @@ void TForm_Cos_EstimatCostOverhead::pAddAccounts(const QList<int> &accounts)
                      "RNStation, RNMoein, CodeObject, NameMoein, Ratio) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
                      "m.RecNo, m.CodeMoein, m.NameMoein, ? FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? "
                      "AND m.RecNo = ?"),
-                 {Session.UserCode, Window, int(fCosTempOperation(Window, CosOperation::MaxRow)), vRNPeriod,
-                  vRNStation, vMonths, Session.CompanyCode, account});
+                 {Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation, vMonths, Session.CompanyCode,
+                  account});
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     pRemember();
 }
@@ -224,52 +163,5 @@ void TForm_Cos_EstimatCostOverhead::AclNewExecute()
         pMsgSqlError(error);
         return;
     }
-    vNew = true;
-    pLock(false);
-    pCosEditableColumns(MyDBGrid_Lines, {QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")}, true);
-}
-
-void TForm_Cos_EstimatCostOverhead::AclEditExecute()
-{
-    if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Edit)) return;
-    vNew = false;
-    pLock(false);
-    pCosEditableColumns(MyDBGrid_Lines, {QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")}, true);
-}
-
-void TForm_Cos_EstimatCostOverhead::AclOkExecute()
-{
-    try {
-        ADO_TempOperation.checkBrowseMode();
-        pFollowAmounts();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(?, ?, ?, ?)"),
-                     {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation});
-        }))
-        return;
-    if (fReload()) pBalloonStatus(1);
-}
-
-void TForm_Cos_EstimatCostOverhead::AclUndoExecute()
-{
-    ADO_TempOperation.cancel();
-    fReload();
-}
-
-void TForm_Cos_EstimatCostOverhead::AclDeleteExecute()
-{
-    if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
-    const int recNo = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
-    if (fMsgDelete() != mrYes) return;
-    if (recNo && !fInTransaction([recNo] {
-            pExecSQL(
-                QStringLiteral("DELETE FROM Tbl_Cos_EstimateCostOverhead WHERE Company = ? AND RecNo = ?"),
-                {Session.CompanyCode, recNo});
-        }))
-        return;
-    if (fReload()) pBalloonStatus(8);
+    pUnlock(true);
 }

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "basedata/Unit_Cos_EstimatCostOverhead.h"
 #include "basedata/Unit_Cos_ValuePortion.h"
 #include "common/Unit_Cos_Function.h"
 #include "data/Session.h"
@@ -289,6 +290,29 @@ private Q_SLOTS:
                      "SELECT (SELECT sum(s) FROM unnest(dbo.Fun_Cos_Spread(TotalAmount, 3, 0)) s)"
                      "::text FROM Tbl_Cos_EstimateCostOverhead WHERE RNMoein = 102")),
                  QStringLiteral("100000.0000"));
+        // In the window: a total typed over a line gives its monthly share and stays; a monthly amount typed
+        // gives its total.
+        {
+            TForm_Cos_EstimatCostOverhead form;
+            form.pSetPeriod(1, QStringLiteral("بهار"));
+            form.pSetStation(8, QStringLiteral("برش"));
+            DataSet &lines = form.ADO_TempOperation;
+            QCOMPARE(lines.recordCount(), 2);
+            QVERIFY(lines.locate({QStringLiteral("RNMoein")}, {101}));
+            lines.edit();
+            lines.setValue(QStringLiteral("TotalSum"), 10000);
+            lines.post();
+            form.pFollowAmounts();
+            QVERIFY(lines.locate({QStringLiteral("RNMoein")}, {101}));
+            QCOMPARE(lines.asString(QStringLiteral("ScaleCost")).toDouble(), 3333.0);
+            QCOMPARE(lines.asString(QStringLiteral("TotalSum")).toDouble(), 10000.0);
+            lines.edit();
+            lines.setValue(QStringLiteral("ScaleCost"), 500);
+            lines.post();
+            form.pFollowAmounts();
+            QVERIFY(lines.locate({QStringLiteral("RNMoein")}, {101}));
+            QCOMPARE(lines.asString(QStringLiteral("TotalSum")).toDouble(), 1500.0);
+        }
         // A clerk without the forecast's rights writes none, even directly.
         pAs(Clerk);
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Cos_EstimateCostOverhead SET CostAmount = 1"))
