@@ -192,6 +192,18 @@ private Q_SLOTS:
         // A clerk without the delete right cannot take a value away, even directly.
         pAs(Clerk);
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Cos_ValuePortion")).isEmpty());
+        // A driver of the system is renamed but not deleted, and no user makes one.
+        pAs(Accountant);
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Cos_DefinePortion (Company, Name_Portion, IsDefault) VALUES "
+                                "(1, 'تولید', 1)")));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Tbl_Cos_DefinePortion SET Name_Portion = 'مقدار تولید' WHERE "
+                                        "IsDefault = 1")),
+            QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Cos_DefinePortion WHERE IsDefault = 1")),
+                 QStringLiteral("اطلاعات انتخابی پیش فرض سیستم بوده و قابل حذف نمی باشد"));
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Cos_DefinePortion SET IsDefault = 1")).isEmpty());
         // Another company's cost accountant sees none of them and cannot save onto company 1.
         pAs(Other, 2);
         QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_ValuePortion")), QStringLiteral("0"));
