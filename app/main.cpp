@@ -5,10 +5,11 @@
 #include "Unit_Buy_Module.h"
 #include "Unit_Car_Module.h"
 #include "Unit_Clr_Module.h"
+#include "Unit_Cos_Module.h"
 #include "Unit_Exr_Module.h"
 #include "Unit_Fee_Module.h"
-#include "Unit_Por_Module.h"
 #include "Unit_Fin_Module.h"
+#include "Unit_Por_Module.h"
 #include "Unit_Sal_Module.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "macro/Unit_Mac_Module.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     pRegisterPurchasingModule();
     pRegisterPayrollModule();
     pRegisterAssetsModule();
+    pRegisterCostingModule();
     pRegisterProductionModule();
     pRegisterBudgetModule();
     pRegisterGroupModule();

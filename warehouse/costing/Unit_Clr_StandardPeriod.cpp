@@ -2,6 +2,7 @@
 
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -54,6 +55,14 @@ TForm_Clr_StandardPeriod::TForm_Clr_StandardPeriod(QWidget *parent)
     vFields.bindText(MyEdit_StartDate, QStringLiteral("StartDate"));
     vFields.bindText(MyEdit_EndDate, QStringLiteral("EndDate"));
     vFields.bindSwitch(CheckBox_IsActive, QStringLiteral("IsActive"), true);
+    // The calendar window is cost accounting's, offered only where that module is there.
+    if (Registry::fHasHook(QStringLiteral("TForm_Cos_Calender.pShowPeriod")))
+        vToolBar->addAction(fAddAction("AclCalender", QStringLiteral(" تقویم دوره "), [this] {
+            if (fRecNo() > 0)
+                Registry::fCallHook(QStringLiteral("TForm_Cos_Calender.pShowPeriod"),
+                                    {QVariant::fromValue<QObject *>(this), fRecNo()});
+            AclSearchExecute();
+        }));
     vToolBar->addAction(AclExit);
     pOpenList(QStringLiteral("SELECT RecNo, Company, FiscalYear, Name, StartDate, EndDate, IsActive "
                              "FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND FiscalYear = ? "

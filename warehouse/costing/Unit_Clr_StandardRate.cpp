@@ -4,6 +4,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -257,6 +258,16 @@ TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent)
     RadioButton_Standard->setChecked(true);
     vTop->insertWidget(2, RadioButton_Standard);
     vTop->insertWidget(3, RadioButton_Actual);
+    // The rates that cost accounting computed, offered only where that module is there.
+    if (Registry::fHasHook(QStringLiteral("TForm_Cos_SetRateCostInCellar.pShow")))
+        findChild<QToolBar *>(QStringLiteral("ToolBar_Rates"))
+            ->addAction(
+                fAddAction("AclCostTransfer", QStringLiteral("انتقال نرخ از سيستم بهاي تمام شده"), [this] {
+                    Registry::fCallHook(
+                        QStringLiteral("TForm_Cos_SetRateCostInCellar.pShow"),
+                        {QVariant::fromValue<QObject *>(this), RadioButton_Standard->isChecked()});
+                    pReadRates();
+                }));
     vTop->addStretch();
     TMyDBGrid *grid = fListGrid(ADO_Exportation,
                                 {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},

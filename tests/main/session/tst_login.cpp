@@ -123,7 +123,7 @@ void addCompany(int id, const QString &name, const QStringList &modules)
     // The shipped modules are on by default; the test names every module it wants.
     for (const char *shipped :
          {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy", "ShowStoreSal",
-          "ShowSalaryFee", "ShowLoanManagement", "ShowAsset", "ShowProduction", "ShowBudget",
+          "ShowSalaryFee", "ShowLoanManagement", "ShowAsset", "ShowCost", "ShowProduction", "ShowBudget",
           "ShowArmManagement", "ShowNewFinance", "ShowCar"})
         if (!modules.contains(QLatin1String(shipped))) {
             columns += u',' + QLatin1String(shipped);

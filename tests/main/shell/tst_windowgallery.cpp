@@ -6,10 +6,11 @@
 #include "Unit_Buy_Module.h"
 #include "Unit_Car_Module.h"
 #include "Unit_Clr_Module.h"
+#include "Unit_Cos_Module.h"
 #include "Unit_Exr_Module.h"
 #include "Unit_Fee_Module.h"
-#include "Unit_Por_Module.h"
 #include "Unit_Fin_Module.h"
+#include "Unit_Por_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -206,6 +207,7 @@ private Q_SLOTS:
         pRegisterPurchasingModule();
         pRegisterPayrollModule();
         pRegisterAssetsModule();
+        pRegisterCostingModule();
         pRegisterProductionModule();
         pRegisterBudgetModule();
         pRegisterGroupModule();

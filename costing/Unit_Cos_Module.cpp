@@ -1,0 +1,45 @@
+#include "Unit_Cos_Module.h"
+
+#include "basedata/Unit_Acc_DefineTypeMoein.h"
+#include "basedata/Unit_Cos_Calender.h"
+#include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
+#include "basedata/Unit_Cos_EstimatCostOverhead.h"
+#include "basedata/Unit_Cos_Portion.h"
+#include "basedata/Unit_Cos_ValuePortion.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "product/Unit_Cos_SetRateCostInCellar.h"
+
+#include <QWidget>
+
+void pRegisterCostingModule()
+{
+    Registry::pRegisterFormClass<TForm_Cos_Portion>("TForm_Cos_Portion");
+    Registry::pRegisterFormClass<TForm_Cos_ValuePortion>("TForm_Cos_ValuePortion");
+    Registry::pRegisterFormClass<TForm_Acc_DefineTypeMoein>("TForm_Acc_DefineTypeMoein");
+    Registry::pRegisterFormClass<TForm_Cos_DefineMoeinCostcenterAction>(
+        "TForm_Cos_DefineMoeinCostcenterAction");
+    Registry::pRegisterFormClass<TForm_Cos_Calender>("TForm_Cos_Calender");
+    Registry::pRegisterFormClass<TForm_Cos_EstimatCostOverhead>("TForm_Cos_EstimatCostOverhead");
+    Registry::pRegisterHook(QStringLiteral("TForm_Cos_ValuePortion.pManageForm"), [](const QVariantList &a) {
+        if (auto *form = qobject_cast<TForm_Cos_ValuePortion *>(a.value(0).value<QObject *>()))
+            form->pManageForm(a.value(1).toBool());
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Cos_Calender.pShowPeriod"), [](const QVariantList &a) {
+        pShowPeriodCalendar(qobject_cast<QWidget *>(a.value(0).value<QObject *>()), a.value(1).toInt());
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Cos_SetRateCostInCellar.pShow"), [](const QVariantList &a) {
+        TForm_Cos_SetRateCostInCellar form(qobject_cast<QWidget *>(a.value(0).value<QObject *>()));
+        form.vStandardRate = a.value(1).toBool();
+        form.exec();
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Cos_Main.fMethodInUse"), [](const QVariantList &a) {
+        return QVariant(fSqlValue(QStringLiteral("SELECT dbo.Fun_Cos_MethodInUse(?, ?, ?)::integer"),
+                                  {Session.CompanyCode, a.value(0).toInt(), a.value(1).toInt()}) ==
+                        QLatin1String("1"));
+    });
+}

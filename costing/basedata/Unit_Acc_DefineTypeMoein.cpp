@@ -1,0 +1,157 @@
+#include "basedata/Unit_Acc_DefineTypeMoein.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+int fLookup(const QComboBox *box)
+{
+    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
+} // namespace
+
+TForm_Acc_DefineTypeMoein::TForm_Acc_DefineTypeMoein(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Acc_DefineTypeMoein"));
+    setWindowTitle(QStringLiteral("تعريف نوع عامل هزينه"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    vInUseBlocksEdit = true;
+    pSetRight(Verb::New, 426, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 433, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 413, QStringLiteral("حذف"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    MyEdit_TypeName = new TMyEdit(this);
+    MyEdit_TypeName->setObjectName(QStringLiteral("MyEdit_TypeName"));
+    MyEdit_TypeName->setMaxLength(100);
+    ComboBox_Kind = new QComboBox(this);
+    ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
+    ComboBox_Kind->addItems({QStringLiteral("مواد"), QStringLiteral("دستمزد"), QStringLiteral("سربار")});
+    QList<QComboBox *> sides;
+    for (const char *name : {"ComboBox_Moein", "ComboBox_Moein1", "ComboBox_Moein2"}) {
+        auto *box = new QComboBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->addItem(QString(), 0);
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
+                           "WHERE Company = ? AND Active = 1 ORDER BY CodeMoein"),
+            {Session.CompanyCode});
+        while (q.next())
+            box->addItem(q.value(1).toString(), q.value(0).toInt());
+        sides << box;
+    }
+    ComboBox_Moein = sides.at(0);
+    ComboBox_Moein1 = sides.at(1);
+    ComboBox_Moein2 = sides.at(2);
+    vFields.bindText(MyEdit_TypeName, QStringLiteral("TypeName"));
+    vFields.bindList(ComboBox_Kind, QStringLiteral("Kind"), 0, QVariant());
+    vFields.bindLookup(ComboBox_Moein, QStringLiteral("RNMoeinSide"), false);
+    vFields.bindLookup(ComboBox_Moein1, QStringLiteral("RNMoeinSide1"), false);
+    vFields.bindLookup(ComboBox_Moein2, QStringLiteral("RNMoeinSide2"), false);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("عنوان عامل :"), MyEdit_TypeName);
+    fields->addRow(QStringLiteral("نوع عامل :"), ComboBox_Kind);
+    fields->addRow(QStringLiteral("معین طرف مقابل مراکز تولیدی :"), ComboBox_Moein);
+    fields->addRow(QStringLiteral("معین طرف مقابل مراکز خدماتی :"), ComboBox_Moein1);
+    fields->addRow(QStringLiteral("معین طرف مقابل مراکز اداری :"), ComboBox_Moein2);
+    ADO_DefineTypeMoein.setSql(
+        QStringLiteral(
+            "SELECT t.RecNo, t.Company, t.TypeName, t.Kind, "
+            "CASE t.Kind WHEN 0 THEN 'مواد' WHEN 1 THEN 'دستمزد' ELSE 'سربار' END AS KindIName, "
+            "t.RNMoeinSide, t.RNMoeinSide1, t.RNMoeinSide2, m.CodeMoein, m1.CodeMoein AS CodeMoein1, "
+            "m2.CodeMoein AS CodeMoein2 FROM Tbl_Acc_DefineTypeMoein t "
+            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = t.Company AND m.RecNo = t.RNMoeinSide "
+            "LEFT JOIN Tbl_Acc_DefineMoein m1 ON m1.Company = t.Company AND m1.RecNo = t.RNMoeinSide1 "
+            "LEFT JOIN Tbl_Acc_DefineMoein m2 ON m2.Company = t.Company AND m2.RecNo = t.RNMoeinSide2 "
+            "WHERE t.Company = ? ORDER BY t.RecNo"),
+        {Session.CompanyCode});
+    ADO_DefineTypeMoein.open();
+    MyDBGrid_List = fListGrid(&ADO_DefineTypeMoein,
+                              {{QStringLiteral("TypeName"), QStringLiteral("عنوان")},
+                               {QStringLiteral("KindIName"), QStringLiteral("نوع")},
+                               {QStringLiteral("CodeMoein"), QStringLiteral("معین طرف مقابل تولید")},
+                               {QStringLiteral("CodeMoein1"), QStringLiteral("معین طرف مقابل خدماتی")},
+                               {QStringLiteral("CodeMoein2"), QStringLiteral("معین طرف مقابل اداری")}},
+                              this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_List);
+    addEditControls(vFields.fControls());
+    addBrowseControls({MyDBGrid_List});
+    setDataSet(&ADO_DefineTypeMoein);
+    resize(760, 520);
+}
+
+TForm_Acc_DefineTypeMoein::~TForm_Acc_DefineTypeMoein()
+{
+    setDataSet(nullptr);
+}
+
+// A new type starts from the kind and counter accounts last shown.
+void TForm_Acc_DefineTypeMoein::AclClearExecute()
+{
+    MyEdit_TypeName->clear();
+}
+
+bool TForm_Acc_DefineTypeMoein::fErrorInsert()
+{
+    if (!MyEdit_TypeName->text().trimmed().isEmpty()) return false;
+    pMsgEnter(QStringLiteral("نام عامل "));
+    fSetFocus(MyEdit_TypeName);
+    return true;
+}
+
+bool TForm_Acc_DefineTypeMoein::fInUse()
+{
+    if (fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_TypeMoeinInUse(?, ?)::integer"),
+                  {Session.CompanyCode, ADO_DefineTypeMoein.value(QStringLiteral("RecNo"))}) !=
+        QLatin1String("1"))
+        return false;
+    pMsgError(QStringLiteral("اين رکورد قابل تغییر یا حذف  نمي باشد."));
+    return true;
+}
+
+void TForm_Acc_DefineTypeMoein::pSave()
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveTypeMoein(?, ?, ?, ?, ?, ?, ?)"),
+                             {Session.CompanyCode,
+                              vNew ? 0 : ADO_DefineTypeMoein.value(QStringLiteral("RecNo")).toInt(),
+                              MyEdit_TypeName->text(), std::max(0, ComboBox_Kind->currentIndex()),
+                              fLookup(ComboBox_Moein), fLookup(ComboBox_Moein1), fLookup(ComboBox_Moein2)});
+    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+}
+
+void TForm_Acc_DefineTypeMoein::pDelete()
+{
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_DeleteTypeMoein(?, ?)"),
+               {Session.CompanyCode, ADO_DefineTypeMoein.value(QStringLiteral("RecNo"))});
+}
+
+QVariantList TForm_Acc_DefineTypeMoein::fSavedKey() const
+{
+    return {vSavedRecNo};
+}
+
+void TForm_Acc_DefineTypeMoein::pDone(Verb verb)
+{
+    pControlUsers(this, fDoneOperation(verb), vSavedRecNo, QString::number(vSavedRecNo),
+                  MyEdit_TypeName->text(), windowTitle());
+}

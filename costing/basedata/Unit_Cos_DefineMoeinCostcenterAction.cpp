@@ -1,0 +1,244 @@
+#include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
+
+#include "basedata/Unit_Acc_DefineTypeMoein.h"
+#include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWidget *parent)
+    : TForm_Cos_StationLines(parent, 8, QStringLiteral("Tbl_Cos_CostFactorsBehavior"), QStringLiteral("Id"),
+                             {QStringLiteral("OverHeadTime"), QStringLiteral("OverHeadTime1")})
+{
+    setObjectName(QStringLiteral("Form_Cos_DefineMoeinCostcenterAction"));
+    setWindowTitle(QStringLiteral("تعيين نوع رفتار عوامل و هزينه"));
+    pSetRight(Verb::New, 7400, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 7400, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 7401, QStringLiteral("حذف"));
+    QAction *types = fAddAction("AclDefineTypeMoein", QStringLiteral("تعریف عوامل هزینه"), [this] {
+        TForm_Acc_DefineTypeMoein form(this);
+        fShowFormModal(form);
+    });
+    QAction *copy = fAddAction("AclCopy", QStringLiteral("کپی اطلاعات"), [this] { pCopy(); });
+    QAction *transfer = fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { pTransfer(); });
+    QToolBar *top = ToolBar_Station;
+    top->addSeparator();
+    top->addActions({types, copy, transfer});
+    ComboBox_Behaviour = new QComboBox(this);
+    ComboBox_Behaviour->setObjectName(QStringLiteral("ComboBox_Behaviour"));
+    ComboBox_Behaviour->addItems({QStringLiteral("ثابت"), QStringLiteral("متغير"), QStringLiteral("مختلط")});
+    ComboBox_Type = new QComboBox(this);
+    ComboBox_Type->setObjectName(QStringLiteral("ComboBox_Type"));
+    auto *bulk = new QHBoxLayout;
+    bulk->addWidget(new QLabel(QStringLiteral("نوع رفتار عامل :"), this));
+    bulk->addWidget(ComboBox_Behaviour);
+    auto *applyBehaviour = new QToolBar(this);
+    applyBehaviour->addAction(
+        fAddAction("AclApplyBehaviour", QStringLiteral("اعمال"), [this] { pApplyToLines(false); }));
+    applyBehaviour->addAction(fAddAction("AclApplyBehaviourLine", QStringLiteral("ردیف جاری"),
+                                         [this] { pSetBehaviour(ComboBox_Behaviour->currentIndex()); }));
+    bulk->addWidget(applyBehaviour);
+    bulk->addWidget(new QLabel(QStringLiteral("نوع عامل هزينه :"), this));
+    bulk->addWidget(ComboBox_Type, 1);
+    auto *applyType = new QToolBar(this);
+    applyType->addAction(
+        fAddAction("AclApplyType", QStringLiteral("اعمال"), [this] { pApplyToLines(true); }));
+    bulk->addWidget(applyType);
+    fLinesGrid({{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                {QStringLiteral("CodeObject"), QStringLiteral("کد معين")},
+                {QStringLiteral("NameMoein"), QStringLiteral("سرفصل معين")},
+                {QStringLiteral("TypeName"), QStringLiteral("عامل هزینه")},
+                {QStringLiteral("NamePortion"), QStringLiteral("مبنای تسهیم")},
+                {QStringLiteral("NameObject"), QStringLiteral("نوع رفتار عامل")},
+                {QStringLiteral("OverHeadTime"), QStringLiteral("درصد ثابت")},
+                {QStringLiteral("OverHeadTime1"), QStringLiteral("درصد متغیر")}});
+    // Typed parts of a mixed behaviour are made whole once the line is written.
+    connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pCorrectMixed(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(top);
+    layout->addWidget(Label_Caption);
+    layout->addLayout(bulk);
+    layout->addWidget(MyDBGrid_Lines, 1);
+    layout->addWidget(toolBar);
+    addEditControls({ComboBox_Behaviour, ComboBox_Type, applyBehaviour, applyType});
+    resize(1000, 600);
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::showEvent(QShowEvent *event)
+{
+    ComboBox_Type->clear();
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? "
+                                  "ORDER BY RecNo"),
+                   {Session.CompanyCode});
+    while (q.next())
+        ComboBox_Type->addItem(q.value(1).toString(), q.value(0).toInt());
+    TForm_Cos_StationLines::showEvent(event);
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pBeforeSave()
+{
+    pCorrectMixed();
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pSaveLines()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation});
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pAddAccounts(const QList<int> &accounts)
+{
+    for (int account : accounts)
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                     "RNStation, RNMoein, CodeObject, NameMoein) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
+                     "m.RecNo, m.CodeMoein, m.NameMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? "
+                     "AND m.RecNo = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t WHERE "
+                     "t.Company = m.Company AND t.UserID = ? AND t.WindowTag = ? AND t.RNMoein = m.RecNo)"),
+                 {Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation, Session.CompanyCode, account,
+                  Session.UserCode, Window});
+    pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pSetBehaviour(int index, double fix, double variable)
+{
+    if (ADO_TempOperation.isEmpty() || index < 0 || index > 2) return;
+    if (index == 0) {
+        fix = 100;
+        variable = 0;
+    } else if (index == 1) {
+        fix = 0;
+        variable = 100;
+    } else {
+        pCosMixedPercents(fix, variable);
+    }
+    static const QStringList names = {QStringLiteral("ثابت"), QStringLiteral("متغیر"),
+                                      QStringLiteral("مختلط")};
+    ADO_TempOperation.edit();
+    ADO_TempOperation.setValue(QStringLiteral("TimeWage"), index);
+    ADO_TempOperation.setValue(QStringLiteral("NameObject"), names.at(index));
+    ADO_TempOperation.setValue(QStringLiteral("OverHeadTime"), fix);
+    ADO_TempOperation.setValue(QStringLiteral("OverHeadTime1"), variable);
+    ADO_TempOperation.post();
+}
+
+// The bulk panel: the behaviour goes to every line, the type to every line not saved yet.
+void TForm_Cos_DefineMoeinCostcenterAction::pApplyToLines(bool type)
+{
+    const int at = ADO_TempOperation.recNo();
+    for (int row = 1; row <= ADO_TempOperation.recordCount(); ++row) {
+        ADO_TempOperation.setRecNo(row);
+        if (!type)
+            pSetBehaviour(ComboBox_Behaviour->currentIndex());
+        else if (ADO_TempOperation.value(QStringLiteral("RecNo")).toInt() == 0)
+            pSetType(ComboBox_Type->currentData().toInt());
+    }
+    if (at > 0) ADO_TempOperation.setRecNo(at);
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pCorrectMixed()
+{
+    if (vCorrecting || !ADO_TempOperation.isOpen() || ADO_TempOperation.isEmpty()) return;
+    vCorrecting = true;
+    // The line just left or still current: every mixed line whose parts are not whole.
+    for (int row = 1; row <= ADO_TempOperation.recordCount(); ++row) {
+        const int at = ADO_TempOperation.recNo();
+        ADO_TempOperation.setRecNo(row);
+        // Numbers come as exact text: "2.00000000".
+        if (!ADO_TempOperation.value(QStringLiteral("TimeWage")).isNull() &&
+            ADO_TempOperation.value(QStringLiteral("TimeWage")).toDouble() == 2) {
+            double fix = ADO_TempOperation.value(QStringLiteral("OverHeadTime")).toDouble();
+            double variable = ADO_TempOperation.value(QStringLiteral("OverHeadTime1")).toDouble();
+            if (fix + variable != 100) pSetBehaviour(2, fix, variable);
+        }
+        ADO_TempOperation.setRecNo(at);
+    }
+    vCorrecting = false;
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pSetType(int type)
+{
+    if (ADO_TempOperation.isEmpty()) return;
+    ADO_TempOperation.edit();
+    ADO_TempOperation.setValue(QStringLiteral("RNMoeinType"), type);
+    ADO_TempOperation.setValue(QStringLiteral("TypeName"),
+                               ComboBox_Type->itemText(ComboBox_Type->findData(type)));
+    ADO_TempOperation.post();
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    if (vRNPeriod == 0 || vRNStation == 0) {
+        pMsgError(QStringLiteral("اطلاعات ایستگاه مبدا یا مرکز انتخاب نشده"));
+        return;
+    }
+    const QList<QVariantMap> rows = fCosPick(
+        this, QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي کل"),
+        QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
+        QStringLiteral("عنوان"),
+        QStringLiteral(
+            " AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation WHERE "
+            "UserID = ? AND WindowTag = ?)"),
+        {Session.UserCode, Window}, true);
+    QList<int> accounts;
+    for (const QVariantMap &row : rows)
+        accounts << row.value(QStringLiteral("recno")).toInt();
+    try {
+        pAddAccounts(accounts);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pUnlock(true);
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pCopy()
+{
+    if (ADO_TempOperation.isEmpty()) return;
+    vCopyPeriod = vRNPeriod;
+    vCopyStation = vRNStation;
+    pMsgInfo(QStringLiteral("اطلاعات انتخاب شد"));
+}
+
+void TForm_Cos_DefineMoeinCostcenterAction::pTransfer()
+{
+    if (!vCopyPeriod || !vCopyStation || !vRNPeriod || !vRNStation) {
+        pMsgError(QStringLiteral("اطلاعات ایستگاه مبدا یا مرکز انتخاب نشده"));
+        return;
+    }
+    if (vCopyStation == vRNStation) {
+        pMsgError(QStringLiteral("ایستگاه و دوره انتخابی مبدا و مقصد با هم یکسان هستند"));
+        return;
+    }
+    if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior WHERE Company = ? AND "
+                                 "RNPeriod = ? AND RNStation = ?"),
+                  {Session.CompanyCode, vRNPeriod, vRNStation})
+                .toInt() > 0 &&
+        fMsgYesNo(QStringLiteral(
+            "در ایستگاه انتخاب شده اطلاعات ثبت شده آیا اطلاعات انتخابی جایگزین شوند؟")) != mrYes)
+        return;
+    if (!fInTransaction([this] {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyCostFactorsBehavior(?, ?, ?, ?, ?)"),
+                     {Session.CompanyCode, vCopyPeriod, vCopyStation, vRNPeriod, vRNStation});
+        }))
+        return;
+    pMsgInfo(QStringLiteral("اطلاعات کپی شد!"));
+    fReload();
+}

@@ -1,0 +1,167 @@
+#include "basedata/Unit_Cos_EstimatCostOverhead.h"
+
+#include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent)
+    : TForm_Cos_StationLines(parent, 5, QStringLiteral("Tbl_Cos_EstimateCostOverhead"),
+                             QStringLiteral("RecNo"),
+                             {QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")})
+{
+    setObjectName(QStringLiteral("Form_Cos_EstimatCostOverhead"));
+    setWindowTitle(QStringLiteral("پيش بيني سایر هزینه ها"));
+    pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    Label_Total = new QLabel(this);
+    Label_Total->setObjectName(QStringLiteral("Label_Total"));
+    fLinesGrid({{QStringLiteral("Row"), QStringLiteral("رديف")},
+                {QStringLiteral("CodeObject"), QStringLiteral("کد معین")},
+                {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
+                {QStringLiteral("ScaleCost"), QStringLiteral("پیش بینی مبلغ هزينه ها(ماهانه)")},
+                {QStringLiteral("Ratio"), QStringLiteral("تعداد ماه های دوره")},
+                {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}});
+    connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pFollowAmounts(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ToolBar_Station);
+    layout->addWidget(Label_Caption);
+    layout->addWidget(Label_Total);
+    layout->addWidget(MyDBGrid_Lines, 1);
+    layout->addWidget(toolBar);
+    resize(1000, 600);
+}
+
+void TForm_Cos_EstimatCostOverhead::pPeriodChanged()
+{
+    vMonths = vRNPeriod ? fWorkingMonthCount(vRNPeriod) : 0;
+}
+
+void TForm_Cos_EstimatCostOverhead::pAfterReload()
+{
+    pRemember();
+    pShowTotal();
+}
+
+void TForm_Cos_EstimatCostOverhead::pBeforeSave()
+{
+    pFollowAmounts();
+}
+
+void TForm_Cos_EstimatCostOverhead::pSaveLines()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation});
+}
+
+void TForm_Cos_EstimatCostOverhead::pRemember()
+{
+    vShown.clear();
+    for (int row = 0; row < ADO_TempOperation.recordCount(); ++row)
+        vShown.insert(ADO_TempOperation.valueAt(row, QStringLiteral("AutoNumber")).toInt(),
+                      {ADO_TempOperation.valueAt(row, QStringLiteral("ScaleCost")).toString(),
+                       ADO_TempOperation.valueAt(row, QStringLiteral("TotalSum")).toString()});
+}
+
+void TForm_Cos_EstimatCostOverhead::pShowTotal()
+{
+    const QString total =
+        fSqlValue(QStringLiteral("SELECT trim_scale(coalesce(sum(TotalSum), 0))::text FROM "
+                                 "Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND "
+                                 "WindowTag = ?"),
+                  {Session.CompanyCode, Session.UserCode, Window});
+    Label_Total->setText(QStringLiteral("جمع پیش بینی هزینه: ") + total);
+}
+
+// A typed total keeps; its monthly amount is the quotient with halves to the even neighbour, the months
+// after it the total's shares (the last takes the rest), so the months add up to the total.
+void TForm_Cos_EstimatCostOverhead::pFollowAmounts()
+{
+    if (vFollowing || !ADO_TempOperation.isOpen()) return;
+    vFollowing = true;
+    for (int row = 0; row < ADO_TempOperation.recordCount(); ++row) {
+        const int key = ADO_TempOperation.valueAt(row, QStringLiteral("AutoNumber")).toInt();
+        const QString monthly = ADO_TempOperation.valueAt(row, QStringLiteral("ScaleCost")).toString();
+        const QString total = ADO_TempOperation.valueAt(row, QStringLiteral("TotalSum")).toString();
+        const auto shown = vShown.value(key);
+        if (shown.first == monthly && shown.second == total) continue;
+        const bool totalTyped = shown.second != total && shown.first == monthly;
+        const QString sql =
+            totalTyped
+                ? QStringLiteral(
+                      "UPDATE Tbl_Cos_TempOperation SET Ratio = ?, ScaleCost = CASE WHEN ? > 0 THEN "
+                      "(dbo.Fun_Cos_Spread(TotalSum, ?, 0))[1] ELSE ScaleCost END WHERE AutoNumber = ?")
+                : QStringLiteral(
+                      "UPDATE Tbl_Cos_TempOperation SET Ratio = ?, TotalSum = coalesce(ScaleCost, 0) * ? "
+                      "WHERE AutoNumber = ? AND ? >= 0");
+        const QVariantList values = totalTyped ? QVariantList{vMonths, vMonths, vMonths, key}
+                                               : QVariantList{vMonths, vMonths, key, vMonths};
+        if (!fExecSQL(sql, values)) pMsgError(QStringLiteral("خطا"));
+    }
+    const int at = ADO_TempOperation.recNo();
+    pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    if (at > 0 && at <= ADO_TempOperation.recordCount()) ADO_TempOperation.setRecNo(at);
+    pRemember();
+    pShowTotal();
+    vFollowing = false;
+}
+
+void TForm_Cos_EstimatCostOverhead::pAddAccounts(const QList<int> &accounts)
+{
+    for (int account : accounts)
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                     "RNStation, RNMoein, CodeObject, NameMoein, Ratio) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
+                     "m.RecNo, m.CodeMoein, m.NameMoein, ? FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? "
+                     "AND m.RecNo = ?"),
+                 {Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation, vMonths, Session.CompanyCode,
+                  account});
+    pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    pRemember();
+}
+
+void TForm_Cos_EstimatCostOverhead::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    if (vRNPeriod == 0 || vRNStation == 0) {
+        pMsgError(QStringLiteral("ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند"));
+        return;
+    }
+    // Only the station's accounts whose behaviour names an overhead type.
+    const QList<QVariantMap> rows = fCosPick(
+        this,
+        QStringLiteral(
+            "(SELECT m.RecNo, m.Company, m.CodeMoein, m.NameMoein, m.Active FROM Tbl_Acc_DefineMoein m "
+            "JOIN Tbl_Cos_CostFactorsBehavior b ON b.Company = m.Company AND b.RNMoein = m.RecNo "
+            "AND b.RNPeriod = ? AND b.RNStation = ? JOIN Tbl_Acc_DefineTypeMoein t ON t.Company = "
+            "b.Company AND t.RecNo = b.RNMoeinType WHERE t.Kind = 2) AS T"),
+        QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
+        QStringLiteral("NameMoein"), QStringLiteral("عنوان"),
+        QStringLiteral(
+            " AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation "
+            "WHERE UserID = ? AND WindowTag = ?)"),
+        {vRNPeriod, vRNStation, Session.UserCode, Window}, true);
+    QList<int> accounts;
+    for (const QVariantMap &row : rows)
+        accounts << row.value(QStringLiteral("recno")).toInt();
+    if (accounts.isEmpty()) return;
+    try {
+        pAddAccounts(accounts);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pUnlock(true);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The overhead forecast of a station and period: per overhead account (one whose behaviour at the station
+// names an overhead type) a monthly amount, or a period total whose months are its shares, edited in the
+// window's working lines (form code 5) and saved by the server (rights 402 new, 403 change, 404 delete).
+
+#include "common/Unit_Cos_StationLines.h"
+
+#include <QHash>
+
+class QLabel;
+
+class TForm_Cos_EstimatCostOverhead : public TForm_Cos_StationLines
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Cos_EstimatCostOverhead(QWidget *parent = nullptr);
+
+    void pAddAccounts(const QList<int> &accounts);
+    // After a line is written: a typed monthly amount gives the total, a typed total the monthly amount.
+    void pFollowAmounts();
+
+    int vMonths = 0;
+    QLabel *Label_Total;
+
+protected:
+    void AclNewExecute() override;
+    void pSaveLines() override;
+    void pBeforeSave() override;
+    void pAfterReload() override;
+    void pPeriodChanged() override;
+
+private:
+    void pRemember();
+    void pShowTotal();
+    // The monthly amount and total of each line as last shown, to tell which one the user typed.
+    QHash<int, QPair<QString, QString>> vShown;
+    bool vFollowing = false;
+};

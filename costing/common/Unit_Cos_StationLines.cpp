@@ -1,0 +1,161 @@
+#include "common/Unit_Cos_StationLines.h"
+
+#include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QLabel>
+#include <QToolBar>
+
+TForm_Cos_StationLines::TForm_Cos_StationLines(QWidget *parent, int window, const QString &deleteTable,
+                                               const QString &deleteKey, const QStringList &typedFields)
+    : TFormBase(parent), Window(window), vDeleteTable(deleteTable), vDeleteKey(deleteKey),
+      vTypedFields(typedFields)
+{
+    setLayoutDirection(Qt::RightToLeft);
+    QAction *period = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
+        CosPeriod chosen;
+        if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
+    });
+    QAction *station = fAddAction("AclSelectStation", QStringLiteral("ایستگاه:"), [this] {
+        if (fEditing()) return;
+        const QList<CosStation> chosen = fSelectStations(this);
+        if (!chosen.isEmpty()) pSetStation(chosen.first().RecNo, chosen.first().Name);
+    });
+    Label_Period = new QLabel(this);
+    Label_Caption = new QLabel(this);
+    Label_Station = new QLabel(this);
+    Label_Station->setObjectName(QStringLiteral("Label_Station"));
+    ToolBar_Station = new QToolBar(this);
+    ToolBar_Station->addAction(period);
+    ToolBar_Station->addWidget(Label_Period);
+    ToolBar_Station->addAction(station);
+    ToolBar_Station->addWidget(Label_Station);
+    ADO_TempOperation.setSql(fCosTempSql(), {Session.CompanyCode, Session.UserCode, Window});
+    ADO_TempOperation.setUniqueTable(QStringLiteral("Tbl_Cos_TempOperation"));
+    ADO_TempOperation.setKeyFields({QStringLiteral("AutoNumber")});
+    addBrowseControls({ToolBar_Station});
+    setDataSet(&ADO_TempOperation);
+    fCosTempOperation(Window, CosOperation::DelTemp);
+}
+
+TForm_Cos_StationLines::~TForm_Cos_StationLines()
+{
+    setDataSet(nullptr);
+    try {
+        fCosTempOperation(Window, CosOperation::DelTemp);
+    } catch (const SqlError &) {
+        // The lines are the user's own; the next opening clears them.
+    }
+}
+
+TMyDBGrid *TForm_Cos_StationLines::fLinesGrid(const QList<QPair<QString, QString>> &columns)
+{
+    MyDBGrid_Lines = fListGrid(&ADO_TempOperation, columns, this);
+    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    return MyDBGrid_Lines;
+}
+
+void TForm_Cos_StationLines::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (vOpened) return;
+    vOpened = true;
+    const CosPeriod last = fLastStandardPeriod();
+    pSetPeriod(last.RecNo, last.Name);
+}
+
+void TForm_Cos_StationLines::pSetPeriod(int period, const QString &name)
+{
+    vRNPeriod = period;
+    Label_Period->setText(name);
+    Label_Caption->setText(period ? fCosPeriodCaption(period) : QString());
+    pPeriodChanged();
+    fReload();
+}
+
+void TForm_Cos_StationLines::pSetStation(int station, const QString &name)
+{
+    vRNStation = station;
+    Label_Station->setText(name);
+    fReload();
+}
+
+bool TForm_Cos_StationLines::fReload()
+{
+    try {
+        CosFetch fetch;
+        fetch.FormTag = Window;
+        fetch.RNPeriod = vRNPeriod;
+        fetch.RNStation = vRNStation;
+        fCosTempOperation(Window,
+                          vRNPeriod && vRNStation ? CosOperation::DelTemp | CosOperation::Fetch
+                                                  : CosOperations(CosOperation::DelTemp),
+                          fetch);
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    pAfterReload();
+    pLock(true);
+    if (MyDBGrid_Lines) pCosEditableColumns(MyDBGrid_Lines, {}, false);
+    return true;
+}
+
+int TForm_Cos_StationLines::fNextRow()
+{
+    return int(fCosTempOperation(Window, CosOperation::MaxRow));
+}
+
+void TForm_Cos_StationLines::pUnlock(bool isNew)
+{
+    vNew = isNew;
+    pLock(false);
+    if (MyDBGrid_Lines) pCosEditableColumns(MyDBGrid_Lines, vTypedFields, true);
+}
+
+void TForm_Cos_StationLines::AclEditExecute()
+{
+    if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Edit)) return;
+    pUnlock(false);
+}
+
+void TForm_Cos_StationLines::AclOkExecute()
+{
+    try {
+        ADO_TempOperation.checkBrowseMode();
+        pBeforeSave();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (!fInTransaction([this] { pSaveLines(); })) return;
+    if (fReload()) pBalloonStatus(1);
+}
+
+void TForm_Cos_StationLines::AclUndoExecute()
+{
+    ADO_TempOperation.cancel();
+    fReload();
+}
+
+void TForm_Cos_StationLines::AclDeleteExecute()
+{
+    if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
+    const int key = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
+    if (fMsgDelete() != mrYes) return;
+    // The table and key column are the window's own names, never typed text.
+    if (key && !fInTransaction([this, key] {
+            pExecSQL(
+                QStringLiteral("DELETE FROM %1 WHERE Company = ? AND %2 = ?").arg(vDeleteTable, vDeleteKey),
+                {Session.CompanyCode, key});
+        }))
+        return;
+    if (fReload()) pBalloonStatus(8);
+}

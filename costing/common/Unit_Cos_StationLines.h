@@ -1,0 +1,64 @@
+#pragma once
+
+// The frame of a costing window that edits one station's lines of a standard period in its working lines:
+// the period and station pickers with the period's caption, the lines' grid, their reload by the window's
+// form code, and the save, edit, undo and delete that each window points at its own table and server save.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QLabel;
+class QToolBar;
+class TMyDBGrid;
+
+class TForm_Cos_StationLines : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    ~TForm_Cos_StationLines() override;
+
+    void pSetPeriod(int period, const QString &name);
+    void pSetStation(int station, const QString &name);
+    // Reloads the lines (none without a period and a station) and locks; false after the message.
+    bool fReload();
+
+    const int Window;
+    int vRNPeriod = 0;
+    int vRNStation = 0;
+    QLabel *Label_Period;
+    QLabel *Label_Caption;
+    QLabel *Label_Station;
+    QToolBar *ToolBar_Station;
+    TMyDBGrid *MyDBGrid_Lines = nullptr;
+    DataSet ADO_TempOperation;
+
+protected:
+    // deleteTable and deleteKey name the saved rows a line's RecNo is the key of; the fields are those typed.
+    TForm_Cos_StationLines(QWidget *parent, int window, const QString &deleteTable, const QString &deleteKey,
+                           const QStringList &typedFields);
+    // The grid over the lines with its columns (field, title).
+    TMyDBGrid *fLinesGrid(const QList<QPair<QString, QString>> &columns);
+    // The window's server save of its lines, inside the save's transaction.
+    virtual void pSaveLines() = 0;
+    // Before the save: the lines' own corrections.
+    virtual void pBeforeSave() {}
+    virtual void pAfterReload() {}
+    virtual void pPeriodChanged() {}
+    // Unlocks for typing (after new lines were added, or for an edit).
+    void pUnlock(bool isNew);
+    // The next line number of the window's lines.
+    int fNextRow();
+
+    void showEvent(QShowEvent *event) override;
+    void AclEditExecute() override;
+    void AclOkExecute() override;
+    void AclUndoExecute() override;
+    void AclDeleteExecute() override;
+
+private:
+    QString vDeleteTable;
+    QString vDeleteKey;
+    QStringList vTypedFields;
+    bool vOpened = false;
+};

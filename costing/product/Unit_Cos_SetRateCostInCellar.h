@@ -1,0 +1,27 @@
+#pragma once
+
+// Carries cost accounting's unit costs into the warehouse's standard or actual rates of a period and an
+// inventory kind (dbo.SP_Cos_SetCellarPrice): all rates or none, the rows that stopped it listed.
+
+#include <QDialog>
+
+class QComboBox;
+class QStandardItemModel;
+class QTableView;
+
+class TForm_Cos_SetRateCostInCellar : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Cos_SetRateCostInCellar(QWidget *parent = nullptr);
+
+    // Runs the transfer; true when the rates were written.
+    bool fTransfer();
+
+    bool vStandardRate = true;
+    QComboBox *ComboBox_Period;
+    QComboBox *ComboBox_Kind;
+    QTableView *View_Errors;
+    QStandardItemModel *Model_Errors;
+};

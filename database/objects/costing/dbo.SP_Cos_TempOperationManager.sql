@@ -1,0 +1,131 @@
+-- The costing windows' working lines (Tbl_Cos_TempOperation), each user's own and kept apart per window
+-- (p_window): clear, next line number, fetch by form code, and whether the fetched rows are kept or only the
+-- result computed. Runs with the caller's rights, so the source rows a user may not read stay out; a form
+-- code the catalogue names but this module does not serve yet is refused, never answered with no rows.
+DROP FUNCTION IF EXISTS dbo.SP_Cos_TempOperationManager(integer, integer, integer, boolean, boolean, boolean,
+    boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer);
+CREATE OR REPLACE FUNCTION dbo.SP_Cos_TempOperationManager(
+    p_company integer, p_user integer, p_window integer, p_del_temp boolean, p_max_row boolean, p_fetch boolean,
+    p_save_to_temp boolean, p_form_tag integer, p_recno integer, p_tag integer, p_period integer,
+    p_station integer, p_var_recno integer, p_fiscal_year text, p_actual boolean, p_arm integer)
+RETURNS numeric LANGUAGE plpgsql AS $$
+DECLARE
+    v_months integer;
+    v_result numeric := 0;
+    v_columns text;
+BEGIN
+    PERFORM dbo.Fun_Cos_WorkingUser(p_company, p_user);
+    IF p_window IS NULL THEN
+        RAISE EXCEPTION 'a working table operation without its window' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+
+    SELECT count(DISTINCT c.Month) INTO v_months
+      FROM dbo.Tbl_Cos_Calendar c
+     WHERE c.Company = p_company AND c.RNPeriod = coalesce(p_period, 0) AND coalesce(c.Holiday, 0) = 0;
+
+    IF p_del_temp THEN
+        DELETE FROM dbo.Tbl_Cos_TempOperation t
+         WHERE t.Company = p_company AND t.UserID = p_user AND t.WindowTag = p_window
+           AND (p_form_tag NOT IN (3, 4) OR coalesce(t.RecNo, 0) <> 0);
+    END IF;
+
+    IF p_max_row THEN
+        SELECT coalesce(max(t.Row), 0) + 1 INTO v_result
+          FROM dbo.Tbl_Cos_TempOperation t
+         WHERE t.Company = p_company AND t.UserID = p_user AND t.WindowTag = p_window;
+    END IF;
+
+    IF NOT coalesce(p_fetch, false) THEN
+        RETURN coalesce(v_result, 0);
+    END IF;
+
+    CREATE TEMP TABLE Tmp_Cos_Fetch (LIKE dbo.Tbl_Cos_TempOperation) ON COMMIT DROP;
+    ALTER TABLE Tmp_Cos_Fetch ALTER COLUMN AutoNumber DROP NOT NULL;
+
+    IF p_form_tag = 5 THEN
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNStation, RNGroupFormal, RNMoein,
+                                   CodeObject, NameMoein, TypeName, ScaleCost, Ratio, TotalSum, RNPeriod, RNArm,
+                                   NameArm, Des)
+        SELECT o.Company, p_user, p_window, o.RecNo, o.Row, o.RNStation, o.RNGroupFormal, o.RNMoein, m.CodeMoein,
+               m.NameMoein, '', coalesce(o.CostAmount, 0), v_months,
+               CASE WHEN v_months = 0 THEN 0 ELSE coalesce(o.TotalAmount, coalesce(o.CostAmount, 0) * v_months) END,
+               o.RNPeriod, o.RNArm1, NULL, o.Des
+          FROM dbo.Tbl_Cos_EstimateCostOverhead o
+          JOIN dbo.Tbl_Clr_StandardPeriod p ON p.Company = o.Company AND p.RecNo = o.RNPeriod
+          LEFT JOIN dbo.Tbl_Acc_DefineMoein m ON m.Company = o.Company AND m.RecNo = o.RNMoein
+         WHERE o.Company = p_company AND o.RNPeriod = p_period
+           AND (o.RNStation IS NULL OR o.RNStation = p_station)
+           AND dbo.Fun_Cos_ArmVisible(o.Company, o.RNArm1)
+         ORDER BY o.Row, o.RecNo;
+    ELSIF p_form_tag = 8 THEN
+        -- Saved rows of the station and those of every station, then, once each, the station's forecast
+        -- accounts that have none.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, NameStation,
+                                   RNMoein, CodeObject, NameMoein, RNMoeinType, TypeName, RNPortion,
+                                   NamePortion, TimeWage, NameObject, TotalSum, OverHeadTime, OverHeadTime1)
+        SELECT b.Company, p_user, p_window, b.Id, row_number() OVER (ORDER BY b.Id), b.RNPeriod, b.RNStation,
+               cc.NameCostCenter, coalesce(b.RNMoein, b.RNMoein1),
+               coalesce(m.CodeMoein, bm.CodeMoein), coalesce(m.NameMoein, bm.NameMoein), b.RNMoeinType,
+               t.TypeName, b.SharingBasisId, s.Title, b.BehaviorIndex,
+               CASE b.BehaviorIndex WHEN 0 THEN 'ثابت' WHEN 1 THEN 'متغیر' WHEN 2 THEN 'مختلط' ELSE '' END,
+               b.Amount, b.FixPrecent, b.ValiablePrecent
+          FROM dbo.Tbl_Cos_CostFactorsBehavior b
+          LEFT JOIN dbo.Tbl_Acc_DefineCostCenter cc ON cc.Company = b.Company AND cc.RecNo = b.RNStation
+          LEFT JOIN dbo.Tbl_Acc_DefineMoein m ON m.Company = b.Company AND m.RecNo = b.RNMoein
+          LEFT JOIN dbo.Tbl_Bud_DefineMoein bm ON b.RNMoein IS NULL AND bm.Company = b.Company
+                                               AND bm.RecNo = b.RNMoein1
+          LEFT JOIN dbo.Tbl_Acc_DefineTypeMoein t ON t.Company = b.Company AND t.RecNo = b.RNMoeinType
+          LEFT JOIN dbo.Tbl_Cos_SharingAccountsBasis s ON s.Company = b.Company AND s.Id = b.SharingBasisId
+         WHERE b.Company = p_company AND b.RNPeriod = p_period
+           AND (b.RNStation IS NULL OR b.RNStation = p_station)
+           AND (b.RNStation1 IS NULL OR b.RNStation1 = p_station);
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, NameStation,
+                                   RNMoein, CodeObject, NameMoein)
+        SELECT DISTINCT a.Company, p_user, p_window, 0, 0, a.RNPeriod, a.RNStation, '', a.RNMoein, a.CodeMoein,
+               a.NameMoein
+          FROM dbo.View_Cos_StandardStimateAccounts a
+         WHERE a.Company = p_company AND a.RNPeriod = p_period AND a.RNStation = p_station
+           AND NOT EXISTS (SELECT 1 FROM Tmp_Cos_Fetch f WHERE f.RNMoein = a.RNMoein AND f.RecNo <> 0);
+    ELSIF p_form_tag = 12 THEN
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNStation, NameStation, RNGroupFormal,
+                                   NameGroupFormal, RNPortion, NamePortion, TotalSum, RNMoein, Ratio, NameObject,
+                                   MethodsCode, NameMoein, RNObject, RNProduct, TypeName, RNPeriod)
+        SELECT v.Company, p_user, p_window, v.RecNo, row_number() OVER (ORDER BY v.RecNo), v.RNStation,
+               cc.NameCostCenter, v.RNGroupFormal, dbo.Fun_Acc_Router(v.Company, g.Router), v.RNPortion,
+               d.Name_Portion, CASE WHEN p_actual THEN v.ActualValue ELSE v.Value END, v.RNScruple,
+               v.ScrupleIndex,
+               CASE WHEN v.ScrupleIndex IS NULL THEN '' WHEN v.ScrupleIndex = 1 THEN 'واحد اصلی'
+                    ELSE 'واحد فرعی' || '(' || coalesce(u.NameScruple, '') || ')' END,
+               pr.CodeProject, pr.NameProject, pr.RecNo, pg.RecNo, dbo.Fun_Acc_Router(v.Company, pg.Router),
+               v.RNPeriod
+          FROM dbo.Tbl_Cos_ValuePortion v
+          JOIN dbo.Tbl_Cos_DefinePortion d ON d.Company = v.Company AND d.Id = v.RNPortion
+          JOIN dbo.Tbl_Clr_StandardPeriod p ON p.Company = v.Company AND p.RecNo = v.RNPeriod
+          JOIN dbo.Tbl_Acc_DefineCostCenter cc ON cc.Company = v.Company AND cc.RecNo = v.RNStation
+          LEFT JOIN dbo.Tbl_Acc_DefineGroupFormal g ON g.Company = v.Company AND g.RecNo = v.RNGroupFormal
+          LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = v.Company AND u.RecNo = v.RNScruple
+          LEFT JOIN dbo.Tbl_Acc_DefineProject pr ON pr.Company = v.Company AND pr.RecNo = v.RNProject
+          LEFT JOIN dbo.Tbl_Acc_DefineGroupFormal pg ON pg.Company = v.Company
+                                                    AND pg.RecNo = v.RNGroupProjectFormal
+         WHERE v.Company = p_company AND v.RNPeriod = p_period;
+    ELSIF p_form_tag IN (1, 2, 3, 4, 7, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23) THEN
+        RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
+            USING ERRCODE = 'feature_not_supported';
+    END IF;
+
+    IF coalesce(p_save_to_temp, true) THEN
+        SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) INTO v_columns
+          FROM pg_attribute a
+         WHERE a.attrelid = 'dbo.tbl_cos_tempoperation'::regclass AND a.attnum > 0 AND NOT a.attisdropped
+           AND a.attname <> 'autonumber';
+        EXECUTE format('INSERT INTO dbo.Tbl_Cos_TempOperation (%s) SELECT %s FROM Tmp_Cos_Fetch', v_columns,
+                       v_columns);
+    END IF;
+    DROP TABLE Tmp_Cos_Fetch;
+    RETURN coalesce(v_result, 0);
+END $$;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, integer, boolean, boolean, boolean,
+    boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
+    'Clears, numbers and fetches a costing window''s working lines (form codes 5, 8, 12). Called by fCosTempOperation.';
