@@ -66,6 +66,28 @@ int fBudLenValuta()
 {
     return Budget().BudLenValuta;
 }
+void pAddCellarKinds(QComboBox *box)
+{
+    QSqlQuery kinds = fOpenQuery(
+        QStringLiteral(
+            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY CodeKind"),
+        {Session.CompanyCode});
+    while (kinds.next())
+        box->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+}
+
+int fBudLenPersona()
+{
+    return Budget().BudLenPersona;
+}
+int fBudLenCompany()
+{
+    return Budget().BudLenCompany;
+}
+int fBudLenCellar()
+{
+    return Budget().BudLenCellar;
+}
 
 TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
     : TFormBase(parent), vKind(kind)
@@ -187,13 +209,37 @@ TForm_Bud_Coding::~TForm_Bud_Coding()
     setDataSet(nullptr);
 }
 
-void TForm_Bud_Coding::pBindOwn(QWidget *control, const QString &column, int offset)
+QFormLayout *TForm_Bud_Coding::fFieldsColumn()
+{
+    auto *column = new QFormLayout;
+    vFieldsRow->addLayout(column, 1);
+    return column;
+}
+
+TMyEdit *TForm_Bud_Coding::fOwnEdit(QFormLayout *layout, const char *name, const QString &caption,
+                                    const QString &column, int length, bool digits)
+{
+    auto *edit = new TMyEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(length);
+    if (digits) edit->SetEditMode(edDigit);
+    layout->addRow(caption, edit);
+    pBindOwn(edit, column);
+    return edit;
+}
+
+QString TForm_Bud_Coding::fFormalName() const
+{
+    return MyEdit_Name->text();
+}
+
+void TForm_Bud_Coding::pBindOwn(QWidget *control, const QString &column, int offset, int reset)
 {
     // A check box's offset is its state in a new row: the active switch starts on, the others off.
     if (auto *box = qobject_cast<QCheckBox *>(control))
         vFields.bindSwitch(box, column, offset != 0 || column == QLatin1String("Active"));
     else if (auto *list = qobject_cast<QComboBox *>(control))
-        vFields.bindList(list, column, offset, 0);
+        vFields.bindList(list, column, offset, reset);
     else if (auto *edit = qobject_cast<QLineEdit *>(control))
         vFields.bindText(edit, column);
     vOwnColumns << column;
@@ -472,7 +518,7 @@ bool TForm_Bud_Coding::fErrorInsert()
         pMsgDuplicate(vKind.codeWord);
         return refuse(MyEdit_Code);
     }
-    const QString name = MyEdit_Name->text();
+    const QString name = fFormalName();
     bool taken = false;
     if (vKind.names == BudCodingKind::Names::InLevel)
         taken = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RecNo <> ? AND %2 = ?")

@@ -45,7 +45,7 @@ CREATE TABLE IF NOT EXISTS dbo.Tbl_Bud_DefineCompany (
     NationalCode varchar(11) CHECK (NationalCode ~ '^[0-9]*$'),
     NameSummary varchar(50),
     -- A solar date yyyy/mm/dd, or none.
-    RegisterDate varchar(10) CHECK (RegisterDate ~ '^[0-9]{4}/(0[1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])$'),
+    RegisterDate varchar(10) CHECK (RegisterDate = '' OR RegisterDate ~ '^[0-9]{4}/(0[1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])$'),
     RegisterNo varchar(30) CHECK (RegisterNo ~ '^[0-9]*$'),
     Tel varchar(50),
     Mobile varchar(50),
