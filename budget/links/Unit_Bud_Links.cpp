@@ -364,12 +364,10 @@ void TForm_Bud_ProjectRelatedObjects::pReadProducts()
         vKingTag == 1
             ? QStringLiteral(
                   "SELECT D.RecNo, D.CodeObject AS Code, D.NameObject AS Name FROM Tbl_Clr_DefineObject D"
-                  " JOIN Tbl_Clr_DefineCellarKind K ON K.Company = D.Company"
-                  " AND left(D.CodeObject, length(K.CodeKind)) = K.CodeKind"
-                  " WHERE D.Company = ? AND K.RecNo = ?")
+                  " WHERE D.Company = ? AND ?::text <> '' AND left(D.CodeObject, length(?::text)) = ?::text")
             : QStringLiteral(
                   "SELECT D.RecNo, D.ServiceCode AS Code, D.ServiceName AS Name FROM Sal.Tbl_DefineService D"
-                  " WHERE D.Company = ? AND ? IS NOT NULL");
+                  " WHERE D.Company = ?");
     const QString column = vKingTag == 1 ? QStringLiteral("RNObject") : QStringLiteral("RNservice");
     QVariantList values{Session.CompanyCode};
     if (vKingTag == 1) values << kind << kind << kind;
