@@ -119,7 +119,7 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
 
     vFieldsLayout = new QFormLayout;
     vFieldsLayout->addRow(QStringLiteral("کد :"), MyEdit_Code);
-    vFieldsLayout->addRow(QStringLiteral("عنوان :"), MyEdit_Name);
+    vFieldsLayout->addRow(kind.nameCaption, MyEdit_Name);
     vFieldsLayout->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_Latin);
     if (!kind.parentTable.isEmpty()) {
         Label_ParentCode = new QLabel(this);

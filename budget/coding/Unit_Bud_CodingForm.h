@@ -33,6 +33,7 @@ struct BudCodingKind
     int formalKind = 0;  // the detail kind (StateFormal); 0 for a level of the chart
     int (*codeLength)(); // the company's code length of the kind; 0: not set, no length rule
     int rightNew = 0, rightEdit = 0, rightDelete = 0, rightActive = 0; // rightActive 0: no active box
+    QString nameCaption = QStringLiteral("عنوان :");                   // the title field's label
     QString codeWord; // "کد گروه": the code in the messages
     QString nameWord; // "عنوان گروه"
     QString nameDuplicateWord;

@@ -772,6 +772,7 @@ TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
                   QStringLiteral("NamePersona"), QStringLiteral("LatinNamePersona"), fBudLenPersona);
               k.groupCaption = QStringLiteral("گروه تفضيلي :");
               k.nameWord = QStringLiteral("نام شخص");
+              k.nameCaption = QStringLiteral("نام :");
               k.columns = {{QStringLiteral("CodePersona"), QStringLiteral("کد تفصيلي")},
                            {QStringLiteral("NameAndFamily"), QStringLiteral("عنوان")},
                            {QStringLiteral("NationalCode"), QStringLiteral("کد ملی")},
@@ -839,6 +840,7 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
               k.groupCaption = QStringLiteral("گروه شرکت ها :");
               k.nameLength = 100;
               k.nameWord = QStringLiteral("نام موسسه");
+              k.nameCaption = QStringLiteral("نام موسسه :");
               k.columns = {{QStringLiteral("CodeCompany"), QStringLiteral("کد تفصيلي")},
                            {QStringLiteral("NameCompany"), QStringLiteral("نام موسسه")},
                            {QStringLiteral("LatinNameCompany"), QStringLiteral("نام لاتين موسسه")},

@@ -356,8 +356,9 @@ TForm_Bud_DefineFormal::TForm_Bud_DefineFormal(QWidget *parent) : TFormBase(pare
         "AclPaste", QStringLiteral("انتقال"), [this] { AclPasteExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_V));
     auto *groupBar = new QToolBar(this);
-    groupBar->addActions(
-        {AclOkGroup, AclDeleteGroup, AclEditGroup, AclCancelGroup, AclNewGroup, AclCut, AclPaste});
+    groupBar->addActions({AclOkGroup, AclDeleteGroup, AclEditGroup, AclCancelGroup, AclNewGroup});
+    auto *moveBar = new QToolBar(this);
+    moveBar->addActions({AclCut, AclPaste});
 
     AclAddToGroup = fAddAction("AclAddToGroup", QStringLiteral("افزودن تفضیلی به گروه "),
                                [this] { AclAddToGroupExecute(); });
@@ -386,6 +387,7 @@ TForm_Bud_DefineFormal::TForm_Bud_DefineFormal(QWidget *parent) : TFormBase(pare
     name->addWidget(CheckBox_Top);
     groups->addLayout(name);
     groups->addWidget(groupBar);
+    groups->addWidget(moveBar);
     groups->addWidget(Tree, 1);
     row->addLayout(groups, 1);
     auto *list = new QVBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "Unit_Bud_Main.h"
 #include "coding/Unit_Bud_CodingForm.h"
+#include "coding/Unit_Bud_FormalBrowser.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -116,8 +117,15 @@ TForm_Bud_SetBudAndAcc::TForm_Bud_SetBudAndAcc(QWidget *parent) : TFormBase(pare
     AclExport = fAddAction("AclExport", QStringLiteral("ارسال به اکسل"), [this] {
         pExportList(this, ADO_Links, MyDBGrid_Links, windowTitle(), windowTitle());
     });
+    AclSelectFormal = fAddAction("AclSelectFormal", QStringLiteral("انتخاب از لیست تفضیلی"), [this] {
+        BudSelectFormalOptions options;
+        options.tableName.clear();
+        options.kinds = {fLevelKind(vTypeCoding)};
+        const BudFormalChoice choice = fBudSelectFormal(this, options);
+        if (choice.RNFormal) ADO_Bud->locate({QStringLiteral("RecNo")}, {choice.RNFormal});
+    });
     auto *title = new QToolBar(this);
-    title->addActions({AclExit, AclExport});
+    title->addActions({AclExit, AclExport, AclSelectFormal});
     auto *buttons = new QToolBar(this);
     buttons->setOrientation(Qt::Vertical);
     buttons->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -151,6 +159,12 @@ TForm_Bud_SetBudAndAcc::TForm_Bud_SetBudAndAcc(QWidget *parent) : TFormBase(pare
 
 TForm_Bud_SetBudAndAcc::~TForm_Bud_SetBudAndAcc() = default;
 
+int TForm_Bud_SetBudAndAcc::fLevelKind(int typeCoding)
+{
+    static const QHash<int, int> kinds{{2, 4}, {3, 5}, {4, 1}, {5, 2}, {6, 3}, {7, 6}, {8, 9}};
+    return kinds.value(typeCoding);
+}
+
 void TForm_Bud_SetBudAndAcc::pChooseLevel(int typeCoding)
 {
     vTypeCoding = typeCoding;
@@ -162,9 +176,15 @@ void TForm_Bud_SetBudAndAcc::pChooseLevel(int typeCoding)
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+    AclSelectFormal->setEnabled(fLevelKind(typeCoding) != 0);
     const bool moein = typeCoding == 1;
     CheckBox_CostCenter->setVisible(moein);
     MyDBGrid_CostCenter->setVisible(moein);
+    // The kind of a centre at the centres' level, the centre of a Moein link at the Moeins'.
+    MyDBGrid_Bud->setColumnHidden(2, typeCoding != 2);
+    MyDBGrid_Acc->setColumnHidden(2, typeCoding != 2);
+    MyDBGrid_Links->setColumnHidden(4, !moein);
+    MyDBGrid_Links->setColumnHidden(5, !moein);
     pReadAccounting();
 }
 

@@ -26,6 +26,9 @@ public:
     QCheckBox *CheckBox_CostCenter; // "انتخاب مرکز مسئولیت", the Moein level only
     QProgressBar *ProgressBar;
     QAction *AclLinkChosen, *AclLinkAll, *AclRemoveLink, *AclRemoveAll, *AclExport;
+    QAction *AclSelectFormal; // the budget code of a detail level found through the picker
+    // The detail kind of a link level, 0 for the chart's levels.
+    static int fLevelKind(int typeCoding);
 
     int vTypeCoding = 9;
     void pChooseLevel(int typeCoding);
