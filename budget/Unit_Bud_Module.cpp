@@ -4,6 +4,7 @@
 #include "chart/Unit_Acc_Chart.h"
 #include "coding/Unit_Bud_CodingForms.h"
 #include "coding/Unit_Bud_FormalBrowser.h"
+#include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
 #include "links/Unit_Bud_Links.h"
 
 #include "data/Registry.h"
@@ -35,6 +36,7 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_DefineGroupFormal>("TForm_Bud_DefineGroupFormal");
     Registry::pRegisterFormClass<TForm_Bud_SelectFormal>("TForm_Bud_SelectFormal");
     Registry::pRegisterFormClass<TForm_Bud_SetBudAndAcc>("TForm_Bud_SetBudAndAcc");
+    Registry::pRegisterFormClass<TForm_Bud_BudgetMoeinAccount>("TForm_Bud_BudgetMoeinAccount");
     Registry::pRegisterFormClass<TForm_Bud_ProjectRelatedObjects>("TForm_Bud_ProjectRelatedObjects");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {

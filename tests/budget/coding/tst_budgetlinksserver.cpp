@@ -13,7 +13,7 @@ constexpr int Officer = 3; // the detail kinds, warehouses, links and activities
 constexpr int Reader = 4;  // no right to write
 constexpr int Other = 5;   // an officer of company 2
 
-const QList<int> OfficerRights{416, 417, 418, 419, 1023, 1024, 1025, 7030, 7031, 7032, 7035};
+const QList<int> OfficerRights{416, 417, 418, 419, 1023, 1024, 1025, 7030, 7031, 7032, 7035, 7045};
 
 void pAs(int user, int company = 1)
 {
@@ -343,6 +343,56 @@ private Q_SLOTS:
         QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_DefineProject WHERE RecNo = 3"))
                     .contains(QStringLiteral("استفاده شده است")));
         pRestoreInstallation();
+    }
+
+    // Posting rows name the company's Moeins only, and a named Moein stays; a copy leaves the target period
+    // with as many rows as the source, in one statement, for the caller's company only.
+    void postingAccounts()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name) VALUES"
+                                " (1, 70, '1403/01/01', 'بهار'), (1, 71, '1403/01/01', 'تابستان'),"
+                                " (2, 72, '1403/01/01', 'بهار')")));
+        pAs(Officer);
+        const QString insert =
+            QStringLiteral("INSERT INTO Tbl_Bud_BudgetMoeinAccount (RecNo, Company, RNPeriod,"
+                           " KindOfService, Sal_DRNMoein1) VALUES ");
+        QCOMPARE(
+            fUserMessage(insert + QStringLiteral("(1, 1, 70, 1, 6), (2, 1, 70, 2, NULL), (3, 1, 71, 1, 6)")),
+            QString());
+        QVERIFY(fUserMessage(insert + QStringLiteral("(4, 1, 70, 1, 99)"))
+                    .contains(QLatin1String("tbl_bud_budgetmoeinaccount_sal_drnmoein1")));
+        QVERIFY(fUserMessage(insert + QStringLiteral("(4, 1, 70, 3, NULL)"))
+                    .contains(QLatin1String("tbl_bud_budgetmoeinaccount_kindofservice_check")));
+        QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_DefineMoein WHERE RecNo = 6"))
+                    .contains(QStringLiteral("معین گذاری حساب های بودجه")));
+        QString value;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT dbo.Sp_Bud_CopyBudgetMoeinAccount(1, 70, 71)"), {}, &value),
+            QString());
+        QCOMPARE(value, QStringLiteral("2"));
+        fUserMessage(
+            QStringLiteral("SELECT string_agg(RNPeriod || ':' || KindOfService, ',' ORDER BY RNPeriod,"
+                           " KindOfService) FROM Tbl_Bud_BudgetMoeinAccount"),
+            {}, &value);
+        QCOMPARE(value, QStringLiteral("70:1,70:2,71:1,71:2"));
+        // An empty source empties the target.
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT dbo.Sp_Bud_CopyBudgetMoeinAccount(1, 72, 71)"), {}, &value),
+            QString());
+        fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Bud_BudgetMoeinAccount WHERE RNPeriod = 71"),
+                     {}, &value);
+        QCOMPARE(value, QStringLiteral("0"));
+        pAs(Reader);
+        QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.Sp_Bud_CopyBudgetMoeinAccount(1, 70, 71)"))
+                    .contains(QLatin1String("permission denied")));
+        pAs(Other, 2);
+        QVERIFY(
+            !fUserMessage(QStringLiteral("SELECT dbo.Sp_Bud_CopyBudgetMoeinAccount(1, 70, 71)")).isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_BudgetMoeinAccount WHERE RNPeriod = 70")),
+            QStringLiteral("2"));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
 #include "forms/ScriptedResponder.h"
 #include "links/Unit_Bud_Links.h"
 
@@ -347,6 +348,40 @@ private Q_SLOTS:
         form.AclUnlinkExecute();
         QCOMPARE(form.ADO_Products->recordCount(), 1);
         QCOMPARE(form.ADO_Links->recordCount(), 0);
+    }
+
+    // A posting row typed for a period names the Moeins chosen (none left empty); copied into another
+    // period after the question, that period holds the same rows.
+    void postingAccounts()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) VALUES"
+            " (7, 1, '10101', 'صندوق', 5);"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) VALUES"
+            " (1, 80, '1403/01/01', 'بهار', '1403/01/01'), (1, 81, '1403/01/01', 'تابستان', '1403/04/01')")));
+        TForm_Bud_BudgetMoeinAccount form;
+        QCOMPARE(form.fPeriod(), 80);
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        form.ComboBox_Kind->setCurrentIndex(1);
+        QComboBox *received = form.vAccounts.value(QStringLiteral("Sal_DRNMoein1"));
+        received->setCurrentIndex(received->findData(7));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT RNPeriod || ':' || KindOfService || ':' || coalesce(Sal_DRNMoein1, 0) || ':'"
+                     " || coalesce(Sal_CRNMoein1, 0) x FROM Tbl_Bud_BudgetMoeinAccount")),
+                 QStringLiteral("80:2:7:0"));
+        QCOMPARE(form.ADO_BudgetMoeinAccount->asString(QStringLiteral("Sal_DRNMoein1Name")),
+                 QStringLiteral("10101 صندوق"));
+        form.ComboBox_Period->setCurrentIndex(form.ComboBox_Period->findData(81));
+        form.ComboBox_CopyFrom->setCurrentIndex(form.ComboBox_CopyFrom->findData(80));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclCopy->trigger();
+        QCOMPARE(form.ADO_BudgetMoeinAccount->recordCount(), 1);
+        QCOMPARE(
+            rows(QStringLiteral("SELECT RNPeriod || ':' || KindOfService x FROM Tbl_Bud_BudgetMoeinAccount")),
+            QStringLiteral("80:2,81:2"));
     }
 };
 
