@@ -66,6 +66,25 @@ int fBudLenValuta()
 {
     return Budget().BudLenValuta;
 }
+void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values)
+{
+    if (insert) {
+        columns << QStringLiteral("RecNo") << QStringLiteral("Company");
+        values << recNo << Session.CompanyCode;
+        pExecSQL(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
+            values);
+        return;
+    }
+    QStringList sets;
+    for (const QString &c : std::as_const(columns))
+        sets << c + QStringLiteral(" = ?");
+    values << Session.CompanyCode << recNo;
+    pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?").arg(table, sets.join(u',')),
+             values);
+}
+
 void pAddCellarKinds(QComboBox *box)
 {
     QSqlQuery kinds = fOpenQuery(
@@ -551,24 +570,10 @@ void TForm_Bud_Coding::pSave()
     }
     pExtraValues(columns, values);
     pBeforeWrite();
-    if (vNew) {
+    if (vNew)
         vRecNo = fGeneratePK(QStringLiteral("dbo"),
                              vKind.formalKind > 0 ? QStringLiteral("View_Bud_ListFormal") : vKind.table);
-        columns << QStringLiteral("RecNo") << QStringLiteral("Company");
-        values << vRecNo << Session.CompanyCode;
-        pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(vKind.table, columns.join(u','),
-                          QStringList(columns.size(), QStringLiteral("?")).join(u',')),
-                 values);
-    } else {
-        QStringList sets;
-        for (const QString &c : std::as_const(columns))
-            sets << c + QStringLiteral(" = ?");
-        values << Session.CompanyCode << vRecNo;
-        pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?")
-                     .arg(vKind.table, sets.join(u',')),
-                 values);
-    }
+    pBudWriteRow(vKind.table, vRecNo, vNew, columns, values);
     pAfterWrite();
 }
 

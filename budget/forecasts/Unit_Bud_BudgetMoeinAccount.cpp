@@ -1,5 +1,6 @@
 #include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
 
+#include "coding/Unit_Bud_CodingForm.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -219,20 +220,10 @@ void TForm_Bud_BudgetMoeinAccount::pSave()
     }
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Bud_BudgetMoeinAccount"));
-        columns << QStringLiteral("RecNo") << QStringLiteral("Company") << QStringLiteral("RNPeriod");
-        values << vRecNo << Session.CompanyCode << fPeriod();
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Bud_BudgetMoeinAccount (%1) VALUES (%2)")
-                     .arg(columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
-                 values);
-        return;
+        columns << QStringLiteral("RNPeriod");
+        values << fPeriod();
     }
-    QStringList sets;
-    for (const QString &column : std::as_const(columns))
-        sets << column + QStringLiteral(" = ?");
-    values << Session.CompanyCode << vRecNo;
-    pExecSQL(QStringLiteral("UPDATE Tbl_Bud_BudgetMoeinAccount SET %1 WHERE Company = ? AND RecNo = ?")
-                 .arg(sets.join(u',')),
-             values);
+    pBudWriteRow(QStringLiteral("Tbl_Bud_BudgetMoeinAccount"), vRecNo, vNew, columns, values);
 }
 
 void TForm_Bud_BudgetMoeinAccount::pDelete()
