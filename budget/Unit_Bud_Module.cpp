@@ -37,6 +37,7 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_SelectFormal>("TForm_Bud_SelectFormal");
     Registry::pRegisterFormClass<TForm_Bud_SetBudAndAcc>("TForm_Bud_SetBudAndAcc");
     Registry::pRegisterFormClass<TForm_Bud_BudgetMoeinAccount>("TForm_Bud_BudgetMoeinAccount");
+    Registry::pRegisterFormClass<TForm_Bud_SelectBudgetMoeinObjects>("TForm_Bud_SelectBudgetMoeinObjects");
     Registry::pRegisterFormClass<TForm_Bud_ProjectRelatedObjects>("TForm_Bud_ProjectRelatedObjects");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {

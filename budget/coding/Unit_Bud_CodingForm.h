@@ -181,6 +181,8 @@ class QComboBox;
 // Writes a row of the session's company by its key (table and columns the program's own): an insert with
 // the key and company added, else an update of that row. Throws SqlError.
 void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values);
+// Numbers as a PostgreSQL array literal ("{1,2}"), to bind as one value.
+QString fBudKeysArray(const QList<int> &keys);
 // Adds the company's inventory kinds to a list, by code, each carrying its code. Throws SqlError.
 void pAddCellarKinds(QComboBox *box);
 

@@ -1,5 +1,6 @@
 #include "coding/Unit_Bud_FormalBrowser.h"
 
+#include "coding/Unit_Bud_CodingForm.h"
 #include "controls/MyDBGrid.h"
 #include "controls/TreeModel.h"
 #include "controls/Unit_UiHelpers.h"
@@ -54,14 +55,6 @@ const QList<std::tuple<int, const char *, const char *>> KindForms{
     {8, "Tbl_Bud_DefineValuta", "TForm_Bud_DefineValuta"},
     {9, "Tbl_Bud_DefineCellar", "TForm_Bud_DefineCellar"},
     {0, "View_Bud_ListFormal", "TForm_Bud_DefineFormal"}};
-
-QString fKindsArray(const QList<int> &kinds)
-{
-    QStringList numbers;
-    for (int kind : kinds)
-        numbers << QString::number(kind);
-    return u'{' + numbers.join(u',') + u'}';
-}
 
 // The accounts of the kinds, one row per membership (an account in no group once), with the group's name,
 // path of keys and path of names.
@@ -139,7 +132,7 @@ void TBud_GroupTree::pOpen(const QList<int> &kinds)
                       "Parent",
                       {},
                       " AND K1.FormalType = ANY (?::integer[])"},
-                     {fKindsArray(kinds)});
+                     {fBudKeysArray(kinds)});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -430,7 +423,7 @@ void TForm_Bud_DefineFormal::pReadList()
             kinds << kind;
     ADO_DefineFormal->close();
     ADO_DefineFormal->setSql(fFormalListSql() + QStringLiteral(" ORDER BY T1.StateFormal, T1.CodeFormal"),
-                             {Session.CompanyCode, fKindsArray(kinds)});
+                             {Session.CompanyCode, fBudKeysArray(kinds)});
     try {
         ADO_DefineFormal->open();
     } catch (const SqlError &e) {
@@ -713,7 +706,7 @@ void TForm_Bud_SelectFormal::pRead()
         fFormalListSql() + QStringLiteral(" AND T1.Active = 1") +
             (vOptions.groupedOnly ? QStringLiteral(" AND T2.RNGroupFormal IS NOT NULL") : QString()) +
             QStringLiteral(" ORDER BY T1.CodeFormal"),
-        {Session.CompanyCode, fKindsArray(vOptions.kinds)});
+        {Session.CompanyCode, fBudKeysArray(vOptions.kinds)});
     try {
         ADO_ListFormals->open();
     } catch (const SqlError &e) {

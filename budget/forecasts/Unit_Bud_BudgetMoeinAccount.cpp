@@ -7,6 +7,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -127,6 +128,12 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
     pages->addTab(MyDBGrid_Buy, QStringLiteral("معین خرید"));
 
     AclCopy = fAddAction("AclCopy", QStringLiteral("کپی از دوره های قبل"), [this] { AclCopyExecute(); });
+    AclSelectObjects = fAddAction("AclSelectObjects", QStringLiteral("تخصیص کالا"), [this] {
+        if (ADO_BudgetMoeinAccount->isEmpty()) return;
+        TForm_Bud_SelectBudgetMoeinObjects objects(this);
+        objects.pManageForm(vRecNo, ADO_BudgetMoeinAccount->value(QStringLiteral("KindOfService")).toInt());
+        fShowFormModal(objects);
+    });
     auto *title = new QToolBar(this);
     title->addWidget(new QLabel(QStringLiteral("دوره استاندارد:"), this));
     title->addWidget(ComboBox_Period);
@@ -134,6 +141,8 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
     title->addWidget(new QLabel(QStringLiteral("از دوره :"), this));
     title->addWidget(ComboBox_CopyFrom);
     title->addAction(AclCopy);
+    title->addSeparator();
+    title->addAction(AclSelectObjects);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
@@ -151,6 +160,7 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
     addEditControls({ComboBox_Kind});
     addBrowseControls({MyDBGrid_Sale, MyDBGrid_Buy, ComboBox_Period, ComboBox_CopyFrom});
     connect(AclNew, &QAction::enabledChanged, AclCopy, &QAction::setEnabled);
+    connect(AclNew, &QAction::enabledChanged, AclSelectObjects, &QAction::setEnabled);
     pSetRight(Verb::New, 7045, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 7045, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, 7045, QStringLiteral("حذف"));
@@ -257,4 +267,138 @@ void TForm_Bud_BudgetMoeinAccount::AclCopyExecute()
         pMsgServerRefusal(e);
     }
     pChoosePeriod();
+}
+
+TForm_Bud_SelectBudgetMoeinObjects::TForm_Bud_SelectBudgetMoeinObjects(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_SelectBudgetMoeinObjects"));
+    setWindowTitle(QStringLiteral("تخصيص کالا"));
+    setLayoutDirection(Qt::RightToLeft);
+    ADO_Available = new DataSet(this);
+    ADO_Chosen = new DataSet(this);
+    const QList<QPair<QString, QString>> columns{{QStringLiteral("Code"), QStringLiteral("کد کالا")},
+                                                 {QStringLiteral("Name"), QStringLiteral("عنوان کالا")},
+                                                 {QStringLiteral("NameKind"), QStringLiteral("نوع کالا")}};
+    MyDBGrid_Available = fListGrid(ADO_Available, columns, this);
+    MyDBGrid_Available->setObjectName(QStringLiteral("MyDBGrid_Available"));
+    MyDBGrid_Chosen = fListGrid(ADO_Chosen, columns, this);
+    MyDBGrid_Chosen->setObjectName(QStringLiteral("MyDBGrid_Chosen"));
+    for (TMyDBGrid *grid : {MyDBGrid_Available, MyDBGrid_Chosen})
+        grid->SetOptions(grid->Options() | dgMultiSelect);
+    AclRemoveAll = fAddAction("AclRemoveAll", QStringLiteral("حذف همه"), [this] { pMove(false, true); });
+    AclRemoveChosen =
+        fAddAction("AclRemoveChosen", QStringLiteral("حذف انتخاب شده ها"), [this] { pMove(false, false); });
+    AclAddChosen =
+        fAddAction("AclAddChosen", QStringLiteral("افزودن انتخاب شده ها"), [this] { pMove(true, false); });
+    AclAddAll = fAddAction("AclAddAll", QStringLiteral("افزودن همه"), [this] { pMove(true, true); });
+    AclSave = fAddAction("AclSave", QStringLiteral("تایید"), [this] { AclSaveExecute(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclSave, AclExit});
+    auto *moves = new QToolBar(this);
+    moves->addActions({AclRemoveAll, AclRemoveChosen, AclAddChosen, AclAddAll});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(moves);
+    auto *row = new QHBoxLayout;
+    auto *available = new QVBoxLayout, *chosen = new QVBoxLayout;
+    available->addWidget(new QLabel(QStringLiteral("ليست کالاها"), this));
+    available->addWidget(MyDBGrid_Available, 1);
+    chosen->addWidget(new QLabel(QStringLiteral("کالاهاي انتخابي"), this));
+    chosen->addWidget(MyDBGrid_Chosen, 1);
+    row->addLayout(available);
+    row->addLayout(chosen);
+    layout->addLayout(row, 1);
+    pBrowseOnly();
+    resize(900, 560);
+}
+
+TForm_Bud_SelectBudgetMoeinObjects::~TForm_Bud_SelectBudgetMoeinObjects() = default;
+
+void TForm_Bud_SelectBudgetMoeinObjects::pManageForm(int refRecNo, int kindOfService)
+{
+    vRefRecNo = refRecNo;
+    vKindOfService = kindOfService;
+    const QString word = kindOfService == 2 ? QStringLiteral("خدمات") : QStringLiteral("کالا");
+    setWindowTitle(QStringLiteral("تخصيص ") + word + QStringLiteral(" به گروه حساب"));
+    for (TMyDBGrid *grid : {MyDBGrid_Available, MyDBGrid_Chosen}) {
+        grid->model()->setHeaderData(0, Qt::Horizontal, QString(QStringLiteral("کد ") + word));
+        grid->model()->setHeaderData(1, Qt::Horizontal, QString(QStringLiteral("عنوان ") + word));
+        grid->model()->setHeaderData(2, Qt::Horizontal, QString(QStringLiteral("نوع ") + word));
+        grid->setColumnHidden(2, kindOfService != 1);
+    }
+    vChosen.clear();
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RNObject FROM Tbl_Bud_CellarKindMoein WHERE Company = ?"
+                                      " AND RefRecNo = ? AND KindOfService = ? AND RNObject IS NOT NULL"),
+                       {Session.CompanyCode, refRecNo, kindOfService});
+        while (q.next())
+            vChosen << q.value(0).toInt();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pRead();
+}
+
+void TForm_Bud_SelectBudgetMoeinObjects::pRead()
+{
+    // The company's items with their inventory kind, or its services; split by the chosen keys.
+    const QString products =
+        vKindOfService == 1
+            ? QStringLiteral(
+                  "SELECT D.RecNo, D.CodeObject AS Code, D.NameObject AS Name, K.NameKind"
+                  " FROM Tbl_Clr_DefineObject D LEFT JOIN Tbl_Clr_DefineCellarKind K ON K.Company = D.Company"
+                  " AND left(D.CodeObject, length(K.CodeKind)) = K.CodeKind WHERE D.Company = ?")
+            : QStringLiteral(
+                  "SELECT D.RecNo, D.ServiceCode AS Code, D.ServiceName AS Name, NULL::text AS NameKind"
+                  " FROM Sal.Tbl_DefineService D WHERE D.Company = ?");
+    const QString keys = fBudKeysArray(vChosen);
+    try {
+        ADO_Available->close();
+        ADO_Available->setSql(
+            QStringLiteral("SELECT * FROM (%1) P WHERE P.RecNo <> ALL (?::integer[]) ORDER BY Code")
+                .arg(products),
+            {Session.CompanyCode, keys});
+        ADO_Available->open();
+        ADO_Chosen->close();
+        ADO_Chosen->setSql(
+            QStringLiteral("SELECT * FROM (%1) P WHERE P.RecNo = ANY (?::integer[]) ORDER BY Code")
+                .arg(products),
+            {Session.CompanyCode, keys});
+        ADO_Chosen->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Bud_SelectBudgetMoeinObjects::pMove(bool add, bool all)
+{
+    DataSet *from = add ? ADO_Available : ADO_Chosen;
+    TMyDBGrid *grid = add ? MyDBGrid_Available : MyDBGrid_Chosen;
+    QStringList keys;
+    if (all) {
+        from->fetchAll();
+        for (int row = 0; row < from->recordCount(); ++row)
+            keys << from->valueAt(row, QStringLiteral("RecNo")).toString();
+    } else {
+        keys = grid->fChosenValues(QStringLiteral("RecNo"));
+    }
+    for (const QString &key : std::as_const(keys)) {
+        if (add && !vChosen.contains(key.toInt())) vChosen << key.toInt();
+        if (!add) vChosen.removeAll(key.toInt());
+    }
+    pRead();
+}
+
+void TForm_Bud_SelectBudgetMoeinObjects::AclSaveExecute()
+{
+    if (vRefRecNo == 0) return;
+    try {
+        fSqlValue(QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(?, ?, ?, ?::integer[])"),
+                  {Session.CompanyCode, vRefRecNo, vKindOfService, fBudKeysArray(vChosen)});
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    accept();
 }

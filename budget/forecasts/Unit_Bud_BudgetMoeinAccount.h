@@ -33,6 +33,7 @@ public:
     QComboBox *ComboBox_Period, *ComboBox_CopyFrom, *ComboBox_Kind;
     QHash<QString, QComboBox *> vAccounts; // by column
     QAction *AclCopy;
+    QAction *AclSelectObjects; // "تخصیص کالا"
     int fPeriod() const;
     void pChoosePeriod();
     void AclCopyExecute();
@@ -48,4 +49,26 @@ protected:
 
 private:
     int vRecNo = 0;
+};
+
+// The goods or services one posting row covers (vRefRecNo, vKindOfService): moved between the available
+// and the chosen list, saved together (dbo.SP_Bud_SaveSelectObject).
+class TForm_Bud_SelectBudgetMoeinObjects : public TFormBase
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_SelectBudgetMoeinObjects(QWidget *parent = nullptr);
+    ~TForm_Bud_SelectBudgetMoeinObjects() override;
+    void pManageForm(int refRecNo, int kindOfService);
+    DataSet *ADO_Available, *ADO_Chosen;
+    TMyDBGrid *MyDBGrid_Available, *MyDBGrid_Chosen;
+    QAction *AclAddChosen, *AclAddAll, *AclRemoveChosen, *AclRemoveAll, *AclSave;
+    int vRefRecNo = 0;
+    int vKindOfService = 0;
+    QList<int> vChosen;
+    void pMove(bool add, bool all);
+    void AclSaveExecute();
+
+private:
+    void pRead();
 };

@@ -40,3 +40,26 @@ END $$;
 -- The window's menu item right (7045) writes them.
 GRANT SELECT, INSERT, UPDATE, DELETE ON dbo.Tbl_Bud_BudgetMoeinAccount TO tarvanel_user;
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Bud_BudgetMoeinAccount', 7045, 7045, 7045, 'Company', true);
+
+-- The goods or services (RNObject) and item groups (RNGroup) a posting row covers: each once per row, and
+-- gone with the row.
+CREATE TABLE IF NOT EXISTS dbo.Tbl_Bud_CellarKindMoein (
+    RecNo integer NOT NULL,
+    Company integer NOT NULL,
+    RefRecNo integer NOT NULL,
+    RNPeriod integer NOT NULL,
+    KindOfService smallint NOT NULL CHECK (KindOfService IN (1, 2)),
+    RNGroup integer,
+    RNObject integer,
+    RNMoein1 integer,
+    PRIMARY KEY (Company, RecNo),
+    CHECK ((RNGroup IS NULL) <> (RNObject IS NULL)),
+    FOREIGN KEY (Company, RefRecNo) REFERENCES dbo.Tbl_Bud_BudgetMoeinAccount (Company, RecNo) ON DELETE CASCADE,
+    FOREIGN KEY (Company, RNMoein1) REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo)
+);
+CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Bud_CellarKindMoein_Object
+    ON dbo.Tbl_Bud_CellarKindMoein (Company, RefRecNo, KindOfService, RNObject) WHERE RNObject IS NOT NULL;
+CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Bud_CellarKindMoein_Group
+    ON dbo.Tbl_Bud_CellarKindMoein (Company, RefRecNo, RNGroup) WHERE RNGroup IS NOT NULL;
+GRANT SELECT, INSERT, UPDATE, DELETE ON dbo.Tbl_Bud_CellarKindMoein TO tarvanel_user;
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Bud_CellarKindMoein', 7045, 7045, 7045, 'Company', true);

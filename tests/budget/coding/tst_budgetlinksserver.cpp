@@ -367,10 +367,27 @@ private Q_SLOTS:
         QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_DefineMoein WHERE RecNo = 6"))
                     .contains(QStringLiteral("معین گذاری حساب های بودجه")));
         QString value;
+        // The goods a row covers, set as a whole: each once, and only the company's items.
+        const QString cover = QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(1, 1, 1, ?::integer[])");
+        for (int run = 0; run < 2; ++run) {
+            QCOMPARE(fUserMessage(cover, {QStringLiteral("{51,51}")}, &value), QString());
+            QCOMPARE(value, QStringLiteral("1"));
+        }
+        QVERIFY(fUserMessage(cover, {QStringLiteral("{51,52}")})
+                    .contains(QStringLiteral("کالا \"52\" وجود ندارد")));
+        QVERIFY(fUserMessage(
+                    QStringLiteral("INSERT INTO Tbl_Bud_CellarKindMoein (RecNo, Company, RefRecNo, RNPeriod,"
+                                   " KindOfService, RNObject) VALUES (90, 1, 1, 70, 1, 51)"))
+                    .contains(QLatin1String("tbl_bud_cellarkindmoein_object")));
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT dbo.Sp_Bud_CopyBudgetMoeinAccount(1, 70, 71)"), {}, &value),
             QString());
         QCOMPARE(value, QStringLiteral("2"));
+        // The copy carries what each row covers.
+        fUserMessage(QStringLiteral("SELECT string_agg(RNPeriod || ':' || RNObject, ',' ORDER BY RNPeriod)"
+                                    " FROM Tbl_Bud_CellarKindMoein"),
+                     {}, &value);
+        QCOMPARE(value, QStringLiteral("70:51,71:51"));
         fUserMessage(
             QStringLiteral("SELECT string_agg(RNPeriod || ':' || KindOfService, ',' ORDER BY RNPeriod,"
                            " KindOfService) FROM Tbl_Bud_BudgetMoeinAccount"),
@@ -383,9 +400,13 @@ private Q_SLOTS:
         fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Bud_BudgetMoeinAccount WHERE RNPeriod = 71"),
                      {}, &value);
         QCOMPARE(value, QStringLiteral("0"));
+        fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Bud_CellarKindMoein WHERE RNPeriod = 71"), {},
+                     &value);
+        QCOMPARE(value, QStringLiteral("0"));
         pAs(Reader);
         QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.Sp_Bud_CopyBudgetMoeinAccount(1, 70, 71)"))
                     .contains(QLatin1String("permission denied")));
+        QVERIFY(fUserMessage(cover, {QStringLiteral("{}")}).contains(QLatin1String("permission denied")));
         pAs(Other, 2);
         QVERIFY(
             !fUserMessage(QStringLiteral("SELECT dbo.Sp_Bud_CopyBudgetMoeinAccount(1, 70, 71)")).isEmpty());

@@ -382,6 +382,17 @@ private Q_SLOTS:
         QCOMPARE(
             rows(QStringLiteral("SELECT RNPeriod || ':' || KindOfService x FROM Tbl_Bud_BudgetMoeinAccount")),
             QStringLiteral("80:2,81:2"));
+        // A goods row covers the items moved to the chosen list once saved.
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Bud_BudgetMoeinAccount SET KindOfService = 1")));
+        TForm_Bud_SelectBudgetMoeinObjects objects;
+        objects.pManageForm(form.ADO_BudgetMoeinAccount->value(QStringLiteral("RecNo")).toInt(), 1);
+        QCOMPARE(objects.ADO_Available->recordCount(), 1);
+        objects.AclAddAll->trigger();
+        QCOMPARE(objects.ADO_Available->recordCount(), 0);
+        QCOMPARE(objects.ADO_Chosen->asString(QStringLiteral("NameKind")), QStringLiteral("مواد"));
+        objects.AclSave->trigger();
+        QCOMPARE(rows(QStringLiteral("SELECT RNPeriod || ':' || RNObject x FROM Tbl_Bud_CellarKindMoein")),
+                 QStringLiteral("81:51"));
     }
 };
 
