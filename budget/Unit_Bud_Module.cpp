@@ -3,6 +3,9 @@
 #include "Unit_Bud_Main.h"
 #include "chart/Unit_Acc_Chart.h"
 #include "coding/Unit_Bud_CodingForms.h"
+#include "coding/Unit_Bud_FormalBrowser.h"
+#include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
+#include "links/Unit_Bud_Links.h"
 
 #include "data/Registry.h"
 #include "data/Services.h"
@@ -27,6 +30,47 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_DefineCostCenter>("TForm_Bud_DefineCostCenter");
     Registry::pRegisterFormClass<TForm_Bud_DefineValuta>("TForm_Bud_DefineValuta");
     Registry::pRegisterFormClass<TForm_Bud_CodingsTree>("TForm_Bud_CodingsTree");
+    Registry::pRegisterFormClass<TForm_Bud_DefinePersona>("TForm_Bud_DefinePersona");
+    Registry::pRegisterFormClass<TForm_Bud_DefineCompany>("TForm_Bud_DefineCompany");
+    Registry::pRegisterFormClass<TForm_Bud_DefineCellar>("TForm_Bud_DefineCellar");
+    Registry::pRegisterFormClass<TForm_Bud_DefineGroupFormal>("TForm_Bud_DefineGroupFormal");
+    Registry::pRegisterFormClass<TForm_Bud_SelectFormal>("TForm_Bud_SelectFormal");
+    Registry::pRegisterFormClass<TForm_Bud_SetBudAndAcc>("TForm_Bud_SetBudAndAcc");
+    Registry::pRegisterFormClass<TForm_Bud_BudgetMoeinAccount>("TForm_Bud_BudgetMoeinAccount");
+    Registry::pRegisterFormClass<TForm_Bud_SelectBudgetMoeinObjects>("TForm_Bud_SelectBudgetMoeinObjects");
+    Registry::pRegisterFormClass<TForm_Bud_ProjectRelatedObjects>("TForm_Bud_ProjectRelatedObjects");
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {
+            if (auto *form =
+                    qobject_cast<TForm_Bud_ProjectRelatedObjects *>(arguments.value(0).value<QObject *>()))
+                form->pManageForm(arguments.value(1).toInt());
+            return QVariant();
+        });
+    // The picker for modules that do not link the budget (costing's stations): arguments the owner and
+    // a map of BudSelectFormalOptions' fields (Kinds a list of numbers); the answer a map of the choice's
+    // fields, empty when none was made.
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Bud_SelectFormal.pManageForm"), [](const QVariantList &arguments) {
+            const QVariantMap given = arguments.value(1).toMap();
+            BudSelectFormalOptions options;
+            options.tableName = given.value(QStringLiteral("TableName"), options.tableName).toString();
+            options.caption = given.value(QStringLiteral("Caption"), options.caption).toString();
+            options.codeTitle = given.value(QStringLiteral("CodeTitle"), options.codeTitle).toString();
+            options.nameTitle = given.value(QStringLiteral("NameTitle"), options.nameTitle).toString();
+            for (const QVariant &kind : given.value(QStringLiteral("Kinds")).toList())
+                options.kinds << kind.toInt();
+            options.groupedOnly = given.value(QStringLiteral("GroupedOnly")).toBool();
+            options.multiSelect = given.value(QStringLiteral("MultiSelect")).toBool();
+            const BudFormalChoice choice =
+                fBudSelectFormal(qobject_cast<QWidget *>(arguments.value(0).value<QObject *>()), options);
+            if (choice.CodeFormal.isEmpty()) return QVariant(QVariantMap());
+            return QVariant(QVariantMap{{QStringLiteral("CodeFormal"), choice.CodeFormal},
+                                        {QStringLiteral("NameFormal"), choice.NameFormal},
+                                        {QStringLiteral("NameRouter"), choice.NameRouter},
+                                        {QStringLiteral("RNFormal"), choice.RNFormal},
+                                        {QStringLiteral("RNGroupFormal"), choice.RNGroupFormal},
+                                        {QStringLiteral("StateFormal"), choice.StateFormal}});
+        });
     pRegisterManagerHook<TForm_Bud_DefineTotal>("TForm_Bud_DefineTotal");
     pRegisterManagerHook<TForm_Bud_DefineMoein>("TForm_Bud_DefineMoein");
     static BudgetBasis basis;

@@ -66,6 +66,55 @@ int fBudLenValuta()
 {
     return Budget().BudLenValuta;
 }
+void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values)
+{
+    if (insert) {
+        columns << QStringLiteral("RecNo") << QStringLiteral("Company");
+        values << recNo << Session.CompanyCode;
+        pExecSQL(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
+            values);
+        return;
+    }
+    QStringList sets;
+    for (const QString &c : std::as_const(columns))
+        sets << c + QStringLiteral(" = ?");
+    values << Session.CompanyCode << recNo;
+    pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?").arg(table, sets.join(u',')),
+             values);
+}
+
+QString fBudKeysArray(const QList<int> &keys)
+{
+    QStringList numbers;
+    for (int key : keys)
+        numbers << QString::number(key);
+    return u'{' + numbers.join(u',') + u'}';
+}
+
+void pAddCellarKinds(QComboBox *box)
+{
+    QSqlQuery kinds = fOpenQuery(
+        QStringLiteral(
+            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY CodeKind"),
+        {Session.CompanyCode});
+    while (kinds.next())
+        box->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+}
+
+int fBudLenPersona()
+{
+    return Budget().BudLenPersona;
+}
+int fBudLenCompany()
+{
+    return Budget().BudLenCompany;
+}
+int fBudLenCellar()
+{
+    return Budget().BudLenCellar;
+}
 
 TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
     : TFormBase(parent), vKind(kind)
@@ -97,7 +146,7 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
 
     vFieldsLayout = new QFormLayout;
     vFieldsLayout->addRow(QStringLiteral("کد :"), MyEdit_Code);
-    vFieldsLayout->addRow(QStringLiteral("عنوان :"), MyEdit_Name);
+    vFieldsLayout->addRow(kind.nameCaption, MyEdit_Name);
     vFieldsLayout->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_Latin);
     if (!kind.parentTable.isEmpty()) {
         Label_ParentCode = new QLabel(this);
@@ -187,13 +236,37 @@ TForm_Bud_Coding::~TForm_Bud_Coding()
     setDataSet(nullptr);
 }
 
-void TForm_Bud_Coding::pBindOwn(QWidget *control, const QString &column, int offset)
+QFormLayout *TForm_Bud_Coding::fFieldsColumn()
+{
+    auto *column = new QFormLayout;
+    vFieldsRow->addLayout(column, 1);
+    return column;
+}
+
+TMyEdit *TForm_Bud_Coding::fOwnEdit(QFormLayout *layout, const char *name, const QString &caption,
+                                    const QString &column, int length, bool digits)
+{
+    auto *edit = new TMyEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(length);
+    if (digits) edit->SetEditMode(edDigit);
+    layout->addRow(caption, edit);
+    pBindOwn(edit, column);
+    return edit;
+}
+
+QString TForm_Bud_Coding::fFormalName() const
+{
+    return MyEdit_Name->text();
+}
+
+void TForm_Bud_Coding::pBindOwn(QWidget *control, const QString &column, int offset, int reset)
 {
     // A check box's offset is its state in a new row: the active switch starts on, the others off.
     if (auto *box = qobject_cast<QCheckBox *>(control))
         vFields.bindSwitch(box, column, offset != 0 || column == QLatin1String("Active"));
     else if (auto *list = qobject_cast<QComboBox *>(control))
-        vFields.bindList(list, column, offset, 0);
+        vFields.bindList(list, column, offset, reset);
     else if (auto *edit = qobject_cast<QLineEdit *>(control))
         vFields.bindText(edit, column);
     vOwnColumns << column;
@@ -472,7 +545,7 @@ bool TForm_Bud_Coding::fErrorInsert()
         pMsgDuplicate(vKind.codeWord);
         return refuse(MyEdit_Code);
     }
-    const QString name = MyEdit_Name->text();
+    const QString name = fFormalName();
     bool taken = false;
     if (vKind.names == BudCodingKind::Names::InLevel)
         taken = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RecNo <> ? AND %2 = ?")
@@ -505,24 +578,10 @@ void TForm_Bud_Coding::pSave()
     }
     pExtraValues(columns, values);
     pBeforeWrite();
-    if (vNew) {
+    if (vNew)
         vRecNo = fGeneratePK(QStringLiteral("dbo"),
                              vKind.formalKind > 0 ? QStringLiteral("View_Bud_ListFormal") : vKind.table);
-        columns << QStringLiteral("RecNo") << QStringLiteral("Company");
-        values << vRecNo << Session.CompanyCode;
-        pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(vKind.table, columns.join(u','),
-                          QStringList(columns.size(), QStringLiteral("?")).join(u',')),
-                 values);
-    } else {
-        QStringList sets;
-        for (const QString &c : std::as_const(columns))
-            sets << c + QStringLiteral(" = ?");
-        values << Session.CompanyCode << vRecNo;
-        pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?")
-                     .arg(vKind.table, sets.join(u',')),
-                 values);
-    }
+    pBudWriteRow(vKind.table, vRecNo, vNew, columns, values);
     pAfterWrite();
 }
 

@@ -33,6 +33,7 @@ struct BudCodingKind
     int formalKind = 0;  // the detail kind (StateFormal); 0 for a level of the chart
     int (*codeLength)(); // the company's code length of the kind; 0: not set, no length rule
     int rightNew = 0, rightEdit = 0, rightDelete = 0, rightActive = 0; // rightActive 0: no active box
+    QString nameCaption = QStringLiteral("عنوان :");                   // the title field's label
     QString codeWord; // "کد گروه": the code in the messages
     QString nameWord; // "عنوان گروه"
     QString nameDuplicateWord;
@@ -60,6 +61,9 @@ struct BudCodingKind
     QString importLongCode; // the start of the line of a detail code too long ("فرمت استاندارد کد سایر باید")
     // The accounting chart's level whose branch transfer the window offers ("DefineGroup"); empty: none.
     QString exchangeKind;
+    // The tree of groups a grouped kind files its rows in, and the caption of its group box.
+    const char *groupTable = "Tbl_Acc_DefineGroupFormal";
+    QString groupCaption = QStringLiteral("گروه مراکز مسئوليت :");
     // The help entry's topic and module word; an empty module: no help button.
     QString helpTopic, helpModule = QStringLiteral("Acc");
 };
@@ -128,8 +132,16 @@ protected:
     bool event(QEvent *e) override;
 
     // A kind's own fields bound to their columns; they are saved with the shared ones. A list's offset is
-    // added to its position; a check box's offset not 0 checks it in a new row.
-    void pBindOwn(QWidget *control, const QString &column, int offset = 0);
+    // added to its position and reset is its position in a new row; a check box's offset not 0 checks it
+    // in a new row.
+    void pBindOwn(QWidget *control, const QString &column, int offset = 0, int reset = 0);
+    // A further column of fields beside the shared ones.
+    QFormLayout *fFieldsColumn();
+    // A kind's own text field, bound to its column, in a column of fields; digits only when asked.
+    TMyEdit *fOwnEdit(QFormLayout *layout, const char *name, const QString &caption, const QString &column,
+                      int length, bool digits = false);
+    // The name the detail kinds' one rule on names reads (a person's name and family).
+    virtual QString fFormalName() const;
     // A kind's own checks after the shared ones (its message shown): true to refuse.
     virtual bool fErrorOwn() { return false; }
     // A kind's proposed code of a new row.
@@ -165,6 +177,15 @@ private:
     bool vOffered = false;
 };
 
+class QComboBox;
+// Writes a row of the session's company by its key (table and columns the program's own): an insert with
+// the key and company added, else an update of that row. Throws SqlError.
+void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values);
+// Numbers as a PostgreSQL array literal ("{1,2}"), to bind as one value.
+QString fBudKeysArray(const QList<int> &keys);
+// Adds the company's inventory kinds to a list, by code, each carrying its code. Throws SqlError.
+void pAddCellarKinds(QComboBox *box);
+
 // The code lengths of the budget kinds, as the window configurations take them.
 int fBudLenGroup();
 int fBudLenTotal();
@@ -174,3 +195,6 @@ int fBudLenCredibility();
 int fBudLenProject();
 int fBudLenCostCenter();
 int fBudLenValuta();
+int fBudLenPersona();
+int fBudLenCompany();
+int fBudLenCellar();

@@ -1,5 +1,7 @@
 #include "coding/Unit_Bud_CodingForms.h"
 
+#include "coding/Unit_Bud_FormalBrowser.h"
+
 #include "Unit_Bud_Main.h"
 #include "chart/Unit_Acc_Chart.h"
 #include "controls/MyDBGrid.h"
@@ -17,6 +19,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -468,9 +471,7 @@ TForm_Bud_GroupedKind::TForm_Bud_GroupedKind(const BudCodingKind &kind, QWidget 
 {
     Label_Group = new QLabel(this);
     Label_Group->setObjectName(QStringLiteral("Label_Group"));
-    vFieldsLayout->addRow(kind.formalKind == 5 ? QStringLiteral("گروه فعالیت:")
-                                               : QStringLiteral("گروه مراکز مسئوليت :"),
-                          Label_Group);
+    vFieldsLayout->addRow(kind.groupCaption, Label_Group);
     AclSelectGroupFormal = fAddAction("AclSelectGroupFormal", QStringLiteral("انتخاب گروه"),
                                       [this] { AclSelectGroupFormalExecute(); });
     vTitleBar->addAction(AclSelectGroupFormal);
@@ -478,11 +479,12 @@ TForm_Bud_GroupedKind::TForm_Bud_GroupedKind(const BudCodingKind &kind, QWidget 
 
 bool TForm_Bud_GroupedKind::fTakeGroup(int group)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT g.Name, EXISTS (SELECT 1 FROM Tbl_Acc_DefineGroupFormal c"
-                                            " WHERE c.Company = g.Company AND c.Parent = g.RecNo)"
-                                            " FROM Tbl_Acc_DefineGroupFormal g"
-                                            " WHERE g.Company = ? AND g.RecNo = ? AND g.FormalType = ?"),
-                             {Session.CompanyCode, group, vKind.formalKind});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT g.Name, EXISTS (SELECT 1 FROM %1 c"
+                                  " WHERE c.Company = g.Company AND c.Parent = g.RecNo)"
+                                  " FROM %1 g WHERE g.Company = ? AND g.RecNo = ? AND g.FormalType = ?")
+                       .arg(QLatin1String(vKind.groupTable)),
+                   {Session.CompanyCode, group, vKind.formalKind});
     if (!q.next()) return false;
     if (q.value(1).toBool()) {
         pMsgInfo(QStringLiteral("فقط آخرین لایه قابل انتخاب است"));
@@ -497,9 +499,8 @@ void TForm_Bud_GroupedKind::AclSelectGroupFormalExecute()
 {
     TForm_Main_TreeView picker(this);
     picker.setWindowTitle(QStringLiteral("انتخاب گروه"));
-    picker.pConfTreeView(
-        {"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent", {}, " AND K1.FormalType = ?"},
-        [this](const QString &key) { return !fTakeGroup(key.toInt()); }, {vKind.formalKind});
+    picker.pConfTreeView({vKind.groupTable, "RecNo", "Name", "Parent", {}, " AND K1.FormalType = ?"},
+                         [this](const QString &key) { return !fTakeGroup(key.toInt()); }, {vKind.formalKind});
     fShowFormModal(picker);
 }
 
@@ -541,8 +542,8 @@ BudCodingKind fGroupedKind(const QString &name, const QString &caption, const QS
     k.templateName = QString(table).replace(QStringLiteral("Tbl_Bud_"), QStringLiteral("Rep_Acc_"));
     k.latinTemplate = true;
     k.listColumns = ActiveColumn + QStringLiteral(", G.Name AS NameGroup");
-    k.listJoin = QStringLiteral(" LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = T1.Company"
-                                " AND G.RecNo = T1.RNGroupFormal");
+    k.listJoin = QStringLiteral(" LEFT JOIN %1 G ON G.Company = T1.Company AND G.RecNo = T1.RNGroupFormal")
+                     .arg(QLatin1String(k.groupTable));
     return k;
 }
 } // namespace
@@ -554,6 +555,7 @@ TForm_Bud_DefineProject::TForm_Bud_DefineProject(QWidget *parent)
                   QStringLiteral("Form_Bud_DefineProject"), QStringLiteral("معرفي فعالیت"),
                   QStringLiteral("Tbl_Bud_DefineProject"), 5, QStringLiteral("CodeProject"),
                   QStringLiteral("NameProject"), QStringLiteral("NameLatin"), fBudLenProject, 7030);
+              k.groupCaption = QStringLiteral("گروه فعالیت:");
               k.kindWord = QStringLiteral("'Project'");
               k.helpTopic = QStringLiteral("196557030");
               k.accTable = QStringLiteral("Tbl_Acc_DefineProject");
@@ -728,53 +730,301 @@ void TForm_Bud_DefineValuta::pExtraValues(QStringList &columns, QVariantList &va
     values << (vCodeValuta > 0 ? vCodeValuta : fNextHandValuta());
 }
 
-TForm_Bud_DefineFormal::TForm_Bud_DefineFormal(QWidget *parent) : TFormBase(parent)
+namespace {
+const QStringList KindPersona{
+    QStringLiteral("مودی مشمول ثبت نام در نظام مالیات"), QStringLiteral("مشمول حقیقی ماده 81 ق.م.م"),
+    QStringLiteral("اشخاصی که مشمول ثبت نام در نظام مالیاتی نیستند"), QStringLiteral("مصرف کننده نهایی")};
+
+// A person or company: a detail kind of the budget's own group tree, without a copy from accounting.
+BudCodingKind fFormalKind(const QString &name, const QString &caption, const QString &table, int kind,
+                          const QString &code, const QString &title, const QString &latin, int (*length)())
 {
-    setObjectName(QStringLiteral("Form_Bud_DefineFormal"));
-    setWindowTitle(QStringLiteral("تفضیلی های بودجه"));
-    setLayoutDirection(Qt::RightToLeft);
-    ADO_DefineFormal = new DataSet(this);
-    ADO_DefineFormal->setSql(QStringLiteral("SELECT * FROM View_Bud_ListFormal WHERE Company = ?"
-                                            " ORDER BY StateFormal, CodeFormal"),
-                             {Session.CompanyCode});
-    ADO_DefineFormal->open();
-    MyDBGrid_DefineFormal = fListGrid(ADO_DefineFormal,
-                                      {{QStringLiteral("CodeFormal"), QStringLiteral("کد")},
-                                       {QStringLiteral("NameFormal"), QStringLiteral("عنوان")},
-                                       {QStringLiteral("TypeFormal"), QStringLiteral("نوع تفضیلی")},
-                                       {QStringLiteral("SActive"), QStringLiteral("وضعيت")}},
-                                      this);
-    MyDBGrid_DefineFormal->setObjectName(QStringLiteral("MyDBGrid_DefineFormal"));
-    auto *kinds = new QToolBar(this);
-    const QList<QPair<const char *, QString>> windows{
-        {"TForm_Bud_DefineOther", QStringLiteral("ساير")},
-        {"TForm_Bud_DefineCredibility", QStringLiteral("اعتبارات اسنادي")},
-        {"TForm_Bud_DefineValuta", QStringLiteral("ارز")},
-        {"TForm_Bud_DefineCostCenter", QStringLiteral("مراکز مسئوليت")},
-        {"TForm_Bud_DefineProject", QStringLiteral("فعالیت")}};
-    for (const auto &[formClass, caption] : windows) {
-        QAction *open =
-            fAddAction(QByteArray("Acl").append(formClass + 9).constData(), caption, [this, formClass] {
-                fShowFormModal(QLatin1String(formClass), this);
-                ADO_DefineFormal->close();
-                ADO_DefineFormal->open();
-            });
-        kinds->addAction(open);
-    }
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(kinds);
-    layout->addWidget(MyDBGrid_DefineFormal, 1);
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
-    layout->addWidget(toolBar);
-    pBrowseOnly();
-    setDataSet(ADO_DefineFormal);
-    resize(760, 520);
+    BudCodingKind k = fDetailKind(name, caption, table, kind, code, title, latin, length);
+    k.groupTable = "Tbl_Bud_DefineGroupFormal";
+    k.listColumns = ActiveColumn + QStringLiteral(", G.Name AS NameGroup");
+    k.listJoin = QStringLiteral(" LEFT JOIN Tbl_Bud_DefineGroupFormal G ON G.Company = T1.Company"
+                                " AND G.RecNo = T1.RNGroupFormal");
+    k.nameLength = 50;
+    k.latinLength = 50;
+    return k;
+}
+} // namespace
+
+TForm_Bud_GroupedFormal::TForm_Bud_GroupedFormal(const BudCodingKind &kind, QWidget *parent)
+    : TForm_Bud_GroupedKind(kind, parent)
+{
+    AclMembership = fAddAction("AclMembership", QStringLiteral("گروه تفضیلی"), [this] {
+        if (ADO_List->isEmpty()) return;
+        TForm_Bud_DefineGroupFormal groups(this);
+        groups.vRNFormal = vRecNo;
+        fShowFormModal(groups);
+    });
+    pBrowseAction(AclMembership);
+    ComboBox_KindPersona = fChoices(this, "ComboBox_KindPersona", KindPersona);
 }
 
-TForm_Bud_DefineFormal::~TForm_Bud_DefineFormal()
+TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
+    : TForm_Bud_GroupedFormal(
+          [] {
+              BudCodingKind k = fFormalKind(
+                  QStringLiteral("Form_Bud_DefinePersona"), QStringLiteral("معرفي اشخاص"),
+                  QStringLiteral("Tbl_Bud_DefinePersona"), 2, QStringLiteral("CodePersona"),
+                  QStringLiteral("NamePersona"), QStringLiteral("LatinNamePersona"), fBudLenPersona);
+              k.groupCaption = QStringLiteral("گروه تفضيلي :");
+              k.nameWord = QStringLiteral("نام شخص");
+              k.nameCaption = QStringLiteral("نام :");
+              k.columns = {{QStringLiteral("CodePersona"), QStringLiteral("کد تفصيلي")},
+                           {QStringLiteral("NameAndFamily"), QStringLiteral("عنوان")},
+                           {QStringLiteral("NationalCode"), QStringLiteral("کد ملی")},
+                           {QStringLiteral("NameGroup"), QStringLiteral("گروه تفضيلي")},
+                           {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
+              k.listColumns += QStringLiteral(", T1.NamePersona || ' ' || T1.FamilyPersona AS NameAndFamily");
+              return k;
+          }(),
+          parent)
 {
-    setDataSet(nullptr);
+    MyEdit_Family = fOwnEdit(vFieldsLayout, "MyEdit_Family", QStringLiteral("نام خانوادگي :"),
+                             QStringLiteral("FamilyPersona"), 50);
+    fOwnEdit(vFieldsLayout, "MyEdit_LatinFamily", QStringLiteral("نام خانوادگي لاتين :"),
+             QStringLiteral("LatinFamilyPersona"), 50)
+        ->setLayoutDirection(Qt::LeftToRight);
+    fOwnEdit(vFieldsLayout, "MyEdit_Caption", QStringLiteral("عنوان :"), QStringLiteral("Caption"), 50);
+    QFormLayout *second = fFieldsColumn();
+    ComboBox_Nationality =
+        fChoices(this, "ComboBox_Nationality", {QStringLiteral("غير ايراني"), QStringLiteral("ايراني")});
+    second->addRow(QStringLiteral("مليت :"), ComboBox_Nationality);
+    pBindOwn(ComboBox_Nationality, QStringLiteral("Nationality"), 0, 1);
+    MyEdit_NationalCode = fOwnEdit(second, "MyEdit_NationalCode", QStringLiteral("کد ملي :"),
+                                   QStringLiteral("NationalCode"), 12, true);
+    second->addRow(QStringLiteral("نوع(خریدار/فروشنده):"), ComboBox_KindPersona);
+    pBindOwn(ComboBox_KindPersona, QStringLiteral("KindPersona"), 0, 1);
+    fOwnEdit(second, "MyEdit_Tel", QStringLiteral("تلفن ثابت :"), QStringLiteral("Tel"), 50);
+    fOwnEdit(second, "MyEdit_Mobile", QStringLiteral("تلفن همراه :"), QStringLiteral("Mobile"), 50);
+    QFormLayout *third = fFieldsColumn();
+    fOwnEdit(third, "MyEdit_Email", QStringLiteral("ايميل :"), QStringLiteral("Email"), 50)
+        ->setLayoutDirection(Qt::LeftToRight);
+    fOwnEdit(third, "MyEdit_AccountNumber", QStringLiteral("شماره حساب :"), QStringLiteral("AccountNumber"),
+             50);
+    fOwnEdit(third, "MyEdit_PostalCode", QStringLiteral("کد پستي :"), QStringLiteral("PostalCode"), 10, true);
+    fOwnEdit(third, "MyEdit_Address", QStringLiteral("نشاني :"), QStringLiteral("Address"), 300);
+}
+
+QString TForm_Bud_DefinePersona::fFormalName() const
+{
+    return MyEdit_Name->text().trimmed() + u' ' + MyEdit_Family->text().trimmed();
+}
+
+bool TForm_Bud_DefinePersona::fErrorOwn()
+{
+    MyEdit_Family->setText(MyEdit_Family->text().trimmed());
+    if (MyEdit_Family->text().isEmpty()) {
+        pMsgEnter(QStringLiteral("نام خانوادگي شخص"));
+        fSetFocus(MyEdit_Family);
+        return true;
+    }
+    if (ComboBox_Nationality->currentIndex() == 1 && MyEdit_NationalCode->text().size() > 10) {
+        pMsgDigitFormat(QStringLiteral("طول کد ملی 10"));
+        fSetFocus(MyEdit_NationalCode);
+        return true;
+    }
+    return false;
+}
+
+TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
+    : TForm_Bud_GroupedFormal(
+          [] {
+              BudCodingKind k = fFormalKind(
+                  QStringLiteral("Form_Bud_DefineCompany"), QStringLiteral("معرفي شرکتها"),
+                  QStringLiteral("Tbl_Bud_DefineCompany"), 3, QStringLiteral("CodeCompany"),
+                  QStringLiteral("NameCompany"), QStringLiteral("LatinNameCompany"), fBudLenCompany);
+              k.groupCaption = QStringLiteral("گروه شرکت ها :");
+              k.nameLength = 100;
+              k.nameWord = QStringLiteral("نام موسسه");
+              k.nameCaption = QStringLiteral("نام موسسه :");
+              k.columns = {{QStringLiteral("CodeCompany"), QStringLiteral("کد تفصيلي")},
+                           {QStringLiteral("NameCompany"), QStringLiteral("نام موسسه")},
+                           {QStringLiteral("LatinNameCompany"), QStringLiteral("نام لاتين موسسه")},
+                           {QStringLiteral("NameGroup"), QStringLiteral("گروه شرکت ها")},
+                           {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
+              return k;
+          }(),
+          parent)
+{
+    MyEdit_Caption =
+        fOwnEdit(vFieldsLayout, "MyEdit_Caption", QStringLiteral("عنوان :"), QStringLiteral("Caption"), 50);
+    fOwnEdit(vFieldsLayout, "MyEdit_NameSummary", QStringLiteral("نام اختصاري :"),
+             QStringLiteral("NameSummary"), 50);
+    QFormLayout *second = fFieldsColumn();
+    fOwnEdit(second, "MyEdit_CodeEconomic", QStringLiteral("کد اقتصادي :"), QStringLiteral("CodeEconomic"),
+             12, true);
+    fOwnEdit(second, "MyEdit_NationalCode", QStringLiteral("شناسه ملي :"), QStringLiteral("NationalCode"), 11,
+             true);
+    MyEdit_RegisterDate = new TMyEdit(this);
+    MyEdit_RegisterDate->setObjectName(QStringLiteral("MyEdit_RegisterDate"));
+    MyEdit_RegisterDate->setMaxLength(10);
+    MyEdit_RegisterDate->setPlaceholderText(QStringLiteral("____/__/__"));
+    second->addRow(QStringLiteral("تاريخ ثبت :"), MyEdit_RegisterDate);
+    pBindOwn(MyEdit_RegisterDate, QStringLiteral("RegisterDate"));
+    fOwnEdit(second, "MyEdit_RegisterNo", QStringLiteral("شـمـاره ثبت :"), QStringLiteral("RegisterNo"), 30,
+             true);
+    second->addRow(QStringLiteral("نوع(خریدار/فروشنده):"), ComboBox_KindPersona);
+    pBindOwn(ComboBox_KindPersona, QStringLiteral("KindPersona"));
+    QFormLayout *third = fFieldsColumn();
+    fOwnEdit(third, "MyEdit_Tel", QStringLiteral("تلفن :"), QStringLiteral("Tel"), 50);
+    fOwnEdit(third, "MyEdit_Mobile", QStringLiteral("موبايل :"), QStringLiteral("Mobile"), 50);
+    fOwnEdit(third, "MyEdit_Email", QStringLiteral("ايميل :"), QStringLiteral("Email"), 50)
+        ->setLayoutDirection(Qt::LeftToRight);
+    fOwnEdit(third, "MyEdit_PostalCode", QStringLiteral("کد پستي :"), QStringLiteral("PostalCode"), 10, true);
+    fOwnEdit(third, "MyEdit_Address", QStringLiteral("نشاني :"), QStringLiteral("Address"), 300);
+}
+
+bool TForm_Bud_DefineCompany::fErrorOwn()
+{
+    MyEdit_Caption->setText(MyEdit_Caption->text().trimmed());
+    if (MyEdit_Caption->text().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان"));
+        fSetFocus(MyEdit_Caption);
+        return true;
+    }
+    const QString date = MyEdit_RegisterDate->text().trimmed();
+    if (!date.isEmpty() && !fValidSolarDate(date)) {
+        pMsgInvalid(QStringLiteral("تاريخ ثبت"));
+        fSetFocus(MyEdit_RegisterDate);
+        return true;
+    }
+    return false;
+}
+
+TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
+    : TForm_Bud_Coding(
+          [] {
+              BudCodingKind k =
+                  fDetailKind(QStringLiteral("Form_Bud_DefineCellar"), QStringLiteral("انبار"),
+                              QStringLiteral("Tbl_Bud_DefineCellar"), 9, QStringLiteral("CodeCellar"),
+                              QStringLiteral("NameCellar"), QStringLiteral("LatinName"), fBudLenCellar);
+              k.rightNew = 1023;
+              k.rightEdit = 1024;
+              k.rightDelete = 1025;
+              k.rightActive = 1024;
+              k.nameLength = 100;
+              k.latinLength = 100;
+              k.codeWord = QStringLiteral("کد انبار");
+              k.nameWord = QStringLiteral("عنوان انبار");
+              // Titles repeat across inventory kinds; within one the window and the server refuse them.
+              k.names = BudCodingKind::Names::Free;
+              k.helpModule.clear();
+              k.columns = {{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
+                           {QStringLiteral("NameCellar"), QStringLiteral("عنوان")},
+                           {QStringLiteral("NameKind"), QStringLiteral("نوع انبار")},
+                           {QStringLiteral("NameCellarage"), QStringLiteral("مسئول انبار")},
+                           {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
+              k.listColumns =
+                  ActiveColumn + QStringLiteral(", K.NameKind, P.NamePersona || ' ' || P.FamilyPersona"
+                                                " AS NameCellarage");
+              k.listJoin = QStringLiteral(" LEFT JOIN Tbl_Clr_DefineCellarKind K ON K.Company = T1.Company"
+                                          " AND K.CodeKind = left(T1.CodeCellar, length(K.CodeKind))"
+                                          " LEFT JOIN Tbl_Bud_DefinePersona P ON P.Company = T1.Company AND "
+                                          "P.CodePersona = T1.CodeCellarage");
+              return k;
+          }(),
+          parent)
+{
+    ComboBox_Filter = new QComboBox(this);
+    ComboBox_Filter->setObjectName(QStringLiteral("ComboBox_Filter"));
+    ComboBox_Filter->addItem(QStringLiteral("همه انبارها"), QString());
+    pAddCellarKinds(ComboBox_Filter);
+    auto *filter = new QWidget(this);
+    auto *row = new QHBoxLayout(filter);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("نوع انبار :"), filter));
+    row->addWidget(ComboBox_Filter);
+    row->addStretch(1);
+    vTitleBar->addWidget(filter);
+    addBrowseControls({ComboBox_Filter});
+    connect(ComboBox_Filter, &QComboBox::currentIndexChanged, this, [this] {
+        const QString kind = fKindCode();
+        const int field = ADO_List->fieldIndex(QStringLiteral("CodeCellar"));
+        if (kind.isEmpty())
+            ADO_List->clearFilter();
+        else
+            ADO_List->setFilter([kind, field](const QVariantList &row) {
+                return row.value(field).toString().startsWith(kind);
+            });
+        AclSearchExecute();
+    });
+
+    ComboBox_Cellarage = new QComboBox(this);
+    ComboBox_Cellarage->setObjectName(QStringLiteral("ComboBox_Cellarage"));
+    ComboBox_Cellarage->addItem(QString(), QString());
+    QSqlQuery persons =
+        fOpenQuery(QStringLiteral("SELECT CodePersona, NamePersona || ' ' || FamilyPersona"
+                                  " FROM Tbl_Bud_DefinePersona WHERE Company = ? AND Active = 1"
+                                  " ORDER BY CodePersona"),
+                   {Session.CompanyCode});
+    while (persons.next())
+        ComboBox_Cellarage->addItem(persons.value(1).toString(), persons.value(0).toString());
+    vFieldsLayout->addRow(QStringLiteral("مسئول انبار :"), ComboBox_Cellarage);
+    addEditControls({ComboBox_Cellarage});
+    QFormLayout *second = fFieldsColumn();
+    fOwnEdit(second, "MyEdit_Tel", QStringLiteral("تلفن :"), QStringLiteral("Tel"), 50);
+    fOwnEdit(second, "MyEdit_Address", QStringLiteral("نشاني :"), QStringLiteral("Address"), 300);
+    fOwnEdit(second, "MyEdit_Des", QStringLiteral("توضيحات :"), QStringLiteral("Des"), 500);
+}
+
+QString TForm_Bud_DefineCellar::fKindCode() const
+{
+    return ComboBox_Filter->currentData().toString();
+}
+
+void TForm_Bud_DefineCellar::AclNewExecute()
+{
+    if (fKindCode().isEmpty()) {
+        pMsgError(QStringLiteral("نوع انبار را مشخص کنید."));
+        return;
+    }
+    TForm_Bud_Coding::AclNewExecute();
+    if (fEditing()) MyEdit_Code->setText(fKindCode());
+}
+
+void TForm_Bud_DefineCellar::AclFetchExecute()
+{
+    TForm_Bud_Coding::AclFetchExecute();
+    ComboBox_Cellarage->setCurrentIndex(
+        std::max(0, ComboBox_Cellarage->findData(ADO_List->asString(QStringLiteral("CodeCellarage")))));
+}
+
+void TForm_Bud_DefineCellar::AclClearExecute()
+{
+    TForm_Bud_Coding::AclClearExecute();
+    ComboBox_Cellarage->setCurrentIndex(0);
+}
+
+bool TForm_Bud_DefineCellar::fErrorOwn()
+{
+    const QString kind = fKindCode().isEmpty() ? MyEdit_Code->text().left(Budget().ClrLenKind) : fKindCode();
+    if (!MyEdit_Code->text().startsWith(kind) || MyEdit_Code->text().size() <= kind.size()) {
+        pMsgEnter(QStringLiteral("کد انبار"));
+        fSetFocus(MyEdit_Code);
+        return true;
+    }
+    if (!fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Bud_DefineCellar WHERE Company = ? AND RecNo <> ?"
+                " AND left(CodeCellar, ?) = ?"
+                " AND regexp_replace(NameCellar, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
+            {Session.CompanyCode, vNew ? 0 : vRecNo, int(kind.size()), kind, MyEdit_Name->text()})) {
+        pMsgDuplicate(QStringLiteral("نام انبار"));
+        fSetFocus(MyEdit_Name);
+        return true;
+    }
+    return false;
+}
+
+void TForm_Bud_DefineCellar::pExtraValues(QStringList &columns, QVariantList &values) const
+{
+    columns << QStringLiteral("CodeCellarage");
+    const QString code = ComboBox_Cellarage->currentData().toString();
+    values << (code.isEmpty() ? QVariant() : QVariant(code));
 }
 
 TForm_Bud_CodingsTree::TForm_Bud_CodingsTree(QWidget *parent)

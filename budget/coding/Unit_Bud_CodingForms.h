@@ -137,15 +137,60 @@ protected:
     void pExtraValues(QStringList &columns, QVariantList &values) const override;
 };
 
-// Every budget detail account of the company with its kind, and the windows of the kinds.
-class TForm_Bud_DefineFormal : public TFormBase
+// Persons and companies are filed in a group of the budget's own tree as activities are in theirs, and
+// are put into further groups through the membership window.
+class TForm_Bud_GroupedFormal : public TForm_Bud_GroupedKind
 {
     Q_OBJECT
 public:
-    explicit TForm_Bud_DefineFormal(QWidget *parent = nullptr);
-    ~TForm_Bud_DefineFormal() override;
-    DataSet *ADO_DefineFormal;
-    TMyDBGrid *MyDBGrid_DefineFormal;
+    TForm_Bud_GroupedFormal(const BudCodingKind &kind, QWidget *parent);
+    QAction *AclMembership; // "گروه تفضیلی"
+    QComboBox *ComboBox_KindPersona;
+};
+
+class TForm_Bud_DefinePersona : public TForm_Bud_GroupedFormal
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefinePersona(QWidget *parent = nullptr);
+    TMyEdit *MyEdit_Family;
+    TMyEdit *MyEdit_NationalCode;
+    QComboBox *ComboBox_Nationality; // 0 non-Iranian, 1 Iranian
+
+protected:
+    bool fErrorOwn() override;
+    QString fFormalName() const override;
+};
+
+class TForm_Bud_DefineCompany : public TForm_Bud_GroupedFormal
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineCompany(QWidget *parent = nullptr);
+    TMyEdit *MyEdit_Caption;
+    TMyEdit *MyEdit_RegisterDate;
+
+protected:
+    bool fErrorOwn() override;
+};
+
+// A budget warehouse: the inventory kind chosen above the list gives its code's first part.
+class TForm_Bud_DefineCellar : public TForm_Bud_Coding
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_DefineCellar(QWidget *parent = nullptr);
+    QComboBox *ComboBox_Filter;    // "همه انبارها" and the company's inventory kinds
+    QComboBox *ComboBox_Cellarage; // the responsible budget person, by code
+    // The kind's code of the filter's entry; empty for all warehouses.
+    QString fKindCode() const;
+
+protected:
+    void AclNewExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    bool fErrorOwn() override;
+    void pExtraValues(QStringList &columns, QVariantList &values) const override;
 };
 
 class TForm_Bud_CodingsTree : public TForm_Acc_CodingsTree

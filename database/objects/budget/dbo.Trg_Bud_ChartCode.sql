@@ -1,6 +1,7 @@
 -- The code rules of the budget chart's three levels, held for every writer: a code as long as the company's
 -- length for the level (when set), beginning with its parent's code; an account with accounts (or, for a
--- Moein, vouchers or links) under it keeps its row, its code and its parent.
+-- Moein, vouchers or links) under it keeps its row, its code and its parent; a linked group or Kol keeps
+-- its row.
 CREATE OR REPLACE FUNCTION dbo.Trg_Bud_ChartCode()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -21,11 +22,21 @@ BEGIN
                 RAISE EXCEPTION 'گروه "%" در معرفی کل استفاده شده است', OLD.CodeGroup
                     USING ERRCODE = 'foreign_key_violation';
             END IF;
+            IF TG_OP = 'DELETE' AND EXISTS (SELECT 1 FROM Tbl_Bud_LinkBudAndAcc k WHERE k.Company = OLD.Company
+                                               AND k.TypeCoding = 9 AND k.BudRecNo = OLD.RecNo) THEN
+                RAISE EXCEPTION 'گروه "%" در ارتباط بودجه و حسابداري استفاده شده است', OLD.CodeGroup
+                    USING ERRCODE = 'foreign_key_violation';
+            END IF;
         ELSIF TG_TABLE_NAME = 'tbl_bud_definetotal' THEN
             IF EXISTS (SELECT 1 FROM Tbl_Bud_DefineMoein m WHERE m.Company = OLD.Company
                           AND (m.RefTotal = OLD.RecNo OR left(m.CodeMoein, length(OLD.CodeTotal)) = OLD.CodeTotal)
                           FOR KEY SHARE) THEN
                 RAISE EXCEPTION 'حساب کل "%" در معرفی معین ها استفاده شده است', OLD.CodeTotal
+                    USING ERRCODE = 'foreign_key_violation';
+            END IF;
+            IF TG_OP = 'DELETE' AND EXISTS (SELECT 1 FROM Tbl_Bud_LinkBudAndAcc k WHERE k.Company = OLD.Company
+                                               AND k.TypeCoding = 10 AND k.BudRecNo = OLD.RecNo) THEN
+                RAISE EXCEPTION 'حساب کل "%" در ارتباط بودجه و حسابداري استفاده شده است', OLD.CodeTotal
                     USING ERRCODE = 'foreign_key_violation';
             END IF;
         ELSE

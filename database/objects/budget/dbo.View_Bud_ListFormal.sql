@@ -10,13 +10,20 @@ SELECT f.Company, f.RecNo, f.CodeFormal::varchar(30) AS CodeFormal, f.NameFormal
   FROM (SELECT Company, RecNo, CodeOther AS CodeFormal, NameOther AS NameFormal, 1 AS StateFormal, Active
           FROM dbo.Tbl_Bud_DefineOther
         UNION ALL
+        SELECT Company, RecNo, CodePersona, btrim(NamePersona) || ' ' || btrim(FamilyPersona), 2, Active
+          FROM dbo.Tbl_Bud_DefinePersona
+        UNION ALL
+        SELECT Company, RecNo, CodeCompany, NameCompany, 3, Active FROM dbo.Tbl_Bud_DefineCompany
+        UNION ALL
         SELECT Company, RecNo, CodeCostCenter, NameCostCenter, 4, Active FROM dbo.Tbl_Bud_DefineCostCenter
         UNION ALL
         SELECT Company, RecNo, CodeProject, NameProject, 5, Active FROM dbo.Tbl_Bud_DefineProject
         UNION ALL
         SELECT Company, RecNo, CodeCredibility, NameCredibility, 6, Active FROM dbo.Tbl_Bud_DefineCredibility
         UNION ALL
-        SELECT Company, RecNo, CodeFormal, NameValuta, 8, Active FROM dbo.Tbl_Bud_DefineValuta) f;
+        SELECT Company, RecNo, CodeFormal, NameValuta, 8, Active FROM dbo.Tbl_Bud_DefineValuta
+        UNION ALL
+        SELECT Company, RecNo, CodeCellar, NameCellar, 9, Active FROM dbo.Tbl_Bud_DefineCellar) f;
 GRANT SELECT ON dbo.View_Bud_ListFormal TO tarvanel_user;
 
 COMMENT ON VIEW dbo.View_Bud_ListFormal IS

@@ -1,0 +1,404 @@
+#include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
+
+#include "coding/Unit_Bud_CodingForm.h"
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+
+const QList<BudPostingAccount> &fBudPostingAccounts()
+{
+    static const QList<BudPostingAccount> accounts{
+        {"Sal_DRNMoein1", true, true, "معین دریافتی از مشتری"},
+        {"Sal_DRNMoein2", true, true, "معین تخفیفات"},
+        {"Sal_DRNMoein3", true, true, "معین هزینه مطالبات لاوصول"},
+        {"Sal_DRNMoein4", true, true, "معین اقساط"},
+        {"Sal_CRNMoein1", true, false, "معین حساب فروش کالا"},
+        {"Sal_CRNMoein2", true, false, "معین حساب فروش خدمات"},
+        {"Sal_CRNMoein3", true, false, "معین حساب سایر درآمد ها"},
+        {"Sal_CRNMoein4", true, false, "معین عوارض بر ارزش افزوده"},
+        {"Sal_CRNMoein5", true, false, "معین مالیات بر ارزش افزوده"},
+        {"Sal_CRNMoein6", true, false, "معین ذخیره مطالبات"},
+        {"Buy_DRNMoein4", false, true, "معین موجودی"},
+        {"Buy_DRNMoein3", false, true, "معین سایر هزینه ها"},
+        {"Buy_DRNMoein1", false, true, "مالیات بر ارزش افزوده"},
+        {"Buy_DRNMoein2", false, true, "عوارض بر ارزش افزوده"},
+        {"Buy_CRNMoein1", false, false, "نقد"},
+        {"Buy_CRNMoein2", false, false, "اقساط"}};
+    return accounts;
+}
+
+namespace {
+QString fListSql()
+{
+    QString names, joins;
+    int alias = 0;
+    for (const BudPostingAccount &account : fBudPostingAccounts()) {
+        const QString m = QStringLiteral("M%1").arg(++alias), column = QLatin1String(account.column);
+        names += QStringLiteral(", %1.CodeMoein || ' ' || %1.NameMoein AS %2Name").arg(m, column);
+        joins += QStringLiteral(
+                     " LEFT JOIN Tbl_Bud_DefineMoein %1 ON %1.Company = T1.Company AND %1.RecNo = T1.%2")
+                     .arg(m, column);
+    }
+    return QStringLiteral(
+               "SELECT T1.*, CASE T1.KindOfService WHEN 2 THEN 'خدمات' WHEN 1 THEN 'کالا' END AS Kind%1"
+               " FROM Tbl_Bud_BudgetMoeinAccount T1%2 WHERE T1.Company = ? AND T1.RNPeriod = ?"
+               " ORDER BY T1.RecNo")
+        .arg(names, joins);
+}
+} // namespace
+
+TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_BudgetMoeinAccount"));
+    setWindowTitle(QStringLiteral("معین گذاری حساب های بودجه"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    ADO_BudgetMoeinAccount = new DataSet(this);
+
+    ComboBox_Period = new QComboBox(this);
+    ComboBox_Period->setObjectName(QStringLiteral("ComboBox_Period"));
+    ComboBox_CopyFrom = new QComboBox(this);
+    ComboBox_CopyFrom->setObjectName(QStringLiteral("ComboBox_CopyFrom"));
+    QSqlQuery periods =
+        fOpenQuery(QStringLiteral("SELECT RecNo, coalesce(Name, '') || ' ' || coalesce(StartDate, '')"
+                                  " FROM Tbl_Clr_StandardPeriod WHERE Company = ? ORDER BY StartDate, RecNo"),
+                   {Session.CompanyCode});
+    while (periods.next())
+        for (QComboBox *box : {ComboBox_Period, ComboBox_CopyFrom})
+            box->addItem(periods.value(1).toString().trimmed(), periods.value(0));
+    ComboBox_Kind = new QComboBox(this);
+    ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
+    ComboBox_Kind->addItems({QStringLiteral("کالا"), QStringLiteral("خدمات")});
+    vFields.bindList(ComboBox_Kind, QStringLiteral("KindOfService"), 1, 0);
+
+    QList<QPair<QString, QString>> sale{{QStringLiteral("Kind"), QStringLiteral("نوع خدمات")}}, buy = sale;
+    auto *salePanel = new QGroupBox(QStringLiteral("معین فروش"), this);
+    auto *buyPanel = new QGroupBox(QStringLiteral("معین خرید"), this);
+    auto *saleFields = new QFormLayout, *saleCredit = new QFormLayout, *buyFields = new QFormLayout,
+         *buyCredit = new QFormLayout;
+    QSqlQuery moeins =
+        fOpenQuery(QStringLiteral("SELECT RecNo, CodeMoein || ' ' || NameMoein FROM Tbl_Bud_DefineMoein"
+                                  " WHERE Company = ? AND Active = 1 ORDER BY CodeMoein"),
+                   {Session.CompanyCode});
+    QList<QPair<int, QString>> accounts;
+    while (moeins.next())
+        accounts << qMakePair(moeins.value(0).toInt(), moeins.value(1).toString());
+    for (const BudPostingAccount &account : fBudPostingAccounts()) {
+        const QString column = QLatin1String(account.column);
+        auto *box = new QComboBox(this);
+        box->setObjectName(QStringLiteral("ComboBox_") + column);
+        box->addItem(QString(), 0);
+        for (const auto &[recNo, name] : accounts)
+            box->addItem(name, recNo);
+        vAccounts.insert(column, box);
+        addEditControls({box});
+        const QString side = account.debit ? QStringLiteral("بدهکار") : QStringLiteral("بستانکار");
+        (account.sale ? (account.debit ? saleFields : saleCredit) : (account.debit ? buyFields : buyCredit))
+            ->addRow(QString::fromUtf8(account.role) + QStringLiteral(" :"), box);
+        (account.sale ? sale : buy) << qMakePair(column + QStringLiteral("Name"),
+                                                 side + u'|' + QString::fromUtf8(account.role));
+    }
+    auto *saleRow = new QHBoxLayout(salePanel);
+    saleRow->addLayout(saleFields);
+    saleRow->addLayout(saleCredit);
+    auto *buyRow = new QHBoxLayout(buyPanel);
+    buyRow->addLayout(buyFields);
+    buyRow->addLayout(buyCredit);
+    MyDBGrid_Sale = fListGrid(ADO_BudgetMoeinAccount, sale, this);
+    MyDBGrid_Sale->setObjectName(QStringLiteral("MyDBGrid_Sale"));
+    MyDBGrid_Buy = fListGrid(ADO_BudgetMoeinAccount, buy, this);
+    MyDBGrid_Buy->setObjectName(QStringLiteral("MyDBGrid_Buy"));
+    auto *pages = new QTabWidget(this);
+    pages->addTab(MyDBGrid_Sale, QStringLiteral("معین فروش"));
+    pages->addTab(MyDBGrid_Buy, QStringLiteral("معین خرید"));
+
+    AclCopy = fAddAction("AclCopy", QStringLiteral("کپی از دوره های قبل"), [this] { AclCopyExecute(); });
+    AclSelectObjects = fAddAction("AclSelectObjects", QStringLiteral("تخصیص کالا"), [this] {
+        if (ADO_BudgetMoeinAccount->isEmpty()) return;
+        TForm_Bud_SelectBudgetMoeinObjects objects(this);
+        objects.pManageForm(vRecNo, ADO_BudgetMoeinAccount->value(QStringLiteral("KindOfService")).toInt());
+        fShowFormModal(objects);
+    });
+    auto *title = new QToolBar(this);
+    title->addWidget(new QLabel(QStringLiteral("دوره استاندارد:"), this));
+    title->addWidget(ComboBox_Period);
+    title->addSeparator();
+    title->addWidget(new QLabel(QStringLiteral("از دوره :"), this));
+    title->addWidget(ComboBox_CopyFrom);
+    title->addAction(AclCopy);
+    title->addSeparator();
+    title->addAction(AclSelectObjects);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    auto *kind = new QFormLayout;
+    kind->addRow(QStringLiteral("نوع خدمات :"), ComboBox_Kind);
+    layout->addLayout(kind);
+    auto *panels = new QHBoxLayout;
+    panels->addWidget(salePanel, 2);
+    panels->addWidget(buyPanel, 1);
+    layout->addLayout(panels);
+    layout->addWidget(pages, 1);
+    layout->addWidget(toolBar);
+    addEditControls({ComboBox_Kind});
+    addBrowseControls({MyDBGrid_Sale, MyDBGrid_Buy, ComboBox_Period, ComboBox_CopyFrom});
+    connect(AclNew, &QAction::enabledChanged, AclCopy, &QAction::setEnabled);
+    connect(AclNew, &QAction::enabledChanged, AclSelectObjects, &QAction::setEnabled);
+    pSetRight(Verb::New, 7045, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 7045, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 7045, QStringLiteral("حذف"));
+    connect(ComboBox_Period, &QComboBox::currentIndexChanged, this, [this] { pChoosePeriod(); });
+    setDataSet(ADO_BudgetMoeinAccount);
+    pChoosePeriod();
+    resize(1200, 680);
+    setWindowState(Qt::WindowMaximized);
+}
+
+TForm_Bud_BudgetMoeinAccount::~TForm_Bud_BudgetMoeinAccount()
+{
+    setDataSet(nullptr);
+}
+
+int TForm_Bud_BudgetMoeinAccount::fPeriod() const
+{
+    return ComboBox_Period->currentData().toInt();
+}
+
+void TForm_Bud_BudgetMoeinAccount::pChoosePeriod()
+{
+    ADO_BudgetMoeinAccount->close();
+    ADO_BudgetMoeinAccount->setSql(fListSql(), {Session.CompanyCode, fPeriod()});
+    try {
+        ADO_BudgetMoeinAccount->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    AclSearchExecute();
+}
+
+void TForm_Bud_BudgetMoeinAccount::AclNewExecute()
+{
+    if (fPeriod() == 0) {
+        pMsgEnter(QStringLiteral("دوره استاندارد"));
+        return;
+    }
+    TFormBase::AclNewExecute();
+}
+
+void TForm_Bud_BudgetMoeinAccount::AclFetchExecute()
+{
+    TFormBase::AclFetchExecute();
+    vRecNo = ADO_BudgetMoeinAccount->value(QStringLiteral("RecNo")).toInt();
+    for (auto it = vAccounts.cbegin(); it != vAccounts.cend(); ++it)
+        it.value()->setCurrentIndex(
+            std::max(0, it.value()->findData(ADO_BudgetMoeinAccount->value(it.key()).toInt())));
+}
+
+void TForm_Bud_BudgetMoeinAccount::AclClearExecute()
+{
+    TFormBase::AclClearExecute();
+    vRecNo = 0;
+    for (QComboBox *box : std::as_const(vAccounts))
+        box->setCurrentIndex(0);
+}
+
+void TForm_Bud_BudgetMoeinAccount::pSave()
+{
+    QStringList columns{QStringLiteral("KindOfService")};
+    QVariantList values{ComboBox_Kind->currentIndex() + 1};
+    for (auto it = vAccounts.cbegin(); it != vAccounts.cend(); ++it) {
+        columns << it.key();
+        const int account = it.value()->currentData().toInt();
+        values << (account > 0 ? QVariant(account) : QVariant());
+    }
+    if (vNew) {
+        vRecNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Bud_BudgetMoeinAccount"));
+        columns << QStringLiteral("RNPeriod");
+        values << fPeriod();
+    }
+    pBudWriteRow(QStringLiteral("Tbl_Bud_BudgetMoeinAccount"), vRecNo, vNew, columns, values);
+}
+
+void TForm_Bud_BudgetMoeinAccount::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_BudgetMoeinAccount WHERE Company = ? AND RecNo = ?"),
+             {Session.CompanyCode, vRecNo});
+}
+
+QVariantList TForm_Bud_BudgetMoeinAccount::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+void TForm_Bud_BudgetMoeinAccount::pReadList()
+{
+    pReOpenDataSet(*ADO_BudgetMoeinAccount, QStringLiteral("RecNo"));
+}
+
+void TForm_Bud_BudgetMoeinAccount::AclCopyExecute()
+{
+    const int source = ComboBox_CopyFrom->currentData().toInt(), target = fPeriod();
+    if (source == 0 || target == 0 || source == target || fVerbDenied(Verb::New)) return;
+    if (fMsgYesNo(QStringLiteral("سطرهای دوره \"%1\" با سطرهای دوره \"%2\" جایگزین شود؟")
+                      .arg(ComboBox_Period->currentText(), ComboBox_CopyFrom->currentText()),
+                  MsgDlgBtn::No) != mrYes)
+        return;
+    try {
+        fSqlValue(QStringLiteral("SELECT dbo.Sp_Bud_CopyBudgetMoeinAccount(?, ?, ?)"),
+                  {Session.CompanyCode, source, target});
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    pChoosePeriod();
+}
+
+TForm_Bud_SelectBudgetMoeinObjects::TForm_Bud_SelectBudgetMoeinObjects(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_SelectBudgetMoeinObjects"));
+    setWindowTitle(QStringLiteral("تخصيص کالا"));
+    setLayoutDirection(Qt::RightToLeft);
+    ADO_Available = new DataSet(this);
+    ADO_Chosen = new DataSet(this);
+    const QList<QPair<QString, QString>> columns{{QStringLiteral("Code"), QStringLiteral("کد کالا")},
+                                                 {QStringLiteral("Name"), QStringLiteral("عنوان کالا")},
+                                                 {QStringLiteral("NameKind"), QStringLiteral("نوع کالا")}};
+    MyDBGrid_Available = fListGrid(ADO_Available, columns, this);
+    MyDBGrid_Available->setObjectName(QStringLiteral("MyDBGrid_Available"));
+    MyDBGrid_Chosen = fListGrid(ADO_Chosen, columns, this);
+    MyDBGrid_Chosen->setObjectName(QStringLiteral("MyDBGrid_Chosen"));
+    for (TMyDBGrid *grid : {MyDBGrid_Available, MyDBGrid_Chosen})
+        grid->SetOptions(grid->Options() | dgMultiSelect);
+    AclRemoveAll = fAddAction("AclRemoveAll", QStringLiteral("حذف همه"), [this] { pMove(false, true); });
+    AclRemoveChosen =
+        fAddAction("AclRemoveChosen", QStringLiteral("حذف انتخاب شده ها"), [this] { pMove(false, false); });
+    AclAddChosen =
+        fAddAction("AclAddChosen", QStringLiteral("افزودن انتخاب شده ها"), [this] { pMove(true, false); });
+    AclAddAll = fAddAction("AclAddAll", QStringLiteral("افزودن همه"), [this] { pMove(true, true); });
+    AclSave = fAddAction("AclSave", QStringLiteral("تایید"), [this] { AclSaveExecute(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclSave, AclExit});
+    auto *moves = new QToolBar(this);
+    moves->addActions({AclRemoveAll, AclRemoveChosen, AclAddChosen, AclAddAll});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(moves);
+    auto *row = new QHBoxLayout;
+    auto *available = new QVBoxLayout, *chosen = new QVBoxLayout;
+    available->addWidget(new QLabel(QStringLiteral("ليست کالاها"), this));
+    available->addWidget(MyDBGrid_Available, 1);
+    chosen->addWidget(new QLabel(QStringLiteral("کالاهاي انتخابي"), this));
+    chosen->addWidget(MyDBGrid_Chosen, 1);
+    row->addLayout(available);
+    row->addLayout(chosen);
+    layout->addLayout(row, 1);
+    pBrowseOnly();
+    resize(900, 560);
+}
+
+TForm_Bud_SelectBudgetMoeinObjects::~TForm_Bud_SelectBudgetMoeinObjects() = default;
+
+void TForm_Bud_SelectBudgetMoeinObjects::pManageForm(int refRecNo, int kindOfService)
+{
+    vRefRecNo = refRecNo;
+    vKindOfService = kindOfService;
+    const QString word = kindOfService == 2 ? QStringLiteral("خدمات") : QStringLiteral("کالا");
+    setWindowTitle(QStringLiteral("تخصيص ") + word + QStringLiteral(" به گروه حساب"));
+    for (TMyDBGrid *grid : {MyDBGrid_Available, MyDBGrid_Chosen}) {
+        grid->model()->setHeaderData(0, Qt::Horizontal, QString(QStringLiteral("کد ") + word));
+        grid->model()->setHeaderData(1, Qt::Horizontal, QString(QStringLiteral("عنوان ") + word));
+        grid->model()->setHeaderData(2, Qt::Horizontal, QString(QStringLiteral("نوع ") + word));
+        grid->setColumnHidden(2, kindOfService != 1);
+    }
+    vChosen.clear();
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RNObject FROM Tbl_Bud_CellarKindMoein WHERE Company = ?"
+                                      " AND RefRecNo = ? AND KindOfService = ? AND RNObject IS NOT NULL"),
+                       {Session.CompanyCode, refRecNo, kindOfService});
+        while (q.next())
+            vChosen << q.value(0).toInt();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pRead();
+}
+
+void TForm_Bud_SelectBudgetMoeinObjects::pRead()
+{
+    // The company's items with their inventory kind, or its services; split by the chosen keys.
+    const QString products =
+        vKindOfService == 1
+            ? QStringLiteral(
+                  "SELECT D.RecNo, D.CodeObject AS Code, D.NameObject AS Name, K.NameKind"
+                  " FROM Tbl_Clr_DefineObject D LEFT JOIN Tbl_Clr_DefineCellarKind K ON K.Company = D.Company"
+                  " AND left(D.CodeObject, length(K.CodeKind)) = K.CodeKind WHERE D.Company = ?")
+            : QStringLiteral(
+                  "SELECT D.RecNo, D.ServiceCode AS Code, D.ServiceName AS Name, NULL::text AS NameKind"
+                  " FROM Sal.Tbl_DefineService D WHERE D.Company = ?");
+    const QString keys = fBudKeysArray(vChosen);
+    try {
+        ADO_Available->close();
+        ADO_Available->setSql(
+            QStringLiteral("SELECT * FROM (%1) P WHERE P.RecNo <> ALL (?::integer[]) ORDER BY Code")
+                .arg(products),
+            {Session.CompanyCode, keys});
+        ADO_Available->open();
+        ADO_Chosen->close();
+        ADO_Chosen->setSql(
+            QStringLiteral("SELECT * FROM (%1) P WHERE P.RecNo = ANY (?::integer[]) ORDER BY Code")
+                .arg(products),
+            {Session.CompanyCode, keys});
+        ADO_Chosen->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Bud_SelectBudgetMoeinObjects::pMove(bool add, bool all)
+{
+    DataSet *from = add ? ADO_Available : ADO_Chosen;
+    TMyDBGrid *grid = add ? MyDBGrid_Available : MyDBGrid_Chosen;
+    QStringList keys;
+    if (all) {
+        from->fetchAll();
+        for (int row = 0; row < from->recordCount(); ++row)
+            keys << from->valueAt(row, QStringLiteral("RecNo")).toString();
+    } else {
+        keys = grid->fChosenValues(QStringLiteral("RecNo"));
+    }
+    for (const QString &key : std::as_const(keys)) {
+        if (add && !vChosen.contains(key.toInt())) vChosen << key.toInt();
+        if (!add) vChosen.removeAll(key.toInt());
+    }
+    pRead();
+}
+
+void TForm_Bud_SelectBudgetMoeinObjects::AclSaveExecute()
+{
+    if (vRefRecNo == 0) return;
+    try {
+        fSqlValue(QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(?, ?, ?, ?::integer[])"),
+                  {Session.CompanyCode, vRefRecNo, vKindOfService, fBudKeysArray(vChosen)});
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// The posting accounts of the budget's sale and purchase forecasts (TForm_Bud_BudgetMoeinAccount): for the
+// standard period chosen, rows of goods or services with the budget Moeins a sale and a purchase debit and
+// credit; a period's rows can be replaced by another period's (dbo.Sp_Bud_CopyBudgetMoeinAccount). The
+// accounts are the company's Moeins, held so by the table's foreign keys.
+
+#include "forms/FormBase.h"
+
+#include <QComboBox>
+
+class DataSet;
+class TMyDBGrid;
+
+// An account column of a posting row, its page and its role.
+struct BudPostingAccount
+{
+    const char *column;
+    bool sale;
+    bool debit;
+    const char *role;
+};
+const QList<BudPostingAccount> &fBudPostingAccounts();
+
+class TForm_Bud_BudgetMoeinAccount : public TFormBase
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_BudgetMoeinAccount(QWidget *parent = nullptr);
+    ~TForm_Bud_BudgetMoeinAccount() override;
+    DataSet *ADO_BudgetMoeinAccount;
+    TMyDBGrid *MyDBGrid_Sale, *MyDBGrid_Buy;
+    QComboBox *ComboBox_Period, *ComboBox_CopyFrom, *ComboBox_Kind;
+    QHash<QString, QComboBox *> vAccounts; // by column
+    QAction *AclCopy;
+    QAction *AclSelectObjects; // "تخصیص کالا"
+    int fPeriod() const;
+    void pChoosePeriod();
+    void AclCopyExecute();
+
+protected:
+    void AclNewExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void pReadList() override;
+
+private:
+    int vRecNo = 0;
+};
+
+// The goods or services one posting row covers (vRefRecNo, vKindOfService): moved between the available
+// and the chosen list, saved together (dbo.SP_Bud_SaveSelectObject).
+class TForm_Bud_SelectBudgetMoeinObjects : public TFormBase
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_SelectBudgetMoeinObjects(QWidget *parent = nullptr);
+    ~TForm_Bud_SelectBudgetMoeinObjects() override;
+    void pManageForm(int refRecNo, int kindOfService);
+    DataSet *ADO_Available, *ADO_Chosen;
+    TMyDBGrid *MyDBGrid_Available, *MyDBGrid_Chosen;
+    QAction *AclAddChosen, *AclAddAll, *AclRemoveChosen, *AclRemoveAll, *AclSave;
+    int vRefRecNo = 0;
+    int vKindOfService = 0;
+    QList<int> vChosen;
+    void pMove(bool add, bool all);
+    void AclSaveExecute();
+
+private:
+    void pRead();
+};

@@ -1,0 +1,400 @@
+#include "TestDatabase.h"
+#include "Unit_Bud_Main.h"
+#include "coding/Unit_Bud_CodingForms.h"
+#include "coding/Unit_Bud_FormalBrowser.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/TreeModel.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
+#include "forms/ScriptedResponder.h"
+#include "links/Unit_Bud_Links.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+bool run(const QString &sql, const QVariantList &values = {})
+{
+    if (fExecSQL(sql, values)) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(fLastSqlError()));
+    return false;
+}
+
+QString rows(const QString &sql)
+{
+    return fSqlValue(
+        QStringLiteral("SELECT coalesce(string_agg(x, ',' ORDER BY x), '') FROM (%1) s").arg(sql));
+}
+
+// Selects the grid's rows whose field holds the values (all of them the rows an action then takes).
+void pSelectRows(TMyDBGrid *grid, DataSet *data, const QString &field, const QStringList &values)
+{
+    grid->clearSelection();
+    for (int row = 0; row < data->recordCount(); ++row)
+        if (values.contains(data->valueAt(row, field).toString()))
+            grid->selectionModel()->select(grid->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+bool pLocate(DataSet *data, const QString &field, const QString &value)
+{
+    return data->locate({field}, {value});
+}
+} // namespace
+
+// The detail kinds of persons, companies and warehouses, the browser's groups, the picker and the link
+// windows as a budget officer uses them.
+class tst_BudgetLinksWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.CompanyIsPrimary = true;
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, BudLenGroup, BudLenTotal, BudLenMoein, "
+            "BudLenPersona,"
+            " BudLenCompany, BudLenCellar, BudLenCostCenter, ClrLenKind, AccLenGroup, AccLenTotal, "
+            "AccLenMoein)"
+            " VALUES (1, 1, 3, 5, 4, 2, 5, 2, 2, 1, 3, 5)"
+            " ON CONFLICT (Company) DO UPDATE SET BudLenGroup = 1, BudLenTotal = 3, BudLenMoein = 5,"
+            " BudLenPersona = 4, BudLenCompany = 2, BudLenCellar = 5, BudLenCostCenter = 2, ClrLenKind = 2,"
+            " AccLenGroup = 1, AccLenTotal = 3, AccLenMoein = 5;"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (Company, RecNo, CodeKind, NameKind) VALUES (1, 1, '12', "
+            "'مواد');"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple)"
+            " SELECT 1, 51, '12001', 'ورق', min(RecNo) FROM Tbl_Clr_DefineScruple WHERE Company = 1;"
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (4, 1, '1', "
+            "'دارایی');"
+            "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (5, 1, '101', 'نقد', 4);"
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) VALUES"
+            " (2, 1, '01', 'ایستگاه برش'), (3, 1, '02', 'ایستگاه رنگ');"
+            "INSERT INTO Tbl_Bud_DefineProject (RecNo, Company, CodeProject, NameProject) VALUES (6, 1, "
+            "'01', 'تولید');"
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (1, 1, '1', "
+            "'دارایی');"
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (1, 11, '101', 'نقد', 1), (1, 12, '102', 'بانک', 1), (1, 13, '103', 'تنخواه', 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
+            "VALUES"
+            " (1, 41, '0001', 'مینا', 'کریمی')")));
+        pBudDefaultValue();
+        QCOMPARE(Budget().BudLenPersona, 4);
+    }
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void init() { ScriptedResponder::start(); }
+    void cleanup() { ScriptedResponder::stop(); }
+
+    // A person typed in its window: the family is asked for, an Iranian's national code is at most 10
+    // digits, a name and family another kind has as one name is refused, and New proposes the next code.
+    void person()
+    {
+        TForm_Bud_DefinePersona form;
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_Code->text(), QStringLiteral("0000"));
+        form.MyEdit_Code->setText(QStringLiteral("0001"));
+        QCOMPARE(form.ComboBox_Nationality->currentIndex(), 1);
+        QCOMPARE(form.ComboBox_KindPersona->currentIndex(), 1);
+        form.MyEdit_Name->setText(QStringLiteral("مینا"));
+        form.AclOk->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().last().contains(QStringLiteral("نام خانوادگي شخص")));
+        form.MyEdit_Family->setText(QStringLiteral("کریمی"));
+        form.MyEdit_NationalCode->setText(QStringLiteral("00123456789"));
+        form.AclOk->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().last().contains(QStringLiteral("طول کد ملی 10")));
+        form.MyEdit_NationalCode->setText(QStringLiteral("0012345678"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(
+            rows(QStringLiteral(
+                "SELECT CodePersona || ':' || NamePersona || ' ' || FamilyPersona || ':' ||"
+                " NationalCode || ':' || Nationality || ':' || KindPersona x FROM Tbl_Bud_DefinePersona")),
+            QStringLiteral("0001:مینا کریمی:0012345678:1:1"));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Bud_DefineOther (RecNo, Company, CodeOther, NameOther) "
+                                   "VALUES (90, 1, '001', 'علیرضایی')")));
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_Code->text(), QStringLiteral("0002"));
+        form.MyEdit_Name->setText(QStringLiteral("علی"));
+        form.MyEdit_Family->setText(QStringLiteral("رضایی"));
+        form.AclOk->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().last().contains(QStringLiteral("نام تفضیلی")));
+        form.MyEdit_Name->setText(QStringLiteral("رضا"));
+        form.MyEdit_Family->setText(QStringLiteral("نوری"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+    }
+
+    // A warehouse needs its inventory kind chosen first; its code then starts with the kind's.
+    void warehouse()
+    {
+        TForm_Bud_DefineCellar form;
+        form.AclNew->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("نوع انبار را مشخص کنید."));
+        QVERIFY(!form.fEditing());
+        form.ComboBox_Filter->setCurrentIndex(1);
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_Code->text(), QStringLiteral("12"));
+        form.MyEdit_Code->setText(QStringLiteral("12034"));
+        form.MyEdit_Name->setText(QStringLiteral("مرکزی"));
+        form.ComboBox_Cellarage->setCurrentIndex(form.ComboBox_Cellarage->findData(QStringLiteral("0001")));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(rows(QStringLiteral("SELECT CodeCellar || ':' || NameCellar || ':' || CodeCellarage x FROM "
+                                     "Tbl_Bud_DefineCellar")),
+                 QStringLiteral("12034:مرکزی:0001"));
+        QCOMPARE(form.ADO_List->asString(QStringLiteral("NameKind")), QStringLiteral("مواد"));
+    }
+
+    // The browser's group tree of persons: a group, a branch under it, persons put into the leaf (one
+    // already there reported), a move of the group under its own branch refused, the group filter showing
+    // the branch's members.
+    void browserGroups()
+    {
+        TForm_Bud_DefineFormal browser;
+        browser.ComboBox_Kind->setCurrentIndex(browser.ComboBox_Kind->findData(2));
+        QCOMPARE(browser.ADO_DefineFormal->recordCount(), 2);
+        browser.AclNewGroup->trigger();
+        browser.MyEdit_GroupName->setText(QStringLiteral("کارکنان"));
+        browser.AclOkGroup->trigger();
+        const int top = browser.Tree->fCurrent();
+        QVERIFY(top > 0);
+        browser.AclNewGroup->trigger();
+        browser.MyEdit_GroupName->setText(QStringLiteral("تولید"));
+        browser.AclOkGroup->trigger();
+        const int leaf = browser.Tree->fCurrent();
+        QVERIFY(leaf != top);
+        QCOMPARE(fSqlValue(QStringLiteral(
+                               "SELECT dbo.Fun_Bud_Router(Company, Router) FROM Tbl_Bud_DefineGroupFormal"
+                               " WHERE RecNo = ?"),
+                           {leaf}),
+                 QStringLiteral("کارکنان / تولید"));
+        // A group above a leaf takes no member.
+        browser.Tree->pSelect(top);
+        browser.AclAddToGroup->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("فقط آخرین لایه قابل انتخاب است"));
+        browser.Tree->pSelect(leaf);
+        pSelectRows(browser.MyDBGrid_DefineFormal, browser.ADO_DefineFormal, QStringLiteral("CodeFormal"),
+                    {QStringLiteral("0001")});
+        browser.AclAddToGroup->trigger();
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text x FROM Tbl_Bud_GroupFormal")),
+                 QStringLiteral("1"));
+        ScriptedResponder::clear();
+        pSelectRows(browser.MyDBGrid_DefineFormal, browser.ADO_DefineFormal, QStringLiteral("CodeFormal"),
+                    {QStringLiteral("0001"), QStringLiteral("0002")});
+        browser.AclAddToGroup->trigger();
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text x FROM Tbl_Bud_GroupFormal")),
+                 QStringLiteral("2"));
+        QVERIFY(ScriptedResponder::shownTexts().join(u' ').contains(
+            QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")));
+        // The top group cut and pasted under its own leaf stays where it is, with the server's reason.
+        browser.Tree->pSelect(top);
+        browser.AclCut->trigger();
+        browser.Tree->pSelect(leaf);
+        ScriptedResponder::clear();
+        browser.AclPaste->trigger();
+        QVERIFY(!ScriptedResponder::shownTexts().isEmpty());
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT Parent FROM Tbl_Bud_DefineGroupFormal WHERE RecNo = ?"), {top}),
+            QStringLiteral("0"));
+        // The filter on the top group shows the members of the branch below it.
+        browser.Tree->pSelect(top);
+        browser.AclGroupFilter->trigger();
+        QCOMPARE(browser.ADO_DefineFormal->recordCount(), 2);
+        QCOMPARE(browser.Label_Status->text(), QStringLiteral("کارکنان"));
+        browser.AclGroupFilter->trigger();
+        QCOMPARE(browser.ADO_DefineFormal->recordCount(), 2);
+    }
+
+    // The picker: the kinds asked for only, the grouped ones only for a station; a group narrows the
+    // list to its branch; the choice carries the account, its kind and its group; Exit picks nothing.
+    void picker()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineGroupFormal (RecNo, Company, Name, Parent, FormalType) VALUES"
+            " (900, 1, 'ایستگاه ها', 0, 4);"
+            "INSERT INTO Tbl_Bud_GroupFormal (RecNo, Company, RNFormal, RNGroupFormal) VALUES (900, 1, 2, "
+            "900)")));
+        {
+            TForm_Bud_SelectFormal picker;
+            BudSelectFormalOptions options;
+            options.tableName = QStringLiteral("Tbl_Bud_DefineCostCenter");
+            options.caption = QStringLiteral("لیست ایستگاه ها");
+            options.kinds = {4};
+            options.groupedOnly = true;
+            picker.pManageForm(options);
+            QCOMPARE(picker.ADO_ListFormals->recordCount(), 1);
+            QCOMPARE(picker.Tree->Model->fNodeCount(), 1);
+            picker.AclChooseExecute();
+            QCOMPARE(picker.vChoice.CodeFormal, QStringLiteral("01"));
+            QCOMPARE(picker.vChoice.RNFormal, 2);
+            QCOMPARE(picker.vChoice.RNGroupFormal, 900);
+            QCOMPARE(picker.vChoice.NameRouter, QStringLiteral("ایستگاه ها"));
+            QCOMPARE(picker.vChoice.StateFormal, 4);
+        }
+        {
+            TForm_Bud_SelectFormal picker;
+            BudSelectFormalOptions options;
+            options.kinds = {2, 4, 9};
+            picker.pManageForm(options);
+            QStringList listed;
+            for (int row = 0; row < picker.ADO_ListFormals->recordCount(); ++row)
+                listed << picker.ADO_ListFormals->valueAt(row, QStringLiteral("StateFormal")).toString() +
+                              u':' +
+                              picker.ADO_ListFormals->valueAt(row, QStringLiteral("CodeFormal")).toString();
+            listed.sort();
+            // Each person once per membership, both centres, the warehouse.
+            QCOMPARE(listed.join(u','), QStringLiteral("2:0001,2:0002,4:01,4:02,9:12034"));
+            const int leaf =
+                fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineGroupFormal WHERE Name = 'تولید'"))
+                    .toInt();
+            const int top =
+                fSqlValue(
+                    QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineGroupFormal WHERE Name = 'کارکنان'"))
+                    .toInt();
+            picker.Tree->pSelect(top);
+            QCOMPARE(picker.ADO_ListFormals->recordCount(), 2);
+            picker.Tree->pSelect(leaf);
+            QCOMPARE(picker.ADO_ListFormals->recordCount(), 2);
+            picker.AclCancelFilter->trigger();
+            QCOMPARE(picker.ADO_ListFormals->recordCount(), 5);
+        }
+        // Exit leaves no choice; the hook other modules call answers the same way.
+        QTimer::singleShot(0, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *picker = qobject_cast<TForm_Bud_SelectFormal *>(w)) picker->AclExit->trigger();
+        });
+        const QVariantMap none =
+            Registry::fCallHook(QStringLiteral("TForm_Bud_SelectFormal.pManageForm"),
+                                {QVariant(), QVariantMap{{QStringLiteral("Kinds"), QVariantList{4}}}})
+                .toMap();
+        QVERIFY(none.isEmpty());
+        // No kinds, nothing listed.
+        TForm_Bud_SelectFormal empty;
+        empty.pManageForm({});
+        QCOMPARE(empty.ADO_ListFormals->recordCount(), 0);
+    }
+
+    // Links made level by level: a Kol to two accounting Kols, a station and a person; a linked code is no
+    // longer offered; removing all asks first.
+    void linkWindow()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
+            " (1, 31, '01', 'برش')")));
+        TForm_Bud_SetBudAndAcc form;
+        form.RadioGroup_Level->button(10)->click();
+        QCOMPARE(form.ADO_Acc->recordCount(), 3);
+        pSelectRows(form.MyDBGrid_Acc, form.ADO_Acc, QStringLiteral("Code"),
+                    {QStringLiteral("101"), QStringLiteral("103")});
+        form.AclLinkChosen->trigger();
+        QCOMPARE(form.ADO_Acc->recordCount(), 1);
+        QCOMPARE(form.ADO_Links->recordCount(), 2);
+        form.RadioGroup_Level->button(2)->click();
+        QVERIFY(pLocate(form.ADO_Bud, QStringLiteral("Code"), QStringLiteral("02")));
+        form.AclLinkAll->trigger();
+        form.RadioGroup_Level->button(5)->click();
+        QVERIFY(pLocate(form.ADO_Bud, QStringLiteral("Code"), QStringLiteral("0002")));
+        form.AclLinkChosen->trigger();
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT TypeCoding || ':' || BudRecNo || ':' || AccRecNo x FROM Tbl_Bud_LinkBudAndAcc")),
+                 QStringLiteral("10:5:11,10:5:13,2:3:31,5:") +
+                     fSqlValue(QStringLiteral(
+                         "SELECT RecNo FROM Tbl_Bud_DefinePersona WHERE CodePersona = '0002'")) +
+                     QStringLiteral(":41"));
+        QCOMPARE(form.ADO_Acc->recordCount(), 0);
+        form.RadioGroup_Level->button(10)->click();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclRemoveAll->trigger();
+        QCOMPARE(form.ADO_Links->recordCount(), 2);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclRemoveAll->trigger();
+        QCOMPARE(form.ADO_Links->recordCount(), 0);
+        QCOMPARE(form.ADO_Acc->recordCount(), 3);
+    }
+
+    // Items linked to an activity leave the list offered; removed after the question they come back.
+    void activityLinks()
+    {
+        TForm_Bud_ProjectRelatedObjects form;
+        form.pManageForm(1);
+        QCOMPARE(ScriptedResponder::shownSummaries().join(u'|'), QString());
+        QCOMPARE(form.ADO_Products->recordCount(), 1);
+        form.AclLinkExecute();
+        QCOMPARE(form.ADO_Products->recordCount(), 0);
+        QCOMPARE(form.ADO_Links->recordCount(), 1);
+        QCOMPARE(form.ADO_Links->asString(QStringLiteral("CodeProject")), QStringLiteral("01"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclUnlinkExecute();
+        QCOMPARE(form.ADO_Products->recordCount(), 1);
+        QCOMPARE(form.ADO_Links->recordCount(), 0);
+    }
+
+    // A posting row typed for a period names the Moeins chosen (none left empty); copied into another
+    // period after the question, that period holds the same rows.
+    void postingAccounts()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) VALUES"
+            " (7, 1, '10101', 'صندوق', 5);"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) VALUES"
+            " (1, 80, '1403/01/01', 'بهار', '1403/01/01'), (1, 81, '1403/01/01', 'تابستان', '1403/04/01')")));
+        TForm_Bud_BudgetMoeinAccount form;
+        QCOMPARE(form.fPeriod(), 80);
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        form.ComboBox_Kind->setCurrentIndex(1);
+        QComboBox *received = form.vAccounts.value(QStringLiteral("Sal_DRNMoein1"));
+        received->setCurrentIndex(received->findData(7));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT RNPeriod || ':' || KindOfService || ':' || coalesce(Sal_DRNMoein1, 0) || ':'"
+                     " || coalesce(Sal_CRNMoein1, 0) x FROM Tbl_Bud_BudgetMoeinAccount")),
+                 QStringLiteral("80:2:7:0"));
+        QCOMPARE(form.ADO_BudgetMoeinAccount->asString(QStringLiteral("Sal_DRNMoein1Name")),
+                 QStringLiteral("10101 صندوق"));
+        form.ComboBox_Period->setCurrentIndex(form.ComboBox_Period->findData(81));
+        form.ComboBox_CopyFrom->setCurrentIndex(form.ComboBox_CopyFrom->findData(80));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclCopy->trigger();
+        QCOMPARE(form.ADO_BudgetMoeinAccount->recordCount(), 1);
+        QCOMPARE(
+            rows(QStringLiteral("SELECT RNPeriod || ':' || KindOfService x FROM Tbl_Bud_BudgetMoeinAccount")),
+            QStringLiteral("80:2,81:2"));
+        // A goods row covers the items moved to the chosen list once saved.
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Bud_BudgetMoeinAccount SET KindOfService = 1")));
+        TForm_Bud_SelectBudgetMoeinObjects objects;
+        objects.pManageForm(form.ADO_BudgetMoeinAccount->value(QStringLiteral("RecNo")).toInt(), 1);
+        QCOMPARE(objects.ADO_Available->recordCount(), 1);
+        objects.AclAddAll->trigger();
+        QCOMPARE(objects.ADO_Available->recordCount(), 0);
+        QCOMPARE(objects.ADO_Chosen->asString(QStringLiteral("NameKind")), QStringLiteral("مواد"));
+        objects.AclSave->trigger();
+        QCOMPARE(rows(QStringLiteral("SELECT RNPeriod || ':' || RNObject x FROM Tbl_Bud_CellarKindMoein")),
+                 QStringLiteral("81:51"));
+    }
+};
+
+QTEST_MAIN(tst_BudgetLinksWindows)
+#include "tst_budgetlinkswindows.moc"
