@@ -1,5 +1,6 @@
 -- Deletes a person with everything kept under its code, in the caller's one transaction: its sub-records
--- and web password (through their keys), its dated items, monthly inputs and personnel-form values. Right
+-- and web password (through their keys), its attached files, dated items, monthly inputs and personnel-form
+-- values. Right
 -- 666; a person with a decree or a loan-fund membership is refused (dbo.Fun_Fee_PersonelUses).
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_DeletePersonel(p_company integer, p_code varchar)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -15,6 +16,8 @@ BEGIN
     IF v_use IS NOT NULL THEN
         RAISE EXCEPTION '%', v_use USING ERRCODE = 'restrict_violation';
     END IF;
+    DELETE FROM Clr.Tbl_AttachFileDocument
+     WHERE Company = p_company AND Tag = 3 AND RefDocument::numeric = p_code::numeric;
     -- The tables of subsystems that come later, once they are there.
     IF to_regclass('dbo.tbl_fee_effectivedate') IS NOT NULL THEN
         EXECUTE 'DELETE FROM dbo.Tbl_Fee_EffectiveDate WHERE Company = $1 AND PersonelCode = $2' USING p_company, p_code;

@@ -19,6 +19,7 @@ constexpr int Officer = 3; // the personnel window's rights, the web password's 
 constexpr int Entrant = 4; // adds persons only, no web password
 constexpr int NoRights = 5;
 constexpr int Stranger = 7; // the officer's rights in the second company
+constexpr int Remover = 8;  // deletes persons, edits none
 const QList<int> OfficerRights{663, 664, 665, 666, 689};
 
 const QString Save =
@@ -98,6 +99,7 @@ private Q_SLOTS:
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, OfficerRights);
         pAddUser(Entrant, QStringLiteral("ثبت کننده"), Password, {663, 664});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password);
+        pAddUser(Remover, QStringLiteral("حذف کننده"), Password, {663, 666});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, OfficerRights, 2);
     }
 
@@ -389,12 +391,18 @@ private Q_SLOTS:
         QCOMPARE(code, QStringLiteral("000013"));
     }
 
-    // A delete takes every row of the person in one go; a person with a decree stays whole.
+    // A delete takes every row of the person in one go, its files too but no other owner's under the same
+    // key; a person with a decree stays whole. Removing the files needs no right beyond deleting persons.
     void deleteWhole()
     {
         Entry e{QString(), person("1", 1), {account(1, 2, QStringLiteral("9"), 1)}};
         e.family = {QJsonObject{{"indexfamilytype", 2}, {"firstname", "زهرا"}, {"lastname", "رضایی"}}};
         QCOMPARE(fValue(Save, e.values()), QStringLiteral("000001"));
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Clr.Tbl_AttachFileDocument;"
+                                "INSERT INTO Clr.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix,"
+                                " FileName, FileStock, Tag) VALUES (1, 1, 1, 'pdf', 'a', '\\x25'::bytea, 3),"
+                                " (2, 1, 1, 'pdf', 'b', '\\x25'::bytea, 2)")));
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster (Company, PersonelCode, FiatCode, ExportDate,"
                                 " ExecuteDate, EXPDate, EmployeeCode) VALUES (1, '000001', 1, '1403/01/01',"
@@ -403,7 +411,7 @@ private Q_SLOTS:
                  QStringLiteral("برای پرسنل حکم صادر شده است."));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster")));
-        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeletePersonel(1, '000001')")), QString());
+        QCOMPARE(as(Remover, QStringLiteral("SELECT dbo.SP_Fee_DeletePersonel(1, '000001')")), QString());
         pRestoreInstallation();
         QCOMPARE(
             fValue(QStringLiteral(
@@ -413,6 +421,9 @@ private Q_SLOTS:
                 " + (SELECT count(*) FROM Tbl_Fee_WorkHistory) + (SELECT count(*) FROM Tbl_Fee_StudyLevel) +"
                 " (SELECT count(*) FROM Tbl_Fee_PersonelAccount WHERE Company = 1)")),
             QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RecNo || ':' || Tag, ' ') FROM Clr.Tbl_AttachFileDocument")),
+                 QStringLiteral("2:2"));
     }
 
     // The web password's hash is read by no view, and the standard view of persons shows a person to its
