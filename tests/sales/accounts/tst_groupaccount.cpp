@@ -354,7 +354,8 @@ private Q_SLOTS:
                  QString());
         const QString rows =
             QStringLiteral("SELECT string_agg(TypeIndex || ':' || coalesce(RefSaleMethod, RefProcess) "
-                           "|| ':' || coalesce(RefMoein1, 0), ',' ORDER BY TypeIndex, 2) FROM "
+                           "|| ':' || coalesce(RefMoein1, 0), ',' ORDER BY TypeIndex, "
+                           "coalesce(RefSaleMethod, RefProcess)) FROM "
                            "Sal.Tbl_SelectSaleMethod WHERE Company = 1 AND RefGroup = ?");
         QCOMPARE(fValue(rows, {key}), QStringLiteral("1:1:0,1:2:0,2:1:0,2:2:0"));
         QCOMPARE(
