@@ -6,7 +6,6 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "loanfund/Unit_Loan_Import.h"
-#include "personnel/Unit_Fee_PersonelImport.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -387,7 +386,7 @@ void TForm_Loan_DefinePersonnel::AclImportFromExcelExecute()
 {
     const QString code = ADO_List->asString(QStringLiteral("PersonelCode"));
     if (LoanImport::fRun(this, LoanImport::Kind::Members,
-                         FeePersonelImport::fGuideLines(FeePersonelImport::Kind::LoanMembers, DutyStates))) {
+                         LoanImport::fGuideLines(LoanImport::Kind::Members, DutyStates))) {
         pReadList();
         ADO_List->locate({QStringLiteral("PersonelCode")}, {code});
     }
@@ -411,9 +410,8 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
     fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
     QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
-        if (LoanImport::fRun(
-                this, LoanImport::Kind::Relatives,
-                FeePersonelImport::fGuideLines(FeePersonelImport::Kind::LoanRelatives, Relations)))
+        if (LoanImport::fRun(this, LoanImport::Kind::Relatives,
+                             LoanImport::fGuideLines(LoanImport::Kind::Relatives, Relations)))
             pReadList();
     });
     ToolBar_Record->addAction(import);
@@ -452,9 +450,8 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
     fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع :"), 10);
     QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
         const bool status = ComboBox_ImportMode->currentIndex() == 1;
-        if (LoanImport::fRun(
-                this, status ? LoanImport::Kind::Status : LoanImport::Kind::Employment,
-                FeePersonelImport::fGuideLines(FeePersonelImport::Kind::LoanEmployment, Statuses)))
+        if (LoanImport::fRun(this, status ? LoanImport::Kind::Status : LoanImport::Kind::Employment,
+                             LoanImport::fGuideLines(LoanImport::Kind::Employment, Statuses)))
             pReadList();
     });
     ToolBar_Record->addAction(import);
