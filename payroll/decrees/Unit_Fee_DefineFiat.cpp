@@ -28,6 +28,15 @@
 #include <QToolBar>
 
 namespace {
+// The decree copied: its own table (draft or decree), person and number; kept while the program runs.
+struct CopiedFiat
+{
+    bool draft = false;
+    QString person;
+    int fiat = 0;
+};
+CopiedFiat vCopied;
+
 void pFill(QComboBox *box, const QString &sql, bool none)
 {
     box->clear();
@@ -136,6 +145,9 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
                             [this] { pBuildMonths(); });
     AclPickUnit = fFiatAction(this, "AclPickUnit", QStringLiteral("..."), {}, [this] { pPickNode(false); });
     AclPickPost = fFiatAction(this, "AclPickPost", QStringLiteral("..."), {}, [this] { pPickNode(true); });
+    AclCopy = fFiatAction(this, "AclCopy", QStringLiteral("کپی"), Qt::CTRL | Qt::Key_C, [this] { pCopy(); });
+    AclPaste =
+        fFiatAction(this, "AclPaste", QStringLiteral("چسباندن"), Qt::CTRL | Qt::Key_V, [this] { fPaste(); });
     connect(ComboBox_EmployeeType, &QComboBox::currentIndexChanged, this, [this] { pFillItems(); });
     connect(ComboBox_Insurance, &QComboBox::currentIndexChanged, this, [this] { pFillItems(); });
     connect(CheckBox_NoInsurance, &QCheckBox::toggled, this,
@@ -143,7 +155,7 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     connect(Grid_Items, &QTableWidget::itemChanged, this, [this] { Label_Total->setText(fTotal()); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclUndo, AclCompute, AclMonths});
+    toolBar->addActions({AclOk, AclUndo, AclCompute, AclMonths, AclCopy, AclPaste});
     const auto picker = [this](QComboBox *box, QAction *pick) {
         auto *row = new QHBoxLayout;
         row->addWidget(box, 1);
@@ -178,6 +190,9 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(body, 1);
+    Label_Status = new QLabel(this);
+    Label_Status->setObjectName(QStringLiteral("Label_Status"));
+    layout->addWidget(Label_Status);
     resize(1000, 600);
 }
 
@@ -192,13 +207,12 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     vLockBox = fiat > 0 && !fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
                                       {Session.CompanyCode, draft, person, fiat})
                                 .isEmpty();
-    Label_Person->setText(
-        person + QStringLiteral(" - ") +
-        fSqlValue(
-            QStringLiteral("SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, ''))"
-                           " FROM Tbl_Fee_DefinePersonel p JOIN Tbl_Acc_DefinePersona a ON a.Company ="
-                           " p.Company AND a.RecNo = p.RNFormal WHERE p.Company = ? AND p.PersonelCode = ?"),
-            {Session.CompanyCode, person}));
+    vPersonName = fSqlValue(
+        QStringLiteral("SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, ''))"
+                       " FROM Tbl_Fee_DefinePersonel p JOIN Tbl_Acc_DefinePersona a ON a.Company ="
+                       " p.Company AND a.RecNo = p.RNFormal WHERE p.Company = ? AND p.PersonelCode = ?"),
+        {Session.CompanyCode, person});
+    Label_Person->setText(person + QStringLiteral(" - ") + vPersonName);
     Grid_Items->setRowCount(0);
     Grid_Exemptions->setRowCount(0);
     const QString table =
@@ -224,15 +238,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         MyEdit_Description->setText(q.value(9).toString());
         vFiatType = q.value(10).toInt();
         pFillItems();
-        QSqlQuery items = fOpenQuery(
-            QStringLiteral(
-                "SELECT ItemName, Amount FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
-                .arg(draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
-            {Session.CompanyCode, person, fiat});
-        while (items.next())
-            for (int row = 0; row < Grid_Items->rowCount(); ++row)
-                if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == items.value(0).toString())
-                    Grid_Items->item(row, 1)->setText(fDecreeAmountText(items.value(1).toString()));
+        pReadAmounts(draft, person, fiat);
         QSqlQuery months = fOpenQuery(
             QStringLiteral(
                 "SELECT Year_Month, Price FROM Tbl_Fee_FiatDetail_Exemtion WHERE Company = ? AND Draft = ?"
@@ -273,6 +279,60 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     pSetEditable(!view);
 }
 
+void TForm_Fee_DefineFiat::pCopy()
+{
+    if (!AclCopy->isEnabled()) return;
+    vCopied = {vDraft, vPerson, vFiat};
+    Label_Status->setText(QStringLiteral(" حکم شماره ") + QString::number(vFiat) + QStringLiteral(" پرسنل ") +
+                          vPersonName + QStringLiteral(" به کد ") + vPerson +
+                          QStringLiteral(" در حالت کپی است."));
+}
+
+bool TForm_Fee_DefineFiat::fPaste()
+{
+    if (!AclPaste->isEnabled()) return false;
+    const CopiedFiat copied = vCopied;
+    // Once pasted, or gone, the copy is over.
+    vCopied = {};
+    AclPaste->setEnabled(false);
+    // Read from the copied decree's own table, so no other decree of the same number is taken for it.
+    const QString table =
+        copied.draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, NoInsurance, UnitCode, PostCode"
+                                  " FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+                       .arg(table),
+                   {Session.CompanyCode, copied.person, copied.fiat});
+    if (!q.next()) {
+        pMsgError(QStringLiteral("اطلاعات قابل کپی شدن نیستند . دوباره سعی کنید ."));
+        return false;
+    }
+    MyEdit_ExportDate->setText(q.value(0).toString());
+    MyEdit_ExecuteDate->setText(q.value(1).toString());
+    MyEdit_EXPDate->setText(q.value(2).toString());
+    CheckBox_NoInsurance->setChecked(q.value(3).toInt() == 1);
+    pChoose(ComboBox_Unit, q.value(4));
+    pChoose(ComboBox_Post, q.value(5));
+    pReadAmounts(copied.draft, copied.person, copied.fiat);
+    Label_Total->setText(fTotal());
+    Label_Status->clear();
+    return true;
+}
+
+// The stored amounts of the items the grid has; the others' stay as they are.
+void TForm_Fee_DefineFiat::pReadAmounts(bool draft, const QString &person, int fiat)
+{
+    QSqlQuery items = fOpenQuery(
+        QStringLiteral(
+            "SELECT ItemName, Amount FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+            .arg(draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
+        {Session.CompanyCode, person, fiat});
+    while (items.next())
+        for (int row = 0; row < Grid_Items->rowCount(); ++row)
+            if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == items.value(0).toString())
+                Grid_Items->item(row, 1)->setText(fDecreeAmountText(items.value(1).toString()));
+}
+
 void TForm_Fee_DefineFiat::pSetEditable(bool editable)
 {
     const bool substance = editable && !vLockBox;
@@ -288,6 +348,8 @@ void TForm_Fee_DefineFiat::pSetEditable(bool editable)
         a->setEnabled(editable);
     for (QAction *a : {AclPickUnit, AclPickPost})
         a->setEnabled(substance);
+    AclCopy->setEnabled(!editable && vFiat > 0);
+    AclPaste->setEnabled(substance && vCopied.fiat > 0);
     Grid_Items->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
                                          : QAbstractItemView::NoEditTriggers);
     Grid_Exemptions->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers

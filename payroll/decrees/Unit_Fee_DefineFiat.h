@@ -41,6 +41,10 @@ public:
     // stays).
     void pBuildMonths();
     QString fTotal() const;
+    // Copy (a decree shown only) remembers it for a later opening of the window; paste (a decree entered
+    // or edited, not frozen) takes its dates, insurance exemption, unit, post and amounts, once.
+    void pCopy();
+    bool fPaste();
 
     TMyEdit *MyEdit_ExportDate;
     TMyEdit *MyEdit_ExecuteDate;
@@ -54,6 +58,7 @@ public:
     TMyEdit *MyEdit_Description;
     QLabel *Label_Person;
     QLabel *Label_Total;
+    QLabel *Label_Status;
     QTableWidget *Grid_Items;      // item name (hidden code in its data), title, amount
     QTableWidget *Grid_Exemptions; // month, amount
     QAction *AclOk;
@@ -62,6 +67,8 @@ public:
     QAction *AclMonths;
     QAction *AclPickUnit;
     QAction *AclPickPost;
+    QAction *AclCopy;
+    QAction *AclPaste;
 
     int vSavedFiat = 0;
 
@@ -69,10 +76,12 @@ private:
     void pFillItems();
     void pPickNode(bool post);
     void pSetEditable(bool editable);
+    void pReadAmounts(bool draft, const QString &person, int fiat);
     bool vDraft = false;
     bool vView = false;
     bool vLockBox = false;
     int vFiatType = 0;
     QString vPerson;
     int vFiat = 0;
+    QString vPersonName;
 };
