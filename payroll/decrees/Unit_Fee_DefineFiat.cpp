@@ -22,6 +22,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -133,6 +135,10 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     Grid_Items->setObjectName(QStringLiteral("Grid_Items"));
     Grid_Exemptions = fGrid(this, {QStringLiteral("تاريخ"), QStringLiteral("مبلغ (ريال)")});
     Grid_Exemptions->setObjectName(QStringLiteral("Grid_Exemptions"));
+    ScrollBox_Behoof = new QScrollArea(this);
+    ScrollBox_Behoof->setObjectName(QStringLiteral("ScrollBox_Behoof"));
+    ScrollBox_Behoof->setWidgetResizable(true);
+    ScrollBox_Behoof->setWidget(new QWidget);
 
     AclOk = fFiatAction(this, "AclOk", QStringLiteral("ثبت حکم"), Qt::Key_F2, [this] {
         if (fSave()) accept();
@@ -148,8 +154,14 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     AclCopy = fFiatAction(this, "AclCopy", QStringLiteral("کپی"), Qt::CTRL | Qt::Key_C, [this] { pCopy(); });
     AclPaste =
         fFiatAction(this, "AclPaste", QStringLiteral("چسباندن"), Qt::CTRL | Qt::Key_V, [this] { fPaste(); });
-    connect(ComboBox_EmployeeType, &QComboBox::currentIndexChanged, this, [this] { pFillItems(); });
-    connect(ComboBox_Insurance, &QComboBox::currentIndexChanged, this, [this] { pFillItems(); });
+    const auto refill = [this] {
+        pFillItems();
+        pFillInformation();
+    };
+    connect(ComboBox_EmployeeType, &QComboBox::currentIndexChanged, this, refill);
+    connect(ComboBox_Insurance, &QComboBox::currentIndexChanged, this, refill);
+    // The values follow the execution date.
+    connect(MyEdit_ExecuteDate, &QLineEdit::editingFinished, this, [this] { pFillInformation(); });
     connect(CheckBox_NoInsurance, &QCheckBox::toggled, this,
             [this](bool exempt) { ComboBox_Insurance->setEnabled(!exempt && !vView); });
     connect(Grid_Items, &QTableWidget::itemChanged, this, [this] { Label_Total->setText(fTotal()); });
@@ -176,6 +188,8 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     fields->addRow(QStringLiteral("پست سازماني :"), picker(ComboBox_Post, AclPickPost));
     fields->addRow(QStringLiteral("عنوان حکم :"), MyEdit_FiatName);
     fields->addRow(QStringLiteral("شرح حکم :"), MyEdit_Description);
+    fields->addRow(new QLabel(QStringLiteral("عوامل اطلاعاتي حکم :")));
+    fields->addRow(ScrollBox_Behoof);
     auto *right = new QVBoxLayout;
     right->addWidget(Grid_Items, 2);
     auto *total = new QHBoxLayout;
@@ -276,6 +290,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     }
     setWindowTitle(vFiatType == 1 ? QStringLiteral("حکم بازنشستگی") : QStringLiteral("حکم کارگزيني"));
     Label_Total->setText(fTotal());
+    pFillInformation();
     pSetEditable(!view);
 }
 
@@ -315,8 +330,35 @@ bool TForm_Fee_DefineFiat::fPaste()
     pChoose(ComboBox_Post, q.value(5));
     pReadAmounts(copied.draft, copied.person, copied.fiat);
     Label_Total->setText(fTotal());
+    pFillInformation();
     Label_Status->clear();
     return true;
+}
+
+void TForm_Fee_DefineFiat::pFillInformation()
+{
+    QWidget *panel = new QWidget;
+    auto *rows = new QFormLayout(panel);
+    const QVariant type = ComboBox_EmployeeType->currentData();
+    const QVariant insurance = ComboBox_Insurance->currentData();
+    // Without both the type and the insurance there are no settings, so no items.
+    if (type.isValid() && insurance.isValid()) {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT BehoofCode, LatinBehoof, FarsiBehoof, FiatValue, ShownValue"
+                                      " FROM dbo.Fun_Fee_DecreeInformation(?, ?, ?, ?, ?)"),
+                       {Session.CompanyCode, vPerson, MyEdit_ExecuteDate->text(), type, insurance});
+        while (q.next()) {
+            auto *label = new QLabel(q.value(2).toString() + QStringLiteral(": "), panel);
+            label->setObjectName(QStringLiteral("lbl") + q.value(1).toString());
+            auto *value = new QLineEdit(q.value(4).toString(), panel);
+            value->setObjectName(QStringLiteral("ctrl") + q.value(1).toString());
+            value->setReadOnly(true);
+            value->setProperty("behoofCode", q.value(0));
+            value->setProperty("fiatValue", q.value(3).toString());
+            rows->addRow(label, value);
+        }
+    }
+    ScrollBox_Behoof->setWidget(panel);
 }
 
 // The stored amounts of the items the grid has; the others' stay as they are.
@@ -497,15 +539,19 @@ bool TForm_Fee_DefineFiat::fSave()
         months.append(
             QJsonObject{{"year_month", Grid_Exemptions->item(row, 0)->text()}, {"price", price->toString()}});
     }
+    // The information values as the panel shows them; an item without a value keeps the stored one.
+    QJsonArray details;
+    for (const QLineEdit *value : ScrollBox_Behoof->widget()->findChildren<QLineEdit *>())
+        details.append(QJsonObject{{"behoofcode", value->property("behoofCode").toInt()},
+                                   {"fiatvalue", value->property("fiatValue").toString()}});
     try {
         TransactionScope scope;
         QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT dbo.SP_Fee_SaveFiat(?, ?, ?, ?, ?::jsonb, '[]'::jsonb, ?::jsonb, ?::jsonb)"),
+            QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb, ?::jsonb)"),
             {Session.CompanyCode, vDraft, vPerson,
              vFiat > 0 ? QVariant(vFiat) : QVariant(QMetaType(QMetaType::Int)),
-             QString::fromUtf8(QJsonDocument(master).toJson(QJsonDocument::Compact)), fText(items),
-             fText(months)});
+             QString::fromUtf8(QJsonDocument(master).toJson(QJsonDocument::Compact)), fText(details),
+             fText(items), fText(months)});
         vSavedFiat = q.next() ? q.value(0).toInt() : 0;
         scope.commit();
     } catch (const SqlError &e) {

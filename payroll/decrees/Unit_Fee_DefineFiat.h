@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QTableWidget;
 class TMyEdit;
 
@@ -61,6 +62,9 @@ public:
     QLabel *Label_Status;
     QTableWidget *Grid_Items;      // item name (hidden code in its data), title, amount
     QTableWidget *Grid_Exemptions; // month, amount
+    // The information items with their values in the person's file at the execution date ("lbl" and "ctrl"
+    // + the item's Latin name; the value the save stores in the edit's "fiatValue").
+    QScrollArea *ScrollBox_Behoof;
     QAction *AclOk;
     QAction *AclUndo;
     QAction *AclCompute;
@@ -76,6 +80,7 @@ private:
     void pFillItems();
     void pPickNode(bool post);
     void pSetEditable(bool editable);
+    void pFillInformation();
     void pReadAmounts(bool draft, const QString &person, int fiat);
     bool vDraft = false;
     bool vView = false;

@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -301,6 +303,45 @@ private Q_SLOTS:
         target.pLoad(false, QStringLiteral("000001"), target.vSavedFiat, false);
         QVERIFY(!target.AclPaste->isEnabled());
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee")));
+    }
+
+    // The information items panel shows the person's file values at the execution date, follows a change
+    // of the date, and the save keeps them as the decree's information values.
+    void informationPanel()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 102, 'مدرک', 2, 0, 1), (1, 103, 'تاریخ مبنا', 0, 3, 9);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FormViewNO)"
+            " VALUES (1, 102, 1, 1, 3);"
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES (100500, 'تحصیلات', 1, "
+            "1);"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fLeadToFiat) VALUES"
+            " (9001, 1, 100500, 103, 0, 0), (9002, 1, 100500, 102, 1, 1);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeBaseDate) VALUES (1, 103)"
+            " ON CONFLICT (Company) DO UPDATE SET FeeBaseDate = 103;"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) "
+            "VALUES"
+            " (1, 100500, 103, '000001', 1, '1403/01/01'), (1, 100500, 102, '000001', 1, 'لیسانس')")));
+        TForm_Fee_DefineFiat fiat;
+        fiat.pLoad(false, QStringLiteral("000001"), 0, false);
+        const auto shown = [&] {
+            const QLineEdit *value =
+                fiat.ScrollBox_Behoof->findChild<QLineEdit *>(QStringLiteral("ctrlP102"));
+            return value ? value->text() : QStringLiteral("<none>");
+        };
+        QCOMPARE(shown(), QStringLiteral("لیسانس"));
+        fiat.MyEdit_ExecuteDate->setText(QStringLiteral("1402/12/01"));
+        Q_EMIT fiat.MyEdit_ExecuteDate->editingFinished();
+        QCOMPARE(shown(), QString());
+        fiat.MyEdit_ExecuteDate->setText(QStringLiteral("1403/02/10"));
+        Q_EMIT fiat.MyEdit_ExecuteDate->editingFinished();
+        QVERIFY(fiat.fSave());
+        QCOMPARE(value(QStringLiteral("SELECT BehoofCode || '=' || FiatValue FROM Tbl_Fee_FiatDetail WHERE"
+                                      " PersonelCode = '000001' AND FiatCode = %1")
+                           .arg(fiat.vSavedFiat)),
+                 QStringLiteral("102=لیسانس"));
     }
 };
 
