@@ -22,12 +22,23 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 
 namespace {
+// The decree copied: its own table (draft or decree), person and number; kept while the program runs.
+struct CopiedFiat
+{
+    bool draft = false;
+    QString person;
+    int fiat = 0;
+};
+CopiedFiat vCopied;
+
 void pFill(QComboBox *box, const QString &sql, bool none)
 {
     box->clear();
@@ -124,6 +135,10 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     Grid_Items->setObjectName(QStringLiteral("Grid_Items"));
     Grid_Exemptions = fGrid(this, {QStringLiteral("تاريخ"), QStringLiteral("مبلغ (ريال)")});
     Grid_Exemptions->setObjectName(QStringLiteral("Grid_Exemptions"));
+    ScrollBox_Behoof = new QScrollArea(this);
+    ScrollBox_Behoof->setObjectName(QStringLiteral("ScrollBox_Behoof"));
+    ScrollBox_Behoof->setWidgetResizable(true);
+    ScrollBox_Behoof->setWidget(new QWidget);
 
     AclOk = fFiatAction(this, "AclOk", QStringLiteral("ثبت حکم"), Qt::Key_F2, [this] {
         if (fSave()) accept();
@@ -136,14 +151,23 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
                             [this] { pBuildMonths(); });
     AclPickUnit = fFiatAction(this, "AclPickUnit", QStringLiteral("..."), {}, [this] { pPickNode(false); });
     AclPickPost = fFiatAction(this, "AclPickPost", QStringLiteral("..."), {}, [this] { pPickNode(true); });
-    connect(ComboBox_EmployeeType, &QComboBox::currentIndexChanged, this, [this] { pFillItems(); });
-    connect(ComboBox_Insurance, &QComboBox::currentIndexChanged, this, [this] { pFillItems(); });
+    AclCopy = fFiatAction(this, "AclCopy", QStringLiteral("کپی"), Qt::CTRL | Qt::Key_C, [this] { pCopy(); });
+    AclPaste =
+        fFiatAction(this, "AclPaste", QStringLiteral("چسباندن"), Qt::CTRL | Qt::Key_V, [this] { fPaste(); });
+    const auto refill = [this] {
+        pFillItems();
+        pFillInformation();
+    };
+    connect(ComboBox_EmployeeType, &QComboBox::currentIndexChanged, this, refill);
+    connect(ComboBox_Insurance, &QComboBox::currentIndexChanged, this, refill);
+    // The values follow the execution date.
+    connect(MyEdit_ExecuteDate, &QLineEdit::editingFinished, this, [this] { pFillInformation(); });
     connect(CheckBox_NoInsurance, &QCheckBox::toggled, this,
             [this](bool exempt) { ComboBox_Insurance->setEnabled(!exempt && !vView); });
     connect(Grid_Items, &QTableWidget::itemChanged, this, [this] { Label_Total->setText(fTotal()); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclUndo, AclCompute, AclMonths});
+    toolBar->addActions({AclOk, AclUndo, AclCompute, AclMonths, AclCopy, AclPaste});
     const auto picker = [this](QComboBox *box, QAction *pick) {
         auto *row = new QHBoxLayout;
         row->addWidget(box, 1);
@@ -164,6 +188,8 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     fields->addRow(QStringLiteral("پست سازماني :"), picker(ComboBox_Post, AclPickPost));
     fields->addRow(QStringLiteral("عنوان حکم :"), MyEdit_FiatName);
     fields->addRow(QStringLiteral("شرح حکم :"), MyEdit_Description);
+    fields->addRow(new QLabel(QStringLiteral("عوامل اطلاعاتي حکم :")));
+    fields->addRow(ScrollBox_Behoof);
     auto *right = new QVBoxLayout;
     right->addWidget(Grid_Items, 2);
     auto *total = new QHBoxLayout;
@@ -178,6 +204,9 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(body, 1);
+    Label_Status = new QLabel(this);
+    Label_Status->setObjectName(QStringLiteral("Label_Status"));
+    layout->addWidget(Label_Status);
     resize(1000, 600);
 }
 
@@ -192,13 +221,12 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     vLockBox = fiat > 0 && !fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
                                       {Session.CompanyCode, draft, person, fiat})
                                 .isEmpty();
-    Label_Person->setText(
-        person + QStringLiteral(" - ") +
-        fSqlValue(
-            QStringLiteral("SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, ''))"
-                           " FROM Tbl_Fee_DefinePersonel p JOIN Tbl_Acc_DefinePersona a ON a.Company ="
-                           " p.Company AND a.RecNo = p.RNFormal WHERE p.Company = ? AND p.PersonelCode = ?"),
-            {Session.CompanyCode, person}));
+    vPersonName = fSqlValue(
+        QStringLiteral("SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, ''))"
+                       " FROM Tbl_Fee_DefinePersonel p JOIN Tbl_Acc_DefinePersona a ON a.Company ="
+                       " p.Company AND a.RecNo = p.RNFormal WHERE p.Company = ? AND p.PersonelCode = ?"),
+        {Session.CompanyCode, person});
+    Label_Person->setText(person + QStringLiteral(" - ") + vPersonName);
     Grid_Items->setRowCount(0);
     Grid_Exemptions->setRowCount(0);
     const QString table =
@@ -224,15 +252,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         MyEdit_Description->setText(q.value(9).toString());
         vFiatType = q.value(10).toInt();
         pFillItems();
-        QSqlQuery items = fOpenQuery(
-            QStringLiteral(
-                "SELECT ItemName, Amount FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
-                .arg(draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
-            {Session.CompanyCode, person, fiat});
-        while (items.next())
-            for (int row = 0; row < Grid_Items->rowCount(); ++row)
-                if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == items.value(0).toString())
-                    Grid_Items->item(row, 1)->setText(fDecreeAmountText(items.value(1).toString()));
+        pReadAmounts(draft, person, fiat);
         QSqlQuery months = fOpenQuery(
             QStringLiteral(
                 "SELECT Year_Month, Price FROM Tbl_Fee_FiatDetail_Exemtion WHERE Company = ? AND Draft = ?"
@@ -270,7 +290,89 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     }
     setWindowTitle(vFiatType == 1 ? QStringLiteral("حکم بازنشستگی") : QStringLiteral("حکم کارگزيني"));
     Label_Total->setText(fTotal());
+    pFillInformation();
     pSetEditable(!view);
+}
+
+void TForm_Fee_DefineFiat::pCopy()
+{
+    if (!AclCopy->isEnabled()) return;
+    vCopied = {vDraft, vPerson, vFiat};
+    Label_Status->setText(QStringLiteral(" حکم شماره ") + QString::number(vFiat) + QStringLiteral(" پرسنل ") +
+                          vPersonName + QStringLiteral(" به کد ") + vPerson +
+                          QStringLiteral(" در حالت کپی است."));
+}
+
+bool TForm_Fee_DefineFiat::fPaste()
+{
+    if (!AclPaste->isEnabled()) return false;
+    const CopiedFiat copied = vCopied;
+    // Once pasted, or gone, the copy is over.
+    vCopied = {};
+    AclPaste->setEnabled(false);
+    // Read from the copied decree's own table, so no other decree of the same number is taken for it.
+    const QString table =
+        copied.draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, NoInsurance, UnitCode, PostCode"
+                                  " FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+                       .arg(table),
+                   {Session.CompanyCode, copied.person, copied.fiat});
+    if (!q.next()) {
+        pMsgError(QStringLiteral("اطلاعات قابل کپی شدن نیستند . دوباره سعی کنید ."));
+        return false;
+    }
+    MyEdit_ExportDate->setText(q.value(0).toString());
+    MyEdit_ExecuteDate->setText(q.value(1).toString());
+    MyEdit_EXPDate->setText(q.value(2).toString());
+    CheckBox_NoInsurance->setChecked(q.value(3).toInt() == 1);
+    pChoose(ComboBox_Unit, q.value(4));
+    pChoose(ComboBox_Post, q.value(5));
+    pReadAmounts(copied.draft, copied.person, copied.fiat);
+    Label_Total->setText(fTotal());
+    pFillInformation();
+    Label_Status->clear();
+    return true;
+}
+
+void TForm_Fee_DefineFiat::pFillInformation()
+{
+    QWidget *panel = new QWidget;
+    auto *rows = new QFormLayout(panel);
+    const QVariant type = ComboBox_EmployeeType->currentData();
+    const QVariant insurance = ComboBox_Insurance->currentData();
+    // Without both the type and the insurance there are no settings, so no items.
+    if (type.isValid() && insurance.isValid()) {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT BehoofCode, LatinBehoof, FarsiBehoof, FiatValue, ShownValue"
+                                      " FROM dbo.Fun_Fee_DecreeInformation(?, ?, ?, ?, ?)"),
+                       {Session.CompanyCode, vPerson, MyEdit_ExecuteDate->text(), type, insurance});
+        while (q.next()) {
+            auto *label = new QLabel(q.value(2).toString() + QStringLiteral(": "), panel);
+            label->setObjectName(QStringLiteral("lbl") + q.value(1).toString());
+            auto *value = new QLineEdit(q.value(4).toString(), panel);
+            value->setObjectName(QStringLiteral("ctrl") + q.value(1).toString());
+            value->setReadOnly(true);
+            value->setProperty("behoofCode", q.value(0));
+            value->setProperty("fiatValue", q.value(3).toString());
+            rows->addRow(label, value);
+        }
+    }
+    ScrollBox_Behoof->setWidget(panel);
+}
+
+// The stored amounts of the items the grid has; the others' stay as they are.
+void TForm_Fee_DefineFiat::pReadAmounts(bool draft, const QString &person, int fiat)
+{
+    QSqlQuery items = fOpenQuery(
+        QStringLiteral(
+            "SELECT ItemName, Amount FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+            .arg(draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
+        {Session.CompanyCode, person, fiat});
+    while (items.next())
+        for (int row = 0; row < Grid_Items->rowCount(); ++row)
+            if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == items.value(0).toString())
+                Grid_Items->item(row, 1)->setText(fDecreeAmountText(items.value(1).toString()));
 }
 
 void TForm_Fee_DefineFiat::pSetEditable(bool editable)
@@ -288,6 +390,8 @@ void TForm_Fee_DefineFiat::pSetEditable(bool editable)
         a->setEnabled(editable);
     for (QAction *a : {AclPickUnit, AclPickPost})
         a->setEnabled(substance);
+    AclCopy->setEnabled(!editable && vFiat > 0);
+    AclPaste->setEnabled(substance && vCopied.fiat > 0);
     Grid_Items->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
                                          : QAbstractItemView::NoEditTriggers);
     Grid_Exemptions->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
@@ -435,15 +539,19 @@ bool TForm_Fee_DefineFiat::fSave()
         months.append(
             QJsonObject{{"year_month", Grid_Exemptions->item(row, 0)->text()}, {"price", price->toString()}});
     }
+    // The information values as the panel shows them; an item without a value keeps the stored one.
+    QJsonArray details;
+    for (const QLineEdit *value : ScrollBox_Behoof->widget()->findChildren<QLineEdit *>())
+        details.append(QJsonObject{{"behoofcode", value->property("behoofCode").toInt()},
+                                   {"fiatvalue", value->property("fiatValue").toString()}});
     try {
         TransactionScope scope;
         QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT dbo.SP_Fee_SaveFiat(?, ?, ?, ?, ?::jsonb, '[]'::jsonb, ?::jsonb, ?::jsonb)"),
+            QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb, ?::jsonb)"),
             {Session.CompanyCode, vDraft, vPerson,
              vFiat > 0 ? QVariant(vFiat) : QVariant(QMetaType(QMetaType::Int)),
-             QString::fromUtf8(QJsonDocument(master).toJson(QJsonDocument::Compact)), fText(items),
-             fText(months)});
+             QString::fromUtf8(QJsonDocument(master).toJson(QJsonDocument::Compact)), fText(details),
+             fText(items), fText(months)});
         vSavedFiat = q.next() ? q.value(0).toInt() : 0;
         scope.commit();
     } catch (const SqlError &e) {

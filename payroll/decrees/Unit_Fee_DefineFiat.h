@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QTableWidget;
 class TMyEdit;
 
@@ -41,6 +42,10 @@ public:
     // stays).
     void pBuildMonths();
     QString fTotal() const;
+    // Copy (a decree shown only) remembers it for a later opening of the window; paste (a decree entered
+    // or edited, not frozen) takes its dates, insurance exemption, unit, post and amounts, once.
+    void pCopy();
+    bool fPaste();
 
     TMyEdit *MyEdit_ExportDate;
     TMyEdit *MyEdit_ExecuteDate;
@@ -54,14 +59,20 @@ public:
     TMyEdit *MyEdit_Description;
     QLabel *Label_Person;
     QLabel *Label_Total;
+    QLabel *Label_Status;
     QTableWidget *Grid_Items;      // item name (hidden code in its data), title, amount
     QTableWidget *Grid_Exemptions; // month, amount
+    // The information items with their values in the person's file at the execution date ("lbl" and "ctrl"
+    // + the item's Latin name; the value the save stores in the edit's "fiatValue").
+    QScrollArea *ScrollBox_Behoof;
     QAction *AclOk;
     QAction *AclUndo;
     QAction *AclCompute;
     QAction *AclMonths;
     QAction *AclPickUnit;
     QAction *AclPickPost;
+    QAction *AclCopy;
+    QAction *AclPaste;
 
     int vSavedFiat = 0;
 
@@ -69,10 +80,13 @@ private:
     void pFillItems();
     void pPickNode(bool post);
     void pSetEditable(bool editable);
+    void pFillInformation();
+    void pReadAmounts(bool draft, const QString &person, int fiat);
     bool vDraft = false;
     bool vView = false;
     bool vLockBox = false;
     int vFiatType = 0;
     QString vPerson;
     int vFiat = 0;
+    QString vPersonName;
 };

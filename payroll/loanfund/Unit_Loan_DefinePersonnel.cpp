@@ -3,10 +3,10 @@
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "definitions/Unit_Main_Geography.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "loanfund/Unit_Loan_Import.h"
-#include "personnel/Unit_Fee_PersonelImport.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -22,6 +22,9 @@
 #include <QToolButton>
 
 namespace {
+// Places are the company's geography rows by their keys.
+const QString PlacesSql = QStringLiteral(
+    "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT NULL ORDER BY Name");
 const QStringList DutyStates{QStringLiteral("پايان خدمت"),          QStringLiteral("حين خدمت"),
                              QStringLiteral("خدمت انجام نداده ام"), QStringLiteral("معافيت پزشکي"),
                              QStringLiteral("معافيت غير پزشکي"),    QStringLiteral("ساير")};
@@ -91,23 +94,7 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
                                     QStringLiteral("SELECT 0, ''"));
     pReadPersons();
     AclNameOther = fAddAction("AclNameOther", QStringLiteral("..."), [this] { AclNameOtherExecute(); });
-    {
-        // The picker's button beside the name.
-        int row = 0;
-        QFormLayout::ItemRole role{};
-        vForm->getWidgetPosition(ComboBox_Persona, &row, &role);
-        vForm->removeWidget(ComboBox_Persona);
-        auto *name = new QHBoxLayout;
-        name->addWidget(ComboBox_Persona, 1);
-        auto *pick = new QToolButton(this);
-        pick->setObjectName(QStringLiteral("Button_NameOther"));
-        pick->setDefaultAction(AclNameOther);
-        pick->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        pick->setToolTip(QStringLiteral("لیست اشخاص"));
-        name->addWidget(pick);
-        vForm->setLayout(row, QFormLayout::FieldRole, name);
-        addEditControls({pick});
-    }
+    pAddPicker(ComboBox_Persona, AclNameOther, "Button_NameOther", QStringLiteral("لیست اشخاص"));
     fTextField(QStringLiteral("NationalCode"), QStringLiteral("کد ملي :"), 20);
     fTextField(QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه :"), 10);
     fTextField(QStringLiteral("CertificateSerial"), QStringLiteral("سريال شناسنامه :"), 20);
@@ -121,23 +108,25 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
                {QStringLiteral("غير ايراني"), QStringLiteral("ايراني")}, 1);
     fListField(QStringLiteral("IndexDutyState"), QStringLiteral("نظام وظيفه :"), DutyStates, 0);
     fTextField(QStringLiteral("MachineCode"), QStringLiteral("کد کارت خوان :"), 20);
-    // Places are the company's geography rows by their keys; countries those at the top.
-    const QString places = QStringLiteral(
-        "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT NULL ORDER BY Name");
-    ComboBox_BirthPlace = fLookupField(QStringLiteral("BirthPlaceCode"), QStringLiteral("محل تولد :"), places,
-                                       {Session.CompanyCode});
+    // Countries are the geography rows at the top.
+    ComboBox_BirthPlace = fLookupField(QStringLiteral("BirthPlaceCode"), QStringLiteral("محل تولد :"),
+                                       PlacesSql, {Session.CompanyCode});
     ComboBox_EmissionPlace = fLookupField(QStringLiteral("EmissionPlaceCode"), QStringLiteral("محل صدور :"),
-                                          places, {Session.CompanyCode});
+                                          PlacesSql, {Session.CompanyCode});
+    // The geography window picks a place, as in the personnel window (a place made there meanwhile too).
+    AclBirthPlaceOther = fAddAction("AclBirthPlaceOther", QStringLiteral("موقعيت هاي جغرافيايي"),
+                                    [this] { pPickPlace(false); });
+    AclEmissionPlaceOther = fAddAction("AclEmissionPlaceOther", QStringLiteral("موقعيت هاي جغرافيايي"),
+                                       [this] { pPickPlace(true); });
+    pAddPicker(ComboBox_BirthPlace, AclBirthPlaceOther, "Button_BirthPlaceOther", AclBirthPlaceOther->text());
+    pAddPicker(ComboBox_EmissionPlace, AclEmissionPlaceOther, "Button_EmissionPlaceOther",
+               AclEmissionPlaceOther->text());
     ComboBox_Countery = fLookupField(
         QStringLiteral("RefCountery"), QStringLiteral("کشور :"),
         QStringLiteral(
             "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = 1 ORDER BY Name"),
         {Session.CompanyCode});
-    // A birth place is the place of issue too, until another is chosen.
-    connect(ComboBox_BirthPlace, &QComboBox::activated, this, [this] {
-        if (fEditing() && FieldBinder::fLookupKey(ComboBox_EmissionPlace).toInt() <= 0)
-            FieldBinder::pSetLookupKey(ComboBox_EmissionPlace, FieldBinder::fLookupKey(ComboBox_BirthPlace));
-    });
+    connect(ComboBox_BirthPlace, &QComboBox::activated, this, [this] { pTakeBirthPlace(); });
 
     pNextColumn();
     AclViewImage = fAddAction("AclViewImage", QStringLiteral("انتخاب عکس"), [this] { pChooseImage(false); });
@@ -305,6 +294,51 @@ void TForm_Loan_DefinePersonnel::pChooseImage(bool sign)
                                QStringLiteral("JPEG Image(*.jpg *.jpeg)")));
 }
 
+void TForm_Loan_DefinePersonnel::pAddPicker(QWidget *field, QAction *action, const char *name,
+                                            const QString &hint)
+{
+    int row = 0;
+    QFormLayout::ItemRole role{};
+    vForm->getWidgetPosition(field, &row, &role);
+    vForm->removeWidget(field);
+    auto *line = new QHBoxLayout;
+    line->addWidget(field, 1);
+    auto *pick = new QToolButton(this);
+    pick->setObjectName(QLatin1String(name));
+    action->setIconText(QStringLiteral("..."));
+    pick->setDefaultAction(action);
+    pick->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    pick->setToolTip(hint);
+    line->addWidget(pick);
+    vForm->setLayout(row, QFormLayout::FieldRole, line);
+    addEditControls({pick});
+}
+
+void TForm_Loan_DefinePersonnel::pTakeBirthPlace()
+{
+    // A birth place is the place of issue too, until another is chosen.
+    if (fEditing() && FieldBinder::fLookupKey(ComboBox_EmissionPlace).toInt() <= 0)
+        FieldBinder::pSetLookupKey(ComboBox_EmissionPlace, FieldBinder::fLookupKey(ComboBox_BirthPlace));
+}
+
+void TForm_Loan_DefinePersonnel::pPickPlace(bool emission)
+{
+    if (!fEditing()) return;
+    if (const PickedPlace place = fPickPlace(this); place.key) pChoosePlace(emission, place.key);
+}
+
+void TForm_Loan_DefinePersonnel::pChoosePlace(bool emission, int parent)
+{
+    if (!fEditing()) return;
+    // The lists are read again for a place made in the geography window; each keeps its key.
+    pFillKeys(ComboBox_BirthPlace, PlacesSql, {Session.CompanyCode});
+    pFillKeys(ComboBox_EmissionPlace, PlacesSql, {Session.CompanyCode});
+    FieldBinder::pSetLookupKey(emission ? ComboBox_EmissionPlace : ComboBox_BirthPlace, parent);
+    if (emission) return;
+    pTakeBirthPlace();
+    fSetFocus(ComboBox_EmissionPlace);
+}
+
 void TForm_Loan_DefinePersonnel::AclNameOtherExecute()
 {
     if (!fEditing()) return;
@@ -387,7 +421,7 @@ void TForm_Loan_DefinePersonnel::AclImportFromExcelExecute()
 {
     const QString code = ADO_List->asString(QStringLiteral("PersonelCode"));
     if (LoanImport::fRun(this, LoanImport::Kind::Members,
-                         FeePersonelImport::fGuideLines(FeePersonelImport::Kind::LoanMembers, DutyStates))) {
+                         LoanImport::fGuideLines(LoanImport::Kind::Members, DutyStates))) {
         pReadList();
         ADO_List->locate({QStringLiteral("PersonelCode")}, {code});
     }
@@ -411,9 +445,8 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
     fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
     QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
-        if (LoanImport::fRun(
-                this, LoanImport::Kind::Relatives,
-                FeePersonelImport::fGuideLines(FeePersonelImport::Kind::LoanRelatives, Relations)))
+        if (LoanImport::fRun(this, LoanImport::Kind::Relatives,
+                             LoanImport::fGuideLines(LoanImport::Kind::Relatives, Relations)))
             pReadList();
     });
     ToolBar_Record->addAction(import);
@@ -452,9 +485,8 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
     fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع :"), 10);
     QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
         const bool status = ComboBox_ImportMode->currentIndex() == 1;
-        if (LoanImport::fRun(
-                this, status ? LoanImport::Kind::Status : LoanImport::Kind::Employment,
-                FeePersonelImport::fGuideLines(FeePersonelImport::Kind::LoanEmployment, Statuses)))
+        if (LoanImport::fRun(this, status ? LoanImport::Kind::Status : LoanImport::Kind::Employment,
+                             LoanImport::fGuideLines(LoanImport::Kind::Employment, Statuses)))
             pReadList();
     });
     ToolBar_Record->addAction(import);

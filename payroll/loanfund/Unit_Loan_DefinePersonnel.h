@@ -22,6 +22,8 @@ public:
     QAction *AclCompleteInfo;
     QAction *AclImportFromExcel;
     QAction *AclNameOther;
+    QAction *AclBirthPlaceOther;
+    QAction *AclEmissionPlaceOther;
     QAction *AclViewImage;
     QAction *AclCancelImage;
     QAction *AclViewSign;
@@ -42,6 +44,9 @@ public:
     void AclImportFromExcelExecute();
     // The person chosen in the detail-account picker, refused when already a member.
     void AclNameOtherExecute();
+    // A place picked in the geography window as the birth place (then the place of issue too, while none is
+    // chosen) or the place of issue.
+    void pChoosePlace(bool emission, int parent);
     // A JPEG file's bytes as the photograph (or the signature); false when none was chosen or it is no image.
     bool fTakeImage(bool sign, const QString &path);
 
@@ -54,6 +59,10 @@ protected:
     void pReadPersons();
     void pShowImages();
     void pChooseImage(bool sign);
+    void pPickPlace(bool emission);
+    void pTakeBirthPlace();
+    // A "..." button for the action beside a field of the panel.
+    void pAddPicker(QWidget *field, QAction *action, const char *name, const QString &hint);
 };
 
 // A member's relatives (Index_Relation 0 father ... 7 other; one father).

@@ -1,5 +1,7 @@
 #include "loanfund/Unit_Loan_Import.h"
 
+#include "personnel/Unit_Fee_PersonelImport.h"
+
 #include "Unit_Clr_ExcelImport.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -119,6 +121,37 @@ QStringList fCaptions(Kind kind)
                 QStringLiteral("عنوان آیتم*"), QStringLiteral("کد آیتم سرگروه*")};
     }
     return {};
+}
+
+QStringList fGuideLines(Kind kind, const QStringList &states)
+{
+    if (kind == Kind::Members) return FeePersonelImport::fPersonsGuideLines(states, true);
+    QStringList lines;
+    if (kind == Kind::Relatives) {
+        lines << QStringLiteral("راهنمای خواندن اطلاعات از فایل اکسل") << QString(29, u'_') << QString()
+              << QStringLiteral("سطر ورود داده ها: 4") << QStringLiteral("تعداد ستون های ورودی 14")
+              << QStringLiteral("وارد کردن کد پرسنلی، کد نسبت، نام، نام خانوادگی و کد ملی الزامیست")
+              << QString(40, u'_') << QStringLiteral("کد نسبت:");
+        for (int i = 0; i < states.size(); ++i)
+            lines << QStringLiteral("%1-%2").arg(i).arg(states[i]);
+        return lines;
+    }
+    if (kind == Kind::Employment || kind == Kind::Status) {
+        lines << QStringLiteral("راهنمای خواندن اطلاعات از فایل اکسل") << QString(29, u'_') << QString()
+              << QStringLiteral("سطر ورود داده ها: 4") << QStringLiteral("تعداد ستون های ورودی 15")
+              << QStringLiteral("ستون های ورودی شامل: کد پرسنلی،,تاریخ استخدام,تاریخ خاتمه, کد نوع ")
+              << QStringLiteral("استخدامی، کد مرکز مسئولیت،کد استان، کد شهر،کد واحد سازمانی، کد پست سازمانی، "
+                                "کد حساب بانکی،تلفن،موبایل،کد پستی،آدرس، وضعیت پرسنل")
+              << QString() << QString(42, u'_') << QString()
+              << QStringLiteral("کد شهر از فرم تعریف موقعیت های جغرافیایی انتخاب شود")
+              << QStringLiteral("کد نوع استخدامی از فرم تعریف انواع استخدامی انتخاب  شود")
+              << QStringLiteral("د واحد و پست سازمانی  از فرم تعریف چارت سازمانی انتخاب شود") << QString()
+              << QString(40, u'_') << QString() << QStringLiteral("کد وضعیت پرسنل:") << QString();
+        for (int i = 0; i < states.size(); ++i)
+            lines << QStringLiteral("%1-%2").arg(i).arg(states[i]);
+        return lines;
+    }
+    return lines;
 }
 
 bool fImport(Kind kind, const QString &path, QStringList &refused, QString &error)

@@ -23,6 +23,10 @@ enum class Kind
 // The blank workbook's captions, from column A on.
 QStringList fCaptions(Kind kind);
 
+// The text guide of the members (states: the duty states), relatives (the relations) or employment records
+// (the person statuses), each list in its codes' order.
+QStringList fGuideLines(Kind kind, const QStringList &states);
+
 // The lines of the refused rows ("در سطر " + row + reason), empty when all were stored. False, with the
 // message to show, when the file could not be read, held no row, or the import failed (nothing stored).
 bool fImport(Kind kind, const QString &path, QStringList &refused, QString &error);

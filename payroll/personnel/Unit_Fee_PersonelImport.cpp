@@ -26,9 +26,7 @@ const QString NoRows = QStringLiteral("هیچ سطر معتبری وجود ند�
 ClrExcelImport::Columns fColumns(Kind kind)
 {
     ClrExcelImport::Columns columns;
-    const int count = kind == Kind::Persons || kind == Kind::LoanEmployment      ? 15
-                      : kind == Kind::LoanMembers || kind == Kind::LoanRelatives ? 14
-                                                                                 : 5;
+    const int count = kind == Kind::Persons ? 15 : 5;
     for (int i = 0; i < count; ++i)
         columns.append({QString(QChar(u'A' + i)), QString()});
     return columns;
@@ -91,13 +89,9 @@ bool fImport(Kind kind, const QString &path, QStringList &refused, QString &erro
     QJsonArray json;
     for (const QVariantMap &row : rows)
         json.append(QJsonObject::fromVariantMap(row));
-    const QString sql =
-        QStringLiteral("SELECT SheetRow, ErrorText FROM %1(?, ?::jsonb)")
-            .arg(kind == Kind::Persons          ? QStringLiteral("dbo.SP_Fee_ImportPersonel")
-                 : kind == Kind::LoanMembers    ? QStringLiteral("dbo.SP_Loan_ImportPersonnel")
-                 : kind == Kind::LoanEmployment ? QStringLiteral("dbo.SP_Loan_ImportEmployment")
-                 : kind == Kind::LoanRelatives  ? QStringLiteral("dbo.SP_Loan_ImportRelatives")
-                                                : QStringLiteral("dbo.SP_Fee_ImportPersonelAccounts"));
+    const QString sql = QStringLiteral("SELECT SheetRow, ErrorText FROM %1(?, ?::jsonb)")
+                            .arg(kind == Kind::Persons ? QStringLiteral("dbo.SP_Fee_ImportPersonel")
+                                                       : QStringLiteral("dbo.SP_Fee_ImportPersonelAccounts"));
     try {
         // The rows that pass are stored together, or, on a failure of the whole, none of them.
         TransactionScope transaction;
@@ -256,31 +250,6 @@ QStringList fGuideLines(Kind kind, const QStringList &dutyStates)
 {
     const QString q = QStringLiteral("\"");
     QStringList lines;
-    if (kind == Kind::LoanRelatives) {
-        // dutyStates: the relations, in their codes' order.
-        lines << QStringLiteral("راهنمای خواندن اطلاعات از فایل اکسل") << QString(29, u'_') << QString()
-              << QStringLiteral("سطر ورود داده ها: 4") << QStringLiteral("تعداد ستون های ورودی 14")
-              << QStringLiteral("وارد کردن کد پرسنلی، کد نسبت، نام، نام خانوادگی و کد ملی الزامیست")
-              << QString(40, u'_') << QStringLiteral("کد نسبت:");
-        for (int i = 0; i < dutyStates.size(); ++i)
-            lines << QStringLiteral("%1-%2").arg(i).arg(dutyStates[i]);
-        return lines;
-    }
-    if (kind == Kind::LoanEmployment) {
-        lines << QStringLiteral("راهنمای خواندن اطلاعات از فایل اکسل") << QString(29, u'_') << QString()
-              << QStringLiteral("سطر ورود داده ها: 4") << QStringLiteral("تعداد ستون های ورودی 15")
-              << QStringLiteral("ستون های ورودی شامل: کد پرسنلی،,تاریخ استخدام,تاریخ خاتمه, کد نوع ")
-              << QStringLiteral("استخدامی، کد مرکز مسئولیت،کد استان، کد شهر،کد واحد سازمانی، کد پست سازمانی، "
-                                "کد حساب بانکی،تلفن،موبایل،کد پستی،آدرس، وضعیت پرسنل")
-              << QString() << QString(42, u'_') << QString()
-              << QStringLiteral("کد شهر از فرم تعریف موقعیت های جغرافیایی انتخاب شود")
-              << QStringLiteral("کد نوع استخدامی از فرم تعریف انواع استخدامی انتخاب  شود")
-              << QStringLiteral("د واحد و پست سازمانی  از فرم تعریف چارت سازمانی انتخاب شود") << QString()
-              << QString(40, u'_') << QString() << QStringLiteral("کد وضعیت پرسنل:") << QString();
-        for (int i = 0; i < dutyStates.size(); ++i)
-            lines << QStringLiteral("%1-%2").arg(i).arg(dutyStates[i]);
-        return lines;
-    }
     if (kind == Kind::Accounts) {
         lines << QStringLiteral("\t\t") + q +
                      QStringLiteral("راهنمای خواندن اطلاعات حساب پرسنل از فایل اکسل") + q
@@ -297,7 +266,13 @@ QStringList fGuideLines(Kind kind, const QStringList &dutyStates)
               << QStringLiteral("\t0\tغیر پیش فرض") << fDashes(38);
         return lines;
     }
-    const bool loan = kind == Kind::LoanMembers;
+    return fPersonsGuideLines(dutyStates, false);
+}
+
+QStringList fPersonsGuideLines(const QStringList &dutyStates, bool fundMembers)
+{
+    const QString q = QStringLiteral("\"");
+    QStringList lines;
     lines
         << QStringLiteral("\t\t") + q + QStringLiteral("راهنمای خواندن اطلاعات از فایل اکسل") + q << QString()
         << QString()
@@ -306,7 +281,7 @@ QStringList fGuideLines(Kind kind, const QStringList &dutyStates)
         << fDashes(49)
         << QStringLiteral(
                "کد کشور ، محل تولد و محل صدور را از فایل اکسل مربوط به فرم موقعیت های جغرافیایی انتخاب کنید")
-               .mid(loan ? 2 : 0)
+               .mid(fundMembers ? 2 : 0)
         << fDashes(49)
         << QStringLiteral("کد تفضیلی را از فایل اکسل مربوط به فرم معرفی اشخاص از سیستم حسابداری انتخاب کنید ")
         << fDashes(49) << QStringLiteral("\tکد وضعیت نظام وظیفه\tعنوان وضعیت نظام وظیفه");
@@ -317,8 +292,8 @@ QStringList fGuideLines(Kind kind, const QStringList &dutyStates)
           << QStringLiteral("\t1\tمجرد") << QStringLiteral("\t0\tمتاهل") << fDashes(38)
           << QStringLiteral("\tکد ملیت\tعنوان ملیت") << QStringLiteral("\t1\tایرانی")
           << QStringLiteral("\t0\tغیر ایرانی") << fDashes(38);
-    // As the rest of payroll reads the state: 0 active, and so an empty cell (loan members have none).
-    if (!loan)
+    // As the rest of payroll reads the state: 0 active, and so an empty cell (fund members have none).
+    if (!fundMembers)
         lines << QStringLiteral("\tکد وضعیت\tعنوان وضعیت") << QStringLiteral("\t0\tفعال")
               << QStringLiteral("\t1\tغیر فعال");
     return lines;
@@ -326,12 +301,7 @@ QStringList fGuideLines(Kind kind, const QStringList &dutyStates)
 
 bool fRun(QWidget *owner, Kind kind, const QStringList &dutyStates)
 {
-    const auto guide = [&] {
-        ClrExcelImport::fOpenTextGuide(fGuideLines(kind, dutyStates),
-                                       kind == Kind::LoanEmployment ? QStringLiteral("PersonelEmployment.txt")
-                                       : kind == Kind::LoanRelatives ? QStringLiteral("PersonelFamily.txt")
-                                                                     : GuideFile);
-    };
+    const auto guide = [&] { ClrExcelImport::fOpenTextGuide(fGuideLines(kind, dutyStates), GuideFile); };
     const QString path = fOpenFileDialog(owner, QStringLiteral("ورودي از اکسل"),
                                          QStringLiteral("Microsoft Excel Workbook(*.xlsx)"));
     if (path.isEmpty()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Persons and their bank accounts, and the loan fund's members, from workbooks: the first sheet read from its
+// Persons and their bank accounts from workbooks: the first sheet read from its
 // fourth row to the first blank row, every cell handed to the server's import as a bound value, in one
 // transaction, which stores the rows that pass and returns the others with their sheet row and reason.
 
@@ -14,10 +14,7 @@ namespace FeePersonelImport {
 enum class Kind
 {
     Persons,
-    Accounts,
-    LoanMembers,    // columns A to N into the loan fund's members (dbo.SP_Loan_ImportPersonnel)
-    LoanEmployment, // columns A to O into their employment records (dbo.SP_Loan_ImportEmployment)
-    LoanRelatives   // columns A to N into their relatives (dbo.SP_Loan_ImportRelatives)
+    Accounts
 };
 
 // The lines of the workbook's refused rows ("در سطر " + row + reason), empty when all were stored. False,
@@ -41,9 +38,10 @@ QStringList fFormGuideLines(int form);
 // the outcome. True when rows were imported.
 bool fRunFormRecords(QWidget *owner);
 
-// The guide's lines; the persons' guide lists the duty states in their order (the employment records'
-// guide the person statuses).
+// The guide's lines; the persons' guide lists the duty states in their order.
 QStringList fGuideLines(Kind kind, const QStringList &dutyStates);
+// The persons' guide; the loan fund's members share it, but their sheet has no status column.
+QStringList fPersonsGuideLines(const QStringList &dutyStates, bool fundMembers);
 
 // The whole run from the personnel window's action: the file (a cancel opens the guide), the import, the
 // outcome, and the guide after refused rows. True when rows were imported.

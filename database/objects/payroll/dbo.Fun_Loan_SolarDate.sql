@@ -7,4 +7,4 @@ $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Loan_SolarDate(text) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Loan_SolarDate IS
-    'A solar date''s form. Called by dbo.SP_Loan_ImportPersonnel.';
+    'A solar date''s form. Called by dbo.Fun_Loan_ImportMemberRow.';

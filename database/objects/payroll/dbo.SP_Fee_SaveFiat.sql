@@ -7,7 +7,8 @@
 --   p_master: {exportdate, executedate, expdate, employeecode, rncostcenter, unitcode, postcode,
 --              childnumber, indexcategory, jobcode, fiatname, description, fiattype, noinsurance,
 --              codeinsurance, codearminsurance, promiseno, insurancenumber}
---   p_details: [{behoofcode, fiatvalue}] (an empty value or "-1" keeps the stored one)
+--   p_details: [{behoofcode, fiatvalue}], information items only (an empty value or "-1" keeps the
+--              stored one)
 --   p_items: [{itemname, amount}], the decree's item names only (dbo.Fun_Fee_ItemColumns)
 --   p_exemptions: [{year_month, price}], months from the execution month to the validity month
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveFiat(p_company integer, p_draft boolean, p_person varchar,
@@ -120,6 +121,16 @@ BEGIN
      LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION 'عامل % از عوامل حکم نیست.', v_bad USING ERRCODE = 'check_violation';
+    END IF;
+    -- Information values only of the company's information items.
+    SELECT d.value ->> 'behoofcode' INTO v_bad
+      FROM jsonb_array_elements(coalesce(p_details, '[]')) d
+     WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster b WHERE b.Company = p_company
+                          AND b.BehoofCode::text = d.value ->> 'behoofcode' AND b.BehoofTypeIndex = 0
+                          AND b.AgentTypeIndex = 2)
+     LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION 'عامل % از عوامل اطلاعاتی حکم نیست.', v_bad USING ERRCODE = 'check_violation';
     END IF;
     SELECT e.value ->> 'year_month' INTO v_bad
       FROM jsonb_array_elements(coalesce(p_exemptions, '[]')) e

@@ -18,6 +18,7 @@
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
+#include "decrees/Unit_Fee_DefineFiat.h"
 #include "definitions/Unit_Main_BaseNumber.h"
 #include "definitions/Unit_Main_DefineGroupNumber.h"
 #include "definitions/Unit_Main_Definitions.h"
@@ -383,6 +384,16 @@ private Q_SLOTS:
         TForm_Main_DefineGroupNumber groups(mainWindow.get());
         TForm_Main_BaseNumber bases(&groups);
         check(&bases, QStringLiteral("TForm_Main_BaseNumber"));
+        QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
+    }
+
+    // The decree window opens only from the decree list, for the list's person.
+    void decreeWindow()
+    {
+        ScriptedResponder::clear();
+        TForm_Fee_DefineFiat fiat(mainWindow.get());
+        fiat.pLoad(false, QStringLiteral("000001"), 0, false);
+        check(&fiat, QStringLiteral("TForm_Fee_DefineFiat"));
         QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
     }
 };

@@ -111,6 +111,8 @@ private Q_SLOTS:
             "TRUNCATE Tbl_Fee_FiatMaster, Tbl_Fee_TempFiatMaster, Tbl_Fee_FiatDetail, Tbl_Fee_TempFiatDetail,"
             " Tbl_Fee_FiatItems, Tbl_Fee_TempFiatItems, Tbl_Fee_FiatDetail_Exemtion, Tbl_Fee_IssuantFiat,"
             " Tbl_Fee_MonthFee, Tbl_Fee_BehoofDetail, Tbl_Fee_Organization;"
+            "DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM Main.Tbl_FormItems; DELETE FROM"
+            " Main.Tbl_Codings; DELETE FROM Main.Tbl_CodingTypes WHERE ID = 100500;"
             "DELETE FROM Tbl_Fee_DefinePersonel; DELETE FROM Tbl_Fee_BehoofMaster;"
             "DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM Tbl_Fee_DefineInsurance;"
             "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 1 AND 3;"
@@ -131,7 +133,8 @@ private Q_SLOTS:
             "BehoofTypeIndex,"
             " INTypeIndex) VALUES (1, 5, 'حقوق پایه', 0, 0, 6), (1, 6, 'مسکن', 0, 0, 6), (1, 9, 'اضافه کار', "
             "0, 1, 6),"
-            " (2, 5, 'پایه', 0, 0, 6);"
+            " (2, 5, 'پایه', 0, 0, 6), (1, 7, 'مدرک', 2, 0, 1), (2, 7, 'مدرک', 2, 0, 1),"
+            " (2, 8, 'سابقه', 2, 0, 1);"
             "SELECT dbo.SP_Fee_OrganizationRoot(1); SELECT dbo.SP_Fee_OrganizationRoot(2);"
             "INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag) VALUES"
             " (1, 20, 1, 'مالی', 'x', 0);"
@@ -191,6 +194,10 @@ private Q_SLOTS:
         QTest::newRow("a post for the unit") << "unitcode" << QJsonValue(30) << "واحد سازمانی معتبر نیست.";
         QTest::newRow("a unit for the post") << "postcode" << QJsonValue(20) << "پست سازمانی معتبر نیست.";
         QTest::newRow("item not of decrees") << "items" << QJsonValue("P9") << "عامل P9 از عوامل حکم نیست.";
+        QTest::newRow("value of no information item")
+            << "details" << QJsonValue(9) << "عامل 9 از عوامل اطلاعاتی حکم نیست.";
+        QTest::newRow("value of another company's item")
+            << "details" << QJsonValue(8) << "عامل 8 از عوامل اطلاعاتی حکم نیست.";
         QTest::newRow("month outside")
             << "exemptions" << QJsonValue("1404/01") << "ماه 1404/01 در دوره اعتبار حکم نیست.";
         // Refused by the exemption months' own table, after the decree row was written.
@@ -207,6 +214,8 @@ private Q_SLOTS:
             d.items.append(QJsonObject{{"itemname", value}, {"amount", 1}});
         else if (field == u"price")
             d.exemptions.append(QJsonObject{{"year_month", "1403/04"}, {"price", value}});
+        else if (field == u"details")
+            d.details.append(QJsonObject{{"behoofcode", value}, {"fiatvalue", "x"}});
         else if (field == u"exemptions")
             d.exemptions.append(QJsonObject{{"year_month", value}, {"price", 1}});
         else
@@ -218,6 +227,74 @@ private Q_SLOTS:
                                        " FROM Tbl_Fee_FiatItems) + (SELECT count(*) FROM Tbl_Fee_FiatDetail)"
                                        " + (SELECT count(*) FROM Tbl_Fee_FiatDetail_Exemtion)")),
                  QStringLiteral("0"));
+    }
+
+    // A decree's information items at its execution date: those switched on for the type and insurance
+    // by the settings row in force, in display order (highest first), each with its value in the person's
+    // latest form record dated on or before it, among the items that lead to a decree; a coding's code and
+    // title; never another company's.
+    void information_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("before any record") << Officer << 1 << "1402/12/29"
+                                           << "P11=/ P10=/ P15=/ P16=/";
+        QTest::newRow("first record") << Officer << 1 << "1403/02/01"
+                                      << "P11=حسابداری/حسابداری P10=3/لیسانس P15=/ P16=/";
+        QTest::newRow("on its base date") << Officer << 1 << "1403/05/01"
+                                          << "P11=مالی/مالی P10=4/فوق لیسانس P15=/";
+        QTest::newRow("another company's items") << Officer << 2 << "1403/05/01"
+                                                 << "none";
+        QTest::newRow("as another company's user") << Stranger << 1 << "1403/05/01"
+                                                   << "none";
+    }
+
+    void information()
+    {
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(QString, date);
+        QFETCH(QString, shown);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex, LinkedCodingTable) VALUES (1, 10, 'مدرک تحصیلی', 2, 0, 7, 100900), (1, 11, "
+            "'رشته', 2, 0, "
+            "1,"
+            " NULL), (1, 12, 'خاموش', 2, 0, 1, NULL), (1, 13, 'نوع یازده', 2, 0, 11, NULL), (1, 15, 'بی "
+            "حکم', 2,"
+            " 0, 1, NULL), (1, 16, 'تا خرداد', 2, 0, 1, NULL), (1, 14, 'تاریخ مبنا', 0, 3, 9, NULL);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+            "ON_OFF,"
+            " FormViewNO) VALUES (1, 10, 1, 1, '1370/01/01', 1, 3), (1, 11, 1, 1, '1370/01/01', 1, 5),"
+            " (1, 12, 1, 1, '1370/01/01', 0, 4), (1, 13, 1, 1, '1370/01/01', 1, 2), (1, 15, 1, 1, "
+            "'1370/01/01',"
+            " 1, 1), (1, 16, 1, 1, '1370/01/01', 1, 0), (1, 16, 1, 1, '1403/03/01', 0, 0);"
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES (100500, 'تحصیلات', 1, "
+            "1);"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fLeadToFiat) VALUES"
+            " (9001, 1, 100500, 14, 0, 0), (9002, 1, 100500, 10, 1, 1), (9003, 1, 100500, 11, 2, 1),"
+            " (9004, 1, 100500, 15, 3, 0);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeBaseDate) VALUES (1, 14)"
+            " ON CONFLICT (Company) DO UPDATE SET FeeBaseDate = 14;"
+            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (501, 1, 100900, 3,"
+            " 'لیسانس'), (502, 1, 100900, 4, 'فوق لیسانس');"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) "
+            "VALUES"
+            " (1, 100500, 14, '000001', 1, '1403/01/01'), (1, 100500, 10, '000001', 1, '501'),"
+            " (1, 100500, 11, '000001', 1, 'حسابداری'), (1, 100500, 15, '000001', 1, 'x'),"
+            " (1, 100500, 14, '000001', 2, '1403/05/01'), (1, 100500, 10, '000001', 2, '502'),"
+            " (1, 100500, 11, '000001', 2, 'مالی'), (1, 100500, 15, '000001', 2, 'y')")));
+        QCOMPARE(
+            as(user,
+               QStringLiteral("SELECT coalesce(string_agg(t.LatinBehoof || '=' || coalesce(t.FiatValue, '')"
+                              " || '/' || coalesce(t.ShownValue, ''), ' ' ORDER BY t.n), 'none')"
+                              " FROM dbo.Fun_Fee_DecreeInformation(?, '000001', ?, 1, 1) WITH ORDINALITY"
+                              " AS t(BehoofCode, LatinBehoof, FarsiBehoof, FiatValue, ShownValue, n)"),
+               {company, date}, user == Stranger ? 2 : 1),
+            shown);
     }
 
     // Rights, companies and direct writes: each way round the functions is refused.

@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -232,6 +234,114 @@ private Q_SLOTS:
         drafts.AclDelete->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("پیرو این پیش نویس حکم صادر شده است")});
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Fee_TempFiatMaster")), QStringLiteral("1"));
+    }
+
+    // A decree shown is copied and pasted into a new one of another opening: its dates, unit, post and
+    // amounts, not its title; once only; a copy whose decree is gone meanwhile pastes nothing; a frozen
+    // decree takes no paste.
+    void copyAndPaste()
+    {
+        TForm_Fee_DefineFiat source;
+        source.pLoad(false, QStringLiteral("000001"), 0, false);
+        QVERIFY(!source.AclCopy->isEnabled() && !source.AclPaste->isEnabled());
+        source.ComboBox_Unit->setCurrentIndex(source.ComboBox_Unit->findData(20));
+        source.ComboBox_Post->setCurrentIndex(source.ComboBox_Post->findData(30));
+        source.MyEdit_ExecuteDate->setText(QStringLiteral("1403/03/01"));
+        source.MyEdit_EXPDate->setText(QStringLiteral("1403/05/31"));
+        source.MyEdit_FiatName->setText(QStringLiteral("منبع"));
+        pSetAmount(source.Grid_Items, QStringLiteral("P100"), QStringLiteral("2,000,000"));
+        pSetAmount(source.Grid_Items, QStringLiteral("P101"), QStringLiteral("300"));
+        QVERIFY(source.fSave());
+        const int copied = source.vSavedFiat;
+        source.pLoad(false, QStringLiteral("000001"), copied, true);
+        QVERIFY(source.AclCopy->isEnabled());
+        source.AclCopy->trigger();
+        QCOMPARE(source.Label_Status->text(), QStringLiteral(" حکم شماره %1 پرسنل علی رضایی به کد 000001 در"
+                                                             " حالت کپی است.")
+                                                  .arg(copied));
+
+        TForm_Fee_DefineFiat target;
+        target.pLoad(false, QStringLiteral("000001"), 0, false);
+        QVERIFY(target.AclPaste->isEnabled());
+        target.AclPaste->trigger();
+        QCOMPARE(target.MyEdit_ExecuteDate->text() + u' ' + target.MyEdit_EXPDate->text() + u' ' +
+                     target.ComboBox_Unit->currentData().toString() + u' ' +
+                     target.ComboBox_Post->currentData().toString() + u' ' +
+                     fAmount(target.Grid_Items, QStringLiteral("P100")) + u' ' + target.Label_Total->text() +
+                     u'/' + target.MyEdit_FiatName->text(),
+                 QStringLiteral("1403/03/01 1403/05/31 20 30 2,000,000 2,000,300/"));
+        QVERIFY(!target.AclPaste->isEnabled());
+        QVERIFY(!target.fPaste());
+        QVERIFY(target.fSave());
+        QCOMPARE(value(QStringLiteral("SELECT ExecuteDate || ' ' || SumFiats::numeric(19,0) FROM"
+                                      " Tbl_Fee_FiatMaster WHERE PersonelCode = '000001' AND FiatCode = %1")
+                           .arg(target.vSavedFiat)),
+                 QStringLiteral("1403/03/01 2000300"));
+
+        // Copied, then deleted before the paste.
+        source.AclCopy->trigger();
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "DELETE FROM Tbl_Fee_FiatItems WHERE PersonelCode = '000001' AND FiatCode = %1;"
+                "DELETE FROM Tbl_Fee_FiatDetail_Exemtion WHERE PersonelCode = '000001' AND FiatCode = %1;"
+                "DELETE FROM Tbl_Fee_FiatMaster WHERE PersonelCode = '000001' AND FiatCode = %1")
+                .arg(copied)));
+        target.pLoad(false, QStringLiteral("000001"), 0, false);
+        ScriptedResponder::clear();
+        QVERIFY(!target.fPaste());
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("اطلاعات قابل کپی شدن نیستند . دوباره سعی کنید .")});
+        QVERIFY(!target.AclPaste->isEnabled());
+
+        // A decree a payslip uses keeps its dates: nothing is pasted into it.
+        source.pLoad(false, QStringLiteral("000001"), target.vSavedFiat, true);
+        source.AclCopy->trigger();
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month,"
+                                           " OrderCode, FiatCode) VALUES (1, '000001', 1403, 3, 0, %1)")
+                                .arg(target.vSavedFiat)));
+        target.pLoad(false, QStringLiteral("000001"), target.vSavedFiat, false);
+        QVERIFY(!target.AclPaste->isEnabled());
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee")));
+    }
+
+    // The information items panel shows the person's file values at the execution date, follows a change
+    // of the date, and the save keeps them as the decree's information values.
+    void informationPanel()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 102, 'مدرک', 2, 0, 1), (1, 103, 'تاریخ مبنا', 0, 3, 9);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FormViewNO)"
+            " VALUES (1, 102, 1, 1, 3);"
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES (100500, 'تحصیلات', 1, "
+            "1);"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fLeadToFiat) VALUES"
+            " (9001, 1, 100500, 103, 0, 0), (9002, 1, 100500, 102, 1, 1);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeBaseDate) VALUES (1, 103)"
+            " ON CONFLICT (Company) DO UPDATE SET FeeBaseDate = 103;"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) "
+            "VALUES"
+            " (1, 100500, 103, '000001', 1, '1403/01/01'), (1, 100500, 102, '000001', 1, 'لیسانس')")));
+        TForm_Fee_DefineFiat fiat;
+        fiat.pLoad(false, QStringLiteral("000001"), 0, false);
+        const auto shown = [&] {
+            const QLineEdit *value =
+                fiat.ScrollBox_Behoof->findChild<QLineEdit *>(QStringLiteral("ctrlP102"));
+            return value ? value->text() : QStringLiteral("<none>");
+        };
+        QCOMPARE(shown(), QStringLiteral("لیسانس"));
+        fiat.MyEdit_ExecuteDate->setText(QStringLiteral("1402/12/01"));
+        Q_EMIT fiat.MyEdit_ExecuteDate->editingFinished();
+        QCOMPARE(shown(), QString());
+        fiat.MyEdit_ExecuteDate->setText(QStringLiteral("1403/02/10"));
+        Q_EMIT fiat.MyEdit_ExecuteDate->editingFinished();
+        QVERIFY(fiat.fSave());
+        QCOMPARE(value(QStringLiteral("SELECT BehoofCode || '=' || FiatValue FROM Tbl_Fee_FiatDetail WHERE"
+                                      " PersonelCode = '000001' AND FiatCode = %1")
+                           .arg(fiat.vSavedFiat)),
+                 QStringLiteral("102=لیسانس"));
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 QString rows(const QString &sql)
@@ -105,6 +106,36 @@ private Q_SLOTS:
     {
         dm.reset();
         ScriptedResponder::stop();
+    }
+
+    // The places are picked in the geography window as in the personnel window, the lists read again for
+    // a place made there meanwhile; the birth place is the place of issue too only while none is chosen.
+    void memberPlaces()
+    {
+        TForm_Loan_DefinePersonnel form;
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 2, 11, 'کرج'),"
+            " (1, 2, 12, 'قم')")));
+        auto *button = form.findChild<QToolButton *>(QStringLiteral("Button_BirthPlaceOther"));
+        QVERIFY(button && form.findChild<QToolButton *>(QStringLiteral("Button_EmissionPlaceOther")));
+        QVERIFY(!button->isEnabled());
+        form.pChoosePlace(false, 11);
+        QCOMPARE(form.ComboBox_BirthPlace->findData(11), -1);
+        form.AclNew->trigger();
+        QVERIFY(button->isEnabled());
+        const auto places = [&] {
+            return QStringLiteral("%1/%2")
+                .arg(form.ComboBox_BirthPlace->currentData().toInt())
+                .arg(form.ComboBox_EmissionPlace->currentData().toInt());
+        };
+        form.pChoosePlace(false, 11);
+        QCOMPARE(places(), QStringLiteral("11/11"));
+        form.pChoosePlace(true, 12);
+        QCOMPARE(places(), QStringLiteral("11/12"));
+        form.pChoosePlace(false, 10);
+        QCOMPARE(places(), QStringLiteral("10/12"));
+        form.AclUndo->trigger();
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Main_Geography WHERE Parent IN (11, 12)")));
     }
 
     void member()

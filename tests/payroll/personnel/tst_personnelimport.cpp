@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "data/Session.h"
+#include "loanfund/Unit_Loan_Import.h"
 #include "personnel/Unit_Fee_PersonelImport.h"
 
 #include <QJsonArray>
@@ -63,20 +64,36 @@ class tst_PersonnelImport : public QObject
         return v;
     }
 
-    QStringList import(int user, Kind kind, const QJsonArray &rows, bool *ok = nullptr)
+    // The rows written to a workbook and imported by `run` as the user.
+    template <typename Run> QStringList importWith(int user, const QJsonArray &rows, bool *ok, Run run)
     {
         const QString path = dir.filePath(QStringLiteral("book.xlsx"));
         [&] { QVERIFY(fWriteWorkbook(path, rows)); }();
         [&] { QCOMPARE(fConnectAs(1, user, Password), QString()); }();
         QStringList refused;
         QString error;
-        const bool done = FeePersonelImport::fImport(kind, path, refused, error);
+        const bool done = run(path, refused, error);
         if (ok)
             *ok = done;
         else
             [&] { QVERIFY2(done, qPrintable(error)); }();
         pRestoreInstallation();
         return refused;
+    }
+
+    QStringList import(int user, Kind kind, const QJsonArray &rows, bool *ok = nullptr)
+    {
+        return importWith(user, rows, ok, [kind](const QString &path, QStringList &refused, QString &error) {
+            return FeePersonelImport::fImport(kind, path, refused, error);
+        });
+    }
+
+    // The loan fund's members and their records, imported by the fund's own run over the same fixture.
+    QStringList import(int user, LoanImport::Kind kind, const QJsonArray &rows, bool *ok = nullptr)
+    {
+        return importWith(user, rows, ok, [kind](const QString &path, QStringList &refused, QString &error) {
+            return LoanImport::fImport(kind, path, refused, error);
+        });
     }
 
 private Q_SLOTS:
@@ -213,7 +230,7 @@ private Q_SLOTS:
                          .isEmpty());
         pRestoreInstallation();
     }
-    // The loan fund's members through the same import: codes unique as numbers, each refused row (a cell
+    // The loan fund's members from their workbook: codes unique as numbers, each refused row (a cell
     // the table refuses included) reported with its sheet row and never stored, the others stored
     // inactive; a user without the fund's new-member right stores nothing.
     void loanMembers()
@@ -233,10 +250,10 @@ private Q_SLOTS:
             row("16", "02", tehran, "12a", "0012345670", "1360/05/20", iran),
             row("17", "02", tehran, "123", "0012345670", "1360/05/20", QStringLiteral("ايران"))};
         bool ok = true;
-        import(Officer, Kind::LoanMembers, rows, &ok);
+        import(Officer, LoanImport::Kind::Members, rows, &ok);
         QVERIFY(!ok);
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefinePersonnel")), QStringLiteral("0"));
-        const QStringList refused = import(Clerk, Kind::LoanMembers, rows);
+        const QStringList refused = import(Clerk, LoanImport::Kind::Members, rows);
         QCOMPARE(refused.size(), 5);
         QCOMPARE(refused.value(0), QStringLiteral("در سطر 5 کد پرسنلی ") + q(QStringLiteral("00012")) +
                                        QStringLiteral(" قبلا در سیستم وارد شده "));
@@ -270,7 +287,7 @@ private Q_SLOTS:
             return QJsonArray{a, b, "", d, e, QStringLiteral("تهران"), "", "", "", "", "", "", "", "", o};
         };
         const QStringList refused =
-            import(Clerk, Kind::LoanEmployment,
+            import(Clerk, LoanImport::Kind::Employment,
                    {row("12", "1400/01/01", "1", "701", QStringLiteral("شاغل")),
                     row("12", "1401/01/01", "9", "701", ""), row("12", "1401/01/01", "1", "999", ""),
                     row("99", "1401/01/01", "1", "701", "")});
@@ -298,7 +315,7 @@ private Q_SLOTS:
                 k, "", "", ""};
         };
         const QStringList refused = import(
-            Clerk, Kind::LoanRelatives,
+            Clerk, LoanImport::Kind::Relatives,
             {row("12", "0", QStringLiteral("محمد"), "1330/01/01", "1"),
              row("12", "0", QStringLiteral("احمد"), "", ""), row("12", "8", QStringLiteral("زهرا"), "", ""),
              row("12", "1", QStringLiteral("زهرا"), "1335", ""),
