@@ -9,6 +9,7 @@
 #include "data/Registry.h"
 #include "vouchers/Unit_Arm_AuxilarySystem.h"
 #include "vouchers/Unit_Arm_Document.h"
+#include "vouchers/Unit_Arm_ExportDocuments.h"
 #include "vouchers/Unit_Arm_MemberVouchers.h"
 #include "vouchers/Unit_Arm_ShowDocument.h"
 
@@ -25,6 +26,7 @@ void pRegisterGroupModule()
     Registry::pRegisterFormClass<TForm_Arm_MultiList>("TForm_Arm_MultiList");
     Registry::pRegisterFormClass<TForm_Arm_ShowDocument>("TForm_Arm_ShowDocument");
     Registry::pRegisterFormClass<TForm_Arm_AuxilarySystem>("TForm_Arm_AuxilarySystem");
+    Registry::pRegisterFormClass<TForm_Arm_ExportDocumentsToExcel>("TForm_Arm_ExportDocumentsToExcel");
     Registry::pRegisterHook(QStringLiteral("TForm_Arm_AuxilarySystem.ShowForm"), [](const QVariantList &) {
         TForm_Arm_AuxilarySystem::ShowForm();
         return QVariant();

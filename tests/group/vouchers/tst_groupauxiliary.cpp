@@ -2,11 +2,18 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/Session.h"
 #include "vouchers/Unit_Arm_AuxilarySystem.h"
+#include "vouchers/Unit_Arm_ExportDocuments.h"
 #include "vouchers/Unit_Arm_ShowDocument.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace UserRoles;
@@ -43,6 +50,20 @@ QString fStage(int ledger, const QString &debit = QStringLiteral("300"),
     return fUserMessage(
         QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?, NULL, ?)"),
         {company, Session.UserCode, Year, lines, asNotes, ledger});
+}
+
+// An accounting voucher of company written by the installation's role: two lines of 500 on Moeins 10, 11.
+bool fAccVoucher(int company, int recNo, int number, const QString &date, int species)
+{
+    return fRun(QStringLiteral(
+                    "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+                    "AdvertNo, DocumentDate, DaysNo, DocumentStateNo, CodeDocumentSpecies, IssuantID) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 1)"),
+                {company, recNo, Year, number, number, date, number, species}) &&
+           fRun(QStringLiteral(
+                    "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
+                    "Debtor, Creditor) VALUES (?, ?, ?, 1, 10, 500, 0), (?, ?, ?, 2, 11, 0, 500)"),
+                {company, recNo * 10, recNo, company, recNo * 10 + 1, recNo});
 }
 
 QString fLastStaged()
@@ -241,6 +262,61 @@ private Q_SLOTS:
         QCOMPARE(fAct(QStringLiteral("Delete"), key),
                  QStringLiteral("سند در وضعیت بررسی و یا قطعی می باشد، امکان حذف اطلاعات  وجود ندارد"));
         QCOMPARE(fState(), QStringLiteral("1:issued / 3:9:1101=300/0,1102=0/300 / 0"));
+    }
+
+    // The workbook's rows: the company's accounting voucher lines of the dates, of the numbers within them,
+    // of the chosen species; the nine columns of an exchange workbook shown at first.
+    void exportReadsTheCompanysLines_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("startNo");
+        QTest::addColumn<int>("species");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("the year") << QStringLiteral("1403/12/30") << 0 << 0
+                                  << QStringLiteral("1:1 1:2 2:1 2:2 3:1 3:2");
+        QTest::newRow("dates") << QStringLiteral("1403/02/31") << 0 << 0 << QStringLiteral("1:1 1:2 2:1 2:2");
+        QTest::newRow("numbers within the dates")
+            << QStringLiteral("1403/02/31") << 2 << 0 << QStringLiteral("2:1 2:2");
+        QTest::newRow("species") << QStringLiteral("1403/12/30") << 0 << 200 << QStringLiteral("3:1 3:2");
+    }
+    void exportReadsTheCompanysLines()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, startNo);
+        QFETCH(int, species);
+        QFETCH(QString, rows);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting; DELETE FROM "
+                                    "Tbl_Acc_HeadDocumentAccounting")));
+        QVERIFY(fAccVoucher(1, 11, 1, QStringLiteral("1403/02/01"), 100));
+        QVERIFY(fAccVoucher(1, 12, 2, QStringLiteral("1403/02/20"), 100));
+        QVERIFY(fAccVoucher(1, 13, 3, QStringLiteral("1403/05/01"), 200));
+        QVERIFY(fAccVoucher(2, 21, 1, QStringLiteral("1403/02/01"), 100));
+        pAs(Issuer);
+        TForm_Arm_ExportDocumentsToExcel window;
+        window.Period->MyEdit_StartDate->setText(Year);
+        window.Period->MyEdit_EndDate->setText(end);
+        if (startNo) {
+            window.RadioButton_Number->setChecked(true);
+            window.MyEdit_StartNo->setText(QString::number(startNo));
+            window.MyEdit_EndNo->setText(QStringLiteral("9"));
+        }
+        if (species) {
+            window.CheckBox_Species->setChecked(true);
+            window.DBLookup_Species->setCurrentIndex(window.DBLookup_Species->findData(species));
+        }
+        window.AclApplicatorFilter->trigger();
+        QStringList got;
+        for (int i = 0; i < window.ADO_MyDocuments.recordCount(); ++i)
+            got << window.ADO_MyDocuments.valueAt(i, QStringLiteral("DocumentNo")).toString() + u':' +
+                       window.ADO_MyDocuments.valueAt(i, QStringLiteral("Row")).toString();
+        QCOMPARE(got.join(u' '), rows);
+        QStringList shown;
+        for (int i = 0; i < window.MyDBGrid_Documents->Columns().Count(); ++i)
+            if (window.MyDBGrid_Documents->Columns().Items(i)->Visible())
+                shown << window.MyDBGrid_Documents->Columns().Items(i)->FieldName();
+        QCOMPARE(shown.join(u','),
+                 QStringLiteral("CodeTotal,NameTotal,CodeMoein,NameMoein,CodeFormal,NameFormal,"
+                                "Debtor,Creditor,DocumentDate"));
     }
 
     // The viewer shows the session company's voucher of that reference number and year, never another
