@@ -248,6 +248,32 @@ private Q_SLOTS:
         QCOMPARE(fStage(2), QStringLiteral("دفتر نامعتبر است"));
     }
 
+    // The interface table stages the session company's rows for the group ledger; another company's user
+    // writes no row of this company, and this company's import never reads the other's.
+    void interfaceTableStagesTheCompanysRows()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocument_Interface")));
+        const QString line = QStringLiteral("INSERT INTO Tbl_Acc_DetailDocument_Interface (Company, "
+                                            "DocumentNo, DocumentDate, Row, CodeMoein, "
+                                            "Debtor, Creditor, Des) VALUES (%1, 1, '1403/02/01', 1, '1101', "
+                                            "90, 0, 'x'), (%1, 1, '1403/02/01', "
+                                            "2, '1102', 0, 90, 'y')");
+        pAs(Outsider, 2);
+        QVERIFY(!fUserMessage(line.arg(1)).isEmpty());
+        QCOMPARE(fUserMessage(line.arg(2)), QString());
+        pAs(Issuer);
+        QCOMPARE(fUserMessage(line.arg(1)), QString());
+        QString count;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryTable(1, ?, ?, NULL, 1)"),
+                              {Issuer, Year}, &count),
+                 QString());
+        QCOMPARE(count, QStringLiteral("1"));
+        QCOMPARE(fAct(QStringLiteral("Save"), QStringLiteral("{%1}").arg(fLastStaged())), QString());
+        QCOMPARE(fState(), QStringLiteral("1:issued / 2:9:1101=90/0,1102=0/90 / 0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocument_Interface")),
+                 QStringLiteral("4"));
+    }
+
     // An issued voucher is taken back while temporary (the staged one waits again), never once checked.
     void takenBackOnlyWhileTemporary()
     {
