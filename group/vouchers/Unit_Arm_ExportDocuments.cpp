@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -114,6 +115,8 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
     setObjectName(QStringLiteral("Form_Arm_ExportDocumentsToExcel"));
     setWindowTitle(QStringLiteral("ارسال و دریافت اسناد از اکسل"));
     setLayoutDirection(Qt::RightToLeft);
+    // A read runs as one statement: nothing to count.
+    ProgressBar->hide();
 
     RadioButton_Date = new QRadioButton(QStringLiteral("تاريخ:"), this);
     RadioButton_Number = new QRadioButton(QStringLiteral("شماره:"), this);
