@@ -7,8 +7,11 @@
 #include "companies/Unit_Arm_ManageStandardCoding.h"
 #include "companies/Unit_Arm_MultiList.h"
 #include "data/Registry.h"
+#include "vouchers/Unit_Arm_AuxilarySystem.h"
 #include "vouchers/Unit_Arm_Document.h"
+#include "vouchers/Unit_Arm_ExportDocuments.h"
 #include "vouchers/Unit_Arm_MemberVouchers.h"
+#include "vouchers/Unit_Arm_ShowDocument.h"
 
 #include <QObject>
 
@@ -21,6 +24,13 @@ void pRegisterGroupModule()
     Registry::pRegisterFormClass<TForm_Arm_Main_DefineAccessUser>("TForm_Arm_Main_DefineAccessUser");
     Registry::pRegisterFormClass<TForm_Arm_ManageStandardCoding>("TForm_Arm_ManageStandardCoding");
     Registry::pRegisterFormClass<TForm_Arm_MultiList>("TForm_Arm_MultiList");
+    Registry::pRegisterFormClass<TForm_Arm_ShowDocument>("TForm_Arm_ShowDocument");
+    Registry::pRegisterFormClass<TForm_Arm_AuxilarySystem>("TForm_Arm_AuxilarySystem");
+    Registry::pRegisterFormClass<TForm_Arm_ExportDocumentsToExcel>("TForm_Arm_ExportDocumentsToExcel");
+    Registry::pRegisterHook(QStringLiteral("TForm_Arm_AuxilarySystem.ShowForm"), [](const QVariantList &) {
+        TForm_Arm_AuxilarySystem::ShowForm();
+        return QVariant();
+    });
     pRegisterMemberVoucherForms();
     // The consolidated fiscal periods item opens the coding window fixed to the fiscal years.
     Registry::pRegisterHook(

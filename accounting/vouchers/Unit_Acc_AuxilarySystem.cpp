@@ -159,7 +159,7 @@ QByteArray fWriteTsz(const QString &xml, const QString &fileId)
     return bytes;
 }
 
-QString fImportTsz(const QString &path, int species)
+QString fImportTsz(const QString &path, int species, int ledger)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.size() > MaxFileSize) return Invalid;
@@ -187,19 +187,20 @@ QString fImportTsz(const QString &path, int species)
             o[QStringLiteral("Voucher")] = l.DocumentNo;
             lines.append(o);
         }
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryFile(?, ?, ?, ?, ?::jsonb, ?)"),
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryFile(?, ?, ?, ?, ?::jsonb, ?, ?)"),
                    {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, file.FileID,
-                    QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)), species});
+                    QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)), species, ledger});
     } catch (const SqlError &e) {
         return e.text;
     }
     return {};
 }
 
-int fImportInterfaceTable(int species)
+int fImportInterfaceTable(int species, int ledger)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryTable(?, ?, ?, ?)"),
-                             {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, species});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryTable(?, ?, ?, ?, ?)"),
+                   {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, species, ledger});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -247,7 +248,13 @@ void pAuxiliaryAction(const QString &action, const QList<int> &keys)
                {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, action, fSqlIntArray(keys)});
 }
 
-TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(parent)
+TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent)
+    : TForm_Acc_AuxilarySystem(parent, AccountingLedger)
+{
+}
+
+TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent, AuxiliaryLedger ledger)
+    : TFormBase(parent), vLedger(ledger)
 {
     setLayoutDirection(Qt::RightToLeft);
     const bool corrections = Session.VoucherFormMode == QLatin1String("1");
@@ -262,7 +269,7 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(
         "SELECT v.* FROM View_Acc_Temp_HeadDocumentAccounting v "
         "WHERE v.Company = ? AND v.DocumentDate BETWEEN ? AND ? "
         "AND CASE ?::integer WHEN 1 THEN v.AdvertNo = -2 WHEN 2 THEN v.AdvertNo > 0 ELSE v.AdvertNo = -1 END "
-        "AND (coalesce(v.CodeDocumentSpecies, 0) = 200) = ?::boolean "
+        "AND (coalesce(v.CodeDocumentSpecies, 0) = 200) = ?::boolean AND v.Ledger = ? "
         "AND (v.RNArm = 0 OR NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = "
         "v.Company) OR v.RNArm IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u WHERE u.Company = "
         "v.Company AND u.UserID = ? AND u.AccessView = 1)) ORDER BY v.DocumentDate, v.RecNo"));
@@ -446,9 +453,9 @@ void TForm_Acc_AuxilarySystem::pSetMode(int mode)
 
 void TForm_Acc_AuxilarySystem::pReopen()
 {
-    CADO_HeadDocument.setSql(CADO_HeadDocument.sql(), {Session.CompanyCode, Session.FiscalYearStart,
-                                                       Session.FiscalYearEnd, Typeofradio, vSpecies == 200,
-                                                       Session.UserCode});
+    CADO_HeadDocument.setSql(CADO_HeadDocument.sql(),
+                             {Session.CompanyCode, Session.FiscalYearStart, Session.FiscalYearEnd,
+                              Typeofradio, vSpecies == 200, int(vLedger), Session.UserCode});
     pReOpenDataSet(CADO_HeadDocument, QStringLiteral("RecNo"));
     AclSearchExecute();
 }
@@ -599,7 +606,7 @@ void TForm_Acc_AuxilarySystem::AclImportTSZExecute(const QString &given)
                                                                   QStringLiteral("*.tsz")))
                              : given;
     if (path.isEmpty()) return;
-    const QString error = fImportTsz(path, vSpecies);
+    const QString error = fImportTsz(path, vSpecies, vLedger);
     if (!error.isEmpty()) {
         pMsgError(error);
         return;
@@ -611,7 +618,7 @@ void TForm_Acc_AuxilarySystem::AclImportTSZExecute(const QString &given)
 void TForm_Acc_AuxilarySystem::ToolButton_ImportTableClick()
 {
     if (fAccessDenied(QStringLiteral("دریافت اسناد از جدول"), 571)) return;
-    fImportInterfaceTable(vSpecies);
+    fImportInterfaceTable(vSpecies, vLedger);
     pReopen();
     pMsgInfo(QStringLiteral("دریافت اسناد از جدول با موفقیت انجام شد"));
 }
@@ -620,6 +627,7 @@ void TForm_Acc_AuxilarySystem::ToolButton_ImportExcelClick()
 {
     TForm_Acc_ExcelToTSZ form(this);
     form.vSpecies = vSpecies;
+    form.vLedger = vLedger;
     form.exec();
     pReopen();
 }
@@ -635,7 +643,7 @@ void TForm_Acc_AuxilarySystem::AclInterimExecute()
     }
     if (advertNo == -2) {
         if (fMsgYesNo(QStringLiteral("این سند حذف شده است آیا مایل به بازیابی می باشید")) == mrNo) return;
-        pAuxiliaryAction(QStringLiteral("Restore"), {key});
+        pAction(QStringLiteral("Restore"), {key});
         pReopen();
         return;
     }
@@ -653,7 +661,7 @@ void TForm_Acc_AuxilarySystem::AclInterimExecute()
         pReopen();
         return;
     }
-    pAuxiliaryAction(QStringLiteral("Issue"), {key});
+    pAction(QStringLiteral("Issue"), {key});
     pReopen();
     const QString issued = fSqlValue(
         QStringLiteral(
@@ -671,13 +679,12 @@ void TForm_Acc_AuxilarySystem::AclDeleteExecute()
         return;
     if (advertNo == -1) {
         if (fMsgYesNo(QStringLiteral("آیا اطلاعات حذف شود")) != mrYes) return;
-        pAuxiliaryAction(QStringLiteral("DeleteTemp"), fChosenKeys());
+        pAction(QStringLiteral("DeleteTemp"), fChosenKeys());
     } else {
         if (fMsgYesNo(QStringLiteral("آیا سند مورد نظر از اسناد حسابداری حذف شده و به لیست اسناد آماده برای "
                                      "انتقال برگردد؟")) != mrYes)
             return;
-        pAuxiliaryAction(QStringLiteral("Delete"),
-                         {CADO_HeadDocument.value(QStringLiteral("RecNo")).toInt()});
+        pAction(QStringLiteral("Delete"), {CADO_HeadDocument.value(QStringLiteral("RecNo")).toInt()});
     }
     pReopen();
     pBalloonStatus(8);
@@ -688,7 +695,7 @@ void TForm_Acc_AuxilarySystem::BitBtn_ExportallClick()
     if (Typeofradio != 3 || fAccessDenied(QStringLiteral("ايجاد"), 455)) return;
     const QList<int> keys = fChosenKeys();
     if (keys.isEmpty()) return;
-    pAuxiliaryAction(QStringLiteral("Save"), keys);
+    pAction(QStringLiteral("Save"), keys);
     pReopen();
     pMsgInfo(QStringLiteral("اسناد انتخابی به سیستم حسابداری ارسال شدند"));
 }
@@ -698,7 +705,7 @@ void TForm_Acc_AuxilarySystem::BitBtn_DeleteAllClick()
     if (Typeofradio == 1 || fAccessDenied(QStringLiteral("حذف"), 457)) return;
     const QList<int> keys = fChosenKeys();
     if (keys.isEmpty()) return;
-    pAuxiliaryAction(Typeofradio == 3 ? QStringLiteral("DeleteTemp") : QStringLiteral("Delete"), keys);
+    pAction(Typeofradio == 3 ? QStringLiteral("DeleteTemp") : QStringLiteral("Delete"), keys);
     pReopen();
     pMsgInfo(QStringLiteral("اسناد انتخابی از سیستم حسابداری حذف شدند"));
 }
@@ -706,6 +713,16 @@ void TForm_Acc_AuxilarySystem::BitBtn_DeleteAllClick()
 void TForm_Acc_AuxilarySystem::ToolButton_AccountingClick()
 {
     if (Typeofradio != 2 || CADO_HeadDocument.isEmpty()) return;
-    pShowVoucher(CADO_HeadDocument.value(QStringLiteral("FiscalYear")).toString(),
-                 CADO_HeadDocument.value(QStringLiteral("AdvertNo")).toInt(), this);
+    pShowIssued(CADO_HeadDocument.value(QStringLiteral("FiscalYear")).toString(),
+                CADO_HeadDocument.value(QStringLiteral("AdvertNo")).toInt());
+}
+
+void TForm_Acc_AuxilarySystem::pAction(const QString &action, const QList<int> &keys)
+{
+    pAuxiliaryAction(action, keys);
+}
+
+void TForm_Acc_AuxilarySystem::pShowIssued(const QString &fiscalYear, int advertNo)
+{
+    pShowVoucher(fiscalYear, advertNo, this);
 }

@@ -37,9 +37,10 @@ QByteArray fWriteTsz(const QString &xml, const QString &fileId);
 // Stages the file's vouchers as received vouchers of the session's fiscal year in one transaction together
 // with its identity: all or nothing. species 200 stages corrections of the financial statements'
 // classification (0: none). Empty on success, else the message to show (a refused line is named).
-QString fImportTsz(const QString &path, int species = 0);
+// ledger: the ledger the staged vouchers are issued in (AuxiliaryLedger).
+QString fImportTsz(const QString &path, int species = 0, int ledger = 0);
 // Stages the interface table's vouchers, all or nothing. Throws SqlError with the server's reason.
-int fImportInterfaceTable(int species = 0);
+int fImportInterfaceTable(int species = 0, int ledger = 0);
 // Runs an action ("Issue", "Save", "DeleteTemp", "Restore", "Delete") on the staged vouchers. Throws
 // SqlError; nothing is done then.
 void pAuxiliaryAction(const QString &action, const QList<int> &keys);
@@ -71,6 +72,13 @@ class QTabWidget;
 class TMyDBGrid;
 class TMyEdit;
 
+// The ledgers whose received vouchers share the staging area: each window lists and issues its own.
+enum AuxiliaryLedger
+{
+    AccountingLedger = 0,
+    GroupLedger = 1
+};
+
 // In the session's voucher mode "1" (classification corrections) the window works on species 200 alone:
 // it lists and stages only such vouchers, which are issued as corrections; otherwise on every other species.
 class TForm_Acc_AuxilarySystem : public TFormBase
@@ -79,11 +87,13 @@ class TForm_Acc_AuxilarySystem : public TFormBase
 
 public:
     explicit TForm_Acc_AuxilarySystem(QWidget *parent = nullptr);
+    TForm_Acc_AuxilarySystem(QWidget *parent, AuxiliaryLedger ledger);
     // The menu's way in: the window shown modally over the active window, in the session's voucher mode.
     static void ShowForm();
 
     // 200 in the corrections mode, else 0: the species the window lists and its imports stage.
     int vSpecies = 0;
+    const AuxiliaryLedger vLedger;
 
     // The file dialog is skipped when a path is given.
     void AclImportTSZExecute(const QString &path = {});
@@ -128,6 +138,10 @@ public:
     void AclExportToExecute();
 
 protected:
+    // An action on staged vouchers by the ledger's own server function; throws SqlError.
+    virtual void pAction(const QString &action, const QList<int> &keys);
+    // The issued voucher, read-only, in the ledger's viewer.
+    virtual void pShowIssued(const QString &fiscalYear, int advertNo);
     // The issuing step: the voucher's checks, then the form waits on the entry tab for the issue.
     void AclEditExecute() override;
     void AclSearchExecute() override;

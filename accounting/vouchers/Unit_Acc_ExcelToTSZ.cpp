@@ -244,7 +244,7 @@ void pCheckImportLines(QList<ImportLine> &lines)
         lines[q.value(0).toInt() - 1].Status = q.value(1).toInt();
 }
 
-int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes, int species)
+int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes, int species, int ledger)
 {
     // Vouchers by branch and number, in the order of their first lines.
     QList<QPair<int, QString>> order;
@@ -269,10 +269,11 @@ int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes, int specie
             array.append(o);
         }
     }
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?, ?::integer)"),
-                   {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart,
-                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), asNotes, species});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?, ?::integer, ?::integer)"),
+        {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart,
+         QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), asNotes, species, ledger});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -451,7 +452,7 @@ void TForm_Acc_ExcelToTSZ::pShowLines()
 void TForm_Acc_ExcelToTSZ::pSend(bool asNotes, const QString &done)
 {
     try {
-        fStageExcelVouchers(m_lines, asNotes, vSpecies);
+        fStageExcelVouchers(m_lines, asNotes, vSpecies, vLedger);
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;

@@ -56,7 +56,7 @@ QString fImportStatusName(int status);
 // the order of their first lines, in one server call: the whole workbook or nothing. asNotes keeps vouchers
 // whose codes the chart does not take yet; species 200 stages corrections of the financial statements'
 // classification (0: none). Returns the number of vouchers. Throws SqlError.
-int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes, int species = 0);
+int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes, int species = 0, int ledger = 0);
 
 class TForm_Acc_ExcelToTSZ : public TFormBase
 {
@@ -81,6 +81,8 @@ public:
     void pSampleWorkbook();
     // The species the received vouchers take (200 in the corrections window, else 0).
     int vSpecies = 0;
+    // The ledger the staged vouchers are issued in (0 accounting, 1 group).
+    int vLedger = 0;
 
 private:
     void pShowLines();

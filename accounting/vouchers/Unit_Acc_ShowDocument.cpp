@@ -23,20 +23,22 @@
 namespace {
 // The lines of the voucher with the names behind their codes; every join outer, so a line whose Moein,
 // Kol or group is gone still shows.
-QString fLinesSql()
+QString fLinesSql(const VoucherViewTables &tables)
 {
     return QStringLiteral(
                "SELECT d.DRecNo, d.Row, m.CodeMoein, m.NameMoein, t.NameTotal, g.NameGroup, d.CodeFormal,"
                " f.NameFormal, d.CodeCostCenter, c.NameCostCenter, d.CodeProject, p.NameProject, d.Des, "
                "d.Debtor,"
-               " d.Creditor, d.CodeValuta, v.NameValuta, d.VDebtor, d.VCreditor, d.RNGroupFormal,"
+               " d.Creditor, ") +
+           QLatin1String(tables.CodeValuta) +
+           QStringLiteral(
+               " AS CodeValuta, v.NameValuta, d.VDebtor, d.VCreditor, d.RNGroupFormal,"
                " d.RNGroupCostFormal, d.RNGroupProjectFormal, dbo.Fun_Acc_Router(d.Company, gf.Router) AS"
                " RouterFormal, dbo.Fun_Acc_Router(d.Company, gc.Router) AS RouterCostCenter,"
                " dbo.Fun_Acc_Router(d.Company, gp.Router) AS RouterProject"
-               " FROM Tbl_Acc_HeadDocumentAccounting h"
-               " JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = "
-               "h.RecNo ") +
-           fVoucherLineJoins() +
+               " FROM ") +
+           QLatin1String(tables.HeadTable) + QStringLiteral(" h JOIN ") + QLatin1String(tables.DetailTable) +
+           QStringLiteral(" d ON d.Company = h.Company AND d.RefRecNo = h.RecNo ") + fVoucherLineJoins() +
            QStringLiteral(
                " WHERE h.Company = ? AND h.FiscalYear = ? AND h.AdvertNo = ? ORDER BY d.Row, d.DRecNo");
 }
@@ -64,7 +66,13 @@ QLineEdit *fReadOnlyEdit(QWidget *parent, const QString &name)
 }
 } // namespace
 
-TForm_Acc_ShowDocument::TForm_Acc_ShowDocument(QWidget *parent) : TFormBase(parent)
+TForm_Acc_ShowDocument::TForm_Acc_ShowDocument(QWidget *parent)
+    : TForm_Acc_ShowDocument(parent, AccountingTables)
+{
+}
+
+TForm_Acc_ShowDocument::TForm_Acc_ShowDocument(QWidget *parent, const VoucherViewTables &tables)
+    : TFormBase(parent), vTables(tables)
 {
     setObjectName(QStringLiteral("Form_Acc_ShowDocument"));
     setWindowTitle(QStringLiteral("نمايش سند"));
@@ -105,7 +113,7 @@ TForm_Acc_ShowDocument::TForm_Acc_ShowDocument(QWidget *parent) : TFormBase(pare
     head->addWidget(CheckBox_Selected, 3, 0, 1, 2);
 
     CADO_ShowDocument.setFetchMode(DataSet::FetchMode::Whole);
-    CADO_ShowDocument.setSql(fLinesSql(), {Session.CompanyCode, QString(), 0});
+    CADO_ShowDocument.setSql(fLinesSql(vTables), {Session.CompanyCode, QString(), 0});
     CADO_ShowDocument.open();
     MyDBGrid_ListDetail = fListGrid(&CADO_ShowDocument,
                                     {{QStringLiteral("Row"), QStringLiteral("رديف")},
@@ -169,8 +177,8 @@ void TForm_Acc_ShowDocument::pManagerForm(int advertNo, const QString &fiscalYea
     vAdvertNo = advertNo;
     vFiscalYear = fiscalYear;
     ADO_Head.close();
-    ADO_Head.setSql(QStringLiteral("SELECT * FROM VIEW_Acc_HeadDocumentAccounting"
-                                   " WHERE Company = ? AND FiscalYear = ? AND AdvertNo = ?"),
+    ADO_Head.setSql(QStringLiteral("SELECT * FROM ") + QLatin1String(vTables.HeadView) +
+                        QStringLiteral(" WHERE Company = ? AND FiscalYear = ? AND AdvertNo = ?"),
                     {Session.CompanyCode, fiscalYear, advertNo});
     ADO_Head.open();
     const auto text = [this](const char *field) {
@@ -191,7 +199,7 @@ void TForm_Acc_ShowDocument::pManagerForm(int advertNo, const QString &fiscalYea
     Edit_VTot->setText(fFormatNumber(fStrToMoney(text("VTot"))));
 
     CADO_ShowDocument.close();
-    CADO_ShowDocument.setSql(fLinesSql(), {Session.CompanyCode, fiscalYear, advertNo});
+    CADO_ShowDocument.setSql(fLinesSql(vTables), {Session.CompanyCode, fiscalYear, advertNo});
     CADO_ShowDocument.open();
     if (!CADO_ShowDocument.locate({QStringLiteral("Row")}, {row})) CADO_ShowDocument.first();
     AclSearchExecute();
@@ -212,7 +220,12 @@ void TForm_Acc_ShowDocument::AclClearExecute()
 void TForm_Acc_ShowDocument::AclPrintPreviewExecute()
 {
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
-    pShowVoucherPrint(vFiscalYear, {vAdvertNo}, this);
+    pPrintVoucher(vFiscalYear, vAdvertNo);
+}
+
+void TForm_Acc_ShowDocument::pPrintVoucher(const QString &fiscalYear, int advertNo)
+{
+    pShowVoucherPrint(fiscalYear, {advertNo}, this);
 }
 
 void TForm_Acc_ShowDocument::AclExportToExecute()

@@ -15,12 +15,26 @@ class QLabel;
 class QLineEdit;
 class TMyDBGrid;
 
+// The ledger a viewer reads: the header view and the header and line tables (the group ledger's share the
+// accounting ledger's columns but the currency code, which its lines take from the currency).
+struct VoucherViewTables
+{
+    const char *HeadView;
+    const char *HeadTable;
+    const char *DetailTable;
+    const char *CodeValuta;
+};
+inline constexpr VoucherViewTables AccountingTables{"VIEW_Acc_HeadDocumentAccounting",
+                                                    "Tbl_Acc_HeadDocumentAccounting",
+                                                    "Tbl_Acc_DetailDocumentAccounting", "d.CodeValuta"};
+
 class TForm_Acc_ShowDocument : public TFormBase
 {
     Q_OBJECT
 
 public:
     explicit TForm_Acc_ShowDocument(QWidget *parent = nullptr);
+    TForm_Acc_ShowDocument(QWidget *parent, const VoucherViewTables &tables);
     ~TForm_Acc_ShowDocument() override;
 
     // Reads the voucher of the session's company and makes the line of that row current. A voucher that
@@ -59,8 +73,11 @@ protected:
     void AclNewExecute() override {}
     void AclEditExecute() override {}
     void AclDeleteExecute() override {}
+    // The print of the shown voucher.
+    virtual void pPrintVoucher(const QString &fiscalYear, int advertNo);
 
 private:
+    VoucherViewTables vTables;
     QString vFiscalYear;
     int vAdvertNo = 0;
 };

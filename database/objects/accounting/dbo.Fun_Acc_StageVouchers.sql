@@ -8,12 +8,14 @@
 -- checked again when the voucher is issued), its codes against the chart (dbo.Fun_Acc_CheckMFCP); the
 -- first fault raises, so a delivery is staged whole or not at all. p_species is the species every received
 -- voucher takes: none, or 200 for the corrections of the financial statements' classification, which are
--- listed and issued apart. Returns the number of received vouchers.
+-- listed and issued apart. p_ledger is the ledger the vouchers are issued in (0 accounting, 1 group).
+-- Returns the number of received vouchers.
 DROP FUNCTION IF EXISTS dbo.Fun_Acc_StageVouchers(integer, varchar, jsonb);
 DROP FUNCTION IF EXISTS dbo.Fun_Acc_StageVouchers(integer, varchar, jsonb, boolean);
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_StageVouchers(integer, varchar, jsonb, boolean, integer);
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_StageVouchers(p_company integer, p_fiscalyear varchar, p_lines jsonb,
                                                      p_checkchart boolean DEFAULT true,
-                                                     p_species integer DEFAULT NULL)
+                                                     p_species integer DEFAULT NULL, p_ledger integer DEFAULT 0)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_fault record;
@@ -23,6 +25,9 @@ DECLARE
 BEGIN
     IF nullif(p_species, 0) IS DISTINCT FROM NULL AND p_species <> 200 THEN
         RAISE EXCEPTION 'نوع سند نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    IF coalesce(p_ledger, -1) NOT IN (0, 1) THEN
+        RAISE EXCEPTION 'دفتر نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
     END IF;
     IF jsonb_typeof(p_lines) IS DISTINCT FROM 'array' OR jsonb_array_length(p_lines) = 0 THEN
         RAISE EXCEPTION 'اطلاعاتی برای انتقال وجود ندارد' USING ERRCODE = 'no_data_found';
@@ -62,10 +67,10 @@ BEGIN
           FROM g GROUP BY g.grp ORDER BY g.grp
     LOOP
         INSERT INTO Tbl_Acc_Temp_HeadDocumentAccounting (Company, FiscalYear, DocumentDate, RNArm, DocumentNo,
-                                                         DocumentDes, CodeDocumentSpecies)
+                                                         DocumentDes, CodeDocumentSpecies, Ledger)
         VALUES (p_company, p_fiscalyear, v_voucher.first->>'DocumentDate',
                 coalesce((v_voucher.first->>'RNArm')::integer, 0), trim(v_voucher.first->>'DocumentNo')::integer,
-                nullif(v_voucher.first->>'DocumentDes', ''), nullif(p_species, 0))
+                nullif(v_voucher.first->>'DocumentDes', ''), nullif(p_species, 0), p_ledger)
         RETURNING RecNo INTO v_recno;
         INSERT INTO Tbl_Acc_Temp_DetailDocumentAccounting
             (Company, RefRecNo, Row, CodeMoein, CodeFormal, CodeCostCenter, CodeProject, Des, Debtor, Creditor,
@@ -84,7 +89,7 @@ BEGIN
     END LOOP;
     RETURN v_count;
 END $$;
-REVOKE ALL ON FUNCTION dbo.Fun_Acc_StageVouchers(integer, varchar, jsonb, boolean, integer) FROM PUBLIC;
+REVOKE ALL ON FUNCTION dbo.Fun_Acc_StageVouchers(integer, varchar, jsonb, boolean, integer, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_StageVouchers IS
     'Stages checked received voucher lines as received vouchers, whole or not at all. Called by the auxiliary-system and workbook imports.';

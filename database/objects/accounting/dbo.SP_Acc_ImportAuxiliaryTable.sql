@@ -3,10 +3,12 @@
 -- Refused whole, before anything is written, when the table is empty, a voucher's debits and credits
 -- differ (the first such number is named), a branch code is unknown, or a line fails the checks of
 -- dbo.Fun_Acc_StageVouchers. The table is left as it is. Needs the window's right (571). Returns the
--- number of received vouchers. p_species as dbo.Fun_Acc_StageVouchers takes it.
+-- number of received vouchers. p_species and p_ledger as dbo.Fun_Acc_StageVouchers takes them.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(p_company integer, p_userid integer,
-                                                           p_fiscalyear varchar, p_species integer DEFAULT NULL)
+                                                           p_fiscalyear varchar, p_species integer DEFAULT NULL,
+                                                           p_ledger integer DEFAULT 0)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_number integer;
@@ -47,10 +49,10 @@ BEGIN
       INTO v_lines
       FROM Tbl_Acc_DetailDocument_Interface i
      WHERE i.Company = p_company;
-    RETURN dbo.Fun_Acc_StageVouchers(p_company, p_fiscalyear, v_lines, true, p_species);
+    RETURN dbo.Fun_Acc_StageVouchers(p_company, p_fiscalyear, v_lines, true, p_species, p_ledger);
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable IS
     'Stages the interface table''s vouchers, checked whole first. Called by the auxiliary-system window.';

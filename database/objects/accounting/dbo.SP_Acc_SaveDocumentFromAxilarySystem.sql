@@ -8,6 +8,7 @@
 --   Restore (571): discarded vouchers are received again (-1).
 --   Delete (457): the vouchers issued from the staged ones are deleted (dbo.SP_Acc_DeleteDocument), which
 --     only note and temporary vouchers allow, and the staged ones are received again.
+-- Only the accounting ledger's received vouchers (Ledger 0); the group's have their own function.
 -- Returns each staged voucher with its state after the action.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_SaveDocumentFromAxilarySystem(integer, integer, varchar, varchar, integer[]);
 CREATE FUNCTION dbo.SP_Acc_SaveDocumentFromAxilarySystem(p_company integer, p_userid integer,
@@ -19,43 +20,18 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_head record;
     v_voucher record;
-    v_fault record;
     v_lines jsonb;
     v_saved record;
 BEGIN
-    IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
-        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE p_action WHEN 'Issue' THEN 572 WHEN 'Save' THEN 455
-                                                                WHEN 'DeleteTemp' THEN 457 WHEN 'Delete' THEN 457
-                                                                WHEN 'Restore' THEN 571 END);
-    IF p_action NOT IN ('Issue', 'Save', 'DeleteTemp', 'Restore', 'Delete') THEN
-        RAISE EXCEPTION 'عملیات نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    IF p_action = 'Issue' AND cardinality(p_keys) <> 1 THEN
-        RAISE EXCEPTION 'فقط یک سند انتخاب شود' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
+    PERFORM dbo.SP_Acc_RequireStagedAction(p_company, p_userid, p_action, p_keys);
 
     FOR v_head IN
         SELECT h.* FROM Tbl_Acc_Temp_HeadDocumentAccounting h
-         WHERE h.Company = p_company AND h.RecNo = ANY (p_keys)
+         WHERE h.Company = p_company AND h.RecNo = ANY (p_keys) AND h.Ledger = 0
          ORDER BY h.RecNo FOR UPDATE
     LOOP
+        PERFORM dbo.SP_Acc_StagedVoucherStep(p_company, v_head.RecNo, p_action);
         IF p_action IN ('Issue', 'Save') THEN
-            IF v_head.AdvertNo > 0 THEN
-                RAISE EXCEPTION 'سند حسابداری برای این مورد صادر شده است' USING ERRCODE = 'check_violation';
-            ELSIF v_head.AdvertNo = -2 THEN
-                RAISE EXCEPTION 'این سند حذف شده است' USING ERRCODE = 'check_violation';
-            END IF;
-            IF NOT EXISTS (SELECT 1 FROM Tbl_Acc_Temp_DetailDocumentAccounting d WHERE d.RefRecNo = v_head.RecNo) THEN
-                RAISE EXCEPTION 'سند دریافتی % سطری ندارد', v_head.RecNo USING ERRCODE = 'check_violation';
-            END IF;
-            SELECT c."Ordinal", c."Status" INTO v_fault FROM dbo.Fun_Acc_ReceivedLines(p_company, v_head.RecNo) c
-             WHERE c."Status" <> 0 ORDER BY c."Ordinal" LIMIT 1;
-            IF FOUND THEN
-                RAISE EXCEPTION 'سند دریافتی % سطر % : کد حساب نامعتبر است (وضعیت %)', v_head.RecNo,
-                    v_fault."Ordinal", v_fault."Status" USING ERRCODE = 'check_violation';
-            END IF;
             SELECT jsonb_agg(c."Line" ORDER BY c."Ordinal") INTO v_lines
               FROM dbo.Fun_Acc_ReceivedLines(p_company, v_head.RecNo) c;
             SELECT s.RecNo, s.AdvertNo INTO v_saved
@@ -67,20 +43,7 @@ BEGIN
             UPDATE Tbl_Acc_Temp_HeadDocumentAccounting t SET AdvertNo = v_saved.AdvertNo,
                    RefAccounting = v_saved.RecNo, FiscalYear = p_fiscalyear
              WHERE t.RecNo = v_head.RecNo;
-        ELSIF p_action = 'DeleteTemp' THEN
-            IF v_head.AdvertNo <> -1 THEN
-                RAISE EXCEPTION 'فقط اسناد دریافتی قابل حذف می باشند' USING ERRCODE = 'check_violation';
-            END IF;
-            UPDATE Tbl_Acc_Temp_HeadDocumentAccounting t SET AdvertNo = -2 WHERE t.RecNo = v_head.RecNo;
-        ELSIF p_action = 'Restore' THEN
-            IF v_head.AdvertNo <> -2 THEN
-                RAISE EXCEPTION 'فقط اسناد حذف شده قابل بازیابی می باشند' USING ERRCODE = 'check_violation';
-            END IF;
-            UPDATE Tbl_Acc_Temp_HeadDocumentAccounting t SET AdvertNo = -1 WHERE t.RecNo = v_head.RecNo;
-        ELSE
-            IF v_head.AdvertNo <= 0 THEN
-                RAISE EXCEPTION 'برای این مورد سند حسابداری صادر نشده است' USING ERRCODE = 'check_violation';
-            END IF;
+        ELSIF p_action = 'Delete' THEN
             SELECT h.RecNo, h.DocumentStateNo, h.isBusy INTO v_voucher FROM Tbl_Acc_HeadDocumentAccounting h
              WHERE h.Company = p_company AND h.RecNo = v_head.RefAccounting FOR UPDATE;
             IF FOUND THEN
@@ -103,7 +66,7 @@ BEGIN
     END LOOP;
 
     RETURN QUERY SELECT t.RecNo, t.AdvertNo FROM Tbl_Acc_Temp_HeadDocumentAccounting t
-                  WHERE t.Company = p_company AND t.RecNo = ANY (p_keys) ORDER BY t.RecNo;
+                  WHERE t.Company = p_company AND t.RecNo = ANY (p_keys) AND t.Ledger = 0 ORDER BY t.RecNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Acc_SaveDocumentFromAxilarySystem(integer, integer, varchar, varchar, integer[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Acc_SaveDocumentFromAxilarySystem(integer, integer, varchar, varchar, integer[])

@@ -11,7 +11,7 @@ SELECT h.RecNo, h.Company, h.FiscalYear, h.DocumentNo, h.AdvertNo, h.RefAccounti
        CASE WHEN h.AdvertNo = -1 THEN 'دریافتی' WHEN h.AdvertNo = -2 THEN 'حذف شده'
             ELSE 'صادر شده' END::varchar(20) AS DocumentState,
        'سیستم های جانبی'::varchar(50) AS Build, NULL::varchar AS Issuant, NULL::varchar AS Seconder,
-       a.NameArm
+       a.NameArm, h.Ledger
   FROM Tbl_Acc_Temp_HeadDocumentAccounting h
   LEFT JOIN Tbl_Acc_DefineDocumentSpecies s ON s.Company = h.Company AND s.RecNo = h.CodeDocumentSpecies
   LEFT JOIN Tbl_Main_DefineArm a ON a.Company = h.Company AND a.RecNo = h.RNArm;
