@@ -9,11 +9,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QWidget>
 
@@ -117,6 +121,35 @@ QPageLayout fPageLayout(const ReportPage &page)
     const double w = page.paperWidth, h = page.paperHeight;
     return QPageLayout(QPageSize(QSizeF(qMin(w, h), qMax(w, h)), QPageSize::Millimeter),
                        w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+// The text as QPainter::drawText lays it out, drawn as its glyphs. A picture (the print preview's pages)
+// keeps a text as its runs and lays each out again on its own, left to right, when it is shown: the
+// space between a Persian word and a number went and the Persian run moved off its place.
+void pDrawLaidOut(QPainter &painter, const QRectF &rect, const QString &text, QTextOption option,
+                  Qt::Alignment vAlign)
+{
+    option.setAlignment(option.alignment() & Qt::AlignHorizontal_Mask);
+    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), painter.font(), painter.device());
+    layout.setTextOption(option);
+    // Lines a leading apart, as drawText sets them.
+    const double leading = QFontMetricsF(painter.font(), painter.device()).leading();
+    double height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    double top = rect.top();
+    if (vAlign & Qt::AlignBottom)
+        top = rect.bottom() - height;
+    else if (vAlign & Qt::AlignVCenter)
+        top = rect.top() + (rect.height() - height) / 2;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        painter.drawGlyphRun(QPointF(rect.left(), top), run);
 }
 
 } // namespace
@@ -444,7 +477,10 @@ void ReportEngine::paintPage(QPainter &painter, const Page &page) const
             QTextOption option(o.hAlign | o.vAlign | Qt::AlignAbsolute);
             option.setTextDirection(o.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             option.setWrapMode(o.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-            painter.drawText(rect.adjusted(2, 1, -2, -1), item.text, option);
+            if (painter.paintEngine()->type() == QPaintEngine::Picture)
+                pDrawLaidOut(painter, rect.adjusted(2, 1, -2, -1), item.text, option, o.vAlign);
+            else
+                painter.drawText(rect.adjusted(2, 1, -2, -1), item.text, option);
             if (o.frameSides) {
                 painter.setPen(QPen(o.frameColor, o.frameWidth));
                 if (o.frameSides & FrameLeft) painter.drawLine(rect.topLeft(), rect.bottomLeft());

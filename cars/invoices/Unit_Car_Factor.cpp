@@ -87,19 +87,22 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
         fAddAction("AclCarPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrintInvoice(2); });
     AclCarPrintSetting =
         fAddAction("AclCarPrintSetting", QStringLiteral("طراحي"), [this] { pPrintInvoice(3); });
-    // One button on the bar (the preview), its menu the three.
-    auto *prints = new QMenu(this);
-    prints->setLayoutDirection(Qt::RightToLeft);
-    prints->addActions({AclCarPrint, AclCarPrintPreview, AclCarPrintSetting});
-    auto *printButton = new QAction(QStringLiteral("چاپ فاکتور خودرو"), this);
-    printButton->setObjectName(QStringLiteral("AclCarPrints"));
-    printButton->setMenu(prints);
-    connect(printButton, &QAction::triggered, AclCarPrintPreview, &QAction::trigger);
+    // The invoice's own commands under one button: the sale's bar has no room left for more at 1366 px.
+    auto *button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("ToolButton_CarInvoice"));
+    button->setText(QStringLiteral("فاکتور خودرو"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    menu->setLayoutDirection(Qt::RightToLeft);
+    menu->addAction(AclExSellCar);
+    menu->addSeparator();
+    menu->addActions({AclCarPrint, AclCarPrintPreview, AclCarPrintSetting});
+    button->setMenu(menu);
     // Off while an invoice is typed.
-    for (QAction *action : {AclExSellCar, printButton})
+    for (QAction *action : {AclExSellCar, AclCarPrint, AclCarPrintPreview, AclCarPrintSetting})
         connect(AclOk, &QAction::enabledChanged, action,
                 [action](bool editing) { action->setEnabled(!editing); });
-    if (auto *toolBar = findChild<QToolBar *>()) toolBar->addActions({AclExSellCar, printButton});
+    if (auto *toolBar = findChild<QToolBar *>()) toolBar->insertWidget(AclExit, button);
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
     for (const auto &[field, caption] : {std::pair{"AddmissionNo", "شماره پذیرش"},

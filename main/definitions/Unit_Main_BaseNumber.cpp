@@ -161,6 +161,8 @@ TForm_Main_BaseNumber::TForm_Main_BaseNumber(TForm_Main_DefineGroupNumber *group
     auto *moves = new QToolBar(this);
     moves->setOrientation(Qt::Vertical);
     moves->addActions({AclAddOne, AclAddAll, AclRemoveOne, AclRemoveAll});
+    // As tall as its buttons: a shorter bar hides the last behind its overflow button.
+    moves->setMinimumHeight(moves->sizeHint().height());
     auto *lists = new QHBoxLayout;
     lists->addWidget(freeBox);
     lists->addWidget(moves);

@@ -128,6 +128,8 @@ TForm_Sal_ReportCollation::TForm_Sal_ReportCollation(QWidget *parent) : TFormBas
     moves->setOrientation(Qt::Vertical);
     moves->addActions(
         {ToolButton_Add, ToolButton6, ToolButton5, ToolButton10, ToolButton_MoveUp, ToolButton_MoveDown});
+    // As tall as its buttons: a shorter bar hides the last behind its overflow button.
+    moves->setMinimumHeight(moves->sizeHint().height());
     auto side = [this](const QString &title, QListWidget *widget) {
         auto *box = new QGroupBox(title, this);
         auto *layout = new QVBoxLayout(box);

@@ -10,11 +10,14 @@
 #include "report/ReportTemplate.h"
 #include "text/Unit_SolarDate.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -505,6 +508,77 @@ private Q_SLOTS:
                 QVERIFY(picture.pixelColor(0, 0) == Qt::white);
             }
         }
+    }
+
+    // The preview shows a right-to-left line as printed: a Persian title with a date keeps its words joined,
+    // the space before the date and its right edge, level with a line of the words alone.
+    void previewKeepsMixedLines()
+    {
+        const QString memo = QStringLiteral("<TfrxMemoView Name=\"%1\" Left=\"10\" Top=\"%2\" Width=\"340\" "
+                                            "Height=\"40\" Font.Name=\"Nazli\" Font.Height=\"-32\" "
+                                            "RTLReading=\"True\" HAlign=\"haRight\" Text=\"%3\"/>");
+        const QString words = QStringLiteral("سال مالی منتهی به");
+        writeTemplate(QStringLiteral("Rep_Test_Mixed.fr3"),
+                      fReport(fBand(QStringLiteral("TfrxReportTitle"), 0, 100,
+                                    memo.arg(QStringLiteral("M1"), QStringLiteral("0"),
+                                             words + QStringLiteral(" 1405/12/29")) +
+                                        memo.arg(QStringLiteral("M2"), QStringLiteral("50"), words)),
+                              100));
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Test_Mixed")));
+        ReportPreview preview(report);
+        preview.resize(1000, 600);
+        preview.show();
+        preview.Preview->updatePreview();
+        preview.Preview->fitToWidth();
+        QApplication::processEvents();
+        const QImage shown = preview.Preview->grab().toImage();
+        // The page: the white run across the middle of the picture.
+        const int middle = shown.height() / 2;
+        int left = 0, right = shown.width() - 1;
+        while (left < right && shown.pixelColor(left, middle) != Qt::white)
+            ++left;
+        while (right > left && shown.pixelColor(right, middle) != Qt::white)
+            --right;
+        // Its top and bottom at its edge, left of the memos.
+        int top = middle, bottom = middle;
+        while (top > 0 && qGray(shown.pixel(left + 2, top - 1)) > 200)
+            --top;
+        while (bottom + 1 < shown.height() && qGray(shown.pixel(left + 2, bottom + 1)) > 200)
+            ++bottom;
+        // The ink's right and left edges in a band of the page (fractions of its height).
+        const auto edges = [&](double from, double to) {
+            int first = right, last = left;
+            for (int y = top + int((bottom - top) * from); y < top + int((bottom - top) * to); ++y)
+                for (int x = left; x <= right; ++x)
+                    if (qGray(shown.pixel(x, y)) < 128) {
+                        first = qMin(first, x);
+                        last = qMax(last, x);
+                    }
+            return std::pair{first, last};
+        };
+        const auto [mixedLeft, mixedRight] = edges(0.0, 0.45);
+        const auto [wordsLeft, wordsRight] = edges(0.5, 0.95);
+        QVERIFY2(wordsLeft < wordsRight && mixedLeft < wordsLeft, qPrintable(QStringLiteral("%1..%2 %3..%4")
+                                                                                 .arg(mixedLeft)
+                                                                                 .arg(mixedRight)
+                                                                                 .arg(wordsLeft)
+                                                                                 .arg(wordsRight)));
+        QVERIFY2(qAbs(mixedRight - wordsRight) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(mixedRight).arg(wordsRight)));
+        // Joined, the words are narrower than their letters side by side.
+        QFont font(QStringLiteral("Nazli"));
+        font.setPixelSize(32);
+        const QFontMetricsF metrics(font);
+        double letters = 0;
+        for (const QChar c : words)
+            letters += metrics.horizontalAdvance(c);
+        const double scale = (right - left + 1) / (100 * ReportPixelsPerMm);
+        QVERIFY2(wordsRight - wordsLeft < scale * (metrics.horizontalAdvance(words) + letters) / 2,
+                 qPrintable(QStringLiteral("%1 wide, joined %2, letters %3")
+                                .arg(wordsRight - wordsLeft)
+                                .arg(scale * metrics.horizontalAdvance(words))
+                                .arg(scale * letters)));
     }
 
     // The files of a report are offered under its caption: the one given, else the title of the window it

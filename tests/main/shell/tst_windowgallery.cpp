@@ -54,6 +54,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QToolBar>
+#include <QToolButton>
 
 // Every window a new installation shows, opened as its first administrator: each must fit a 1366x768
 // screen (less a title bar) and speak Persian. A picture of each is left under the build folder
@@ -74,6 +76,13 @@ const bool SmallScreenSet = [] {
     return true;
 }();
 const QString Password = QStringLiteral("Strong1!pass");
+
+// Windows whose bars still hide commands behind the overflow button at 1366 px.
+const QStringList CrowdedBars{
+    QStringLiteral("TForm_Buy_BuyDailyDocuments"), QStringLiteral("TForm_Buy_BuyDocuments"),
+    QStringLiteral("TForm_Fee_DefinePersonel"),    QStringLiteral("TForm_Sal_SalePerusal"),
+    QStringLiteral("TForm_Sal_SalePrice"),         QStringLiteral("TForm_Store_Document"),
+    QStringLiteral("TForm_Store_SalePrice")};
 
 QString screenshotFolder()
 {
@@ -157,6 +166,21 @@ class tst_WindowGallery : public QObject
                  qPrintable(name));
         QVERIFY2(size.width() <= SmallScreen.width() && size.height() <= SmallScreen.height(),
                  qPrintable(QStringLiteral("%1 is %2x%3").arg(name).arg(size.width()).arg(size.height())));
+        // Every command of its bars shows: none is pushed behind a bar's overflow button.
+        QStringList crowded;
+        for (const QToolBar *bar : window->findChildren<QToolBar *>()) {
+            const auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            if (bar->isVisibleTo(window) && more && more->isVisibleTo(window))
+                crowded << QStringLiteral("%1 %2x%3 of %4x%5")
+                               .arg(bar->objectName())
+                               .arg(bar->width())
+                               .arg(bar->height())
+                               .arg(bar->sizeHint().width())
+                               .arg(bar->sizeHint().height());
+        }
+        if (CrowdedBars.contains(name)) QEXPECT_FAIL("", "its bar does not fit yet", Continue);
+        QVERIFY2(crowded.isEmpty(),
+                 qPrintable(name + QStringLiteral(": ") + crowded.join(QStringLiteral(", "))));
         const QStringList english = englishTexts(window);
         QVERIFY2(english.isEmpty(),
                  qPrintable(name + QStringLiteral(": ") + english.join(QStringLiteral(" | "))));
