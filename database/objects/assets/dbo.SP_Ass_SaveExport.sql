@@ -30,15 +30,8 @@ DECLARE
     v_last integer;
     v_held text;
 BEGIN
-    IF v_rights.RightNew IS NULL THEN
-        RAISE EXCEPTION 'exit kind %', v_kind USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    PERFORM Clr.SP_RequireRight(CASE WHEN v_new THEN v_rights.RightNew ELSE v_rights.RightEdit END);
-    SELECT f.StartFiscalYear, f.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear f
-     WHERE f.Company = v_company AND f.StartFiscalYear = v_fiscal;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION '%', 'سال مالی نامعتبر است.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Ass_RequireKindRight(v_rights.RightNew, v_rights.RightEdit, v_new, 'exit', v_kind);
+    v_year := dbo.Fun_Ass_FiscalYear(v_company, v_fiscal);
     IF NOT dbo.Fun_Main_ValidSolarDate(v_date) THEN
         RAISE EXCEPTION '%', 'تاریخ رسید نامعتبر است.' USING ERRCODE = 'check_violation';
     END IF;
@@ -107,11 +100,7 @@ BEGIN
             RAISE EXCEPTION '%', format('دارایی "%s" در عملیات بعدی استفاده شده است.', v_asset.NameAsset)
                 USING ERRCODE = 'check_violation';
         END IF;
-        IF EXISTS (SELECT 1 FROM Tbl_Ass_CalcThread t JOIN Tbl_Ass_CalcAsset c ON c.Company = t.Company AND c.RNThread = t.RecNo
-                    WHERE t.Company = v_company AND t.RefAsset = v_asset.DRecNo AND c.Ranking > 1 AND c.Date >= v_eff) THEN
-            RAISE EXCEPTION '%', format('برای دارایی "%s" در تاریخ "%s" محاسبه استهلاک صورت گرفته است.', v_asset.NameAsset, v_eff)
-                USING ERRCODE = 'check_violation';
-        END IF;
+        PERFORM dbo.SP_Ass_RefuseDepreciated(v_company, v_asset.DRecNo, v_asset.NameAsset, v_eff);
         v_detail := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_DetailExport');
         INSERT INTO Tbl_Ass_DetailExport (Company, RecNo, RefRecNo, RNAsset, Total, CostSell, Des)
         VALUES (v_company, v_detail, v_head, v_asset.DRecNo,
