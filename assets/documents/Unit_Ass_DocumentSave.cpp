@@ -102,6 +102,13 @@ void pAssDeleteExport(int recNo)
     pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteExport(?)"), recNo);
 }
 
+void pAssSaveExportInfo(int recNo, const QVariantMap &info)
+{
+    TransactionScope scope;
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(?, ?::jsonb)"), {recNo, fAssJson(info)});
+    scope.commit();
+}
+
 AssSavedDocument fAssSavePriceChange(const QVariantMap &change)
 {
     QVariantMap p = change;

@@ -1,7 +1,8 @@
 -- Saves an exit or return (3505, 3506, 3520-3525) with its assets, all or nothing, for the window and
 -- every caller without one. p: RecNo (0 new), IndexDocument, FiscalYear, DocumentNo (typed where the
 -- kind's numbering asks it), DocumentDate, OperativeDate, FullDes, RefCellar (3525), Rows: [{RNAsset,
--- Total, CostSell, Des}], Info: {Name, Email, Mobile, Tel, Des, Address} (3505, 3506, 3520, 3525).
+-- Total, CostSell (a deletion's cost and sale amounts, 3522 only, not negative), Des}], Info: {Name,
+-- Email, Mobile, Tel, Des, Address} (3505, 3506, 3520, 3525).
 -- Sales, deletions, transfers to a group company and donations (3521-3524) end their assets' active
 -- threads on the day before the effective date; a transfer to the store (3525) opens a store period per
 -- asset and a return from it (3506) closes the open ones on the day before; the others touch no thread.
@@ -101,6 +102,10 @@ BEGIN
                 USING ERRCODE = 'check_violation';
         END IF;
         PERFORM dbo.SP_Ass_RefuseDepreciated(v_company, v_asset.DRecNo, v_asset.NameAsset, v_eff);
+        -- A deletion's cost and sale amounts: what the asset cost to remove and what its scrap fetched.
+        IF v_kind = 3522 AND (coalesce((v_row ->> 'Total')::numeric, 0) < 0 OR coalesce((v_row ->> 'CostSell')::numeric, 0) < 0) THEN
+            RAISE EXCEPTION '%', format('مبلغ دارایی "%s" نمی تواند منفی باشد.', v_asset.NameAsset) USING ERRCODE = 'check_violation';
+        END IF;
         v_detail := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_DetailExport');
         INSERT INTO Tbl_Ass_DetailExport (Company, RecNo, RefRecNo, RNAsset, Total, CostSell, Des)
         VALUES (v_company, v_detail, v_head, v_asset.DRecNo,

@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -257,6 +259,110 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Ass_HeadExport) + (SELECT count(*) FROM "
                                   "Tbl_Ass_DetailExport)")),
             QStringLiteral("0"));
+    }
+
+    // A deletion keeps each asset's cost and sale amounts (rounded to the rial); the other kinds keep none;
+    // a negative amount is refused whoever calls.
+    void deletionAmounts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("costSell");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("deletion") << 3522 << "1000000.4"
+                                  << "250000"
+                                  << "1000000 250000";
+        QTest::newRow("sale keeps none") << 3521 << "1000000"
+                                         << "250000"
+                                         << "0 0";
+        QTest::newRow("negative cost") << 3522 << "-1"
+                                       << "0"
+                                       << "منفی";
+        QTest::newRow("negative sale") << 3522 << "0"
+                                       << "-5"
+                                       << "منفی";
+    }
+    void deletionAmounts()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, total);
+        QFETCH(QString, costSell);
+        QFETCH(QString, stored);
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("قفسه"), QStringLiteral("400000"))).asset;
+        QVariantMap doc = fExit(kind, QStringLiteral("1403/04/01"), {asset});
+        doc[QStringLiteral("Rows")] = QVariantList{QVariantMap{{QStringLiteral("RNAsset"), asset},
+                                                               {QStringLiteral("Total"), total},
+                                                               {QStringLiteral("CostSell"), costSell}}};
+        AssSavedDocument saved;
+        const QString error = fRefusal([&] { saved = fAssSaveExport(doc); });
+        if (stored == QStringLiteral("منفی")) {
+            QVERIFY2(error.contains(stored), qPrintable(error));
+            QCOMPARE(fValue(QStringLiteral("SELECT IndexDeActive FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                            {asset}),
+                     QStringLiteral("0"));
+        } else {
+            QCOMPARE(error, QString());
+            QCOMPARE(fValue(QStringLiteral("SELECT Total::bigint || ' ' || CostSell::bigint FROM "
+                                           "Tbl_Ass_DetailExport WHERE RNAsset = ?"),
+                            {asset}),
+                     stored);
+            pAssDeleteExport(saved.recNo);
+        }
+        pAssDeleteEstablishment(asset);
+    }
+
+    // The further information of the kinds that keep it is written over, under the right of the button
+    // that opens it (none for a return); an accounting exit keeps none, another company's document is not
+    // found, and a user's role cannot write the table itself.
+    void exportInfo()
+    {
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("پروژکتور"), QStringLiteral("300000"))).asset;
+        const AssSavedDocument out = fAssSaveExport(fExit(3520, QStringLiteral("1403/04/01"), {asset}));
+        const AssSavedDocument back = fAssSaveExport(fExit(3505, QStringLiteral("1403/04/10"), {asset}));
+        pAssSaveExportInfo(out.recNo, {{QStringLiteral("Name"), QStringLiteral("رضا")},
+                                       {QStringLiteral("Tel"), QStringLiteral("021")}});
+        pAssSaveExportInfo(out.recNo, {{QStringLiteral("Name"), QStringLiteral("علی")},
+                                       {QStringLiteral("Address"), QStringLiteral("تهران")}});
+        QCOMPARE(fValue(QStringLiteral("SELECT Name || ' ' || coalesce(Tel, '-') || ' ' || Address FROM "
+                                       "Tbl_Ass_InfoExport WHERE RecNo = ?"),
+                        {out.recNo}),
+                 QStringLiteral("علی - تهران"));
+        const AssSavedDocument sale = fAssSaveExport(fExit(3521, QStringLiteral("1403/05/01"), {asset}));
+        QVERIFY(!fRefusal([&] { pAssSaveExportInfo(sale.recNo, {}); }).isEmpty());
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Ass_HeadExport (Company, RecNo, FiscalYear, IndexDocument, "
+                                "DocumentNo, DocumentDate, OperativeDate) VALUES (2, 9900, '1403/01/01', "
+                                "3520, 1, '1403/01/01', '1403/01/01')")));
+        // A user with the temporary exit's rights but not its button's, on a session of its own.
+        pAddUser(84, QStringLiteral("keeper"), Password, {3592, 3593});
+        const QString connection = QStringLiteral("keeper");
+        QCOMPARE(fConnectAs(1, 84, Password, connection), QString());
+        {
+            QSqlQuery q(QSqlDatabase::database(connection));
+            const auto refusal = [&](const QString &sql, int recNo) {
+                q.prepare(sql);
+                q.addBindValue(recNo);
+                return q.exec() ? QString() : q.lastError().databaseText();
+            };
+            const QString save = QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(?, '{\"Name\": \"x\"}')");
+            QVERIFY(!refusal(save, out.recNo).isEmpty());
+            QCOMPARE(refusal(save, back.recNo), QString());
+            QVERIFY(refusal(save, 9900).contains(QStringLiteral("رسید وجود ندارد")));
+            QVERIFY(!refusal(QStringLiteral("UPDATE Tbl_Ass_InfoExport SET Name = 'y' WHERE RecNo = ?"),
+                             out.recNo)
+                         .isEmpty());
+        }
+        QSqlDatabase::removeDatabase(connection);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Name, ' ' ORDER BY RecNo) FROM Tbl_Ass_InfoExport")),
+            QStringLiteral("علی x"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_HeadExport WHERE Company = 2")));
+        for (int recNo : {sale.recNo, back.recNo, out.recNo})
+            pAssDeleteExport(recNo);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_InfoExport")), QStringLiteral("0"));
+        pAssDeleteEstablishment(asset);
     }
 
     // A transfer to the store opens a period per asset and ends no thread; the return closes it on the day

@@ -43,6 +43,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -440,7 +441,7 @@ private Q_SLOTS:
         sale.MyEdit_OperativeDate->setText(QStringLiteral("1403/05/10"));
         QVERIFY(fInModal<TForm_MultiList>([&] { sale.AclAddAsset->trigger(); },
                                           fChoose(QStringLiteral("RecNo"), QString::number(sold))));
-        QCOMPARE(sale.ListWidget_Assets->count(), 1);
+        QCOMPARE(sale.TableWidget_Assets->rowCount(), 1);
         sale.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(
@@ -455,6 +456,37 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT IndexDeActive FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"), {sold}),
             QStringLiteral("0"));
         sale.hide();
+        // A deletion types a cost and a sale amount per asset: grouped as typed, summed below, saved.
+        TForm_Ass_AssetExport scrap;
+        scrap.pManagerForm(3522);
+        QVERIFY(!scrap.TableWidget_Assets->isColumnHidden(TForm_Ass_AssetExport::ColTotal));
+        QVERIFY(sale.TableWidget_Assets->isColumnHidden(TForm_Ass_AssetExport::ColTotal));
+        scrap.AclNew->trigger();
+        scrap.MyEdit_DocumentDate->setText(QStringLiteral("1403/05/10"));
+        scrap.MyEdit_OperativeDate->setText(QStringLiteral("1403/05/10"));
+        scrap.pAddAsset(sold);
+        scrap.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColTotal)
+            ->setText(QStringLiteral("1000000"));
+        scrap.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColCostSell)
+            ->setText(QStringLiteral("250000"));
+        QCOMPARE(scrap.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColTotal)->text(),
+                 QStringLiteral("1,000,000"));
+        QCOMPARE(scrap.Edit_SumTotal->text() + u' ' + scrap.Edit_SumCostSell->text(),
+                 QStringLiteral("1,000,000 250,000"));
+        ScriptedResponder::clear();
+        scrap.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Total::bigint || ' ' || CostSell::bigint FROM Tbl_Ass_DetailExport "
+                                  "WHERE RNAsset = ?"),
+                   {sold}),
+            QStringLiteral("1000000 250000"));
+        QCOMPARE(scrap.Edit_SumCostSell->text(), QStringLiteral("250,000"));
+        pShot(scrap, QStringLiteral("9-deletion"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        scrap.AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailExport")), QStringLiteral("0"));
+        scrap.hide();
         // The price change's plaque picker lists the assets in service.
         TForm_Ass_ModifyPrice change;
         change.AclNew->trigger();
