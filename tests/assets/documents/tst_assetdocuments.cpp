@@ -7,6 +7,7 @@
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -627,6 +628,16 @@ private Q_SLOTS:
         QVERIFY(!review.Label_Changed->isHidden());
         review.CheckBox_Status->setChecked(false);
         QVERIFY(!review.CheckBox_Options.last()->isEnabled() && !review.CheckBox_Options.last()->isChecked());
+        // The period's pickers: both fiscal years the current one; a start month sets the start date to its
+        // first day and warns until the review is fetched again.
+        review.AclFilter->trigger();
+        QCOMPARE(review.Period->ComboBox_StartFiscal->currentText(),
+                 review.Period->ComboBox_EndFiscal->currentText());
+        QCOMPARE(review.MyEdit_StartDate->text(), QStringLiteral("1403/01/01"));
+        review.Period->ComboBox_StartMonth->setCurrentIndex(2);
+        Q_EMIT review.Period->ComboBox_StartMonth->activated(2);
+        QCOMPARE(review.MyEdit_StartDate->text(), QStringLiteral("1403/03/01"));
+        QVERIFY(!review.Label_Changed->isHidden());
 
         pAssDeleteExport(sale.recNo);
         for (int asset : {kept, sold, other})

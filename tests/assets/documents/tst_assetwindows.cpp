@@ -16,6 +16,7 @@
 #include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetImport.h"
 #include "documents/Unit_Ass_FurtherInfo.h"
+#include "documents/Unit_Ass_InfoExport.h"
 #include "documents/Unit_Ass_ModifyPrice.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -26,6 +27,7 @@
 #include "register/Unit_Ass_PlaceAsset.h"
 #include "register/Unit_Ass_ResponsibleAsset.h"
 #include "register/Unit_Ass_SpeciesAsset.h"
+#include "reports/Unit_Ass_AssetPerusal.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -487,6 +489,16 @@ private Q_SLOTS:
         scrap.AclDelete->trigger();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailExport")), QStringLiteral("0"));
         scrap.hide();
+        // The further information of a temporary exit, and the review with its period pickers, on screen.
+        TForm_Ass_AssetExport out;
+        out.pManagerForm(3520);
+        QCOMPARE(out.AclAccount->text(), QStringLiteral("اطلاعات پایه"));
+        pShot(*out.Form_InfoExport, QStringLiteral("9-info"));
+        out.Form_InfoExport->hide();
+        TForm_Ass_AssetPerusal review;
+        QVERIFY(review.minimumSizeHint().width() <= 1366 && review.minimumSizeHint().height() <= 768);
+        pShot(review, QStringLiteral("10-review"));
+        review.hide();
         // The price change's plaque picker lists the assets in service.
         TForm_Ass_ModifyPrice change;
         change.AclNew->trigger();
