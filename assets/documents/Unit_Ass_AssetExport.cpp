@@ -249,7 +249,10 @@ void TForm_Ass_AssetExport::pShowAccount()
 {
     if (ADO_Export->isEmpty()) return;
     const int recNo = ADO_Export->value(QStringLiteral("RecNo")).toInt();
-    if (vIndexDocument >= 3521 && vIndexDocument <= 3524) return;
+    if (vIndexDocument >= 3521 && vIndexDocument <= 3524) {
+        pShowDocumentAccount(vIndexDocument, recNo);
+        return;
+    }
     Form_InfoExport->pManagerForm(recNo);
     fShowFormModal(*Form_InfoExport);
 }

@@ -366,6 +366,95 @@ private Q_SLOTS:
         pAssDeleteEstablishment(asset);
     }
 
+    // The counter accounts of an exit or a price change, on its header, follow the subsidiary account's
+    // levels as a voucher line's do; none once the voucher was issued, none without the account button's
+    // right, none on a kind that keeps them elsewhere.
+    void documentAccounts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariantMap>("accounts");
+        QTest::addColumn<QString>("refusal");
+        const QVariantMap taken{{QStringLiteral("AccRNMoein"), 90},
+                                {QStringLiteral("AccRNPersona"), 71},
+                                {QStringLiteral("AccRNCostCenter"), 74}};
+        QTest::newRow("sale") << 3521 << taken << QString();
+        QTest::newRow("price change") << 3543 << taken << QString();
+        QVariantMap noCenter = taken;
+        noCenter.remove(QStringLiteral("AccRNCostCenter"));
+        QTest::newRow("deletion without its cost centre")
+            << 3522 << noCenter << QStringLiteral("حساب هزینه:");
+        QVariantMap project = taken;
+        project[QStringLiteral("AccRNProject")] = 75;
+        QTest::newRow("donation with an activity not taken")
+            << 3524 << project << QStringLiteral("حساب مقابل:");
+        QTest::newRow("posted") << 3523 << taken << QStringLiteral("حسابداری صادر شده");
+        QTest::newRow("no button right") << 3521 << taken << QStringLiteral("-");
+        QTest::newRow("store transfer") << 3525 << taken << QStringLiteral("-");
+    }
+    void documentAccounts()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVariantMap, accounts);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, "
+                                    "Formal, Active) VALUES (1, 90, '2101', 'بستانکاران', '{2}{4}', 1) "
+                                    "ON CONFLICT DO NOTHING")));
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("میز"), QStringLiteral("500000"))).asset;
+        const AssSavedDocument doc =
+            kind == 3543 ? fAssSavePriceChange({{QStringLiteral("RecNo"), 0},
+                                                {QStringLiteral("DocumentDate"), "1403/07/05"},
+                                                {QStringLiteral("OperativeDate"), "1403/07/01"},
+                                                {QStringLiteral("IndexStatus"), 5},
+                                                {QStringLiteral("Price"), "1000"},
+                                                {QStringLiteral("RNAsset"), asset}})
+                         : fAssSaveExport(fExit(kind, QStringLiteral("1403/07/01"), {asset}));
+        const QString table =
+            kind == 3543 ? QStringLiteral("Tbl_Ass_HeadModify") : QStringLiteral("Tbl_Ass_HeadExport");
+        if (QTest::currentDataTag() == QByteArrayLiteral("posted"))
+            QVERIFY(
+                fRun(QStringLiteral("UPDATE %1 SET AdvertNo = 1 WHERE RecNo = ?").arg(table), {doc.recNo}));
+        QString error;
+        if (QTest::currentDataTag() == QByteArrayLiteral("no button right")) {
+            // The exit's own rights without its account button's, on a session of the user's own.
+            pAddUser(85, QStringLiteral("seller"), Password, {3600, 3601});
+            const QString connection = QStringLiteral("seller");
+            QCOMPARE(fConnectAs(1, 85, Password, connection), QString());
+            {
+                QSqlQuery q(QSqlDatabase::database(connection));
+                q.prepare(QStringLiteral("SELECT dbo.SP_Ass_SaveDocumentAccount(?, ?, ?::jsonb)"));
+                for (const QVariant &v : QVariantList{kind, doc.recNo, fAssJson(accounts)})
+                    q.addBindValue(v);
+                error = q.exec() ? QString() : QStringLiteral("-");
+            }
+            QSqlDatabase::removeDatabase(connection);
+        } else {
+            error = fRefusal([&] { pAssSaveDocumentAccount(kind, doc.recNo, accounts); });
+            if (kind == 3525 && !error.isEmpty()) error = QStringLiteral("-");
+        }
+        if (refusal.isEmpty()) {
+            QCOMPARE(error, QString());
+            QCOMPARE(fValue(QStringLiteral(
+                                "SELECT AccRNMoein || ' ' || AccRNPersona || ' ' || AccRNCostCenter FROM "
+                                "%1 WHERE RecNo = ?")
+                                .arg(table),
+                            {doc.recNo}),
+                     QStringLiteral("90 71 74"));
+        } else {
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT coalesce(AccRNMoein, 0) FROM %1 WHERE RecNo = ?").arg(table),
+                       {doc.recNo}),
+                QStringLiteral("0"));
+        }
+        QVERIFY(fRun(QStringLiteral("UPDATE %1 SET AdvertNo = 0 WHERE RecNo = ?").arg(table), {doc.recNo}));
+        if (kind == 3543)
+            pAssDeletePriceChange(doc.recNo);
+        else
+            pAssDeleteExport(doc.recNo);
+        pAssDeleteEstablishment(asset);
+    }
+
     // A transfer to the store opens a period per asset and ends no thread; the return closes it on the day
     // before; deleting the return opens it again, deleting the transfer removes it.
     void storePeriods()

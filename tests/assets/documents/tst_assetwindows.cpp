@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -485,6 +486,20 @@ private Q_SLOTS:
             QStringLiteral("1000000 250000"));
         QCOMPARE(scrap.Edit_SumCostSell->text(), QStringLiteral("250,000"));
         pShot(scrap, QStringLiteral("9-deletion"));
+        // The deletion's expense account: the account box alone, saved on the header.
+        {
+            TForm_Ass_AssetAccount account;
+            account.pManagerForm(3522);
+            account.pSetDocument(scrap.ADO_Export->value(QStringLiteral("RecNo")).toInt());
+            QVERIFY(account.GroupBox_Amounts->isHidden() && account.GroupBox_View->isHidden());
+            QCOMPARE(account.GroupBox_Account->title(), QStringLiteral("حساب هزینه"));
+            account.AclEdit->trigger();
+            QVERIFY(account.AclOk->isEnabled());
+            account.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QVERIFY(account.vSaved);
+            pShot(account, QStringLiteral("9-deletion-account"));
+        }
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         scrap.AclDelete->trigger();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailExport")), QStringLiteral("0"));
