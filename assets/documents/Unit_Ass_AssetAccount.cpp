@@ -6,6 +6,7 @@
 #include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetSave.h"
+#include "documents/Unit_Ass_DocumentSave.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -49,7 +50,7 @@ TForm_Ass_AssetAccount::TForm_Ass_AssetAccount(QWidget *parent) : TFormBase(pare
     vBalloonNew = vBalloonChanged = 1;
     ADO_Asset = new DataSet(this);
 
-    auto *view = new QGroupBox(this);
+    auto *view = GroupBox_View = new QGroupBox(this);
     auto *v = new QGridLayout(view);
     Edit_NoPlaque = fAssShown(this);
     Edit_NameAsset = fAssShown(this);
@@ -77,7 +78,7 @@ TForm_Ass_AssetAccount::TForm_Ass_AssetAccount(QWidget *parent) : TFormBase(pare
     as->addWidget(CheckBox_Share);
     v->addWidget(assign, 2, 0, 1, 4);
 
-    auto *amounts = new QGroupBox(QStringLiteral("مبلغ سند "), this);
+    auto *amounts = GroupBox_Amounts = new QGroupBox(QStringLiteral("مبلغ سند "), this);
     auto *m = new QGridLayout(amounts);
     MyEdit_Price = fAssAmountEdit(this);
     MyEdit_RialDiscount = fAssAmountEdit(this);
@@ -213,34 +214,65 @@ QToolButton *TForm_Ass_AssetAccount::fPicker(QAction *&action, const char *name,
 void TForm_Ass_AssetAccount::pManagerForm(int kind)
 {
     vIndexDocument = kind;
-    const int rights[][2] = {{3501, 3537}, {3502, 3545}, {3503, 3553}, {3504, 3561}};
+    // The documents' accounts are edited under their windows' account buttons' rights.
+    const int rights[][2] = {{3501, 3537}, {3502, 3545}, {3503, 3553}, {3504, 3561}, {3521, 3603},
+                             {3522, 3609}, {3523, 3615}, {3524, 3621}, {3543, 3623}};
     for (const auto &r : rights)
         if (r[0] == kind) pSetRight(Verb::Edit, r[1]);
     Label_DepStock->setVisible(kind == 3504);
     MyEdit_DepStock->setVisible(kind == 3504);
     GroupBox_Tax->setVisible(kind == 3501);
+    GroupBox_View->setVisible(!fForDocument());
+    GroupBox_Amounts->setVisible(!fForDocument());
+    // The account box alone needs no more than its four rows.
+    resize(fForDocument() ? QSize(640, 240) : QSize(760, 660));
+    GroupBox_Account->setTitle(kind == 3521 || kind == 3522 ? QStringLiteral("حساب هزینه")
+                                                            : QStringLiteral("حساب مقابل"));
 }
+
+namespace {
+// The rows of source (v) with the codes and names of their counter accounts, for the company and the
+// condition. Detail accounts of different kinds may share a key: each column is read with its own kind.
+QString fAccountSql(const QString &source, const QString &condition)
+{
+    return QStringLiteral(
+               "SELECT v.*, m.CodeMoein, f.CodeFormal, f.NameFormal AS NameFormal, "
+               "cc.CodeFormal AS CodeCostCenter, pr.CodeFormal AS CodeProject, f.StateFormal FROM %1 v "
+               "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v.Company AND m.RecNo = v.AccRNMoein "
+               "LEFT JOIN View_Acc_ListFormal f ON f.Company = v.Company AND (f.StateFormal, f.RecNo) "
+               "IN ((1, v.AccRNOther), (2, v.AccRNPersona), (3, v.AccRNCompany), (7, "
+               "v.AccRNAccountBank), (9, v.AccRNCellar)) "
+               "LEFT JOIN View_Acc_ListFormal cc ON cc.Company = v.Company AND cc.StateFormal = 4 AND "
+               "cc.RecNo = v.AccRNCostCenter LEFT JOIN View_Acc_ListFormal pr ON pr.Company = "
+               "v.Company AND pr.StateFormal = 5 AND pr.RecNo = v.AccRNProject WHERE v.Company = ? AND %2")
+        .arg(source, condition);
+}
+} // namespace
 
 void TForm_Ass_AssetAccount::pSetAsset(int asset)
 {
+    vKeyFields = {QStringLiteral("DRecNo")};
     vAsset = asset;
     vSaved = false;
     ADO_Asset->close();
-    ADO_Asset->setSql(
-        // Detail accounts of different kinds may share a key: each column is read with its own kind.
-        QStringLiteral(
-            "SELECT v.*, m.CodeMoein, f.CodeFormal, f.NameFormal AS NameFormal, "
-            "cc.CodeFormal AS CodeCostCenter, pr.CodeFormal AS CodeProject, f.StateFormal "
-            "FROM View_Ass_TableAsset v "
-            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v.Company AND m.RecNo = v.AccRNMoein "
-            "LEFT JOIN View_Acc_ListFormal f ON f.Company = v.Company AND (f.StateFormal, f.RecNo) "
-            "IN ((1, v.AccRNOther), (2, v.AccRNPersona), (3, v.AccRNCompany), (7, "
-            "v.AccRNAccountBank), (9, v.AccRNCellar)) "
-            "LEFT JOIN View_Acc_ListFormal cc ON cc.Company = v.Company AND cc.StateFormal = 4 AND "
-            "cc.RecNo = v.AccRNCostCenter LEFT JOIN View_Acc_ListFormal pr ON pr.Company = "
-            "v.Company AND pr.StateFormal = 5 AND pr.RecNo = v.AccRNProject WHERE v.Company = ? "
-            "AND v.DRecNo = ? AND coalesce(v.Ranking, 0) <= 1"),
-        {Session.CompanyCode, asset});
+    ADO_Asset->setSql(fAccountSql(QStringLiteral("View_Ass_TableAsset"),
+                                  QStringLiteral("v.DRecNo = ? AND coalesce(v.Ranking, 0) <= 1")),
+                      {Session.CompanyCode, asset});
+    ADO_Asset->open();
+    AclSearchExecute();
+}
+
+void TForm_Ass_AssetAccount::pSetDocument(int recNo)
+{
+    vKeyFields = {QStringLiteral("RecNo")};
+    vDocument = recNo;
+    vSaved = false;
+    ADO_Asset->close();
+    // The same account columns on the exit's or the change's header.
+    ADO_Asset->setSql(fAccountSql(vIndexDocument == 3543 ? QStringLiteral("Tbl_Ass_HeadModify")
+                                                         : QStringLiteral("Tbl_Ass_HeadExport"),
+                                  QStringLiteral("v.RecNo = ? AND v.IndexDocument = ?")),
+                      {Session.CompanyCode, recNo, vIndexDocument});
     ADO_Asset->open();
     AclSearchExecute();
 }
@@ -259,6 +291,10 @@ void TForm_Ass_AssetAccount::AclFetchExecute()
 {
     AclClearExecute();
     const DataSet &r = *ADO_Asset;
+    if (fForDocument()) {
+        pFetchAccounts(r);
+        return;
+    }
     const auto amount = [&r](TMyEdit *edit, const char *field) {
         const Money value = Money::fromText(r.asString(QLatin1String(field))).value_or(Money());
         edit->setText(value.isZero() ? QString() : fAssWhole(value));
@@ -288,6 +324,11 @@ void TForm_Ass_AssetAccount::AclFetchExecute()
     CheckBox_IsPrice->setChecked(r.value(QStringLiteral("IsPrice")).toInt() != 0);
     CheckBox_IsPriceFix->setChecked(r.value(QStringLiteral("IsPriceFix")).toInt() != 0);
     CheckBox_IsPriceOther->setChecked(r.value(QStringLiteral("IsPriceOther")).toInt() != 0);
+    pFetchAccounts(r);
+}
+
+void TForm_Ass_AssetAccount::pFetchAccounts(const DataSet &r)
+{
     MyEdit_CodeMoein->setText(r.asString(QStringLiteral("CodeMoein")));
     MyEdit_CodeFormal->setText(r.asString(QStringLiteral("CodeFormal")));
     Edit_NameFormal->setText(r.asString(QStringLiteral("NameFormal")));
@@ -389,6 +430,13 @@ void TForm_Ass_AssetAccount::pCalculate()
 
 void TForm_Ass_AssetAccount::AclEditExecute()
 {
+    if (fForDocument()) {
+        // A posted document's accounts are shown, not changed; the server refuses the same.
+        if (vDocument == 0 || ADO_Asset->value(QStringLiteral("AdvertNo")).toInt() > 0) return;
+        TFormBase::AclEditExecute();
+        if (fEditing()) pApplyMoein();
+        return;
+    }
     if (vAsset == 0 || fVerbDenied(Verb::Edit)) return;
     const QString held = fAssAssetHeld(vAsset);
     if (!held.isEmpty()) {
@@ -444,6 +492,7 @@ QVariantMap TForm_Ass_AssetAccount::fAccount(bool onlyAccounts) const
 
 bool TForm_Ass_AssetAccount::fErrorInsert()
 {
+    if (fForDocument()) return false;
     pCalculate();
     // The server refuses the same; told here with the field in focus.
     const Money residual = fMoneyOf(MyEdit_MaxPricePaper);
@@ -459,6 +508,14 @@ bool TForm_Ass_AssetAccount::fErrorInsert()
 
 void TForm_Ass_AssetAccount::pSave()
 {
+    if (fForDocument()) {
+        QVariantMap accounts = fAccount(true);
+        for (const QString &field : accounts.keys())
+            if (!field.startsWith(QLatin1String("Acc"))) accounts.remove(field);
+        pAssSaveDocumentAccount(vIndexDocument, vDocument, accounts);
+        vSaved = true;
+        return;
+    }
     fAssSaveAccount(fAccount(false));
     vSaved = true;
 }

@@ -6,6 +6,8 @@
 // detail accounts, cost centre and activity. The amounts go to the current asset, to every asset of its
 // line, or shared among them to the rial; the save (AssAccount's fAssSaveAccount) gives each asset's first
 // thread its life. The same save serves the callers that drive the window without showing it.
+// For an exit (3521-3524) or a price change (3543) it holds the document's counter accounts alone
+// (pSetDocument), saved by dbo.SP_Ass_SaveDocumentAccount.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -28,6 +30,8 @@ public:
     void pManagerForm(int kind);
     // The asset the window shows and saves.
     void pSetAsset(int asset);
+    // The exit or price change (its header's RecNo) whose counter accounts the window shows and saves.
+    void pSetDocument(int recNo);
     // Set by a save since the asset was set, for the caller to read its list again.
     bool vSaved = false;
 
@@ -49,6 +53,8 @@ public:
     TMyEdit *MyEdit_DepStock;
     TMyEdit *MyEdit_MaxPricePaper;
     TMyEdit *MyEdit_FactorNo;
+    QGroupBox *GroupBox_View;
+    QGroupBox *GroupBox_Amounts;
     QGroupBox *GroupBox_Tax;
     QCheckBox *CheckBox_IsPrice;
     QCheckBox *CheckBox_IsPriceFix;
@@ -93,6 +99,10 @@ private:
 
     int vIndexDocument = 3501;
     int vAsset = 0;
+    int vDocument = 0;
+    bool fForDocument() const { return vIndexDocument > 3520; }
+    // The counter account's fields from the row read.
+    void pFetchAccounts(const DataSet &r);
     QString vMoeinFormal;
     QVariant vMoein, vFormal, vFormalKind, vGroupFormal, vCostCenter, vGroupCostCenter, vProject,
         vGroupProject;

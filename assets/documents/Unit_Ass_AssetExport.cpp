@@ -4,24 +4,28 @@
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+#include "documents/Unit_Ass_InfoExport.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QToolBar>
 
 namespace {
@@ -31,16 +35,17 @@ struct ExportKind
     const char *caption;
     const char *dateTitle;
     int rights[3];
+    int accountRight; // of the account button; 0 needs none
 };
 const ExportKind ExportKinds[] = {
-    {3505, "بازگشت از خروج موقت دارایی", "تاریخ بازگشت", {3596, 3597, 3598}},
-    {3506, "برگشت از انبار", "تاریخ بازگشت", {3587, 3588, 3589}},
-    {3520, "خروج موقت دارایی", "تاریخ خروج", {3592, 3593, 3594}},
-    {3521, "فروش دارایی", "تاریخ فروش", {3600, 3601, 3602}},
-    {3522, "حذف دارایی", "تاریخ حذف", {3606, 3607, 3608}},
-    {3523, "انتقال به شرکت های گروه", "تاریخ انتقال", {3612, 3613, 3614}},
-    {3524, "اهدای دارایی", "تاریخ اهدا", {3618, 3619, 3620}},
-    {3525, "انتقال به انبار", "تاریخ خروج", {3583, 3584, 3585}},
+    {3505, "بازگشت از خروج موقت دارایی", "تاریخ بازگشت", {3596, 3597, 3598}, 0},
+    {3506, "برگشت از انبار", "تاریخ بازگشت", {3587, 3588, 3589}, 0},
+    {3520, "خروج موقت دارایی", "تاریخ خروج", {3592, 3593, 3594}, 3649},
+    {3521, "فروش دارایی", "تاریخ فروش", {3600, 3601, 3602}, 3603},
+    {3522, "حذف دارایی", "تاریخ حذف", {3606, 3607, 3608}, 3609},
+    {3523, "انتقال به شرکت های گروه", "تاریخ انتقال", {3612, 3613, 3614}, 3615},
+    {3524, "اهدای دارایی", "تاریخ اهدا", {3618, 3619, 3620}, 3621},
+    {3525, "انتقال به انبار", "تاریخ خروج", {3583, 3584, 3585}, 3651},
 };
 const ExportKind &fExportKind(int kind)
 {
@@ -70,7 +75,37 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     MyEdit_FullDes = new TMyEdit(this);
     MyEdit_FullDes->setMaxLength(300);
     ComboBox_Cellar = new QComboBox(this);
-    ListWidget_Assets = new QListWidget(this);
+    TableWidget_Assets = new QTableWidget(0, 4, this);
+    TableWidget_Assets->setHorizontalHeaderLabels({QStringLiteral("دارایی"), QStringLiteral("مبلغ هزینه"),
+                                                   QStringLiteral("مبلغ فروش"), QStringLiteral("توضيحات")});
+    TableWidget_Assets->horizontalHeader()->setSectionResizeMode(ColAsset, QHeaderView::Stretch);
+    TableWidget_Assets->horizontalHeader()->setSectionResizeMode(ColDes, QHeaderView::Stretch);
+    TableWidget_Assets->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TableWidget_Assets->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A typed amount is shown grouped in thousands and the sums follow it.
+    connect(TableWidget_Assets, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item->column() != ColTotal && item->column() != ColCostSell) return;
+        const QString shown = fFormatThousands(std::max(0.0, fStrToNumber(item->text())));
+        if (item->text() != shown) {
+            item->setText(shown);
+            return;
+        }
+        pSumPrice();
+    });
+    Panel_Bottom = new QWidget(this);
+    Label_SumTotal = new QLabel(QStringLiteral("مبلغ هزینه :"), Panel_Bottom);
+    Label_SumCostSell = new QLabel(QStringLiteral("مبلغ فروش :"), Panel_Bottom);
+    Edit_SumTotal = fAssShown(Panel_Bottom);
+    Edit_SumCostSell = fAssShown(Panel_Bottom);
+    auto *bottom = new QHBoxLayout(Panel_Bottom);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(Label_SumTotal);
+    bottom->addWidget(Edit_SumTotal);
+    bottom->addWidget(Label_SumCostSell);
+    bottom->addWidget(Edit_SumCostSell);
+    bottom->addStretch(1);
+    Form_InfoExport = new TForm_Ass_InfoExport(this);
+    Form_InfoExport->setWindowFlag(Qt::Dialog);
     AclAddAsset = fAddAction("AclAddAsset", QStringLiteral("افزودن دارایی"), [this] {
         TForm_MultiList list(this);
         list.ColumnClear();
@@ -100,11 +135,14 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
         list.ADO_MultiList->setRecNo(chosen.first());
         pAddAsset(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
     });
-    AclRemoveAsset = fAddAction("AclRemoveAsset", QStringLiteral("حذف ردیف"),
-                                [this] { delete ListWidget_Assets->currentItem(); });
+    AclRemoveAsset = fAddAction("AclRemoveAsset", QStringLiteral("حذف ردیف"), [this] {
+        TableWidget_Assets->removeRow(TableWidget_Assets->currentRow());
+        pSumPrice();
+    });
+    AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات پایه"), [this] { pShowAccount(); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
+                         AclAccount, AclExit});
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions({AclAddAsset, AclRemoveAsset});
     auto *fields = new QFormLayout;
@@ -118,11 +156,17 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     layout->addWidget(MyDBGrid_Export, 1);
     layout->addLayout(fields);
     layout->addWidget(rowsBar);
-    layout->addWidget(ListWidget_Assets, 1);
+    layout->addWidget(TableWidget_Assets, 1);
+    layout->addWidget(Panel_Bottom);
     addEditControls({MyEdit_DocumentDate, MyEdit_OperativeDate, MyEdit_FullDes, ComboBox_Cellar});
     addBrowseControls({MyDBGrid_Export});
     for (QAction *a : {AclAddAsset, AclRemoveAsset})
         connect(AclOk, &QAction::enabledChanged, a, &QAction::setEnabled);
+    // The amounts and descriptions are typed only while the document is edited.
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
+        TableWidget_Assets->setEditTriggers(editing ? QAbstractItemView::AllEditTriggers
+                                                    : QAbstractItemView::NoEditTriggers);
+    });
     QSqlQuery cellars = fOpenQuery(
         QStringLiteral(
             "SELECT RecNo, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND Active = 1 ORDER BY "
@@ -149,6 +193,14 @@ void TForm_Ass_AssetExport::pManagerForm(int kind)
     pSetRight(Verb::Edit, k.rights[1]);
     pSetRight(Verb::Delete, k.rights[2]);
     ComboBox_Cellar->setEnabled(kind == 3525);
+    const bool amounts = kind == 3522;
+    TableWidget_Assets->setColumnHidden(ColTotal, !amounts);
+    TableWidget_Assets->setColumnHidden(ColCostSell, !amounts);
+    Panel_Bottom->setVisible(amounts);
+    vAccountRight = k.accountRight;
+    AclAccount->setText(kind >= 3521 && kind <= 3524 ? QStringLiteral("اطلاعات حسابها")
+                                                     : QStringLiteral("اطلاعات پایه"));
+    AclAccount->setVisible(vAccountRight == 0 || !fAccessDenied(QString(), vAccountRight));
     ADO_Export->close();
     ADO_Export->setSql(
         QStringLiteral("SELECT h.*, CASE WHEN coalesce(h.AdvertNo, 0) = 0 THEN 'تایید' ELSE 'حسابداری' "
@@ -159,17 +211,50 @@ void TForm_Ass_AssetExport::pManagerForm(int kind)
     AclSearchExecute();
 }
 
-void TForm_Ass_AssetExport::pAddAsset(int asset)
+void TForm_Ass_AssetExport::pAddAsset(int asset, const QString &total, const QString &costSell,
+                                      const QString &des)
 {
-    for (int i = 0; i < ListWidget_Assets->count(); ++i)
-        if (ListWidget_Assets->item(i)->data(Qt::UserRole).toInt() == asset) return;
+    for (int i = 0; i < TableWidget_Assets->rowCount(); ++i)
+        if (TableWidget_Assets->item(i, ColAsset)->data(Qt::UserRole).toInt() == asset) return;
     const QString text = fSqlValue(
         QStringLiteral("SELECT m.NoPlaque || ' - ' || d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
                        "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo WHERE "
                        "d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
         {Session.CompanyCode, asset});
-    auto *item = new QListWidgetItem(text, ListWidget_Assets);
+    const int row = TableWidget_Assets->rowCount();
+    TableWidget_Assets->insertRow(row);
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     item->setData(Qt::UserRole, asset);
+    TableWidget_Assets->setItem(row, ColAsset, item);
+    TableWidget_Assets->setItem(row, ColTotal, new QTableWidgetItem(total));
+    TableWidget_Assets->setItem(row, ColCostSell, new QTableWidgetItem(costSell));
+    auto *note = new QTableWidgetItem(des);
+    TableWidget_Assets->setItem(row, ColDes, note);
+    pSumPrice();
+}
+
+void TForm_Ass_AssetExport::pSumPrice()
+{
+    double total = 0, costSell = 0;
+    for (int i = 0; i < TableWidget_Assets->rowCount(); ++i) {
+        if (auto *t = TableWidget_Assets->item(i, ColTotal)) total += fStrToNumber(t->text());
+        if (auto *s = TableWidget_Assets->item(i, ColCostSell)) costSell += fStrToNumber(s->text());
+    }
+    Edit_SumTotal->setText(fFormatThousands(total));
+    Edit_SumCostSell->setText(fFormatThousands(costSell));
+}
+
+void TForm_Ass_AssetExport::pShowAccount()
+{
+    if (ADO_Export->isEmpty()) return;
+    const int recNo = ADO_Export->value(QStringLiteral("RecNo")).toInt();
+    if (vIndexDocument >= 3521 && vIndexDocument <= 3524) {
+        pShowDocumentAccount(vIndexDocument, recNo);
+        return;
+    }
+    Form_InfoExport->pManagerForm(recNo);
+    fShowFormModal(*Form_InfoExport);
 }
 
 void TForm_Ass_AssetExport::AclClearExecute()
@@ -178,7 +263,8 @@ void TForm_Ass_AssetExport::AclClearExecute()
     MyEdit_DocumentDate->setText(Session.TodaySolar);
     MyEdit_OperativeDate->setText(Session.TodaySolar);
     MyEdit_FullDes->clear();
-    ListWidget_Assets->clear();
+    TableWidget_Assets->setRowCount(0);
+    pSumPrice();
 }
 
 void TForm_Ass_AssetExport::AclFetchExecute()
@@ -191,12 +277,13 @@ void TForm_Ass_AssetExport::AclFetchExecute()
     MyEdit_FullDes->setText(d.asString(QStringLiteral("FullDes")));
     ComboBox_Cellar->setCurrentIndex(
         std::max(0, ComboBox_Cellar->findData(d.value(QStringLiteral("RefCellar")))));
-    QSqlQuery rows = fOpenQuery(
-        QStringLiteral(
-            "SELECT RNAsset FROM Tbl_Ass_DetailExport WHERE Company = ? AND RefRecNo = ? ORDER BY RecNo"),
-        {Session.CompanyCode, d.value(QStringLiteral("RecNo"))});
+    QSqlQuery rows = fOpenQuery(QStringLiteral("SELECT RNAsset, Total, CostSell, Des FROM "
+                                               "Tbl_Ass_DetailExport WHERE Company = ? AND RefRecNo = ? "
+                                               "ORDER BY RecNo"),
+                                {Session.CompanyCode, d.value(QStringLiteral("RecNo"))});
     while (rows.next())
-        pAddAsset(rows.value(0).toInt());
+        pAddAsset(rows.value(0).toInt(), fFormatThousands(rows.value(1).toDouble()),
+                  fFormatThousands(rows.value(2).toDouble()), rows.value(3).toString());
 }
 
 void TForm_Ass_AssetExport::AclNewExecute()
@@ -214,8 +301,12 @@ void TForm_Ass_AssetExport::AclEditExecute()
 QVariantMap TForm_Ass_AssetExport::fDocument() const
 {
     QVariantList rows;
-    for (int i = 0; i < ListWidget_Assets->count(); ++i)
-        rows << QVariantMap{{QStringLiteral("RNAsset"), ListWidget_Assets->item(i)->data(Qt::UserRole)}};
+    for (int i = 0; i < TableWidget_Assets->rowCount(); ++i)
+        rows << QVariantMap{
+            {QStringLiteral("RNAsset"), TableWidget_Assets->item(i, ColAsset)->data(Qt::UserRole)},
+            {QStringLiteral("Total"), fStrToNumber(TableWidget_Assets->item(i, ColTotal)->text())},
+            {QStringLiteral("CostSell"), fStrToNumber(TableWidget_Assets->item(i, ColCostSell)->text())},
+            {QStringLiteral("Des"), TableWidget_Assets->item(i, ColDes)->text()}};
     return {
         {QStringLiteral("RecNo"), vNew ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt()},
         {QStringLiteral("IndexDocument"), vIndexDocument},
@@ -232,7 +323,7 @@ bool TForm_Ass_AssetExport::fErrorInsert()
         pMsgInvalid(QStringLiteral("تاریخ رسید"));
         return true;
     }
-    if (ListWidget_Assets->count() == 0) {
+    if (TableWidget_Assets->rowCount() == 0) {
         pMsgError(QStringLiteral("شماره پلاک را وارد کنید."));
         return true;
     }

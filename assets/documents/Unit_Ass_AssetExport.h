@@ -4,13 +4,17 @@
 // kind's documents of the fiscal year and the current one's header and assets. Saves and deletes go
 // through documents/Unit_Ass_DocumentSave, whose server functions end and give back threads and store
 // periods and hold every check; the asset picker offers the assets that stand where the kind takes them.
+// A deletion (3522) takes a cost and a sale amount per asset, summed below the rows; the kinds that are
+// not accounting exits open their further information from the account button.
 
 #include "data/DataSet.h"
 #include "documents/Unit_Ass_DocumentForm.h"
 
 class QComboBox;
 class QLineEdit;
-class QListWidget;
+class QLabel;
+class QTableWidget;
+class TForm_Ass_InfoExport;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -27,15 +31,30 @@ public:
     // The document as the server's save takes it.
     QVariantMap fDocument() const;
     // Adds an asset to the document's rows (its DRecNo), as the picker does.
-    void pAddAsset(int asset);
+    void pAddAsset(int asset, const QString &total = {}, const QString &costSell = {},
+                   const QString &des = {});
+    // The sums of a deletion's cost and sale amounts into the bottom fields.
+    void pSumPrice();
+
+    enum Column
+    {
+        ColAsset,
+        ColTotal,
+        ColCostSell,
+        ColDes
+    };
 
     DataSet *ADO_Export;
     TMyDBGrid *MyDBGrid_Export;
     QLineEdit *Edit_DocumentNo;
     TMyEdit *MyEdit_DocumentDate, *MyEdit_OperativeDate, *MyEdit_FullDes;
     QComboBox *ComboBox_Cellar;
-    QListWidget *ListWidget_Assets;
-    QAction *AclAddAsset, *AclRemoveAsset;
+    QTableWidget *TableWidget_Assets;
+    QWidget *Panel_Bottom;
+    QLabel *Label_SumTotal, *Label_SumCostSell;
+    QLineEdit *Edit_SumTotal, *Edit_SumCostSell;
+    QAction *AclAddAsset, *AclRemoveAsset, *AclAccount;
+    TForm_Ass_InfoExport *Form_InfoExport;
 
 protected:
     void AclFetchExecute() override;
@@ -47,7 +66,11 @@ protected:
     void pSave() override;
 
 private:
+    // The account window of an accounting exit, the further information of the other kinds.
+    void pShowAccount();
+
     int vIndexDocument = 3521;
+    int vAccountRight = 0;
 };
 
 void pRegisterAssExportForms();

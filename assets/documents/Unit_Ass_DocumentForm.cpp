@@ -2,6 +2,8 @@
 
 #include "data/DataSet.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Ass_AssetAccount.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
@@ -23,4 +25,13 @@ void TForm_Ass_DocumentForm::pDeleteDocument(int key, const std::function<void(i
     pReadList();
     AclSearchExecute();
     pBalloonStatus(8);
+}
+
+void TForm_Ass_DocumentForm::pShowDocumentAccount(int kind, int recNo)
+{
+    if (recNo == 0) return;
+    TForm_Ass_AssetAccount account(this);
+    account.pManagerForm(kind);
+    account.pSetDocument(recNo);
+    fShowFormModal(account);
 }

@@ -2,7 +2,8 @@
 
 // The base of the windows over the asset document saves (establishments, exits, price changes): the key
 // of the row just saved, and the delete of a document through its save's delete, after the delete right
-// and the user's yes; a refusal of the server is shown and the list stays as it was.
+// and the user's yes; a refusal of the server is shown and the list stays as it was; the account window of
+// the exits and price changes.
 
 #include "forms/FormBase.h"
 
@@ -19,6 +20,8 @@ protected:
     // The document saved last, else the list's current one.
     QVariantList fSavedKey() const override;
     void pDeleteDocument(int key, const std::function<void(int)> &erase);
+    // The counter accounts of the document (an exit of 3521-3524 or a price change) in the account window.
+    void pShowDocumentAccount(int kind, int recNo);
 
     DataSet *vList = nullptr;
     int vSaved = 0;

@@ -24,10 +24,10 @@ AssSavedDocument fRun(const QString &sql, const QVariantMap &values)
     return saved;
 }
 
-void pRun(const QString &sql, int key)
+void pRun(const QString &sql, const QVariantList &values)
 {
     TransactionScope scope;
-    pExecSQL(sql, {key});
+    pExecSQL(sql, values);
     scope.commit();
 }
 
@@ -87,7 +87,7 @@ AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset)
 
 void pAssDeleteEstablishment(int asset)
 {
-    pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteEstablishment(?)"), asset);
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteEstablishment(?)"), {asset});
 }
 
 AssSavedDocument fAssSaveExport(const QVariantMap &document)
@@ -99,7 +99,18 @@ AssSavedDocument fAssSaveExport(const QVariantMap &document)
 
 void pAssDeleteExport(int recNo)
 {
-    pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteExport(?)"), recNo);
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_DeleteExport(?)"), {recNo});
+}
+
+void pAssSaveExportInfo(int recNo, const QVariantMap &info)
+{
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(?, ?::jsonb)"), {recNo, fAssJson(info)});
+}
+
+void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts)
+{
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_SaveDocumentAccount(?, ?, ?::jsonb)"),
+         {kind, recNo, fAssJson(accounts)});
 }
 
 AssSavedDocument fAssSavePriceChange(const QVariantMap &change)
@@ -144,7 +155,7 @@ AssSavedDocument fAssSavePriceChange(const QVariantMap &change)
 
 void pAssDeletePriceChange(int recNo)
 {
-    pRun(QStringLiteral("SELECT dbo.SP_Ass_DeletePriceChange(?)"), recNo);
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_DeletePriceChange(?)"), {recNo});
 }
 
 QStringList fAssImportTitles()

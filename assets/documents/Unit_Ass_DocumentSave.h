@@ -28,6 +28,10 @@ QString fAssStabCalculationDate(const QString &operationDate);
 // An exit or return with Rows [{RNAsset, Total, CostSell, Des}] (dbo.SP_Ass_SaveExport).
 AssSavedDocument fAssSaveExport(const QVariantMap &document);
 void pAssDeleteExport(int recNo);
+// The further information of an exit or return of 3505, 3506, 3520 or 3525 (dbo.SP_Ass_SaveExportInfo).
+void pAssSaveExportInfo(int recNo, const QVariantMap &info);
+// The counter accounts of an exit of 3521-3524 or a price change, 3543 (dbo.SP_Ass_SaveDocumentAccount).
+void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts);
 
 // A price change of one asset (dbo.SP_Ass_SavePriceChange); the new threads' end from the group's rule.
 AssSavedDocument fAssSavePriceChange(const QVariantMap &change);

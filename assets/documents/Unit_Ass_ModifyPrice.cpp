@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
@@ -81,8 +82,13 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_Docume
         pSetAsset(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
     });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات حسابها"), [this] {
+        if (!ADO_Modify->isEmpty())
+            pShowDocumentAccount(3543, ADO_Modify->value(QStringLiteral("RecNo")).toInt());
+    });
+    AclAccount->setVisible(!fAccessDenied(QString(), 3623));
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
+                         AclAccount, AclExit});
     auto *plaque = new QHBoxLayout;
     plaque->addWidget(Edit_NoPlaque);
     auto *button = new QToolButton(this);

@@ -29,7 +29,7 @@ public:
     QLineEdit *Edit_DocumentNo, *Edit_NoPlaque, *Edit_NameAsset;
     TMyEdit *MyEdit_DocumentDate, *MyEdit_OperativeDate, *MyEdit_Price, *MyEdit_Value, *MyEdit_FullDes;
     QComboBox *ComboBox_Status;
-    QAction *AclSelectPlaque;
+    QAction *AclSelectPlaque, *AclAccount;
 
 protected:
     void AclFetchExecute() override;

@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -10,6 +11,7 @@
 #include "register/Unit_Ass_Controls.h"
 #include "reports/Unit_Ass_AssetCircuit.h"
 #include "reports/Unit_Ass_CardAsset.h"
+#include "reports/Unit_Clr_Reports.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -17,8 +19,11 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 const char *const LevelKeys[] = {"Kind",        "Group",   "Place",   "CostCenter",
@@ -60,10 +65,10 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     ComboBox_Level = new QComboBox(this);
     for (const char *name : LevelNames)
         ComboBox_Level->addItem(QString::fromUtf8(name));
-    MyEdit_StartDate = fAssDateEdit(this);
-    MyEdit_EndDate = fAssDateEdit(this);
-    MyEdit_StartDate->setText(Session.FiscalYearStart);
-    MyEdit_EndDate->setText(fReportEndDate());
+    // Both fiscal years the current one, from its start to today (its end when today is later).
+    Period = fReportPeriod(this);
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
     MyDBGrid_Perusal->SetOptions(MyDBGrid_Perusal->Options() | dgMultiSelect);
     Label_Path = new QLabel(this);
     Label_Changed =
@@ -87,6 +92,7 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     });
     for (TMyEdit *date : {MyEdit_StartDate, MyEdit_EndDate})
         connect(date, &QLineEdit::textEdited, Label_Changed, &QWidget::show);
+    connect(Period, &TFiscalPeriod::changed, Label_Changed, &QWidget::show);
     AclFilter = fAddAction("AclFilter", QStringLiteral("اعمال فيلتر"), [this] {
         vFilters = QList<int>(8, 0);
         vLevels = {ComboBox_Level->currentIndex()};
@@ -109,21 +115,35 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
     auto *toolBar = new QToolBar(this);
     toolBar->addWidget(new QLabel(QStringLiteral("سطح :")));
     toolBar->addWidget(ComboBox_Level);
-    toolBar->addWidget(new QLabel(QStringLiteral("از تاریخ :")));
-    toolBar->addWidget(MyEdit_StartDate);
-    toolBar->addWidget(new QLabel(QStringLiteral("تا تاریخ :")));
-    toolBar->addWidget(MyEdit_EndDate);
     toolBar->addActions({AclFilter, AclDrill, AclBackLevel, AclCircuit, AclCardAsset});
-    auto *statusBar = new QToolBar(this);
-    statusBar->addWidget(CheckBox_Status);
+    // The period group folds to its title so that the grid keeps its height.
+    auto *periodBox = new QGroupBox(QStringLiteral("محدوده اسناد"), this);
+    periodBox->setCheckable(true);
+    auto *periodPanel = new QWidget(periodBox);
+    auto *periodLayout = new QHBoxLayout(periodPanel);
+    periodLayout->setContentsMargins(0, 0, 0, 0);
+    periodLayout->addLayout(Period->fLayout(periodPanel));
+    auto *statusBox = new QVBoxLayout;
+    statusBox->addWidget(CheckBox_Status);
+    auto *options = new QHBoxLayout;
     for (QCheckBox *option : std::as_const(CheckBox_Options))
-        statusBar->addWidget(option);
-    statusBar->addWidget(Label_Changed);
+        options->addWidget(option);
+    statusBox->addLayout(options);
+    statusBox->addWidget(Label_Changed);
+    periodLayout->addLayout(statusBox);
+    periodLayout->addStretch(1);
+    auto *filter = new QToolButton(periodPanel);
+    filter->setDefaultAction(AclFilter);
+    filter->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    periodLayout->addWidget(filter, 0, Qt::AlignBottom);
+    (new QVBoxLayout(periodBox))->addWidget(periodPanel);
+    connect(periodBox, &QGroupBox::toggled, periodPanel, &QWidget::setVisible);
+    periodBox->setChecked(true);
     toolBar->addActions(printing);
     toolBar->addAction(AclExit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addWidget(statusBar);
+    layout->addWidget(periodBox);
     layout->addWidget(Label_Path);
     layout->addWidget(MyDBGrid_Perusal, 1);
     connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] {

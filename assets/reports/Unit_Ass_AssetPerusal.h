@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class TMyDBGrid;
+class TFiscalPeriod;
 class TMyEdit;
 
 class TForm_Ass_AssetPerusal : public TFormBase
@@ -36,6 +37,8 @@ public:
     DataSet *ADO_Perusal;
     TMyDBGrid *MyDBGrid_Perusal;
     QComboBox *ComboBox_Level;
+    // The period: from and to fiscal year, month and date, kept in step.
+    TFiscalPeriod *Period;
     TMyEdit *MyEdit_StartDate, *MyEdit_EndDate;
     QLabel *Label_Path, *Label_Changed;
     QCheckBox *CheckBox_Status;

@@ -49,36 +49,7 @@ BEGIN
             RAISE EXCEPTION '%', v_held USING ERRCODE = 'check_violation';
         END IF;
     END IF;
-    IF (p ->> 'AccRNMoein') IS NOT NULL AND NOT EXISTS (
-           SELECT 1 FROM Tbl_Acc_DefineMoein m WHERE m.Company = v_company AND m.RecNo = (p ->> 'AccRNMoein')::integer
-              AND m.Active = 1) THEN
-        RAISE EXCEPTION '%', 'حساب معین وجود ندارد.' USING ERRCODE = 'check_violation';
-    END IF;
-    -- The counter account's detail levels are those its subsidiary account takes, checked by the rule of
-    -- voucher lines (currency aside: an asset's counter account carries none); each detail account exists
-    -- with the kind of its column.
-    IF (p ->> 'AccRNMoein') IS NOT NULL OR coalesce(p ->> 'AccRNOther', p ->> 'AccRNPersona', p ->> 'AccRNCompany',
-            p ->> 'AccRNAccountBank', p ->> 'AccRNCellar', p ->> 'AccRNCostCenter', p ->> 'AccRNProject') IS NOT NULL THEN
-        v_held := dbo.Fun_Acc_CheckVoucherLine(
-            (SELECT m.Formal FROM Tbl_Acc_DefineMoein m WHERE m.Company = v_company AND m.RecNo = (p ->> 'AccRNMoein')::integer),
-            (p ->> 'AccRNMoein') IS NOT NULL, 116, 'x',
-            ARRAY[(p ->> 'AccRNOther')::integer, (p ->> 'AccRNPersona')::integer, (p ->> 'AccRNCompany')::integer,
-                  NULL, (p ->> 'AccRNAccountBank')::integer, (p ->> 'AccRNCellar')::integer, NULL, NULL, NULL, NULL],
-            (p ->> 'AccRNCostCenter')::integer, (p ->> 'AccRNProject')::integer, NULL, 1, 0, 0, 0, 0);
-        IF v_held IS NULL AND EXISTS (
-               SELECT 1 FROM (VALUES (1, p ->> 'AccRNOther'), (2, p ->> 'AccRNPersona'), (3, p ->> 'AccRNCompany'),
-                                     (7, p ->> 'AccRNAccountBank'), (9, p ->> 'AccRNCellar'), (4, p ->> 'AccRNCostCenter'),
-                                     (5, p ->> 'AccRNProject')) AS x (kind, rec)
-                WHERE x.rec IS NOT NULL AND NOT EXISTS (
-                      SELECT 1 FROM View_Acc_ListFormal f
-                       WHERE f.Company = v_company AND f.StateFormal = x.kind AND f.RecNo = x.rec::integer)) THEN
-            v_held := ' کد تفضیلی  نامعتبر است';
-        END IF;
-        IF v_held IS NOT NULL THEN
-            RAISE EXCEPTION '%', 'حساب مقابل:' || v_held USING ERRCODE = 'check_violation';
-        END IF;
-        v_held := NULL;
-    END IF;
+    PERFORM dbo.SP_Ass_CheckCounterAccount(v_company, p, 'حساب مقابل');
     SELECT count(*) INTO v_count FROM Tbl_Ass_DetailAsset d WHERE d.Company = v_company AND d.RefRecNo = v_head.RecNo;
     IF v_scope NOT IN (1, 2) OR v_count < 2 THEN
         v_scope := 0;

@@ -32,34 +32,15 @@ DECLARE
     v_left numeric;
     v_taken integer;
 BEGIN
-    IF v_rights.RightNew IS NULL THEN
-        RAISE EXCEPTION 'acquisition kind %', v_kind USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    PERFORM Clr.SP_RequireRight(CASE WHEN v_new THEN v_rights.RightNew ELSE v_rights.RightEdit END);
-    SELECT f.StartFiscalYear, f.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear f
-     WHERE f.Company = v_company AND f.StartFiscalYear = v_fiscal;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION '%', 'سال مالی نامعتبر است.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Ass_RequireKindRight(v_rights.RightNew, v_rights.RightEdit, v_new, 'acquisition', v_kind);
+    v_year := dbo.Fun_Ass_FiscalYear(v_company, v_fiscal);
     IF NOT dbo.Fun_Main_ValidSolarDate(v_date) THEN
         RAISE EXCEPTION '%', 'تاریخ رسید را وارد کنید.' USING ERRCODE = 'check_violation';
     END IF;
     IF v_new AND v_qty < 1 THEN
         RAISE EXCEPTION '%', 'تعداد را وارد کنید.' USING ERRCODE = 'check_violation';
     END IF;
-    SELECT * INTO v_group FROM Tbl_Ass_SpeciesAsset s WHERE s.Company = v_company AND s.RecNo = (p ->> 'RNGroup')::integer;
-    IF NOT FOUND OR v_group.RNDep IS NULL
-       OR EXISTS (SELECT 1 FROM Tbl_Ass_SpeciesAsset s WHERE s.Company = v_company AND s.Child = v_group.RecNo) THEN
-        RAISE EXCEPTION '%', 'گروه دارایی را وارد کنید.' USING ERRCODE = 'check_violation';
-    END IF;
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Ass_PlaceAsset a WHERE a.Company = v_company AND a.RecNo = (p ->> 'RNPlace')::integer
-                      AND NOT EXISTS (SELECT 1 FROM Tbl_Ass_PlaceAsset c WHERE c.Company = a.Company AND c.Child = a.RecNo)) THEN
-        RAISE EXCEPTION '%', 'محل استقرار را وارد کنید.' USING ERRCODE = 'check_violation';
-    END IF;
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Ass_PlaceCostCenter l WHERE l.Company = v_company
-                      AND l.RNPlcAss = (p ->> 'RNPlace')::integer AND l.RNCostCenter = (p ->> 'RNCostCenter')::integer) THEN
-        RAISE EXCEPTION '%', 'مرکز مسئولیت را وارد کنید.' USING ERRCODE = 'check_violation';
-    END IF;
+    v_group := dbo.Fun_Ass_CheckPlacement(v_company, p, '');
     IF NOT EXISTS (SELECT 1 FROM Tbl_Ass_PlaceCostCenter l
                      JOIN Tbl_Ass_ResponsibleAsset r ON r.Company = l.Company AND r.RNPlaceCost = l.RecNo
                     WHERE l.Company = v_company AND l.RNPlcAss = (p ->> 'RNPlace')::integer
@@ -88,15 +69,7 @@ BEGIN
     IF v_exploit AND v_kind <> 3504 AND v_receipt > p ->> 'ExploitDate' THEN
         RAISE EXCEPTION '%', 'تاریخ بهره برداری باید بزرگتر از تاریخ رسید باشد.' USING ERRCODE = 'check_violation';
     END IF;
-    IF v_set.StylePlaque = 1 AND v_plaque IS NULL THEN
-        RAISE EXCEPTION '%', 'شماره پلاک را وارد کنید.' USING ERRCODE = 'check_violation';
-    END IF;
-    IF v_set.StylePlaque = 1 THEN
-        v_plaque := lpad(v_plaque, greatest(v_set.LenPlaque, length(v_plaque)), '0');
-    END IF;
-    IF v_set.StyleSecPlaque = 1 AND v_sec IS NOT NULL THEN
-        v_sec := lpad(v_sec, greatest(v_set.LenSecPlaque, length(v_sec)), '0');
-    END IF;
+    SELECT t.Plaque, t.SecPlaque INTO v_plaque, v_sec FROM dbo.Fun_Ass_TypedPlaques(v_company, v_plaque, v_sec, '') t;
 
     -- The header.
     IF v_new THEN

@@ -51,20 +51,8 @@ BEGIN
             RAISE EXCEPTION '%', v_held USING ERRCODE = 'check_violation';
         END IF;
     END IF;
-    SELECT * INTO v_group FROM Tbl_Ass_SpeciesAsset s WHERE s.Company = v_company AND s.RecNo = (p ->> 'RNGroup')::integer;
-    IF NOT FOUND OR v_group.RNDep IS NULL
-       OR EXISTS (SELECT 1 FROM Tbl_Ass_SpeciesAsset s WHERE s.Company = v_company AND s.Child = v_group.RecNo) THEN
-        RAISE EXCEPTION '%', 'لطفا گروه دارایی را وارد کنید.' USING ERRCODE = 'check_violation';
-    END IF;
+    v_group := dbo.Fun_Ass_CheckPlacement(v_company, p, 'لطفا ');
     SELECT * INTO v_rule FROM Tbl_Ass_DefineDepreciation r WHERE r.Company = v_company AND r.RecNo = v_group.RNDep;
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Ass_PlaceAsset a WHERE a.Company = v_company AND a.RecNo = (p ->> 'RNPlace')::integer
-                      AND NOT EXISTS (SELECT 1 FROM Tbl_Ass_PlaceAsset c WHERE c.Company = a.Company AND c.Child = a.RecNo)) THEN
-        RAISE EXCEPTION '%', 'لطفا محل استقرار را وارد کنید.' USING ERRCODE = 'check_violation';
-    END IF;
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Ass_PlaceCostCenter l WHERE l.Company = v_company
-                      AND l.RNPlcAss = (p ->> 'RNPlace')::integer AND l.RNCostCenter = (p ->> 'RNCostCenter')::integer) THEN
-        RAISE EXCEPTION '%', 'لطفا مرکز مسئولیت را وارد کنید.' USING ERRCODE = 'check_violation';
-    END IF;
     IF NOT EXISTS (SELECT 1 FROM Tbl_Ass_PlaceCostCenter l
                      JOIN Tbl_Ass_ResponsibleAsset r ON r.Company = l.Company AND r.RNPlaceCost = l.RecNo
                     WHERE l.Company = v_company AND l.RNPlcAss = (p ->> 'RNPlace')::integer
@@ -86,15 +74,7 @@ BEGIN
     IF btrim(coalesce(p ->> 'NameAsset', '')) = '' THEN
         RAISE EXCEPTION '%', 'لطفا عنوان دارایی را وارد کنید.' USING ERRCODE = 'check_violation';
     END IF;
-    IF v_set.StylePlaque = 1 AND v_plaque IS NULL THEN
-        RAISE EXCEPTION '%', 'لطفا شماره پلاک را وارد کنید.' USING ERRCODE = 'check_violation';
-    END IF;
-    IF v_set.StylePlaque = 1 THEN
-        v_plaque := lpad(v_plaque, greatest(v_set.LenPlaque, length(v_plaque)), '0');
-    END IF;
-    IF v_set.StyleSecPlaque = 1 AND v_sec IS NOT NULL THEN
-        v_sec := lpad(v_sec, greatest(v_set.LenSecPlaque, length(v_sec)), '0');
-    END IF;
+    SELECT t.Plaque, t.SecPlaque INTO v_plaque, v_sec FROM dbo.Fun_Ass_TypedPlaques(v_company, v_plaque, v_sec, 'لطفا ') t;
     IF NOT dbo.Fun_Main_ValidSolarDate(v_buy) THEN
         RAISE EXCEPTION '%', 'لطفا تاریخ خرید را وارد کنید.' USING ERRCODE = 'check_violation';
     END IF;

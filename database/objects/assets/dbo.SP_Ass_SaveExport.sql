@@ -1,7 +1,8 @@
 -- Saves an exit or return (3505, 3506, 3520-3525) with its assets, all or nothing, for the window and
 -- every caller without one. p: RecNo (0 new), IndexDocument, FiscalYear, DocumentNo (typed where the
 -- kind's numbering asks it), DocumentDate, OperativeDate, FullDes, RefCellar (3525), Rows: [{RNAsset,
--- Total, CostSell, Des}], Info: {Name, Email, Mobile, Tel, Des, Address} (3505, 3506, 3520, 3525).
+-- Total, CostSell (a deletion's cost and sale amounts, 3522 only, not negative), Des}], Info: {Name,
+-- Email, Mobile, Tel, Des, Address} (3505, 3506, 3520, 3525).
 -- Sales, deletions, transfers to a group company and donations (3521-3524) end their assets' active
 -- threads on the day before the effective date; a transfer to the store (3525) opens a store period per
 -- asset and a return from it (3506) closes the open ones on the day before; the others touch no thread.
@@ -30,15 +31,8 @@ DECLARE
     v_last integer;
     v_held text;
 BEGIN
-    IF v_rights.RightNew IS NULL THEN
-        RAISE EXCEPTION 'exit kind %', v_kind USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    PERFORM Clr.SP_RequireRight(CASE WHEN v_new THEN v_rights.RightNew ELSE v_rights.RightEdit END);
-    SELECT f.StartFiscalYear, f.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear f
-     WHERE f.Company = v_company AND f.StartFiscalYear = v_fiscal;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION '%', 'سال مالی نامعتبر است.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Ass_RequireKindRight(v_rights.RightNew, v_rights.RightEdit, v_new, 'exit', v_kind);
+    v_year := dbo.Fun_Ass_FiscalYear(v_company, v_fiscal);
     IF NOT dbo.Fun_Main_ValidSolarDate(v_date) THEN
         RAISE EXCEPTION '%', 'تاریخ رسید نامعتبر است.' USING ERRCODE = 'check_violation';
     END IF;
@@ -107,10 +101,10 @@ BEGIN
             RAISE EXCEPTION '%', format('دارایی "%s" در عملیات بعدی استفاده شده است.', v_asset.NameAsset)
                 USING ERRCODE = 'check_violation';
         END IF;
-        IF EXISTS (SELECT 1 FROM Tbl_Ass_CalcThread t JOIN Tbl_Ass_CalcAsset c ON c.Company = t.Company AND c.RNThread = t.RecNo
-                    WHERE t.Company = v_company AND t.RefAsset = v_asset.DRecNo AND c.Ranking > 1 AND c.Date >= v_eff) THEN
-            RAISE EXCEPTION '%', format('برای دارایی "%s" در تاریخ "%s" محاسبه استهلاک صورت گرفته است.', v_asset.NameAsset, v_eff)
-                USING ERRCODE = 'check_violation';
+        PERFORM dbo.SP_Ass_RefuseDepreciated(v_company, v_asset.DRecNo, v_asset.NameAsset, v_eff);
+        -- A deletion's cost and sale amounts: what the asset cost to remove and what its scrap fetched.
+        IF v_kind = 3522 AND (coalesce((v_row ->> 'Total')::numeric, 0) < 0 OR coalesce((v_row ->> 'CostSell')::numeric, 0) < 0) THEN
+            RAISE EXCEPTION '%', format('مبلغ دارایی "%s" نمی تواند منفی باشد.', v_asset.NameAsset) USING ERRCODE = 'check_violation';
         END IF;
         v_detail := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_DetailExport');
         INSERT INTO Tbl_Ass_DetailExport (Company, RecNo, RefRecNo, RNAsset, Total, CostSell, Des)

@@ -33,9 +33,7 @@ DECLARE
     v_book numeric;
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN v_new THEN 3578 ELSE 3579 END);
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear f WHERE f.Company = v_company AND f.StartFiscalYear = v_fiscal) THEN
-        RAISE EXCEPTION '%', 'سال مالی نامعتبر است.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.Fun_Ass_FiscalYear(v_company, v_fiscal);
     IF NOT dbo.Fun_Main_ValidSolarDate(v_date) THEN
         RAISE EXCEPTION '%', 'لطفا تاریخ رسید را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -78,11 +76,7 @@ BEGIN
         RAISE EXCEPTION '%', format('دارایی "%s" در این تاریخ در بهره برداری نیست.', v_asset.NameAsset)
             USING ERRCODE = 'check_violation';
     END IF;
-    IF EXISTS (SELECT 1 FROM Tbl_Ass_CalcThread t JOIN Tbl_Ass_CalcAsset c ON c.Company = t.Company AND c.RNThread = t.RecNo
-                WHERE t.Company = v_company AND t.RefAsset = v_asset.DRecNo AND c.Ranking > 1 AND c.Date >= v_eff) THEN
-        RAISE EXCEPTION '%', format('برای دارایی "%s" در تاریخ "%s" محاسبه استهلاک صورت گرفته است.', v_asset.NameAsset, v_eff)
-            USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Ass_RefuseDepreciated(v_company, v_asset.DRecNo, v_asset.NameAsset, v_eff);
     IF v_kind = 5 THEN
         SELECT t.PricePaper INTO v_book FROM Tbl_Ass_CalcThread t
          WHERE t.Company = v_company AND t.RefAsset = v_asset.DRecNo ORDER BY t.Ranking DESC LIMIT 1;

@@ -7,6 +7,7 @@
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -29,6 +30,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -257,6 +260,199 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Ass_HeadExport) + (SELECT count(*) FROM "
                                   "Tbl_Ass_DetailExport)")),
             QStringLiteral("0"));
+    }
+
+    // A deletion keeps each asset's cost and sale amounts (rounded to the rial); the other kinds keep none;
+    // a negative amount is refused whoever calls.
+    void deletionAmounts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("costSell");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("deletion") << 3522 << "1000000.4"
+                                  << "250000"
+                                  << "1000000 250000";
+        QTest::newRow("sale keeps none") << 3521 << "1000000"
+                                         << "250000"
+                                         << "0 0";
+        QTest::newRow("negative cost") << 3522 << "-1"
+                                       << "0"
+                                       << "منفی";
+        QTest::newRow("negative sale") << 3522 << "0"
+                                       << "-5"
+                                       << "منفی";
+    }
+    void deletionAmounts()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, total);
+        QFETCH(QString, costSell);
+        QFETCH(QString, stored);
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("قفسه"), QStringLiteral("400000"))).asset;
+        QVariantMap doc = fExit(kind, QStringLiteral("1403/04/01"), {asset});
+        doc[QStringLiteral("Rows")] = QVariantList{QVariantMap{{QStringLiteral("RNAsset"), asset},
+                                                               {QStringLiteral("Total"), total},
+                                                               {QStringLiteral("CostSell"), costSell}}};
+        AssSavedDocument saved;
+        const QString error = fRefusal([&] { saved = fAssSaveExport(doc); });
+        if (stored == QStringLiteral("منفی")) {
+            QVERIFY2(error.contains(stored), qPrintable(error));
+            QCOMPARE(fValue(QStringLiteral("SELECT IndexDeActive FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                            {asset}),
+                     QStringLiteral("0"));
+        } else {
+            QCOMPARE(error, QString());
+            QCOMPARE(fValue(QStringLiteral("SELECT Total::bigint || ' ' || CostSell::bigint FROM "
+                                           "Tbl_Ass_DetailExport WHERE RNAsset = ?"),
+                            {asset}),
+                     stored);
+            pAssDeleteExport(saved.recNo);
+        }
+        pAssDeleteEstablishment(asset);
+    }
+
+    // The further information of the kinds that keep it is written over, under the right of the button
+    // that opens it (none for a return); an accounting exit keeps none, another company's document is not
+    // found, and a user's role cannot write the table itself.
+    void exportInfo()
+    {
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("پروژکتور"), QStringLiteral("300000"))).asset;
+        const AssSavedDocument out = fAssSaveExport(fExit(3520, QStringLiteral("1403/04/01"), {asset}));
+        const AssSavedDocument back = fAssSaveExport(fExit(3505, QStringLiteral("1403/04/10"), {asset}));
+        pAssSaveExportInfo(out.recNo, {{QStringLiteral("Name"), QStringLiteral("رضا")},
+                                       {QStringLiteral("Tel"), QStringLiteral("021")}});
+        pAssSaveExportInfo(out.recNo, {{QStringLiteral("Name"), QStringLiteral("علی")},
+                                       {QStringLiteral("Address"), QStringLiteral("تهران")}});
+        QCOMPARE(fValue(QStringLiteral("SELECT Name || ' ' || coalesce(Tel, '-') || ' ' || Address FROM "
+                                       "Tbl_Ass_InfoExport WHERE RecNo = ?"),
+                        {out.recNo}),
+                 QStringLiteral("علی - تهران"));
+        const AssSavedDocument sale = fAssSaveExport(fExit(3521, QStringLiteral("1403/05/01"), {asset}));
+        QVERIFY(!fRefusal([&] { pAssSaveExportInfo(sale.recNo, {}); }).isEmpty());
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Ass_HeadExport (Company, RecNo, FiscalYear, IndexDocument, "
+                                "DocumentNo, DocumentDate, OperativeDate) VALUES (2, 9900, '1403/01/01', "
+                                "3520, 1, '1403/01/01', '1403/01/01')")));
+        // A user with the temporary exit's rights but not its button's, on a session of its own.
+        pAddUser(84, QStringLiteral("keeper"), Password, {3592, 3593});
+        const QString connection = QStringLiteral("keeper");
+        QCOMPARE(fConnectAs(1, 84, Password, connection), QString());
+        {
+            QSqlQuery q(QSqlDatabase::database(connection));
+            const auto refusal = [&](const QString &sql, int recNo) {
+                q.prepare(sql);
+                q.addBindValue(recNo);
+                return q.exec() ? QString() : q.lastError().databaseText();
+            };
+            const QString save = QStringLiteral("SELECT dbo.SP_Ass_SaveExportInfo(?, '{\"Name\": \"x\"}')");
+            QVERIFY(!refusal(save, out.recNo).isEmpty());
+            QCOMPARE(refusal(save, back.recNo), QString());
+            QVERIFY(refusal(save, 9900).contains(QStringLiteral("رسید وجود ندارد")));
+            QVERIFY(!refusal(QStringLiteral("UPDATE Tbl_Ass_InfoExport SET Name = 'y' WHERE RecNo = ?"),
+                             out.recNo)
+                         .isEmpty());
+        }
+        QSqlDatabase::removeDatabase(connection);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Name, ' ' ORDER BY RecNo) FROM Tbl_Ass_InfoExport")),
+            QStringLiteral("علی x"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_HeadExport WHERE Company = 2")));
+        for (int recNo : {sale.recNo, back.recNo, out.recNo})
+            pAssDeleteExport(recNo);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_InfoExport")), QStringLiteral("0"));
+        pAssDeleteEstablishment(asset);
+    }
+
+    // The counter accounts of an exit or a price change, on its header, follow the subsidiary account's
+    // levels as a voucher line's do; none once the voucher was issued, none without the account button's
+    // right, none on a kind that keeps them elsewhere.
+    void documentAccounts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariantMap>("accounts");
+        QTest::addColumn<QString>("refusal");
+        const QVariantMap taken{{QStringLiteral("AccRNMoein"), 90},
+                                {QStringLiteral("AccRNPersona"), 71},
+                                {QStringLiteral("AccRNCostCenter"), 74}};
+        QTest::newRow("sale") << 3521 << taken << QString();
+        QTest::newRow("price change") << 3543 << taken << QString();
+        QVariantMap noCenter = taken;
+        noCenter.remove(QStringLiteral("AccRNCostCenter"));
+        QTest::newRow("deletion without its cost centre")
+            << 3522 << noCenter << QStringLiteral("حساب هزینه:");
+        QVariantMap project = taken;
+        project[QStringLiteral("AccRNProject")] = 75;
+        QTest::newRow("donation with an activity not taken")
+            << 3524 << project << QStringLiteral("حساب مقابل:");
+        QTest::newRow("posted") << 3523 << taken << QStringLiteral("حسابداری صادر شده");
+        QTest::newRow("no button right") << 3521 << taken << QStringLiteral("-");
+        QTest::newRow("store transfer") << 3525 << taken << QStringLiteral("-");
+    }
+    void documentAccounts()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVariantMap, accounts);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, "
+                                    "Formal, Active) VALUES (1, 90, '2101', 'بستانکاران', '{2}{4}', 1) "
+                                    "ON CONFLICT DO NOTHING")));
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("میز"), QStringLiteral("500000"))).asset;
+        const AssSavedDocument doc =
+            kind == 3543 ? fAssSavePriceChange({{QStringLiteral("RecNo"), 0},
+                                                {QStringLiteral("DocumentDate"), "1403/07/05"},
+                                                {QStringLiteral("OperativeDate"), "1403/07/01"},
+                                                {QStringLiteral("IndexStatus"), 5},
+                                                {QStringLiteral("Price"), "1000"},
+                                                {QStringLiteral("RNAsset"), asset}})
+                         : fAssSaveExport(fExit(kind, QStringLiteral("1403/07/01"), {asset}));
+        const QString table =
+            kind == 3543 ? QStringLiteral("Tbl_Ass_HeadModify") : QStringLiteral("Tbl_Ass_HeadExport");
+        if (QTest::currentDataTag() == QByteArrayLiteral("posted"))
+            QVERIFY(
+                fRun(QStringLiteral("UPDATE %1 SET AdvertNo = 1 WHERE RecNo = ?").arg(table), {doc.recNo}));
+        QString error;
+        if (QTest::currentDataTag() == QByteArrayLiteral("no button right")) {
+            // The exit's own rights without its account button's, on a session of the user's own.
+            pAddUser(85, QStringLiteral("seller"), Password, {3600, 3601});
+            const QString connection = QStringLiteral("seller");
+            QCOMPARE(fConnectAs(1, 85, Password, connection), QString());
+            {
+                QSqlQuery q(QSqlDatabase::database(connection));
+                q.prepare(QStringLiteral("SELECT dbo.SP_Ass_SaveDocumentAccount(?, ?, ?::jsonb)"));
+                for (const QVariant &v : QVariantList{kind, doc.recNo, fAssJson(accounts)})
+                    q.addBindValue(v);
+                error = q.exec() ? QString() : QStringLiteral("-");
+            }
+            QSqlDatabase::removeDatabase(connection);
+        } else {
+            error = fRefusal([&] { pAssSaveDocumentAccount(kind, doc.recNo, accounts); });
+            if (kind == 3525 && !error.isEmpty()) error = QStringLiteral("-");
+        }
+        if (refusal.isEmpty()) {
+            QCOMPARE(error, QString());
+            QCOMPARE(fValue(QStringLiteral(
+                                "SELECT AccRNMoein || ' ' || AccRNPersona || ' ' || AccRNCostCenter FROM "
+                                "%1 WHERE RecNo = ?")
+                                .arg(table),
+                            {doc.recNo}),
+                     QStringLiteral("90 71 74"));
+        } else {
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT coalesce(AccRNMoein, 0) FROM %1 WHERE RecNo = ?").arg(table),
+                       {doc.recNo}),
+                QStringLiteral("0"));
+        }
+        QVERIFY(fRun(QStringLiteral("UPDATE %1 SET AdvertNo = 0 WHERE RecNo = ?").arg(table), {doc.recNo}));
+        if (kind == 3543)
+            pAssDeletePriceChange(doc.recNo);
+        else
+            pAssDeleteExport(doc.recNo);
+        pAssDeleteEstablishment(asset);
     }
 
     // A transfer to the store opens a period per asset and ends no thread; the return closes it on the day
@@ -521,6 +717,16 @@ private Q_SLOTS:
         QVERIFY(!review.Label_Changed->isHidden());
         review.CheckBox_Status->setChecked(false);
         QVERIFY(!review.CheckBox_Options.last()->isEnabled() && !review.CheckBox_Options.last()->isChecked());
+        // The period's pickers: both fiscal years the current one; a start month sets the start date to its
+        // first day and warns until the review is fetched again.
+        review.AclFilter->trigger();
+        QCOMPARE(review.Period->ComboBox_StartFiscal->currentText(),
+                 review.Period->ComboBox_EndFiscal->currentText());
+        QCOMPARE(review.MyEdit_StartDate->text(), QStringLiteral("1403/01/01"));
+        review.Period->ComboBox_StartMonth->setCurrentIndex(2);
+        Q_EMIT review.Period->ComboBox_StartMonth->activated(2);
+        QCOMPARE(review.MyEdit_StartDate->text(), QStringLiteral("1403/03/01"));
+        QVERIFY(!review.Label_Changed->isHidden());
 
         pAssDeleteExport(sale.recNo);
         for (int asset : {kept, sold, other})

@@ -16,6 +16,7 @@
 #include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetImport.h"
 #include "documents/Unit_Ass_FurtherInfo.h"
+#include "documents/Unit_Ass_InfoExport.h"
 #include "documents/Unit_Ass_ModifyPrice.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -26,6 +27,7 @@
 #include "register/Unit_Ass_PlaceAsset.h"
 #include "register/Unit_Ass_ResponsibleAsset.h"
 #include "register/Unit_Ass_SpeciesAsset.h"
+#include "reports/Unit_Ass_AssetPerusal.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -37,12 +39,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -440,7 +444,7 @@ private Q_SLOTS:
         sale.MyEdit_OperativeDate->setText(QStringLiteral("1403/05/10"));
         QVERIFY(fInModal<TForm_MultiList>([&] { sale.AclAddAsset->trigger(); },
                                           fChoose(QStringLiteral("RecNo"), QString::number(sold))));
-        QCOMPARE(sale.ListWidget_Assets->count(), 1);
+        QCOMPARE(sale.TableWidget_Assets->rowCount(), 1);
         sale.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(
@@ -455,6 +459,61 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT IndexDeActive FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"), {sold}),
             QStringLiteral("0"));
         sale.hide();
+        // A deletion types a cost and a sale amount per asset: grouped as typed, summed below, saved.
+        TForm_Ass_AssetExport scrap;
+        scrap.pManagerForm(3522);
+        QVERIFY(!scrap.TableWidget_Assets->isColumnHidden(TForm_Ass_AssetExport::ColTotal));
+        QVERIFY(sale.TableWidget_Assets->isColumnHidden(TForm_Ass_AssetExport::ColTotal));
+        scrap.AclNew->trigger();
+        scrap.MyEdit_DocumentDate->setText(QStringLiteral("1403/05/10"));
+        scrap.MyEdit_OperativeDate->setText(QStringLiteral("1403/05/10"));
+        scrap.pAddAsset(sold);
+        scrap.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColTotal)
+            ->setText(QStringLiteral("1000000"));
+        scrap.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColCostSell)
+            ->setText(QStringLiteral("250000"));
+        QCOMPARE(scrap.TableWidget_Assets->item(0, TForm_Ass_AssetExport::ColTotal)->text(),
+                 QStringLiteral("1,000,000"));
+        QCOMPARE(scrap.Edit_SumTotal->text() + u' ' + scrap.Edit_SumCostSell->text(),
+                 QStringLiteral("1,000,000 250,000"));
+        ScriptedResponder::clear();
+        scrap.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Total::bigint || ' ' || CostSell::bigint FROM Tbl_Ass_DetailExport "
+                                  "WHERE RNAsset = ?"),
+                   {sold}),
+            QStringLiteral("1000000 250000"));
+        QCOMPARE(scrap.Edit_SumCostSell->text(), QStringLiteral("250,000"));
+        pShot(scrap, QStringLiteral("9-deletion"));
+        // The deletion's expense account: the account box alone, saved on the header.
+        {
+            TForm_Ass_AssetAccount account;
+            account.pManagerForm(3522);
+            account.pSetDocument(scrap.ADO_Export->value(QStringLiteral("RecNo")).toInt());
+            QVERIFY(account.GroupBox_Amounts->isHidden() && account.GroupBox_View->isHidden());
+            QCOMPARE(account.GroupBox_Account->title(), QStringLiteral("حساب هزینه"));
+            account.AclEdit->trigger();
+            QVERIFY(account.AclOk->isEnabled());
+            account.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QVERIFY(account.vSaved);
+            pShot(account, QStringLiteral("9-deletion-account"));
+        }
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        scrap.AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailExport")), QStringLiteral("0"));
+        scrap.hide();
+        // The further information of a temporary exit, and the review with its period pickers, on screen.
+        TForm_Ass_AssetExport out;
+        out.pManagerForm(3520);
+        QCOMPARE(out.AclAccount->text(), QStringLiteral("اطلاعات پایه"));
+        pShot(*out.Form_InfoExport, QStringLiteral("9-info"));
+        out.Form_InfoExport->hide();
+        TForm_Ass_AssetPerusal review;
+        QVERIFY(review.minimumSizeHint().width() <= 1366 && review.minimumSizeHint().height() <= 768);
+        pShot(review, QStringLiteral("10-review"));
+        review.hide();
         // The price change's plaque picker lists the assets in service.
         TForm_Ass_ModifyPrice change;
         change.AclNew->trigger();
