@@ -472,5 +472,6 @@ void TForm_Fin_6020Report::pCircuit(bool previousYear)
     if (request.isEmpty()) return;
     TForm_Acc_AccountCircuit turnover(this);
     turnover.setWindowTitle(QStringLiteral("گردش حساب گزارش 6020"));
+    turnover.vPrintForm = QStringLiteral("Rep_Acc_6020Circuit");
     if (turnover.pShowTurnover(request)) turnover.exec();
 }

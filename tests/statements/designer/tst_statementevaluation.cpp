@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
@@ -15,6 +16,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "ledger/Unit_Acc_AccountCircuit.h"
+#include "report/ReportEngine.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -646,6 +648,26 @@ private Q_SLOTS:
         lines.setRecNo(lines.rowCount());
         QCOMPARE(Money::fromText(lines.value(QStringLiteral("DebrisDebtor")).toString()).value(),
                  Money::fromText(u"1257.5").value());
+        // The worksheet's own print of the turnover: each line with its running balance, the account in
+        // the description line.
+        QVERIFY(turnover.fOpenExport(0));
+        ReportEngine print;
+        QString error;
+        QVERIFY2(print.loadTemplate(QStringLiteral("Rep_Acc_6020Circuit"), &error), qPrintable(error));
+        print.setDataSet(ReportDataSetFirst, turnover.ADO_Export);
+        const QVariantMap fields = turnover.fPrintFields();
+        for (auto f = fields.begin(); f != fields.end(); ++f)
+            fReportMemoText(print, f.key(), f.value().toString());
+        QCOMPARE(print.prepare(), 1);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("turnover.pdf"));
+        QVERIFY2(print.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &expected :
+             {QStringLiteral("1,007"), QStringLiteral("250.5"), QStringLiteral("1,257.5"),
+              QStringLiteral("1403/02/10"), fFoldedText(QStringLiteral("گردش حساب گزارش 6020")),
+              fFoldedText(QStringLiteral("علی")), fFoldedText(QStringLiteral("مانده بدهکار"))})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
         sheet.AclReturnExecute();
         QCOMPARE(sheet.PrPnl, 20);
         sheet.AclReturnExecute();
