@@ -1033,6 +1033,8 @@ QList<qint64> TForm_Fin_DesignER::pCreateCollection(const TCollectionLayout &lay
                 if (c.kind == ckCurrentYear || c.kind == ckCompareYear) text = false;
             }
         if (!widest) continue;
+        // A total adds the boxes of its year above it in its column.
+        QList<qint64> boxes[2];
         for (const Cell &c : cells) {
             if (c.column != column) continue;
             qint64 id = 0;
@@ -1046,6 +1048,10 @@ QList<qint64> TForm_Fin_DesignER::pCreateCollection(const TCollectionLayout &lay
                 TComponentData d = fCurrent(id);
                 d._IsCompareYear = c.kind == ckCompareYear;
                 d._DataKind = c.sum ? QStringLiteral("S") : QStringLiteral("F");
+                if (c.sum)
+                    d._SumItems = boxes[c.kind];
+                else
+                    boxes[c.kind] << id;
                 History.HistoryAry[History.HistoryPos] = d;
                 pShow(id);
             }

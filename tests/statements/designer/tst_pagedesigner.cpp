@@ -592,6 +592,17 @@ private Q_SLOTS:
                            "PageID = ?"),
                        {page}),
                  QStringLiteral("1/%1").arg(made.size()));
+        // Each total adds the three boxes of its year above it, and nothing else.
+        QCOMPARE(
+            value(QStringLiteral(
+                      "SELECT string_agg(concat((SELECT count(*) FROM Fin_FormSum f WHERE f.cSumResultID "
+                      "= s.ComponentID), '/', (SELECT count(*) FROM Fin_FormSum f JOIN Fin_Components i "
+                      "ON i.ComponentID = f.cItemID WHERE f.cSumResultID = s.ComponentID AND "
+                      "i.IsCompareYear = s.IsCompareYear AND i.PageID = s.PageID AND i.ComponentID <> "
+                      "s.ComponentID)), ',') FROM Fin_Components s WHERE s.PageID = ? AND s.DataKind = "
+                      "'S'"),
+                  {page}),
+            QStringLiteral("3/3,3/3"));
     }
 
     // Disclosure from the sheet: the box pressed inside its group is the one disclosed, after the question;
