@@ -204,6 +204,8 @@ void TForm_Fin_DesignER::pBuild()
         return fFinAction(this, name, text, key);
     };
     Action_Exit = act("Action_Exit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape));
+    // F11 is also the main window's key of a module: a shortcut holds in its own window only, so the
+    // designer's print and the module key both stand (the window gallery tries both).
     Action_Print = act("Action_Print", QStringLiteral("چاپ"), QKeySequence(Qt::Key_F11));
     Action_RefreshComponents =
         act("Action_RefreshComponents", QStringLiteral("بروز رساني فرم"), QKeySequence(Qt::Key_F5));
