@@ -467,6 +467,7 @@ void TForm_Acc_AccountCircuit::pPrint(int mode, int notice)
     QString form = QLatin1String(names[qBound(0, notice, 3)]) + (vRial ? QString() : QStringLiteral("EN"));
     if (vRequest.value(QStringLiteral("Groups")).toBool())
         form.replace(QStringLiteral("Rep_Acc_"), QStringLiteral("Rep_Acc_New"));
+    if (notice == 0 && !vPrintForm.isEmpty()) form = vPrintForm;
     pReportQuery(mode, form, windowTitle(), *ADO_Export);
 }
 

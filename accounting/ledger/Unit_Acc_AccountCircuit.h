@@ -37,6 +37,11 @@ public:
 
     // print 1, preview 2, design 3; notice 0 turnover, 1 debit, 2 credit, 3 both.
     void pPrint(int mode, int notice);
+    // The rows a print or export takes (the selected or shown ones), in ADO_Export; false when they cannot
+    // be read (the user told).
+    bool fOpenExport(int notice);
+    // The template of the turnover's print when a caller has its own (the notices keep theirs).
+    QString vPrintForm;
     void AcExportToExecute();
     void AclShowDocumentExecute();
     // Stores the budget marks edited in the list on their voucher lines; false when it failed.
@@ -65,7 +70,6 @@ protected:
 
 private:
     void CADO_TempAccountCircuit();
-    bool fOpenExport(int notice);
     void pBindAmounts();
     void pDebrisLine();
 

@@ -67,6 +67,7 @@ void ConfigPrintTable()
         {430, "Rep_Acc_NewAccountPerusal4", "(گروه تفصیلی)مرور حسابها"},
         {431, "Rep_Acc_NewAccountPerusal6", "(گروه تفصیلی)مرور حسابها"},
         {432, "Rep_Acc_NewAccountCircuit", "گردش حساب"},
+        {433, "Rep_Acc_6020Circuit", "گردش حساب گزارش 6020"},
         {440, "Rep_Arm_AccountPerusal6", "مرور حسابها شعب"},
         {441, "Rep_Arm_AccountPerusal4", "مرور حسابها شعب"},
         {442, "Rep_Arm_AccountCircuit", "گردش حساب شعب"},
@@ -124,7 +125,8 @@ void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values)
         break;
     case 416:
     case 426:
-    case 432: {
+    case 432:
+    case 433: {
         const QVariantMap fields = fAccountCircuitPrintFields();
         for (auto f = fields.begin(); f != fields.end(); ++f)
             fReportMemoText(report, f.key(), f.value().toString());

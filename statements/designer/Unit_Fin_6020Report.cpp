@@ -1,11 +1,16 @@
 #include "designer/Unit_Fin_6020Report.h"
 
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_Financial.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "ledger/Unit_Acc_AccountCircuit.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -77,8 +82,12 @@ TForm_Fin_6020Report::TForm_Fin_6020Report(QWidget *parent) : QDialog(parent)
     const QString today = fGregorianToSolar(QDate::currentDate());
     MyEdit_EndDate->setText(!today.isEmpty() && today < Session.FiscalYearEnd ? today
                                                                               : Session.FiscalYearEnd);
-    auto *filter = fFinAction(this, "AclFilter", QStringLiteral("اعمال فيلتر"), {});
+    auto *filter = fFinAction(this, "AclApply", QStringLiteral("اعمال فيلتر"), {});
     connect(filter, &QAction::triggered, this, &TForm_Fin_6020Report::Proccess);
+    AclFilter = fFinAction(this, "AclFilter", QStringLiteral("فيلتر خاص"), {});
+    connect(AclFilter, &QAction::triggered, this, &TForm_Fin_6020Report::AclFilterExecute);
+    AclExportTo = fFinAction(this, "AclExportTo", QStringLiteral("ارسال به اکسل"), {});
+    connect(AclExportTo, &QAction::triggered, this, &TForm_Fin_6020Report::AclExportToExecute);
     Grid_Current = fGrid(this);
     Grid_Previous = fGrid(this);
     connect(Grid_Current, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -93,8 +102,8 @@ TForm_Fin_6020Report::TForm_Fin_6020Report(QWidget *parent) : QDialog(parent)
     Label_TotalPrevious = new QLabel(this);
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({AclTotal, AclMoein, AclFormal, AclReturn, filter, AclCircuit, AclCircuitYear, AclDebtor,
-                     AclCreditor, AclExit});
+    bar->addActions({AclTotal, AclMoein, AclFormal, AclReturn, filter, AclFilter, AclExportTo, AclCircuit,
+                     AclCircuitYear, AclDebtor, AclCreditor, AclExit});
     auto *period = new QHBoxLayout;
     period->addWidget(new QLabel(QStringLiteral("از تاريخ :"), this));
     period->addWidget(MyEdit_StartDate);
@@ -131,7 +140,7 @@ void TForm_Fin_6020Report::pSetPicking(int componentId, int level)
 {
     Financial = true;
     Componenet_ID = componentId;
-    for (QAction *a : {AclTotal, AclMoein, AclFormal, AclReturn})
+    for (QAction *a : {AclTotal, AclMoein, AclFormal, AclReturn, AclFilter})
         a->setVisible(false);
     AclDebtor->setVisible(true);
     AclCreditor->setVisible(true);
@@ -179,6 +188,10 @@ void TForm_Fin_6020Report::Proccess()
                             Session.FiscalYearName);
         fFillAccountPerusal(true, MyEdit_StartDate->text(), MyEdit_EndDate->text(), level, true,
                             Session.FiscalYearName);
+        if (!vSpecialFilter.isEmpty()) {
+            pRefillFiltered(false, level);
+            pRefillFiltered(true, level);
+        }
         Label_Current->setText(QStringLiteral("سال مالی ") + Session.FiscalYearName);
         Label_Previous->setText(QStringLiteral("سال مالی ") + fPreviousYear(Session.FiscalYearName));
         pFill(Grid_Current, Label_TotalCurrent, false);
@@ -188,7 +201,7 @@ void TForm_Fin_6020Report::Proccess()
     }
 }
 
-void TForm_Fin_6020Report::pFill(QTableWidget *grid, QLabel *total, bool previousYear)
+QString TForm_Fin_6020Report::fListSql(bool previousYear, QVariantList &values) const
 {
     const QString table = previousYear ? QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusalYear")
                                        : QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusal");
@@ -207,37 +220,155 @@ void TForm_Fin_6020Report::pFill(QTableWidget *grid, QLabel *total, bool previou
                              "me.IsCompareYear AND l.CodeTotal = t.CodeTotal AND l.CodeMoein = "
                              "t.CodeMoein AND COALESCE(l.CodeFormal, '') = COALESCE(t.CodeFormal, ''))")
             : QString();
-    QVariantList values{vCodeTotal, vCodeTotal, vCodeMoein, vCodeMoein};
+    values = {vCodeTotal, vCodeTotal, vCodeMoein, vCodeMoein};
     if (Financial) values << Componenet_ID;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT %1, sum(t.DebrisDebtorFinal - t.DebrisCreditorFinal) FROM %2 t WHERE (COALESCE(?, '') = "
-            "'' OR "
-            "t.CodeTotal = ?) AND (COALESCE(?, '') = '' OR t.CodeMoein = ?)%3 GROUP BY %1 ORDER BY %1")
-            .arg(keys, table, used),
-        values);
+    return QStringLiteral("SELECT %1, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtorFinal, CASE WHEN Net < "
+                          "0 THEN -Net END AS DebrisCreditorFinal FROM (SELECT %4, "
+                          "sum(t.DebrisDebtorFinal - t.DebrisCreditorFinal) AS Net FROM %2 t WHERE "
+                          "(COALESCE(?, '') = '' OR t.CodeTotal = ?) AND (COALESCE(?, '') = '' OR "
+                          "t.CodeMoein = ?)%3 GROUP BY %4) n ORDER BY %1")
+        .arg(QString(keys).remove(QStringLiteral("t.")), table, used, keys);
+}
+
+void TForm_Fin_6020Report::pFill(QTableWidget *grid, QLabel *total, bool previousYear)
+{
+    QVariantList values;
+    QSqlQuery q = fOpenQuery(fListSql(previousYear, values), values);
     QStringList headings = Headings[fLevelIndex(PrPnl)];
     headings << QStringLiteral("بدهکار") << QStringLiteral("بستانکار");
     grid->clear();
     grid->setColumnCount(int(headings.size()));
     grid->setHorizontalHeaderLabels(headings);
     grid->setRowCount(0);
-    Money debit, credit;
+    Money sums[2];
     const int codes = int(headings.size()) - 2;
     while (q.next()) {
         const int row = grid->rowCount();
         grid->insertRow(row);
         for (int c = 0; c < codes; ++c)
             grid->setItem(row, c, new QTableWidgetItem(q.value(c).toString()));
-        const Money net = Money::fromText(q.value(codes).toString()).value_or(Money());
-        const bool onDebit = !(net < Money());
-        grid->setItem(row, codes, new QTableWidgetItem(onDebit ? fFormatNumber(net) : QString()));
-        grid->setItem(row, codes + 1,
-                      new QTableWidgetItem(onDebit ? QString() : fFormatNumber(Money() - net)));
-        (onDebit ? debit : credit) += onDebit ? net : Money() - net;
+        for (int side = 0; side < 2; ++side) {
+            const QVariant amount = q.value(codes + side);
+            const Money value = Money::fromText(amount.toString()).value_or(Money());
+            grid->setItem(row, codes + side,
+                          new QTableWidgetItem(amount.isNull() ? QString() : fFormatNumber(value)));
+            sums[side] += value;
+        }
     }
-    total->setText(QStringLiteral("جمع کل : ") + fFormatNumber(debit) + QStringLiteral("  /  ") +
-                   fFormatNumber(credit));
+    total->setText(QStringLiteral("جمع کل : ") + fFormatNumber(sums[0]) + QStringLiteral("  /  ") +
+                   fFormatNumber(sums[1]));
+}
+
+void TForm_Fin_6020Report::pRefillFiltered(bool previousYear, const QString &level)
+{
+    const QString table = previousYear ? QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusalYear")
+                                       : QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusal");
+    const auto [from, to] = fStatementPeriod(previousYear, MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+                                             Session.FiscalYearName);
+    // The detail level is read per Moein, so each row keeps the Moein it was booked on; the Moeins are
+    // those the unfiltered balances list.
+    QList<int> moeins;
+    if (level == u"Formal") {
+        QSqlQuery m = fOpenQuery(
+            QStringLiteral(
+                "SELECT DISTINCT m.RecNo FROM %1 t JOIN Tbl_Acc_DefineMoein m ON m.Company = ? AND "
+                "m.CodeMoein = t.CodeMoein WHERE COALESCE(t.CodeFormal, '') <> '' ORDER BY 1")
+                .arg(table),
+            {Session.CompanyCode});
+        while (m.next())
+            moeins << m.value(0).toInt();
+    }
+    pExecSQL(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(table));
+    if (from.isEmpty() || to.isEmpty()) return;
+    PerusalRequest request;
+    request.level = level;
+    request.startDate = from;
+    request.endDate = to;
+    // As the statements read the ledger: no opening nor closing vouchers, nor the closing of profit and loss.
+    request.closeAccount = false;
+    request.noZero = true;
+    pApplySpecialFilter(request, vSpecialFilter);
+    const QString insert = QStringLiteral(
+        "INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
+        "DebrisDebtorFinal, DebrisCreditorFinal, UserID, Company) SELECT t.CodeTotal, t.NameTotal, "
+        "m.CodeMoein, m.NameMoein, %2, r.DebrisDebtor, r.DebrisCreditor, ?, ? FROM (%3) r JOIN "
+        "Tbl_Acc_DefineMoein m ON m.Company = ? AND m.RecNo = %4 JOIN Tbl_Acc_DefineTotal t ON t.Company = "
+        "m.Company AND t.RecNo = m.RefTotal");
+    const auto run = [&](const PerusalRequest &r, const QString &names, const QString &moein,
+                         const QVariantList &tail) {
+        QVariantList review;
+        const QString sql = fPerusalSql(r, review);
+        pExecSQL(insert.arg(table, names, sql, moein), QVariantList{Session.UserCode, Session.CompanyCode} +
+                                                           review + QVariantList{Session.CompanyCode} + tail);
+    };
+    if (level != u"Formal") {
+        run(request, QStringLiteral("'', ''"), QStringLiteral("r.RecNo"), {});
+        return;
+    }
+    const QList<int> chosen = request.restrictions.value(QStringLiteral("Moein"));
+    for (int moein : std::as_const(moeins)) {
+        if (!chosen.isEmpty() && !chosen.contains(moein)) continue;
+        PerusalRequest one = request;
+        one.restrictions.insert(QStringLiteral("Moein"), {moein});
+        run(one, QStringLiteral("r.Code, r.Name"), QStringLiteral("?"), {moein});
+    }
+}
+
+void TForm_Fin_6020Report::AclFilterExecute()
+{
+    if (Grid_Current->columnCount() == 0) return;
+    if (fSpecialFilterDialog(this, vSpecialFilter, MyEdit_StartDate->text(), MyEdit_EndDate->text()))
+        Proccess();
+}
+
+QString TForm_Fin_6020Report::fDescription() const
+{
+    QStringList names{QStringLiteral("کل")};
+    if (PrPnl >= 20) names << QStringLiteral("معين");
+    if (PrPnl >= 30) names << QStringLiteral("تفضيلي");
+    return names.join(QStringLiteral(" / "));
+}
+
+bool TForm_Fin_6020Report::fConfExport(TForm_Main_ExportTo &window)
+{
+    if (!ADO_Export) {
+        ADO_Export = new DataSet(this);
+        MyDBGrid_Export = new TMyDBGrid(this);
+        MyDBGrid_Export->hide();
+    }
+    QVariantList values;
+    try {
+        ADO_Export->close();
+        ADO_Export->setSql(fListSql(false, values), values);
+        ADO_Export->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    MyDBGrid_Export->Columns().Clear();
+    static const char *const Fields[3][4] = {{"CodeTotal", "NameTotal"},
+                                             {"CodeTotal", "NameTotal", "CodeMoein", "NameMoein"},
+                                             {"CodeMoein", "NameMoein", "CodeFormal", "NameFormal"}};
+    const QStringList &headings = Headings[fLevelIndex(PrPnl)];
+    for (int c = 0; c < headings.size(); ++c)
+        TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QLatin1String(Fields[fLevelIndex(PrPnl)][c]),
+                                        headings.at(c), false, QString(), 0);
+    const QString merged = QStringLiteral("مانده صورتهاي مالي");
+    TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QStringLiteral("DebrisDebtorFinal"),
+                                    QStringLiteral("بدهکار"), false, merged, 3);
+    TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QStringLiteral("DebrisCreditorFinal"),
+                                    QStringLiteral("بستانکار"), false, merged, 3);
+    window.AddFieldToLisBox(ADO_Export, MyDBGrid_Export, fDescription(),
+                            QStringLiteral("گزارش کاربرگ صورتهای مالی"));
+    return true;
+}
+
+void TForm_Fin_6020Report::AclExportToExecute()
+{
+    if (Grid_Current->columnCount() == 0) return;
+    if (!fExcelExportAllowed(this, QStringLiteral("گزارش کاربرگ صورتهای مالی"))) return;
+    TForm_Main_ExportTo window(this);
+    if (fConfExport(window)) fShowFormModal(window);
 }
 
 int TForm_Fin_6020Report::pAddAccountsToFormula(int nature)
@@ -341,5 +472,6 @@ void TForm_Fin_6020Report::pCircuit(bool previousYear)
     if (request.isEmpty()) return;
     TForm_Acc_AccountCircuit turnover(this);
     turnover.setWindowTitle(QStringLiteral("گردش حساب گزارش 6020"));
+    turnover.vPrintForm = QStringLiteral("Rep_Acc_6020Circuit");
     if (turnover.pShowTurnover(request)) turnover.exec();
 }

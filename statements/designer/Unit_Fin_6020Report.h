@@ -7,12 +7,17 @@
 // rows join a value box's account formula with a debit or credit nature, each account once, those the
 // booklet already uses for that year left out of the lists.
 
+#include "ledger/Unit_Acc_AccountPerusal.h"
+
 #include <QDialog>
 #include <QVariantMap>
 
+class DataSet;
 class QAction;
 class QLabel;
 class QTableWidget;
+class TForm_Main_ExportTo;
+class TMyDBGrid;
 class TMyEdit;
 
 class TForm_Fin_6020Report : public QDialog
@@ -32,7 +37,10 @@ public:
     QTableWidget *Grid_Current, *Grid_Previous;
     QLabel *Label_Current, *Label_Previous, *Label_TotalCurrent, *Label_TotalPrevious;
     QAction *AclTotal, *AclMoein, *AclFormal, *AclReturn, *AclDebtor, *AclCreditor, *AclExit, *AclCircuit,
-        *AclCircuitYear;
+        *AclCircuitYear, *AclFilter, *AclExportTo;
+    // The vouchers, lines and codes that count, chosen in the filter dialog; empty for all. It holds for
+    // every later computation, for both lists.
+    PerusalSpecialFilter vSpecialFilter;
 
     // Reads the lists for the level.
     void Proccess();
@@ -46,11 +54,28 @@ public:
     // selected), as the account review's turnover window takes it; empty when the list is empty.
     QVariantMap fCircuitRequest(bool previousYear) const;
     void pCircuit(bool previousYear);
+    // The filter dialog, once a level is shown; a new filter computes the level again.
+    void AclFilterExecute();
+    // The current list to a workbook: right 30, once a level is shown; the previous year's is not sent.
+    void AclExportToExecute();
+    // The export window given the current list as shown, with its merged heading; false when it cannot be
+    // read (the user told).
+    bool fConfExport(TForm_Main_ExportTo &window);
+    // "کل / معين / تفضيلي" as far as the level reaches.
+    QString fDescription() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     bool m_shown = false;
+    DataSet *ADO_Export = nullptr;
+    TMyDBGrid *MyDBGrid_Export = nullptr;
+    // The statement of a list's rows, one per account of the level with its balance netted to a side, and
+    // its values.
+    QString fListSql(bool previousYear, QVariantList &values) const;
     void pFill(QTableWidget *grid, QLabel *total, bool previousYear);
+    // Replaces a filled balance table's rows with the balances of the vouchers the filter keeps, read
+    // through the account review (its hiding rules hold).
+    void pRefillFiltered(bool previousYear, const QString &level);
 };

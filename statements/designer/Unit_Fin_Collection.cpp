@@ -1,6 +1,7 @@
 #include "designer/Unit_Fin_Collection.h"
 
 #include "designer/Unit_Fin_Financial.h"
+#include "forms/Unit_Messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -156,15 +158,8 @@ TForm_Fin_Collection::TForm_Fin_Collection(QWidget *parent) : QDialog(parent)
     setLayoutDirection(Qt::RightToLeft);
     auto *ok = fFinAction(this, "Action_Ok", QStringLiteral("تاييد"), QKeySequence(Qt::Key_F3));
     auto *exit = fFinAction(this, "Action_Exit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape));
-    auto *paste = fFinAction(this, "Action_PasteBody", QStringLiteral("فراخواني از حافظه موقت براي جدول وسط"),
-                             QKeySequence(Qt::CTRL | Qt::Key_2));
     connect(ok, &QAction::triggered, this, &TForm_Fin_Collection::accept);
     connect(exit, &QAction::triggered, this, &QDialog::reject);
-    connect(paste, &QAction::triggered, this, [this] { pPasteBody(QApplication::clipboard()->text()); });
-    // Offered while the clipboard holds text, as the clipboard tells.
-    const auto offer = [paste] { paste->setEnabled(!QApplication::clipboard()->text().isEmpty()); };
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, offer);
-    offer();
 
     CheckBoxHeader = new QCheckBox(QStringLiteral("رديف عنوان ساخته شود"), this);
     CheckBoxCollection = new QCheckBox(QStringLiteral("جدول وسط ساخته شود"), this);
@@ -229,7 +224,32 @@ TForm_Fin_Collection::TForm_Fin_Collection(QWidget *parent) : QDialog(parent)
         for (QTableWidget *g : {StringGridHeader, StringGridCollection, StringGridSum})
             g->setColumnCount(columns);
     });
-    connect(StringGridCollection, &QTableWidget::cellChanged, this, &TForm_Fin_Collection::pEdited);
+    for (QTableWidget *g : {StringGridCollection, StringGridSum}) {
+        connect(g, &QTableWidget::cellChanged, this,
+                [this, g](int row, int column) { pEdited(g, row, column); });
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [this, g](const QPoint &at) { pContextMenu(g, at); });
+    }
+    // One paste per grid, offered while the clipboard holds text, as the clipboard tells.
+    QList<QAction *> pastes;
+    const std::tuple<const char *, const char *, Qt::Key, QTableWidget *> targets[] = {
+        {"Action_PasteHeader", "فراخواني از حافظه موقت براي جدول عنوان ", Qt::Key_1, StringGridHeader},
+        {"Action_PasteBody", "فراخواني از حافظه موقت براي جدول وسط", Qt::Key_2, StringGridCollection},
+        {"Action_PasteSum", "فراخواني از حافظه موقت براي جدول جمع", Qt::Key_3, StringGridSum}};
+    for (const auto &[name, caption, key, target] : targets) {
+        QAction *paste = fFinAction(this, name, QString::fromUtf8(caption), QKeySequence(Qt::CTRL | key));
+        QTableWidget *into = target;
+        connect(paste, &QAction::triggered, this,
+                [this, into] { pPaste(into, QApplication::clipboard()->text()); });
+        pastes << paste;
+    }
+    const auto offer = [pastes] {
+        for (QAction *paste : pastes)
+            paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    };
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, offer);
+    offer();
     connect(CheckBoxCollection, &QCheckBox::toggled, this, [this](bool on) {
         for (QWidget *w :
              std::initializer_list<QWidget *>{SpinEditRowCount, LabeledEditTitle, StringGridCollection})
@@ -241,7 +261,9 @@ TForm_Fin_Collection::TForm_Fin_Collection(QWidget *parent) : QDialog(parent)
 
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({ok, paste, exit});
+    bar->addAction(ok);
+    bar->addActions(pastes);
+    bar->addAction(exit);
     auto *options = new QFormLayout;
     options->addRow(QStringLiteral("تعداد سطر هاي جدول :"), SpinEditRowCount);
     options->addRow(QStringLiteral("تعداد ستون هاي جدول :"), SpinEditColCount);
@@ -303,14 +325,13 @@ void TForm_Fin_Collection::pApplyPreset()
     pShowLayout(fCollectionPreset(preset, SpinEditRowCount->value(), SpinEditColCount->value()));
 }
 
-void TForm_Fin_Collection::pEdited(int row, int column)
+void TForm_Fin_Collection::pEdited(QTableWidget *grid, int row, int column)
 {
     if (m_showing || column != 0) return;
-    const QString t =
-        StringGridCollection->item(row, 0) ? StringGridCollection->item(row, 0)->text() : QString();
+    const QString t = grid->item(row, 0) ? grid->item(row, 0)->text() : QString();
     m_showing = true;
-    for (int c = 1; c < StringGridCollection->columnCount(); ++c)
-        if (QTableWidgetItem *item = StringGridCollection->item(row, c)) {
+    for (int c = 1; c < grid->columnCount(); ++c)
+        if (QTableWidgetItem *item = grid->item(row, c)) {
             const int kind = item->data(KindRole).toInt();
             if (kind == ckCurrentYear) item->setText(t + QStringLiteral(" جاری"));
             if (kind == ckCompareYear) item->setText(t + QStringLiteral(" مقایسه ای"));
@@ -318,14 +339,127 @@ void TForm_Fin_Collection::pEdited(int row, int column)
     m_showing = false;
 }
 
-void TForm_Fin_Collection::pPasteBody(const QString &text)
+void TForm_Fin_Collection::pPaste(QTableWidget *grid, const QString &text)
 {
-    const auto rows = fPastedCells(text);
+    auto rows = fPastedCells(text);
     if (rows.isEmpty()) return;
-    TCollectionLayout l = fCollectionPreset(3, int(rows.size()), int(rows.first().size()));
-    l.bodyRows = rows;
+    const bool body = grid == StringGridCollection;
+    TCollectionLayout l = fCollectionPreset(3, body ? int(rows.size()) : StringGridCollection->rowCount(),
+                                            int(rows.first().size()));
+    if (body)
+        l.bodyRows = rows;
+    else
+        (grid == StringGridHeader ? l.headerRow : l.sumRow) = rows.first();
     pShowLayout(l);
     QApplication::clipboard()->clear();
+}
+
+namespace {
+void pSetKind(QTableWidget *grid, int row, int column, int kind, const QString &text)
+{
+    QTableWidgetItem *item = grid->item(row, column);
+    if (!item) grid->setItem(row, column, item = new QTableWidgetItem);
+    item->setData(KindRole, kind);
+    item->setBackground(fKindColour(kind));
+    if (kind != ckText) item->setText(text);
+}
+
+QString fYearText(const QTableWidget *grid, int row, int kind)
+{
+    const QString title = grid->item(row, 0) ? grid->item(row, 0)->text() : QString();
+    return kind == ckCompareYear ? title + QStringLiteral(" مقایسه ای") : title;
+}
+} // namespace
+
+void TForm_Fin_Collection::pSetCellKind(QTableWidget *grid, int row, int column, int kind)
+{
+    if (row < 0 || column < 0 || row >= grid->rowCount() || column >= grid->columnCount()) return;
+    m_showing = true;
+    pSetKind(grid, row, column, kind, fYearText(grid, row, kind));
+    m_showing = false;
+}
+
+void TForm_Fin_Collection::pSetColumnKind(int column, int kind)
+{
+    if (column < 0 || column >= StringGridCollection->columnCount()) return;
+    m_showing = true;
+    for (QTableWidget *g : {StringGridCollection, StringGridSum})
+        for (int r = 0; r < g->rowCount(); ++r)
+            pSetKind(g, r, column, kind, fYearText(g, r, kind));
+    pSetKind(StringGridHeader, 0, column, kind, QString());
+    StringGridHeader->item(0, column)->setText(QStringLiteral("-"));
+    // As wide as its widest text.
+    int widest = 0;
+    for (QTableWidget *g : {StringGridHeader, StringGridCollection, StringGridSum})
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (const QTableWidgetItem *item = g->item(r, column))
+                widest = qMax(widest, g->fontMetrics().horizontalAdvance(item->text()));
+    for (QTableWidget *g : {StringGridHeader, StringGridCollection, StringGridSum})
+        g->setColumnWidth(column, widest + 30);
+    m_showing = false;
+}
+
+void TForm_Fin_Collection::pDeleteRow(QTableWidget *grid, int row)
+{
+    if (row < 0 || row >= grid->rowCount()) return;
+    m_showing = true;
+    if (grid->rowCount() == 1) {
+        for (int c = 0; c < grid->columnCount(); ++c)
+            pSetKind(grid, 0, c, ckCurrentYear, QString());
+    } else {
+        grid->removeRow(row);
+    }
+    SpinEditRowCount->setValue(StringGridCollection->rowCount());
+    m_showing = false;
+}
+
+void TForm_Fin_Collection::pDeleteColumn(QTableWidget *grid, int column)
+{
+    if (column < 0 || column >= grid->columnCount()) return;
+    m_showing = true;
+    if (grid->columnCount() == 1) {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            pSetKind(grid, r, 0, ckCurrentYear, QString());
+    } else {
+        grid->removeColumn(column);
+    }
+    m_showing = false;
+    // The count set on the control sets it for every grid, as a typed count does.
+    const int columns = grid->columnCount();
+    if (SpinEditColCount->value() == columns)
+        for (QTableWidget *g : {StringGridHeader, StringGridCollection, StringGridSum})
+            g->setColumnCount(columns);
+    else
+        SpinEditColCount->setValue(columns);
+}
+
+void TForm_Fin_Collection::pContextMenu(QTableWidget *grid, const QPoint &at)
+{
+    // The fixed presets keep their columns' kinds; the free one keeps its title column.
+    const int preset = RadioGroupColumns->checkedId();
+    const QModelIndex index = grid->indexAt(at);
+    if ((preset != 0 && preset != 3) || (preset == 3 && index.column() < 1)) return;
+    const int row = grid->currentRow(), column = grid->currentColumn();
+    QMenu menu(this);
+    const QStringList kinds{QStringLiteral("سال جاري"), QStringLiteral("سال مقايسه اي"),
+                            QStringLiteral("متن")};
+    for (int kind = 0; kind < 3; ++kind)
+        connect(menu.addAction(QStringLiteral("تبديل سلول انتخاب شده به ") + kinds[kind]),
+                &QAction::triggered, this, [=, this] { pSetCellKind(grid, row, column, kind); });
+    menu.addSeparator();
+    for (int kind = 0; kind < 3; ++kind)
+        connect(menu.addAction(QStringLiteral("تبديل ستون انتخاب شده به ") + kinds[kind]),
+                &QAction::triggered, this, [=, this] { pSetColumnKind(column, kind); });
+    menu.addSeparator();
+    connect(menu.addAction(QStringLiteral("حذف سطر انتخاب شده")), &QAction::triggered, this, [=, this] {
+        if (fMsgYesNo(QStringLiteral("سطر انتخاب شده حذف خواهد شد . آیا مطمئن هستید؟")) == mrYes)
+            pDeleteRow(grid, row);
+    });
+    connect(menu.addAction(QStringLiteral("حذف ستون انتخاب شده")), &QAction::triggered, this, [=, this] {
+        if (fMsgYesNo(QStringLiteral("ستون انتخاب شده حذف خواهد شد . آیا مطمئن هستید؟")) == mrYes)
+            pDeleteColumn(grid, column);
+    });
+    menu.exec(grid->viewport()->mapToGlobal(at));
 }
 
 void TForm_Fin_Collection::accept()

@@ -65,12 +65,22 @@ public:
     // Shows a layout in the grids; reads the grids back.
     void pShowLayout(const TCollectionLayout &layout);
     TCollectionLayout fLayout() const;
-    // The body rows taken from the clipboard's text (the preset becomes the free one).
-    void pPasteBody(const QString &text);
+    // The clipboard's text into one grid (the preset becomes the free one, the columns as wide as the
+    // widest line): the body takes every line, the heading and the total the first.
+    void pPaste(QTableWidget *grid, const QString &text);
+    // The kind of a cell of the body or total grid, or of a whole column of the three grids; a value box
+    // takes its row's title (the comparison year's with " مقایسه ای"), a text keeps its own.
+    void pSetCellKind(QTableWidget *grid, int row, int column, int kind);
+    void pSetColumnKind(int column, int kind);
+    // Removes a row or column of a grid, the others keeping their order, texts and kinds; the only one
+    // left is emptied instead. A column removed sets the column count of all three grids.
+    void pDeleteRow(QTableWidget *grid, int row);
+    void pDeleteColumn(QTableWidget *grid, int column);
     void accept() override;
 
 private:
     void pApplyPreset();
-    void pEdited(int row, int column);
+    void pEdited(QTableWidget *grid, int row, int column);
+    void pContextMenu(QTableWidget *grid, const QPoint &at);
     bool m_showing = false;
 };

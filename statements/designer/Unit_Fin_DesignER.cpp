@@ -204,6 +204,8 @@ void TForm_Fin_DesignER::pBuild()
         return fFinAction(this, name, text, key);
     };
     Action_Exit = act("Action_Exit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape));
+    // F11 is also the main window's key of a module: a shortcut holds in its own window only, so the
+    // designer's print and the module key both stand (the window gallery tries both).
     Action_Print = act("Action_Print", QStringLiteral("چاپ"), QKeySequence(Qt::Key_F11));
     Action_RefreshComponents =
         act("Action_RefreshComponents", QStringLiteral("بروز رساني فرم"), QKeySequence(Qt::Key_F5));
@@ -1033,6 +1035,8 @@ QList<qint64> TForm_Fin_DesignER::pCreateCollection(const TCollectionLayout &lay
                 if (c.kind == ckCurrentYear || c.kind == ckCompareYear) text = false;
             }
         if (!widest) continue;
+        // A total adds the boxes of its year above it in its column.
+        QList<qint64> boxes[2];
         for (const Cell &c : cells) {
             if (c.column != column) continue;
             qint64 id = 0;
@@ -1046,6 +1050,10 @@ QList<qint64> TForm_Fin_DesignER::pCreateCollection(const TCollectionLayout &lay
                 TComponentData d = fCurrent(id);
                 d._IsCompareYear = c.kind == ckCompareYear;
                 d._DataKind = c.sum ? QStringLiteral("S") : QStringLiteral("F");
+                if (c.sum)
+                    d._SumItems = boxes[c.kind];
+                else
+                    boxes[c.kind] << id;
                 History.HistoryAry[History.HistoryPos] = d;
                 pShow(id);
             }

@@ -3,6 +3,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,10 +128,20 @@ bool fSaveHistory(const TDesignHistory &history, TSaveSummary *summary)
                 }
         }
         s.refused = int(deletes.size());
+        QHash<qint64, qint64> saved; // the design's key of each new element, its row's key
         for (TComponentData d : inserts) {
             d.Flag = QStringLiteral("Insert");
-            fInsertComponentRow(d);
+            const qint64 key = d._ID;
+            saved.insert(key, fInsertComponentRow(d));
             ++s.inserted;
+        }
+        for (const TComponentData &d : inserts) {
+            if (d._SumItems.isEmpty()) continue;
+            QList<TSumItem> items;
+            for (qint64 item : d._SumItems)
+                if (history.fState(item)) items << TSumItem{int(saved.value(item, item)), 1, 0};
+            QString error;
+            if (!fSetSum(int(saved.value(d._ID)), items, &error)) throw SqlError(error);
         }
         for (const TComponentData &d : updates) {
             pUpdateComponentRow(d);

@@ -31,6 +31,9 @@ struct TComponentData
     QString _DataKind;
     int _Refrence_cID_Radix = 0;
     bool _IsCompareYear = false;
+    // A new sum box's items, as keys of the design (below zero before saving): the save writes them
+    // with the box, in the same transaction.
+    QList<qint64> _SumItems;
 };
 
 // "Label_", "HPanel_" or "Line_" (the class without its first letter), the key, "_GrpID" and the group.

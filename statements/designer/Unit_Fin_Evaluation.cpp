@@ -391,11 +391,9 @@ QString fComparisonEnd(const QString &end, const QString &yearEnd, const QString
     return std::min(fDateAdd(end, QStringLiteral("Year"), QStringLiteral("-"), 1), previousEnd);
 }
 
-QString fFillAccountPerusal(bool compareYear, const QString &start, const QString &end, const QString &level,
-                            bool recreate, const QString &fiscalYearName)
+QPair<QString, QString> fStatementPeriod(bool compareYear, const QString &start, const QString &end,
+                                         const QString &fiscalYearName)
 {
-    const QString table = compareYear ? QStringLiteral("Tbl_Fin_TempAccountPerusalYear")
-                                      : QStringLiteral("Tbl_Fin_TempAccountPerusal");
     QString from = start, to = end;
     if (compareYear) {
         QSqlQuery y =
@@ -411,6 +409,15 @@ QString fFillAccountPerusal(bool compareYear, const QString &start, const QStrin
             to = fComparisonEnd(end, y.value(2).toString(), y.value(1).toString());
         }
     }
+    return {from, to};
+}
+
+QString fFillAccountPerusal(bool compareYear, const QString &start, const QString &end, const QString &level,
+                            bool recreate, const QString &fiscalYearName)
+{
+    const QString table = compareYear ? QStringLiteral("Tbl_Fin_TempAccountPerusalYear")
+                                      : QStringLiteral("Tbl_Fin_TempAccountPerusal");
+    const auto [from, to] = fStatementPeriod(compareYear, start, end, fiscalYearName);
     pExecSQL(QStringLiteral(
                  "CREATE TEMP TABLE IF NOT EXISTS %1 (AutoNumber integer GENERATED ALWAYS AS IDENTITY "
                  "PRIMARY KEY, CodeTotal varchar(15), NameTotal varchar(200), CodeMoein varchar(15), "

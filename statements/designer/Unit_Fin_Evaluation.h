@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <memory>
@@ -116,6 +117,10 @@ QString fComparisonEnd(const QString &end, const QString &yearEnd, const QString
 // the rows of one level ("Moein" or "Formal") of dbo.SP_Fin_AccountPerusal; recreate empties it first, so
 // a caller fills the Moein level with it and adds the detail level without. The tables are temporary tables
 // of the session, made on first use. Returns the table's name.
+// The period of the balance table: the dates given, or with compareYear the previous fiscal year's start to
+// the matching end (both empty without a previous year).
+QPair<QString, QString> fStatementPeriod(bool compareYear, const QString &start, const QString &end,
+                                         const QString &fiscalYearName);
 QString fFillAccountPerusal(bool compareYear, const QString &start, const QString &end, const QString &level,
                             bool recreate, const QString &fiscalYearName);
 

@@ -204,7 +204,7 @@ private Q_SLOTS:
                      "|| '/' || "
                      "max(FormCaption) FILTER (WHERE Code = 414) FROM Tbl_Main_PrintManagement "
                      "WHERE Company = 1 AND Code BETWEEN 400 AND 599")),
-                 QStringLiteral("36/36/400/442/معرفی انواع سند"));
+                 QStringLiteral("37/37/400/442/معرفی انواع سند"));
     }
 };
 

@@ -47,6 +47,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -275,6 +276,46 @@ private Q_SLOTS:
         UserRoles::pRestoreInstallation();
         UserRoles::pDropRoles();
         TestDatabase::pDrop();
+    }
+
+    // F11 is a statement window's print there and the branch-management module's key in the main window:
+    // each window's key stays its own, whichever is in front.
+    void printKeyOfTheStatementWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("print");
+        QTest::newRow("page designer") << "TForm_Fin_DesignER"
+                                       << "Action_Print";
+        QTest::newRow("booklets") << "TForm_Fin_Reports"
+                                  << "Action_FullPrint";
+    }
+    void printKeyOfTheStatementWindows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, print);
+        std::unique_ptr<QWidget> form(Registry::fCreateForm(window, mainWindow.get()).form);
+        QVERIFY(form);
+        QAction *own = form->findChild<QAction *>(print);
+        QAction *module = nullptr;
+        for (QAction *a : mainWindow->actions())
+            if (a->shortcut() == QKeySequence(Qt::Key_F11)) module = a;
+        QVERIFY(own && module);
+        QSignalSpy printed(own, &QAction::triggered), switched(module, &QAction::triggered);
+        mainWindow->show();
+        QApplication::setActiveWindow(mainWindow.get());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(mainWindow.get()));
+        QTest::keyClick(mainWindow.get(), Qt::Key_F11);
+        QCOMPARE(switched.count(), 1);
+        QCOMPARE(printed.count(), 0);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QCOMPARE(QApplication::activeWindow(), form.get());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_F11);
+        QCOMPARE(printed.count(), 1);
+        QCOMPARE(switched.count(), 1);
+        form->hide();
+        mainWindow->hide();
+        ScriptedResponder::clear();
     }
 
     void registeredWindow_data()

@@ -550,6 +550,47 @@ private Q_SLOTS:
         dialog.StringGridCollection->item(0, 0)->setText(QStringLiteral("بانک"));
         QCOMPARE(dialog.fLayout().bodyRows[0][1].text, QStringLiteral("بانک جاری"));
         QVERIFY(!dialog.IsOK);
+        // Pasted into the heading or the total, the first line alone, in the free preset.
+        for (QTableWidget *grid : {dialog.StringGridHeader, dialog.StringGridSum}) {
+            dialog.pPaste(grid, QStringLiteral("الف\tب\tج\nد\n"));
+            QCOMPARE(dialog.RadioGroupColumns->checkedId(), 3);
+            const TCollectionLayout l = dialog.fLayout();
+            const QList<TCollectionCell> row = grid == dialog.StringGridHeader ? l.headerRow : l.sumRow;
+            QCOMPARE(row.size(), 3);
+            QCOMPARE(row[2].text, QStringLiteral("ج"));
+            QCOMPARE(l.bodyRows.size(), 7);
+            QCOMPARE(l.bodyRows[0].size(), 3);
+        }
+        dialog.pPaste(dialog.StringGridCollection, QStringLiteral("نقد\t\t\nبانک\t\t\nسایر\t\t"));
+        dialog.StringGridSum->setItem(0, 0, new QTableWidgetItem(QStringLiteral("جمع")));
+        // A cell and a column of value boxes take their row's title.
+        dialog.pSetCellKind(dialog.StringGridCollection, 1, 1, ckCurrentYear);
+        dialog.pSetColumnKind(2, ckCompareYear);
+        TCollectionLayout l = dialog.fLayout();
+        QCOMPARE(l.bodyRows[1][1].text, QStringLiteral("بانک"));
+        QCOMPARE(l.bodyRows[1][1].kind, int(ckCurrentYear));
+        QCOMPARE(l.bodyRows[0][1].kind, int(ckText));
+        QCOMPARE(l.bodyRows[2][2].text, QStringLiteral("سایر مقایسه ای"));
+        QCOMPARE(l.headerRow[2].text, QStringLiteral("-"));
+        QCOMPARE(l.sumRow[2].text, QStringLiteral("جمع مقایسه ای"));
+        QCOMPARE(l.sumRow[2].kind, int(ckCompareYear));
+        // A row removed keeps the others in order; a column removed goes from all three grids.
+        dialog.pDeleteRow(dialog.StringGridCollection, 0);
+        l = dialog.fLayout();
+        QCOMPARE(l.bodyRows.size(), 2);
+        QCOMPARE(l.bodyRows[0][1].text, QStringLiteral("بانک"));
+        QCOMPARE(l.bodyRows[1][2].kind, int(ckCompareYear));
+        QCOMPARE(dialog.SpinEditRowCount->value(), 2);
+        dialog.pDeleteColumn(dialog.StringGridCollection, 1);
+        l = dialog.fLayout();
+        QCOMPARE(dialog.SpinEditColCount->value(), 2);
+        QCOMPARE(l.bodyRows[0][1].text, QStringLiteral("بانک مقایسه ای"));
+        QCOMPARE(l.headerRow.size(), 2);
+        QCOMPARE(l.sumRow.size(), 2);
+        // The only row left is emptied, not removed.
+        dialog.pDeleteRow(dialog.StringGridHeader, 0);
+        QCOMPARE(dialog.StringGridHeader->rowCount(), 1);
+        QCOMPARE(dialog.fLayout().headerRow[1].text, QString());
 
         const int page = newPage(report, QStringLiteral("جدول"), 8);
         TForm_Fin_DesignER designer(page);
@@ -592,6 +633,17 @@ private Q_SLOTS:
                            "PageID = ?"),
                        {page}),
                  QStringLiteral("1/%1").arg(made.size()));
+        // Each total adds the three boxes of its year above it, and nothing else.
+        QCOMPARE(
+            value(QStringLiteral(
+                      "SELECT string_agg(concat((SELECT count(*) FROM Fin_FormSum f WHERE f.cSumResultID "
+                      "= s.ComponentID), '/', (SELECT count(*) FROM Fin_FormSum f JOIN Fin_Components i "
+                      "ON i.ComponentID = f.cItemID WHERE f.cSumResultID = s.ComponentID AND "
+                      "i.IsCompareYear = s.IsCompareYear AND i.PageID = s.PageID AND i.ComponentID <> "
+                      "s.ComponentID)), ',') FROM Fin_Components s WHERE s.PageID = ? AND s.DataKind = "
+                      "'S'"),
+                  {page}),
+            QStringLiteral("3/3,3/3"));
     }
 
     // Disclosure from the sheet: the box pressed inside its group is the one disclosed, after the question;

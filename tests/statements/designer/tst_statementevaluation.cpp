@@ -1,20 +1,28 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_6020Report.h"
 #include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_GuidMAP.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "ledger/Unit_Acc_AccountCircuit.h"
+#include "report/ReportEngine.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -66,6 +74,19 @@ bool voucher(const QString &year, const QString &date, int state, const QList<Li
         fExecText(VoucherTest::mainDb(), QStringLiteral("ROLLBACK"));
     }
     return r.ok();
+}
+
+// A grid's rows, cells joined by "|", rows by a space.
+QString rows(const QTableWidget *grid)
+{
+    QStringList list;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << grid->item(r, c)->text();
+        list << cells.join(u'|');
+    }
+    return list.join(u' ');
 }
 
 int insertId(const QString &sql, const QVariantList &values = {})
@@ -601,16 +622,6 @@ private Q_SLOTS:
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         TForm_Fin_6020Report sheet;
         sheet.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        const auto rows = [](const QTableWidget *grid) {
-            QStringList list;
-            for (int r = 0; r < grid->rowCount(); ++r) {
-                QStringList cells;
-                for (int c = 0; c < grid->columnCount(); ++c)
-                    cells << grid->item(r, c)->text();
-                list << cells.join(u'|');
-            }
-            return list.join(u' ');
-        };
         sheet.pShowLevel(10);
         // The general accounts' balances at the period's end, each netted to its side.
         QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|4,001,557.5| 21|فروش||4,001,557.5"));
@@ -637,6 +648,26 @@ private Q_SLOTS:
         lines.setRecNo(lines.rowCount());
         QCOMPARE(Money::fromText(lines.value(QStringLiteral("DebrisDebtor")).toString()).value(),
                  Money::fromText(u"1257.5").value());
+        // The worksheet's own print of the turnover: each line with its running balance, the account in
+        // the description line.
+        QVERIFY(turnover.fOpenExport(0));
+        ReportEngine print;
+        QString error;
+        QVERIFY2(print.loadTemplate(QStringLiteral("Rep_Acc_6020Circuit"), &error), qPrintable(error));
+        print.setDataSet(ReportDataSetFirst, turnover.ADO_Export);
+        const QVariantMap fields = turnover.fPrintFields();
+        for (auto f = fields.begin(); f != fields.end(); ++f)
+            fReportMemoText(print, f.key(), f.value().toString());
+        QCOMPARE(print.prepare(), 1);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("turnover.pdf"));
+        QVERIFY2(print.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &expected :
+             {QStringLiteral("1,007"), QStringLiteral("250.5"), QStringLiteral("1,257.5"),
+              QStringLiteral("1403/02/10"), fFoldedText(QStringLiteral("گردش حساب گزارش 6020")),
+              fFoldedText(QStringLiteral("علی")), fFoldedText(QStringLiteral("مانده بدهکار"))})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
         sheet.AclReturnExecute();
         QCOMPARE(sheet.PrPnl, 20);
         sheet.AclReturnExecute();
@@ -679,6 +710,91 @@ private Q_SLOTS:
                                               "Fin_Calculation WHERE ComponentID = ?"),
                                {freshBox}),
             QStringLiteral("11/1101/:1 11/1101/:-1"));
+    }
+
+    // The filter keeps the balances of the chosen vouchers alone, at every level and in the drill-down;
+    // the current list goes to a workbook only under right 30, as it is shown.
+    void worksheetFilterAndExport()
+    {
+        pAs(Accountant);
+        Session.FiscalYearName = QStringLiteral("1403");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        ScriptedResponder::start();
+        pSetRightsLookup([](int userId, int company, int right) {
+            return UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE "
+                                                    "UserID = ? AND Company = ? AND StateIndex = ?"),
+                                     {userId, company, right}) == QLatin1String("1");
+        });
+        TForm_Fin_6020Report sheet;
+        sheet.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        // Before a level is shown, neither the filter nor the export does anything.
+        ScriptedResponder::clear();
+        sheet.AclFilter->trigger();
+        sheet.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shown().size(), 0);
+
+        // Voucher 3 alone: nothing carried from 1402, nor the bank's voucher 4.
+        sheet.vSpecialFilter.adverts = {3};
+        struct Case
+        {
+            int level;
+            const char *current;
+        };
+        const Case cases[] = {
+            {10, "11|نقد|550.5| 21|فروش||550.5"},
+            {20, "11|نقد|1101|دریافتنی|550.5| 21|فروش|2101|فروش کالا||550.5"},
+            {30, "1101|دریافتنی|501|علی|250.5| 1101|دریافتنی|502|رضا|300|"},
+        };
+        for (const Case &c : cases) {
+            sheet.pShowLevel(c.level);
+            QCOMPARE(rows(sheet.Grid_Current), QString::fromUtf8(c.current));
+        }
+        // Walked down from the general accounts, the filter still holds.
+        sheet.pShowLevel(10);
+        sheet.pDrillDown(0);
+        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|1101|دریافتنی|550.5|"));
+        // The filter dialog asked for, its own title.
+        ScriptedResponder::clear();
+        sheet.AclFilter->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فيلتر خاص")});
+
+        // Without right 30 the export is refused with a message; with it the export window opens.
+        ScriptedResponder::clear();
+        sheet.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QVERIFY(ScriptedResponder::shown().first().kind != QLatin1String("Form"));
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, "
+                                               "StateIndex) VALUES (1, ?, 30)"),
+                                {Accountant}));
+        ScriptedResponder::clear();
+        sheet.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shown().value(0).kind, QStringLiteral("Form"));
+
+        // The workbook holds the rows shown under their merged heading.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sheet.xlsx"));
+        {
+            TForm_Main_ExportTo window;
+            window.vShowExcel = false;
+            QVERIFY(sheet.fConfExport(window));
+            QCOMPARE(window.MyEdit_Title->text(), QStringLiteral("کل / معين"));
+            window.MyEdit_PathFileName->setText(path);
+            QCOMPARE(window.AclExportToExcelExecute(), path);
+        }
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 30"),
+            {Accountant}));
+        const QJsonObject book = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QStringList cells;
+        const QJsonObject all = book.value(QStringLiteral("cells")).toObject();
+        for (auto c = all.begin(); c != all.end(); ++c)
+            cells << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+        for (const char *shown : {"مانده صورتهاي مالي", "1101", "دریافتنی", "550.5"})
+            QVERIFY2(cells.contains(QString::fromUtf8(shown)), shown);
+        QVERIFY(!cells.contains(QStringLiteral("2101")));
+        QVERIFY(!XlsxCheck::fMerges(book).isEmpty());
+        pSetRightsLookup({});
     }
 };
 
