@@ -243,6 +243,13 @@ void TForm_Acc_SelectFormal::pOpen()
         ADO_ListFormals->open();
         MyDBGrid_ListFormal->SetDataSource(ADO_ListFormals);
         pTakeRow();
+        // A fresh company's empty list says where its accounts are made, as no search emptied it.
+        Label_Status->setText(
+            ADO_ListFormals->isEmpty()
+                ? QStringLiteral("تفصیلی ای برای انتخاب نیست؛ تفصیلی ها (اشخاص، شرکت ها و ...) "
+                                 "در «سرفصل حسابها» > «تفصیلی» تعریف می شوند.")
+                : QStringLiteral("همه ی ردیف ها"));
+        Label_Status->setToolTip(Label_Status->text());
         if (vFilter.kinds.isEmpty())
             Model->pOpen(AllFormalGroups);
         else

@@ -61,6 +61,8 @@ public:
     // Search boxes over the grid's columns: group, code, name, title.
     std::array<TMyEdit *, 4> MyEdit_Search{};
     TMyEdit *MyEdit_FindGroup;
+    // The group filtered by, or where accounts are made while the list is empty.
+    QLabel *Label_Status;
 
     // Opens the list and the tree (on first showing); a failure is shown.
     void pOpen();
@@ -90,7 +92,6 @@ private:
     int vGroup = 0; // the group filter, 0 for none
     bool vShown = false;
     QLabel *StaticText_Title;
-    QLabel *Label_Status;
     QToolButton *ToolButton_Add;
     QToolButton *ToolButton_CancelFilter;
 };

@@ -1132,6 +1132,16 @@ void TForm_Clr_CellarDocuments::pSave()
     header.insert(QStringLiteral("RecNo"),
                   vNew ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt());
     QList<QVariantMap> lines;
+    // A row Enter added after the last one and left blank is no row of the document.
+    for (int row = ADO_Exportation.recordCount() - 1; row >= 0; --row) {
+        if (ADO_Exportation.valueAt(row, QStringLiteral("RNObject")).toInt() != 0 ||
+            !ADO_Exportation.valueAt(row, QStringLiteral("CodeObject")).toString().trimmed().isEmpty() ||
+            !ADO_Exportation.valueAt(row, QStringLiteral("BarCode")).toString().trimmed().isEmpty() ||
+            !fQuantityFromText(ADO_Exportation.valueAt(row, QStringLiteral("Value")).toString()).isZero())
+            continue;
+        ADO_Exportation.setRecNo(row + 1);
+        ADO_Exportation.deleteRecord();
+    }
     const QStringList fields = ADO_Exportation.fieldNames();
     for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
         QVariantMap line;

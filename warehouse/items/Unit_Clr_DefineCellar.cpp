@@ -233,7 +233,11 @@ void TForm_Clr_DefineCellar::AclNewExecute()
 {
     const QString kind = ComboBox_Filter->currentData().toString();
     if (kind.isEmpty()) {
-        pMsgError(QStringLiteral("نوع انبار را مشخص کنید."));
+        // The chooser's first entry is the "all" filter: without another the company has no kind yet.
+        pMsgError(
+            ComboBox_Filter->count() > 1
+                ? QStringLiteral("نوع انبار را مشخص کنید.")
+                : QStringLiteral("نوع انباری تعریف نشده است؛ آن را در «انبار» > «انواع موجودي» تعریف کنید."));
         return;
     }
     TForm_Clr_List::AclNewExecute();

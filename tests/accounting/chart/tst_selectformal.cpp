@@ -112,6 +112,20 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
     }
 
+    // A list empty before any search names where detail accounts are made; a filled one says all rows show.
+    void emptyListSaysWhere()
+    {
+        TForm_Acc_SelectFormal picker;
+        picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), {}, {{9}, {}, {}, {}, true}, false);
+        picker.pOpen();
+        QCOMPARE(picker.Label_Status->text(),
+                 QStringLiteral("تفصیلی ای برای انتخاب نیست؛ تفصیلی ها (اشخاص، شرکت ها و ...) در «سرفصل حسابها» "
+                                "> «تفصیلی» تعریف می شوند."));
+        picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), {}, {{2}, {}, {}, {}, true}, false);
+        picker.pOpen();
+        QCOMPARE(picker.Label_Status->text(), QStringLiteral("همه ی ردیف ها"));
+    }
+
     void search_data()
     {
         QTest::addColumn<int>("box");

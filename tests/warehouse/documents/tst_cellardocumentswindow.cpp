@@ -750,6 +750,33 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // The blank row Enter adds after the last one is dropped at the save, not refused as an item missing.
+    void blankRowLeftByEnterIsNoRow()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        const QString before = fStoredRows(1002);
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/05/10"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"),
+                  QStringLiteral("7"));
+        QTest::keyClick(form->MyDBGrid_Exportation, Qt::Key_Return);
+        QCOMPARE(form->ADO_Exportation.recordCount(), 2);
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form->AclOk->isEnabled());
+        QCOMPARE(form->ADO_Exportation.recordCount(), 1);
+        const QString after = fStoredRows(1002);
+        QCOMPARE(after,
+                 before.isEmpty() ? QStringLiteral("1001 101 7") : before + QStringLiteral(", 1001 101 7"));
+    }
+
     // The receipt picker of an issue row offers the receipts of the row's item in the document's warehouse,
     // up to the document's date, with what is left of each; the choice names the receipt in the row.
     void receiptPickerOffersOpenReceipts()

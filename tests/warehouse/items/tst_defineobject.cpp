@@ -415,6 +415,18 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
+    // A company without a kind is told where kinds are made, not only to choose one from an empty list.
+    void warehouseWithoutKinds()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind")));
+        TForm_Clr_DefineCellar form;
+        form.AclNew->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     "نوع انباری تعریف نشده است؛ آن را در «انبار» > «انواع موجودي» تعریف کنید.")});
+        QVERIFY(!form.fEditing());
+    }
+
     // A warehouse needs a kind; it becomes the root of its places and a detail account of kind 9.
     void warehouses()
     {
