@@ -53,6 +53,8 @@ protected:
     virtual void pPeriodChanged() {}
     // What the window's reload asks beyond its period and station (its kind of rows, actual or standard).
     virtual void pPrepareFetch(CosFetch &) {}
+    // The fields typed in the grid, when the window's mode changes them.
+    void pSetTypedFields(const QStringList &fields) { vTypedFields = fields; }
     // Unlocks for typing (after new lines were added, or for an edit).
     void pUnlock(bool isNew);
     // The next line number of the window's lines.

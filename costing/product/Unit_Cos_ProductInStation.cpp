@@ -56,7 +56,12 @@ void TForm_Cos_ProductInStation::pManagerForm(int vFTag, int vKind, bool actual)
     MyDBGrid_Lines->setColumnHidden(10, !vActual);
     MyDBGrid_Lines->setColumnHidden(11, !vActual);
     AclOpeningRates->setVisible(vActual);
-    AclRefresh->setVisible(vKind != 1 || !vActual);
+    // The actual modes take the produced quantity and the material costs as typed.
+    pSetTypedFields(vActual ? QStringList{QStringLiteral("PreductionPro"), QStringLiteral("SalePrice"),
+                                          QStringLiteral("ScaleCost"), QStringLiteral("SalePrice1"),
+                                          QStringLiteral("TotalSum1")}
+                            : QStringList{QStringLiteral("PreductionPro")});
+    AclRefresh->setVisible(!vActual);
     if (isVisible()) fReload();
 }
 

@@ -224,6 +224,25 @@ private Q_SLOTS:
         QCOMPARE(fStored(), QStringLiteral("10/20/0/0/43"));
     }
 
+    // The actual mode keeps the typed quantities and costs, asks no capacity, and leaves the standard
+    // figures as they were.
+    void actualModeKeepsTypedFigures()
+    {
+        pLine(QStringLiteral("10"));
+        QCOMPARE(fUserMessage(Save, {Accountant, false}), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET RecNo = (SELECT min(RecNo) FROM "
+                                    "dbo.Tbl_Cos_DefineObjectStation), PreductionPro = 90, WeightPor = 80, "
+                                    "SalePrice = 400, ScaleCost = 36000, SalePrice1 = 5, TotalSum1 = 50")));
+        QCOMPARE(fUserMessage(Save, {Accountant, true}), QString());
+        QCOMPARE(fStored(), QStringLiteral("10/20/380/3800/43"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('/', trim_scale(ActualProduction), "
+                     "trim_scale(ActualProductionOwner), trim_scale(ActualCostofProduction), "
+                     "trim_scale(TotalActualCostofProduction), trim_scale(TotalActualTimeOfProduction), "
+                     "FetchData) FROM dbo.Tbl_Cos_DefineObjectStation")),
+                 QStringLiteral("90/80/400/36000/180/0"));
+    }
+
     // The product window in the standard-rate mode: fetched, a line added, its quantity typed and saved; the
     // reload shows the server's figures.
     void productWindowSaves()
