@@ -12,7 +12,6 @@ DECLARE
     v_user integer := dbo.Fun_Cos_WorkingUser(p_company, p_user);
     v_line record;
     v_std record;
-    v_key integer;
     v_row integer;
     v_labour numeric;
     v_machine numeric;
@@ -59,26 +58,39 @@ BEGIN
         v_std := dbo.Fun_Cos_ProductStandard(p_company, p_period, v_line.RNProduct, p_stat,
                                              nullif(v_line.MethodsCode, '')::integer);
         IF coalesce(v_line.RecNo, 0) = 0 THEN
-            v_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Cos_DefineObjectStation', 1);
+            -- One statement makes the row whole, so that making one asks only the right to make it.
             -- Services are numbered after the station's products.
             SELECT coalesce(max(s.Row), 0) + 1 INTO v_row FROM dbo.Tbl_Cos_DefineObjectStation s
              WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station AND s.Stat = 1;
-            INSERT INTO dbo.Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, RNGroupFormal, Stat,
-                                                         RNProduct, MethodCode, Row, ScrupleIndex, FetchData)
-            VALUES (v_key, p_company, p_period, p_station, coalesce(p_group, 0), p_stat, v_line.RNProduct,
-                    coalesce(nullif(v_line.MethodsCode, '')::integer, 0), v_row,
-                    CASE WHEN v_line.PeopleCount = 2 THEN 2 ELSE 1 END, p_fetch_data);
-        ELSE
-            v_key := v_line.RecNo;
-        END IF;
-        IF p_actual THEN
+            INSERT INTO dbo.Tbl_Cos_DefineObjectStation (
+                RecNo, Company, RNPeriod, RNStation, RNGroupFormal, Stat, RNProduct, MethodCode, Row, ScrupleIndex,
+                FetchData, PreductionPor, TimeWage, OverHeadTime, TotalStandardTimeOfProduction,
+                StandardCostofProduction, TotalStandardCostofProduction, AmountNeeded, TotalActualTimeOfProduction,
+                ActualCostofProduction, TotalActualCostofProduction, ActualCostofService, TotalActualCostofService,
+                ActualProduction, ActualProductionOwner)
+            SELECT Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Cos_DefineObjectStation', 1), p_company, p_period,
+                   p_station, coalesce(p_group, 0), p_stat, v_line.RNProduct,
+                   coalesce(nullif(v_line.MethodsCode, '')::integer, 0), v_row,
+                   CASE WHEN v_line.PeopleCount = 2 THEN 2 ELSE 1 END, p_fetch_data,
+                   CASE WHEN p_actual THEN NULL ELSE v_line.PreductionPro END, coalesce(v_line.TimeWage, 0),
+                   coalesce(v_line.OverHeadTime, 0),
+                   CASE WHEN NOT p_actual THEN v_std.time_wage * coalesce(v_line.PreductionPro, 0) END,
+                   CASE WHEN NOT p_actual THEN v_std.material_cost END,
+                   CASE WHEN NOT p_actual THEN v_std.material_cost * coalesce(v_line.PreductionPro, 0) END,
+                   v_std.material_need * coalesce(v_line.PreductionPro, 0),
+                   CASE WHEN p_actual THEN v_std.time_wage * coalesce(v_line.PreductionPro, 0) END,
+                   CASE WHEN p_actual THEN v_line.SalePrice END, CASE WHEN p_actual THEN v_line.ScaleCost END,
+                   CASE WHEN p_actual THEN v_line.SalePrice1 END, CASE WHEN p_actual THEN v_line.TotalSum1 END,
+                   CASE WHEN p_actual THEN v_line.PreductionPro END, CASE WHEN p_actual THEN v_line.WeightPor END;
+        ELSIF p_actual THEN
             UPDATE dbo.Tbl_Cos_DefineObjectStation s
                SET TotalActualTimeOfProduction = v_std.time_wage * coalesce(v_line.PreductionPro, 0),
                    ActualCostofProduction = v_line.SalePrice, TotalActualCostofProduction = v_line.ScaleCost,
                    ActualCostofService = v_line.SalePrice1, TotalActualCostofService = v_line.TotalSum1,
                    ActualProduction = v_line.PreductionPro, ActualProductionOwner = v_line.WeightPor,
                    FetchData = p_fetch_data
-             WHERE s.Company = p_company AND s.RecNo = v_key AND s.RNPeriod = p_period AND s.RNStation = p_station;
+             WHERE s.Company = p_company AND s.RecNo = v_line.RecNo AND s.RNPeriod = p_period
+               AND s.RNStation = p_station;
         ELSE
             UPDATE dbo.Tbl_Cos_DefineObjectStation s
                SET PreductionPor = v_line.PreductionPro, TimeWage = coalesce(v_line.TimeWage, 0),
@@ -88,7 +100,8 @@ BEGIN
                    TotalStandardCostofProduction = v_std.material_cost * coalesce(v_line.PreductionPro, 0),
                    AmountNeeded = v_std.material_need * coalesce(v_line.PreductionPro, 0),
                    ScrupleIndex = CASE WHEN v_line.PeopleCount = 2 THEN 2 ELSE 1 END, FetchData = p_fetch_data
-             WHERE s.Company = p_company AND s.RecNo = v_key AND s.RNPeriod = p_period AND s.RNStation = p_station;
+             WHERE s.Company = p_company AND s.RecNo = v_line.RecNo AND s.RNPeriod = p_period
+               AND s.RNStation = p_station;
         END IF;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'ردیف انتخاب شده وجود ندارد' USING ERRCODE = 'no_data_found';

@@ -18,6 +18,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Accountant = 3; // every right of the station's products and activities
 constexpr int Clerk = 4;      // may change lines, not make, delete or recompute them
 constexpr int Other = 5;      // a cost accountant of company 2
+constexpr int Maker = 6;      // may only make lines
 
 const QString Save = QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, ?, 8, 0, 1, 1, 0, ?)");
 
@@ -96,6 +97,7 @@ private Q_SLOTS:
         pAddUser(Accountant, QStringLiteral("بهایاب"), Password, {7176, 7177, 7178, 7403, 402, 403, 404});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7177, 403});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7176, 7177, 7178, 7403, 402, 403, 404}, 2);
+        pAddUser(Maker, QStringLiteral("سازنده"), Password, {7176});
     }
 
     void cleanupTestCase()
@@ -196,6 +198,22 @@ private Q_SLOTS:
         }
         QVERIFY(!fUserMessage(sql).isEmpty());
         QCOMPARE(fStored(), before);
+    }
+
+    // Making a line asks only the right to make one; changing it then asks the change right.
+    void newLineAsksTheNewRightOnly()
+    {
+        pLine(QStringLiteral("10"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET UserID = 6")));
+        pAs(Maker);
+        const QString save =
+            QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(1, 6, 8, 0, 1, 1, 0, false)");
+        QCOMPARE(fUserMessage(save), QString());
+        QCOMPARE(fStored(), QStringLiteral("10/20/380/3800/43"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET PreductionPro = 5, RecNo = (SELECT "
+                                    "min(RecNo) FROM dbo.Tbl_Cos_DefineObjectStation)")));
+        QVERIFY(!fUserMessage(save).isEmpty());
+        QCOMPARE(fStored(), QStringLiteral("10/20/380/3800/43"));
     }
 
     // The recompute follows a changed rate and keeps every row; delete in the quantity mode keeps a row with
