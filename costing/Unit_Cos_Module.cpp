@@ -9,6 +9,9 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "product/Unit_Cos_CostRateBeginning.h"
+#include "product/Unit_Cos_ProductInStation.h"
+#include "product/Unit_Cos_ProjectInStation.h"
 #include "product/Unit_Cos_SetRateCostInCellar.h"
 
 #include <QWidget>
@@ -22,6 +25,15 @@ void pRegisterCostingModule()
         "TForm_Cos_DefineMoeinCostcenterAction");
     Registry::pRegisterFormClass<TForm_Cos_Calender>("TForm_Cos_Calender");
     Registry::pRegisterFormClass<TForm_Cos_EstimatCostOverhead>("TForm_Cos_EstimatCostOverhead");
+    Registry::pRegisterFormClass<TForm_Cos_CostRateBeginning>("TForm_Cos_CostRateBeginning");
+    Registry::pRegisterFormClass<TForm_Cos_ProductInStation>("TForm_Cos_ProductInStation");
+    Registry::pRegisterFormClass<TForm_Cos_ProjectInStation>("TForm_Cos_ProjectInStation");
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Cos_ProductInStation.pManagerForm"), [](const QVariantList &a) {
+            if (auto *form = qobject_cast<TForm_Cos_ProductInStation *>(a.value(0).value<QObject *>()))
+                form->pManagerForm(a.value(1).toInt(), a.value(2).toInt(), a.value(3).toBool());
+            return QVariant();
+        });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_ValuePortion.pManageForm"), [](const QVariantList &a) {
         if (auto *form = qobject_cast<TForm_Cos_ValuePortion *>(a.value(0).value<QObject *>()))
             form->pManageForm(a.value(1).toBool());

@@ -66,15 +66,7 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
                 {QStringLiteral("OverHeadTime1"), QStringLiteral("درصد متغیر")}});
     // Typed parts of a mixed behaviour are made whole once the line is written.
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pCorrectMixed(); });
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(top);
-    layout->addWidget(Label_Caption);
-    layout->addLayout(bulk);
-    layout->addWidget(MyDBGrid_Lines, 1);
-    layout->addWidget(toolBar);
+    pLayOut({}, bulk);
     addEditControls({ComboBox_Behaviour, ComboBox_Type, applyBehaviour, applyType});
     resize(1000, 600);
 }

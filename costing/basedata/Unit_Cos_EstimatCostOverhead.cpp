@@ -32,15 +32,7 @@ TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent)
                 {QStringLiteral("Ratio"), QStringLiteral("تعداد ماه های دوره")},
                 {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}});
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pFollowAmounts(); });
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ToolBar_Station);
-    layout->addWidget(Label_Caption);
-    layout->addWidget(Label_Total);
-    layout->addWidget(MyDBGrid_Lines, 1);
-    layout->addWidget(toolBar);
+    pLayOut({Label_Total});
     resize(1000, 600);
 }
 

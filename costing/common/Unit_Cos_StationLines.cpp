@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 TForm_Cos_StationLines::TForm_Cos_StationLines(QWidget *parent, int window, const QString &deleteTable,
                                                const QString &deleteKey, const QStringList &typedFields)
@@ -61,6 +62,23 @@ TMyDBGrid *TForm_Cos_StationLines::fLinesGrid(const QList<QPair<QString, QString
     return MyDBGrid_Lines;
 }
 
+void TForm_Cos_StationLines::pLayOut(const QList<QWidget *> &above, QLayout *aboveLayout,
+                                     const QList<QAction *> &extra)
+{
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo});
+    toolBar->addActions(extra);
+    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ToolBar_Station);
+    layout->addWidget(Label_Caption);
+    for (QWidget *widget : above)
+        layout->addWidget(widget);
+    if (aboveLayout) layout->addLayout(aboveLayout);
+    layout->addWidget(MyDBGrid_Lines, 1);
+    layout->addWidget(toolBar);
+}
+
 void TForm_Cos_StationLines::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
@@ -93,6 +111,7 @@ bool TForm_Cos_StationLines::fReload()
         fetch.FormTag = Window;
         fetch.RNPeriod = vRNPeriod;
         fetch.RNStation = vRNStation;
+        pPrepareFetch(fetch);
         fCosTempOperation(Window,
                           vRNPeriod && vRNStation ? CosOperation::DelTemp | CosOperation::Fetch
                                                   : CosOperations(CosOperation::DelTemp),

@@ -4,10 +4,12 @@
 // the period and station pickers with the period's caption, the lines' grid, their reload by the window's
 // form code, and the save, edit, undo and delete that each window points at its own table and server save.
 
+#include "common/Unit_Cos_Function.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 class QLabel;
+class QLayout;
 class QToolBar;
 class TMyDBGrid;
 
@@ -39,12 +41,20 @@ protected:
                            const QStringList &typedFields);
     // The grid over the lines with its columns (field, title).
     TMyDBGrid *fLinesGrid(const QList<QPair<QString, QString>> &columns);
+    // Lays the window out: the station bar, the period's caption, what the window adds above the grid, the
+    // grid and the actions' bar (the window's own actions after the save and undo).
+    void pLayOut(const QList<QWidget *> &above, QLayout *aboveLayout = nullptr,
+                 const QList<QAction *> &extra = {});
     // The window's server save of its lines, inside the save's transaction.
     virtual void pSaveLines() = 0;
     // Before the save: the lines' own corrections.
     virtual void pBeforeSave() {}
     virtual void pAfterReload() {}
     virtual void pPeriodChanged() {}
+    // What the window's reload asks beyond its period and station (its kind of rows, actual or standard).
+    virtual void pPrepareFetch(CosFetch &) {}
+    // The fields typed in the grid, when the window's mode changes them.
+    void pSetTypedFields(const QStringList &fields) { vTypedFields = fields; }
     // Unlocks for typing (after new lines were added, or for an edit).
     void pUnlock(bool isNew);
     // The next line number of the window's lines.

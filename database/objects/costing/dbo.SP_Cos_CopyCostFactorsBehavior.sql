@@ -7,10 +7,7 @@ RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_count integer;
 BEGIN
-    PERFORM Main.Fun_RequireSessionCompany(p_company);
-    IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(7402) THEN
-        RAISE EXCEPTION 'permission denied: right 7402 is not held' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM dbo.Fun_Cos_RequireRight(p_company, 7402);
     IF coalesce(p_from_period, 0) = 0 OR coalesce(p_from_station, 0) = 0 OR coalesce(p_period, 0) = 0
        OR coalesce(p_station, 0) = 0 THEN
         RAISE EXCEPTION 'اطلاعات ایستگاه مبدا یا مرکز انتخاب نشده' USING ERRCODE = 'check_violation';

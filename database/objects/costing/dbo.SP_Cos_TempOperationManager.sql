@@ -108,7 +108,56 @@ BEGIN
           LEFT JOIN dbo.Tbl_Acc_DefineGroupFormal pg ON pg.Company = v.Company
                                                     AND pg.RecNo = v.RNGroupProjectFormal
          WHERE v.Company = p_company AND v.RNPeriod = p_period;
-    ELSIF p_form_tag IN (1, 2, 3, 4, 7, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23) THEN
+    ELSIF p_form_tag = 2 THEN
+        -- The station's products (p_tag 1) or services (2) of the period, in the group chosen (0 for all).
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNGroupFormal,
+                                   RNProduct, CodeObject, NameObject, MethodsCode, KindOfService, PreductionPro,
+                                   WeightPor, TimeWage, OverHeadTime, TotalSum, SalePrice, ScaleCost, SalePrice1,
+                                   TotalSum1, AmountNeeded, PeopleCount, NameMoein, Selection)
+        SELECT s.Company, p_user, p_window, s.RecNo, s.Row, s.RNPeriod, s.RNStation, s.RNGroupFormal, s.RNProduct,
+               v.CodeObject, v.NameObject, s.MethodCode::text, s.Stat,
+               CASE WHEN p_actual THEN s.ActualProduction ELSE s.PreductionPor END, s.ActualProductionOwner,
+               s.TimeWage, s.OverHeadTime,
+               CASE WHEN p_actual THEN s.TotalActualTimeOfProduction ELSE s.TotalStandardTimeOfProduction END,
+               CASE WHEN p_actual THEN s.ActualCostofProduction ELSE s.StandardCostofProduction END,
+               CASE WHEN p_actual THEN s.TotalActualCostofProduction ELSE s.TotalStandardCostofProduction END,
+               s.ActualCostofService, s.TotalActualCostofService, s.AmountNeeded, coalesce(s.ScrupleIndex, 1),
+               u.NameScruple, s.FetchData
+          FROM dbo.Tbl_Cos_DefineObjectStation s
+          LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = s.Company AND v.RecNo = s.RNProduct
+                                                    AND v.KindOfService = s.Stat
+          LEFT JOIN dbo.Tbl_Clr_DefineObject o ON s.Stat = 1 AND o.Company = s.Company AND o.RecNo = s.RNProduct
+          LEFT JOIN dbo.Tbl_Clr_DefineScruple u
+                 ON u.Company = s.Company
+                AND u.RecNo = CASE WHEN s.ScrupleIndex = 2 THEN o.RNSecScruple ELSE o.RNScruple END
+         WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station AND s.Stat = p_tag
+           AND (coalesce(p_var_recno, 0) = 0 OR s.RNGroupFormal = p_var_recno)
+         ORDER BY s.Row, s.RecNo;
+    ELSIF p_form_tag = 18 THEN
+        -- The station's activities of the period, then an empty line for each activity its specification
+        -- names that has none yet.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNProduct,
+                                   CodeObject, NameObject, RNPortion, NameMoein, PeopleAverageCost, TotalSum,
+                                   PreductionPro)
+        SELECT s.Company, p_user, p_window, s.RecNo, s.Row, s.RNPeriod, s.RNStation, s.RNProject, pr.CodeProject,
+               pr.NameProject, s.RNScruple, u.NameScruple, s.StandardTimeOfProduction,
+               s.TotalStandardTimeOfProduction, s.Production
+          FROM dbo.Tbl_Cos_ProjectStation s
+          LEFT JOIN dbo.Tbl_Acc_DefineProject pr ON pr.Company = s.Company AND pr.RecNo = s.RNProject
+          LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple
+         WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station
+         ORDER BY s.Row, s.RecNo;
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNProduct,
+                                   CodeObject, NameObject, RNPortion)
+        SELECT DISTINCT p_company, p_user, p_window, 0, 0, p_period, p_station, pr.RecNo, pr.CodeProject,
+               pr.NameProject, 0
+          FROM Tbl_Main_StationSpecifications sp
+          JOIN dbo.Tbl_Acc_DefineProject pr ON pr.Company = sp.Company AND pr.RecNo = sp.RNProject
+         WHERE sp.Company = p_company AND sp.RNPeriod = p_period AND sp.RNStation = p_station
+           AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_ProjectStation s
+                            WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station
+                              AND s.RNProject = pr.RecNo);
+    ELSIF p_form_tag IN (1, 3, 4, 7, 11, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23) THEN
         RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
             USING ERRCODE = 'feature_not_supported';
     END IF;
@@ -128,4 +177,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, inte
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
-    'Clears, numbers and fetches a costing window''s working lines (form codes 5, 8, 12). Called by fCosTempOperation.';
+    'Clears, numbers and fetches a costing window''s working lines (form codes 2, 5, 8, 12, 18). Called by fCosTempOperation.';

@@ -9,7 +9,8 @@
 --   3 remove each occurrence with everything beneath it (the product's own root included);
 --   4 remove the component beneath each, with everything beneath it.
 -- Paths are matched as paths: 5_17 reaches 5_17_... but never 5_170. The company's trees change one writer
--- at a time; the caller's rights write the rows, and a cycle is refused by the table's trigger.
+-- at a time; the caller's rights write the rows, and a cycle is refused by the table's trigger. A method
+-- whose data costing already keeps for a station (dbo.Fun_Cos_MethodInUse) is changed by none of them.
 DROP FUNCTION IF EXISTS dbo.SP_Por_UpdateNodeTree(integer, integer, integer, integer, integer, integer, integer,
                                                   numeric, integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Por_UpdateNodeTree(p_type integer, p_parent_kind integer, p_product integer,
@@ -24,6 +25,9 @@ DECLARE
     v_rows integer := 0;
 BEGIN
     PERFORM dbo.Fun_Por_TreeLock(p_company);
+    IF dbo.Fun_Cos_MethodInUse(p_company, p_product, p_hmethod) THEN
+        RAISE EXCEPTION 'از اطلاعات روش ساخت در عملیات بعدی استفاده شده!' USING ERRCODE = 'check_violation';
+    END IF;
     IF p_type = 2 OR p_type = 1 THEN
         IF p_consumption IS NULL OR p_consumption <= 0 THEN
             RAISE EXCEPTION 'مقدار مصرف را وارد کنید' USING ERRCODE = 'check_violation';

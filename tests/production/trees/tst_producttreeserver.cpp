@@ -288,6 +288,36 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree")), QStringLiteral("1"));
     }
 
+    // A method whose data costing keeps for a station is changed by none of the tree's operations, as the
+    // user's own call; the same product's other method still changes.
+    void methodCostingUsesStays_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("component");
+        QTest::newRow("add") << 1 << 6;
+        QTest::newRow("change") << 2 << 5;
+        QTest::newRow("delete all") << 3 << 5;
+        QTest::newRow("delete") << 4 << 5;
+    }
+    void methodCostingUsesStays()
+    {
+        QFETCH(int, type);
+        QFETCH(int, component);
+        QCOMPARE(fRoot(2), QString());
+        QCOMPARE(fRoot(2, 2), QString());
+        QCOMPARE(fAdd(2, 5, QStringLiteral("3")), QString());
+        QCOMPARE(fAdd(2, 5, QStringLiteral("3"), 0, 0, 2), QString());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO dbo.Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, "
+                                    "RNStation, Stat, RNProduct, MethodCode) VALUES (1, 1, 1, 1, 1, 2, 1)")));
+        const QString before = fNodes(5) + fNodes(6);
+        QCOMPARE(fUserMessage(Update, {type, 2, component, QVariant(), QStringLiteral("4"), 0, 0, 1}),
+                 QStringLiteral("از اطلاعات روش ساخت در عملیات بعدی استفاده شده!"));
+        QCOMPARE(fNodes(5) + fNodes(6), before);
+        QCOMPARE(fUserMessage(Update, {type, 2, component, QVariant(), QStringLiteral("4"), 0, 0, 2}),
+                 QString());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM dbo.Tbl_Cos_DefineObjectStation")));
+    }
+
     // The material breakdown tree as users' own statements: a header made with its first output item and
     // gone with its last, whoever deletes it; the rights, the percentage's bound and the company hold.
     void breakdownTreeRulesHold()

@@ -1,0 +1,40 @@
+#pragma once
+
+// The products or revenue services a station makes in a standard period, in six modes (forecast
+// quantities, standard and actual material rates, each for products or services): edited in the window's
+// working lines (form code 2) and saved by the server, which computes the standard time, material cost and
+// need from the product tree, checks the station's capacity and holds the rights (7176 new, 7177 change,
+// 7178 delete, 7403 recompute).
+
+#include "common/Unit_Cos_StationLines.h"
+
+class TForm_Cos_ProductInStation : public TForm_Cos_StationLines
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Cos_ProductInStation(QWidget *parent = nullptr);
+
+    // vFTag 1 products, 2 services; vKind 1 forecast quantities, 2 standard rates, 0 actual rates.
+    void pManagerForm(int vFTag, int vKind, bool vActual);
+    // Adds the chosen items with their methods as new lines.
+    void pAddItems(const QList<QVariantMap> &items);
+    // Recomputes the station's standard figures from the current trees and rates; true when done.
+    bool fRecompute();
+    void pOpeningRates();
+
+    int vFormTag = 1;
+    int vFormKind = 1;
+    bool vActual = false;
+    int vRNGroupFormal = 0;
+    int vRecNo = 0;
+    QString vCaption;
+    QAction *AclRefresh;
+    QAction *AclOpeningRates;
+
+protected:
+    void AclNewExecute() override;
+    void AclDeleteExecute() override;
+    void pSaveLines() override;
+    void pPrepareFetch(CosFetch &fetch) override;
+};
