@@ -415,6 +415,78 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_BudgetMoeinAccount WHERE RNPeriod = 70")),
             QStringLiteral("2"));
     }
+
+    // The item groups a posting row covers, for every writer: bottom groups of the company's item tree,
+    // goods, in the row's period, each once per row; a branch gives all its bottom groups or those without
+    // a Moein in the period.
+    void groupCoverage_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("outcome"); // the refusal's words, or the stored groups after it ("g:row")
+        const QString save = QStringLiteral("SELECT string_agg(RNGroup || ':' || Stored, ',')"
+                                            " FROM dbo.SP_Bud_SaveCellarKindGroup(1, %1, %2, %3)");
+        const QString insert = QStringLiteral("INSERT INTO Tbl_Bud_CellarKindMoein (RecNo, Company, RefRecNo,"
+                                              " RNPeriod, KindOfService, RNGroup) VALUES ");
+        QTest::newRow("branch without a choice")
+            << Officer << save.arg(1).arg(100).arg(0) << QStringLiteral("زیر شاخه معرفی شده است");
+        QTest::newRow("every bottom group")
+            << Officer << save.arg(1).arg(100).arg(1) << QStringLiteral("103:1,102:1");
+        QTest::newRow("again: passed over")
+            << Officer << save.arg(1).arg(100).arg(1) << QStringLiteral("103:1,102:1");
+        QTest::newRow("without a Moein")
+            << Officer << save.arg(2).arg(100).arg(2) << QStringLiteral("103:1,102:1,102:2");
+        QTest::newRow("a bottom group alone")
+            << Officer << save.arg(2).arg(103).arg(0) << QStringLiteral("103:1,102:1,102:2,103:2");
+        QTest::newRow("another company's group")
+            << Officer << save.arg(1).arg(200).arg(1) << QStringLiteral("گروه کالا وجود ندارد");
+        QTest::newRow("direct: middle group") << Officer << insert + QStringLiteral("(900, 1, 1, 70, 1, 101)")
+                                              << QStringLiteral("زیر شاخه معرفی شده است");
+        QTest::newRow("direct: services") << Officer << insert + QStringLiteral("(900, 1, 1, 70, 2, 104)")
+                                          << QStringLiteral("فقط برای کالا");
+        QTest::newRow("direct: another period")
+            << Officer << insert + QStringLiteral("(900, 1, 1, 71, 1, 104)")
+            << QStringLiteral("دوره با دوره سطر");
+        QTest::newRow("direct: another company's group")
+            << Officer << insert + QStringLiteral("(900, 1, 1, 70, 1, 200)")
+            << QStringLiteral("tbl_bud_cellarkindmoein_group");
+        QTest::newRow("moved to a middle group")
+            << Officer
+            << QStringLiteral("UPDATE Tbl_Bud_CellarKindMoein SET RNGroup = 101 WHERE RNGroup IS NOT NULL")
+            << QStringLiteral("زیر شاخه معرفی شده است");
+        QTest::newRow("no right") << Reader << save.arg(1).arg(104).arg(0)
+                                  << QStringLiteral("permission denied");
+        QTest::newRow("another company")
+            << Other << save.arg(1).arg(104).arg(0) << QStringLiteral("is not the session");
+    }
+
+    void groupCoverage()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, outcome);
+        if (QByteArray(QTest::currentDataTag()) == "branch without a choice") {
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineGroupObject (Company, RecNo, RNChild, CodeGroup, NameGroup) VALUES"
+                " (1, 100, 0, '81', 'مواد'), (1, 101, 100, '8101', 'فلزات'), (1, 102, 100, '8102', 'رنگ'),"
+                " (1, 103, 101, '810101', 'ورق'), (1, 104, 0, '82', 'قطعات'), (2, 200, 0, '81', 'مواد')")));
+        }
+        // The first posting row names a Moein for its group 103, so 103 has one in the period.
+        if (QByteArray(QTest::currentDataTag()) == "without a Moein")
+            QVERIFY(
+                fRun(QStringLiteral("UPDATE Tbl_Bud_CellarKindMoein SET RNMoein1 = 6 WHERE RNGroup = 103")));
+        pAs(user, user == Other ? 2 : 1);
+        QString value;
+        const QString error = fUserMessage(sql, {}, &value);
+        pRestoreInstallation();
+        const QString stored = fValue(
+            QStringLiteral("SELECT string_agg(RNGroup || ':' || RefRecNo, ',' ORDER BY RefRecNo, RecNo)"
+                           " FROM Tbl_Bud_CellarKindMoein WHERE RNGroup IS NOT NULL"));
+        if (outcome.contains(u':'))
+            QCOMPARE(error + stored, outcome);
+        else
+            QVERIFY2(error.contains(outcome), qPrintable(error));
+    }
 };
 
 QTEST_MAIN(tst_BudgetLinksServer)

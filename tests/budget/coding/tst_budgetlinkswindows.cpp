@@ -393,6 +393,27 @@ private Q_SLOTS:
         objects.AclSave->trigger();
         QCOMPARE(rows(QStringLiteral("SELECT RNPeriod || ':' || RNObject x FROM Tbl_Bud_CellarKindMoein")),
                  QStringLiteral("81:51"));
+        // The group window: a branch without a choice is refused; with "all" each bottom group once.
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (Company, RecNo, RNChild, CodeGroup, NameGroup) VALUES"
+            " (1, 300, 0, '91', 'مواد'), (1, 301, 300, '9101', 'فلزات'), (1, 302, 300, '9102', 'رنگ')")));
+        TForm_Bud_CellarKindMoein groups;
+        groups.pManageForm(81, form.ADO_BudgetMoeinAccount->value(QStringLiteral("RecNo")).toInt());
+        groups.TreeView->setCurrentIndex(groups.Model->fIndexOfKey(300));
+        groups.AclNew->trigger();
+        QVERIFY(groups.fEditing());
+        ScriptedResponder::clear();
+        groups.AclOk->trigger();
+        QVERIFY(groups.fEditing());
+        QVERIFY(ScriptedResponder::shownTexts().join(u'|').contains(
+            QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.")));
+        groups.CheckBox_All->click();
+        groups.AclOk->trigger();
+        QVERIFY(!groups.fEditing());
+        QCOMPARE(groups.ADO_Groups->recordCount(), 2);
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT RNGroup::text x FROM Tbl_Bud_CellarKindMoein WHERE RNGroup IS NOT NULL")),
+                 QStringLiteral("301,302"));
     }
 };
 
