@@ -18,6 +18,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_PermissionCellar.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
 
@@ -918,13 +919,18 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
                            {QStringLiteral("NameKind"), QStringLiteral("نوع انبار")},
                            {QStringLiteral("NameCellarage"), QStringLiteral("مسئول انبار")},
                            {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
+              // The owning server matters only when the company works on several servers.
+              if (Session.MultiServerMode)
+                  k.columns.insert(3, {QStringLiteral("ServerDes"), QStringLiteral("فعال در سرور")});
               k.listColumns =
                   ActiveColumn + QStringLiteral(", K.NameKind, P.NamePersona || ' ' || P.FamilyPersona"
-                                                " AS NameCellarage");
+                                                " AS NameCellarage, TDS.ServerDes");
               k.listJoin = QStringLiteral(" LEFT JOIN Tbl_Clr_DefineCellarKind K ON K.Company = T1.Company"
                                           " AND K.CodeKind = left(T1.CodeCellar, length(K.CodeKind))"
                                           " LEFT JOIN Tbl_Bud_DefinePersona P ON P.Company = T1.Company AND "
-                                          "P.CodePersona = T1.CodeCellarage");
+                                          "P.CodePersona = T1.CodeCellarage"
+                                          " LEFT JOIN Rep.Tbl_DefineServer TDS ON TDS.Company = T1.Company"
+                                          " AND TDS.ServerCode = T1.ServerCodeOwner");
               return k;
           }(),
           parent)
@@ -969,6 +975,42 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
     fOwnEdit(second, "MyEdit_Tel", QStringLiteral("تلفن :"), QStringLiteral("Tel"), 50);
     fOwnEdit(second, "MyEdit_Address", QStringLiteral("نشاني :"), QStringLiteral("Address"), 300);
     fOwnEdit(second, "MyEdit_Des", QStringLiteral("توضيحات :"), QStringLiteral("Des"), 500);
+    ComboBox_Server = new QComboBox(this);
+    ComboBox_Server->setObjectName(QStringLiteral("ComboBox_Server"));
+    ComboBox_Server->addItem(QString(), QVariant());
+    if (Session.MultiServerMode) {
+        QSqlQuery servers = fOpenQuery(QStringLiteral("SELECT ServerDes, ServerCode FROM Rep.Tbl_DefineServer"
+                                                      " WHERE Company = ? ORDER BY ServerCode"),
+                                       {Session.CompanyCode});
+        while (servers.next())
+            ComboBox_Server->addItem(servers.value(0).toString(), servers.value(1));
+        second->addRow(QStringLiteral("سرور :"), ComboBox_Server);
+        addEditControls({ComboBox_Server});
+    } else {
+        ComboBox_Server->hide();
+    }
+    AclPermissionCellar = fAddAction(
+        "AclPermissionCellar", QStringLiteral("حقوق دسترسي"), [this] { AclPermissionCellarExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_1));
+    auto *rights = new QToolBar(this);
+    rights->setObjectName(QStringLiteral("ToolBar_Permission"));
+    rights->addAction(AclPermissionCellar);
+    vTitleBar->addWidget(rights);
+    pBrowseAction(AclPermissionCellar);
+    // Without the right the bar is not offered at all; the server refuses the rights' rows anyway.
+    rights->setVisible(!fAccessDenied(QString(), 1355));
+}
+
+void TForm_Bud_DefineCellar::AclPermissionCellarExecute()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    if (fAccessDenied(QStringLiteral("تغییر"), 1355, vRecNo, true,
+                      QStringLiteral("[dbo].[Tbl_Bud_DefineCellar]")))
+        return;
+    TForm_Clr_PermissionCellar rights(this, QStringLiteral("Tbl_Bud_PermissionCellar"));
+    rights.pManageForm(ADO_List);
+    fShowFormModal(rights);
+    AclSearchExecute();
 }
 
 QString TForm_Bud_DefineCellar::fKindCode() const
@@ -991,12 +1033,15 @@ void TForm_Bud_DefineCellar::AclFetchExecute()
     TForm_Bud_Coding::AclFetchExecute();
     ComboBox_Cellarage->setCurrentIndex(
         std::max(0, ComboBox_Cellarage->findData(ADO_List->asString(QStringLiteral("CodeCellarage")))));
+    ComboBox_Server->setCurrentIndex(
+        std::max(0, ComboBox_Server->findData(ADO_List->value(QStringLiteral("ServerCodeOwner")))));
 }
 
 void TForm_Bud_DefineCellar::AclClearExecute()
 {
     TForm_Bud_Coding::AclClearExecute();
     ComboBox_Cellarage->setCurrentIndex(0);
+    ComboBox_Server->setCurrentIndex(0);
 }
 
 bool TForm_Bud_DefineCellar::fErrorOwn()
@@ -1017,6 +1062,11 @@ bool TForm_Bud_DefineCellar::fErrorOwn()
         fSetFocus(MyEdit_Name);
         return true;
     }
+    if (Session.MultiServerMode && ComboBox_Server->currentIndex() <= 0) {
+        pMsgEnter(QStringLiteral("سرور"));
+        fSetFocus(ComboBox_Server);
+        return true;
+    }
     return false;
 }
 
@@ -1025,6 +1075,8 @@ void TForm_Bud_DefineCellar::pExtraValues(QStringList &columns, QVariantList &va
     columns << QStringLiteral("CodeCellarage");
     const QString code = ComboBox_Cellarage->currentData().toString();
     values << (code.isEmpty() ? QVariant() : QVariant(code));
+    columns << QStringLiteral("ServerCodeOwner");
+    values << ComboBox_Server->currentData();
 }
 
 TForm_Bud_CodingsTree::TForm_Bud_CodingsTree(QWidget *parent)

@@ -182,6 +182,9 @@ public:
     explicit TForm_Bud_DefineCellar(QWidget *parent = nullptr);
     QComboBox *ComboBox_Filter;    // "همه انبارها" and the company's inventory kinds
     QComboBox *ComboBox_Cellarage; // the responsible budget person, by code
+    QComboBox *ComboBox_Server;    // the owning server, in the multi-server mode only
+    QAction *AclPermissionCellar;  // the users' rights on the warehouse (right 1355)
+    void AclPermissionCellarExecute();
     // The kind's code of the filter's entry; empty for all warehouses.
     QString fKindCode() const;
 

@@ -13,7 +13,8 @@ constexpr int Officer = 3; // the detail kinds, warehouses, links and activities
 constexpr int Reader = 4;  // no right to write
 constexpr int Other = 5;   // an officer of company 2
 
-const QList<int> OfficerRights{416, 417, 418, 419, 1023, 1024, 1025, 7030, 7031, 7032, 7035, 7045};
+const QList<int> OfficerRights{416,  417,  418,  419,  1023, 1024, 1025, 1370,
+                               1371, 1372, 7030, 7031, 7032, 7035, 7045};
 
 void pAs(int user, int company = 1)
 {
@@ -128,6 +129,21 @@ private Q_SLOTS:
         QTest::newRow("responsible who is no budget person")
             << Officer << cellar + "(15, 1, '12003', 'فرعی', '0009')"
             << "نام مسئول انبار معتبر نمی باشد";
+        const QString rights =
+            QStringLiteral("INSERT INTO Tbl_Bud_PermissionCellar (RecNo, Company, RNCellar,"
+                           " UserID, ViewDocument) VALUES ");
+        QTest::newRow("users' rights on a budget warehouse")
+            << Officer << rights + "(1, 1, 13, 3, 1)" << QString();
+        QTest::newRow("users' rights on no budget warehouse") << Officer << rights + "(2, 1, 99, 3, 1)"
+                                                              << "tbl_bud_permissioncellar_cellar";
+        QTest::newRow("a warehouse with users' rights stays")
+            << Officer << "DELETE FROM Tbl_Bud_DefineCellar WHERE RecNo = 13"
+            << "استفاده شده است";
+        QTest::newRow("owning server of no server")
+            << Officer << "UPDATE Tbl_Bud_DefineCellar SET ServerCodeOwner = 9 WHERE RecNo = 13"
+            << "سرور معتبر نمی باشد";
+        QTest::newRow("users' rights without the right") << Reader << rights + "(3, 1, 14, 3, 1)"
+                                                         << "permission denied";
         QTest::newRow("reader") << Reader << person + "(16, 1, '0005', 'سارا', 'امینی', '', 1)"
                                 << "permission denied";
         QTest::newRow("into another company") << Other << person + "(16, 1, '0005', 'سارا', 'امینی', '', 1)"
