@@ -870,6 +870,15 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
              true);
     second->addRow(QStringLiteral("نوع(خریدار/فروشنده):"), ComboBox_KindPersona);
     pBindOwn(ComboBox_KindPersona, QStringLiteral("KindPersona"));
+    // The list's index is stored; a new company starts on the second type.
+    ComboBox_TypeCompany = new QComboBox(this);
+    ComboBox_TypeCompany->setObjectName(QStringLiteral("ComboBox_TypeCompany"));
+    QSqlQuery types = fOpenQuery(
+        QStringLiteral("SELECT TypeCompany FROM Tbl_Main_StaticValue WHERE Number <= 10 ORDER BY Number"));
+    while (types.next())
+        ComboBox_TypeCompany->addItem(types.value(0).toString());
+    second->addRow(QStringLiteral("نوع موسسه :"), ComboBox_TypeCompany);
+    pBindOwn(ComboBox_TypeCompany, QStringLiteral("TypeCompany"), 0, 1);
     QFormLayout *third = fFieldsColumn();
     fOwnEdit(third, "MyEdit_Tel", QStringLiteral("تلفن :"), QStringLiteral("Tel"), 50);
     fOwnEdit(third, "MyEdit_Mobile", QStringLiteral("موبايل :"), QStringLiteral("Mobile"), 50);

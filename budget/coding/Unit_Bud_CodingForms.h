@@ -167,6 +167,7 @@ class TForm_Bud_DefineCompany : public TForm_Bud_GroupedFormal
     Q_OBJECT
 public:
     explicit TForm_Bud_DefineCompany(QWidget *parent = nullptr);
+    QComboBox *ComboBox_TypeCompany; // "نوع موسسه", by the list's index
     TMyEdit *MyEdit_Caption;
     TMyEdit *MyEdit_RegisterDate;
 

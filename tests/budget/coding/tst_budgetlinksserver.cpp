@@ -114,6 +114,11 @@ private Q_SLOTS:
             << "INSERT INTO Tbl_Bud_DefineCompany (RecNo, Company, CodeCompany, Caption, NameCompany)"
                " VALUES (12, 1, '01', 'پارس', 'مینا کریمی')"
             << "نام تفضیلی تکراری می باشد";
+        QTest::newRow("company of a type outside the list")
+            << Officer
+            << "INSERT INTO Tbl_Bud_DefineCompany (RecNo, Company, CodeCompany, Caption, NameCompany,"
+               " TypeCompany) VALUES (12, 1, '01', 'پارس', 'پارس', 10)"
+            << "tbl_bud_definecompany_typecompany";
         QTest::newRow("company registered on a date that is none")
             << Officer
             << "INSERT INTO Tbl_Bud_DefineCompany (RecNo, Company, CodeCompany, Caption, NameCompany,"
