@@ -751,6 +751,53 @@ BudCodingKind fFormalKind(const QString &name, const QString &caption, const QSt
 }
 } // namespace
 
+bool TForm_Bud_GroupedFormal::fImportTakes(const XlsxSheet &sheet, int row) const
+{
+    return !fCellText(sheet, row, 1).isEmpty() || !fCellText(sheet, row, 2).isEmpty();
+}
+
+QString TForm_Bud_GroupedFormal::fImportRow(const XlsxSheet &sheet, int row)
+{
+    const auto &columns = vKind.importColumns;
+    QString code;
+    if (QString why = fImportCode(sheet, row, code); !why.isEmpty()) return why;
+    for (int column : {1, 2})
+        if (fCellText(sheet, row, column).isEmpty())
+            return u' ' + QString(columns[column].second).remove(u'*') + QStringLiteral(" وارد نشده است");
+    // A person is named by name and family together, a company by its title.
+    const bool person = vKind.formalKind == 2;
+    const QString name =
+        person ? fCellText(sheet, row, 1) + u' ' + fCellText(sheet, row, 2) : fCellText(sheet, row, 1);
+    if (!fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
+                " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
+            {Session.CompanyCode, name}))
+        return (person ? QStringLiteral(" نام و نام خانوادگی ") : QStringLiteral(" عنوان تفضیلی ")) +
+               fBudQuoted(name) + QStringLiteral(" قبلا در سیستم وارد شده");
+    QStringList names{QStringLiteral("RecNo"), QStringLiteral("Company"), QStringLiteral("StateFormal")};
+    QVariantList values{fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Bud_ListFormal")),
+                        Session.CompanyCode, vKind.formalKind};
+    for (int column = 0; column < columns.size(); ++column) {
+        const QString &field = columns[column].first;
+        const QString text = fCellText(sheet, row, column);
+        names << field;
+        if (column == 0)
+            values << code;
+        else if (field == QLatin1String("Active"))
+            values << (text == QStringLiteral("*") || text == QStringLiteral("فعال") ? 1 : 0);
+        else
+            values << (text.isEmpty() ? QVariant() : QVariant(text));
+    }
+    QStringList marks;
+    for (int i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
+    pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(vKind.table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             values);
+    return {};
+}
+
 TForm_Bud_GroupedFormal::TForm_Bud_GroupedFormal(const BudCodingKind &kind, QWidget *parent)
     : TForm_Bud_GroupedKind(kind, parent)
 {
@@ -780,6 +827,24 @@ TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
                            {QStringLiteral("NameGroup"), QStringLiteral("گروه تفضيلي")},
                            {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
               k.listColumns += QStringLiteral(", T1.NamePersona || ' ' || T1.FamilyPersona AS NameAndFamily");
+              k.excelImport = true;
+              k.importCaptions = true;
+              k.importLongCode = QStringLiteral("فرمت استاندارد کد باید");
+              k.importColumns = {{QStringLiteral("CodePersona"), QStringLiteral("کد تفضیلی")},
+                                 {QStringLiteral("NamePersona"), QStringLiteral("نام*")},
+                                 {QStringLiteral("FamilyPersona"), QStringLiteral("نام خانوادگی*")},
+                                 {QStringLiteral("Caption"), QStringLiteral("عنوان")},
+                                 {QStringLiteral("LatinCaption"), QStringLiteral("عنوان لاتین")},
+                                 {QStringLiteral("LatinNamePersona"), QStringLiteral("نام لاتین")},
+                                 {QStringLiteral("LatinFamilyPersona"), QStringLiteral("نام خانوادگی لاتین")},
+                                 {QStringLiteral("Address"), QStringLiteral("نشانی")},
+                                 {QStringLiteral("Active"), QStringLiteral("فعال/غیرفعال")},
+                                 {QStringLiteral("NationalCode"), QStringLiteral("کد ملی")},
+                                 {QStringLiteral("Tel"), QStringLiteral("تلفن")},
+                                 {QStringLiteral("Mobile"), QStringLiteral("موبایل")},
+                                 {QStringLiteral("Email"), QStringLiteral("ایمیل")},
+                                 {QStringLiteral("AccountNumber"), QStringLiteral("شماره حساب")},
+                                 {QStringLiteral("PostalCode"), QStringLiteral("کد پستی")}};
               return k;
           }(),
           parent)
@@ -839,6 +904,24 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
                   QStringLiteral("Tbl_Bud_DefineCompany"), 3, QStringLiteral("CodeCompany"),
                   QStringLiteral("NameCompany"), QStringLiteral("LatinNameCompany"), fBudLenCompany);
               k.groupCaption = QStringLiteral("گروه شرکت ها :");
+              k.excelImport = true;
+              k.importCaptions = true;
+              k.importLongCode = QStringLiteral("فرمت استاندارد کد باید");
+              k.importColumns = {{QStringLiteral("CodeCompany"), QStringLiteral("کد تفضیلی")},
+                                 {QStringLiteral("Caption"), QStringLiteral("عنوان*")},
+                                 {QStringLiteral("NameCompany"), QStringLiteral("نام موسسه*")},
+                                 {QStringLiteral("CodeEconomic"), QStringLiteral("کد اقتصادی")},
+                                 {QStringLiteral("RegisterNo"), QStringLiteral("شماره ثبت")},
+                                 {QStringLiteral("NameSummary"), QStringLiteral("نام اختصاری")},
+                                 {QStringLiteral("RegisterDate"), QStringLiteral("تاریخ ثبت")},
+                                 {QStringLiteral("Tel"), QStringLiteral("تلفن ثابت")},
+                                 {QStringLiteral("Mobile"), QStringLiteral("تلفن همراه")},
+                                 {QStringLiteral("Email"), QStringLiteral("ایمیل")},
+                                 {QStringLiteral("Address"), QStringLiteral("نشانی")},
+                                 {QStringLiteral("PostalCode"), QStringLiteral("کد پستی")},
+                                 {QStringLiteral("LatinCaption"), QStringLiteral("عنوان لاتین")},
+                                 {QStringLiteral("LatinNameCompany"), QStringLiteral("نام لاتین موسسه")},
+                                 {QStringLiteral("Active"), QStringLiteral("فعال/غیرفعال")}};
               k.nameLength = 100;
               k.nameWord = QStringLiteral("نام موسسه");
               k.nameCaption = QStringLiteral("نام موسسه :");

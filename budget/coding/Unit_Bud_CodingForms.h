@@ -146,6 +146,12 @@ public:
     TForm_Bud_GroupedFormal(const BudCodingKind &kind, QWidget *parent);
     QAction *AclMembership; // "گروه تفضیلی"
     QComboBox *ComboBox_KindPersona;
+
+protected:
+    // The workbook laid out as the kind's import columns: rows while one of B and C holds text, each
+    // refused row reported; the required columns are B and C.
+    bool fImportTakes(const XlsxSheet &sheet, int row) const override;
+    QString fImportRow(const XlsxSheet &sheet, int row) override;
 };
 
 class TForm_Bud_DefinePersona : public TForm_Bud_GroupedFormal
