@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Bud_Main.h"
 #include "coding/Unit_Bud_CodingForms.h"
@@ -13,6 +14,7 @@
 #include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
 #include "forms/ScriptedResponder.h"
 #include "links/Unit_Bud_Links.h"
+#include "report/ReportEngine.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -224,6 +227,42 @@ private Q_SLOTS:
         QCOMPARE(browser.Label_Status->text(), QStringLiteral("کارکنان"));
         browser.AclGroupFilter->trigger();
         QCOMPARE(browser.ADO_DefineFormal->recordCount(), 2);
+    }
+
+    // The browser prints its list through templates of its own: each kind under its heading, the group's
+    // path beside each account; the Persian and the Latin one render to a PDF another reader reads.
+    void browserPrint_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Persian") << QStringLiteral("Rep_Bud_DefineFormal");
+        QTest::newRow("Latin") << QStringLiteral("Rep_Bud_DefineFormalLatin");
+    }
+
+    void browserPrint()
+    {
+        QFETCH(QString, name);
+        TForm_Bud_DefineFormal browser;
+        QVERIFY(browser.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        QVERIFY(browser.ADO_DefineFormal->recordCount() > 0);
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(name, &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, browser.ADO_DefineFormal);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir files;
+        const QString pdf = files.filePath(name + QStringLiteral(".pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        // The names on the path of a member's group (a reader puts the blanks round the separator by its
+        // own rule).
+        QString path;
+        for (int row = 0; row < browser.ADO_DefineFormal->recordCount() && path.isEmpty(); ++row)
+            path = browser.ADO_DefineFormal->valueAt(row, QStringLiteral("NameRouter")).toString();
+        QStringList shown{QStringLiteral("مینا کریمی"), QStringLiteral("اشخاص")};
+        shown << path.split(QStringLiteral(" / "));
+        QVERIFY(shown.size() > 3);
+        for (const QString &one : std::as_const(shown))
+            QVERIFY2(text.contains(fFoldedText(one)), qPrintable(one + u'\n' + text));
     }
 
     // The picker: the kinds asked for only, the grouped ones only for a station; a group narrows the
