@@ -38,6 +38,7 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_SetBudAndAcc>("TForm_Bud_SetBudAndAcc");
     Registry::pRegisterFormClass<TForm_Bud_BudgetMoeinAccount>("TForm_Bud_BudgetMoeinAccount");
     Registry::pRegisterFormClass<TForm_Bud_SelectBudgetMoeinObjects>("TForm_Bud_SelectBudgetMoeinObjects");
+    Registry::pRegisterFormClass<TForm_Bud_CellarKindMoein>("TForm_Bud_CellarKindMoein");
     Registry::pRegisterFormClass<TForm_Bud_ProjectRelatedObjects>("TForm_Bud_ProjectRelatedObjects");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {

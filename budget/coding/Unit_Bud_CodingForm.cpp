@@ -627,11 +627,12 @@ void TForm_Bud_Coding::AclImportFromExcelExecute(const QString &path)
 bool TForm_Bud_Coding::fImportSheet(const XlsxSheet &sheet, QStringList &lines)
 {
     const int captionRow = 2;
+    const auto &captions = vKind.importColumns.isEmpty() ? vKind.columns : vKind.importColumns;
     if (vKind.importCaptions)
         for (int column = 0; column < sheet.columnCount() && !fCellText(sheet, captionRow, column).isEmpty();
              ++column)
-            if (column >= vKind.columns.size() || fCellText(sheet, captionRow, column).remove(u'*') !=
-                                                      QString(vKind.columns[column].second).remove(u'*')) {
+            if (column >= captions.size() || fCellText(sheet, captionRow, column).remove(u'*') !=
+                                                 QString(captions[column].second).remove(u'*')) {
                 pMsgError(QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد"));
                 return false;
             }
@@ -678,28 +679,18 @@ bool TForm_Bud_Coding::fImportTakes(const XlsxSheet &sheet, int row) const
 QString TForm_Bud_Coding::fImportRow(const XlsxSheet &sheet, int row)
 {
     // A detail account: A code (blank: the proposal of New), B title, C Latin title, D status.
-    QString code = fCellText(sheet, row, 0);
+    QString code;
     const QString name = fCellText(sheet, row, 1);
     const QString status = fCellText(sheet, row, 3);
-    if (code.isEmpty()) code = fProposedCode();
-    const int length = vKind.codeLength();
-    if (code.size() < length) code = code.rightJustified(length, u'0');
-    if (code.size() > length)
-        return u' ' + vKind.importLongCode + QStringLiteral("  %1  رقمی باشد").arg(length);
+    if (QString why = fImportCode(sheet, row, code); !why.isEmpty()) return why;
     if (name.isEmpty()) return QStringLiteral(" عنوان تفضیلی وارد نشده است");
-    auto quoted = [](const QString &text) -> QString {
-        return QStringLiteral("\" ") + text + QStringLiteral(" \"");
-    };
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?").arg(vKind.table, vKind.codeField),
-            {Session.CompanyCode, code}))
-        return QStringLiteral(" کد تفضیلی ") + quoted(code) + QStringLiteral(" قبلا در سیستم وارد شده");
     if (!fSqlIsEmpty(
             QStringLiteral(
                 "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
                 " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
             {Session.CompanyCode, name}))
-        return QStringLiteral(" عنوان تفضیلی ") + quoted(name) + QStringLiteral(" قبلا در سیستم وارد شده");
+        return QStringLiteral(" عنوان تفضیلی ") + fBudQuoted(name) +
+               QStringLiteral(" قبلا در سیستم وارد شده");
     pExecSQL(
         QStringLiteral(
             "INSERT INTO %1 (RecNo, Company, %2, %3, %4, StateFormal, Active) VALUES (?, ?, ?, ?, ?, ?, ?)")
@@ -708,6 +699,26 @@ QString TForm_Bud_Coding::fImportRow(const XlsxSheet &sheet, int row)
          name, fCellText(sheet, row, 2), vKind.formalKind,
          status == QStringLiteral("*") || status == QStringLiteral("فعال") ? 1 : 0});
     return {};
+}
+
+QString TForm_Bud_Coding::fImportCode(const XlsxSheet &sheet, int row, QString &code)
+{
+    code = fCellText(sheet, row, 0);
+    if (code.isEmpty()) code = fProposedCode();
+    const int length = vKind.codeLength();
+    if (code.size() < length) code = code.rightJustified(length, u'0');
+    if (code.size() > length)
+        return u' ' + vKind.importLongCode + QStringLiteral("  %1  رقمی باشد").arg(length);
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?").arg(vKind.table, vKind.codeField),
+            {Session.CompanyCode, code}))
+        return QStringLiteral(" کد تفضیلی ") + fBudQuoted(code) + QStringLiteral(" قبلا در سیستم وارد شده");
+    return {};
+}
+
+QString fBudQuoted(const QString &text)
+{
+    return QStringLiteral("\" ") + text + QStringLiteral(" \"");
 }
 
 void TForm_Bud_Coding::AclDeleteSelectedExecute()

@@ -59,6 +59,8 @@ struct BudCodingKind
     bool excelImport = false, importCaptions = false;
     QString importHint;
     QString importLongCode; // the start of the line of a detail code too long ("فرمت استاندارد کد سایر باید")
+    // The workbook's columns (field, caption; "*" marks a required one) when they are not the list's.
+    QList<QPair<QString, QString>> importColumns;
     // The accounting chart's level whose branch transfer the window offers ("DefineGroup"); empty: none.
     QString exchangeKind;
     // The tree of groups a grouped kind files its rows in, and the caption of its group box.
@@ -160,6 +162,9 @@ protected:
     // check and insert: why it is refused, empty when written. Throws SqlError.
     virtual bool fImportTakes(const XlsxSheet &sheet, int row) const;
     virtual QString fImportRow(const XlsxSheet &sheet, int row);
+    // The row's code in column A: a blank one the proposal, a short one padded; why it is refused, else
+    // empty.
+    QString fImportCode(const XlsxSheet &sheet, int row, QString &code);
     // The parent's row for the code typed (the parent's code is its first characters).
     void pFindParent();
     bool fNotPrimary() const;
@@ -181,6 +186,8 @@ class QComboBox;
 // Writes a row of the session's company by its key (table and columns the program's own): an insert with
 // the key and company added, else an update of that row. Throws SqlError.
 void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values);
+// A text between double quotation marks with a blank inside each, as the import's lines show it.
+QString fBudQuoted(const QString &text);
 // Numbers as a PostgreSQL array literal ("{1,2}"), to bind as one value.
 QString fBudKeysArray(const QList<int> &keys);
 // Adds the company's inventory kinds to a list, by code, each carrying its code. Throws SqlError.

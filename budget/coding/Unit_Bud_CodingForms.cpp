@@ -18,6 +18,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_PermissionCellar.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
 
@@ -750,6 +751,53 @@ BudCodingKind fFormalKind(const QString &name, const QString &caption, const QSt
 }
 } // namespace
 
+bool TForm_Bud_GroupedFormal::fImportTakes(const XlsxSheet &sheet, int row) const
+{
+    return !fCellText(sheet, row, 1).isEmpty() || !fCellText(sheet, row, 2).isEmpty();
+}
+
+QString TForm_Bud_GroupedFormal::fImportRow(const XlsxSheet &sheet, int row)
+{
+    const auto &columns = vKind.importColumns;
+    QString code;
+    if (QString why = fImportCode(sheet, row, code); !why.isEmpty()) return why;
+    for (int column : {1, 2})
+        if (fCellText(sheet, row, column).isEmpty())
+            return u' ' + QString(columns[column].second).remove(u'*') + QStringLiteral(" وارد نشده است");
+    // A person is named by name and family together, a company by its title.
+    const bool person = vKind.formalKind == 2;
+    const QString name =
+        person ? fCellText(sheet, row, 1) + u' ' + fCellText(sheet, row, 2) : fCellText(sheet, row, 1);
+    if (!fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
+                " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
+            {Session.CompanyCode, name}))
+        return (person ? QStringLiteral(" نام و نام خانوادگی ") : QStringLiteral(" عنوان تفضیلی ")) +
+               fBudQuoted(name) + QStringLiteral(" قبلا در سیستم وارد شده");
+    QStringList names{QStringLiteral("RecNo"), QStringLiteral("Company"), QStringLiteral("StateFormal")};
+    QVariantList values{fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Bud_ListFormal")),
+                        Session.CompanyCode, vKind.formalKind};
+    for (int column = 0; column < columns.size(); ++column) {
+        const QString &field = columns[column].first;
+        const QString text = fCellText(sheet, row, column);
+        names << field;
+        if (column == 0)
+            values << code;
+        else if (field == QLatin1String("Active"))
+            values << (text == QStringLiteral("*") || text == QStringLiteral("فعال") ? 1 : 0);
+        else
+            values << (text.isEmpty() ? QVariant() : QVariant(text));
+    }
+    QStringList marks;
+    for (int i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
+    pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(vKind.table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             values);
+    return {};
+}
+
 TForm_Bud_GroupedFormal::TForm_Bud_GroupedFormal(const BudCodingKind &kind, QWidget *parent)
     : TForm_Bud_GroupedKind(kind, parent)
 {
@@ -779,6 +827,24 @@ TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
                            {QStringLiteral("NameGroup"), QStringLiteral("گروه تفضيلي")},
                            {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
               k.listColumns += QStringLiteral(", T1.NamePersona || ' ' || T1.FamilyPersona AS NameAndFamily");
+              k.excelImport = true;
+              k.importCaptions = true;
+              k.importLongCode = QStringLiteral("فرمت استاندارد کد باید");
+              k.importColumns = {{QStringLiteral("CodePersona"), QStringLiteral("کد تفضیلی")},
+                                 {QStringLiteral("NamePersona"), QStringLiteral("نام*")},
+                                 {QStringLiteral("FamilyPersona"), QStringLiteral("نام خانوادگی*")},
+                                 {QStringLiteral("Caption"), QStringLiteral("عنوان")},
+                                 {QStringLiteral("LatinCaption"), QStringLiteral("عنوان لاتین")},
+                                 {QStringLiteral("LatinNamePersona"), QStringLiteral("نام لاتین")},
+                                 {QStringLiteral("LatinFamilyPersona"), QStringLiteral("نام خانوادگی لاتین")},
+                                 {QStringLiteral("Address"), QStringLiteral("نشانی")},
+                                 {QStringLiteral("Active"), QStringLiteral("فعال/غیرفعال")},
+                                 {QStringLiteral("NationalCode"), QStringLiteral("کد ملی")},
+                                 {QStringLiteral("Tel"), QStringLiteral("تلفن")},
+                                 {QStringLiteral("Mobile"), QStringLiteral("موبایل")},
+                                 {QStringLiteral("Email"), QStringLiteral("ایمیل")},
+                                 {QStringLiteral("AccountNumber"), QStringLiteral("شماره حساب")},
+                                 {QStringLiteral("PostalCode"), QStringLiteral("کد پستی")}};
               return k;
           }(),
           parent)
@@ -838,6 +904,24 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
                   QStringLiteral("Tbl_Bud_DefineCompany"), 3, QStringLiteral("CodeCompany"),
                   QStringLiteral("NameCompany"), QStringLiteral("LatinNameCompany"), fBudLenCompany);
               k.groupCaption = QStringLiteral("گروه شرکت ها :");
+              k.excelImport = true;
+              k.importCaptions = true;
+              k.importLongCode = QStringLiteral("فرمت استاندارد کد باید");
+              k.importColumns = {{QStringLiteral("CodeCompany"), QStringLiteral("کد تفضیلی")},
+                                 {QStringLiteral("Caption"), QStringLiteral("عنوان*")},
+                                 {QStringLiteral("NameCompany"), QStringLiteral("نام موسسه*")},
+                                 {QStringLiteral("CodeEconomic"), QStringLiteral("کد اقتصادی")},
+                                 {QStringLiteral("RegisterNo"), QStringLiteral("شماره ثبت")},
+                                 {QStringLiteral("NameSummary"), QStringLiteral("نام اختصاری")},
+                                 {QStringLiteral("RegisterDate"), QStringLiteral("تاریخ ثبت")},
+                                 {QStringLiteral("Tel"), QStringLiteral("تلفن ثابت")},
+                                 {QStringLiteral("Mobile"), QStringLiteral("تلفن همراه")},
+                                 {QStringLiteral("Email"), QStringLiteral("ایمیل")},
+                                 {QStringLiteral("Address"), QStringLiteral("نشانی")},
+                                 {QStringLiteral("PostalCode"), QStringLiteral("کد پستی")},
+                                 {QStringLiteral("LatinCaption"), QStringLiteral("عنوان لاتین")},
+                                 {QStringLiteral("LatinNameCompany"), QStringLiteral("نام لاتین موسسه")},
+                                 {QStringLiteral("Active"), QStringLiteral("فعال/غیرفعال")}};
               k.nameLength = 100;
               k.nameWord = QStringLiteral("نام موسسه");
               k.nameCaption = QStringLiteral("نام موسسه :");
@@ -869,6 +953,15 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
              true);
     second->addRow(QStringLiteral("نوع(خریدار/فروشنده):"), ComboBox_KindPersona);
     pBindOwn(ComboBox_KindPersona, QStringLiteral("KindPersona"));
+    // The list's index is stored; a new company starts on the second type.
+    ComboBox_TypeCompany = new QComboBox(this);
+    ComboBox_TypeCompany->setObjectName(QStringLiteral("ComboBox_TypeCompany"));
+    QSqlQuery types = fOpenQuery(
+        QStringLiteral("SELECT TypeCompany FROM Tbl_Main_StaticValue WHERE Number <= 10 ORDER BY Number"));
+    while (types.next())
+        ComboBox_TypeCompany->addItem(types.value(0).toString());
+    second->addRow(QStringLiteral("نوع موسسه :"), ComboBox_TypeCompany);
+    pBindOwn(ComboBox_TypeCompany, QStringLiteral("TypeCompany"), 0, 1);
     QFormLayout *third = fFieldsColumn();
     fOwnEdit(third, "MyEdit_Tel", QStringLiteral("تلفن :"), QStringLiteral("Tel"), 50);
     fOwnEdit(third, "MyEdit_Mobile", QStringLiteral("موبايل :"), QStringLiteral("Mobile"), 50);
@@ -918,13 +1011,18 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
                            {QStringLiteral("NameKind"), QStringLiteral("نوع انبار")},
                            {QStringLiteral("NameCellarage"), QStringLiteral("مسئول انبار")},
                            {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
+              // The owning server matters only when the company works on several servers.
+              if (Session.MultiServerMode)
+                  k.columns.insert(3, {QStringLiteral("ServerDes"), QStringLiteral("فعال در سرور")});
               k.listColumns =
                   ActiveColumn + QStringLiteral(", K.NameKind, P.NamePersona || ' ' || P.FamilyPersona"
-                                                " AS NameCellarage");
+                                                " AS NameCellarage, TDS.ServerDes");
               k.listJoin = QStringLiteral(" LEFT JOIN Tbl_Clr_DefineCellarKind K ON K.Company = T1.Company"
                                           " AND K.CodeKind = left(T1.CodeCellar, length(K.CodeKind))"
                                           " LEFT JOIN Tbl_Bud_DefinePersona P ON P.Company = T1.Company AND "
-                                          "P.CodePersona = T1.CodeCellarage");
+                                          "P.CodePersona = T1.CodeCellarage"
+                                          " LEFT JOIN Rep.Tbl_DefineServer TDS ON TDS.Company = T1.Company"
+                                          " AND TDS.ServerCode = T1.ServerCodeOwner");
               return k;
           }(),
           parent)
@@ -969,6 +1067,42 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
     fOwnEdit(second, "MyEdit_Tel", QStringLiteral("تلفن :"), QStringLiteral("Tel"), 50);
     fOwnEdit(second, "MyEdit_Address", QStringLiteral("نشاني :"), QStringLiteral("Address"), 300);
     fOwnEdit(second, "MyEdit_Des", QStringLiteral("توضيحات :"), QStringLiteral("Des"), 500);
+    ComboBox_Server = new QComboBox(this);
+    ComboBox_Server->setObjectName(QStringLiteral("ComboBox_Server"));
+    ComboBox_Server->addItem(QString(), QVariant());
+    if (Session.MultiServerMode) {
+        QSqlQuery servers = fOpenQuery(QStringLiteral("SELECT ServerDes, ServerCode FROM Rep.Tbl_DefineServer"
+                                                      " WHERE Company = ? ORDER BY ServerCode"),
+                                       {Session.CompanyCode});
+        while (servers.next())
+            ComboBox_Server->addItem(servers.value(0).toString(), servers.value(1));
+        second->addRow(QStringLiteral("سرور :"), ComboBox_Server);
+        addEditControls({ComboBox_Server});
+    } else {
+        ComboBox_Server->hide();
+    }
+    AclPermissionCellar = fAddAction(
+        "AclPermissionCellar", QStringLiteral("حقوق دسترسي"), [this] { AclPermissionCellarExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_1));
+    auto *rights = new QToolBar(this);
+    rights->setObjectName(QStringLiteral("ToolBar_Permission"));
+    rights->addAction(AclPermissionCellar);
+    vTitleBar->addWidget(rights);
+    pBrowseAction(AclPermissionCellar);
+    // Without the right the bar is not offered at all; the server refuses the rights' rows anyway.
+    rights->setVisible(!fAccessDenied(QString(), 1355));
+}
+
+void TForm_Bud_DefineCellar::AclPermissionCellarExecute()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    if (fAccessDenied(QStringLiteral("تغییر"), 1355, vRecNo, true,
+                      QStringLiteral("[dbo].[Tbl_Bud_DefineCellar]")))
+        return;
+    TForm_Clr_PermissionCellar rights(this, QStringLiteral("Tbl_Bud_PermissionCellar"));
+    rights.pManageForm(ADO_List);
+    fShowFormModal(rights);
+    AclSearchExecute();
 }
 
 QString TForm_Bud_DefineCellar::fKindCode() const
@@ -991,12 +1125,15 @@ void TForm_Bud_DefineCellar::AclFetchExecute()
     TForm_Bud_Coding::AclFetchExecute();
     ComboBox_Cellarage->setCurrentIndex(
         std::max(0, ComboBox_Cellarage->findData(ADO_List->asString(QStringLiteral("CodeCellarage")))));
+    ComboBox_Server->setCurrentIndex(
+        std::max(0, ComboBox_Server->findData(ADO_List->value(QStringLiteral("ServerCodeOwner")))));
 }
 
 void TForm_Bud_DefineCellar::AclClearExecute()
 {
     TForm_Bud_Coding::AclClearExecute();
     ComboBox_Cellarage->setCurrentIndex(0);
+    ComboBox_Server->setCurrentIndex(0);
 }
 
 bool TForm_Bud_DefineCellar::fErrorOwn()
@@ -1017,6 +1154,11 @@ bool TForm_Bud_DefineCellar::fErrorOwn()
         fSetFocus(MyEdit_Name);
         return true;
     }
+    if (Session.MultiServerMode && ComboBox_Server->currentIndex() <= 0) {
+        pMsgEnter(QStringLiteral("سرور"));
+        fSetFocus(ComboBox_Server);
+        return true;
+    }
     return false;
 }
 
@@ -1025,6 +1167,8 @@ void TForm_Bud_DefineCellar::pExtraValues(QStringList &columns, QVariantList &va
     columns << QStringLiteral("CodeCellarage");
     const QString code = ComboBox_Cellarage->currentData().toString();
     values << (code.isEmpty() ? QVariant() : QVariant(code));
+    columns << QStringLiteral("ServerCodeOwner");
+    values << ComboBox_Server->currentData();
 }
 
 TForm_Bud_CodingsTree::TForm_Bud_CodingsTree(QWidget *parent)

@@ -146,6 +146,12 @@ public:
     TForm_Bud_GroupedFormal(const BudCodingKind &kind, QWidget *parent);
     QAction *AclMembership; // "گروه تفضیلی"
     QComboBox *ComboBox_KindPersona;
+
+protected:
+    // The workbook laid out as the kind's import columns: rows while one of B and C holds text, each
+    // refused row reported; the required columns are B and C.
+    bool fImportTakes(const XlsxSheet &sheet, int row) const override;
+    QString fImportRow(const XlsxSheet &sheet, int row) override;
 };
 
 class TForm_Bud_DefinePersona : public TForm_Bud_GroupedFormal
@@ -167,6 +173,7 @@ class TForm_Bud_DefineCompany : public TForm_Bud_GroupedFormal
     Q_OBJECT
 public:
     explicit TForm_Bud_DefineCompany(QWidget *parent = nullptr);
+    QComboBox *ComboBox_TypeCompany; // "نوع موسسه", by the list's index
     TMyEdit *MyEdit_Caption;
     TMyEdit *MyEdit_RegisterDate;
 
@@ -182,6 +189,9 @@ public:
     explicit TForm_Bud_DefineCellar(QWidget *parent = nullptr);
     QComboBox *ComboBox_Filter;    // "همه انبارها" and the company's inventory kinds
     QComboBox *ComboBox_Cellarage; // the responsible budget person, by code
+    QComboBox *ComboBox_Server;    // the owning server, in the multi-server mode only
+    QAction *AclPermissionCellar;  // the users' rights on the warehouse (right 1355)
+    void AclPermissionCellarExecute();
     // The kind's code of the filter's entry; empty for all warehouses.
     QString fKindCode() const;
 

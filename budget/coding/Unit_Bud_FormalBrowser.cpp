@@ -10,6 +10,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -302,6 +303,9 @@ TForm_Bud_DefineFormal::TForm_Bud_DefineFormal(QWidget *parent) : TFormBase(pare
     title->addAction(AclNewFormal);
     title->addWidget(new QLabel(QStringLiteral("نوع تفضيلي :"), this));
     title->addWidget(ComboBox_Kind);
+    // The list as shown, each kind under its own heading with the group's path.
+    title->addActions(fListPrintActions(
+        this, [] { return fLatinTemplate(QStringLiteral("Rep_Bud_DefineFormal")); }, ADO_DefineFormal));
 
     Tree = new TBud_GroupTree(this);
     MyEdit_GroupName = new QLineEdit(this);

@@ -2,6 +2,7 @@
 
 #include "coding/Unit_Bud_CodingForm.h"
 #include "controls/MyDBGrid.h"
+#include "controls/TreeModel.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -9,16 +10,19 @@
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTreeView>
 
 const QList<BudPostingAccount> &fBudPostingAccounts()
 {
@@ -134,6 +138,12 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
         objects.pManageForm(vRecNo, ADO_BudgetMoeinAccount->value(QStringLiteral("KindOfService")).toInt());
         fShowFormModal(objects);
     });
+    AclGroups = fAddAction("AclGroups", QStringLiteral("گروه کالا"), [this] {
+        if (ADO_BudgetMoeinAccount->isEmpty()) return;
+        TForm_Bud_CellarKindMoein groups(this);
+        groups.pManageForm(fPeriod(), vRecNo);
+        fShowFormModal(groups);
+    });
     auto *title = new QToolBar(this);
     title->addWidget(new QLabel(QStringLiteral("دوره استاندارد:"), this));
     title->addWidget(ComboBox_Period);
@@ -143,6 +153,7 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
     title->addAction(AclCopy);
     title->addSeparator();
     title->addAction(AclSelectObjects);
+    title->addAction(AclGroups);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
@@ -161,6 +172,7 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
     addBrowseControls({MyDBGrid_Sale, MyDBGrid_Buy, ComboBox_Period, ComboBox_CopyFrom});
     connect(AclNew, &QAction::enabledChanged, AclCopy, &QAction::setEnabled);
     connect(AclNew, &QAction::enabledChanged, AclSelectObjects, &QAction::setEnabled);
+    connect(AclNew, &QAction::enabledChanged, AclGroups, &QAction::setEnabled);
     pSetRight(Verb::New, 7045, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 7045, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, 7045, QStringLiteral("حذف"));
@@ -401,4 +413,153 @@ void TForm_Bud_SelectBudgetMoeinObjects::AclSaveExecute()
         return;
     }
     accept();
+}
+
+TForm_Bud_CellarKindMoein::TForm_Bud_CellarKindMoein(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_CellarKindMoein"));
+    setWindowTitle(QStringLiteral("ارتباط معين ها براساس نوع موجودي"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    ADO_Groups = new DataSet(this);
+    Model = new TreeModel(this);
+    TreeView = fTreeView(Model, QStringLiteral("TreeView_GroupObject"), this);
+    CheckBox_All = new QCheckBox(QStringLiteral("اختصاص به تمام زیرگروه ها"), this);
+    CheckBox_All->setObjectName(QStringLiteral("CheckBox_All"));
+    CheckBox_NoMoein = new QCheckBox(QStringLiteral("اختصاص به زیرگروه هایی که معین ندارند"), this);
+    CheckBox_NoMoein->setObjectName(QStringLiteral("CheckBox_NoMoein"));
+    // One choice at most, each explained when it is ticked.
+    const QList<QPair<QCheckBox *, QString>> choices{
+        {CheckBox_All,
+         QStringLiteral("با انتخاب این گزینه ، اگر گروه انتخابی شامل زیر گروه هایی باشد ، کد معین"
+                        " برای تمامی زیر گروه ها ذخیره می شود")},
+        {CheckBox_NoMoein, QStringLiteral("باانتخاب این گزینه ، اگر گروه انتخابی شامل زیر گروه هایی باشد ، کد"
+                                          " معین برای تمامی زیر گروه هایی که معین ندارند ذخیره میشود!")}};
+    for (const auto &[box, text] : choices)
+        connect(box, &QCheckBox::clicked, this, [this, box, text](bool on) {
+            if (!on) return;
+            (box == CheckBox_All ? CheckBox_NoMoein : CheckBox_All)->setChecked(false);
+            pMsgInfo(text);
+        });
+    MyDBGrid_Groups = fListGrid(ADO_Groups,
+                                {{QStringLiteral("CodeGroup"), QStringLiteral("کد گروه")},
+                                 {QStringLiteral("NameGroup"), QStringLiteral("عنوان گروه")}},
+                                this);
+    MyDBGrid_Groups->setObjectName(QStringLiteral("MyDBGrid_Groups"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    auto *choiceBox = new QGroupBox(this);
+    auto *choiceRow = new QHBoxLayout(choiceBox);
+    choiceRow->addWidget(CheckBox_All);
+    choiceRow->addWidget(CheckBox_NoMoein);
+    layout->addWidget(choiceBox);
+    auto *row = new QHBoxLayout;
+    auto *tree = new QVBoxLayout, *covered = new QVBoxLayout;
+    tree->addWidget(new QLabel(QStringLiteral("گروه بندی کالا"), this));
+    tree->addWidget(TreeView, 1);
+    covered->addWidget(new QLabel(QStringLiteral("گروه های سطر معین گذاری"), this));
+    covered->addWidget(MyDBGrid_Groups, 1);
+    row->addLayout(tree, 3);
+    row->addLayout(covered, 2);
+    layout->addLayout(row, 1);
+    addEditControls({CheckBox_All, CheckBox_NoMoein});
+    addBrowseControls({MyDBGrid_Groups});
+    pSetRight(Verb::New, 7045, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Edit, 7045, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 7045, QStringLiteral("حذف"));
+    setDataSet(ADO_Groups);
+    // Moving in the tree ends an entry without writing.
+    connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (fEditing()) AclUndoExecute();
+    });
+    resize(900, 600);
+}
+
+TForm_Bud_CellarKindMoein::~TForm_Bud_CellarKindMoein()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Bud_CellarKindMoein::pManageForm(int rnPeriod, int refRecNo)
+{
+    vRNPeriod = rnPeriod;
+    vRefRecNo = refRecNo;
+    try {
+        Model->pOpen({"Tbl_Clr_DefineGroupObject", "RecNo", "NameGroup", "RNChild", {}, "", "CodeGroup"});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    TreeView->expandAll();
+    if (Model->fNodeCount() == 0)
+        fMsgYesNo(QStringLiteral("گروه بندی کالاهای انبار انجام نشده است"), MsgDlgBtn::Yes);
+    else
+        TreeView->setCurrentIndex(Model->index(0, 0));
+    ADO_Groups->setSql(QStringLiteral("SELECT C.RecNo, C.RNGroup, G.CodeGroup, G.NameGroup"
+                                      " FROM Tbl_Bud_CellarKindMoein C JOIN Tbl_Clr_DefineGroupObject G"
+                                      " ON G.Company = C.Company AND G.RecNo = C.RNGroup"
+                                      " WHERE C.Company = ? AND C.RefRecNo = ? ORDER BY G.CodeGroup"),
+                       {Session.CompanyCode, refRecNo});
+    pReadList();
+    AclSearchExecute();
+}
+
+int TForm_Bud_CellarKindMoein::fSelectedGroup() const
+{
+    return Model->fKey(TreeView->currentIndex()).toInt();
+}
+
+void TForm_Bud_CellarKindMoein::pReadList()
+{
+    try {
+        pReOpenDataSet(*ADO_Groups, QStringLiteral("RecNo"));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Bud_CellarKindMoein::AclOkExecute()
+{
+    const int group = fSelectedGroup();
+    if (group == 0 || vRefRecNo == 0) return;
+    const int mode = CheckBox_All->isChecked() ? 1 : CheckBox_NoMoein->isChecked() ? 2 : 0;
+    QStringList passed;
+    bool stored = false;
+    if (!fInTransaction([&] {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT CodeGroup, NameGroup, Stored FROM dbo.SP_Bud_SaveCellarKindGroup(?, ?, ?, ?)"),
+                {Session.CompanyCode, vRefRecNo, group, mode});
+            while (q.next()) {
+                if (q.value(2).toBool())
+                    stored = true;
+                else
+                    passed << q.value(0).toString() + u' ' + q.value(1).toString();
+            }
+        }))
+        return;
+    if (!passed.isEmpty())
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("گروه انتخابی قبلا در دوره ثبت شده"),
+                                     passed.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    CheckBox_All->setChecked(false);
+    CheckBox_NoMoein->setChecked(false);
+    pReadList();
+    AclSearchExecute();
+    if (stored) pBalloonStatus(1);
+}
+
+void TForm_Bud_CellarKindMoein::AclUndoExecute()
+{
+    CheckBox_All->setChecked(false);
+    CheckBox_NoMoein->setChecked(false);
+    TFormBase::AclUndoExecute();
+}
+
+void TForm_Bud_CellarKindMoein::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_CellarKindMoein WHERE Company = ? AND RecNo = ?"),
+             {Session.CompanyCode, ADO_Groups->value(QStringLiteral("RecNo"))});
 }

@@ -10,7 +10,10 @@
 #include <QComboBox>
 
 class DataSet;
+class QCheckBox;
+class QTreeView;
 class TMyDBGrid;
+class TreeModel;
 
 // An account column of a posting row, its page and its role.
 struct BudPostingAccount
@@ -34,6 +37,7 @@ public:
     QHash<QString, QComboBox *> vAccounts; // by column
     QAction *AclCopy;
     QAction *AclSelectObjects; // "تخصیص کالا"
+    QAction *AclGroups;        // "گروه کالا"
     int fPeriod() const;
     void pChoosePeriod();
     void AclCopyExecute();
@@ -71,4 +75,30 @@ public:
 
 private:
     void pRead();
+};
+
+// The item groups one posting row (vRefRecNo, of the period vRNPeriod) covers: a group at the bottom of the
+// item tree, or the bottom groups of a branch (all, or those without a Moein in the period), stored by
+// dbo.SP_Bud_SaveCellarKindGroup; the list shows the row's groups, and delete takes the current one off.
+class TForm_Bud_CellarKindMoein : public TFormBase
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_CellarKindMoein(QWidget *parent = nullptr);
+    ~TForm_Bud_CellarKindMoein() override;
+    void pManageForm(int rnPeriod, int refRecNo);
+    TreeModel *Model;
+    QTreeView *TreeView;
+    QCheckBox *CheckBox_All, *CheckBox_NoMoein;
+    DataSet *ADO_Groups;
+    TMyDBGrid *MyDBGrid_Groups;
+    int vRNPeriod = 0;
+    int vRefRecNo = 0;
+    int fSelectedGroup() const;
+
+protected:
+    void AclOkExecute() override;
+    void AclUndoExecute() override;
+    void pDelete() override;
+    void pReadList() override;
 };

@@ -30,10 +30,9 @@ const QStringList &fCellarRightColumns()
     return columns;
 }
 
-TForm_Clr_PermissionCellar::TForm_Clr_PermissionCellar(QWidget *parent)
-    : TForm_Clr_List({"Form_Clr_PermissionCellar", QStringLiteral("حقوق دسترسي انبار"),
-                      QStringLiteral("Tbl_Clr_PermissionCellar"), 1370, 1371, 1372,
-                      QStringLiteral("Rep_Clr_PermissionCellar")},
+TForm_Clr_PermissionCellar::TForm_Clr_PermissionCellar(QWidget *parent, const QString &table)
+    : TForm_Clr_List({"Form_Clr_PermissionCellar", QStringLiteral("حقوق دسترسي انبار"), table, 1370, 1371,
+                      1372, QStringLiteral("Rep_Clr_PermissionCellar")},
                      parent)
 {
     MyEdit_CodeCellar = new TMyEdit(this);
@@ -103,9 +102,10 @@ TForm_Clr_PermissionCellar::TForm_Clr_PermissionCellar(QWidget *parent)
     connect(AclOk, &QAction::enabledChanged, AclSelectUser, &QAction::setEnabled);
     AclSelectUser->setEnabled(false);
     pOpenList(QStringLiteral(
-                  "SELECT p.*, u.UserName FROM Tbl_Clr_PermissionCellar p JOIN Tbl_Main_DefineUser u"
+                  "SELECT p.*, u.UserName FROM %1 p JOIN Tbl_Main_DefineUser u"
                   " ON u.Company = p.Company AND u.UserID = p.UserID WHERE p.Company = ? AND p.RNCellar = ?"
-                  " AND u.Active = 1 ORDER BY u.UserName"),
+                  " AND u.Active = 1 ORDER BY u.UserName")
+                  .arg(table),
               {Session.CompanyCode, 0});
     pAddGrid({{QStringLiteral("UserName"), QStringLiteral("نام کاربر")}});
     resize(640, 560);
@@ -133,10 +133,10 @@ bool TForm_Clr_PermissionCellar::fErrorInsert()
     const int user = FieldBinder::fLookupKey(ComboBox_User).toInt();
     if (ComboBox_User->findData(user) < 0) {
         pMsgInvalid(QStringLiteral("نام کاربر"));
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Clr_PermissionCellar WHERE Company = ? AND RNCellar = ? "
-                                  "AND UserID = ? AND RecNo <> ?"),
-                   {Session.CompanyCode, vRNCellar, user, vNew ? 0 : fRecNo()})) {
+    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RNCellar = ? "
+                                           "AND UserID = ? AND RecNo <> ?")
+                                .arg(vSpec.table),
+                            {Session.CompanyCode, vRNCellar, user, vNew ? 0 : fRecNo()})) {
         pMsgDuplicate(QStringLiteral("نام کاربر"));
     } else {
         return false;
@@ -173,8 +173,9 @@ void TForm_Clr_PermissionCellar::pConfUserList(TForm_MultiList &list) const
 {
     list.FormInit(QStringLiteral("Tbl_Main_DefineUser"), QStringLiteral("لیست کاربران"), QString(), QString(),
                   QStringLiteral("UserName"), QStringLiteral("نام کاربر"),
-                  QStringLiteral(" AND UserID NOT IN (SELECT p.UserID FROM Tbl_Clr_PermissionCellar p WHERE "
-                                 "p.Company = ? AND p.RNCellar = ?) ORDER BY UserName"),
+                  QStringLiteral(" AND UserID NOT IN (SELECT p.UserID FROM %1 p WHERE "
+                                 "p.Company = ? AND p.RNCellar = ?) ORDER BY UserName")
+                      .arg(vSpec.table),
                   {Session.CompanyCode, vRNCellar}, false);
 }
 

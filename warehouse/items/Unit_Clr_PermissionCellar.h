@@ -17,7 +17,9 @@ class TForm_Clr_PermissionCellar : public TForm_Clr_List
     Q_OBJECT
 
 public:
-    explicit TForm_Clr_PermissionCellar(QWidget *parent = nullptr);
+    // The table of the rights: the warehouses' own, or budget's for its warehouses (same columns).
+    explicit TForm_Clr_PermissionCellar(QWidget *parent = nullptr,
+                                        const QString &table = QStringLiteral("Tbl_Clr_PermissionCellar"));
 
     TMyEdit *MyEdit_CodeCellar;
     TMyEdit *MyEdit_NameCellar;

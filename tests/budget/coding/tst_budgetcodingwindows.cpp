@@ -396,6 +396,60 @@ private Q_SLOTS:
                  QString());
     }
 
+    // Persons and companies from a workbook laid out as their import columns: each row on its own, every
+    // refused row reported with its row, a server refusal taking back only its row, text stored as typed.
+    void personsAndCompaniesImport()
+    {
+        QVERIFY(
+            run(QStringLiteral("UPDATE Main.Tbl_SystemManager SET BudLenPersona = 4, BudLenCompany = 3")));
+        pBudDefaultValue();
+        TForm_Bud_DefinePersona persons;
+        QStringList lines;
+        ScriptedResponder::clear();
+        QVERIFY(persons.fImportSheet(
+            fWorkbook(
+                QStringLiteral("['کد تفضیلی', 'نام*', 'نام خانوادگی*', 'عنوان', 'عنوان لاتین', 'نام لاتین',"
+                               " 'نام خانوادگی لاتین', 'نشانی', 'فعال/غیرفعال', 'کد ملی', 'تلفن', 'موبایل',"
+                               " 'ایمیل', 'شماره حساب', 'کد پستی']"),
+                QStringLiteral("[[7, \"O'Brien\", 'کریمی', '', '', '', '', \"1);DELETE FROM x;--\", '*'],"
+                               " ['', 'رضا', ''],"
+                               " ['', \"O'Brien\", 'کریمی'],"
+                               " ['12345', 'علی', 'نوری'],"
+                               " ['0007', 'سارا', 'امینی'],"
+                               " [8, 'سارا', 'امینی', '', '', '', '', '', '', '00123456789'],"
+                               " [9, '1);DELETE FROM x;--', \"O'Hara\"]]")),
+            lines));
+        QCOMPARE(lines.size(), 5);
+        const QStringList expected{
+            QStringLiteral("در سطر 5 نام خانوادگی وارد نشده است"),
+            QStringLiteral("در سطر 6 نام و نام خانوادگی \" O'Brien کریمی \" قبلا در سیستم وارد شده"),
+            QStringLiteral("در سطر 7 فرمت استاندارد کد باید  4  رقمی باشد"),
+            QStringLiteral("در سطر 8 کد تفضیلی \" 0007 \" قبلا در سیستم وارد شده")};
+        QCOMPARE(lines.mid(0, 4), expected);
+        QVERIFY2(lines[4].startsWith(QStringLiteral("در سطر 9 ")), qPrintable(lines[4]));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT CodePersona || ':' || NamePersona || ':' || FamilyPersona || ':' ||"
+                                " coalesce(Address, '') || ':' || Active x FROM Tbl_Bud_DefinePersona")),
+            QStringLiteral("0007:O'Brien:کریمی:1);DELETE FROM x;--:1,0009:1);DELETE FROM x;--:O'Hara::0"));
+
+        TForm_Bud_DefineCompany companies;
+        lines.clear();
+        QVERIFY(companies.fImportSheet(
+            fWorkbook(QStringLiteral(
+                          "['کد تفضیلی', 'عنوان*', 'نام موسسه*', 'کد اقتصادی', 'شماره ثبت', 'نام اختصاری',"
+                          " 'تاریخ ثبت', 'تلفن ثابت', 'تلفن همراه', 'ایمیل', 'نشانی', 'کد پستی',"
+                          " 'عنوان لاتین', 'نام لاتین موسسه', 'فعال/غیرفعال']"),
+                      QStringLiteral("[[1, \"O'Brien & Co\", '1);DELETE FROM x;--'], [2, '', 'پارس'],"
+                                     " [3, 'پارس', 'پارس', '', '', '', '1403/13/01']]")),
+            lines));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("در سطر 5 عنوان وارد نشده است"));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("در سطر 6 ")), qPrintable(lines[1]));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeCompany || ':' || Caption || ':' || NameCompany || ':' ||"
+                                     " StateFormal x FROM Tbl_Bud_DefineCompany")),
+                 QStringLiteral("001:O'Brien & Co:1);DELETE FROM x;--:3"));
+    }
+
     // The chart's levels offer the send on a head office and the receive on a branch; the detail kinds
     // neither. The help button.
     void branchTransfer()

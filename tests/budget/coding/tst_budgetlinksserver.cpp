@@ -13,7 +13,8 @@ constexpr int Officer = 3; // the detail kinds, warehouses, links and activities
 constexpr int Reader = 4;  // no right to write
 constexpr int Other = 5;   // an officer of company 2
 
-const QList<int> OfficerRights{416, 417, 418, 419, 1023, 1024, 1025, 7030, 7031, 7032, 7035, 7045};
+const QList<int> OfficerRights{416,  417,  418,  419,  1023, 1024, 1025, 1370,
+                               1371, 1372, 7030, 7031, 7032, 7035, 7045};
 
 void pAs(int user, int company = 1)
 {
@@ -113,6 +114,11 @@ private Q_SLOTS:
             << "INSERT INTO Tbl_Bud_DefineCompany (RecNo, Company, CodeCompany, Caption, NameCompany)"
                " VALUES (12, 1, '01', 'پارس', 'مینا کریمی')"
             << "نام تفضیلی تکراری می باشد";
+        QTest::newRow("company of a type outside the list")
+            << Officer
+            << "INSERT INTO Tbl_Bud_DefineCompany (RecNo, Company, CodeCompany, Caption, NameCompany,"
+               " TypeCompany) VALUES (12, 1, '01', 'پارس', 'پارس', 10)"
+            << "tbl_bud_definecompany_typecompany";
         QTest::newRow("company registered on a date that is none")
             << Officer
             << "INSERT INTO Tbl_Bud_DefineCompany (RecNo, Company, CodeCompany, Caption, NameCompany,"
@@ -128,6 +134,21 @@ private Q_SLOTS:
         QTest::newRow("responsible who is no budget person")
             << Officer << cellar + "(15, 1, '12003', 'فرعی', '0009')"
             << "نام مسئول انبار معتبر نمی باشد";
+        const QString rights =
+            QStringLiteral("INSERT INTO Tbl_Bud_PermissionCellar (RecNo, Company, RNCellar,"
+                           " UserID, ViewDocument) VALUES ");
+        QTest::newRow("users' rights on a budget warehouse")
+            << Officer << rights + "(1, 1, 13, 3, 1)" << QString();
+        QTest::newRow("users' rights on no budget warehouse") << Officer << rights + "(2, 1, 99, 3, 1)"
+                                                              << "tbl_bud_permissioncellar_cellar";
+        QTest::newRow("a warehouse with users' rights stays")
+            << Officer << "DELETE FROM Tbl_Bud_DefineCellar WHERE RecNo = 13"
+            << "استفاده شده است";
+        QTest::newRow("owning server of no server")
+            << Officer << "UPDATE Tbl_Bud_DefineCellar SET ServerCodeOwner = 9 WHERE RecNo = 13"
+            << "سرور معتبر نمی باشد";
+        QTest::newRow("users' rights without the right") << Reader << rights + "(3, 1, 14, 3, 1)"
+                                                         << "permission denied";
         QTest::newRow("reader") << Reader << person + "(16, 1, '0005', 'سارا', 'امینی', '', 1)"
                                 << "permission denied";
         QTest::newRow("into another company") << Other << person + "(16, 1, '0005', 'سارا', 'امینی', '', 1)"
@@ -414,6 +435,78 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_BudgetMoeinAccount WHERE RNPeriod = 70")),
             QStringLiteral("2"));
+    }
+
+    // The item groups a posting row covers, for every writer: bottom groups of the company's item tree,
+    // goods, in the row's period, each once per row; a branch gives all its bottom groups or those without
+    // a Moein in the period.
+    void groupCoverage_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("outcome"); // the refusal's words, or the stored groups after it ("g:row")
+        const QString save = QStringLiteral("SELECT string_agg(RNGroup || ':' || Stored, ',')"
+                                            " FROM dbo.SP_Bud_SaveCellarKindGroup(1, %1, %2, %3)");
+        const QString insert = QStringLiteral("INSERT INTO Tbl_Bud_CellarKindMoein (RecNo, Company, RefRecNo,"
+                                              " RNPeriod, KindOfService, RNGroup) VALUES ");
+        QTest::newRow("branch without a choice")
+            << Officer << save.arg(1).arg(100).arg(0) << QStringLiteral("زیر شاخه معرفی شده است");
+        QTest::newRow("every bottom group")
+            << Officer << save.arg(1).arg(100).arg(1) << QStringLiteral("103:1,102:1");
+        QTest::newRow("again: passed over")
+            << Officer << save.arg(1).arg(100).arg(1) << QStringLiteral("103:1,102:1");
+        QTest::newRow("without a Moein")
+            << Officer << save.arg(2).arg(100).arg(2) << QStringLiteral("103:1,102:1,102:2");
+        QTest::newRow("a bottom group alone")
+            << Officer << save.arg(2).arg(103).arg(0) << QStringLiteral("103:1,102:1,102:2,103:2");
+        QTest::newRow("another company's group")
+            << Officer << save.arg(1).arg(200).arg(1) << QStringLiteral("گروه کالا وجود ندارد");
+        QTest::newRow("direct: middle group") << Officer << insert + QStringLiteral("(900, 1, 1, 70, 1, 101)")
+                                              << QStringLiteral("زیر شاخه معرفی شده است");
+        QTest::newRow("direct: services") << Officer << insert + QStringLiteral("(900, 1, 1, 70, 2, 104)")
+                                          << QStringLiteral("فقط برای کالا");
+        QTest::newRow("direct: another period")
+            << Officer << insert + QStringLiteral("(900, 1, 1, 71, 1, 104)")
+            << QStringLiteral("دوره با دوره سطر");
+        QTest::newRow("direct: another company's group")
+            << Officer << insert + QStringLiteral("(900, 1, 1, 70, 1, 200)")
+            << QStringLiteral("tbl_bud_cellarkindmoein_group");
+        QTest::newRow("moved to a middle group")
+            << Officer
+            << QStringLiteral("UPDATE Tbl_Bud_CellarKindMoein SET RNGroup = 101 WHERE RNGroup IS NOT NULL")
+            << QStringLiteral("زیر شاخه معرفی شده است");
+        QTest::newRow("no right") << Reader << save.arg(1).arg(104).arg(0)
+                                  << QStringLiteral("permission denied");
+        QTest::newRow("another company")
+            << Other << save.arg(1).arg(104).arg(0) << QStringLiteral("is not the session");
+    }
+
+    void groupCoverage()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, outcome);
+        if (QByteArray(QTest::currentDataTag()) == "branch without a choice") {
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineGroupObject (Company, RecNo, RNChild, CodeGroup, NameGroup) VALUES"
+                " (1, 100, 0, '81', 'مواد'), (1, 101, 100, '8101', 'فلزات'), (1, 102, 100, '8102', 'رنگ'),"
+                " (1, 103, 101, '810101', 'ورق'), (1, 104, 0, '82', 'قطعات'), (2, 200, 0, '81', 'مواد')")));
+        }
+        // The first posting row names a Moein for its group 103, so 103 has one in the period.
+        if (QByteArray(QTest::currentDataTag()) == "without a Moein")
+            QVERIFY(
+                fRun(QStringLiteral("UPDATE Tbl_Bud_CellarKindMoein SET RNMoein1 = 6 WHERE RNGroup = 103")));
+        pAs(user, user == Other ? 2 : 1);
+        QString value;
+        const QString error = fUserMessage(sql, {}, &value);
+        pRestoreInstallation();
+        const QString stored = fValue(
+            QStringLiteral("SELECT string_agg(RNGroup || ':' || RefRecNo, ',' ORDER BY RefRecNo, RecNo)"
+                           " FROM Tbl_Bud_CellarKindMoein WHERE RNGroup IS NOT NULL"));
+        if (outcome.contains(u':'))
+            QCOMPARE(error + stored, outcome);
+        else
+            QVERIFY2(error.contains(outcome), qPrintable(error));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Bud_Main.h"
 #include "coding/Unit_Bud_CodingForms.h"
@@ -13,6 +14,7 @@
 #include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
 #include "forms/ScriptedResponder.h"
 #include "links/Unit_Bud_Links.h"
+#include "report/ReportEngine.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -226,6 +229,42 @@ private Q_SLOTS:
         QCOMPARE(browser.ADO_DefineFormal->recordCount(), 2);
     }
 
+    // The browser prints its list through templates of its own: each kind under its heading, the group's
+    // path beside each account; the Persian and the Latin one render to a PDF another reader reads.
+    void browserPrint_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Persian") << QStringLiteral("Rep_Bud_DefineFormal");
+        QTest::newRow("Latin") << QStringLiteral("Rep_Bud_DefineFormalLatin");
+    }
+
+    void browserPrint()
+    {
+        QFETCH(QString, name);
+        TForm_Bud_DefineFormal browser;
+        QVERIFY(browser.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        QVERIFY(browser.ADO_DefineFormal->recordCount() > 0);
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(name, &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, browser.ADO_DefineFormal);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir files;
+        const QString pdf = files.filePath(name + QStringLiteral(".pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        // The names on the path of a member's group (a reader puts the blanks round the separator by its
+        // own rule).
+        QString path;
+        for (int row = 0; row < browser.ADO_DefineFormal->recordCount() && path.isEmpty(); ++row)
+            path = browser.ADO_DefineFormal->valueAt(row, QStringLiteral("NameRouter")).toString();
+        QStringList shown{QStringLiteral("مینا کریمی"), QStringLiteral("اشخاص")};
+        shown << path.split(QStringLiteral(" / "));
+        QVERIFY(shown.size() > 3);
+        for (const QString &one : std::as_const(shown))
+            QVERIFY2(text.contains(fFoldedText(one)), qPrintable(one + u'\n' + text));
+    }
+
     // The picker: the kinds asked for only, the grouped ones only for a station; a group narrows the
     // list to its branch; the choice carries the account, its kind and its group; Exit picks nothing.
     void picker()
@@ -393,6 +432,27 @@ private Q_SLOTS:
         objects.AclSave->trigger();
         QCOMPARE(rows(QStringLiteral("SELECT RNPeriod || ':' || RNObject x FROM Tbl_Bud_CellarKindMoein")),
                  QStringLiteral("81:51"));
+        // The group window: a branch without a choice is refused; with "all" each bottom group once.
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (Company, RecNo, RNChild, CodeGroup, NameGroup) VALUES"
+            " (1, 300, 0, '91', 'مواد'), (1, 301, 300, '9101', 'فلزات'), (1, 302, 300, '9102', 'رنگ')")));
+        TForm_Bud_CellarKindMoein groups;
+        groups.pManageForm(81, form.ADO_BudgetMoeinAccount->value(QStringLiteral("RecNo")).toInt());
+        groups.TreeView->setCurrentIndex(groups.Model->fIndexOfKey(300));
+        groups.AclNew->trigger();
+        QVERIFY(groups.fEditing());
+        ScriptedResponder::clear();
+        groups.AclOk->trigger();
+        QVERIFY(groups.fEditing());
+        QVERIFY(ScriptedResponder::shownTexts().join(u'|').contains(
+            QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.")));
+        groups.CheckBox_All->click();
+        groups.AclOk->trigger();
+        QVERIFY(!groups.fEditing());
+        QCOMPARE(groups.ADO_Groups->recordCount(), 2);
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT RNGroup::text x FROM Tbl_Bud_CellarKindMoein WHERE RNGroup IS NOT NULL")),
+                 QStringLiteral("301,302"));
     }
 };
 
