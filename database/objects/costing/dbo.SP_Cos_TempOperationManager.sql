@@ -134,7 +134,7 @@ BEGIN
            AND (coalesce(p_var_recno, 0) = 0 OR s.RNGroupFormal = p_var_recno)
          ORDER BY s.Row, s.RecNo;
     ELSIF p_form_tag = 18 THEN
-        -- The station's activities of the period, then an empty line for each activity its specification
+        -- The station's activities of the period, then an empty line for each activity its technical sheet
         -- names that has none yet.
         INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNProduct,
                                    CodeObject, NameObject, RNPortion, NameMoein, PeopleAverageCost, TotalSum,

@@ -286,8 +286,8 @@ private Q_SLOTS:
         QVERIFY(!form.AclOpeningRates->isVisible());
     }
 
-    // Activities: the specification's activity comes as an empty line; a line without a unit is refused; a
-    // saved line's total time is unit time times quantity; the rights are the table's.
+    // Activities: an activity the station's technical sheet names comes as an empty line; a line without
+    // a unit is refused; a saved line's total time is unit time times quantity; the rights are the table's.
     void activitiesOfAStation()
     {
         TForm_Cos_ProjectInStation form;
