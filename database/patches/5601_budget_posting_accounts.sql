@@ -14,28 +14,55 @@ CREATE TABLE IF NOT EXISTS dbo.Tbl_Bud_BudgetMoeinAccount (
     Buy_DRNMoein5 integer,
     Buy_CRNMoein1 integer, Buy_CRNMoein2 integer, Buy_CRNMoein3 integer,
     PRIMARY KEY (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_drnmoein1 FOREIGN KEY (Company, Sal_DRNMoein1)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_drnmoein2 FOREIGN KEY (Company, Sal_DRNMoein2)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_drnmoein3 FOREIGN KEY (Company, Sal_DRNMoein3)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_drnmoein4 FOREIGN KEY (Company, Sal_DRNMoein4)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_drnmoein5 FOREIGN KEY (Company, Sal_DRNMoein5)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_crnmoein1 FOREIGN KEY (Company, Sal_CRNMoein1)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_crnmoein2 FOREIGN KEY (Company, Sal_CRNMoein2)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_crnmoein3 FOREIGN KEY (Company, Sal_CRNMoein3)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_crnmoein4 FOREIGN KEY (Company, Sal_CRNMoein4)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_crnmoein5 FOREIGN KEY (Company, Sal_CRNMoein5)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_sal_crnmoein6 FOREIGN KEY (Company, Sal_CRNMoein6)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_buy_drnmoein1 FOREIGN KEY (Company, Buy_DRNMoein1)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_buy_drnmoein2 FOREIGN KEY (Company, Buy_DRNMoein2)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_buy_drnmoein3 FOREIGN KEY (Company, Buy_DRNMoein3)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_buy_drnmoein4 FOREIGN KEY (Company, Buy_DRNMoein4)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_buy_drnmoein5 FOREIGN KEY (Company, Buy_DRNMoein5)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_buy_crnmoein1 FOREIGN KEY (Company, Buy_CRNMoein1)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_buy_crnmoein2 FOREIGN KEY (Company, Buy_CRNMoein2)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
+    CONSTRAINT tbl_bud_budgetmoeinaccount_buy_crnmoein3 FOREIGN KEY (Company, Buy_CRNMoein3)
+        REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo),
     FOREIGN KEY (Company, RNPeriod) REFERENCES dbo.Tbl_Clr_StandardPeriod (Company, RecNo) ON DELETE CASCADE
 );
 CREATE INDEX IF NOT EXISTS Tbl_Bud_BudgetMoeinAccount_Period ON dbo.Tbl_Bud_BudgetMoeinAccount (Company, RNPeriod);
-DO $$
-DECLARE
-    v_column text;
-BEGIN
-    FOREACH v_column IN ARRAY ARRAY['sal_drnmoein1', 'sal_drnmoein2', 'sal_drnmoein3', 'sal_drnmoein4',
-        'sal_drnmoein5', 'sal_crnmoein1', 'sal_crnmoein2', 'sal_crnmoein3', 'sal_crnmoein4', 'sal_crnmoein5',
-        'sal_crnmoein6', 'buy_drnmoein1', 'buy_drnmoein2', 'buy_drnmoein3', 'buy_drnmoein4', 'buy_drnmoein5',
-        'buy_crnmoein1', 'buy_crnmoein2', 'buy_crnmoein3'] LOOP
-        IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'tbl_bud_budgetmoeinaccount_' || v_column) THEN
-            EXECUTE format('ALTER TABLE dbo.Tbl_Bud_BudgetMoeinAccount ADD CONSTRAINT %I FOREIGN KEY (Company, %I)'
-                           ' REFERENCES dbo.Tbl_Bud_DefineMoein (Company, RecNo)',
-                           'tbl_bud_budgetmoeinaccount_' || v_column, v_column);
-        END IF;
-        -- The Moein's use check names the posting rows.
-        INSERT INTO dbo.Tbl_Bud_AccountUses (Kind, TableName, ColumnName, TypeCoding, Caption)
-        VALUES (0, 'tbl_bud_budgetmoeinaccount', v_column, 0, 'معین گذاری حساب های بودجه')
-        ON CONFLICT DO NOTHING;
-    END LOOP;
-END $$;
+-- The Moein's use check names the posting rows.
+INSERT INTO dbo.Tbl_Bud_AccountUses (Kind, TableName, ColumnName, TypeCoding, Caption)
+SELECT 0, 'tbl_bud_budgetmoeinaccount', c, 0, 'معین گذاری حساب های بودجه'
+  FROM unnest(ARRAY['sal_drnmoein1', 'sal_drnmoein2', 'sal_drnmoein3', 'sal_drnmoein4', 'sal_drnmoein5',
+                    'sal_crnmoein1', 'sal_crnmoein2', 'sal_crnmoein3', 'sal_crnmoein4', 'sal_crnmoein5', 'sal_crnmoein6',
+                    'buy_drnmoein1', 'buy_drnmoein2', 'buy_drnmoein3', 'buy_drnmoein4', 'buy_drnmoein5',
+                    'buy_crnmoein1', 'buy_crnmoein2', 'buy_crnmoein3']) c
+ON CONFLICT DO NOTHING;
 
 -- The window's menu item right (7045) writes them.
 GRANT SELECT, INSERT, UPDATE, DELETE ON dbo.Tbl_Bud_BudgetMoeinAccount TO tarvanel_user;
