@@ -141,7 +141,8 @@ QList<int> fCodeRecNos(const QString &level, const QStringList &codes)
         {"Moein", {"Tbl_Acc_DefineMoein", "CodeMoein"}},
         {"Formal", {"View_Acc_ListFormal", "CodeFormal"}},
         {"CostCenter", {"Tbl_Acc_DefineCostCenter", "CodeCostCenter"}},
-        {"Project", {"Tbl_Acc_DefineProject", "CodeProject"}}};
+        {"Project", {"Tbl_Acc_DefineProject", "CodeProject"}},
+        {"Arm", {"Tbl_Main_DefineArm", "RecNo::text"}}};
     const auto table = tables.value(level);
     QList<int> recNos;
     if (!table.first) return recNos;
@@ -215,8 +216,8 @@ QString fPerusalSql(const PerusalRequest &request, QVariantList &values)
 
 bool PerusalSpecialFilter::isEmpty() const
 {
-    if (!adverts.isEmpty() || !documentDate.isEmpty() || !dateDetection.isEmpty() || !noDetection.isEmpty() ||
-        !des.isEmpty())
+    if (!adverts.isEmpty() || !issuers.isEmpty() || !species.isEmpty() || !documentDate.isEmpty() ||
+        !dateDetection.isEmpty() || !noDetection.isEmpty() || !des.isEmpty())
         return false;
     for (const QStringList &c : codes)
         if (!c.isEmpty()) return false;
@@ -225,15 +226,21 @@ bool PerusalSpecialFilter::isEmpty() const
 
 void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &filter)
 {
-    if (!filter.adverts.isEmpty()) {
+    // Kept within what the request already holds; none in common is a number no voucher has.
+    const auto narrow = [](QList<int> &held, const QList<int> &chosen) {
+        if (chosen.isEmpty()) return;
         QList<int> kept;
-        for (int a : filter.adverts)
-            if (request.adverts.isEmpty() || request.adverts.contains(a)) kept << a;
-        // None in common: a reference number no voucher has.
-        request.adverts = kept.isEmpty() ? QList<int>{-1} : kept;
+        for (int v : chosen)
+            if (held.isEmpty() || held.contains(v)) kept << v;
+        held = kept.isEmpty() ? QList<int>{-1} : kept;
+    };
+    if (!filter.adverts.isEmpty()) {
+        narrow(request.adverts, filter.adverts);
         // The picked vouchers are the session year's: another year's of the same number are not.
         request.advertYear = Session.FiscalYearStart;
     }
+    narrow(request.issuers, filter.issuers);
+    narrow(request.species, filter.species);
     request.documentDate = filter.documentDate;
     request.dateDetection = filter.dateDetection;
     request.noDetection = filter.noDetection;
@@ -703,22 +710,37 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
         form->addRow(caption, e);
         return e;
     };
+    const auto numbers = [](const QList<int> &values) {
+        QStringList texts;
+        for (int v : values)
+            texts << QString::number(v);
+        return texts.join(u',');
+    };
+    TMyEdit *issuers =
+        edit("MyEdit_CodesIssuer", QStringLiteral("صادر کننده (کدها)"), numbers(f.issuers), false);
+    TMyEdit *species =
+        edit("MyEdit_CodesSpecies", QStringLiteral("نوع سند (کدها)"), numbers(f.species), false);
+    // Branches only where the company has them.
+    QList<QPair<QString, QString>> levels;
+    if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineArm WHERE Company = ?"),
+                  {Session.CompanyCode}) != u"0")
+        levels << qMakePair(QStringLiteral("Arm"), QStringLiteral("شعبه"));
+    levels << QList<QPair<QString, QString>>{{"Group", "گروه"},
+                                             {"Total", "کل"},
+                                             {"Moein", "معین"},
+                                             {"Formal", "تفضیلی"},
+                                             {"CostCenter", "مرکز مسئولیت"},
+                                             {"Project", "فعالیت"}};
+    QList<QPair<QString, TMyEdit *>> codes;
+    for (const auto &[level, caption] : std::as_const(levels))
+        codes << qMakePair(level, edit(qPrintable(QStringLiteral("MyEdit_Codes") + level),
+                                       caption + QStringLiteral(" (کدها)"),
+                                       f.codes.value(level).join(QStringLiteral(",")), false));
     TMyEdit *dateDetection =
         edit("MyEdit_DateDetection", QStringLiteral("تاریخ پیگیری"), f.dateDetection, true);
     TMyEdit *noDetection = edit("MyEdit_NoDetection", QStringLiteral("شماره پیگیری"), f.noDetection, false);
     TMyEdit *documentDate = edit("MyEdit_DocumentDate", QStringLiteral("تاریخ سند"), f.documentDate, true);
     TMyEdit *des = edit("MyEdit_Des", QStringLiteral("شرح سند"), f.des, false);
-    const QList<QPair<QString, QString>> levels{{"Group", "گروه"},
-                                                {"Total", "کل"},
-                                                {"Moein", "معین"},
-                                                {"Formal", "تفضیلی"},
-                                                {"CostCenter", "مرکز مسئولیت"},
-                                                {"Project", "فعالیت"}};
-    QList<QPair<QString, TMyEdit *>> codes;
-    for (const auto &[level, caption] : levels)
-        codes << qMakePair(level, edit(qPrintable(QStringLiteral("MyEdit_Codes") + level),
-                                       caption + QStringLiteral(" (کدها)"),
-                                       f.codes.value(level).join(QStringLiteral(",")), false));
     form->addRow(fConfirmButtons(dialog));
     if (fShowFormModal(dialog) != QDialog::Accepted) return false;
 
@@ -731,6 +753,8 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
     for (int i = 0; i < vouchers->topLevelItemCount(); ++i)
         if (vouchers->topLevelItem(i)->checkState(0) == Qt::Checked)
             chosen.adverts << vouchers->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    chosen.issuers = fNumbers(issuers->text());
+    chosen.species = fNumbers(species->text());
     chosen.dateDetection = typed(dateDetection);
     chosen.noDetection = noDetection->text().trimmed();
     chosen.documentDate = typed(documentDate);
@@ -741,7 +765,8 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
             if (!c.trimmed().isEmpty()) list << c.trimmed();
         if (!list.isEmpty()) chosen.codes.insert(level, list);
     }
-    const bool changed = chosen.adverts != f.adverts || chosen.dateDetection != f.dateDetection ||
+    const bool changed = chosen.adverts != f.adverts || chosen.issuers != f.issuers ||
+                         chosen.species != f.species || chosen.dateDetection != f.dateDetection ||
                          chosen.noDetection != f.noDetection || chosen.documentDate != f.documentDate ||
                          chosen.des != f.des || chosen.codes != f.codes;
     if (changed) filter = chosen;

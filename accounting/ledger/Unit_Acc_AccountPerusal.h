@@ -47,11 +47,13 @@ struct PerusalRequest
     QString advertYear;
 };
 
-// The special filter «فيلتر خاص» of the review: vouchers picked by reference number, the lines' filter and
-// codes per chart level ("Group", "Total", "Moein", "Formal", "CostCenter", "Project"), all values.
+// The special filter «فيلتر خاص» of the review: vouchers picked by reference number, their issuers and
+// species, the lines' filter and codes per chart level ("Arm", "Group", "Total", "Moein", "Formal",
+// "CostCenter", "Project"), all values.
 struct PerusalSpecialFilter
 {
     QList<int> adverts; // reference numbers of the session's fiscal year
+    QList<int> issuers, species;
     QString documentDate, dateDetection, noDetection, des;
     QMap<QString, QStringList> codes;
     bool isEmpty() const;

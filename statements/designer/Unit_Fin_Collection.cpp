@@ -129,6 +129,24 @@ TCollectionLayout fCollectionPreset(int preset, int rows, int columns)
     return l;
 }
 
+QList<int> fCollectionWidths(int preset, int columns)
+{
+    switch (preset) {
+    case 0:
+        return {700};
+    case 1:
+        return {300, 200, 200};
+    case 2:
+        return {200, 100, 200, 200};
+    default: {
+        QList<int> widths{200};
+        while (widths.size() < columns)
+            widths << 100;
+        return widths;
+    }
+    }
+}
+
 QList<QList<TCollectionCell>> fPastedCells(const QString &text)
 {
     QList<QList<TCollectionCell>> rows;
@@ -201,6 +219,24 @@ TForm_Fin_Collection::TForm_Fin_Collection(QWidget *parent) : QDialog(parent)
     StringGridCollection = grid(5);
     StringGridSum = grid(1);
     StringGridSum->setMaximumHeight(40);
+    EditView = new QLineEdit(this);
+    EditView->setObjectName(QStringLiteral("EditView"));
+    connect(StringGridCollection, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        const QTableWidgetItem *item = StringGridCollection->item(row, column);
+        EditView->setText(item ? item->text() : QString());
+    });
+    connect(EditView, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const int row = StringGridCollection->currentRow(), column = StringGridCollection->currentColumn();
+        if (row < 0 || column < 0) return;
+        QTableWidgetItem *item = StringGridCollection->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setData(KindRole, ckText);
+            item->setBackground(fKindColour(ckText));
+            StringGridCollection->setItem(row, column, item);
+        }
+        if (item->flags() & Qt::ItemIsEditable) item->setText(text);
+    });
     connect(RadioGroupColumns, &QButtonGroup::idClicked, this, &TForm_Fin_Collection::pApplyPreset);
     connect(SpinEditRowCount, &QSpinBox::valueChanged, this, [this](int rows) {
         if (m_showing) return;
@@ -218,6 +254,7 @@ TForm_Fin_Collection::TForm_Fin_Collection(QWidget *parent) : QDialog(parent)
                 item->setBackground(fKindColour(kind));
                 StringGridCollection->setItem(r, c, item);
             }
+        pApplySelectionRules();
     });
     connect(SpinEditColCount, &QSpinBox::valueChanged, this, [this](int columns) {
         if (m_showing) return;
@@ -284,6 +321,7 @@ TForm_Fin_Collection::TForm_Fin_Collection(QWidget *parent) : QDialog(parent)
     layout->addLayout(top);
     layout->addLayout(checks);
     layout->addWidget(header);
+    layout->addWidget(EditView);
     layout->addWidget(StringGridCollection, 1);
     layout->addWidget(sum);
     resize(900, 620);
@@ -300,7 +338,30 @@ void TForm_Fin_Collection::pShowLayout(const TCollectionLayout &layout)
     SpinEditColCount->setValue(StringGridCollection->columnCount());
     if (QAbstractButton *b = RadioGroupColumns->button(layout.preset)) b->setChecked(true);
     SpinEditColCount->setEnabled(layout.preset == 3);
+    pApplySelectionRules();
     m_showing = false;
+}
+
+void TForm_Fin_Collection::pApplySelectionRules()
+{
+    const int preset = RadioGroupColumns->checkedId();
+    const int textColumns = preset == 1 ? 1 : preset == 2 ? 2 : -1;
+    for (QTableWidget *g : {StringGridCollection, StringGridSum})
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c) {
+                QTableWidgetItem *item = g->item(r, c);
+                if (!item) g->setItem(r, c, item = new QTableWidgetItem);
+                const bool open = textColumns < 0 || c < textColumns;
+                item->setFlags(open ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                    : Qt::ItemIsEnabled);
+            }
+}
+
+void TForm_Fin_Collection::pSetWidths(const QList<int> &widths)
+{
+    for (QTableWidget *g : {StringGridHeader, StringGridCollection, StringGridSum})
+        for (int c = 0; c < qMin(int(widths.size()), g->columnCount()); ++c)
+            g->setColumnWidth(c, widths[c]);
 }
 
 TCollectionLayout TForm_Fin_Collection::fLayout() const
@@ -323,20 +384,43 @@ void TForm_Fin_Collection::pApplyPreset()
     const int preset = RadioGroupColumns->checkedId();
     if (preset < 0) return;
     pShowLayout(fCollectionPreset(preset, SpinEditRowCount->value(), SpinEditColCount->value()));
+    pSetWidths(fCollectionWidths(preset, SpinEditColCount->value()));
 }
 
 void TForm_Fin_Collection::pEdited(QTableWidget *grid, int row, int column)
 {
     if (m_showing || column != 0) return;
     const QString t = grid->item(row, 0) ? grid->item(row, 0)->text() : QString();
+    const QString current = t + QStringLiteral(" جاری"), compare = t + QStringLiteral(" مقایسه ای");
+    const auto set = [grid, row](int c, const QString &text) {
+        if (QTableWidgetItem *item = grid->item(row, c)) item->setText(text);
+    };
     m_showing = true;
-    for (int c = 1; c < grid->columnCount(); ++c)
-        if (QTableWidgetItem *item = grid->item(row, c)) {
-            const int kind = item->data(KindRole).toInt();
-            if (kind == ckCurrentYear) item->setText(t + QStringLiteral(" جاری"));
-            if (kind == ckCompareYear) item->setText(t + QStringLiteral(" مقایسه ای"));
-        }
+    switch (RadioGroupColumns->checkedId()) {
+    case 1:
+        set(1, current);
+        set(2, compare);
+        break;
+    case 2:
+        // The note-number table names its own year's box by the title alone.
+        set(2, t);
+        set(3, compare);
+        break;
+    case 3:
+        for (int c = 1; c < grid->columnCount(); ++c)
+            if (const QTableWidgetItem *item = grid->item(row, c)) {
+                const int kind = item->data(KindRole).toInt();
+                if (kind == ckCurrentYear) set(c, current);
+                if (kind == ckCompareYear) set(c, compare);
+            }
+        break;
+    default:
+        break;
+    }
     m_showing = false;
+    if (grid == StringGridCollection && grid->currentRow() == row && grid->currentColumn() == 0 &&
+        !EditView->hasFocus())
+        EditView->setText(t);
 }
 
 void TForm_Fin_Collection::pPaste(QTableWidget *grid, const QString &text)
@@ -351,6 +435,13 @@ void TForm_Fin_Collection::pPaste(QTableWidget *grid, const QString &text)
     else
         (grid == StringGridHeader ? l.headerRow : l.sumRow) = rows.first();
     pShowLayout(l);
+    // Every column at least as wide as its pasted texts.
+    QList<int> widths = fCollectionWidths(3, grid->columnCount());
+    for (int c = 0; c < grid->columnCount(); ++c)
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem *item = grid->item(r, c))
+                widths[c] = qMax(widths[c], grid->fontMetrics().horizontalAdvance(item->text()) + 30);
+    pSetWidths(widths);
     QApplication::clipboard()->clear();
 }
 

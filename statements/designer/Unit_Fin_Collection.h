@@ -43,6 +43,8 @@ struct TCollectionLayout
 
 // The cells a preset gives (the body with `rows` rows; preset 3 with `columns` columns of text).
 TCollectionLayout fCollectionPreset(int preset, int rows, int columns = 5);
+// The columns' widths a preset gives the three grids (the free one: the title column 200).
+QList<int> fCollectionWidths(int preset, int columns);
 // Lines of tab-separated cells read as rows of text cells, a blank cell as "-"; every row as wide as the
 // widest line.
 QList<QList<TCollectionCell>> fPastedCells(const QString &text);
@@ -60,6 +62,8 @@ public:
     QButtonGroup *RadioGroupColumns;
     QSpinBox *SpinEditRowCount, *SpinEditColCount;
     QLineEdit *LabeledEditTitle;
+    // The selected body cell's text; typing in it writes the cell.
+    QLineEdit *EditView;
     QTableWidget *StringGridHeader, *StringGridCollection, *StringGridSum;
 
     // Shows a layout in the grids; reads the grids back.
@@ -81,6 +85,9 @@ public:
 private:
     void pApplyPreset();
     void pEdited(QTableWidget *grid, int row, int column);
+    // The fixed presets leave only their text columns to select and edit.
+    void pApplySelectionRules();
+    void pSetWidths(const QList<int> &widths);
     void pContextMenu(QTableWidget *grid, const QPoint &at);
     bool m_showing = false;
 };

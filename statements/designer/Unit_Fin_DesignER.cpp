@@ -10,11 +10,13 @@
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_Financial.h"
 #include "designer/Unit_Fin_PagePrint.h"
+#include "designer/Unit_Fin_Rulers.h"
 #include "forms/Unit_Messages.h"
 #include "report/ReportEngine.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -24,12 +26,19 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -154,6 +163,15 @@ protected:
         QGraphicsScene::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton) m_designer->pReleased(m_from, event->scenePos(), m_onElement);
     }
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override
+    {
+        QGraphicsScene::mouseDoubleClickEvent(event);
+        const qint64 id = fItemId(fElementItem(itemAt(event->scenePos(), QTransform())));
+        if (id && m_designer->fDesignMode()) {
+            m_designer->pSelect({id});
+            m_designer->pEditText();
+        }
+    }
 
 private:
     TForm_Fin_DesignER *m_designer;
@@ -248,6 +266,10 @@ void TForm_Fin_DesignER::pBuild()
         act("Action_Collection", QStringLiteral("ايجاد مجموعه"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     Action_Efsha = act("Action_Efsha", QStringLiteral("افشاء يادداشت"));
     Action_Report6020 = act("Action_Report6020", QStringLiteral("کاربرگ صورت هاي مالي"));
+    Action_Grid = act("Action_Grid", QStringLiteral("نمايش نقاط راهنما"));
+    Action_Grid->setCheckable(true);
+    Action_Edit = act("Action_Edit", QStringLiteral("ويرايش"));
+    connect(Action_Edit, &QAction::triggered, this, &TForm_Fin_DesignER::pEditText);
     connect(Action_Report6020, &QAction::triggered, this, [this] {
         TForm_Fin_6020Report worksheet(this);
         worksheet.pShowLevel(10);
@@ -328,20 +350,38 @@ void TForm_Fin_DesignER::pBuild()
 
     auto *main = new QToolBar(this);
     main->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    main->addActions({Action_Exit, Action_Print, Action_RefreshComponents, Action_DesignMode, Action_Save});
+    main->addActions(
+        {Action_Exit, Action_Print, Action_RefreshComponents, Action_DesignMode, Action_Save, Action_Grid});
+    // The line tools and the alignments each under one button: the bars have no room for them at 1366 px.
+    const auto menuButton = [this](QToolBar *bar, const char *name, const QString &text,
+                                   const QList<QAction *> &actions) {
+        auto *button = new QToolButton(bar);
+        button->setObjectName(QLatin1String(name));
+        button->setText(text);
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        menu->setLayoutDirection(Qt::RightToLeft);
+        menu->addActions(actions);
+        button->setMenu(menu);
+        bar->addWidget(button);
+        m_designActions << actions;
+    };
     ToolBarDesignMode = new QToolBar(this);
     ToolBarDesignMode->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBarDesignMode->addActions({Action_Paste, Action_Report6020, Action_ChangeAllFonts, Action_DefaultFont,
-                                   Action_Label, Action_Formula, Action_FormulaX, Action_Collection,
-                                   Action_1LineH, Action_1LineV, Action_1Box, Action_2LineH, Action_2LineV,
-                                   Action_2Box});
+                                   Action_Label, Action_Formula, Action_FormulaX, Action_Collection});
+    menuButton(ToolBarDesignMode, "ToolButton_Lines", QStringLiteral("رسم خط"),
+               {Action_1LineH, Action_1LineV, Action_1Box, Action_2LineH, Action_2LineV, Action_2Box});
     ToolBarHistory = new QToolBar(this);
     ToolBarHistory->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBarHistory->addActions({Action_Undo, Action_Redo, Action_Copy, Action_Cut, Action_Properties,
-                                Action_FontTune, Action_DeleteSelected, Action_SetGroup, Action_RemoveGroup,
-                                Action_SetTopAlign, Action_SetBottomAlign, Action_SetRightAlign,
-                                Action_SetLeftAlign, Action_SetWidth, Action_SetHeight, Action_SetCompYear,
-                                Action_UnSetCompYear, Action_Efsha});
+                                Action_Edit, Action_FontTune, Action_DeleteSelected, Action_SetGroup,
+                                Action_RemoveGroup});
+    menuButton(ToolBarHistory, "ToolButton_Align", QStringLiteral("تراز و اندازه"),
+               {Action_SetTopAlign, Action_SetBottomAlign, Action_SetRightAlign, Action_SetLeftAlign,
+                Action_SetWidth, Action_SetHeight, Action_SetWidthHeight});
+    ToolBarHistory->addActions({Action_SetCompYear, Action_UnSetCompYear, Action_Efsha});
+    m_designActions << ToolBarDesignMode->actions() << ToolBarHistory->actions();
 
     auto *scene = new TFin_DesignScene(this);
     View = new QGraphicsView(scene, this);
@@ -352,10 +392,12 @@ void TForm_Fin_DesignER::pBuild()
     View->setRubberBandSelectionMode(Qt::IntersectsItemBoundingRect);
     Sheet = scene->addRect(QRectF(), Qt::NoPen, Qt::white);
     Sheet->setZValue(-100);
+    GridDots = new TFin_GridDots(Sheet);
+    GridDots->setVisible(false);
     connect(scene, &QGraphicsScene::selectionChanged, this, &TForm_Fin_DesignER::pSelectionChanged);
     // The element commands, also where the tool bars run out of room.
     View->setContextMenuPolicy(Qt::ActionsContextMenu);
-    View->addActions({Action_Properties, Action_Efsha, Action_SetCompYear, Action_UnSetCompYear,
+    View->addActions({Action_Properties, Action_Edit, Action_Efsha, Action_SetCompYear, Action_UnSetCompYear,
                       Action_DeleteSelected, Action_FontTune, Action_SetGroup, Action_RemoveGroup,
                       Action_SetTopAlign, Action_SetLeftAlign, Action_SetRightAlign, Action_SetBottomAlign,
                       Action_SetWidth, Action_SetHeight, Action_SetWidthHeight, Action_Cut, Action_Copy,
@@ -372,13 +414,53 @@ void TForm_Fin_DesignER::pBuild()
     Label_PageNo->setAlignment(Qt::AlignCenter);
     StatusBar1 = new QLabel(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+
+    GroupBoxGrid = new QGroupBox(this);
+    GroupBoxGrid->setObjectName(QStringLiteral("GroupBoxGrid"));
+    SpinEditGrid = new QSpinBox(GroupBoxGrid);
+    SpinEditGrid->setObjectName(QStringLiteral("SpinEditGrid"));
+    SpinEditGrid->setRange(5, 20);
+    SpinEditGrid->setSingleStep(5);
+    SpinEditGrid->setValue(5);
+    CheckBoxSnapToGrid = new QCheckBox(QStringLiteral("پرش روي نقاط راهنما"), GroupBoxGrid);
+    CheckBoxSnapToGrid->setObjectName(QStringLiteral("CheckBoxSnapToGrid"));
+    auto *gridRow = new QHBoxLayout(GroupBoxGrid);
+    gridRow->setContentsMargins(4, 2, 4, 2);
+    gridRow->addWidget(new QLabel(QStringLiteral("فاصله نقاط"), GroupBoxGrid));
+    gridRow->addWidget(SpinEditGrid);
+    gridRow->addWidget(new QLabel(QStringLiteral("پيکسل"), GroupBoxGrid));
+    gridRow->addWidget(CheckBoxSnapToGrid);
+    gridRow->addStretch(1);
+    GroupBoxGrid->setVisible(false);
+    connect(SpinEditGrid, &QSpinBox::valueChanged, this,
+            [this](int spacing) { GridDots->setSpacing(spacing); });
+    connect(Action_Grid, &QAction::toggled, this, [this](bool shown) {
+        GroupBoxGrid->setVisible(shown && m_designMode);
+        GridDots->setVisible(shown && m_designMode);
+    });
+
+    // The rulers keep the sheet's left-to-right coordinates, as the view does.
+    auto *surface = new QWidget(this);
+    surface->setLayoutDirection(Qt::LeftToRight);
+    auto *surfaceLayout = new QGridLayout(surface);
+    surfaceLayout->setContentsMargins(0, 0, 0, 0);
+    surfaceLayout->setSpacing(0);
+    RulerTop = new TFin_Ruler(View, Qt::Horizontal, surface);
+    RulerLeft = new TFin_Ruler(View, Qt::Vertical, surface);
+    surfaceLayout->addWidget(RulerTop, 0, 1);
+    surfaceLayout->addWidget(RulerLeft, 1, 0);
+    surfaceLayout->addWidget(View, 1, 1);
+    View->viewport()->setMouseTracking(true);
+    View->viewport()->installEventFilter(this);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(main);
     layout->addWidget(ToolBarDesignMode);
     layout->addWidget(ToolBarHistory);
+    layout->addWidget(GroupBoxGrid);
     layout->addWidget(Label_ReportTitle);
-    layout->addWidget(View, 1);
+    layout->addWidget(surface, 1);
     layout->addWidget(Label_PageNo);
     layout->addWidget(StatusBar1);
     resize(1300, 700);
@@ -414,6 +496,7 @@ void TForm_Fin_DesignER::pLoad()
     Label_ReportTitle->setText(ReportTitle);
     SheetSize = Page_Orientation == u"L" ? QSizeF(1110, 800) : QSizeF(800, 1110);
     Sheet->setRect(QRectF(QPointF(0, 0), SheetSize));
+    GridDots->setSpacing(SpinEditGrid->value());
     scene()->setSceneRect(QRectF(-20, -20, SheetSize.width() + 40, SheetSize.height() + 40));
     QSqlQuery years =
         fOpenQuery(QStringLiteral("SELECT y.FiscalYear, COALESCE(p.FiscalYear, '') FROM Fin_Reports r "
@@ -541,9 +624,12 @@ bool TForm_Fin_DesignER::pSetDesignMode(bool design)
         a->setChecked(false);
     ToolBarDesignMode->setVisible(design);
     ToolBarHistory->setVisible(design);
-    for (QAction *a : ToolBarDesignMode->actions() + ToolBarHistory->actions())
+    for (QAction *a : std::as_const(m_designActions))
         a->setEnabled(design);
     Action_SelectAll->setEnabled(design);
+    Action_Grid->setEnabled(design);
+    GroupBoxGrid->setVisible(design && Action_Grid->isChecked());
+    GridDots->setVisible(design && Action_Grid->isChecked());
     if (!design) {
         scene()->clearSelection();
         if (m_pinItem) delete m_pinItem;
@@ -599,12 +685,16 @@ void TForm_Fin_DesignER::pReleased(const QPointF &from, const QPointF &to, bool 
     }
     if (onElement) {
         // A drag of the selection: each element that moved is one step.
+        const int snap = fSnapSize();
         for (qint64 id : m_selectionOrder) {
             const QGraphicsItem *item = m_items.value(id);
+            if (!item) continue;
             const TComponentData d = fCurrent(id);
-            if (item && (qRound(item->pos().x()) != d._Left || qRound(item->pos().y()) != d._Top))
-                pSetGeometry(id,
-                             QRect(qRound(item->pos().x()), qRound(item->pos().y()), d._Width, d._Height));
+            const int left = fSnapped(item->pos().x(), snap), top = fSnapped(item->pos().y(), snap);
+            if (left != d._Left || top != d._Top)
+                pSetGeometry(id, QRect(left, top, d._Width, d._Height));
+            else
+                pShow(id); // back on its grid point
         }
         return;
     }
@@ -615,6 +705,8 @@ void TForm_Fin_DesignER::pResizing(qint64 id, const QSizeF &size, bool done)
 {
     const TComponentData d = fCurrent(id);
     QSizeF s = size;
+    if (const int snap = fSnapSize())
+        s = QSizeF(qMax(snap, fSnapped(s.width(), snap)), qMax(snap, fSnapped(s.height(), snap)));
     if (d._ClassName == u"TLine") s = fLineSize(fLineStyleCode(d._LineStyle), s);
     QGraphicsItem *item = m_items.value(id);
     if (auto *panel = dynamic_cast<THPanel *>(item)) panel->setSize(s);
@@ -706,24 +798,90 @@ void TForm_Fin_DesignER::pNewElement(const QString &mode)
     if (!m_designMode) return;
     if (!m_hasPin)
         return pMsgInfo(QStringLiteral("لطفا ابتدا با کلیک روی صفحه سفید ، محل ایجاد عنصر را مشخص کنید"));
-    auto *editor = new QLineEdit(View->viewport());
-    editor->setObjectName(QStringLiteral("TmpEdit"));
-    editor->setFont(DefaultFont);
-    editor->setFrame(false);
-    editor->resize(400, editor->sizeHint().height());
-    const QPoint at = View->mapFromScene(m_pin);
-    editor->move(at.x() - editor->width(), at.y());
-    editor->show();
-    editor->setFocus();
+    QLineEdit *editor = fInPlaceEditor(DefaultFont, 400, m_pin);
     connect(editor, &QLineEdit::returnPressed, this, [this, editor, mode] {
         const QString text = editor->text();
         editor->deleteLater();
         pCommitTyped(mode, text);
         if (mode != u"NF") pNewElement(mode);
     });
+}
+
+QLineEdit *TForm_Fin_DesignER::fInPlaceEditor(const QFont &font, int width, const QPointF &rightTop)
+{
+    auto *editor = new QLineEdit(View->viewport());
+    editor->setObjectName(QStringLiteral("TmpEdit"));
+    editor->setFont(font);
+    editor->setFrame(false);
+    editor->resize(width, editor->sizeHint().height());
+    const QPoint at = View->mapFromScene(rightTop);
+    editor->move(at.x() - editor->width(), at.y());
+    editor->show();
+    editor->setFocus();
+    // Leaving the editor drops it; Esc leaves it (reject closes the editor before the window).
     connect(editor, &QLineEdit::editingFinished, editor, [editor] {
         if (!editor->hasFocus()) editor->deleteLater();
     });
+    return editor;
+}
+
+void TForm_Fin_DesignER::pEditText()
+{
+    if (!m_designMode || m_selectionOrder.isEmpty()) return;
+    const qint64 id = m_selectionOrder.first();
+    const TComponentData d = fCurrent(id);
+    const bool title = d._ClassName == u"TLabel";
+    if (!title && d._ClassName != u"THPanel") return;
+    QLineEdit *editor =
+        fInPlaceEditor(fRecordFont(d, DefaultFont), d._Width + 100, QPointF(d._Left + d._Width, d._Top));
+    editor->setText(title ? d._Caption : d._Hint);
+    editor->selectAll();
+    connect(editor, &QLineEdit::returnPressed, this, [this, editor, id] {
+        const QString text = editor->text();
+        editor->deleteLater();
+        pCommitEdit(id, text);
+    });
+}
+
+bool TForm_Fin_DesignER::pCommitEdit(qint64 id, const QString &text)
+{
+    TComponentData d = fCurrent(id);
+    if (text.trimmed().isEmpty()) return false;
+    if (d._ClassName == u"TLabel") {
+        if (text == d._Caption) return false;
+        // A title keeps its right edge and fits its new text, as a new one does.
+        const int right = d._Left + d._Width;
+        d._Caption = text;
+        d._Width = qRound(QFontMetricsF(fRecordFont(d, DefaultFont)).horizontalAdvance(text)) + 10;
+        d._Left = right - d._Width;
+    } else if (d._ClassName == u"THPanel") {
+        if (text == d._Hint) return false;
+        d._Hint = text;
+    } else {
+        return false;
+    }
+    d.Flag = QStringLiteral("EditPos");
+    pAdd(d);
+    return true;
+}
+
+int TForm_Fin_DesignER::fSnapSize() const
+{
+    return CheckBoxSnapToGrid->isChecked() ? SpinEditGrid->value() : 0;
+}
+
+bool TForm_Fin_DesignER::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == View->viewport() && event->type() == QEvent::MouseMove) {
+        const QPointF at = View->mapToScene(static_cast<QMouseEvent *>(event)->position().toPoint());
+        RulerTop->setMark(at.x());
+        RulerLeft->setMark(at.y());
+        StatusBar1->setText(QStringLiteral("  %1 : left:%2  top:%3")
+                                .arg(QStringLiteral(" موقعیت ماوس "))
+                                .arg(qRound(at.x()))
+                                .arg(qRound(at.y())));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_Fin_DesignER::pCommitTyped(const QString &mode, const QString &text)

@@ -19,14 +19,20 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
+class QGroupBox;
+class QSpinBox;
 class QGraphicsItem;
 class QGraphicsRectItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
+class QLineEdit;
 class QToolBar;
 class TFin_Evaluation;
 class TFin_DesignScene;
+class TFin_GridDots;
+class TFin_Ruler;
 
 class TForm_Fin_DesignER : public QDialog
 {
@@ -52,6 +58,12 @@ public:
     QGraphicsRectItem *Sheet;
     QLabel *Label_PageNo, *Label_ReportTitle, *StatusBar1;
     QToolBar *ToolBarDesignMode, *ToolBarHistory;
+    TFin_Ruler *RulerTop, *RulerLeft;
+    // The snap grid: its dots' spacing, shown over the sheet in design mode while the grid is on.
+    QGroupBox *GroupBoxGrid;
+    QSpinBox *SpinEditGrid;
+    QCheckBox *CheckBoxSnapToGrid;
+    TFin_GridDots *GridDots;
 
     QAction *Action_Exit, *Action_Print, *Action_RefreshComponents, *Action_Save, *Action_DesignMode;
     QAction *Action_Label, *Action_Formula, *Action_FormulaX, *Action_DefaultFont, *Action_ChangeAllFonts;
@@ -62,7 +74,7 @@ public:
     QAction *Action_DeleteSelected, *Action_Undo, *Action_Redo, *Action_Copy, *Action_Cut, *Action_Paste;
     QAction *Action_SetCompYear, *Action_UnSetCompYear, *Action_SelectAll, *Action_Properties,
         *Action_FontTune;
-    QAction *Action_Collection, *Action_Efsha, *Action_Report6020;
+    QAction *Action_Collection, *Action_Efsha, *Action_Report6020, *Action_Grid, *Action_Edit;
 
     bool fDesignMode() const { return m_designMode; }
     // Switches between design and view mode; leaving design mode saves first (false when the user
@@ -91,6 +103,12 @@ public:
     qint64 fCurrentElement() const;
     // Moves or sizes an element as a history step.
     void pSetGeometry(qint64 id, const QRect &rect);
+    // The spacing moves and sizes snap to: the grid's while snapping is on, else 0.
+    int fSnapSize() const;
+    // The first selected title's text or value box's name in an editor on the sheet; the text typed there
+    // (false when nothing changed: an empty title, a line, no element).
+    void pEditText();
+    bool pCommitEdit(qint64 id, const QString &text);
     // The element's record as the sheet shows it.
     std::optional<TComponentData> fElement(qint64 id) const { return History.fState(id); }
     QGraphicsItem *fItem(qint64 id) const { return m_items.value(id); }
@@ -123,6 +141,7 @@ public:
 
 protected:
     void reject() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class TFin_DesignScene;
@@ -139,6 +158,7 @@ private:
     void pReleased(const QPointF &from, const QPointF &to, bool onElement);
     void pResizing(qint64 id, const QSizeF &size, bool done);
     void pNewElement(const QString &mode);
+    QLineEdit *fInPlaceEditor(const QFont &font, int width, const QPointF &rightTop);
     void pProperties();
     void pFontTune();
     void pChooseTool(TLineStyle style, QAction *action);
@@ -153,6 +173,7 @@ private:
     QPointF m_pin;
     QGraphicsItem *m_pinItem = nullptr;
     TLineStyle m_tool = TLineStyle::lsNone;
+    QList<QAction *> m_designActions; // on in design mode only
     QHash<qint64, QGraphicsItem *> m_items;
     QHash<qint64, QString> m_values;
     QList<qint64> m_selectionOrder;

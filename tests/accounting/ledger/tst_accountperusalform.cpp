@@ -266,6 +266,24 @@ private Q_SLOTS:
         QCOMPARE(recordedTurnover.value(QStringLiteral("p_document_date")).toString(),
                  QStringLiteral("1403/03/01"));
 
+        // Issuers and species narrow the vouchers as well: one that issued nothing lists nothing.
+        const struct
+        {
+            QList<int> issuers, species;
+            QStringList codes;
+        } narrowed[] = {{{1}, {}, {"1101", "1102", "2101"}},
+                        {{999}, {}, {}},
+                        {{}, {1}, {"1101", "1102", "2101"}},
+                        {{1}, {2}, {}}};
+        for (const auto &n : narrowed) {
+            form.vSpecialFilter = {};
+            form.vSpecialFilter.issuers = n.issuers;
+            form.vSpecialFilter.species = n.species;
+            QVERIFY(!form.vSpecialFilter.isEmpty());
+            pRun(form, QStringLiteral("Moein"));
+            QCOMPARE(codes(form), n.codes);
+        }
+
         ScriptedResponder::clear();
         form.AclFilter->trigger();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فيلتر خاص")});

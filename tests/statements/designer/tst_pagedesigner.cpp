@@ -19,13 +19,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 // The page designer as an accountant uses it, run as a user's own role: a page designed from nothing,
 // saved, reopened with its amounts and printed to PDF (read back with pdftotext against the evaluation);
@@ -550,6 +557,24 @@ private Q_SLOTS:
         dialog.StringGridCollection->item(0, 0)->setText(QStringLiteral("بانک"));
         QCOMPARE(dialog.fLayout().bodyRows[0][1].text, QStringLiteral("بانک جاری"));
         QVERIFY(!dialog.IsOK);
+        // The fixed presets leave only their text columns to pick and edit; the one-line editor writes
+        // the picked cell, which names its row's boxes.
+        QVERIFY(!(dialog.StringGridCollection->item(0, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(dialog.StringGridCollection->item(6, 0)->flags() & Qt::ItemIsEditable);
+        dialog.StringGridCollection->setCurrentCell(1, 0);
+        dialog.EditView->setFocus();
+        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("صندوق"));
+        QApplication::sendEvent(dialog.EditView, &typed);
+        QCOMPARE(dialog.fLayout().bodyRows[1][0].text, QStringLiteral("صندوق"));
+        QCOMPARE(dialog.fLayout().bodyRows[1][2].text, QStringLiteral("صندوق مقایسه ای"));
+        dialog.RadioGroupColumns->button(2)->click();
+        QVERIFY(dialog.StringGridCollection->item(0, 1)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(dialog.StringGridCollection->item(0, 2)->flags() & Qt::ItemIsEditable));
+        dialog.StringGridCollection->item(0, 0)->setText(QStringLiteral("بانک"));
+        QCOMPARE(dialog.fLayout().bodyRows[0][2].text, QStringLiteral("بانک"));
+        QCOMPARE(dialog.fLayout().bodyRows[0][3].text, QStringLiteral("بانک مقایسه ای"));
+        QCOMPARE(dialog.StringGridHeader->columnWidth(1), 100);
+        dialog.RadioGroupColumns->button(1)->click();
         // Pasted into the heading or the total, the first line alone, in the free preset.
         for (QTableWidget *grid : {dialog.StringGridHeader, dialog.StringGridSum}) {
             dialog.pPaste(grid, QStringLiteral("الف\tب\tج\nد\n"));
@@ -561,6 +586,11 @@ private Q_SLOTS:
             QCOMPARE(l.bodyRows.size(), 7);
             QCOMPARE(l.bodyRows[0].size(), 3);
         }
+        const QString wide = QStringLiteral("وجوه نقد و معادل های نقد در پایان دوره مالی");
+        dialog.pPaste(dialog.StringGridCollection, wide + QStringLiteral("\tالف"));
+        QVERIFY(dialog.StringGridCollection->columnWidth(0) >=
+                dialog.StringGridCollection->fontMetrics().horizontalAdvance(wide) + 30);
+        QCOMPARE(dialog.StringGridCollection->columnWidth(1), 100);
         dialog.pPaste(dialog.StringGridCollection, QStringLiteral("نقد\t\t\nبانک\t\t\nسایر\t\t"));
         dialog.StringGridSum->setItem(0, 0, new QTableWidgetItem(QStringLiteral("جمع")));
         // A cell and a column of value boxes take their row's title.
@@ -644,6 +674,68 @@ private Q_SLOTS:
                       "'S'"),
                   {page}),
             QStringLiteral("3/3,3/3"));
+    }
+
+    // A title's text and a box's name edited in place, undone as a step; moves snap to the grid's points
+    // while snapping is on.
+    void editInPlaceAndSnap()
+    {
+        const int page = newPage(report, QStringLiteral("ویرایش"), 9);
+        TForm_Fin_DesignER designer(page);
+        designer.resize(1300, 700);
+        designer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&designer));
+        designer.pSetDesignMode(true);
+        // Every design command shows at 1366 px: none behind a bar's overflow button.
+        QApplication::processEvents();
+        for (const QToolBar *bar : designer.findChildren<QToolBar *>()) {
+            const auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY2(!more || !more->isVisible(), qPrintable(bar->actions().value(0)->text()));
+        }
+        const qint64 title = designer.CreateLabelProc(700, 100, QStringLiteral("عنوان"));
+        const qint64 box = designer.CreatePanelProc(400, 106, QStringLiteral("نقد"));
+        const qint64 line = designer.CreateLineProc(300, 160, TLineStyle::lsTop, QSizeF(200, 2));
+        designer.pSelect({title});
+        designer.Action_Edit->trigger();
+        auto *editor = designer.View->viewport()->findChild<QLineEdit *>(QStringLiteral("TmpEdit"));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("عنوان"));
+        editor->setText(QStringLiteral("عنوان بلندتر از پیش"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        const TComponentData edited = *designer.fElement(title);
+        QCOMPARE(edited._Caption, QStringLiteral("عنوان بلندتر از پیش"));
+        QCOMPARE(edited._Left + edited._Width, 700);
+        QVERIFY(designer.pCommitEdit(box, QStringLiteral("بانک")));
+        QCOMPARE(designer.fElement(box)->_Hint, QStringLiteral("بانک"));
+        for (const auto &[id, text] : {std::pair{title, QStringLiteral("  ")},
+                                       {line, QStringLiteral("خط")},
+                                       {box, QStringLiteral("بانک")}})
+            QVERIFY(!designer.pCommitEdit(id, text));
+        designer.pUndo();
+        designer.pUndo();
+        QCOMPARE(designer.fElement(title)->_Caption, QStringLiteral("عنوان"));
+        QCOMPARE(designer.fElement(box)->_Hint, QStringLiteral("نقد"));
+
+        designer.Action_Grid->trigger();
+        QVERIFY(!designer.GroupBoxGrid->isHidden());
+        designer.SpinEditGrid->setValue(10);
+        designer.CheckBoxSnapToGrid->setChecked(true);
+        QCOMPARE(designer.fSnapSize(), 10);
+        QWidget *viewport = designer.View->viewport();
+        designer.pSelect({});
+        const QPoint from = designer.View->mapFromScene(QPointF(445, 116));
+        const QPoint to = from + QPoint(23, 7);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(10, 3));
+        QTest::mouseMove(viewport, to);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        QCOMPARE(designer.fElement(box)->_Left, 420);
+        QCOMPARE(designer.fElement(box)->_Top, 110);
+        QCOMPARE(designer.fItem(box)->pos(), QPointF(420, 110));
+        // Leaving design mode hides the grid; the answer No drops the changes.
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(designer.pSetDesignMode(false));
+        QVERIFY(designer.GroupBoxGrid->isHidden());
     }
 
     // Disclosure from the sheet: the box pressed inside its group is the one disclosed, after the question;
