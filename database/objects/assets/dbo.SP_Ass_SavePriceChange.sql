@@ -104,7 +104,9 @@ BEGIN
     END IF;
     UPDATE Tbl_Ass_HeadModify m
        SET DocumentNo = v_number, DocumentDate = v_date, OperativeDate = v_eff, DayNo = v_dayno, IndexStatus = v_kind,
-           Price = v_price, NewValue = CASE WHEN v_kind IN (1, 3, 4) THEN v_rate END, FullDes = p ->> 'FullDes',
+           Price = v_price, RialCentDiscount = round(v_price * m.CentDiscount / 100, 0),
+           Total = v_price - m.RialDiscount - round(v_price * m.CentDiscount / 100, 0) + m.PriceFix + m.PriceOther,
+           NewValue = CASE WHEN v_kind IN (1, 3, 4) THEN v_rate END, FullDes = p ->> 'FullDes',
            IssuantID = v_actor.UserID
      WHERE m.Company = v_company AND m.RecNo = v_head;
 
