@@ -14,8 +14,10 @@
 #include "data/Unit_XlsxWriter.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Ass_AssetAccount.h"
+#include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+#include "documents/Unit_Ass_ModifyPrice.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
@@ -82,6 +84,28 @@ QString fRefusedAs(int user, const QString &name, const QList<int> &rights, cons
     }
     QSqlDatabase::removeDatabase(name);
     return refused;
+}
+// The renderer may shape digits as Arabic-Indic where the data holds Persian ones: both as Latin.
+QString fDigits(QString text)
+{
+    for (QChar &c : text)
+        if ((c.unicode() >= 0x0660 && c.unicode() <= 0x0669) ||
+            (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9))
+            c = QChar(u'0' + (c.unicode() & 0x0F));
+    return text;
+}
+
+// The template rendered over the rows to a PDF's text; empty with a failure noted when it does not render.
+QString fPrinted(const QString &name, const DataSet *rows)
+{
+    ReportEngine report;
+    QString error;
+    if (!report.loadTemplate(name + QStringLiteral(".fr3"), &error)) return QStringLiteral("load: ") + error;
+    report.setDataSet(ReportDataSetFirst, rows);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    if (!report.exportPdf(pdf, &error)) return QStringLiteral("pdf: ") + error;
+    return fDigits(fPdfText(pdf));
 }
 } // namespace
 
@@ -681,6 +705,56 @@ private Q_SLOTS:
         pAssDeleteEstablishment(asset);
     }
 
+    // The exit window prints the document shown, its header on each asset's row with the deletion's
+    // amounts and their sums; the price-change window prints its list.
+    void documentListPrints()
+    {
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("کابینت"), QStringLiteral("400000"))).asset;
+        const int other =
+            fAssSaveEstablishment(fAsset(QStringLiteral("چاپگر"), QStringLiteral("600000"))).asset;
+        QVariantMap scrap = fExit(3522, QStringLiteral("1403/04/01"), {asset});
+        scrap[QStringLiteral("FullDes")] = QStringLiteral("اسقاط انبار");
+        scrap[QStringLiteral("Rows")] = QVariantList{QVariantMap{{QStringLiteral("RNAsset"), asset},
+                                                                 {QStringLiteral("Total"), "1000000"},
+                                                                 {QStringLiteral("CostSell"), "250000"}}};
+        const AssSavedDocument deletion = fAssSaveExport(scrap);
+        const AssSavedDocument change = fAssSavePriceChange({{QStringLiteral("RecNo"), 0},
+                                                             {QStringLiteral("DocumentDate"), "1403/07/05"},
+                                                             {QStringLiteral("OperativeDate"), "1403/07/01"},
+                                                             {QStringLiteral("IndexStatus"), 2},
+                                                             {QStringLiteral("Price"), "123456"},
+                                                             {QStringLiteral("RNAsset"), other}});
+        {
+            TForm_Ass_AssetExport exits;
+            exits.pManagerForm(3522);
+            QVERIFY(exits.ADO_Export->locate({QStringLiteral("RecNo")}, {deletion.recNo}));
+            QCOMPARE(exits.fReportTemplate(), QStringLiteral("Rep_Ass_ReportAssetExport"));
+            QCOMPARE(exits.ADO_Report->recordCount(), 1);
+            QCOMPARE(exits.ADO_Report->asString(QStringLiteral("ttl")), exits.windowTitle());
+            QCOMPARE(fAssMoney(exits.ADO_Report->value(QStringLiteral("Difference"))).toString(),
+                     QStringLiteral("750000"));
+            const QString text = fPrinted(QStringLiteral("Rep_Ass_ReportAssetExport"), exits.ADO_Report);
+            for (const QString &shown :
+                 {QStringLiteral("کابینت"), QStringLiteral("اسقاط انبار"), QStringLiteral("1,000,000"),
+                  QStringLiteral("250,000"), QStringLiteral("750,000"), QStringLiteral("1403/04/01")})
+                QVERIFY2(text.contains(fDigits(fFoldedText(shown))), qPrintable(shown + u'\n' + text));
+        }
+        {
+            TForm_Ass_ModifyPrice changes;
+            QCOMPARE(changes.ADO_Modify->recordCount(), 1);
+            const QString text = fPrinted(QStringLiteral("Rep_Ass_DefineEdict"), changes.ADO_Modify);
+            for (const QString &shown :
+                 {QStringLiteral("چاپگر"), QStringLiteral("123,456"), QStringLiteral("تعويض و نو سازي")})
+                QVERIFY2(text.contains(fDigits(fFoldedText(shown))), qPrintable(shown + u'\n' + text));
+            QVERIFY(changes.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        }
+        pAssDeletePriceChange(change.recNo);
+        pAssDeleteExport(deletion.recNo);
+        pAssDeleteEstablishment(asset);
+        pAssDeleteEstablishment(other);
+    }
+
     // The card of an established and renewed asset: both threads, the establishment and the renewal on the
     // cost price page, the first state alone on the transfer, rate and plaque pages (a price change is none
     // of those); the merged view disables the sort, which comes back as chosen; the transfers page prints
@@ -744,15 +818,7 @@ private Q_SLOTS:
             QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
             const QString shown = rows->valueAt(0, field).toString();
             QVERIFY(!shown.isEmpty());
-            // The renderer may shape digits as Arabic-Indic where the data holds Persian ones.
-            const auto digits = [](QString text) {
-                for (QChar &c : text)
-                    if ((c.unicode() >= 0x0660 && c.unicode() <= 0x0669) ||
-                        (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9))
-                        c = QChar(u'0' + (c.unicode() & 0x0F));
-                return text;
-            };
-            QVERIFY2(digits(fPdfText(pdf)).contains(digits(fFoldedText(shown))),
+            QVERIFY2(fDigits(fPdfText(pdf)).contains(fDigits(fFoldedText(shown))),
                      qPrintable(name + u' ' + shown));
         }
         QCOMPARE(card.property("AssPrintMemos").toMap().value(QStringLiteral("Memo_NameAsset")).toString(),
