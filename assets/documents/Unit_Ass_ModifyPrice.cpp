@@ -82,6 +82,8 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_Docume
         list.ADO_MultiList->setRecNo(chosen.first());
         pSetAsset(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
     });
+    // An action's icon text drops a trailing ellipsis, which would leave the picker's button blank.
+    AclSelectPlaque->setIconText(QStringLiteral("..."));
     auto *toolBar = new QToolBar(this);
     AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات حسابها"), [this] {
         if (!ADO_Modify->isEmpty())
