@@ -594,6 +594,7 @@ private Q_SLOTS:
         QTest::newRow("posted") << 1 << bought << QStringLiteral("حسابداری صادر شده");
         QTest::newRow("depreciated") << 1 << bought << QStringLiteral("استهلاک محاسبه شده");
         QTest::newRow("no amounts right") << 1 << bought << QStringLiteral("-");
+        QTest::newRow("another company's change") << 1 << bought << QStringLiteral("سند وجود ندارد");
     }
     void priceChangeAmounts()
     {
@@ -625,6 +626,18 @@ private Q_SLOTS:
             error = fRefusedAs(86, QStringLiteral("buyer"), {3577, 3623},
                                QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(?, ?::jsonb)"),
                                {doc.recNo, fAssJson(amounts)});
+        } else if (tag == "another company's change") {
+            // The key of a change of company 2, from a session of company 1.
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Ass_HeadModify (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                "DocumentDate, OperativeDate, IndexStatus, Price) VALUES (2, 9100, '1403/01/01', 3543, 1, "
+                "'1403/07/05', '1403/07/01', 1, 5)")));
+            error = fRefusal([&] { pAssSavePriceChangeAmounts(9100, amounts); });
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT RialDiscount::bigint FROM Tbl_Ass_HeadModify WHERE Company = 2 "
+                                      "AND RecNo = 9100")),
+                QStringLiteral("0"));
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_HeadModify WHERE Company = 2")));
         } else {
             error = fRefusal([&] { pAssSavePriceChangeAmounts(doc.recNo, amounts); });
         }
