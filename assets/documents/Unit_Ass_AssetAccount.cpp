@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "forms/Unit_Application.h"
@@ -106,6 +107,18 @@ TForm_Ass_AssetAccount::TForm_Ass_AssetAccount(QWidget *parent) : TFormBase(pare
     put(m, 3, 1, Label_DepStock, MyEdit_DepStock);
     put(m, 4, 0, new QLabel(QStringLiteral("ارزش اسقاط :")), MyEdit_MaxPricePaper);
     put(m, 4, 1, new QLabel(QStringLiteral("شماره فاکتورخريد :")), MyEdit_FactorNo);
+    // The seller of a renewal price change, a person or a company.
+    Label_Seller = new QLabel(QStringLiteral("فروشنده :"), this);
+    Edit_NameSeller = fAssShown(this);
+    auto *seller = new QHBoxLayout;
+    seller->addWidget(Edit_NameSeller);
+    seller->addWidget(fPicker(AclSelectSeller, "AclSelectSeller", [this] {
+        pPickFormal(QStringLiteral("لیست تفضیلی ها"),
+                    QStringLiteral(" And Active = 1 And StateFormal In (2,3)"), nullptr, Edit_NameSeller,
+                    vSeller, vSellerKind, vSellerGroup);
+    }));
+    m->addWidget(Label_Seller, 5, 0);
+    m->addLayout(seller, 5, 1, 1, 3);
 
     GroupBox_Tax = new QGroupBox(QStringLiteral("محاسبه ارزش افزوده بر مبناي"), this);
     auto *t = new QGridLayout(GroupBox_Tax);
@@ -183,7 +196,8 @@ TForm_Ass_AssetAccount::TForm_Ass_AssetAccount(QWidget *parent) : TFormBase(pare
                      MyEdit_MaxPricePaper, MyEdit_FactorNo, CheckBox_IsPrice, CheckBox_IsPriceFix,
                      CheckBox_IsPriceOther, MyEdit_Tax, MyEdit_Toll, MyEdit_CodeMoein, MyEdit_CodeFormal,
                      MyEdit_CodeCostCenter, MyEdit_CodeProject});
-    for (QAction *picker : {AclSelectMoein, AclSelectFormal, AclSelectCostCenter, AclSelectProject})
+    for (QAction *picker :
+         {AclSelectMoein, AclSelectFormal, AclSelectCostCenter, AclSelectProject, AclSelectSeller})
         connect(AclOk, &QAction::enabledChanged, picker, &QAction::setEnabled);
     for (TMyEdit *edit : {MyEdit_Price, MyEdit_RialDiscount, MyEdit_CentDiscount, MyEdit_PriceFix,
                           MyEdit_PriceOther, MyEdit_Tax, MyEdit_Toll})
@@ -224,6 +238,8 @@ void TForm_Ass_AssetAccount::pManagerForm(int kind)
     GroupBox_Tax->setVisible(kind == 3501);
     GroupBox_View->setVisible(!fForDocument());
     GroupBox_Amounts->setVisible(!fForDocument());
+    Label_Seller->setVisible(kind == 3543);
+    Edit_NameSeller->setVisible(kind == 3543);
     // The account box alone needs no more than its four rows.
     resize(fForDocument() ? QSize(640, 240) : QSize(760, 660));
     GroupBox_Account->setTitle(kind == 3521 || kind == 3522 ? QStringLiteral("حساب هزینه")
@@ -254,6 +270,7 @@ void TForm_Ass_AssetAccount::pSetAsset(int asset)
     vKeyFields = {QStringLiteral("DRecNo")};
     vAsset = asset;
     vSaved = false;
+    GroupBox_Amounts->setEnabled(true);
     ADO_Asset->close();
     ADO_Asset->setSql(fAccountSql(QStringLiteral("View_Ass_TableAsset"),
                                   QStringLiteral("v.DRecNo = ? AND coalesce(v.Ranking, 0) <= 1")),
@@ -268,12 +285,26 @@ void TForm_Ass_AssetAccount::pSetDocument(int recNo)
     vDocument = recNo;
     vSaved = false;
     ADO_Asset->close();
-    // The same account columns on the exit's or the change's header.
-    ADO_Asset->setSql(fAccountSql(vIndexDocument == 3543 ? QStringLiteral("Tbl_Ass_HeadModify")
-                                                         : QStringLiteral("Tbl_Ass_HeadExport"),
-                                  QStringLiteral("v.RecNo = ? AND v.IndexDocument = ?")),
-                      {Session.CompanyCode, recNo, vIndexDocument});
+    // The same account columns on the exit's or the change's header; a change with its asset, seller and
+    // what holds it.
+    ADO_Asset->setSql(
+        fAccountSql(
+            vIndexDocument == 3543
+                ? QStringLiteral(
+                      "(SELECT h.*, x.RNAsset, s.NameFormal AS NameSeller, s.StateFormal AS "
+                      "SellerKind, dbo.Fun_Ass_PriceChangeHeld(h.Company, h.RecNo) AS Held FROM "
+                      "Tbl_Ass_HeadModify h LEFT JOIN Tbl_Ass_DetailModify x ON x.Company = h.Company "
+                      "AND x.RefRecNo = h.RecNo LEFT JOIN View_Acc_ListFormal s ON s.Company = "
+                      "h.Company AND (s.StateFormal, s.RecNo) IN ((2, h.RNPersona), (3, "
+                      "h.RNCompany)))")
+                : QStringLiteral("Tbl_Ass_HeadExport"),
+            QStringLiteral("v.RecNo = ? AND v.IndexDocument = ?")),
+        {Session.CompanyCode, recNo, vIndexDocument});
     ADO_Asset->open();
+    // The purchase belongs to a renewal; once depreciation or a later operation holds the change it is
+    // shown only (the server refuses a change to it).
+    GroupBox_Amounts->setVisible(fChangeAmounts());
+    GroupBox_Amounts->setEnabled(!fChangeAmounts() || ADO_Asset->value(QStringLiteral("Held")).isNull());
     AclSearchExecute();
 }
 
@@ -284,7 +315,14 @@ void TForm_Ass_AssetAccount::AclClearExecute()
     for (QCheckBox *b : findChildren<QCheckBox *>())
         b->setChecked(false);
     vMoein = vFormal = vFormalKind = vGroupFormal = vCostCenter = vGroupCostCenter = vProject =
-        vGroupProject = QVariant();
+        vGroupProject = vSeller = vSellerKind = vSellerGroup = QVariant();
+}
+
+bool TForm_Ass_AssetAccount::fChangeAmounts() const
+{
+    if (vIndexDocument != 3543 || vDocument == 0 || ADO_Asset->isEmpty()) return false;
+    const int kind = ADO_Asset->value(QStringLiteral("IndexStatus")).toInt();
+    return kind == 1 || kind == 2;
 }
 
 void TForm_Ass_AssetAccount::AclFetchExecute()
@@ -293,12 +331,15 @@ void TForm_Ass_AssetAccount::AclFetchExecute()
     const DataSet &r = *ADO_Asset;
     if (fForDocument()) {
         pFetchAccounts(r);
+        if (fChangeAmounts()) {
+            pFetchAmounts(r);
+            Edit_NameSeller->setText(r.asString(QStringLiteral("NameSeller")));
+            vSeller = r.value(QStringLiteral("RNPersona")).isNull() ? r.value(QStringLiteral("RNCompany"))
+                                                                    : r.value(QStringLiteral("RNPersona"));
+            vSellerKind = r.value(QStringLiteral("SellerKind"));
+        }
         return;
     }
-    const auto amount = [&r](TMyEdit *edit, const char *field) {
-        const Money value = Money::fromText(r.asString(QLatin1String(field))).value_or(Money());
-        edit->setText(value.isZero() ? QString() : fAssWhole(value));
-    };
     Edit_NoPlaque->setText(r.asString(QStringLiteral("NoPlaque")));
     Edit_NameAsset->setText(r.asString(QStringLiteral("NameAsset")));
     const AssGroupRule rule = fAssGroupRule(r.value(QStringLiteral("RNGroup")).toInt());
@@ -306,6 +347,16 @@ void TForm_Ass_AssetAccount::AclFetchExecute()
     Edit_Qty->setText(fSqlValue(
         QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailAsset WHERE Company = ? AND RefRecNo = ?"),
         {Session.CompanyCode, r.value(QStringLiteral("RecNo"))}));
+    pFetchAmounts(r);
+    pFetchAccounts(r);
+}
+
+void TForm_Ass_AssetAccount::pFetchAmounts(const DataSet &r)
+{
+    const auto amount = [&r](TMyEdit *edit, const char *field) {
+        const Money value = Money::fromText(r.asString(QLatin1String(field))).value_or(Money());
+        edit->setText(value.isZero() ? QString() : fAssWhole(value));
+    };
     amount(MyEdit_Price, "Price");
     amount(MyEdit_RialDiscount, "RialDiscount");
     MyEdit_CentDiscount->setText(
@@ -324,7 +375,6 @@ void TForm_Ass_AssetAccount::AclFetchExecute()
     CheckBox_IsPrice->setChecked(r.value(QStringLiteral("IsPrice")).toInt() != 0);
     CheckBox_IsPriceFix->setChecked(r.value(QStringLiteral("IsPriceFix")).toInt() != 0);
     CheckBox_IsPriceOther->setChecked(r.value(QStringLiteral("IsPriceOther")).toInt() != 0);
-    pFetchAccounts(r);
 }
 
 void TForm_Ass_AssetAccount::pFetchAccounts(const DataSet &r)
@@ -402,7 +452,7 @@ void TForm_Ass_AssetAccount::pPickFormal(const QString &title, const QString &co
     recNo = list.ADO_MultiList->value(QStringLiteral("RecNo"));
     kind = list.ADO_MultiList->value(QStringLiteral("StateFormal"));
     group = list.ADO_MultiList->value(QStringLiteral("RNGroupFormal"));
-    code->setText(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")));
+    if (code) code->setText(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")));
     name->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
 }
 
@@ -512,10 +562,39 @@ void TForm_Ass_AssetAccount::pSave()
         QVariantMap accounts = fAccount(true);
         for (const QString &field : accounts.keys())
             if (!field.startsWith(QLatin1String("Acc"))) accounts.remove(field);
+        TransactionScope scope;
+        if (fChangeAmounts() && GroupBox_Amounts->isEnabled()) pSaveChangeAmounts();
         pAssSaveDocumentAccount(vIndexDocument, vDocument, accounts);
+        scope.commit();
         vSaved = true;
         return;
     }
     fAssSaveAccount(fAccount(false));
     vSaved = true;
+}
+
+void TForm_Ass_AssetAccount::pSaveChangeAmounts()
+{
+    const DataSet &r = *ADO_Asset;
+    const Money price = fMoneyOf(MyEdit_Price);
+    // A new price is the change's new amount: the change's save rewrites its threads from it.
+    if (price != fAssMoney(r.asString(QStringLiteral("Price"))))
+        fAssSavePriceChange({{QStringLiteral("RecNo"), vDocument},
+                             {QStringLiteral("FiscalYear"), r.value(QStringLiteral("FiscalYear"))},
+                             {QStringLiteral("DocumentNo"), r.value(QStringLiteral("DocumentNo"))},
+                             {QStringLiteral("DocumentDate"), r.value(QStringLiteral("DocumentDate"))},
+                             {QStringLiteral("OperativeDate"), r.value(QStringLiteral("OperativeDate"))},
+                             {QStringLiteral("IndexStatus"), r.value(QStringLiteral("IndexStatus"))},
+                             {QStringLiteral("Price"), price.toString()},
+                             {QStringLiteral("NewValue"), r.value(QStringLiteral("NewValue"))},
+                             {QStringLiteral("RNAsset"), r.value(QStringLiteral("RNAsset"))},
+                             {QStringLiteral("FullDes"), r.value(QStringLiteral("FullDes"))}});
+    const QVariantMap a = fAccount(false);
+    QVariantMap amounts;
+    for (const char *field :
+         {"RialDiscount", "CentDiscount", "PriceFix", "PriceOther", "MaxPricePaper", "FactorNo"})
+        amounts[QLatin1String(field)] = a.value(QLatin1String(field));
+    amounts[QStringLiteral("RNPersona")] = vSellerKind.toInt() == 2 ? fAssOrNull(vSeller) : QVariant();
+    amounts[QStringLiteral("RNCompany")] = vSellerKind.toInt() == 3 ? fAssOrNull(vSeller) : QVariant();
+    pAssSavePriceChangeAmounts(vDocument, amounts);
 }

@@ -6,8 +6,9 @@
 // detail accounts, cost centre and activity. The amounts go to the current asset, to every asset of its
 // line, or shared among them to the rial; the save (AssAccount's fAssSaveAccount) gives each asset's first
 // thread its life. The same save serves the callers that drive the window without showing it.
-// For an exit (3521-3524) or a price change (3543) it holds the document's counter accounts alone
-// (pSetDocument), saved by dbo.SP_Ass_SaveDocumentAccount.
+// For an exit (3521-3524) or a price change (3543) it holds the document's counter accounts
+// (pSetDocument), saved by dbo.SP_Ass_SaveDocumentAccount; a renewal price change (kinds 1 and 2) also
+// its purchase and seller: a price typed here replaces the change's amount through the change's save.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -53,6 +54,9 @@ public:
     TMyEdit *MyEdit_DepStock;
     TMyEdit *MyEdit_MaxPricePaper;
     TMyEdit *MyEdit_FactorNo;
+    QLabel *Label_Seller;
+    QLineEdit *Edit_NameSeller;
+    QAction *AclSelectSeller;
     QGroupBox *GroupBox_View;
     QGroupBox *GroupBox_Amounts;
     QGroupBox *GroupBox_Tax;
@@ -103,6 +107,11 @@ private:
     bool fForDocument() const { return vIndexDocument > 3520; }
     // The counter account's fields from the row read.
     void pFetchAccounts(const DataSet &r);
+    void pFetchAmounts(const DataSet &r);
+    // A renewal price change, whose purchase the amount box holds.
+    bool fChangeAmounts() const;
+    void pSaveChangeAmounts();
+    QVariant vSeller, vSellerKind, vSellerGroup;
     QString vMoeinFormal;
     QVariant vMoein, vFormal, vFormalKind, vGroupFormal, vCostCenter, vGroupCostCenter, vProject,
         vGroupProject;

@@ -9,6 +9,7 @@
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "documents/Unit_Ass_InfoExport.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -140,9 +141,14 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
         pSumPrice();
     });
     AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات پایه"), [this] { pShowAccount(); });
+    ADO_Report = new DataSet(this);
+    const QList<QAction *> printing = fListPrintActions(
+        this, [this] { return fReportTemplate(); }, ADO_Report, AclPrinting);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         AclAccount, AclExit});
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclAccount});
+    toolBar->addActions(printing);
+    toolBar->addAction(AclExit);
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions({AclAddAsset, AclRemoveAsset});
     auto *fields = new QFormLayout;
@@ -209,6 +215,26 @@ void TForm_Ass_AssetExport::pManagerForm(int kind)
         {Session.CompanyCode, Session.FiscalYearStart, kind});
     ADO_Export->open();
     AclSearchExecute();
+}
+
+QString TForm_Ass_AssetExport::fReportTemplate()
+{
+    ADO_Report->close();
+    ADO_Report->setSql(
+        QStringLiteral(
+            "SELECT h.DocumentNo, h.DocumentDate, h.OperativeDate, h.FullDes, ?::text AS ttl, m.NoPlaque, "
+            "m.NoSecPlaque, d.NameAsset, cc.NameFormal, pr.NameFormal AS NameProject, x.Total, x.CostSell, "
+            "x.Total - x.CostSell AS Difference, x.Des FROM Tbl_Ass_HeadExport h JOIN Tbl_Ass_DetailExport x "
+            "ON x.Company = h.Company AND x.RefRecNo = h.RecNo JOIN Tbl_Ass_DetailAsset d ON d.Company = "
+            "x.Company AND d.DRecNo = x.RNAsset JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE "
+            "m.Company = d.Company AND m.RefRecNo = d.DRecNo ORDER BY m.Ranking DESC LIMIT 1) m ON true "
+            "LEFT JOIN View_Acc_ListFormal cc ON cc.Company = m.Company AND cc.StateFormal = 4 AND cc.RecNo "
+            "= m.RNCostCenter LEFT JOIN View_Acc_ListFormal pr ON pr.Company = m.Company AND pr.StateFormal "
+            "= 5 AND pr.RecNo = m.RNProject WHERE h.Company = ? AND h.RecNo = ? ORDER BY x.RecNo"),
+        {windowTitle(), Session.CompanyCode,
+         ADO_Export->isEmpty() ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt()});
+    ADO_Report->open();
+    return QStringLiteral("Rep_Ass_ReportAssetExport");
 }
 
 void TForm_Ass_AssetExport::pAddAsset(int asset, const QString &total, const QString &costSell,

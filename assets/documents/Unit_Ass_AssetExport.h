@@ -5,7 +5,8 @@
 // through documents/Unit_Ass_DocumentSave, whose server functions end and give back threads and store
 // periods and hold every check; the asset picker offers the assets that stand where the kind takes them.
 // A deletion (3522) takes a cost and a sale amount per asset, summed below the rows; the kinds that are
-// not accounting exits open their further information from the account button.
+// not accounting exits open their further information from the account button. The document shown prints
+// over "Rep_Ass_ReportAssetExport".
 
 #include "data/DataSet.h"
 #include "documents/Unit_Ass_DocumentForm.h"
@@ -44,7 +45,12 @@ public:
         ColDes
     };
 
+    // Fills ADO_Report with the document shown, its header on each of its assets' rows, for the print;
+    // the template's name.
+    QString fReportTemplate();
+
     DataSet *ADO_Export;
+    DataSet *ADO_Report;
     TMyDBGrid *MyDBGrid_Export;
     QLineEdit *Edit_DocumentNo;
     TMyEdit *MyEdit_DocumentDate, *MyEdit_OperativeDate, *MyEdit_FullDes;

@@ -113,6 +113,11 @@ void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts)
          {kind, recNo, fAssJson(accounts)});
 }
 
+void pAssSavePriceChangeAmounts(int recNo, const QVariantMap &amounts)
+{
+    pRun(QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(?, ?::jsonb)"), {recNo, fAssJson(amounts)});
+}
+
 AssSavedDocument fAssSavePriceChange(const QVariantMap &change)
 {
     QVariantMap p = change;

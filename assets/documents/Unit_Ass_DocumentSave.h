@@ -32,6 +32,9 @@ void pAssDeleteExport(int recNo);
 void pAssSaveExportInfo(int recNo, const QVariantMap &info);
 // The counter accounts of an exit of 3521-3524 or a price change, 3543 (dbo.SP_Ass_SaveDocumentAccount).
 void pAssSaveDocumentAccount(int kind, int recNo, const QVariantMap &accounts);
+// The purchase of a renewal price change: discounts, costs, residual value, invoice number and seller
+// (dbo.SP_Ass_SavePriceChangeAmounts); its price is the change's own amount.
+void pAssSavePriceChangeAmounts(int recNo, const QVariantMap &amounts);
 
 // A price change of one asset (dbo.SP_Ass_SavePriceChange); the new threads' end from the group's rule.
 AssSavedDocument fAssSavePriceChange(const QVariantMap &change);

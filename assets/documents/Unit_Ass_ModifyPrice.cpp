@@ -9,6 +9,7 @@
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -81,14 +82,20 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_Docume
         list.ADO_MultiList->setRecNo(chosen.first());
         pSetAsset(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
     });
+    // An action's icon text drops a trailing ellipsis, which would leave the picker's button blank.
+    AclSelectPlaque->setIconText(QStringLiteral("..."));
     auto *toolBar = new QToolBar(this);
     AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات حسابها"), [this] {
         if (!ADO_Modify->isEmpty())
             pShowDocumentAccount(3543, ADO_Modify->value(QStringLiteral("RecNo")).toInt());
     });
     AclAccount->setVisible(!fAccessDenied(QString(), 3623));
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         AclAccount, AclExit});
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclAccount});
+    // The list prints as it stands.
+    toolBar->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Ass_DefineEdict"); }, ADO_Modify, AclPrinting));
+    toolBar->addAction(AclExit);
     auto *plaque = new QHBoxLayout;
     plaque->addWidget(Edit_NoPlaque);
     auto *button = new QToolButton(this);

@@ -2,7 +2,8 @@
 
 // Increases and decreases of an asset's value ("افزايش و کاهش قيمت دارايي", kind 3543): the changes of
 // the fiscal year and the current one's fields. Saves and deletes go through documents/Unit_Ass_DocumentSave,
-// whose server functions write the state row and threads and take them back exactly.
+// whose server functions write the state row and threads and take them back exactly. The list prints over
+// "Rep_Ass_DefineEdict".
 
 #include "data/DataSet.h"
 #include "documents/Unit_Ass_DocumentForm.h"

@@ -51,13 +51,17 @@ BEGIN
     END IF;
     RETURN QUERY EXECUTE format($q$
     WITH state AS (
-        SELECT DISTINCT ON (m.Company, m.RefRecNo) m.Company, m.RefRecNo AS Asset, m.RNGroup, m.RNPlace, m.RNCostCenter, m.RNResponsible,
+        -- The state in force at the end: the highest ranked of the first state and those active by then,
+        -- found as the one no later such state follows (no sort of every state row).
+        SELECT m.Company, m.RefRecNo AS Asset, m.RNGroup, m.RNPlace, m.RNCostCenter, m.RNResponsible,
                coalesce(m.RNGranteePersona, m.RNGranteeCompany) AS RNGrantee, m.RNProject,
                substring(g.Router FROM '^\{([0-9]+)\}')::integer AS RNKind
           FROM Tbl_Ass_AssetModify m
           LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = m.Company AND g.RecNo = m.RNGroup
-         WHERE m.Company = $4
-         ORDER BY m.Company, m.RefRecNo, (m.Ranking = 1 OR coalesce(m.ActiveDate, '') <= $3) DESC, m.Ranking DESC),
+         WHERE m.Company = $4 AND (m.Ranking = 1 OR coalesce(m.ActiveDate, '') COLLATE "C" <= $3)
+           AND NOT EXISTS (SELECT 1 FROM Tbl_Ass_AssetModify l
+                            WHERE l.Company = $4 AND l.RefRecNo = m.RefRecNo AND l.Ranking > m.Ranking
+                              AND coalesce(l.ActiveDate, '') COLLATE "C" <= $3)),
     placed AS (
         SELECT s.*, CASE $1 WHEN 'Kind' THEN s.RNKind WHEN 'Group' THEN s.RNGroup WHEN 'Place' THEN s.RNPlace
                                  WHEN 'CostCenter' THEN s.RNCostCenter WHEN 'Responsible' THEN s.RNResponsible
@@ -76,46 +80,41 @@ BEGIN
     -- Every row is of the company $4: joined on it as a constant, the planner counts the threads right.
     thread AS (
         SELECT pl.Company, pl.Item, t.RecNo AS Thread, t.Total, t.DepStock,
-               coalesce(nullif(t.StartDate, ''), u.DocumentDate) AS Began,
-               CASE WHEN t.IndexDeActive IN (1, 2) THEN t.EndDate END AS Ended,
+               coalesce(nullif(t.StartDate, ''), u.DocumentDate) COLLATE "C" AS Began,
+               CASE WHEN t.IndexDeActive IN (1, 2) THEN t.EndDate END COLLATE "C" AS Ended,
                CASE WHEN t.IndexDeActive = 1 THEN 'Sell' WHEN t.IndexDeActive = 2 THEN 'Trans' END AS EndedBy
           FROM placed pl
           JOIN Tbl_Ass_CalcThread t ON t.Company = $4 AND t.RefAsset = pl.Asset
           LEFT JOIN undated u ON u.RecNo = t.RecNo),
+    -- Each thread's monthly rows summed by their date first, as a bare grouping by thread does, so that
+    -- the items' sums below take one row per thread.
+    dep AS (
+        SELECT c.RNThread,
+               sum(c.DepStock) FILTER (WHERE c.Date COLLATE "C" < $2) AS Before,
+               sum(c.DepStock) FILTER (WHERE c.Date COLLATE "C" BETWEEN $2 AND $3) AS Within,
+               sum(c.DepStock) FILTER (WHERE c.Date COLLATE "C" <= $3) AS UpToEnd
+          FROM Tbl_Ass_CalcAsset c
+         WHERE c.Company = $4 AND c.Ranking > 1
+         GROUP BY c.RNThread),
     flow AS (
-        SELECT t.Company, t.Thread, t.Item,
+        SELECT t.Item,
                t.Began < $2 AND (t.Ended IS NULL OR t.Ended >= $2) AS AtStart,
                t.Began BETWEEN $2 AND $3 AS Added,
-               t.Ended BETWEEN $2 AND $3 AND t.Began <= $3 AS Out, t.EndedBy, t.Total, t.DepStock
-          FROM thread t),
-    -- The monthly rows by item straight away, without a sum per thread first.
-    months AS (
-        SELECT f.Item,
-               sum(c.DepStock) FILTER (WHERE f.AtStart AND c.Date < $2) AS StartDep,
-               sum(c.DepStock) FILTER (WHERE (f.AtStart OR f.Added) AND c.Date BETWEEN $2 AND $3) AS SumDep,
-               sum(c.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Sell' AND c.Date <= $3) AS SellDep,
-               sum(c.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Trans' AND c.Date <= $3) AS TransDep
-          FROM flow f JOIN Tbl_Ass_CalcAsset c ON c.Company = $4 AND c.RNThread = f.Thread
-         WHERE c.Ranking > 1
-         GROUP BY f.Item),
-    opening AS (
+               t.Ended BETWEEN $2 AND $3 AND t.Began <= $3 AS Out, t.EndedBy, t.Total, t.DepStock,
+               d.Before, d.Within, d.UpToEnd
+          FROM thread t LEFT JOIN dep d ON d.RNThread = t.Thread),
+    sums AS (
         SELECT f.Item,
                sum(f.Total) FILTER (WHERE f.AtStart) AS StartTotal,
                sum(f.Total) FILTER (WHERE f.Added) AS SumTotal,
                sum(f.Total) FILTER (WHERE f.Out AND f.EndedBy = 'Sell') AS SellTotal,
                sum(f.Total) FILTER (WHERE f.Out AND f.EndedBy = 'Trans') AS TransTotal,
-               sum(f.DepStock) FILTER (WHERE f.AtStart) AS StartDep,
-               sum(f.DepStock) FILTER (WHERE f.Added) AS SumDep,
-               sum(f.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Sell') AS SellDep,
-               sum(f.DepStock) FILTER (WHERE f.Out AND f.EndedBy = 'Trans') AS TransDep
-          FROM flow f GROUP BY f.Item),
-    sums AS (
-        SELECT o.Item, o.StartTotal, o.SumTotal, o.SellTotal, o.TransTotal,
-               coalesce(o.StartDep, 0) + coalesce(m.StartDep, 0) AS StartDep,
-               coalesce(o.SumDep, 0) + coalesce(m.SumDep, 0) AS SumDep,
-               coalesce(o.SellDep, 0) + coalesce(m.SellDep, 0) AS SellDep,
-               coalesce(o.TransDep, 0) + coalesce(m.TransDep, 0) AS TransDep
-          FROM opening o LEFT JOIN months m ON m.Item = o.Item)
+               sum(coalesce(f.DepStock, 0) + coalesce(f.Before, 0)) FILTER (WHERE f.AtStart) AS StartDep,
+               coalesce(sum(f.DepStock) FILTER (WHERE f.Added), 0)
+                 + coalesce(sum(f.Within) FILTER (WHERE f.AtStart OR f.Added), 0) AS SumDep,
+               sum(coalesce(f.DepStock, 0) + coalesce(f.UpToEnd, 0)) FILTER (WHERE f.Out AND f.EndedBy = 'Sell') AS SellDep,
+               sum(coalesce(f.DepStock, 0) + coalesce(f.UpToEnd, 0)) FILTER (WHERE f.Out AND f.EndedBy = 'Trans') AS TransDep
+          FROM flow f GROUP BY f.Item)
     SELECT s.Item, n.Code, n.Name,
            coalesce(s.StartTotal, 0), coalesce(s.SumTotal, 0), coalesce(s.SellTotal, 0), coalesce(s.TransTotal, 0),
            coalesce(s.StartTotal, 0) + coalesce(s.SumTotal, 0) - coalesce(s.SellTotal, 0) - coalesce(s.TransTotal, 0),

@@ -5,8 +5,9 @@
 -- amount), NewValue (the new rate of kinds 1, 3 and 4), RNAsset, FullDes, and the new threads' life the
 -- caller worked out with the solar calendar (EndDate, CompleteDay; kind 2 keeps each old thread's end).
 -- It adds the asset's next state row; kinds 1-3 end the active threads on the day before and start a new
--- one from each; kind 4 adds one thread beside them; kind 5 writes no thread (the depreciation run sees
--- the decrease in the state row's change, not in a thread). An edited change first takes back what it did.
+-- one from each; kind 4 adds one thread beside them; kind 5 writes no thread, so the depreciation run,
+-- which works on threads, goes on at the former cost, and only the posting carries the decrease. An
+-- edited change first takes back what it did.
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_SavePriceChange(p jsonb, OUT RecNo integer, OUT DocumentNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -104,7 +105,9 @@ BEGIN
     END IF;
     UPDATE Tbl_Ass_HeadModify m
        SET DocumentNo = v_number, DocumentDate = v_date, OperativeDate = v_eff, DayNo = v_dayno, IndexStatus = v_kind,
-           Price = v_price, NewValue = CASE WHEN v_kind IN (1, 3, 4) THEN v_rate END, FullDes = p ->> 'FullDes',
+           Price = v_price, RialCentDiscount = round(v_price * m.CentDiscount / 100, 0),
+           Total = v_price - m.RialDiscount - round(v_price * m.CentDiscount / 100, 0) + m.PriceFix + m.PriceOther,
+           NewValue = CASE WHEN v_kind IN (1, 3, 4) THEN v_rate END, FullDes = p ->> 'FullDes',
            IssuantID = v_actor.UserID
      WHERE m.Company = v_company AND m.RecNo = v_head;
 

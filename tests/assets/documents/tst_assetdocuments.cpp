@@ -13,8 +13,11 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Ass_AssetAccount.h"
+#include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+#include "documents/Unit_Ass_ModifyPrice.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
@@ -27,6 +30,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
@@ -63,6 +67,45 @@ QString fThreads(int asset)
             "c.RNThread = t.RecNo), ''), ' ' ORDER BY t.RecNo) FROM Tbl_Ass_CalcThread t WHERE "
             "t.RefAsset = ?"),
         {asset});
+}
+// "-" when the statement is refused on a session of a user of its own holding the rights, else empty.
+QString fRefusedAs(int user, const QString &name, const QList<int> &rights, const QString &sql,
+                   const QVariantList &values)
+{
+    pAddUser(user, name, Password, rights);
+    if (!fConnectAs(1, user, Password, name).isEmpty()) return QStringLiteral("no session");
+    QString refused;
+    {
+        QSqlQuery q(QSqlDatabase::database(name));
+        q.prepare(sql);
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        refused = q.exec() ? QString() : QStringLiteral("-");
+    }
+    QSqlDatabase::removeDatabase(name);
+    return refused;
+}
+// The renderer may shape digits as Arabic-Indic where the data holds Persian ones: both as Latin.
+QString fDigits(QString text)
+{
+    for (QChar &c : text)
+        if ((c.unicode() >= 0x0660 && c.unicode() <= 0x0669) ||
+            (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9))
+            c = QChar(u'0' + (c.unicode() & 0x0F));
+    return text;
+}
+
+// The template rendered over the rows to a PDF's text; empty with a failure noted when it does not render.
+QString fPrinted(const QString &name, const DataSet *rows)
+{
+    ReportEngine report;
+    QString error;
+    if (!report.loadTemplate(name + QStringLiteral(".fr3"), &error)) return QStringLiteral("load: ") + error;
+    report.setDataSet(ReportDataSetFirst, rows);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    if (!report.exportPdf(pdf, &error)) return QStringLiteral("pdf: ") + error;
+    return fDigits(fPdfText(pdf));
 }
 } // namespace
 
@@ -416,18 +459,10 @@ private Q_SLOTS:
                 fRun(QStringLiteral("UPDATE %1 SET AdvertNo = 1 WHERE RecNo = ?").arg(table), {doc.recNo}));
         QString error;
         if (QTest::currentDataTag() == QByteArrayLiteral("no button right")) {
-            // The exit's own rights without its account button's, on a session of the user's own.
-            pAddUser(85, QStringLiteral("seller"), Password, {3600, 3601});
-            const QString connection = QStringLiteral("seller");
-            QCOMPARE(fConnectAs(1, 85, Password, connection), QString());
-            {
-                QSqlQuery q(QSqlDatabase::database(connection));
-                q.prepare(QStringLiteral("SELECT dbo.SP_Ass_SaveDocumentAccount(?, ?, ?::jsonb)"));
-                for (const QVariant &v : QVariantList{kind, doc.recNo, fAssJson(accounts)})
-                    q.addBindValue(v);
-                error = q.exec() ? QString() : QStringLiteral("-");
-            }
-            QSqlDatabase::removeDatabase(connection);
+            // The exit's own rights without its account button's.
+            error = fRefusedAs(85, QStringLiteral("seller"), {3600, 3601},
+                               QStringLiteral("SELECT dbo.SP_Ass_SaveDocumentAccount(?, ?, ?::jsonb)"),
+                               {kind, doc.recNo, fAssJson(accounts)});
         } else {
             error = fRefusal([&] { pAssSaveDocumentAccount(kind, doc.recNo, accounts); });
             if (kind == 3525 && !error.isEmpty()) error = QStringLiteral("-");
@@ -535,6 +570,204 @@ private Q_SLOTS:
             QStringLiteral("0"));
     }
 
+    // The purchase of a renewal: saved with its seller and worked-out cost price; refused for a
+    // revaluation, a negative amount, an unknown seller, a posted or depreciated change and a user without
+    // the amounts' right.
+    void priceChangeAmounts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariantMap>("amounts");
+        QTest::addColumn<QString>("refusal");
+        const QVariantMap bought{{QStringLiteral("RialDiscount"), "10000"},
+                                 {QStringLiteral("CentDiscount"), "10"},
+                                 {QStringLiteral("PriceFix"), "5000"},
+                                 {QStringLiteral("FactorNo"), "F-1"},
+                                 {QStringLiteral("RNPersona"), 71}};
+        QTest::newRow("renewal with its seller") << 1 << bought << QString();
+        QTest::newRow("revaluation") << 3 << bought << QStringLiteral("مبلغ خرید ندارند");
+        QVariantMap negative = bought;
+        negative[QStringLiteral("PriceOther")] = QStringLiteral("-1");
+        QTest::newRow("negative cost") << 2 << negative << QStringLiteral("منفی");
+        QVariantMap stranger = bought;
+        stranger[QStringLiteral("RNPersona")] = 74;
+        QTest::newRow("unknown seller") << 1 << stranger << QStringLiteral("فروشنده وجود ندارد");
+        QTest::newRow("posted") << 1 << bought << QStringLiteral("حسابداری صادر شده");
+        QTest::newRow("depreciated") << 1 << bought << QStringLiteral("استهلاک محاسبه شده");
+        QTest::newRow("no amounts right") << 1 << bought << QStringLiteral("-");
+        QTest::newRow("another company's change") << 1 << bought << QStringLiteral("سند وجود ندارد");
+    }
+    void priceChangeAmounts()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVariantMap, amounts);
+        QFETCH(QString, refusal);
+        const QByteArray tag = QTest::currentDataTag();
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("دستگاه"), QStringLiteral("800000"))).asset;
+        const AssSavedDocument doc = fAssSavePriceChange({{QStringLiteral("RecNo"), 0},
+                                                          {QStringLiteral("DocumentDate"), "1403/07/05"},
+                                                          {QStringLiteral("OperativeDate"), "1403/07/01"},
+                                                          {QStringLiteral("IndexStatus"), kind},
+                                                          {QStringLiteral("Price"), "300000"},
+                                                          {QStringLiteral("NewValue"), 5},
+                                                          {QStringLiteral("RNAsset"), asset}});
+        if (tag == "posted")
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_HeadModify SET AdvertNo = 1 WHERE RecNo = ?"),
+                         {doc.recNo}));
+        if (tag == "depreciated")
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Ass_CalcAsset (Company, RecNo, RNThread, Ranking, Date, "
+                                    "DepStock) SELECT 1, 9000, max(RecNo), 2, '1403/07/30', 100 FROM "
+                                    "Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                     {asset}));
+        QString error;
+        if (tag == "no amounts right") {
+            // The account button's right without the amounts' edit right.
+            error = fRefusedAs(86, QStringLiteral("buyer"), {3577, 3623},
+                               QStringLiteral("SELECT dbo.SP_Ass_SavePriceChangeAmounts(?, ?::jsonb)"),
+                               {doc.recNo, fAssJson(amounts)});
+        } else if (tag == "another company's change") {
+            // The key of a change of company 2, from a session of company 1.
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Ass_HeadModify (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                "DocumentDate, OperativeDate, IndexStatus, Price) VALUES (2, 9100, '1403/01/01', 3543, 1, "
+                "'1403/07/05', '1403/07/01', 1, 5)")));
+            error = fRefusal([&] { pAssSavePriceChangeAmounts(9100, amounts); });
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT RialDiscount::bigint FROM Tbl_Ass_HeadModify WHERE Company = 2 "
+                                      "AND RecNo = 9100")),
+                QStringLiteral("0"));
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_HeadModify WHERE Company = 2")));
+        } else {
+            error = fRefusal([&] { pAssSavePriceChangeAmounts(doc.recNo, amounts); });
+        }
+        const QString saved = fValue(
+            QStringLiteral(
+                "SELECT Price::bigint || ' ' || RialCentDiscount::bigint || ' ' || Total::bigint || ' ' || "
+                "coalesce(RNPersona, 0) || ' ' || coalesce(FactorNo, '-') FROM Tbl_Ass_HeadModify "
+                "WHERE RecNo = ?"),
+            {doc.recNo});
+        if (refusal.isEmpty()) {
+            QCOMPARE(error, QString());
+            // 300,000 less 10,000 and 10% (30,000), plus 5,000 of installation.
+            QCOMPARE(saved, QStringLiteral("300000 30000 265000 71 F-1"));
+        } else {
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QCOMPARE(saved, QStringLiteral("300000 0 300000 0 -"));
+        }
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_CalcAsset WHERE RecNo = 9000")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Ass_HeadModify SET AdvertNo = 0 WHERE RecNo = ?"), {doc.recNo}));
+        pAssDeletePriceChange(doc.recNo);
+        pAssDeleteEstablishment(asset);
+    }
+
+    // The account window of a renewal holds its purchase beside the counter account: a price typed there
+    // is the change's new amount, and the change's threads follow it; a revaluation shows no purchase.
+    void priceChangeAccountWindow()
+    {
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("پرس"), QStringLiteral("800000"))).asset;
+        QVariantMap change{{QStringLiteral("RecNo"), 0},
+                           {QStringLiteral("DocumentDate"), "1403/07/05"},
+                           {QStringLiteral("OperativeDate"), "1403/07/01"},
+                           {QStringLiteral("IndexStatus"), 1},
+                           {QStringLiteral("Price"), "300000"},
+                           {QStringLiteral("NewValue"), 5},
+                           {QStringLiteral("RNAsset"), asset}};
+        const AssSavedDocument renewal = fAssSavePriceChange(change);
+        {
+            TForm_Ass_AssetAccount account;
+            account.pManagerForm(3543);
+            account.pSetDocument(renewal.recNo);
+            QVERIFY(!account.GroupBox_Amounts->isHidden() && account.GroupBox_Amounts->isEnabled());
+            QCOMPARE(account.MyEdit_Price->text(), QStringLiteral("300,000"));
+            account.AclEdit->trigger();
+            QVERIFY(account.AclOk->isEnabled());
+            account.MyEdit_Price->setText(QStringLiteral("350000"));
+            account.MyEdit_RialDiscount->setText(QStringLiteral("10000"));
+            account.MyEdit_FactorNo->setText(QStringLiteral("F-2"));
+            account.pCalculate();
+            QCOMPARE(account.MyEdit_Total->text(), QStringLiteral("340,000"));
+            account.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QVERIFY(account.vSaved);
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT Price::bigint || ' ' || Total::bigint || ' ' || FactorNo FROM "
+                                       "Tbl_Ass_HeadModify WHERE RecNo = ?"),
+                        {renewal.recNo}),
+                 QStringLiteral("350000 340000 F-2"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Total::bigint || ':' || IndexDeActive, ' ' ORDER BY "
+                                  "Ranking) FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                   {asset}),
+            QStringLiteral("800000:2 350000:0"));
+        pAssDeletePriceChange(renewal.recNo);
+        change[QStringLiteral("IndexStatus")] = 3;
+        const AssSavedDocument revaluation = fAssSavePriceChange(change);
+        {
+            TForm_Ass_AssetAccount account;
+            account.pManagerForm(3543);
+            account.pSetDocument(revaluation.recNo);
+            QVERIFY(account.GroupBox_Amounts->isHidden());
+            account.AclEdit->trigger();
+            account.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+        }
+        pAssDeletePriceChange(revaluation.recNo);
+        pAssDeleteEstablishment(asset);
+    }
+
+    // The exit window prints the document shown, its header on each asset's row with the deletion's
+    // amounts and their sums; the price-change window prints its list.
+    void documentListPrints()
+    {
+        const int asset =
+            fAssSaveEstablishment(fAsset(QStringLiteral("کابینت"), QStringLiteral("400000"))).asset;
+        const int other =
+            fAssSaveEstablishment(fAsset(QStringLiteral("چاپگر"), QStringLiteral("600000"))).asset;
+        QVariantMap scrap = fExit(3522, QStringLiteral("1403/04/01"), {asset});
+        scrap[QStringLiteral("FullDes")] = QStringLiteral("اسقاط انبار");
+        scrap[QStringLiteral("Rows")] = QVariantList{QVariantMap{{QStringLiteral("RNAsset"), asset},
+                                                                 {QStringLiteral("Total"), "1000000"},
+                                                                 {QStringLiteral("CostSell"), "250000"}}};
+        const AssSavedDocument deletion = fAssSaveExport(scrap);
+        const AssSavedDocument change = fAssSavePriceChange({{QStringLiteral("RecNo"), 0},
+                                                             {QStringLiteral("DocumentDate"), "1403/07/05"},
+                                                             {QStringLiteral("OperativeDate"), "1403/07/01"},
+                                                             {QStringLiteral("IndexStatus"), 2},
+                                                             {QStringLiteral("Price"), "123456"},
+                                                             {QStringLiteral("RNAsset"), other}});
+        {
+            TForm_Ass_AssetExport exits;
+            exits.pManagerForm(3522);
+            QVERIFY(exits.ADO_Export->locate({QStringLiteral("RecNo")}, {deletion.recNo}));
+            QCOMPARE(exits.fReportTemplate(), QStringLiteral("Rep_Ass_ReportAssetExport"));
+            QCOMPARE(exits.ADO_Report->recordCount(), 1);
+            QCOMPARE(exits.ADO_Report->asString(QStringLiteral("ttl")), exits.windowTitle());
+            QCOMPARE(fAssMoney(exits.ADO_Report->value(QStringLiteral("Difference"))).toString(),
+                     QStringLiteral("750000"));
+            const QString text = fPrinted(QStringLiteral("Rep_Ass_ReportAssetExport"), exits.ADO_Report);
+            for (const QString &shown :
+                 {QStringLiteral("کابینت"), QStringLiteral("اسقاط انبار"), QStringLiteral("1,000,000"),
+                  QStringLiteral("250,000"), QStringLiteral("750,000"), QStringLiteral("1403/04/01")})
+                QVERIFY2(text.contains(fDigits(fFoldedText(shown))), qPrintable(shown + u'\n' + text));
+        }
+        {
+            TForm_Ass_ModifyPrice changes;
+            QCOMPARE(changes.ADO_Modify->recordCount(), 1);
+            const QString text = fPrinted(QStringLiteral("Rep_Ass_DefineEdict"), changes.ADO_Modify);
+            for (const QString &shown :
+                 {QStringLiteral("چاپگر"), QStringLiteral("123,456"), QStringLiteral("تعويض و نو سازي")})
+                QVERIFY2(text.contains(fDigits(fFoldedText(shown))), qPrintable(shown + u'\n' + text));
+            QVERIFY(changes.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        }
+        pAssDeletePriceChange(change.recNo);
+        pAssDeleteExport(deletion.recNo);
+        pAssDeleteEstablishment(asset);
+        pAssDeleteEstablishment(other);
+    }
+
     // The card of an established and renewed asset: both threads, the establishment and the renewal on the
     // cost price page, the first state alone on the transfer, rate and plaque pages (a price change is none
     // of those); the merged view disables the sort, which comes back as chosen; the transfers page prints
@@ -598,15 +831,7 @@ private Q_SLOTS:
             QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
             const QString shown = rows->valueAt(0, field).toString();
             QVERIFY(!shown.isEmpty());
-            // The renderer may shape digits as Arabic-Indic where the data holds Persian ones.
-            const auto digits = [](QString text) {
-                for (QChar &c : text)
-                    if ((c.unicode() >= 0x0660 && c.unicode() <= 0x0669) ||
-                        (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9))
-                        c = QChar(u'0' + (c.unicode() & 0x0F));
-                return text;
-            };
-            QVERIFY2(digits(fPdfText(pdf)).contains(digits(fFoldedText(shown))),
+            QVERIFY2(fDigits(fPdfText(pdf)).contains(fDigits(fFoldedText(shown))),
                      qPrintable(name + u' ' + shown));
         }
         QCOMPARE(card.property("AssPrintMemos").toMap().value(QStringLiteral("Memo_NameAsset")).toString(),

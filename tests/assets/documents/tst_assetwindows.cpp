@@ -49,6 +49,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 using namespace UserRoles;
@@ -516,6 +517,12 @@ private Q_SLOTS:
         review.hide();
         // The price change's plaque picker lists the assets in service.
         TForm_Ass_ModifyPrice change;
+        // Its button shows the picker's dots, not a blank face.
+        bool dots = false;
+        for (const QToolButton *button : change.findChildren<QToolButton *>())
+            if (button->defaultAction() == change.AclSelectPlaque)
+                dots = button->text() == QStringLiteral("...");
+        QVERIFY(dots);
         change.AclNew->trigger();
         QVERIFY(fInModal<TForm_MultiList>([&] { change.AclSelectPlaque->trigger(); },
                                           fChoose(QStringLiteral("RecNo"), QString::number(sold))));
