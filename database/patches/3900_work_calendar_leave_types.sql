@@ -58,3 +58,72 @@ CREATE TABLE Tbl_Fee_DefineVacation (
 GRANT SELECT, INSERT, UPDATE, DELETE ON Tbl_Fee_DefineWorkCalendar, Tbl_Fee_DefineVacation TO tarvanel_user;
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_DefineWorkCalendar', 614, 615, 616, 'Company');
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_DefineVacation', 646, 647, 648, 'Company');
+
+-- A person's monthly work record: the month, the employment type and the decree it was worked under (its amounts are
+-- item rows of Tbl_Fee_MonthInfoItems). Leave bought back or paid, and service days accrued and paid, per
+-- person and month. The leave and service-year cards, rebuilt by the server for a person.
+CREATE TABLE Tbl_Fee_MonthInfo (
+    Company integer NOT NULL,
+    PersonelCode varchar(20) NOT NULL,
+    Year smallint NOT NULL,
+    Month smallint NOT NULL CHECK (Month BETWEEN 1 AND 12),
+    EmployeeCode integer NOT NULL,
+    FiatCode integer,
+    PRIMARY KEY (Company, PersonelCode, Year, Month)
+);
+CREATE TABLE Tbl_Fee_BuyVacation (
+    Company integer NOT NULL,
+    PersonelCode varchar(20) NOT NULL,
+    Year smallint NOT NULL,
+    Month smallint NOT NULL,
+    IndexKind smallint NOT NULL,
+    BuyVacation numeric NOT NULL DEFAULT 0,
+    EmployeeCode integer,
+    PRIMARY KEY (Company, PersonelCode, Year, Month, IndexKind)
+);
+CREATE TABLE Tbl_Fee_BuyYears (
+    Company integer NOT NULL,
+    PersonelCode varchar(20) NOT NULL,
+    Year smallint NOT NULL,
+    Month smallint NOT NULL,
+    IndexKind smallint NOT NULL,
+    BuyYears numeric NOT NULL DEFAULT 0,
+    SaveYears numeric NOT NULL DEFAULT 0,
+    PRIMARY KEY (Company, PersonelCode, Year, Month, IndexKind)
+);
+-- Minutes; the opening row is month 0 of year 0.
+CREATE TABLE Tbl_Fee_TempVactory (
+    Company integer NOT NULL,
+    PersonelCode varchar(20) NOT NULL,
+    Year smallint NOT NULL,
+    Month smallint NOT NULL,
+    DayinMonth numeric NOT NULL DEFAULT 0,
+    MonthDay integer NOT NULL DEFAULT 0,
+    MonthVactory numeric NOT NULL DEFAULT 0,
+    MonthUsed numeric NOT NULL DEFAULT 0,
+    SaveVactory numeric NOT NULL DEFAULT 0,
+    Remain numeric NOT NULL DEFAULT 0,
+    PRIMARY KEY (Company, PersonelCode, Year, Month)
+);
+-- Days; rials where priced.
+CREATE TABLE Tbl_Fee_TempYears (
+    Company integer NOT NULL,
+    PersonelCode varchar(20) NOT NULL,
+    Year smallint NOT NULL,
+    Month smallint NOT NULL,
+    BuyYears numeric NOT NULL DEFAULT 0,
+    SaveYears numeric NOT NULL DEFAULT 0,
+    PriceBuyYears numeric,
+    PriceSaveYears numeric,
+    Remain numeric NOT NULL DEFAULT 0,
+    PRIMARY KEY (Company, PersonelCode, Year, Month)
+);
+
+-- Read only to users: the monthly work, the payments and the server's balance functions write them.
+GRANT SELECT ON Tbl_Fee_MonthInfo, Tbl_Fee_BuyVacation, Tbl_Fee_BuyYears, Tbl_Fee_TempVactory, Tbl_Fee_TempYears
+    TO tarvanel_user;
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Tbl_Fee_MonthInfo, Tbl_Fee_BuyVacation, Tbl_Fee_BuyYears,
+    Tbl_Fee_TempVactory, Tbl_Fee_TempYears FROM tarvanel_user, PUBLIC;
+SELECT Main.SP_ProtectTable('dbo', t, NULL, NULL, NULL, 'Company')
+  FROM unnest(ARRAY['Tbl_Fee_MonthInfo', 'Tbl_Fee_BuyVacation', 'Tbl_Fee_BuyYears', 'Tbl_Fee_TempVactory',
+                    'Tbl_Fee_TempYears']) AS t;

@@ -1,20 +1,25 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_DM_SalaryFee.h"
 #include "UserRoles.h"
 #include "calendar/Unit_Fee_DefineVacation.h"
+#include "calendar/Unit_Fee_LeaveBalances.h"
 #include "calendar/Unit_Fee_WorkCalendar.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <unicode/calendar.h>
 #include <unicode/gregocal.h>
@@ -60,6 +65,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
+        pRegisterPrintHooks();
         Session.CompanyCode = 1;
         Session.FiscalYearName = QStringLiteral("1403");
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
@@ -312,15 +318,14 @@ private Q_SLOTS:
     void leaveTypeInUse()
     {
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefineVacation; DELETE FROM "
-                                               "Tbl_Fee_MonthInfoItems; DELETE FROM Tbl_Fee_MonthFee;"
+                                               "Tbl_Fee_MonthInfoItems; DELETE FROM Tbl_Fee_MonthInfo;"
                                                "INSERT INTO Tbl_Fee_DefineVacation (Company, EmployeeCode, "
                                                "TypeVacation, CodeVacation, LatinVacation, "
                                                "FarsiVacation, DayMonth) VALUES (1, 1, 0, 1, 'V1', '-', 2), "
                                                "(1, 2, 0, 1, 'V1', '-', 2), (1, 1, 1, 2, "
                                                "'V2', '-', 3);"
-                                               "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, "
-                                               "Month, OrderCode, EmployeeCode) VALUES "
-                                               "(1, '100', 1403, 2, 0, 1);"
+                                               "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, "
+                                               "Month, EmployeeCode) VALUES (1, '100', 1403, 2, 1);"
                                                "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, "
                                                "Year, Month, ItemName, TextValue) VALUES "
                                                "(1, '100', 1403, 2, 'V1', '01 : 04 : 00')")));
@@ -371,6 +376,120 @@ private Q_SLOTS:
             UserRoles::fUserMessage(QStringLiteral("UPDATE Tbl_Fee_DefineVacation SET DayMonth = 6 WHERE "
                                                    "EmployeeCode = 1 AND TypeVacation = 0")),
             QString());
+    }
+
+    // The leave balance rebuilt by the server equals a plain month-by-month reckoning of the same records:
+    // earned by days worked, taken, bought back, carried from the opening leave; written onto each work
+    // record and payslip and printed on the card. The service-year card adds and pays its days; a person
+    // refused (no calendar for a month's type, or no such person) leaves the others' balances done.
+    void leaveBalance()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_DefineVacation; DELETE FROM Tbl_Fee_DefineWorkCalendar; DELETE FROM "
+            "Tbl_Fee_MonthInfoItems; DELETE FROM Tbl_Fee_MonthInfo; DELETE FROM Tbl_Fee_MonthFee;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+            "Active) "
+            "VALUES (1, 701, '00701', 'سارا', 'کریمی', 1), (1, 702, '00702', 'نادر', 'امینی', 1);"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, WorkStart, ActivePersonel, "
+            "DVacation, HVacation, Years) VALUES (1, '100', 701, '1400/01/01', 0, 1, 2, 100), (1, '200', "
+            "702, "
+            "'1400/01/01', 0, 0, 0, 30);"
+            "INSERT INTO Tbl_Fee_DefineWorkCalendar (Company, EmployeeCode, Year, Hour, Minute, Day1, Day2, "
+            "Day3) "
+            "VALUES (1, 1, 1403, 8, 0, 31, 31, 31);"
+            "INSERT INTO Tbl_Fee_DefineVacation (Company, EmployeeCode, TypeVacation, CodeVacation, "
+            "LatinVacation, "
+            "FarsiVacation, DayMonth, HourMonth) VALUES (1, 1, 0, 1, 'V1', '-', 2, 4);"
+            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode) VALUES "
+            "(1, '100', 1403, 1, 1), (1, '100', 1403, 2, 1), (1, '100', 1403, 3, 1), (1, '200', 1403, 1, 2);"
+            "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount, "
+            "TextValue) "
+            "VALUES (1, '100', 1403, 1, 'P100', 31, NULL), (1, '100', 1403, 2, 'P100', 10, NULL), "
+            "(1, '100', 1403, 2, 'P104', 5, NULL), (1, '100', 1403, 2, 'V1', NULL, '01 : 02 : 30'), "
+            "(1, '100', 1403, 3, 'P100', 31, NULL);"
+            "INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, BuyVacation) "
+            "VALUES "
+            "(1, '100', 1403, 3, 1, 1), (1, '100', 1403, 3, 0, 4);"
+            "INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind, BuyYears) VALUES "
+            "(1, '100', 1403, 1, 0, 2.5), (1, '100', 1403, 3, 2, 10);"
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, EmployeeCode) "
+            "VALUES "
+            "(1, '100', 1403, 3, 0, 1)")));
+        // The reckoning by hand: a day of 480 minutes, a ceiling of 2 days 4 hours (1200) a month of 31 days.
+        const struct
+        {
+            int worked, taken, bought;
+        } months[] = {{31, 0, 0}, {15, 480 + 120 + 30, 0}, {31, 0, 480}};
+        QList<int> expected{480 + 120};
+        for (const auto &m : months)
+            expected << expected.last() + 1200 * m.worked / 31 - m.taken - m.bought;
+
+        pAs(Officer);
+        ScriptedResponder::clear();
+        QVERIFY(
+            !pRefreshRemains(nullptr, {QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("999")}));
+        const QString told = fShownMessages().join(u'\n');
+        QVERIFY2(
+            told.contains(QStringLiteral("پرسنل 200: برای سال 1403 با نوع استخدامی رسمی تقویم کاری تعریف "
+                                         "نشده است.")),
+            qPrintable(told));
+        QVERIFY(told.contains(QStringLiteral("پرسنل 999:")));
+        QStringList remains;
+        for (int r : expected)
+            remains << QString::number(r);
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Remain::text, ',' ORDER BY Year, Month) FROM "
+                                      "Tbl_Fee_TempVactory WHERE PersonelCode = '100'")),
+                 remains.join(u','));
+        // 2470 minutes: 5 days, 1 hour and 10 minutes.
+        QCOMPARE(expected.last(), 2470);
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT (SELECT TextValue FROM Tbl_Fee_MonthInfoItems WHERE PersonelCode = "
+                     "'100' AND Month = 3 AND ItemName = 'P124') || '|' || (SELECT TextValue FROM "
+                     "Tbl_Fee_MonthFeeItems WHERE PersonelCode = '100' AND Month = 3 AND ItemName "
+                     "= 'P124')")),
+                 QStringLiteral("5 : 1 : 10|5 : 1 : 10"));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(Remain::text, ',' ORDER BY Year, Month) || '/' || (SELECT "
+                     "YearsTotal FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '100') FROM "
+                     "Tbl_Fee_TempYears WHERE PersonelCode = '100'")),
+                 QStringLiteral("100,102.5,92.5/93"));
+        // Nothing of a refused person was half written.
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Fee_TempVactory WHERE PersonelCode = '200'")),
+                 QStringLiteral("0"));
+        // Rebuilding twice gives the same card; a clerk without writes of his own may run it too, as it only
+        // derives the balances.
+        pAs(Clerk);
+        DataSet card;
+        pOpenVacationCard(card, QStringLiteral("100"));
+        QCOMPARE(card.recordCount(), 4);
+        card.last();
+        QCOMPARE(card.value(QStringLiteral("Remained")).toString(), QStringLiteral("5 : 1 : 10"));
+        QCOMPARE(card.value(QStringLiteral("Saved")).toString(), QStringLiteral("1 : 0 : 0"));
+        QCOMPARE(card.value(QStringLiteral("BuyVacation")).toString(), QStringLiteral("4"));
+        card.first();
+        QCOMPARE(card.value(QStringLiteral("NameOfMonth")).toString(), QStringLiteral("-"));
+        QCOMPARE(card.value(QStringLiteral("Remained")).toString(), QStringLiteral("1 : 2 : 0"));
+        // A user cannot write the cards by hand, nor rebuild another company's person.
+        QVERIFY(
+            !UserRoles::fUserMessage(QStringLiteral("UPDATE Tbl_Fee_TempVactory SET Remain = 0")).isEmpty());
+        QVERIFY(!UserRoles::fUserMessage(
+                     QStringLiteral("SELECT dbo.SP_Fee_CalculateVacationForPersonel(2, '100', "
+                                    "0, 0, 'VacationCard')"))
+                     .isEmpty());
+
+        // The print reads the company's name and the print settings through the central data module.
+        TDM_Main dm;
+        pSetRightsLookup([](int, int, int) { return true; });
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("card.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        pPrintVacationCard(nullptr, QStringLiteral("100"), ListPrint::Print);
+        const QString text = fPdfText(pdf).simplified();
+        // Read right to left, the balance's days come first: the page shows "10 : 1 : 5" left to right.
+        for (const QString &shown : {QStringLiteral("کارت مرخصی"), QStringLiteral("کریمی"),
+                                     QStringLiteral("10 : 1 : 5"), QStringLiteral("خرداد")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
     }
 };
 
