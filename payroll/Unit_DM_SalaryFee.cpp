@@ -88,6 +88,28 @@ bool TDM_SalaryFee::CADO_DefineEmployeeType()
         {Session.CompanyCode}, QStringLiteral("Tbl_Fee_DefineEmployeeType"));
 }
 
+bool TDM_SalaryFee::CADO_DefineVacation()
+{
+    return fRefresh(
+        ADO_DefineVacation,
+        QStringLiteral("SELECT v.*, t.EmployeeName FROM Tbl_Fee_DefineVacation v JOIN "
+                       "Tbl_Fee_DefineEmployeeType t ON t.Company = v.Company AND t.EmployeeCode = "
+                       "v.EmployeeCode WHERE v.Company = ? ORDER BY v.EmployeeCode, v.TypeVacation"),
+        {Session.CompanyCode}, QStringLiteral("Tbl_Fee_DefineVacation"));
+}
+
+bool TDM_SalaryFee::CADO_DefineWorkCalendar(int employeeCode, bool allYears)
+{
+    // The solar years the fiscal year starts and ends in.
+    return fRefresh(
+        ADO_DefineWorkCalendar,
+        QStringLiteral("SELECT c.* FROM Tbl_Fee_DefineWorkCalendar c WHERE c.Company = ? AND "
+                       "c.EmployeeCode = ? AND (? OR c.Year IN (left(?, 4)::integer, left(?, "
+                       "4)::integer)) ORDER BY c.Year"),
+        {Session.CompanyCode, employeeCode, allYears, Session.FiscalYearStart, Session.FiscalYearEnd},
+        QStringLiteral("Tbl_Fee_DefineWorkCalendar"));
+}
+
 bool TDM_SalaryFee::CADO_DefineInsurance()
 {
     return fRefresh(

@@ -52,6 +52,10 @@ public:
     DataSet ADO_CodingTypesANDTables;
     // The company's user-defined score tables (ID, TblName); empty while the installation has none.
     DataSet ADO_Forms;
+    // The company's leave types with their employment type's title (EmployeeName).
+    DataSet ADO_DefineVacation;
+    // The work calendars of one employment type: of the years the fiscal year runs over, or of all years.
+    DataSet ADO_DefineWorkCalendar;
 
     bool CADO_DefineBehoof(BehoofKinds kinds = BehoofKinds::All);
     bool CADO_DefineEmployeeType();
@@ -60,6 +64,8 @@ public:
     bool CADO_BehoofDetail(int employeeCode, int codeInsurance, const QString &fromDate);
     bool CADO_CodingTypesANDTables();
     bool CADO_Forms();
+    bool CADO_DefineVacation();
+    bool CADO_DefineWorkCalendar(int employeeCode, bool allYears);
 };
 
 // The newest data module; one is made at the first use when none exists.

@@ -1,6 +1,8 @@
 #include "Unit_Fee_Module.h"
 
 #include "Unit_DM_SalaryFee.h"
+#include "calendar/Unit_Fee_DefineVacation.h"
+#include "calendar/Unit_Fee_WorkCalendar.h"
 #include "decrees/Unit_Fee_FiatList.h"
 #include "items/Unit_Fee_BehoofInsurance.h"
 #include "items/Unit_Fee_DefineBehoof.h"
@@ -19,6 +21,8 @@ void pRegisterPayrollModule()
 {
     pRegisterSalaryFeeHooks();
     Registry::pRegisterFormClass<TForm_Fee_DefineEmployeeType>("TForm_Fee_DefineEmployeeType");
+    Registry::pRegisterFormClass<TForm_Fee_WorkCalendar>("TForm_Fee_WorkCalendar");
+    Registry::pRegisterFormClass<TForm_Fee_DefineVacation>("TForm_Fee_DefineVacation");
     // The pick lists' "new item" asks for it by this name.
     Registry::pRegisterForm(QStringLiteral("Fee_DefineEmployeeType"), [](QWidget *owner) {
         return RegisteredForm{new TForm_Fee_DefineEmployeeType(owner), QStringLiteral("انواع استخدامی")};

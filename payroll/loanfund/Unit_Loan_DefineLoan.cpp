@@ -4,6 +4,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
+#include "items/Unit_Fee_Items.h"
 #include "loanfund/Unit_Loan_Formula.h"
 
 #include <QAction>

@@ -1,11 +1,13 @@
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
 
 #include "chart/Unit_Acc_SelectFormal.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Geography.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "items/Unit_Fee_Items.h"
 #include "loanfund/Unit_Loan_Import.h"
 
 #include <QAction>

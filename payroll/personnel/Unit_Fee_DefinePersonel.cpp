@@ -1,4 +1,5 @@
 #include "personnel/Unit_Fee_DefinePersonel.h"
+#include "calendar/Unit_Fee_LeaveBalances.h"
 #include "forms/Unit_Fee_FormCaller.h"
 #include "reports/Unit_Fee_Main.h"
 
@@ -453,6 +454,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     toolBar->addWidget(ComboBox_Filter);
     toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclImportRecords, AclFormsCaller, AclAttach,
                          AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
+    toolBar->addWidget(fBalancesButton(this, ADO_DefinePersonel, [this] { pReadList(); }));
     toolBar->addAction(AclExit);
     auto *fields = new QGridLayout;
     const auto addField = [fields](int row, int column, const QString &caption, QWidget *w) {

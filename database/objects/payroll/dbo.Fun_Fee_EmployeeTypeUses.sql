@@ -14,6 +14,9 @@ RETURNS TABLE (UseKind integer, Message text) LANGUAGE sql STABLE AS $$
     UNION ALL
     SELECT 5, 'برای نوع استخدامی انتخابی شیفت کاری تعریف شده است.'
      WHERE EXISTS (SELECT 1 FROM Tbl_Main_DefineShiftWork s WHERE s.Company = p_company AND s.RNEmployeeCode = p_code)
+    UNION ALL
+    SELECT 6, 'برای نوع استخدامی انتخابی نوع مرخصی تعریف شده است.'
+     WHERE EXISTS (SELECT 1 FROM Tbl_Fee_DefineVacation v WHERE v.Company = p_company AND v.EmployeeCode = p_code)
     ORDER BY 1
 $$;
 

@@ -25,6 +25,11 @@ RETURNS TABLE (ItemName varchar, Initial jsonb) LANGUAGE sql STABLE AS $$
                                     OR (m.BehoofTypeIndex = 3 AND (m.INTypeIndex < 8 OR m.INTypeIndex = 11))
                ELSE false END
     UNION ALL
+    -- A leave type's taken leave, in days, hours and minutes; leave types of one kind share their code.
+    SELECT DISTINCT v.LatinVacation::varchar, to_jsonb('00 : 00 : 00'::text)
+      FROM Tbl_Fee_DefineVacation v
+     WHERE v.Company = p_company AND p_table IN ('MonthInfo', 'MonthFee')
+    UNION ALL
     SELECT ('PA' || d.BehoofCode)::varchar, to_jsonb(''::text)
       FROM (SELECT DISTINCT BehoofCode FROM Tbl_Fee_BehoofDetail
              WHERE Company = p_company AND Aggregation = 1) d

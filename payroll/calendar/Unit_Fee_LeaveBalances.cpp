@@ -1,0 +1,148 @@
+#include "calendar/Unit_Fee_LeaveBalances.h"
+
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_Progress.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+// A card row's month: its name, the opening row's "-".
+const QString MonthName = QStringLiteral(
+    "(ARRAY['-', 'فروردین', 'اردیبهشت', 'خرداد', 'تیر', 'مرداد', 'شهریور', 'مهر', 'آبان', 'آذر', 'دی', "
+    "'بهمن', 'اسفند'])[r.Month + 1] AS NameOfMonth");
+} // namespace
+
+QStringList fPersonsFromCurrent(const DataSet &persons)
+{
+    QStringList codes;
+    for (int row = qMax(0, persons.recNo() - 1); row < persons.recordCount(); ++row)
+        codes << persons.valueAt(row, QStringLiteral("PersonelCode")).toString();
+    return codes;
+}
+
+bool pRefreshRemains(QWidget *window, const QStringList &persons)
+{
+    if (persons.isEmpty()) return false;
+    std::vector<QVariantList> refused;
+    if (!fRunWithProgress(window,
+                          QStringLiteral("SELECT PersonelCode, Message FROM dbo.SP_Fee_RefreshRemains(?, ?)"),
+                          {Session.CompanyCode, fSqlTextArray(persons)}, &refused))
+        return false;
+    if (refused.empty()) {
+        pBalloonStatus(2);
+        return true;
+    }
+    QStringList lines;
+    for (const QVariantList &row : refused)
+        lines << QStringLiteral("پرسنل %1: %2").arg(row.value(0).toString(), row.value(1).toString());
+    pMsgError(QStringLiteral("مانده مرخصی و سنوات این پرسنل بروز نشد:") + u'\n' + lines.join(u'\n'));
+    return false;
+}
+
+void pOpenVacationCard(DataSet &rows, const QString &person)
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_CalculateVacationForPersonel(?, ?, 0, 0, 'VacationCard')"),
+             {Session.CompanyCode, person});
+    // The amounts at the working day of the month's type; the opening row at the first month's.
+    rows.close();
+    rows.setSql(
+        QStringLiteral(
+            "SELECT %1, r.PersonelCode, r.Company, r.Year, r.Month, r.DayinMonth, r.MonthDay, "
+            "dbo.Fun_Fee_DurationText(r.MonthVactory, d.DayMinutes) AS Estehgagi, "
+            "dbo.Fun_Fee_DurationText(r.MonthUsed, d.DayMinutes) AS USED, "
+            "dbo.Fun_Fee_DurationText(r.SaveVactory, d.DayMinutes) AS Saved, "
+            "dbo.Fun_Fee_DurationText(r.Remain, d.DayMinutes) AS Remained, p.NamePersonel, p.FamilyPersonel, "
+            "b.BuyVacation FROM Tbl_Fee_TempVactory r JOIN dbo.View_Fee_PersonelName p ON p.Company = "
+            "r.Company AND p.PersonelCode = r.PersonelCode LEFT JOIN LATERAL (SELECT c.Hour * 60 + "
+            "coalesce(c.Minute, 0) AS DayMinutes FROM Tbl_Fee_MonthInfo i JOIN Tbl_Fee_DefineWorkCalendar c "
+            "ON c.Company = i.Company AND c.EmployeeCode = i.EmployeeCode AND c.Year = i.Year WHERE "
+            "i.Company "
+            "= r.Company AND i.PersonelCode = r.PersonelCode AND (r.Month = 0 OR (i.Year, i.Month) = "
+            "(r.Year, "
+            "r.Month)) ORDER BY i.Year, i.Month LIMIT 1) d ON true LEFT JOIN Tbl_Fee_BuyVacation b ON "
+            "b.Company = r.Company AND b.PersonelCode = r.PersonelCode AND b.Year = r.Year AND b.Month = "
+            "r.Month AND b.IndexKind = 0 WHERE r.Company = ? AND r.PersonelCode = ? ORDER BY r.Year, r.Month")
+            .arg(MonthName),
+        {Session.CompanyCode, person});
+    rows.open();
+}
+
+void pOpenYearsCard(DataSet &rows, const QString &person)
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_CalculatePersonelYears(?, ?, 'YearsCard')"),
+             {Session.CompanyCode, person});
+    rows.close();
+    rows.setSql(
+        QStringLiteral("SELECT %1, r.PersonelCode, r.Company, r.Year, r.Month, r.BuyYears, r.SaveYears, "
+                       "r.PriceBuyYears, r.PriceSaveYears, r.Remain, r.Remain + r.SaveYears - r.BuyYears "
+                       "AS FirstValue, p.NamePersonel, p.FamilyPersonel FROM Tbl_Fee_TempYears r JOIN "
+                       "dbo.View_Fee_PersonelName p ON p.Company = r.Company AND p.PersonelCode = "
+                       "r.PersonelCode WHERE r.Company = ? AND r.PersonelCode = ? ORDER BY r.Year, "
+                       "r.Month")
+            .arg(MonthName),
+        {Session.CompanyCode, person});
+    rows.open();
+}
+
+namespace {
+void pPrintCard(QWidget *window, ListPrint kind, const QString &templateName,
+                void (*open)(DataSet &, const QString &), const QString &person)
+{
+    if (person.isEmpty()) return;
+    DataSet rows;
+    try {
+        open(rows, person);
+    } catch (const SqlError &e) {
+        return pMsgSqlError(e);
+    }
+    if (!rows.isEmpty()) pPrintList(window, kind, templateName, rows);
+}
+} // namespace
+
+void pPrintVacationCard(QWidget *window, const QString &person, ListPrint kind)
+{
+    pPrintCard(window, kind, QStringLiteral("Rep_Fee_CartVactory"), pOpenVacationCard, person);
+}
+
+void pPrintYearsCard(QWidget *window, const QString &person, ListPrint kind)
+{
+    pPrintCard(window, kind, QStringLiteral("Rep_Fee_CartYears"), pOpenYearsCard, person);
+}
+
+QToolButton *fBalancesButton(QWidget *window, DataSet *persons, const std::function<void()> &reread)
+{
+    auto *button = new QToolButton(window);
+    button->setObjectName(QStringLiteral("ToolButton_Balances"));
+    button->setText(QStringLiteral("مانده مرخصی و سنوات"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    menu->setLayoutDirection(Qt::RightToLeft);
+    const auto current = [persons] {
+        return persons->isEmpty() ? QString() : persons->value(QStringLiteral("PersonelCode")).toString();
+    };
+    QAction *refresh = menu->addAction(QStringLiteral("بروزرساني اطلاعات"), window, [=] {
+        pRefreshRemains(window, fPersonsFromCurrent(*persons));
+        reread();
+    });
+    refresh->setObjectName(QStringLiteral("AclRefreshAll_Remains"));
+    menu->addSeparator();
+    for (const auto &[name, caption, kind] :
+         {std::tuple{"AclVacationCard", "محاسبه و چاپ کارت مرخصی", ListPrint::Preview},
+          {"AclVacationCardDesign", "طراحی کارت مرخصی", ListPrint::Design}})
+        menu->addAction(QString::fromUtf8(caption), window,
+                        [=] { pPrintVacationCard(window, current(), kind); })
+            ->setObjectName(QLatin1String(name));
+    for (const auto &[name, caption, kind] :
+         {std::tuple{"AclYearsCard", "کارت سنوات خدمت", ListPrint::Preview},
+          {"AclYearsCardDesign", "طراحی کارت سنوات", ListPrint::Design}})
+        menu->addAction(QString::fromUtf8(caption), window, [=] { pPrintYearsCard(window, current(), kind); })
+            ->setObjectName(QLatin1String(name));
+    button->setMenu(menu);
+    return button;
+}
