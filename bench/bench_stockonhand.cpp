@@ -3,7 +3,8 @@
 // the plain aggregate of the same figures over the document rows (the signed sum the stock stands for),
 // best of several runs each, in one run. Aim: the first screen under 100 ms; the ratio shows what keeping
 // the figures saves. Then one item's stock at a date from the signed movements, by
-// Clr.Fun_InventoryMovements' filters and through Clr.View_InventoryObject. Works in a company of its own and
+// Clr.Fun_InventoryMovements' filters and through Clr.View_InventoryObject, against the filtered read of its
+// rows. Works in a company of its own and
 // removes it at the end. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_stockonhand
 
@@ -14,7 +15,8 @@
 #include <cstdio>
 
 namespace {
-const int Company = 9903;
+const QString Name = QStringLiteral("bench_stockonhand");
+int Company = 0;
 const int Items = 2000;
 const int Cellars = 10;
 const int Documents = 2000;
@@ -27,7 +29,7 @@ void pClean()
          {"Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",
           "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+    pRemoveBenchCompany(Company);
 }
 
 } // namespace
@@ -37,13 +39,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (!fOpenBenchDatabase()) return 1;
     try {
+        Company = fBenchCompany(Name);
         pClean();
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, 'bench')"),
-            {Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {Company, Name});
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
-                                "EndFiscalYear) VALUES (1, ?, '1403/01/01', '1403/12/30')"),
-                 {Company});
+                                "EndFiscalYear) VALUES (?, ?, '1403/01/01', '1403/12/30')"),
+                 {fFreeFiscalYearKey(), Company});
         pExecSQL(QStringLiteral(
                      "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
                      "RNScruple) SELECT ?, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, ?) g"),
@@ -108,14 +110,21 @@ int main(int argc, char **argv)
                 "SELECT sum(PriValue) FROM Clr.View_InventoryObject WHERE Company = ? AND RNObject = ? "
                 "AND RNCellar = ? AND FiscalYear = '1403/01/01' AND DocumentDate <= '1403/02/01'"),
             {Company, 7, 1001});
+        // The floor: the filtered read of the same rows.
+        const double datedRows = fBestRunMs(
+            QStringLiteral("SELECT sum(Clr.Fun_KindDirection(DIndexDocument) * PriValue) FROM "
+                           "Tbl_Clr_DetailDocument WHERE Company = ? AND RNObject = ? AND DRNCellar = ? AND "
+                           "DFiscalYear = '1403/01/01' AND DDocumentDate <= '1403/02/01'"),
+            {Company, 7, 1001});
         std::printf("rows %d\n", Documents * RowsPerDocument);
         std::printf("first screen: kept %.2f ms, from the rows %.2f ms, ratio %.3f (aim: under 100 ms)\n",
                     screen, screenLines, screen / screenLines);
         std::printf("one item: kept %.2f ms, from the rows %.2f ms, ratio %.3f\n", item, itemLines,
                     item / itemLines);
         std::printf(
-            "one item in a warehouse at a date: movements by filter %.2f ms, through the view %.2f ms\n",
-            dated, datedView);
+            "one item in a warehouse at a date: its rows read %.2f ms (= 1); movements by filter %.2f ms "
+            "(%.2f), through the view %.2f ms (%.2f; aim 2)\n",
+            datedRows, dated, dated / datedRows, datedView, datedView / datedRows);
         pClean();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));
