@@ -149,3 +149,13 @@ inline int fFreeFiscalYearKey()
     return fSqlValue(QStringLiteral("SELECT coalesce(max(RecNo), 0) + 1 FROM Tbl_Main_DefineFiscalYear"))
         .toInt();
 }
+
+// Removes a benchmark's company with what the server keeps for it besides its own rows: its key counters,
+// the voucher kinds a new company is given and the month balances of its vouchers.
+inline void pRemoveBenchCompany(int company)
+{
+    for (const char *table : {"Main.Tbl_GeneratePK", "Tbl_Acc_DefineDocumentSpecies",
+                              "Acc.Tbl_MonthBalanceDelta", "Acc.Tbl_MonthDetailBalanceDelta"})
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {company});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company});
+}

@@ -21,7 +21,8 @@
 
 namespace {
 const double Seconds = 3.0;
-const int Company = 9902;
+const QString Name = QStringLiteral("bench_cellardocument");
+int Company = 0;
 const int Rows = 500;
 const int DeleteRuns = 9;
 const QString Year = QStringLiteral("1403/01/01");
@@ -84,10 +85,10 @@ void pClean()
     pDropReference();
     pClearWarehouseDocuments(Company);
     for (const char *table : {"Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject",
-                              "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineCellarKind", "Tbl_Clr_SetupDocuments",
-                              "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})
+                              "Tbl_Clr_CellarKind", "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineCellarKind",
+                              "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+    pRemoveBenchCompany(Company);
 }
 } // namespace
 
@@ -96,14 +97,14 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (!fOpenBenchDatabase()) return 1;
     try {
+        Company = fBenchCompany(Name);
         pClean();
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, 'bench')"),
-            {Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {Company, Name});
         pExecSQL(QStringLiteral(
                      "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                     "EndFiscalYear) VALUES (1, ?, '1403', ?, '1403/12/30')"),
-                 {Company, Year});
+                     "EndFiscalYear) VALUES (?, ?, '1403', ?, '1403/12/30')"),
+                 {fFreeFiscalYearKey(), Company, Year});
         pExecSQL(QStringLiteral(
                      "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) "
                      "SELECT ?, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, ?) g"),

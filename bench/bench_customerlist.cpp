@@ -1,12 +1,13 @@
 // The customers list and the customer pickers over 100,000 customers, each figure a ratio against a
 // baseline of the same run:
-//   first screen of the customers window's list                / bare "ORDER BY RecNo LIMIT 100" on the table
-//   first screen of the customer picker (the shared pick list) / the same baseline
-//   first screen of the accounts a new customer may take       / the same baseline
-//   the list narrowed by the advanced search (a bound name)    / the bare ILIKE on the persons' table
+//   first screen of the customers window's list                / the list's own first page, read bare
+//   first screen of the customer picker (the shared pick list) / the customers view's first page, bare
+//   first screen of the accounts a new customer may take       / the accounts view's first page, bare
+//   the list narrowed by the advanced search (a bound name)    / the searched list's first page, bare
+// so that each ratio is what the window's data set adds to the statement it runs.
 // Needs a database at the current patch level (the local one that ./run.sh prepares, for example):
 //   PGHOST=... PGUSER=... PGDATABASE=... build-bench/bench/bench_customerlist
-// The customers are written inside a transaction that is rolled back at the end.
+// The customers are written in a company of their own inside a transaction that is rolled back at the end.
 
 #include "BenchSupport.h"
 #include "Unit_DM_Sale.h"
@@ -37,10 +38,11 @@ double best(const std::function<void()> &run, int runs = 10)
     return fastest;
 }
 
-void bare(const QString &sql)
+// The first page of a statement as the data set pages it, read to its end.
+void bare(const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q(QSqlDatabase::database(Connection::Main));
-    q.exec(sql);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT * FROM (") + sql + QStringLiteral("\n) q ORDER BY RecNo LIMIT 100"), values);
     while (q.next()) {
     }
 }
@@ -53,33 +55,46 @@ int main(int argc, char **argv)
     if (!fOpenBenchDatabase()) return 1;
     pSetRightsLookup([](int, int, int) { return true; });
     QSqlDatabase::database(Connection::Main).transaction();
-    Session.CompanyCode = 1;
+    const int company = fBenchCompany(QStringLiteral("bench_customerlist"));
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?) ON "
+                            "CONFLICT DO NOTHING"),
+             {company, QStringLiteral("bench_customerlist")});
+    Session.CompanyCode = company;
     // 100,000 persons with Persian names, each a customer; and 1,000 persons that are not customers yet.
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, "
+                       "FamilyPersona, Active) "
+                       "SELECT ?, 900000 + g, lpad(g::text, 6, '0'), 'نام' || (g % 997), 'خانواده' || g, 1 "
+                       "FROM generate_series(1, 101000) g"),
+        {company});
     pExecSQL(QStringLiteral(
-        "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, Active) "
-        "SELECT 1, 900000 + g, lpad(g::text, 6, '0'), 'نام' || (g % 997), 'خانواده' || g, 1 "
-        "FROM generate_series(1, 101000) g"));
-    pExecSQL(QStringLiteral(
-        "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode) "
-        "SELECT 1, 900000 + g, 900000 + g, lpad(g::text, 6, '0') FROM generate_series(1, 100000) g"));
+                 "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode) "
+                 "SELECT ?, 900000 + g, 900000 + g, lpad(g::text, 6, '0') FROM generate_series(1, 100000) g"),
+             {company});
     pExecSQL(QStringLiteral("ANALYZE Tbl_Acc_DefinePersona"));
     pExecSQL(QStringLiteral("ANALYZE Sal.Tbl_DefineCustomer"));
 
-    const double baseline = best([] {
-        bare(QStringLiteral(
-            "SELECT * FROM Sal.Tbl_DefineCustomer WHERE Company = 1 ORDER BY RecNo LIMIT 100"));
+    const FilterClause byName{QStringLiteral("c.CustomerName ILIKE ? ESCAPE '!'"),
+                              {QStringLiteral("%نام99%")}};
+    QVariantList listValues;
+    const QString listSql = fCustomerListSql({}, listValues);
+    const double baseline = best([&] { bare(listSql, listValues); });
+    QVariantList searchValues;
+    const QString searchSql = fCustomerListSql(byName, searchValues);
+    const double bareSearch = best([&] { bare(searchSql, searchValues); });
+    const double barePick = best([&] {
+        bare(QStringLiteral("SELECT * FROM Sal.View_DefineCustomer WHERE Company = ? AND IsActive = 1"),
+             {company});
     });
-    const double bareSearch = best([] {
-        bare(QStringLiteral(
-            "SELECT * FROM Tbl_Acc_DefinePersona WHERE Company = 1 AND NamePersona ILIKE '%نام99%' "
-            "ORDER BY RecNo LIMIT 100"));
+    const double bareFree = best([&] {
+        bare(QStringLiteral("SELECT * FROM View_Acc_ListFormal WHERE Company = ? AND ") +
+                 TForm_Sal_DefineCustomer::fFreeFormalsTerm(false).mid(5),
+             {company, 0});
     });
 
     TForm_Sal_DefineCustomer form;
     const double list = best([&] { form.CADO_DefineCustomer(); });
     const int listed = form.ADO_DefineCustomer->recordCount();
-    const FilterClause byName{QStringLiteral("c.CustomerName ILIKE ? ESCAPE '!'"),
-                              {QStringLiteral("%نام99%")}};
     const double search = best([&] { form.CADO_DefineCustomer(byName); });
     const int found = form.ADO_DefineCustomer->recordCount();
 
@@ -104,14 +119,16 @@ int main(int argc, char **argv)
     QSqlDatabase::database(Connection::Main).rollback();
 
     std::printf(
-        "customers list, first screen          / bare LIMIT 100  %.2f  (%.1f ms against %.1f ms, %d rows)\n",
+        "customers list, first screen          / its page, bare  %.2f  (%.1f ms against %.1f ms, %d rows)\n",
         list / baseline, list, baseline, listed);
-    std::printf("customer picker, first screen         / bare LIMIT 100  %.2f  (%.1f ms, %d rows)\n",
-                pick / baseline, pick, picked);
-    std::printf("accounts free for a customer          / bare LIMIT 100  %.2f  (%.1f ms, %d rows)\n",
-                free / baseline, free, offered);
     std::printf(
-        "list searched by name (bound)         / bare ILIKE      %.2f  (%.1f ms against %.1f ms, %d rows)\n",
+        "customer picker, first screen         / its page, bare  %.2f  (%.1f ms against %.1f ms, %d rows)\n",
+        pick / barePick, pick, barePick, picked);
+    std::printf(
+        "accounts free for a customer          / its page, bare  %.2f  (%.1f ms against %.1f ms, %d rows)\n",
+        free / bareFree, free, bareFree, offered);
+    std::printf(
+        "list searched by name (bound)         / its page, bare  %.2f  (%.1f ms against %.1f ms, %d rows)\n",
         search / bareSearch, search, bareSearch, found);
     return 0;
 }

@@ -5,9 +5,10 @@
 // every line, which the window reads once the screen shows, as a user's own role with the statement's right,
 // the amounts right and its process. Also every line at once, the statement summary of all parties, the
 // account report's lines of the party and the statement down to document rows. Prints the best of five of
-// each (aim for the first screen: 100 ms) and whether the first screen's balances are those of the whole
-// statement and the last running balance equals the party's summary row. Another size: bench_partystatement
-// LINES [keep]. Works in a company and a role of its own and removes them at the end.
+// each (aim for the first screen: 100 ms), the statement's against one plain query of the party's lines
+// with their running balance over the same tables (the floor), and whether the first screen's balances are
+// those of the whole statement and the last running balance equals the party's summary row. Another size:
+// bench_partystatement LINES [keep]. Works in a company and a role of its own and removes them at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_partystatement
 
@@ -255,7 +256,30 @@ int main(int argc, char **argv)
                               "'1403/12/30', 2, false, '{1,2,3,4,5,6,7,8,9,10}')"),
                UserConnection);
     const double all = fBestOn(statement, period);
-    std::printf("statement, every line at once: %.1f ms\n", all);
+    // The floor: the party's documents and voucher lines of the period with their running balance, in one
+    // plain query over the same tables.
+    const QString plainSql =
+        QStringLiteral(
+            "SELECT l.*, sum(l.Debtor - l.Creditor) OVER (ORDER BY l.DocumentDate, l.Kind, l.RecNo) FROM ("
+            "SELECT h.DocumentDate, 1 AS Kind, h.RecNo, CASE WHEN h.IndexDocument = 3001 THEN h.SumTot ELSE "
+            "0 END "
+            "AS Debtor, CASE WHEN h.IndexDocument = 3002 THEN h.SumTot ELSE 0 END AS Creditor FROM "
+            "Sal.Tbl_HeadDocument h WHERE h.Company = %1 AND h.RefCustomer = 1 AND h.DocumentDate BETWEEN "
+            "'1403/01/01' AND '1403/12/30' UNION ALL SELECT a.DocumentDate, 2, d.DRecNo, d.Debtor, "
+            "d.Creditor "
+            "FROM Tbl_Acc_DetailDocumentAccounting d JOIN Tbl_Acc_HeadDocumentAccounting a ON a.Company = "
+            "d.Company AND a.RecNo = d.RefRecNo WHERE d.Company = %1 AND d.RNPersona = 1001 AND d.RNMoein = "
+            "950 "
+            "AND a.DocumentDate BETWEEN '1403/01/01' AND '1403/12/30') l")
+            .arg(Company);
+    const double plain = fBestRunMs(plainSql);
+    const double plainScreen =
+        fBestRunMs(plainSql + QStringLiteral(" ORDER BY l.DocumentDate, l.Kind, l.RecNo LIMIT 200"));
+    std::printf("statement, every line at once: %.1f ms; one plain query of the lines with their balance "
+                "%.1f ms (= 1): %.2f\n",
+                all, plain, all / plain);
+    std::printf("first screen against the plain query's first 200 lines (%.1f ms): %.2f\n", plainScreen,
+                first / plainScreen);
     const QString summarySql = QStringLiteral(
         "SELECT * FROM Sal.SP_CustomersStatement('1403/01/01', '1403/12/30', 0, 0, 1, 2, true, "
         "'{1,2,3,4,5,6,7,8,9,10}')");
@@ -279,7 +303,7 @@ int main(int argc, char **argv)
     pRemoveConnection(UserConnection);
     if (!(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"))) {
         pClean();
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+        pRemoveBenchCompany(Company);
     }
     return same ? 0 : 1;
 }

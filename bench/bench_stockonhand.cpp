@@ -3,18 +3,43 @@
 // the plain aggregate of the same figures over the document rows (the signed sum the stock stands for),
 // best of several runs each, in one run. Aim: the first screen under 100 ms; the ratio shows what keeping
 // the figures saves. Then one item's stock at a date from the signed movements, by
-// Clr.Fun_InventoryMovements' filters and through Clr.View_InventoryObject. Works in a company of its own and
-// removes it at the end. Needs a Tarvanel database and its installation role:
+// Clr.Fun_InventoryMovements' filters (as a storekeeper's own role, as the stock checks read it, and as the
+// installation) and through Clr.View_InventoryObject, against the filtered read of its rows. Works in a
+// company of its own and removes it at the end. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_stockonhand
 
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
+#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-const int Company = 9903;
+const QString Name = QStringLiteral("bench_stockonhand");
+int Company = 0;
+const int User = 1000;
+const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+const QString UserConnection = QStringLiteral("bench_stockonhand_user");
+
+QString fRole()
+{
+    return QStringLiteral("bench_stockonhand_%1_%2").arg(Company).arg(User);
+}
+
+// The best of five runs of a statement over the storekeeper's own connection, in milliseconds.
+double fBestAsUser(const QString &sql, const QVariantList &values)
+{
+    double best = 1e12;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const PgResult r = fExecParams(QSqlDatabase::database(UserConnection), sql, values);
+        if (!r.ok()) throw SqlError(r.error());
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
 const int Items = 2000;
 const int Cellars = 10;
 const int Documents = 2000;
@@ -22,12 +47,16 @@ const int RowsPerDocument = 500;
 
 void pClean()
 {
+    pRemoveConnection(UserConnection);
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = ?"), {Company});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineUser WHERE Company = ?"), {Company});
+    pExecSQL(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole())));
     pClearWarehouseDocuments(Company);
     for (const char *table :
          {"Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",
           "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+    pRemoveBenchCompany(Company);
 }
 
 } // namespace
@@ -37,13 +66,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (!fOpenBenchDatabase()) return 1;
     try {
+        Company = fBenchCompany(Name);
         pClean();
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, 'bench')"),
-            {Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {Company, Name});
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
-                                "EndFiscalYear) VALUES (1, ?, '1403/01/01', '1403/12/30')"),
-                 {Company});
+                                "EndFiscalYear) VALUES (?, ?, '1403/01/01', '1403/12/30')"),
+                 {fFreeFiscalYearKey(), Company});
         pExecSQL(QStringLiteral(
                      "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
                      "RNScruple) SELECT ?, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, ?) g"),
@@ -78,6 +107,21 @@ int main(int argc, char **argv)
                 "FROM Clr.Fun_RecomputeStock(?) WHERE Qty <> 0)) d"),
             {Company, Company});
         if (drift != QLatin1String("0")) throw SqlError(QStringLiteral("kept stock differs: ") + drift);
+        // A storekeeper who may view the first warehouse's documents, on a connection of their own role.
+        pExecSQL(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
+                     .arg(fQuotedIdent(fRole()), fQuoted(Password)));
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                           "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
+            {User, Company, fRole(), fRole()});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                "ViewDocument, Active) VALUES (1, ?, 1001, ?, 1, 1)"),
+                 {Company, User});
+        ConnectionTarget target = fConnectionTarget(Connection::Main);
+        target.UserName = fRole();
+        target.Password = Password;
+        if (const QString error = fOpenConnection(UserConnection, target); !error.isEmpty())
+            throw SqlError(error);
         pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_DetailDocument"));
         pExecSQL(QStringLiteral("ANALYZE Clr.Tbl_Stock"));
 
@@ -103,10 +147,21 @@ int main(int argc, char **argv)
                 "SELECT sum(PriValue) FROM Clr.Fun_InventoryMovements(?, ?, '1403/01/01', '1403/02/01') "
                 "WHERE Company = ?"),
             {7, 1001, Company});
+        // The stock checks read it so as the storekeeper, in their company and warehouses.
+        const double datedUser = fBestAsUser(
+            QStringLiteral(
+                "SELECT sum(PriValue) FROM Clr.Fun_InventoryMovements(?, ?, '1403/01/01', '1403/02/01')"),
+            {7, 1001});
         const double datedView = fBestRunMs(
             QStringLiteral(
                 "SELECT sum(PriValue) FROM Clr.View_InventoryObject WHERE Company = ? AND RNObject = ? "
                 "AND RNCellar = ? AND FiscalYear = '1403/01/01' AND DocumentDate <= '1403/02/01'"),
+            {Company, 7, 1001});
+        // The floor: the filtered read of the same rows.
+        const double datedRows = fBestRunMs(
+            QStringLiteral("SELECT sum(Clr.Fun_KindDirection(DIndexDocument) * PriValue) FROM "
+                           "Tbl_Clr_DetailDocument WHERE Company = ? AND RNObject = ? AND DRNCellar = ? AND "
+                           "DFiscalYear = '1403/01/01' AND DDocumentDate <= '1403/02/01'"),
             {Company, 7, 1001});
         std::printf("rows %d\n", Documents * RowsPerDocument);
         std::printf("first screen: kept %.2f ms, from the rows %.2f ms, ratio %.3f (aim: under 100 ms)\n",
@@ -114,8 +169,12 @@ int main(int argc, char **argv)
         std::printf("one item: kept %.2f ms, from the rows %.2f ms, ratio %.3f\n", item, itemLines,
                     item / itemLines);
         std::printf(
-            "one item in a warehouse at a date: movements by filter %.2f ms, through the view %.2f ms\n",
-            dated, datedView);
+            "one item in a warehouse at a date: its rows read %.2f ms (= 1); movements by filter as the "
+            "storekeeper %.2f ms (%.2f; aim 2), as the installation (every company) %.2f ms (%.2f), through "
+            "the "
+            "view %.2f ms (%.2f)\n",
+            datedRows, datedUser, datedUser / datedRows, dated, dated / datedRows, datedView,
+            datedView / datedRows);
         pClean();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));

@@ -5,15 +5,23 @@
 // - one scan: the barcode's item and units (the trade rows' look-up) and its declared price
 //   (Sal.Fun_Store_SalePrice), measured inside the server over a loop of scans of different barcodes; aim:
 //   under 20 ms a scan;
-// - a search of the item list by a piece of a name (one page of the list).
+// - a search of the item list by a piece of a name (one page of the list);
+// - what the window does with the rows per scan, on each of a document's 50 rows (five documents): the
+//   scanned row written into the row buffer, where its factors are valued, and read back through the
+//   window's own rows statement into its data set; against the whole document written and read back after
+//   every scan, as the window did before. The median and 99th percentile of rows 1-10 and 41-50. Aim:
+//   under 20 ms at the 99th percentile, on row 50 as on row 1.
 // Works in a company of its own, made on the first run and kept for the next ones (deleting a hundred
 // thousand barcodes, each checked for its uses, takes longer than the benchmark). Needs a Tarvanel database
 // and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_storescan
 
 #include "BenchSupport.h"
+#include "data/DataSet.h"
+#include "trade/Unit_Sal_TradeRows.h"
 
 #include <QCoreApplication>
+#include <QSqlQuery>
 #include <cstdio>
 
 namespace {
@@ -102,6 +110,90 @@ double fRun(const char *what, const QString &sql, const QVariantList &values)
         return 0;
     }
 }
+// A scan's line of row n (item 2n, declared 1000 + 2n by the set-up's declarations).
+QString fLine(int n, const QVariant &autoNumber)
+{
+    return QStringLiteral(
+               "{\"Row\": %1, \"DRefServiceName\": 1, \"RNObject\": %2, \"RNScruple\": 101, \"Qty\": "
+               "\"1\", \"Rate\": \"%3\", \"BarCode\": \"%4\"%5}")
+        .arg(n)
+        .arg(2 * n)
+        .arg(1000 + 2 * n)
+        .arg(6260000000000 + 2 * n)
+        .arg(autoNumber.isNull() ? QString()
+                                 : QStringLiteral(", \"AutoNumber\": %1").arg(autoNumber.toInt()));
+}
+
+double fPercentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
+}
+
+// Milliseconds per scan on rows 1 to 50 of `documents` documents: whole (every row written and read back
+// after each scan) or the scanned row alone.
+std::vector<std::vector<double>> fScans(bool whole, int documents)
+{
+    const QString buffer =
+        QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer(?) b CROSS JOIN (SELECT ?::integer AS Shown) k");
+    const QString rowsSql = TSal_TradeRows::fRowsSql(buffer);
+    const QString rowSql = TSal_TradeRows::fRowsSql(buffer + QStringLiteral(" WHERE b.AutoNumber = ?"));
+    std::vector<std::vector<double>> times(50);
+    for (int d = 0; d < documents; ++d) {
+        pExecSQL(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{DelTemp}', 0, ?)"), {Company});
+        // The window's rows live in memory until they are written into the buffer.
+        DataSet rows;
+        rows.setCachedUpdates(true);
+        rows.setSql(rowsSql, {Company, 0});
+        rows.open();
+        for (int n = 1; n <= 50; ++n) {
+            QElapsedTimer timer;
+            timer.start();
+            if (whole) {
+                QStringList lines;
+                for (int r = 0; r < rows.recordCount(); ++r)
+                    lines << fLine(r + 1, rows.valueAt(r, QStringLiteral("AutoNumber")));
+                lines << fLine(n, {});
+                pExecSQL(QStringLiteral("SELECT Sal.SP_Store_WriteBuffer(?::jsonb, ?)"),
+                         {QString(u'[' + lines.join(u',') + u']'), Company});
+                rows.close();
+                rows.open();
+                rows.last();
+            } else {
+                const int key =
+                    fSqlValue(QStringLiteral("SELECT Sal.SP_Store_WriteBuffer(?::jsonb, ?, true)"),
+                              {QString(u'[' + fLine(n, {}) + u']'), Company})
+                        .toInt();
+                QSqlQuery row = fOpenQuery(rowSql, {Company, 0, key});
+                row.next();
+                rows.append();
+                for (const QString &field : rows.fieldNames())
+                    rows.setValue(field, row.value(field));
+                rows.post();
+            }
+            times[n - 1].push_back(timer.nsecsElapsed() / 1e6);
+        }
+        if (rows.recordCount() != 50)
+            throw SqlError(QStringLiteral("the document holds %1 rows").arg(rows.recordCount()));
+    }
+    return times;
+}
+
+void pPrintScans(const char *what, const std::vector<std::vector<double>> &times)
+{
+    const auto bucket = [&](int from, int to) {
+        std::vector<double> all;
+        for (int n = from; n <= to; ++n)
+            all.insert(all.end(), times[n - 1].begin(), times[n - 1].end());
+        return all;
+    };
+    const std::vector<double> early = bucket(1, 10);
+    const std::vector<double> late = bucket(41, 50);
+    std::printf(
+        "  %-44s rows 1-10: p50 %.2f p99 %.2f ms; rows 41-50: p50 %.2f p99 %.2f ms (aim: p99 under 20)\n",
+        what, fPercentile(early, 0.5), fPercentile(early, 0.99), fPercentile(late, 0.5),
+        fPercentile(late, 0.99));
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -176,6 +268,10 @@ int main(int argc, char **argv)
                  QStringLiteral("SELECT Sal.SP_Store_WriteBuffer(?::jsonb, ?)"), {rows, Company}) +
             fRun("the rows read back", QStringLiteral("SELECT * FROM Sal.Fun_RowBuffer(?)"), {Company});
         std::printf("  %-44s %8.3f ms (aim: under 20)\n", "one scan, server time", scans + written);
+        std::printf("the rows per scan, five documents of 50 rows:\n");
+        pPrintScans("the whole document each scan (as before)", fScans(true, 5));
+        pPrintScans("the scanned row alone", fScans(false, 5));
+        pExecSQL(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{DelTemp}', 0, ?)"), {Company});
     } catch (const SqlError &error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.text));
         return 1;

@@ -80,15 +80,6 @@ if ! as_owner grep -q "^local all $SUPER peer map=owner\$" "$DATA/pg_hba.conf"; 
   fi
 fi
 
-# No JIT: the program's statements are short, and compiling one costs more than running it (a plan costed
-# past jit_above_cost is compiled on every call). A server made before this rule gets it now.
-if ! as_owner grep -q "^jit = off" "$DATA/postgresql.conf"; then
-  echo "jit = off" | as_owner tee -a "$DATA/postgresql.conf" >/dev/null
-  if as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
-    as_owner "$PGBIN/pg_ctl" -D "$DATA" reload >/dev/null
-  fi
-fi
-
 # Every wrong password is answered only after a second, which slows guessing through the program and
 # straight to the server alike (PostgreSQL's auth_delay module, where the server has it). A server that is
 # running already takes it when it next starts.

@@ -3,6 +3,7 @@
 #include "data/Unit_Connections.h"
 
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -241,7 +242,7 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
     m_startLevel = fReadLevel();
     if (!fresh && m_startLevel < BaseLevel) return Outcome::Refused;
     if (!fIsInstallationRole()) return fPending(fresh) ? Outcome::NeedsAdministrator : Outcome::Done;
-    if (!fRunBase(fresh)) return Outcome::Failed;
+    if (!fSetDatabaseSettings() || !fRunBase(fresh)) return Outcome::Failed;
     const int level = fresh ? BaseLevel : m_startLevel;
     bool raising = true;
     for (const PatchSet &set : m_sets) {
@@ -273,6 +274,29 @@ bool SchemaPatchRunner::fWatchHistory()
                     QStringLiteral("DO $$ BEGIN IF to_regprocedure('main.sp_main_watchhistory()') IS NOT "
                                    "NULL THEN PERFORM Main.SP_Main_WatchHistory(); END IF; END $$"));
     });
+}
+
+// No JIT for the program's database, whatever the server's configuration: its statements are short, and a
+// plan costed past jit_above_cost is compiled anew on every call, which costs far more than running it. The
+// database's owner sets it on the database (sessions opened later take it), and on this session for the
+// patches it runs now.
+bool SchemaPatchRunner::fSetDatabaseSettings()
+{
+    const bool set =
+        !column(m_db, QStringLiteral("SELECT 1 FROM pg_db_role_setting s JOIN pg_database d ON "
+                                     "d.oid = s.setdatabase WHERE d.datname = current_database() "
+                                     "AND s.setrole = 0 AND 'jit=off' = ANY (s.setconfig)"))
+             .isEmpty();
+    QString error = exec(m_db, QStringLiteral("SET jit = off"));
+    if (error.isEmpty() && !set) {
+        const QStringList name = column(m_db, QStringLiteral("SELECT current_database()"));
+        error =
+            exec(m_db, QStringLiteral("ALTER DATABASE %1 SET jit = off").arg(fQuotedIdent(name.value(0))));
+    }
+    if (error.isEmpty()) return true;
+    fRecordFailure(QStringLiteral("ALTER DATABASE"), error);
+    pShowFailures(m_failures.size() - 1);
+    return false;
 }
 
 bool SchemaPatchRunner::fIsInstallationRole()

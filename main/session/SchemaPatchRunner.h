@@ -98,6 +98,7 @@ public:
 
 private:
     bool fIsInstallationRole();
+    bool fSetDatabaseSettings();
     bool fPending(bool fresh);
     QStringList fPatchesToApply();
     QStringList fObjectsToInstall();

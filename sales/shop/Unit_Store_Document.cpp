@@ -41,6 +41,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -898,13 +899,22 @@ void TForm_Store_Document::pScanned(const QString &code)
 
 void TForm_Store_Document::pRowsPosted()
 {
-    // The server values the rows' factors over their new amounts (and, automatic, their tax) in the buffer,
-    // and the rows show what it worked out.
+    // The server values the row's factors over its new amount (and, automatic, its tax) in the buffer, and
+    // the row shows what it worked out. A scan changes its own row only: the other rows are neither written
+    // nor read again, so a scan costs the same on the fiftieth row as on the first.
     fInTransaction([this] {
-        fSyncBuffer();
-        if (vSettings.AutoCalcTollAnTaxIndex == 2 && vSettings.RecNoBelongTax != 0) {
-            StoreDocumentData::pCalculateBelong(0, QString(), 0, true, QStringLiteral("SaveTaxAndToll"), 1);
+        const int key = fSyncRow();
+        if (key == 0) {
             fSyncBuffer();
+            if (vSettings.AutoCalcTollAnTaxIndex == 2 && vSettings.RecNoBelongTax != 0) {
+                StoreDocumentData::pCalculateBelong(0, QString(), 0, true, QStringLiteral("SaveTaxAndToll"),
+                                                    1);
+                fSyncBuffer();
+            }
+        } else if (vSettings.AutoCalcTollAnTaxIndex == 2 && vSettings.RecNoBelongTax != 0) {
+            StoreDocumentData::pCalculateBelong(0, QString(), key, false, QStringLiteral("SaveTaxAndToll"),
+                                                1);
+            fSyncRow();
         }
     });
 }
@@ -1056,6 +1066,36 @@ int TForm_Store_Document::fSyncBuffer()
     pReOpenDataSet(rows, QStringLiteral("@RecNo"));
     if (row != 0) rows.locate({QStringLiteral("Row")}, {row});
     return rows.isEmpty() ? 0 : rows.value(QStringLiteral("AutoNumber")).toInt();
+}
+
+int TForm_Store_Document::fSyncRow()
+{
+    DataSet &rows = Rows->ADO_Exportation;
+    rows.checkBrowseMode();
+    if (rows.isEmpty()) return 0;
+    // The row's place among the rows that hold something, as the whole buffer's write numbers them.
+    const QList<QVariantMap> lines =
+        TradeDocument::fLines(rows, {false, true, QStringLiteral("Row")}, [&](int r) {
+            return r == rows.recNo() - 1
+                       ? TradeDocument::fRowValues(rows, r, {false, true, QStringLiteral("Row")})
+                       : QVariantMap{};
+        });
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [](const QVariantMap &l) { return l.size() > 1; });
+    if (line == lines.end()) return 0;
+    const int key = StoreDocumentData::fWriteRow(*line);
+    if (key == 0) return 0;
+    // The row read back as the whole buffer's read gives it (the header's key there only tells when to read).
+    QSqlQuery row =
+        fOpenQuery(TSal_TradeRows::fRowsSql(BufferSql + QStringLiteral(" WHERE b.AutoNumber = ?")),
+                   {Session.CompanyCode, 0, key});
+    if (!row.next()) return 0;
+    const QSqlRecord read = row.record();
+    rows.edit();
+    for (const QString &field : rows.fieldNames())
+        if (const int i = read.indexOf(field); i >= 0) rows.setValue(field, row.value(i));
+    rows.post();
+    return key;
 }
 
 void TForm_Store_Document::pOpenBelong(bool deductions)

@@ -183,6 +183,9 @@ private:
     void pOpenBelong(bool deductions);
     // The rows into the buffer and read back from it, the cursor on the same row: its buffer key.
     int fSyncBuffer();
+    // The current row alone into the buffer and its figures back (a scan's row): its buffer key, 0 when the
+    // current row holds nothing.
+    int fSyncRow();
     QList<QVariantMap> fLines() const;
     bool fMissing(bool condition, const QString &name, QWidget *focus);
     int fCustom(int n) const;

@@ -34,6 +34,14 @@ void pWriteBuffer(const QList<QVariantMap> &lines)
                              {SaleDocumentsData::fJson(lines)});
 }
 
+int fWriteRow(const QVariantMap &line)
+{
+    return SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_Store_WriteBuffer(?::jsonb, NULL, true)"),
+                                    {SaleDocumentsData::fJson(QList<QVariantMap>{line})})
+        .text(0, 0)
+        .toInt();
+}
+
 void pCalculateBelong(int belong, const QString &value, int autoNumber, bool all, const QString &operation,
                       int kind)
 {

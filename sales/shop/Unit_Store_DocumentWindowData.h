@@ -25,6 +25,8 @@ constexpr int RightCopy = 3232;
 
 // The rows as the window holds them (fields by name; AutoNumber a buffer row's key, any other a new row).
 void pWriteBuffer(const QList<QVariantMap> &lines);
+// One row written into the buffer, the others left as they are (a scan's row): its buffer key.
+int fWriteRow(const QVariantMap &line);
 // A factor applied or removed ("Save", "Delete", "SaveTaxAndToll", "DeleteTaxAndToll",
 // "DeleteAllBelongs") on buffer row autoNumber or on every row; value a number text ("" none).
 void pCalculateBelong(int belong, const QString &value, int autoNumber, bool all, const QString &operation,

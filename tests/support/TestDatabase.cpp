@@ -78,6 +78,14 @@ void pCreate()
                       .arg(++created);
     admin(QStringLiteral("CREATE DATABASE %1 TEMPLATE tarvanel_template OWNER %2 STRATEGY FILE_COPY")
               .arg(currentName, InstallationRole));
+    // A clone does not take its template's database settings (the installer's jit = off): copied, so that
+    // tests run as an installation does on a server at its defaults.
+    admin(QStringLiteral(
+              "DO $$ DECLARE v text; BEGIN FOR v IN SELECT unnest(s.setconfig) FROM pg_db_role_setting s "
+              "JOIN pg_database d ON d.oid = s.setdatabase WHERE d.datname = 'tarvanel_template' AND "
+              "s.setrole = 0 LOOP EXECUTE format('ALTER DATABASE %I SET %s = %L', '%1', "
+              "split_part(v, '=', 1), substr(v, strpos(v, '=') + 1)); END LOOP; END $$")
+              .arg(currentName));
     Session = {};
     pReconnectInstallation();
     Session.RunMode = 2;

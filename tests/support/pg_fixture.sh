@@ -44,7 +44,6 @@ fsync = off
 synchronous_commit = off
 full_page_writes = off
 max_connections = 300
-jit = off
 CONF
   # Wrong passwords are answered after a pause, as an installation's server does, where the server has
   # the module for it.

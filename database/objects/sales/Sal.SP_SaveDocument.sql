@@ -434,14 +434,16 @@ BEGIN
             PERFORM Sal.SP_RaiseDocumentError('ردیف ' || v_bad.Row || ' در وضعیت "' || Sal.Fun_StatusName(v_bad.DIndexStatus)
                                               || '" می باشد و قابل حذف نیست.');
         END IF;
-        -- Nor does a row a later sale, warehouse or weighing row is built on.
+        -- Nor does a row a later sale, warehouse or weighing row is built on (RecNoAdvert > 0 lets the warehouse
+        -- rows' partial index serve).
         SELECT d.Row INTO v_bad FROM Sal.Tbl_DetailDocument d
          WHERE d.Company = v_company AND d.RefRecNo = v_recno
            AND NOT EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines l WHERE l.DRecNo = d.DRecNo)
            AND (EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument x
                          WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
                 OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument x
-                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
+                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.RecNoAdvert > 0
+                              AND x.IndexAdvert = v_old.IndexDocument)
                 OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailWeight x
                             WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument))
          ORDER BY d.Row LIMIT 1;
@@ -455,7 +457,8 @@ BEGIN
            AND (EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument x
                          WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
                 OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument x
-                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
+                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.RecNoAdvert > 0
+                              AND x.IndexAdvert = v_old.IndexDocument)
                 OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailWeight x
                             WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument))
          ORDER BY l.Line LIMIT 1;

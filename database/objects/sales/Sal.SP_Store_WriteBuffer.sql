@@ -2,11 +2,13 @@
 -- as the window holds them: p_lines an array of rows by column name (any letter case); a row whose
 -- AutoNumber is one of the session's buffer rows changes it, any other is added, and the session's rows
 -- the lines no longer hold go with their factor rows; for a user who may not see amounts a line without a
--- price keeps its row's. The rows' factor rows are valued again over the
--- new amounts (Sal.SP_Store_ValueBelong). Only the session's own rows are reached: the user and company
--- are the session's, whatever a line names.
-CREATE OR REPLACE FUNCTION Sal.SP_Store_WriteBuffer(p_lines jsonb, p_company integer DEFAULT NULL)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- price keeps its row's. With p_only the lines are only the rows that changed (a scan's row): the
+-- session's other rows stay as they are. The rows' factor rows are valued again over the new amounts
+-- (Sal.SP_Store_ValueBelong). Only the session's own rows are reached: the user and company are the
+-- session's, whatever a line names. Result: the buffer key of the last line's row (null without lines).
+CREATE OR REPLACE FUNCTION Sal.SP_Store_WriteBuffer(p_lines jsonb, p_company integer DEFAULT NULL,
+                                                    p_only boolean DEFAULT false)
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_company integer := v_actor.Company;
@@ -14,6 +16,7 @@ DECLARE
     -- A user who may not see amounts reads the rows without their prices: the prices a line leaves empty
     -- are the buffer's own, not taken away.
     v_keep boolean := cardinality(Sal.Fun_HiddenAmountColumns('sal.tbl_tempexportation')) > 0;
+    v_key integer;
 BEGIN
     IF jsonb_typeof(p_lines) IS DISTINCT FROM 'array' THEN
         RAISE EXCEPTION 'ردیف های سند نامعتبر است.';
@@ -37,10 +40,10 @@ BEGIN
                           AND t.SessionPid = pg_backend_pid());
 
     DELETE FROM Sal.Tbl_Store_TempDetailBelong f
-     WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
+     WHERE NOT p_only AND f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
        AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Store_Lines l WHERE l.AutoNumber = f.Id_Temp);
     DELETE FROM Sal.Tbl_TempExportation t
-     WHERE t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid()
+     WHERE NOT p_only AND t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid()
        AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Store_Lines l WHERE l.AutoNumber = t.AutoNumber);
     UPDATE Sal.Tbl_TempExportation t
        SET Row = l.Row, DRecNo = coalesce(l.DRecNo, 0), RecNoAdvert = l.RecNoAdvert,
@@ -70,10 +73,15 @@ BEGIN
            l.CurRate, l.CurAmount, l.CurEqualRate, coalesce(l.EditRate, 1), nullif(l.RefSalePrice, 0), coalesce(l.IsGift, 0),
            l.APBelong, l.DPBelong, l.Des, 1
       FROM pg_temp.Tmp_Store_Lines l WHERE l.AutoNumber IS NULL ORDER BY l.Row;
+    SELECT t.AutoNumber INTO v_key FROM Sal.Tbl_TempExportation t
+     WHERE t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid()
+       AND t.Row = (SELECT max(l.Row) FROM pg_temp.Tmp_Store_Lines l)
+     ORDER BY t.AutoNumber DESC LIMIT 1;
     PERFORM Sal.SP_Store_ValueBelong(v_company, v_user);
+    RETURN v_key;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_Store_WriteBuffer(jsonb, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_Store_WriteBuffer(jsonb, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_Store_WriteBuffer(jsonb, integer, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_Store_WriteBuffer(jsonb, integer, boolean) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_Store_WriteBuffer IS
     'Writes the shop document window''s rows into the session''s row buffer and values their factor rows again. Called by the shop document window''s data layer (StoreDocumentData::pWriteBuffer).';

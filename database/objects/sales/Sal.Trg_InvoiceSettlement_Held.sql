@@ -12,26 +12,33 @@ DECLARE
     v_row constant text[] := ARRAY['company', 'refrecno', 'drecno', 'kindofservice', 'rnobject', 'rnscruple',
                                    'each', 'equal', 'qty', 'priqty', 'forqty', 'rate', 'rnvaluta', 'currate',
                                    'curequalrate', 'isgift'];
-    v_old jsonb := CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END;
-    v_new jsonb := CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END;
+    v_old jsonb;
+    v_new jsonb;
     v_doc integer;
     v_other integer;
-    v_company integer := coalesce(v_old, v_new) ->> 'company';
+    v_company integer;
     v_cols text[] := CASE TG_TABLE_NAME WHEN 'tbl_headdocument' THEN v_head ELSE v_row END;
 BEGIN
-    IF Main.Fun_RuleSwitchedOff('Sal.InvoiceSettlement') THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    END IF;
+    -- The document's settlement is looked up first, by its key: a row of a document not settled (nearly
+    -- every one) passes without its row being copied.
     IF TG_TABLE_NAME = 'tbl_headdocument' THEN
-        v_doc := (v_old ->> 'recno')::integer;
+        v_company := OLD.Company;
+        v_doc := OLD.RecNo;
+    ELSIF TG_OP = 'INSERT' THEN
+        v_company := NEW.Company;
+        v_doc := NEW.RefRecNo;
     ELSE
-        v_doc := (coalesce(v_old, v_new) ->> 'refrecno')::integer;
-        v_other := CASE WHEN TG_OP = 'UPDATE' THEN (v_new ->> 'refrecno')::integer END;
+        v_company := OLD.Company;
+        v_doc := OLD.RefRecNo;
+        v_other := CASE WHEN TG_OP = 'UPDATE' THEN NEW.RefRecNo END;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_InvoiceSettlement s
-                    WHERE s.Company = v_company AND s.RefSalDoc IN (v_doc, v_other)) THEN
+                    WHERE s.Company = v_company AND s.RefSalDoc IN (v_doc, v_other))
+       OR Main.Fun_RuleSwitchedOff('Sal.InvoiceSettlement') THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
+    v_old := CASE WHEN TG_OP <> 'INSERT' THEN to_jsonb(OLD) END;
+    v_new := CASE WHEN TG_OP <> 'DELETE' THEN to_jsonb(NEW) END;
     IF TG_OP = 'UPDATE' AND TG_TABLE_NAME <> 'tbl_detailbelong'
        AND NOT EXISTS (SELECT 1 FROM unnest(v_cols) c WHERE (v_old -> c) IS DISTINCT FROM (v_new -> c)) THEN
         RETURN NEW;

@@ -11,25 +11,26 @@ RETURNS TABLE (Company integer, DocumentDate varchar, RNCellar integer, RNObject
                ForValue numeric, RNScruple integer, FiscalYear varchar, IndexDocument integer, DRecNo integer,
                RefRecNo integer, SerialObject varchar, DRNPhysical integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-#variable_conflict use_column
 DECLARE
     v_installation constant boolean := Main.Fun_IsInstallationRole();
     v_company constant integer := Main.Fun_SessionCompany();
 BEGIN
-    RETURN QUERY
-    SELECT d.Company, d.DDocumentDate::varchar, d.DRNCellar, d.RNObject,
-           Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue,
-           Clr.Fun_KindDirection(d.DIndexDocument) * d.ForValue,
-           d.RNScruple, d.DFiscalYear::varchar, d.DIndexDocument, d.DRecNo, d.RefRecNo, d.SerialObject::varchar,
-           d.RNPhysical
-      FROM Tbl_Clr_DetailDocument d
-     WHERE (v_installation
-            OR (d.Company = v_company
-                AND d.DRNCellar IN (SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument') c)))
-       AND (p_object IS NULL OR d.RNObject = p_object)
-       AND (p_cellar IS NULL OR d.DRNCellar = p_cellar)
-       AND (p_fiscalyear IS NULL OR d.DFiscalYear = p_fiscalyear)
-       AND (p_date IS NULL OR d.DDocumentDate <= p_date);
+    -- Only the filters given, planned for their values on each call: a plan kept for any value (after five
+    -- calls) cannot use the rows' index and reads every row.
+    RETURN QUERY EXECUTE
+    'SELECT d.Company, d.DDocumentDate::varchar, d.DRNCellar, d.RNObject,
+            Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue,
+            Clr.Fun_KindDirection(d.DIndexDocument) * d.ForValue,
+            d.RNScruple, d.DFiscalYear::varchar, d.DIndexDocument, d.DRecNo, d.RefRecNo, d.SerialObject::varchar,
+            d.RNPhysical
+       FROM Tbl_Clr_DetailDocument d WHERE true'
+    || CASE WHEN v_installation THEN ''
+            ELSE ' AND d.Company = $5 AND d.DRNCellar IN (SELECT c.RecNo FROM Clr.Fun_UserCellars(''ViewDocument'') c)' END
+    || CASE WHEN p_object IS NULL THEN '' ELSE ' AND d.RNObject = $1' END
+    || CASE WHEN p_cellar IS NULL THEN '' ELSE ' AND d.DRNCellar = $2' END
+    || CASE WHEN p_fiscalyear IS NULL THEN '' ELSE ' AND d.DFiscalYear = $3' END
+    || CASE WHEN p_date IS NULL THEN '' ELSE ' AND d.DDocumentDate <= $4' END
+    USING p_object, p_cellar, p_fiscalyear, p_date, v_company;
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_InventoryMovements(integer, integer, varchar, varchar) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.Fun_InventoryMovements(integer, integer, varchar, varchar) TO tarvanel_user;

@@ -35,7 +35,8 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Clr.Trg_Clr_DetailPrice_State() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_Clr_DetailPrice_State BEFORE INSERT OR UPDATE OR DELETE ON Tbl_Clr_DetailPrice
+-- New price rows are held once a statement (Clr.Trg_Clr_DetailPrice_StateInsert).
+CREATE OR REPLACE TRIGGER Trg_Clr_DetailPrice_State BEFORE UPDATE OR DELETE ON Tbl_Clr_DetailPrice
     FOR EACH ROW EXECUTE FUNCTION Clr.Trg_Clr_DetailPrice_State();
 
 COMMENT ON FUNCTION Clr.Trg_Clr_DetailPrice_State IS

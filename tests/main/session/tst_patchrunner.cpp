@@ -228,6 +228,11 @@ private Q_SLOTS:
             QCOMPARE(q.value(1).toInt(), 1726);
             QCOMPARE(q.value(2).toString(), QStringLiteral("OK"));
             QCOMPARE(q.value(3).toString(), fServerDate(10, QStringLiteral("FA")));
+            // The database runs without JIT whatever the server's configuration says.
+            QVERIFY(q.exec(QStringLiteral("SELECT setting, source FROM pg_settings WHERE name = 'jit'")));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("off"));
+            QCOMPARE(q.value(1).toString(), QStringLiteral("database"));
         }
         pRemoveConnection(RunnerConnection);
         // The same program builds the same schema, whether on a new database or the test template.
@@ -689,8 +694,9 @@ private Q_SLOTS:
             "RETURN NULL; END $$")));
         QVERIFY(run(QStringLiteral("UPDATE Main.Tbl_SchemaObject SET TextMd5 = 'older' WHERE FileName = ?"),
                     {objectFile}));
-        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SchemaPatch WHERE PatchName IN "
-                                   "('0999_history_triggers_follow_objects.sql', '2485_cheque_series.sql')")));
+        QVERIFY(
+            run(QStringLiteral("DELETE FROM Main.Tbl_SchemaPatch WHERE PatchName IN "
+                               "('0999_history_triggers_follow_objects.sql', '2485_cheque_series.sql')")));
         const RunResult result = runPatches();
         QCOMPARE(result.failures.size(), 0);
         QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Done);

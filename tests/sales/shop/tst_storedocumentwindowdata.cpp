@@ -168,6 +168,46 @@ private Q_SLOTS:
         }
     }
 
+    // A scan writes its own row: the other rows and their factors stay as they are, a row named by its key
+    // changes, a new one is added at the end, and each comes back with its key; another session's key is a
+    // new row there too.
+    void scannedRowAlone()
+    {
+        asUser(Cashier);
+        twoRows();
+        StoreDocumentData::pCalculateBelong(22, QStringLiteral("10"), autoNumber(1), false, QStringLiteral("Save"),
+                                            2);
+        const QString first = buffer().section(u' ', 0, 0);
+        QVERIFY2(first.startsWith(QLatin1String("1:24000:2400:")), qPrintable(first));
+        const int second = autoNumber(2);
+        QCOMPARE(StoreDocumentData::fWriteRow({{"Row", 2},
+                                               {"AutoNumber", second},
+                                               {"DRefServiceName", 2},
+                                               {"RNObject", 5},
+                                               {"RNScruple", 101},
+                                               {"Qty", "3"},
+                                               {"Rate", "500"}}),
+                 second);
+        QCOMPARE(buffer(), first + QStringLiteral(" 2:1500:0:0:1500"));
+        const int third = StoreDocumentData::fWriteRow(
+            {{"Row", 3}, {"DRefServiceName", 1}, {"RNObject", 1}, {"RNScruple", 101}, {"Qty", "1"}, {"Rate", "1000"}});
+        QVERIFY(third != 0 && third != second);
+        QCOMPARE(autoNumber(3), third);
+        QCOMPARE(buffer(), first + QStringLiteral(" 2:1500:0:0:1500 3:1000:0:0:1000"));
+        asUser(Other);
+        QVERIFY(StoreDocumentData::fWriteRow({{"Row", 1},
+                                              {"AutoNumber", third},
+                                              {"DRefServiceName", 1},
+                                              {"RNObject", 2},
+                                              {"RNScruple", 101},
+                                              {"Qty", "1"},
+                                              {"Rate", "7"}}) != third);
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(':', RNObject, Qty::numeric(19,0)) FROM "
+                                       "Sal.Tbl_TempExportation WHERE AutoNumber = ?"),
+                        {third}),
+                 QStringLiteral("1:1"));
+    }
+
     // A rial discount over every row is shared by the rows' amounts, whole rials, and adds up to the value.
     void sharedRialDiscount()
     {

@@ -1,0 +1,31 @@
+-- Price rows added to a part posted or posted warehouse document row (state 4, 5, its own or its header's),
+-- for every writer, the installation role's direct statements too, only through pricing's own steps, which
+-- switch 'Clr.PricingState' off in their definer function (see Clr.Trg_Clr_DetailPrice_State): checked once
+-- a statement over the rows it added, so that a document's save pays one look-up, not one a row.
+CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailPrice_StateInsert()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_row record;
+BEGIN
+    SELECT d.Row, d.DRecNo, greatest(d.DIndexState, h.IndexState) AS State, n.RecNo INTO v_row
+      FROM clr_new_prices n
+      JOIN Tbl_Clr_DetailDocument d ON d.Company = n.Company AND d.DRecNo = n.RefRecNo
+      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+     WHERE greatest(d.DIndexState, h.IndexState) >= 4
+     ORDER BY d.Company, d.DRecNo, n.RecNo LIMIT 1;
+    IF FOUND AND NOT Main.Fun_RuleSwitchedOff('Clr.PricingState') THEN
+        RAISE EXCEPTION '%', 'ردیف ' || coalesce(v_row.Row::text, '') || ' در وضعیت "'
+            || Clr.Fun_DocumentStateName(v_row.State) || '" می باشد و قیمت آن جز با قیمت گذاری تغییر نمی کند.'
+            USING ERRCODE = 'check_violation', DETAIL = format('price %s of row %s', v_row.RecNo, v_row.DRecNo);
+    END IF;
+    RETURN NULL;
+END $$;
+REVOKE ALL ON FUNCTION Clr.Trg_Clr_DetailPrice_StateInsert() FROM PUBLIC;
+
+CREATE OR REPLACE TRIGGER Trg_Clr_DetailPrice_StateInsert AFTER INSERT ON Tbl_Clr_DetailPrice
+    REFERENCING NEW TABLE AS clr_new_prices FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_DetailPrice_StateInsert();
+
+COMMENT ON FUNCTION Clr.Trg_Clr_DetailPrice_StateInsert IS
+    'Holds part posted and posted warehouse document rows from new price rows but through pricing''s own steps. Trigger function of Trg_Clr_DetailPrice_StateInsert.';
+COMMENT ON TRIGGER Trg_Clr_DetailPrice_StateInsert ON Tbl_Clr_DetailPrice IS
+    'No price row is added to a part posted or posted row but by pricing''s own steps (Clr.Trg_Clr_DetailPrice_StateInsert).';
