@@ -112,7 +112,7 @@ private Q_SLOTS:
             " Tbl_Fee_FiatItems, Tbl_Fee_TempFiatItems, Tbl_Fee_FiatDetail_Exemtion, Tbl_Fee_IssuantFiat,"
             " Tbl_Fee_MonthFee, Tbl_Fee_BehoofDetail, Tbl_Fee_Organization;"
             "DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM Main.Tbl_FormItems; DELETE FROM"
-            " Main.Tbl_Codings; DELETE FROM Main.Tbl_CodingTypes WHERE ID = 100500;"
+            " Main.Tbl_Codings; DELETE FROM Main.Tbl_CodingTypes WHERE ID IN (100500, 100600, 100601);"
             "DELETE FROM Tbl_Fee_DefinePersonel; DELETE FROM Tbl_Fee_BehoofMaster;"
             "DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM Tbl_Fee_DefineInsurance;"
             "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 1 AND 3;"
@@ -155,6 +155,13 @@ private Q_SLOTS:
                      " SumNones::numeric(19,0) || ':' || FiatName || ':' || UnitCode || ':' || PostCode"
                      " FROM Tbl_Fee_FiatMaster")),
                  QStringLiteral("1:کارگزین:1250:100:O'Brien:20:30"));
+        // The person's reader shows the latest decree's type and insurance.
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT string_agg(PersonelCode || ':' || coalesce(P_FiatCode::text, '')"
+                                   " || ':' || coalesce(P_EmployeeName, '') || ':' || coalesce("
+                                   "P_NameInsurance, ''), ' ' ORDER BY PersonelCode)"
+                                   " FROM View_Fee_PersonelName WHERE PersonelCode < '000003'")),
+                 QStringLiteral("000001:1:قراردادی:تامین 000002:::"));
         QCOMPARE(fValue(QStringLiteral("SELECT FiatValue FROM Tbl_Fee_FiatDetail")),
                  QStringLiteral("1);DELETE FROM x;--"));
         QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Fee_DecreeItems(1, '000001', 1)->>'P6'")),
@@ -294,6 +301,72 @@ private Q_SLOTS:
                               " FROM dbo.Fun_Fee_DecreeInformation(?, '000001', ?, 1, 1) WITH ORDINALITY"
                               " AS t(BehoofCode, LatinBehoof, FarsiBehoof, FiatValue, ShownValue, n)"),
                {company, date}, user == Stranger ? 2 : 1),
+            shown);
+    }
+
+    // The insurance and employment-type items take the decree's own codes, an item linked to a catalogue
+    // table shows the row's title for the stored key, an aggregate score sums its item's records up to the
+    // date.
+    void informationLookups_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("after both records") << "1403/06/01"
+                                            << "P20=1/تامین P21=1/قراردادی P22=5/اداری P23=7/7";
+        QTest::newRow("after the first") << "1403/02/01"
+                                         << "P20=1/تامین P21=1/قراردادی P22=5/اداری P23=3/3";
+        QTest::newRow("before any") << "1402/12/01"
+                                    << "P20=1/تامین P21=1/قراردادی P22=/ P23=/";
+    }
+
+    void informationLookups()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, shown);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, OwnerNameEN, TableNameEN) VALUES"
+            " (95001, 'Fee', 'dbo.Tbl_Fee_DefineInsurance'), (95002, 'Fee', "
+            "'dbo.Tbl_Fee_DefineEmployeeType'),"
+            " (95003, 'Acc', 'dbo.Tbl_Acc_DefineCostCenter') ON CONFLICT DO NOTHING;"
+            "DELETE FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND RecNo = 5;"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+            " VALUES (1, 5, '5', 'اداری');"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex, LinkedCodingTable) SELECT 1, c, 'عامل' || c, 2, 0, 7, (SELECT RecNo FROM"
+            " Rpt.Tbl_CatalogTables WHERE TableNameEN = t) FROM (VALUES (20, 'dbo.Tbl_Fee_DefineInsurance'),"
+            " (21, 'dbo.Tbl_Fee_DefineEmployeeType'), (22, 'dbo.Tbl_Acc_DefineCostCenter')) v(c, t);"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 23, 'امتیاز', 2, 0, 2), (1, 24, 'امتیاز دوره', 0, 3, 2),"
+            " (1, 14, 'تاریخ مبنا', 0, 3, 9);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+            "ON_OFF,"
+            " FormViewNO, AggregationScore, FormulList) VALUES (1, 20, 1, 1, '1370/01/01', 1, 9, 0, NULL),"
+            " (1, 21, 1, 1, '1370/01/01', 1, 8, 0, NULL), (1, 22, 1, 1, '1370/01/01', 1, 7, 0, NULL),"
+            " (1, 23, 1, 1, '1370/01/01', 1, 6, 1, E'@P24\\r\\n');"
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES (100600, 'بیمه', 1, 1),"
+            " (100601, 'استخدام', 1, 1);"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fLeadToFiat, RefParent)"
+            " VALUES (9101, 1, 100600, 14, 0, 0, 0), (9102, 1, 100600, 20, 1, 1, 0), (9103, 1, 100601, 21, "
+            "0, 1, 0),"
+            " (9104, 1, 100600, 22, 2, 1, 0), (9105, 1, 100600, 24, 3, 0, 0);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeBaseDate, FeeInsuranceForm, FeeEmployeeForm)"
+            " VALUES (1, 14, 100600, 100601) ON CONFLICT (Company) DO UPDATE SET FeeBaseDate = 14,"
+            " FeeInsuranceForm = 100600, FeeEmployeeForm = 100601;"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) "
+            "VALUES"
+            " (1, 100600, 14, '000001', 1, '1403/01/01'), (1, 100600, 20, '000001', 1, '9'),"
+            " (1, 100600, 22, '000001', 1, '5'), (1, 100600, 24, '000001', 1, '3'),"
+            " (1, 100600, 14, '000001', 2, '1403/05/01'), (1, 100600, 24, '000001', 2, '4'),"
+            " (1, 100600, 22, '000001', 2, '5')")));
+        QCOMPARE(
+            as(Officer,
+               QStringLiteral("SELECT string_agg(t.LatinBehoof || '=' || coalesce(t.FiatValue, '') || '/' ||"
+                              " coalesce(t.ShownValue, ''), ' ' ORDER BY t.n)"
+                              " FROM dbo.Fun_Fee_DecreeInformation(1, '000001', ?, 1, 1) WITH ORDINALITY"
+                              " AS t(BehoofCode, LatinBehoof, FarsiBehoof, FiatValue, ShownValue, n)"),
+               {date}),
             shown);
     }
 
