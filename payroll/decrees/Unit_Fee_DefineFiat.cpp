@@ -131,7 +131,8 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     Label_Person = new QLabel(this);
     Label_Total = new QLabel(this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
-    Grid_Items = fGrid(this, {QStringLiteral("نام عامل حقوقي"), QStringLiteral("مبلغ (ريال)")});
+    Grid_Items = fGrid(
+        this, {QStringLiteral("نام عامل حقوقي"), QStringLiteral("مبلغ (ريال)"), QStringLiteral("امتياز")});
     Grid_Items->setObjectName(QStringLiteral("Grid_Items"));
     Grid_Exemptions = fGrid(this, {QStringLiteral("تاريخ"), QStringLiteral("مبلغ (ريال)")});
     Grid_Exemptions->setObjectName(QStringLiteral("Grid_Exemptions"));
@@ -373,6 +374,7 @@ void TForm_Fee_DefineFiat::pReadAmounts(bool draft, const QString &person, int f
         for (int row = 0; row < Grid_Items->rowCount(); ++row)
             if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == items.value(0).toString())
                 Grid_Items->item(row, 1)->setText(fDecreeAmountText(items.value(1).toString()));
+    pShowScores();
 }
 
 void TForm_Fee_DefineFiat::pSetEditable(bool editable)
@@ -410,9 +412,10 @@ void TForm_Fee_DefineFiat::pFillItems()
     Grid_Items->setRowCount(0);
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
-            "SELECT 'P' || m.BehoofCode, m.FarsiBehoof, d.FormulList, d.FormulCeil FROM Tbl_Fee_BehoofMaster "
-            "m"
-            " JOIN LATERAL (SELECT x.FormulList, x.FormulCeil, x.FormViewNO FROM Tbl_Fee_BehoofDetail x"
+            "SELECT 'P' || m.BehoofCode, m.FarsiBehoof, d.FormulList, d.FormulCeil, d.HasCoef"
+            " FROM Tbl_Fee_BehoofMaster m"
+            " JOIN LATERAL (SELECT x.FormulList, x.FormulCeil, x.FormViewNO, x.HasCoef FROM "
+            "Tbl_Fee_BehoofDetail x"
             "  WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ?"
             "    AND x.CodeInsurance = ? AND x.ON_OFF = 1 ORDER BY x.FromDate DESC LIMIT 1) d ON true"
             " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 ORDER BY d.FormViewNO, m.BehoofCode"),
@@ -424,14 +427,63 @@ void TForm_Fee_DefineFiat::pFillItems()
         name->setData(Qt::UserRole, q.value(0));
         name->setData(Qt::UserRole + 1, q.value(2));
         name->setData(Qt::UserRole + 2, q.value(3));
+        name->setData(Qt::UserRole + 3, q.value(4).toInt() == 1);
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
         Grid_Items->setItem(row, 0, name);
         Grid_Items->setItem(row, 1, new QTableWidgetItem(kept.value(q.value(0).toString())));
+        auto *score = new QTableWidgetItem;
+        score->setFlags(score->flags() & ~Qt::ItemIsEditable);
+        Grid_Items->setItem(row, 2, score);
     }
+    // Scores show for a type whose decrees are issued automatically; they are computed either way.
+    Grid_Items->setColumnHidden(
+        2, fSqlValue(QStringLiteral("SELECT FiatIssueType FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
+                                    " AND EmployeeCode = ?"),
+                     {Session.CompanyCode, ComboBox_EmployeeType->currentData()}) != QStringLiteral("1"));
     Label_Total->setText(fTotal());
 }
 
-void TForm_Fee_DefineFiat::pComputeAmounts()
+// The year coefficient of the decree's insurance for the execution year; told and nullopt when the
+// yearly insurance table has none.
+std::optional<Exact> TForm_Fee_DefineFiat::fYearCoef(bool tell) const
+{
+    const QString year = MyEdit_ExecuteDate->text().left(4);
+    const QString coef =
+        fSqlValue(QStringLiteral("SELECT YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND"
+                                 " CodeInsurance = ? AND Year = ? AND YearCoef IS NOT NULL"),
+                  {Session.CompanyCode, ComboBox_Insurance->currentData(), year.toInt()});
+    if (const std::optional<Decimal> value = Decimal::fromText(coef); value && !coef.isEmpty())
+        return Exact(*value);
+    if (tell)
+        pMsgError(QStringLiteral(" ضریب سال ") + QStringLiteral(" در جدول بیمه سال ") + year +
+                  QStringLiteral(" تعریف نشده است"));
+    return std::nullopt;
+}
+
+// A stored or typed amount's score: the amount over the year coefficient for an item the coefficient
+// affects (empty without one), else the amount.
+void TForm_Fee_DefineFiat::pShowScores()
+{
+    std::optional<Exact> coef;
+    bool asked = false;
+    for (int row = 0; row < Grid_Items->rowCount(); ++row) {
+        const QString text = Grid_Items->item(row, 1)->text();
+        const std::optional<Money> amount = fDecreeAmount(text);
+        QString score;
+        if (!text.trimmed().isEmpty() && amount) {
+            if (Grid_Items->item(row, 0)->data(Qt::UserRole + 3).toBool()) {
+                if (!asked) coef = fYearCoef(false);
+                asked = true;
+                if (coef && !coef->isZero()) score = (Exact(*amount) / *coef).toText(1);
+            } else {
+                score = Exact(*amount).toText(1);
+            }
+        }
+        Grid_Items->item(row, 2)->setText(score);
+    }
+}
+
+bool TForm_Fee_DefineFiat::pComputeAmounts()
 {
     const auto tokens = [](const QVariant &text) {
         QStringList list;
@@ -446,6 +498,7 @@ void TForm_Fee_DefineFiat::pComputeAmounts()
                              Exact(amount.value_or(Money())));
     }
     const QSignalBlocker blocker(Grid_Items);
+    std::optional<Exact> coef;
     for (int row = 0; row < Grid_Items->rowCount(); ++row) {
         const QTableWidgetItem *name = Grid_Items->item(row, 0);
         const QStringList main = tokens(name->data(Qt::UserRole + 1));
@@ -455,11 +508,25 @@ void TForm_Fee_DefineFiat::pComputeAmounts()
         const std::optional<Exact> value =
             FeeFormula::fItemValue(main, tokens(name->data(Qt::UserRole + 2)), values);
         if (!value) continue;
-        const Money amount = fRoundHalfEven(*value);
+        // The result is the score; an item the coefficient affects is the score times the year's
+        // coefficient, halves away from zero, any other the score, halves to even.
+        Money amount;
+        if (name->data(Qt::UserRole + 3).toBool()) {
+            if (!coef) coef = fYearCoef(true);
+            if (!coef) {
+                Label_Total->setText(fTotal());
+                return false;
+            }
+            amount = fRoundHalfAway(*value * *coef);
+        } else {
+            amount = fRoundHalfEven(*value);
+        }
         Grid_Items->item(row, 1)->setText(fDecreeAmountText(amount.toString()));
+        Grid_Items->item(row, 2)->setText(value->toText(1));
         values.values.insert(QLatin1Char('@') + name->data(Qt::UserRole).toString(), Exact(amount));
     }
     Label_Total->setText(fTotal());
+    return true;
 }
 
 void TForm_Fee_DefineFiat::pBuildMonths()

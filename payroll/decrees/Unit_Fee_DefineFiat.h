@@ -9,6 +9,9 @@
 #include <QKeySequence>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "text/Money.h"
 
 class QAction;
 class QCheckBox;
@@ -36,8 +39,10 @@ public:
     void pLoad(bool draft, const QString &person, int fiat, bool view);
     // Saves through the server; true and vSavedFiat set when it went through, else the server's message.
     bool fSave();
-    // Computes the items that have a formula from the amounts in the grid.
-    void pComputeAmounts();
+    // Computes the items that have a formula from the amounts in the grid: the formula's result is the
+    // score, an item the year coefficient affects gets the score times the coefficient. False (and told)
+    // when such an item has no coefficient for the execution year.
+    bool pComputeAmounts();
     // The exemption months from the execution month to the validity month (amounts kept where a month
     // stays).
     void pBuildMonths();
@@ -60,7 +65,7 @@ public:
     QLabel *Label_Person;
     QLabel *Label_Total;
     QLabel *Label_Status;
-    QTableWidget *Grid_Items;      // item name (hidden code in its data), title, amount
+    QTableWidget *Grid_Items;      // item title (code and formula in its data), amount, score
     QTableWidget *Grid_Exemptions; // month, amount
     // The information items with their values in the person's file at the execution date ("lbl" and "ctrl"
     // + the item's Latin name; the value the save stores in the edit's "fiatValue").
@@ -82,6 +87,8 @@ private:
     void pSetEditable(bool editable);
     void pFillInformation();
     void pReadAmounts(bool draft, const QString &person, int fiat);
+    std::optional<Exact> fYearCoef(bool tell) const;
+    void pShowScores();
     bool vDraft = false;
     bool vView = false;
     bool vLockBox = false;

@@ -343,6 +343,37 @@ private Q_SLOTS:
                            .arg(fiat.vSavedFiat)),
                  QStringLiteral("102=لیسانس"));
     }
+
+    // A formula's result is the item's score; an item the year coefficient affects is the score times the
+    // insurance table's coefficient of the execution year, and without one the computing stops, told.
+    void scoresAndCoefficient()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 110, 'فوق العاده', 0, 0, 11);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FormulList,"
+            " FormViewNO, HasCoef) VALUES (1, 110, 1, 1, E'@P100\\n/\\n8', 3, 1);"
+            "INSERT INTO Tbl_Fee_InsuranceTable (Company, CodeInsurance, Year, YearCoef) VALUES (1, 1, 1403, "
+            "1.5)")));
+        TForm_Fee_DefineFiat fiat;
+        fiat.pLoad(false, QStringLiteral("000002"), 0, false);
+        QVERIFY(!fiat.Grid_Items->isColumnHidden(2));
+        pSetAmount(fiat.Grid_Items, QStringLiteral("P100"), QStringLiteral("1,001"));
+        // 1001 / 8 = 125.125: the score 125.1, the amount 125.125 * 1.5 = 187.6875, halves away: 188.
+        QVERIFY(fiat.pComputeAmounts());
+        QCOMPARE(fAmount(fiat.Grid_Items, QStringLiteral("P110")), QStringLiteral("188"));
+        for (int row = 0; row < fiat.Grid_Items->rowCount(); ++row)
+            if (fiat.Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == QStringLiteral("P110"))
+                QCOMPARE(fiat.Grid_Items->item(row, 2)->text(), QStringLiteral("125.1"));
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceTable")));
+        ScriptedResponder::clear();
+        QVERIFY(!fiat.pComputeAmounts());
+        QVERIFY(
+            fShownMessages().join(u' ').contains(QStringLiteral(" در جدول بیمه سال 1403 تعریف نشده است")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 110;"
+                                               " DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode = 110")));
+    }
 };
 
 QTEST_MAIN(tst_DecreeWindows)
