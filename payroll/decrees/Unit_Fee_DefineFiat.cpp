@@ -336,6 +336,13 @@ bool TForm_Fee_DefineFiat::fPaste()
     return true;
 }
 
+void TForm_Fee_DefineFiat::pProposeExecuteDate(const QString &date)
+{
+    if (date.isEmpty() || vFiatType == 1) return;
+    MyEdit_ExecuteDate->setText(date);
+    pFillInformation();
+}
+
 void TForm_Fee_DefineFiat::pFillInformation()
 {
     QWidget *panel = new QWidget;

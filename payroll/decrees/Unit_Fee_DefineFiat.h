@@ -51,6 +51,8 @@ public:
     // or edited, not frozen) takes its dates, insurance exemption, unit, post and amounts, once.
     void pCopy();
     bool fPaste();
+    // A new decree's execution date proposed by its caller; the information values follow it.
+    void pProposeExecuteDate(const QString &date);
 
     TMyEdit *MyEdit_ExportDate;
     TMyEdit *MyEdit_ExecuteDate;

@@ -79,6 +79,16 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
                                {QStringLiteral("SumFiats"), QStringLiteral("جمع مبالغ حکم")}},
                               this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    ADO_FiatModification = new DataSet(this);
+    MyDBGrid_Modifications =
+        fListGrid(ADO_FiatModification,
+                  {{QStringLiteral("BehoofCode"), QStringLiteral("کد عامل")},
+                   {QStringLiteral("BaseDate"), QStringLiteral("تاريخ اجراء")},
+                   {QStringLiteral("FarsiBehoof"), QStringLiteral("عامل حکمي تغيير يافته")},
+                   {QStringLiteral("Val"), QStringLiteral("مقدار")}},
+                  this);
+    MyDBGrid_Modifications->setObjectName(QStringLiteral("MyDBGrid_Modifications"));
+    MyDBGrid_Modifications->hide();
     Form_DefineFiat = new TForm_Fee_DefineFiat(this);
 
     AclNew = fFiatAction(this, "AclNew", QStringLiteral("حکم جديد"), Qt::CTRL | Qt::Key_Insert,
@@ -142,7 +152,10 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(MyDBGrid_PersonelList, 1);
-    layout->addWidget(MyDBGrid_List, 1);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(MyDBGrid_List, 2);
+    lists->addWidget(MyDBGrid_Modifications, 1);
+    layout->addLayout(lists, 1);
     resize(1200, 680);
 }
 
@@ -155,6 +168,7 @@ void TForm_Fee_FiatList::showEvent(QShowEvent *event)
     setWindowTitle(fDraft() ? QStringLiteral(" ليست پیشنویس های حکم")
                             : QStringLiteral(" ليست حکم هاي کارگزينی"));
     AclOkFiat->setVisible(fDraft());
+    MyDBGrid_Modifications->setVisible(fDraft());
     // Each person with the employment type and insurance of its latest decree (draft in the draft list).
     ADO_DefinePersonelOnly->setSql(
         QStringLiteral(
@@ -199,7 +213,23 @@ void TForm_Fee_FiatList::pReadFiats()
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+    if (fDraft()) pReadModifications(person);
     pLock();
+}
+
+// The person's file values at the year's end that differ from its latest draft.
+void TForm_Fee_FiatList::pReadModifications(const QString &person)
+{
+    ADO_FiatModification->setSql(
+        QStringLiteral("SELECT BehoofCode, BaseDate, FarsiBehoof, Val FROM"
+                       " dbo.Fun_Fee_FiatModification(?, ?, ?, false)"),
+        {Session.CompanyCode, person.isEmpty() ? QStringLiteral("0") : person, Session.FiscalYearEnd});
+    try {
+        ADO_FiatModification->close();
+        ADO_FiatModification->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 void TForm_Fee_FiatList::pLock()
@@ -244,6 +274,10 @@ void TForm_Fee_FiatList::pOpenFiat(int mode)
     const QString person = ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
     const int fiat = mode == 1 ? 0 : ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt();
     Form_DefineFiat->pLoad(fDraft(), person, fiat, mode == 0);
+    // A new draft is proposed from the earliest change waiting for it.
+    if (mode == 1 && fDraft() && ADO_FiatModification->isOpen() && !ADO_FiatModification->isEmpty())
+        Form_DefineFiat->pProposeExecuteDate(
+            ADO_FiatModification->valueAt(0, QStringLiteral("BaseDate")).toString());
     if (fShowFormModal(*Form_DefineFiat) != QDialog::Accepted) return;
     pReadFiats();
     ADO_DefineFiat->locate({QStringLiteral("FiatCode")}, {Form_DefineFiat->vSavedFiat});

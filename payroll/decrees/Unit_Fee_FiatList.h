@@ -33,6 +33,9 @@ public:
     DataSet *ADO_DefinePersonelOnly;
     DataSet *ADO_DefineFiat;
     DataSet *ADO_Print;
+    // Draft list only: the current person's file values that differ from its latest draft.
+    DataSet *ADO_FiatModification;
+    TMyDBGrid *MyDBGrid_Modifications;
     TMyDBGrid *MyDBGrid_PersonelList;
     TMyDBGrid *MyDBGrid_List;
     QComboBox *ComboBox_Filter;
@@ -77,6 +80,7 @@ private:
     void pDeleteFiat();
     void pApprove();
     void pLock();
+    void pReadModifications(const QString &person);
     bool fShowRefused(const std::vector<QVariantList> &rows, const QString &done);
     void pAskGroupIssue();
     void pAskGroupFormula();

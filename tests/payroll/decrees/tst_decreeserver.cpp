@@ -370,6 +370,52 @@ private Q_SLOTS:
             shown);
     }
 
+    // The changes waiting for a decree: the latest record's values of the items that lead to a decree,
+    // those that differ from the person's latest draft (all of them when asked).
+    void modifications_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("as the draft") << "1403/03/01" << false << "none";
+        QTest::newRow("as the draft, all") << "1403/03/01" << true << "7:1403/01/01:لیسانس";
+        QTest::newRow("changed since") << "1403/06/01" << false << "7:1403/05/01:فوق لیسانس";
+        QTest::newRow("before any record") << "1402/01/01" << true << "none";
+    }
+
+    void modifications()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, all);
+        QFETCH(QString, listed);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 14, 'تاریخ مبنا', 0, 3, 9);"
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES (100500, 'تحصیلات', 1, "
+            "1);"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fLeadToFiat) VALUES"
+            " (9001, 1, 100500, 14, 0, 0), (9002, 1, 100500, 7, 1, 1);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeBaseDate) VALUES (1, 14)"
+            " ON CONFLICT (Company) DO UPDATE SET FeeBaseDate = 14;"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) "
+            "VALUES"
+            " (1, 100500, 14, '000001', 1, '1403/01/01'), (1, 100500, 7, '000001', 1, 'لیسانس'),"
+            " (1, 100500, 14, '000001', 2, '1403/05/01'), (1, 100500, 7, '000001', 2, 'فوق لیسانس');"
+            "INSERT INTO Tbl_Fee_TempFiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            " EmployeeCode) VALUES (1, 1, '000001', '1403/01/01', '1403/01/01', '1403/12/29', 1);"
+            "INSERT INTO Tbl_Fee_TempFiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue) "
+            "VALUES"
+            " (1, 1, '000001', 7, ' لیسانس ')")));
+        QCOMPARE(
+            as(Officer,
+               QStringLiteral("SELECT coalesce(string_agg(BehoofCode || ':' || BaseDate || ':' || Val, ' '),"
+                              " 'none') FROM dbo.Fun_Fee_FiatModification(1, '000001', ?, ?)"),
+               {date, all}),
+            listed);
+    }
+
     // Rights, companies and direct writes: each way round the functions is refused.
     void roundTheFunctions()
     {
