@@ -1,4 +1,5 @@
 #include "decrees/Unit_Fee_DefineFiat.h"
+#include "decrees/Unit_Fee_FiatAmounts.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
 #include "items/Unit_Fee_Formula.h"
 #include "items/Unit_Fee_Items.h"
@@ -492,48 +493,32 @@ void TForm_Fee_DefineFiat::pShowScores()
 
 bool TForm_Fee_DefineFiat::pComputeAmounts()
 {
-    const auto tokens = [](const QVariant &text) {
-        QStringList list;
-        for (const QString &t : text.toString().split(u'\n'))
-            if (!t.trimmed().isEmpty()) list << t.trimmed();
-        return list;
-    };
     formula::ValueTable values;
-    for (int row = 0; row < Grid_Items->rowCount(); ++row) {
-        const auto amount = fDecreeAmount(Grid_Items->item(row, 1)->text());
-        values.values.insert(QLatin1Char('@') + Grid_Items->item(row, 0)->data(Qt::UserRole).toString(),
-                             Exact(amount.value_or(Money())));
-    }
-    const QSignalBlocker blocker(Grid_Items);
-    std::optional<Exact> coef;
+    QList<FiatItemRule> rules;
+    bool coefAffects = false;
     for (int row = 0; row < Grid_Items->rowCount(); ++row) {
         const QTableWidgetItem *name = Grid_Items->item(row, 0);
-        const QStringList main = tokens(name->data(Qt::UserRole + 1));
-        if (main.isEmpty()) continue;
-        const int code = name->data(Qt::UserRole).toString().mid(1).toInt();
-        if (FeeFormula::fNamesItself(code, main)) continue;
-        const std::optional<Exact> value =
-            FeeFormula::fItemValue(main, tokens(name->data(Qt::UserRole + 2)), values);
-        if (!value) continue;
-        // The result is the score; an item the coefficient affects is the score times the year's
-        // coefficient, halves away from zero, any other the score, halves to even.
-        Money amount;
-        if (name->data(Qt::UserRole + 3).toBool()) {
-            if (!coef) coef = fYearCoef(true);
-            if (!coef) {
-                Label_Total->setText(fTotal());
-                return false;
-            }
-            amount = fRoundHalfAway(*value * *coef);
-        } else {
-            amount = fRoundHalfEven(*value);
-        }
-        Grid_Items->item(row, 1)->setText(fDecreeAmountText(amount.toString()));
-        Grid_Items->item(row, 2)->setText(value->toText(1));
-        values.values.insert(QLatin1Char('@') + name->data(Qt::UserRole).toString(), Exact(amount));
+        const auto amount = fDecreeAmount(Grid_Items->item(row, 1)->text());
+        values.values.insert(QLatin1Char('@') + name->data(Qt::UserRole).toString(),
+                             Exact(amount.value_or(Money())));
+        rules.append(
+            {name->data(Qt::UserRole).toString(), fFormulaTokens(name->data(Qt::UserRole + 1).toString()),
+             fFormulaTokens(name->data(Qt::UserRole + 2).toString()), name->data(Qt::UserRole + 3).toBool()});
+        coefAffects = coefAffects || (rules.last().hasCoef && !rules.last().main.isEmpty());
     }
+    const std::optional<Exact> coef = coefAffects ? fYearCoef(false) : std::nullopt;
+    QList<FiatComputed> computed;
+    const bool done = fComputeFiatAmounts(rules, values, coef, &computed);
+    const QSignalBlocker blocker(Grid_Items);
+    for (const FiatComputed &item : computed)
+        for (int row = 0; row < Grid_Items->rowCount(); ++row)
+            if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == item.name) {
+                Grid_Items->item(row, 1)->setText(fDecreeAmountText(item.amount.toString()));
+                Grid_Items->item(row, 2)->setText(item.score.toText(1));
+            }
     Label_Total->setText(fTotal());
-    return true;
+    if (!done) fYearCoef(true);
+    return done;
 }
 
 void TForm_Fee_DefineFiat::pBuildMonths()

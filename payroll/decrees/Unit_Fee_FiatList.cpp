@@ -1,5 +1,6 @@
 #include "decrees/Unit_Fee_FiatList.h"
 #include "decrees/Unit_Fee_DefineFiat.h"
+#include "decrees/Unit_Fee_FiatAmounts.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
 #include "items/Unit_Fee_Items.h"
 
@@ -345,16 +346,104 @@ bool TForm_Fee_FiatList::fShowRefused(const std::vector<QVariantList> &rows, con
     return true;
 }
 
+// The formula items of each person's latest decree recomputed by the salary evaluator for the new
+// execution date, from the latest decree's amounts; nullopt (told) when an item the year coefficient
+// affects has no coefficient for the year.
+std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &persons,
+                                                            const QString &executeDate)
+{
+    const QString latest = QStringLiteral(
+        "SELECT DISTINCT ON (PersonelCode) PersonelCode, FiatCode, EmployeeCode, CodeInsurance FROM"
+        " Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode = ANY(?::varchar[])"
+        " ORDER BY PersonelCode, FiatCode DESC");
+    struct Person
+    {
+        int employee = 0;
+        int insurance = 0;
+        formula::ValueTable values;
+    };
+    QMap<QString, Person> decrees;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, i.ItemName, i.Amount FROM (%1) f"
+            " LEFT JOIN Tbl_Fee_FiatItems i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
+            " AND i.FiatCode = f.FiatCode")
+            .arg(latest),
+        {Session.CompanyCode, fArray(persons), Session.CompanyCode});
+    while (q.next()) {
+        Person &person = decrees[q.value(0).toString()];
+        person.employee = q.value(1).toInt();
+        person.insurance = q.value(2).toInt();
+        if (!q.value(3).isNull())
+            person.values.values.insert(QLatin1Char('@') + q.value(3).toString(),
+                                        Exact(Money::fromText(q.value(4).toString()).value_or(Money())));
+    }
+    // The formula items (input kinds 6 and 11) of each type and insurance, by their settings in force.
+    QHash<QPair<int, int>, QList<FiatItemRule>> rules;
+    q = fOpenQuery(
+        QStringLiteral(
+            "SELECT p.EmployeeCode, p.CodeInsurance, 'P' || m.BehoofCode, d.FormulList, d.FormulCeil, "
+            "d.HasCoef"
+            " FROM (SELECT DISTINCT EmployeeCode, CodeInsurance FROM (%1) l) p"
+            " CROSS JOIN Tbl_Fee_BehoofMaster m"
+            " JOIN LATERAL (SELECT x.ON_OFF, x.FormulList, x.FormulCeil, x.HasCoef, x.FormViewNO FROM"
+            "   Tbl_Fee_BehoofDetail x WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND"
+            "   x.EmployeeCode = p.EmployeeCode AND x.CodeInsurance = p.CodeInsurance AND x.FromDate <= ?"
+            "   ORDER BY x.FromDate DESC LIMIT 1) d ON d.ON_OFF = 1"
+            " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND m.INTypeIndex IN (6, 11)"
+            " ORDER BY d.FormViewNO, m.BehoofCode")
+            .arg(latest),
+        {Session.CompanyCode, fArray(persons), executeDate, Session.CompanyCode});
+    while (q.next())
+        rules[{q.value(0).toInt(), q.value(1).toInt()}].append(
+            {q.value(2).toString(), fFormulaTokens(q.value(3).toString()),
+             fFormulaTokens(q.value(4).toString()), q.value(5).toInt() == 1});
+    QHash<int, Decimal> coefs;
+    q = fOpenQuery(
+        QStringLiteral("SELECT CodeInsurance, YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ?"
+                       " AND Year = ? AND YearCoef IS NOT NULL"),
+        {Session.CompanyCode, executeDate.left(4).toInt()});
+    while (q.next())
+        if (const auto coef = Decimal::fromText(q.value(1).toString()))
+            coefs.insert(q.value(0).toInt(), *coef);
+    QJsonArray amounts;
+    for (auto it = decrees.begin(); it != decrees.end(); ++it) {
+        const std::optional<Exact> coef = coefs.contains(it->insurance)
+                                              ? std::optional<Exact>(Exact(coefs.value(it->insurance)))
+                                              : std::nullopt;
+        QList<FiatComputed> computed;
+        if (!fComputeFiatAmounts(rules.value({it->employee, it->insurance}), it->values, coef, &computed)) {
+            pMsgError(QStringLiteral(" ضریب سال ") + QStringLiteral(" در جدول بیمه سال ") +
+                      executeDate.left(4) + QStringLiteral(" تعریف نشده است"));
+            return std::nullopt;
+        }
+        for (const FiatComputed &item : computed)
+            amounts.append(QJsonObject{
+                {"personelcode", it.key()}, {"itemname", item.name}, {"amount", item.amount.toString()}});
+    }
+    return amounts;
+}
+
 bool TForm_Fee_FiatList::fGroupIssue(const QStringList &persons, const QString &exportDate,
                                      const QString &executeDate, const QString &expDate)
 {
     if (persons.isEmpty()) return false;
+    std::optional<QJsonArray> amounts;
+    try {
+        amounts = fGroupAmounts(persons, executeDate);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    if (!amounts) return false;
     std::vector<QVariantList> rows;
     if (!fRunWithProgress(
             this,
             QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatGroupIssue(?, ?, ?, ?,"
-                           " ?, ?::varchar[])"),
-            {Session.CompanyCode, fDraft(), exportDate, executeDate, expDate, fArray(persons)}, &rows))
+                           " ?, ?::varchar[], ?::jsonb)"),
+            {Session.CompanyCode, fDraft(), exportDate, executeDate, expDate, fArray(persons),
+             fJson(*amounts)},
+            &rows))
         return false;
     return fShowRefused(rows, QStringLiteral("برای پرسنل انتخابی حکم جدید صادر شد."));
 }

@@ -12,7 +12,9 @@
 #include "forms/Unit_ListPrint.h"
 
 #include <QDialog>
+#include <QJsonArray>
 #include <QStringList>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -81,6 +83,7 @@ private:
     void pApprove();
     void pLock();
     void pReadModifications(const QString &person);
+    std::optional<QJsonArray> fGroupAmounts(const QStringList &persons, const QString &executeDate);
     bool fShowRefused(const std::vector<QVariantList> &rows, const QString &done);
     void pAskGroupIssue();
     void pAskGroupFormula();

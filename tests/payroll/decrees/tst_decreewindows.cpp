@@ -224,6 +224,13 @@ private Q_SLOTS:
         QVERIFY(drafts.ADO_DefinePersonelOnly->locate({QStringLiteral("PersonelCode")},
                                                       {QStringLiteral("000001")}));
         QCOMPARE(drafts.ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt(), 2);
+        // The latest decree's P101 was set to 100,000 by hand; the draft's is its formula's again,
+        // P100 / 2 with the half to even, and the total the sum of the stored amounts.
+        QCOMPARE(
+            value(QStringLiteral("SELECT i.Amount::numeric(19,0) || ':' || f.SumFiats::numeric(19,0) FROM"
+                                 " Tbl_Fee_TempFiatItems i JOIN Tbl_Fee_TempFiatMaster f USING (Company,"
+                                 " PersonelCode, FiatCode) WHERE i.FiatCode = 2 AND i.ItemName = 'P101'")),
+            QStringLiteral("500000:1500001"));
         QVERIFY(drafts.AclOkFiat->isEnabled());
         drafts.AclOkFiat->trigger();
         QVERIFY(!drafts.AclOkFiat->isEnabled());
