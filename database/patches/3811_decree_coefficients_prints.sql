@@ -59,3 +59,10 @@ INSERT INTO Tbl_Fee_FiatPrintItems (Name, RefForm, RefBehoof, Caption) VALUES
     ('Tell', 100028, 97, 'تلفن'),
     ('Mobile', 100028, 98, 'همراه')
 ON CONFLICT (Name) DO NOTHING;
+
+-- The exemption percentage of less developed regions a decree carries (the old program asked for it and
+-- kept it nowhere); a draft and the decree issued from it carry the same.
+ALTER TABLE Tbl_Fee_FiatMaster
+    ADD COLUMN PoorPlacePercent numeric(5,2) NOT NULL DEFAULT 0 CHECK (PoorPlacePercent BETWEEN 0 AND 100);
+ALTER TABLE Tbl_Fee_TempFiatMaster
+    ADD COLUMN PoorPlacePercent numeric(5,2) NOT NULL DEFAULT 0 CHECK (PoorPlacePercent BETWEEN 0 AND 100);

@@ -156,6 +156,25 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     AclCopy = fFiatAction(this, "AclCopy", QStringLiteral("کپی"), Qt::CTRL | Qt::Key_C, [this] { pCopy(); });
     AclPaste =
         fFiatAction(this, "AclPaste", QStringLiteral("چسباندن"), Qt::CTRL | Qt::Key_V, [this] { fPaste(); });
+    Form_PoorPlaceNone = new QDialog(this);
+    Form_PoorPlaceNone->setObjectName(QStringLiteral("Form_Fee_PoorPlaceNone"));
+    Form_PoorPlaceNone->setWindowTitle(QStringLiteral("معافيت ويژه مناطق کمتر توسعه يافته"));
+    Form_PoorPlaceNone->setLayoutDirection(Qt::RightToLeft);
+    MyEdit_PoorPercent = new TMyEdit(Form_PoorPlaceNone);
+    MyEdit_PoorPercent->setObjectName(QStringLiteral("MyEdit_PoorPercent"));
+    MyEdit_PoorPercent->setMaxLength(5);
+    {
+        auto *row = new QHBoxLayout(Form_PoorPlaceNone);
+        row->addWidget(new QLabel(QStringLiteral("درصد معافيت:"), Form_PoorPlaceNone));
+        row->addWidget(MyEdit_PoorPercent, 1);
+        row->addWidget(new QLabel(QStringLiteral("%"), Form_PoorPlaceNone));
+        auto *bar = new QToolBar(Form_PoorPlaceNone);
+        bar->addAction(fFiatAction(Form_PoorPlaceNone, "AclOk", QStringLiteral("تائيد"), Qt::CTRL | Qt::Key_S,
+                                   [this] { Form_PoorPlaceNone->accept(); }));
+        row->addWidget(bar);
+    }
+    AclPoorPlace = fFiatAction(this, "AclPoorPlace", QStringLiteral("معافيت مناطق محروم"),
+                               Qt::CTRL | Qt::Key_2, [this] { fShowFormModal(*Form_PoorPlaceNone); });
     const auto refill = [this] {
         pFillItems();
         pFillInformation();
@@ -169,7 +188,7 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     connect(Grid_Items, &QTableWidget::itemChanged, this, [this] { Label_Total->setText(fTotal()); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclUndo, AclCompute, AclMonths, AclCopy, AclPaste});
+    toolBar->addActions({AclOk, AclUndo, AclCompute, AclMonths, AclPoorPlace, AclCopy, AclPaste});
     const auto picker = [this](QComboBox *box, QAction *pick) {
         auto *row = new QHBoxLayout;
         row->addWidget(box, 1);
@@ -235,12 +254,12 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
     QSqlQuery q;
     if (fiat > 0)
-        q = fOpenQuery(
-            QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
-                           " NoInsurance, UnitCode, PostCode, FiatName, Description, FiatType FROM %1"
-                           " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
-                .arg(table),
-            {Session.CompanyCode, person, fiat});
+        q = fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
+                                      " NoInsurance, UnitCode, PostCode, FiatName, Description, FiatType,"
+                                      " PoorPlacePercent::numeric(5,2) FROM %1"
+                                      " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+                           .arg(table),
+                       {Session.CompanyCode, person, fiat});
     if (fiat > 0 && q.next()) {
         MyEdit_ExportDate->setText(q.value(0).toString());
         MyEdit_ExecuteDate->setText(q.value(1).toString());
@@ -253,6 +272,8 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         MyEdit_FiatName->setText(q.value(8).toString());
         MyEdit_Description->setText(q.value(9).toString());
         vFiatType = q.value(10).toInt();
+        const double percent = q.value(11).toDouble();
+        MyEdit_PoorPercent->setText(percent == 0 ? QString() : QString::number(percent));
         pFillItems();
         pReadAmounts(draft, person, fiat);
         QSqlQuery months = fOpenQuery(
@@ -278,6 +299,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         pChoose(ComboBox_Post, QVariant());
         MyEdit_FiatName->clear();
         MyEdit_Description->clear();
+        MyEdit_PoorPercent->clear();
         pFillItems();
         QSqlQuery left =
             fOpenQuery(QStringLiteral("SELECT WorkEnd FROM Tbl_Fee_DefinePersonel WHERE Company = ?"
@@ -395,6 +417,7 @@ void TForm_Fee_DefineFiat::pSetEditable(bool editable)
     for (QWidget *w : std::initializer_list<QWidget *>{ComboBox_EmployeeType, ComboBox_Unit, ComboBox_Post})
         w->setEnabled(substance);
     CheckBox_NoInsurance->setEnabled(editable);
+    MyEdit_PoorPercent->setReadOnly(!substance);
     ComboBox_Insurance->setEnabled(editable && !CheckBox_NoInsurance->isChecked());
     for (QAction *a : {AclOk, AclCompute, AclMonths})
         a->setEnabled(editable);
@@ -567,6 +590,11 @@ void TForm_Fee_DefineFiat::pPickNode(bool post)
 
 bool TForm_Fee_DefineFiat::fSave()
 {
+    const std::optional<Money> percent = fDecreeAmount(MyEdit_PoorPercent->text());
+    if (!percent || *percent < Money() || Money::fromText(QStringLiteral("100")).value() < *percent) {
+        pMsgInvalid(QStringLiteral("درصد معافيت"));
+        return false;
+    }
     QJsonObject master{{"exportdate", MyEdit_ExportDate->text()},
                        {"executedate", MyEdit_ExecuteDate->text()},
                        {"expdate", MyEdit_EXPDate->text()},
@@ -577,7 +605,8 @@ bool TForm_Fee_DefineFiat::fSave()
                        {"postcode", fKey(ComboBox_Post)},
                        {"fiattype", vFiatType},
                        {"fiatname", MyEdit_FiatName->text().trimmed()},
-                       {"description", MyEdit_Description->text().trimmed()}};
+                       {"description", MyEdit_Description->text().trimmed()},
+                       {"poorplacepercent", percent->toString()}};
     QJsonArray items;
     for (int row = 0; row < Grid_Items->rowCount(); ++row) {
         const std::optional<Money> amount = fDecreeAmount(Grid_Items->item(row, 1)->text());

@@ -80,6 +80,11 @@ public:
     QAction *AclPickPost;
     QAction *AclCopy;
     QAction *AclPaste;
+    // The regions exemption ("معافيت مناطق محروم"): a percentage kept with the decree, read-only while
+    // the decree is frozen.
+    QAction *AclPoorPlace;
+    QDialog *Form_PoorPlaceNone;
+    TMyEdit *MyEdit_PoorPercent;
 
     int vSavedFiat = 0;
 

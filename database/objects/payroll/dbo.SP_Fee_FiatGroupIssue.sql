@@ -55,11 +55,11 @@ BEGIN
         'INSERT INTO %I (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate, EmployeeCode,'
         ' CodeCostCenter, UnitCode, PostCode, ChildNumber, UserName, SumNones, SumFiats, IndexCategory, JobCode,'
         ' RNCostCenter, FiatName, Description, FiatType, NoInsurance, CodeInsurance, CodeArmInsurance,'
-        ' PromiseNO, InsuranceNumber)'
+        ' PromiseNO, InsuranceNumber, PoorPlacePercent)'
         ' SELECT f.Company, t.FiatCode, f.PersonelCode, $2, $3, $4, f.EmployeeCode, f.CodeCostCenter, f.UnitCode,'
         '        f.PostCode, f.ChildNumber, $5, 0, f.SumFiats, f.IndexCategory, f.JobCode, f.RNCostCenter,'
         '        f.FiatName, f.Description, f.FiatType, f.NoInsurance, f.CodeInsurance, f.CodeArmInsurance,'
-        '        f.PromiseNO, f.InsuranceNumber'
+        '        f.PromiseNO, f.InsuranceNumber, f.PoorPlacePercent'
         '   FROM Tmp_Fee_FiatGroupIssue t JOIN Tbl_Fee_FiatMaster f ON f.Company = $1'
         '    AND f.PersonelCode = t.PersonelCode AND f.FiatCode = t.Latest WHERE t.Reason IS NULL', v_master)
         USING p_company, p_export, p_execute, p_exp, v_user;

@@ -416,6 +416,37 @@ private Q_SLOTS:
             listed);
     }
 
+    // The regions exemption percentage is kept with the decree, refused outside 0 to 100, carried by the
+    // approval and the group issue, and kept while the decree is frozen.
+    void regionsExemption()
+    {
+        Decree d;
+        d.draft = true;
+        d.master.insert(QStringLiteral("poorplacepercent"), QStringLiteral("150"));
+        QVERIFY(as(Officer, Save, d.values()).contains(QStringLiteral("درصد معافيت باید بین ۰ و ۱۰۰ باشد.")));
+        d.master.insert(QStringLiteral("poorplacepercent"), QStringLiteral("12.5"));
+        QCOMPARE(as(Officer, Save, d.values()), QStringLiteral("1"));
+        QCOMPARE(refusal(Officer, QStringLiteral("SELECT dbo.SP_Fee_ApproveFiat(1, '000001', 1)")),
+                 QString());
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_FiatGroupIssue(1, false, '1403/06/01',"
+                                   " '1403/06/01', '1403/12/29', '{000001}')")),
+                 QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(FiatCode || ':' || PoorPlacePercent::numeric(5,1), ' '"
+                                  " ORDER BY FiatCode) FROM Tbl_Fee_FiatMaster")),
+            QStringLiteral("1:12.5 2:12.5"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode,"
+                                " FiatCode) VALUES (1, '000001', 1403, 7, 0, 2)")));
+        Decree frozen;
+        frozen.fiat = 2;
+        frozen.master = ::master(QStringLiteral("1403/06/01"));
+        frozen.master.insert(QStringLiteral("exportdate"), QStringLiteral("1403/06/01"));
+        frozen.master.insert(QStringLiteral("poorplacepercent"), QStringLiteral("20"));
+        QVERIFY(as(Officer, Save, frozen.values()).contains(QStringLiteral("محاسبه حقوق")));
+    }
+
     // Rights, companies and direct writes: each way round the functions is refused.
     void roundTheFunctions()
     {
