@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShowEvent>
@@ -35,6 +36,8 @@
 
 namespace {
 const QString FiatReport = QStringLiteral("Rep_Fee_PrintFiat");
+const QString ContractReport = QStringLiteral("Rep_Fee_Contact");
+const QString GroupReport = QStringLiteral("Rep_Fee_PrintFiatGroup");
 constexpr int PrintDesignRight = 772;
 
 // A text array literal of personnel codes (digits only), bound as one value.
@@ -119,6 +122,19 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
                                   [this] { pPrint(ListPrint::Preview); });
     AclPrintSetup = fFiatAction(this, "AclPrintSetup", QStringLiteral("طراحي"), Qt::CTRL | Qt::Key_D,
                                 [this] { pPrint(ListPrint::Design); });
+    // Each print button prints the decree; its menu offers the decree, the standard contract and the
+    // group print of the marked persons.
+    for (auto [action, kind] :
+         {std::pair{AclPrinting, ListPrint::Print}, std::pair{AclPrintPreview, ListPrint::Preview},
+          std::pair{AclPrintSetup, ListPrint::Design}}) {
+        auto *menu = new QMenu(this);
+        menu->addAction(QStringLiteral("اطلاعات حکم"), this,
+                        [this, kind] { pPrint(kind, FiatPrint::Decree); });
+        menu->addAction(QStringLiteral("قرارداد استاندارد"), this,
+                        [this, kind] { pPrint(kind, FiatPrint::Contract); });
+        menu->addAction(QStringLiteral("حکم گروهی"), this, [this, kind] { pPrint(kind, FiatPrint::Group); });
+        action->setMenu(menu);
+    }
     ADO_Export = new DataSet(this);
     MyDBGrid_Export = nullptr;
     AclExportTo = fFiatAction(this, "AclExportTo", QStringLiteral("خروجي به"), {}, [this] {
@@ -243,8 +259,11 @@ void TForm_Fee_FiatList::pLock()
                         {Session.CompanyCode, fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
                          ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
     AclNew->setEnabled(person);
-    for (QAction *a : {AclView, AclDelete, AclPrinting, AclPrintPreview, AclPrintSetup})
+    for (QAction *a : {AclView, AclDelete})
         a->setEnabled(row);
+    // The group print needs only marked persons.
+    for (QAction *a : {AclPrinting, AclPrintPreview, AclPrintSetup})
+        a->setEnabled(person);
     AclEdit->setEnabled(row);
     AclOkFiat->setEnabled(row && fDraft() && use.isEmpty());
     for (QAction *a : {AclGroupIssue, AclGroupFormula, AclGroupDelete})
@@ -614,31 +633,45 @@ void TForm_Fee_FiatList::pAskGroupFormula()
         fGroupFormula(fMarkedPersons(), items->currentData().toString(), text->text().trimmed());
 }
 
-void TForm_Fee_FiatList::pPrint(ListPrint kind)
+void TForm_Fee_FiatList::pPrint(ListPrint kind, FiatPrint layout)
 {
-    if (ADO_DefineFiat->isEmpty()) return;
     if (kind == ListPrint::Design && fAccessDenied(QStringLiteral("طراحي"), PrintDesignRight)) return;
-    // The decree's header on every row of its amounts, for the template's one dataset.
+    // The decree shown, or each marked person's latest decree (draft) for the group print.
+    QJsonArray fiats;
+    if (layout != FiatPrint::Group) {
+        if (!ADO_DefineFiat->isEmpty())
+            fiats.append(QJsonObject{
+                {"personelcode", ADO_DefineFiat->value(QStringLiteral("PersonelCode")).toString()},
+                {"fiatcode", ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt()}});
+    } else if (const QStringList persons = fMarkedPersons(); !persons.isEmpty()) {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT PersonelCode, max(FiatCode) FROM %1 WHERE Company = ? AND PersonelCode ="
+                           " ANY(?::varchar[]) GROUP BY PersonelCode ORDER BY PersonelCode")
+                .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster")
+                              : QStringLiteral("Tbl_Fee_FiatMaster")),
+            {Session.CompanyCode, fArray(persons)});
+        while (q.next())
+            fiats.append(
+                QJsonObject{{"personelcode", q.value(0).toString()}, {"fiatcode", q.value(1).toInt()}});
+    }
+    if (fiats.isEmpty()) {
+        pMsgError(QStringLiteral("حکمی برای گزارشگیری وجود ندارد ."));
+        return;
+    }
+    // The decree's header and the print's personnel-file values on every row of its amounts, for the
+    // template's one dataset.
+    QStringList values;
+    for (const char *name : {"ChildQty", "FatherName", "JobCode", "StudyLevel", "StudyBranch", "WorkStart",
+                             "City", "Province", "Education", "Address", "PostalCode", "Tell", "Mobile"})
+        values << QStringLiteral("r.Extra->>'%1' AS %1").arg(QLatin1String(name));
     ADO_Print->setSql(
-        QStringLiteral(
-            "SELECT f.PersonelCode, a.NamePersona || ' ' || a.FamilyPersona AS PersonelName, f.FiatCode, "
-            "f.ExportDate,"
-            " f.ExecuteDate, f.EXPDate AS ExpDate, e.EmployeeName, u.Name AS UnitName, s.Name AS PostName,"
-            " f.FiatName, f.SumFiats, f.SumNones, m.FarsiBehoof, i.Amount FROM %1 f"
-            " JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode"
-            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-            " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode = "
-            "f.EmployeeCode"
-            " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
-            " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
-            " LEFT JOIN %2 i ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.FiatCode = "
-            "f.FiatCode"
-            " LEFT JOIN Tbl_Fee_BehoofMaster m ON m.Company = f.Company AND 'P' || m.BehoofCode = i.ItemName"
-            " WHERE f.Company = ? AND f.PersonelCode = ? AND f.FiatCode = ? ORDER BY m.BehoofCode")
-            .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster"),
-                 fDraft() ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
-        {Session.CompanyCode, ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
-         ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
+        QStringLiteral("SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.FiatCode,"
+                       " r.ExportDate, r.ExecuteDate, r.ExpDate, r.EmployeeName, r.NameInsurance,"
+                       " r.UnitName, r.PostName, r.FiatName, r.Description, r.SumFiats, r.SumNones,"
+                       " r.PoorPlacePercent, r.FarsiBehoof, r.Amount, %1"
+                       " FROM dbo.Fun_Fee_PrintFiatRows(?, ?, ?::jsonb) r")
+            .arg(values.join(QStringLiteral(", "))),
+        {Session.CompanyCode, fDraft(), fJson(fiats)});
     try {
         ADO_Print->close();
         ADO_Print->open();
@@ -646,7 +679,11 @@ void TForm_Fee_FiatList::pPrint(ListPrint kind)
         pMsgSqlError(e);
         return;
     }
-    pPrintList(this, kind, FiatReport, *ADO_Print);
+    pPrintList(this, kind,
+               layout == FiatPrint::Contract ? ContractReport
+               : layout == FiatPrint::Group  ? GroupReport
+                                             : FiatReport,
+               *ADO_Print);
 }
 
 void TForm_Fee_FiatList::pFillExport()

@@ -70,7 +70,15 @@ public:
     bool fGroupDelete(const QStringList &persons);
     // Reads the current person's decrees again.
     void pReadFiats();
-    void pPrint(ListPrint kind);
+    enum class FiatPrint
+    {
+        Decree,
+        Contract,
+        Group
+    };
+    // The decree shown ("Rep_Fee_PrintFiat"), its standard contract ("Rep_Fee_Contact"), or the latest
+    // decree of each marked person ("Rep_Fee_PrintFiatGroup"), through the installation's templates.
+    void pPrint(ListPrint kind, FiatPrint layout = FiatPrint::Decree);
     // Reads the export's rows and columns: the persons of the list's choice (all, active, left).
     void pFillExport();
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -154,6 +155,26 @@ private Q_SLOTS:
         for (const QString &shown : {QStringLiteral("حکم کارگزيني"), QStringLiteral("رضایی"),
                                      QStringLiteral("حسابدار"), QStringLiteral("حق مسکن")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        // The contract and the group print through their own templates; the children's number comes from
+        // the decree's information row of the print's seeded item 228.
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode,"
+                                           " BehoofCode, FiatValue) VALUES (1, 1, '000001', 228, '3')")));
+        for (const auto &[layout, shown] :
+             {std::pair{TForm_Fee_FiatList::FiatPrint::Contract, QStringLiteral("قرارداد کار")},
+              std::pair{TForm_Fee_FiatList::FiatPrint::Group, QStringLiteral("احکام کارگزيني گروهي")}}) {
+            const QString file = dir.filePath(QStringLiteral("other.pdf"));
+            QFile::remove(file);
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(file);
+            list.pPrint(ListPrint::Print, layout);
+            const QString other = fPdfText(file).simplified();
+            QVERIFY2(other.contains(fFoldedText(shown)) &&
+                         other.contains(fFoldedText(QStringLiteral("رضایی"))),
+                     qPrintable(other));
+            if (layout == TForm_Fee_FiatList::FiatPrint::Contract)
+                QVERIFY2(other.contains(fFoldedText(QStringLiteral("تعداد اولاد 3"))), qPrintable(other));
+        }
 
         // A formula that is no arithmetic of items is refused before anything reaches the server.
         ScriptedResponder::clear();
