@@ -34,15 +34,17 @@ BEGIN
                                                              FiatCode integer, Reason text) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_FiatGroupIssue');
     TRUNCATE Tmp_Fee_FiatGroupIssue;
-    -- The persons are locked, so their numbers stay theirs until commit.
+    -- The persons are locked, so their numbers stay theirs until commit. The number is
+    -- dbo.Fun_Fee_NextFiatCode's, one above the decrees and drafts, taken here for all persons at once.
     INSERT INTO Tmp_Fee_FiatGroupIssue
-    SELECT r.code, l.Latest, l.Latest + 0, NULL
+    SELECT r.code, l.Latest, greatest(l.Latest, d.Latest, 0) + 1, NULL
       FROM (SELECT DISTINCT unnest(p_persons) AS code) r
       LEFT JOIN LATERAL (SELECT p.ActivePersonel FROM Tbl_Fee_DefinePersonel p
                           WHERE p.Company = p_company AND p.PersonelCode = r.code FOR UPDATE) p ON true
       LEFT JOIN LATERAL (SELECT max(f.FiatCode) AS Latest FROM Tbl_Fee_FiatMaster f
-                          WHERE f.Company = p_company AND f.PersonelCode = r.code) l ON true;
-    UPDATE Tmp_Fee_FiatGroupIssue t SET FiatCode = dbo.Fun_Fee_NextFiatCode(p_company, t.PersonelCode);
+                          WHERE f.Company = p_company AND f.PersonelCode = r.code) l ON true
+      LEFT JOIN LATERAL (SELECT max(f.FiatCode) AS Latest FROM Tbl_Fee_TempFiatMaster f
+                          WHERE f.Company = p_company AND f.PersonelCode = r.code) d ON true;
     UPDATE Tmp_Fee_FiatGroupIssue t SET Reason = CASE
         WHEN NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefinePersonel p WHERE p.Company = p_company
                             AND p.PersonelCode = t.PersonelCode) THEN 'پرسنل مورد نظر وجود ندارد.'
