@@ -299,6 +299,14 @@ void TForm_Fee_FiatList::pOpenFiat(int mode)
         Form_DefineFiat->pProposeExecuteDate(
             ADO_FiatModification->valueAt(0, QStringLiteral("BaseDate")).toString());
     if (fShowFormModal(*Form_DefineFiat) != QDialog::Accepted) return;
+    // The person's latest decree gives the list its type and insurance, which the save may have changed.
+    try {
+        ADO_DefinePersonelOnly->close();
+        ADO_DefinePersonelOnly->open();
+        ADO_DefinePersonelOnly->locate({QStringLiteral("PersonelCode")}, {person});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
     pReadFiats();
     ADO_DefineFiat->locate({QStringLiteral("FiatCode")}, {Form_DefineFiat->vSavedFiat});
     pLock();
@@ -382,43 +390,50 @@ std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &p
         formula::ValueTable values;
     };
     QMap<QString, Person> decrees;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, i.ItemName, i.Amount FROM (%1) f"
-            " LEFT JOIN Tbl_Fee_FiatItems i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
-            " AND i.FiatCode = f.FiatCode")
-            .arg(latest),
-        {Session.CompanyCode, fArray(persons), Session.CompanyCode});
-    while (q.next()) {
-        Person &person = decrees[q.value(0).toString()];
-        person.employee = q.value(1).toInt();
-        person.insurance = q.value(2).toInt();
-        if (!q.value(3).isNull())
-            person.values.values.insert(QLatin1Char('@') + q.value(3).toString(),
-                                        Exact(Money::fromText(q.value(4).toString()).value_or(Money())));
+    std::vector<QVariantList> rows;
+    if (!fRunWithProgress(
+            this,
+            QStringLiteral(
+                "SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, i.ItemName, i.Amount FROM (%1) f"
+                " LEFT JOIN Tbl_Fee_FiatItems i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
+                " AND i.FiatCode = f.FiatCode")
+                .arg(latest),
+            {Session.CompanyCode, fArray(persons), Session.CompanyCode}, &rows))
+        return std::nullopt;
+    for (const QVariantList &q : rows) {
+        Person &person = decrees[q.at(0).toString()];
+        person.employee = q.at(1).toInt();
+        person.insurance = q.at(2).toInt();
+        if (!q.at(3).isNull())
+            person.values.values.insert(QLatin1Char('@') + q.at(3).toString(),
+                                        Exact(Money::fromText(q.at(4).toString()).value_or(Money())));
     }
     // The formula items (input kinds 6 and 11) of each type and insurance, by their settings in force.
     QHash<QPair<int, int>, QList<FiatItemRule>> rules;
-    q = fOpenQuery(
-        QStringLiteral(
-            "SELECT p.EmployeeCode, p.CodeInsurance, 'P' || m.BehoofCode, d.FormulList, d.FormulCeil, "
-            "d.HasCoef"
-            " FROM (SELECT DISTINCT EmployeeCode, CodeInsurance FROM (%1) l) p"
-            " CROSS JOIN Tbl_Fee_BehoofMaster m"
-            " JOIN LATERAL (SELECT x.ON_OFF, x.FormulList, x.FormulCeil, x.HasCoef, x.FormViewNO FROM"
-            "   Tbl_Fee_BehoofDetail x WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND"
-            "   x.EmployeeCode = p.EmployeeCode AND x.CodeInsurance = p.CodeInsurance AND x.FromDate <= ?"
-            "   ORDER BY x.FromDate DESC LIMIT 1) d ON d.ON_OFF = 1"
-            " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND m.INTypeIndex IN (6, 11)"
-            " ORDER BY d.FormViewNO, m.BehoofCode")
-            .arg(latest),
-        {Session.CompanyCode, fArray(persons), executeDate, Session.CompanyCode});
-    while (q.next())
-        rules[{q.value(0).toInt(), q.value(1).toInt()}].append(
-            {q.value(2).toString(), fFormulaTokens(q.value(3).toString()),
-             fFormulaTokens(q.value(4).toString()), q.value(5).toInt() == 1});
+    rows.clear();
+    if (!fRunWithProgress(
+            this,
+            QStringLiteral(
+                "SELECT p.EmployeeCode, p.CodeInsurance, 'P' || m.BehoofCode, d.FormulList, d.FormulCeil, "
+                "d.HasCoef"
+                " FROM (SELECT DISTINCT EmployeeCode, CodeInsurance FROM (%1) l) p"
+                " CROSS JOIN Tbl_Fee_BehoofMaster m"
+                " JOIN LATERAL (SELECT x.ON_OFF, x.FormulList, x.FormulCeil, x.HasCoef, x.FormViewNO FROM"
+                "   Tbl_Fee_BehoofDetail x WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND"
+                "   x.EmployeeCode = p.EmployeeCode AND x.CodeInsurance = p.CodeInsurance AND x.FromDate <= ?"
+                "   ORDER BY x.FromDate DESC LIMIT 1) d ON d.ON_OFF = 1"
+                " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND m.INTypeIndex IN (6, 11)"
+                " ORDER BY d.FormViewNO, m.BehoofCode")
+                .arg(latest),
+            {Session.CompanyCode, fArray(persons), executeDate, Session.CompanyCode}, &rows))
+        return std::nullopt;
+    for (const QVariantList &q : rows)
+        rules[{q.at(0).toInt(), q.at(1).toInt()}].append(
+            {q.at(2).toString(), fFormulaTokens(q.at(3).toString()), fFormulaTokens(q.at(4).toString()),
+             q.at(5).toInt() == 1});
+    // The year's coefficients, a row an insurance.
     QHash<int, Decimal> coefs;
-    q = fOpenQuery(
+    QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT CodeInsurance, YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ?"
                        " AND Year = ? AND YearCoef IS NOT NULL"),
         {Session.CompanyCode, executeDate.left(4).toInt()});
@@ -660,6 +675,10 @@ void TForm_Fee_FiatList::pPrint(ListPrint kind, FiatPrint layout)
     }
     // The decree's header and the print's personnel-file values on every row of its amounts, for the
     // template's one dataset.
+    // Whole rials with "," groups, as the decree window shows them.
+    const auto grouped = [](const QString &column) {
+        return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
+    };
     QStringList values;
     for (const char *name : {"ChildQty", "FatherName", "JobCode", "StudyLevel", "StudyBranch", "WorkStart",
                              "City", "Province", "Education", "Address", "PostalCode", "Tell", "Mobile"})
@@ -667,10 +686,11 @@ void TForm_Fee_FiatList::pPrint(ListPrint kind, FiatPrint layout)
     ADO_Print->setSql(
         QStringLiteral("SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.FiatCode,"
                        " r.ExportDate, r.ExecuteDate, r.ExpDate, r.EmployeeName, r.NameInsurance,"
-                       " r.UnitName, r.PostName, r.FiatName, r.Description, r.SumFiats, r.SumNones,"
-                       " r.PoorPlacePercent, r.FarsiBehoof, r.Amount, %1"
+                       " r.UnitName, r.PostName, r.FiatName, r.Description, %2 AS SumFiats, %3 AS SumNones,"
+                       " r.PoorPlacePercent, r.FarsiBehoof, %4 AS Amount, %1"
                        " FROM dbo.Fun_Fee_PrintFiatRows(?, ?, ?::jsonb) r")
-            .arg(values.join(QStringLiteral(", "))),
+            .arg(values.join(QStringLiteral(", ")), grouped(QStringLiteral("r.SumFiats")),
+                 grouped(QStringLiteral("r.SumNones")), grouped(QStringLiteral("r.Amount"))),
         {Session.CompanyCode, fDraft(), fJson(fiats)});
     try {
         ADO_Print->close();

@@ -152,8 +152,9 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(pdf);
         list.AclPrinting->trigger();
         const QString text = fPdfText(pdf).simplified();
-        for (const QString &shown : {QStringLiteral("حکم کارگزيني"), QStringLiteral("رضایی"),
-                                     QStringLiteral("حسابدار"), QStringLiteral("حق مسکن")})
+        for (const QString &shown :
+             {QStringLiteral("حکم کارگزيني"), QStringLiteral("رضایی"), QStringLiteral("حسابدار"),
+              QStringLiteral("حق مسکن"), QStringLiteral("1,500,001")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
         // The contract and the group print through their own templates; the children's number comes from
         // the decree's information row of the print's seeded item 228.
