@@ -42,6 +42,8 @@ void pDropDrafts()
                         "DELETE FROM Tbl_Fee_TempFiatDetail WHERE Company = %1;"
                         "DELETE FROM Tbl_Fee_TempFiatMaster WHERE Company = %1")
              .arg(Company));
+    // Each timed run starts from tables without the dead rows of the one before, whichever ran first.
+    pRun(QStringLiteral("VACUUM Tbl_Fee_TempFiatItems, Tbl_Fee_TempFiatDetail, Tbl_Fee_TempFiatMaster"));
 }
 
 void pClean()
@@ -84,16 +86,20 @@ void pCreate(int persons)
              .arg(persons));
 }
 
-double fBest(const QString &sql)
+// The best of three runs of each statement, the two taking turns, so neither meets only the other's
+// leftovers.
+std::pair<double, double> fBest(const QString &first, const QString &second)
 {
-    double best = 1e12;
-    for (int i = 0; i < 3; ++i) {
-        pDropDrafts();
-        QElapsedTimer timer;
-        timer.start();
-        pRun(sql);
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
+    std::pair<double, double> best{1e12, 1e12};
+    for (int i = 0; i < 3; ++i)
+        for (int which = 0; which < 2; ++which) {
+            pDropDrafts();
+            QElapsedTimer timer;
+            timer.start();
+            pRun(which == 0 ? first : second);
+            double &slot = which == 0 ? best.first : best.second;
+            slot = std::min(slot, timer.nsecsElapsed() / 1e9);
+        }
     return best;
 }
 } // namespace
@@ -131,8 +137,7 @@ int main(int argc, char **argv)
             " SELECT Company, PersonelCode, 2, ItemName, Amount FROM Tbl_Fee_FiatItems WHERE Company = %1;"
             "COMMIT")
             .arg(c);
-    const double base = fBest(baseline);
-    const double issue = fBest(run);
+    const auto [base, issue] = fBest(baseline, run);
     const bool same =
         fValue(QStringLiteral(
                    "SELECT (SELECT sum(Amount) FROM Tbl_Fee_TempFiatItems WHERE Company = %1) ="

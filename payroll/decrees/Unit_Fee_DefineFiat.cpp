@@ -1,4 +1,5 @@
 #include "decrees/Unit_Fee_DefineFiat.h"
+#include "decrees/Unit_Fee_FiatAmounts.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
 #include "items/Unit_Fee_Formula.h"
 #include "items/Unit_Fee_Items.h"
@@ -131,7 +132,8 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     Label_Person = new QLabel(this);
     Label_Total = new QLabel(this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
-    Grid_Items = fGrid(this, {QStringLiteral("نام عامل حقوقي"), QStringLiteral("مبلغ (ريال)")});
+    Grid_Items = fGrid(
+        this, {QStringLiteral("نام عامل حقوقي"), QStringLiteral("مبلغ (ريال)"), QStringLiteral("امتياز")});
     Grid_Items->setObjectName(QStringLiteral("Grid_Items"));
     Grid_Exemptions = fGrid(this, {QStringLiteral("تاريخ"), QStringLiteral("مبلغ (ريال)")});
     Grid_Exemptions->setObjectName(QStringLiteral("Grid_Exemptions"));
@@ -154,6 +156,25 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     AclCopy = fFiatAction(this, "AclCopy", QStringLiteral("کپی"), Qt::CTRL | Qt::Key_C, [this] { pCopy(); });
     AclPaste =
         fFiatAction(this, "AclPaste", QStringLiteral("چسباندن"), Qt::CTRL | Qt::Key_V, [this] { fPaste(); });
+    Form_PoorPlaceNone = new QDialog(this);
+    Form_PoorPlaceNone->setObjectName(QStringLiteral("Form_Fee_PoorPlaceNone"));
+    Form_PoorPlaceNone->setWindowTitle(QStringLiteral("معافيت ويژه مناطق کمتر توسعه يافته"));
+    Form_PoorPlaceNone->setLayoutDirection(Qt::RightToLeft);
+    MyEdit_PoorPercent = new TMyEdit(Form_PoorPlaceNone);
+    MyEdit_PoorPercent->setObjectName(QStringLiteral("MyEdit_PoorPercent"));
+    MyEdit_PoorPercent->setMaxLength(5);
+    {
+        auto *row = new QHBoxLayout(Form_PoorPlaceNone);
+        row->addWidget(new QLabel(QStringLiteral("درصد معافيت:"), Form_PoorPlaceNone));
+        row->addWidget(MyEdit_PoorPercent, 1);
+        row->addWidget(new QLabel(QStringLiteral("%"), Form_PoorPlaceNone));
+        auto *bar = new QToolBar(Form_PoorPlaceNone);
+        bar->addAction(fFiatAction(Form_PoorPlaceNone, "AclOk", QStringLiteral("تائيد"), Qt::CTRL | Qt::Key_S,
+                                   [this] { Form_PoorPlaceNone->accept(); }));
+        row->addWidget(bar);
+    }
+    AclPoorPlace = fFiatAction(this, "AclPoorPlace", QStringLiteral("معافيت مناطق محروم"),
+                               Qt::CTRL | Qt::Key_2, [this] { fShowFormModal(*Form_PoorPlaceNone); });
     const auto refill = [this] {
         pFillItems();
         pFillInformation();
@@ -167,7 +188,7 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     connect(Grid_Items, &QTableWidget::itemChanged, this, [this] { Label_Total->setText(fTotal()); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclUndo, AclCompute, AclMonths, AclCopy, AclPaste});
+    toolBar->addActions({AclOk, AclUndo, AclCompute, AclMonths, AclPoorPlace, AclCopy, AclPaste});
     const auto picker = [this](QComboBox *box, QAction *pick) {
         auto *row = new QHBoxLayout;
         row->addWidget(box, 1);
@@ -233,12 +254,12 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
     QSqlQuery q;
     if (fiat > 0)
-        q = fOpenQuery(
-            QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
-                           " NoInsurance, UnitCode, PostCode, FiatName, Description, FiatType FROM %1"
-                           " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
-                .arg(table),
-            {Session.CompanyCode, person, fiat});
+        q = fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
+                                      " NoInsurance, UnitCode, PostCode, FiatName, Description, FiatType,"
+                                      " PoorPlacePercent::numeric(5,2) FROM %1"
+                                      " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+                           .arg(table),
+                       {Session.CompanyCode, person, fiat});
     if (fiat > 0 && q.next()) {
         MyEdit_ExportDate->setText(q.value(0).toString());
         MyEdit_ExecuteDate->setText(q.value(1).toString());
@@ -251,6 +272,8 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         MyEdit_FiatName->setText(q.value(8).toString());
         MyEdit_Description->setText(q.value(9).toString());
         vFiatType = q.value(10).toInt();
+        const double percent = q.value(11).toDouble();
+        MyEdit_PoorPercent->setText(percent == 0 ? QString() : QString::number(percent));
         pFillItems();
         pReadAmounts(draft, person, fiat);
         QSqlQuery months = fOpenQuery(
@@ -276,6 +299,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         pChoose(ComboBox_Post, QVariant());
         MyEdit_FiatName->clear();
         MyEdit_Description->clear();
+        MyEdit_PoorPercent->clear();
         pFillItems();
         QSqlQuery left =
             fOpenQuery(QStringLiteral("SELECT WorkEnd FROM Tbl_Fee_DefinePersonel WHERE Company = ?"
@@ -335,6 +359,13 @@ bool TForm_Fee_DefineFiat::fPaste()
     return true;
 }
 
+void TForm_Fee_DefineFiat::pProposeExecuteDate(const QString &date)
+{
+    if (date.isEmpty() || vFiatType == 1) return;
+    MyEdit_ExecuteDate->setText(date);
+    pFillInformation();
+}
+
 void TForm_Fee_DefineFiat::pFillInformation()
 {
     QWidget *panel = new QWidget;
@@ -373,6 +404,7 @@ void TForm_Fee_DefineFiat::pReadAmounts(bool draft, const QString &person, int f
         for (int row = 0; row < Grid_Items->rowCount(); ++row)
             if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == items.value(0).toString())
                 Grid_Items->item(row, 1)->setText(fDecreeAmountText(items.value(1).toString()));
+    pShowScores();
 }
 
 void TForm_Fee_DefineFiat::pSetEditable(bool editable)
@@ -385,6 +417,7 @@ void TForm_Fee_DefineFiat::pSetEditable(bool editable)
     for (QWidget *w : std::initializer_list<QWidget *>{ComboBox_EmployeeType, ComboBox_Unit, ComboBox_Post})
         w->setEnabled(substance);
     CheckBox_NoInsurance->setEnabled(editable);
+    MyEdit_PoorPercent->setReadOnly(!substance);
     ComboBox_Insurance->setEnabled(editable && !CheckBox_NoInsurance->isChecked());
     for (QAction *a : {AclOk, AclCompute, AclMonths})
         a->setEnabled(editable);
@@ -410,9 +443,10 @@ void TForm_Fee_DefineFiat::pFillItems()
     Grid_Items->setRowCount(0);
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
-            "SELECT 'P' || m.BehoofCode, m.FarsiBehoof, d.FormulList, d.FormulCeil FROM Tbl_Fee_BehoofMaster "
-            "m"
-            " JOIN LATERAL (SELECT x.FormulList, x.FormulCeil, x.FormViewNO FROM Tbl_Fee_BehoofDetail x"
+            "SELECT 'P' || m.BehoofCode, m.FarsiBehoof, d.FormulList, d.FormulCeil, d.HasCoef"
+            " FROM Tbl_Fee_BehoofMaster m"
+            " JOIN LATERAL (SELECT x.FormulList, x.FormulCeil, x.FormViewNO, x.HasCoef FROM "
+            "Tbl_Fee_BehoofDetail x"
             "  WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ?"
             "    AND x.CodeInsurance = ? AND x.ON_OFF = 1 ORDER BY x.FromDate DESC LIMIT 1) d ON true"
             " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 ORDER BY d.FormViewNO, m.BehoofCode"),
@@ -424,42 +458,90 @@ void TForm_Fee_DefineFiat::pFillItems()
         name->setData(Qt::UserRole, q.value(0));
         name->setData(Qt::UserRole + 1, q.value(2));
         name->setData(Qt::UserRole + 2, q.value(3));
+        name->setData(Qt::UserRole + 3, q.value(4).toInt() == 1);
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
         Grid_Items->setItem(row, 0, name);
         Grid_Items->setItem(row, 1, new QTableWidgetItem(kept.value(q.value(0).toString())));
+        auto *score = new QTableWidgetItem;
+        score->setFlags(score->flags() & ~Qt::ItemIsEditable);
+        Grid_Items->setItem(row, 2, score);
     }
+    // Scores show for a type whose decrees are issued automatically; they are computed either way.
+    Grid_Items->setColumnHidden(
+        2, fSqlValue(QStringLiteral("SELECT FiatIssueType FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
+                                    " AND EmployeeCode = ?"),
+                     {Session.CompanyCode, ComboBox_EmployeeType->currentData()}) != QStringLiteral("1"));
     Label_Total->setText(fTotal());
 }
 
-void TForm_Fee_DefineFiat::pComputeAmounts()
+// The year coefficient of the decree's insurance for the execution year; told and nullopt when the
+// yearly insurance table has none.
+std::optional<Exact> TForm_Fee_DefineFiat::fYearCoef(bool tell) const
 {
-    const auto tokens = [](const QVariant &text) {
-        QStringList list;
-        for (const QString &t : text.toString().split(u'\n'))
-            if (!t.trimmed().isEmpty()) list << t.trimmed();
-        return list;
-    };
-    formula::ValueTable values;
+    const QString year = MyEdit_ExecuteDate->text().left(4);
+    const QString coef =
+        fSqlValue(QStringLiteral("SELECT YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND"
+                                 " CodeInsurance = ? AND Year = ? AND YearCoef IS NOT NULL"),
+                  {Session.CompanyCode, ComboBox_Insurance->currentData(), year.toInt()});
+    if (const std::optional<Decimal> value = Decimal::fromText(coef); value && !coef.isEmpty())
+        return Exact(*value);
+    if (tell)
+        pMsgError(QStringLiteral(" ضریب سال ") + QStringLiteral(" در جدول بیمه سال ") + year +
+                  QStringLiteral(" تعریف نشده است"));
+    return std::nullopt;
+}
+
+// A stored or typed amount's score: the amount over the year coefficient for an item the coefficient
+// affects (empty without one), else the amount.
+void TForm_Fee_DefineFiat::pShowScores()
+{
+    std::optional<Exact> coef;
+    bool asked = false;
     for (int row = 0; row < Grid_Items->rowCount(); ++row) {
-        const auto amount = fDecreeAmount(Grid_Items->item(row, 1)->text());
-        values.values.insert(QLatin1Char('@') + Grid_Items->item(row, 0)->data(Qt::UserRole).toString(),
-                             Exact(amount.value_or(Money())));
+        const QString text = Grid_Items->item(row, 1)->text();
+        const std::optional<Money> amount = fDecreeAmount(text);
+        QString score;
+        if (!text.trimmed().isEmpty() && amount) {
+            if (Grid_Items->item(row, 0)->data(Qt::UserRole + 3).toBool()) {
+                if (!asked) coef = fYearCoef(false);
+                asked = true;
+                if (coef && !coef->isZero()) score = (Exact(*amount) / *coef).toText(1);
+            } else {
+                score = Exact(*amount).toText(1);
+            }
+        }
+        Grid_Items->item(row, 2)->setText(score);
     }
-    const QSignalBlocker blocker(Grid_Items);
+}
+
+bool TForm_Fee_DefineFiat::pComputeAmounts()
+{
+    formula::ValueTable values;
+    QList<FiatItemRule> rules;
+    bool coefAffects = false;
     for (int row = 0; row < Grid_Items->rowCount(); ++row) {
         const QTableWidgetItem *name = Grid_Items->item(row, 0);
-        const QStringList main = tokens(name->data(Qt::UserRole + 1));
-        if (main.isEmpty()) continue;
-        const int code = name->data(Qt::UserRole).toString().mid(1).toInt();
-        if (FeeFormula::fNamesItself(code, main)) continue;
-        const std::optional<Exact> value =
-            FeeFormula::fItemValue(main, tokens(name->data(Qt::UserRole + 2)), values);
-        if (!value) continue;
-        const Money amount = fRoundHalfEven(*value);
-        Grid_Items->item(row, 1)->setText(fDecreeAmountText(amount.toString()));
-        values.values.insert(QLatin1Char('@') + name->data(Qt::UserRole).toString(), Exact(amount));
+        const auto amount = fDecreeAmount(Grid_Items->item(row, 1)->text());
+        values.values.insert(QLatin1Char('@') + name->data(Qt::UserRole).toString(),
+                             Exact(amount.value_or(Money())));
+        rules.append(
+            {name->data(Qt::UserRole).toString(), fFormulaTokens(name->data(Qt::UserRole + 1).toString()),
+             fFormulaTokens(name->data(Qt::UserRole + 2).toString()), name->data(Qt::UserRole + 3).toBool()});
+        coefAffects = coefAffects || (rules.last().hasCoef && !rules.last().main.isEmpty());
     }
+    const std::optional<Exact> coef = coefAffects ? fYearCoef(false) : std::nullopt;
+    QList<FiatComputed> computed;
+    const bool done = fComputeFiatAmounts(rules, values, coef, &computed);
+    const QSignalBlocker blocker(Grid_Items);
+    for (const FiatComputed &item : computed)
+        for (int row = 0; row < Grid_Items->rowCount(); ++row)
+            if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == item.name) {
+                Grid_Items->item(row, 1)->setText(fDecreeAmountText(item.amount.toString()));
+                Grid_Items->item(row, 2)->setText(item.score.toText(1));
+            }
     Label_Total->setText(fTotal());
+    if (!done) fYearCoef(true);
+    return done;
 }
 
 void TForm_Fee_DefineFiat::pBuildMonths()
@@ -508,6 +590,11 @@ void TForm_Fee_DefineFiat::pPickNode(bool post)
 
 bool TForm_Fee_DefineFiat::fSave()
 {
+    const std::optional<Money> percent = fDecreeAmount(MyEdit_PoorPercent->text());
+    if (!percent || *percent < Money() || Money::fromText(QStringLiteral("100")).value() < *percent) {
+        pMsgInvalid(QStringLiteral("درصد معافيت"));
+        return false;
+    }
     QJsonObject master{{"exportdate", MyEdit_ExportDate->text()},
                        {"executedate", MyEdit_ExecuteDate->text()},
                        {"expdate", MyEdit_EXPDate->text()},
@@ -518,7 +605,8 @@ bool TForm_Fee_DefineFiat::fSave()
                        {"postcode", fKey(ComboBox_Post)},
                        {"fiattype", vFiatType},
                        {"fiatname", MyEdit_FiatName->text().trimmed()},
-                       {"description", MyEdit_Description->text().trimmed()}};
+                       {"description", MyEdit_Description->text().trimmed()},
+                       {"poorplacepercent", percent->toString()}};
     QJsonArray items;
     for (int row = 0; row < Grid_Items->rowCount(); ++row) {
         const std::optional<Money> amount = fDecreeAmount(Grid_Items->item(row, 1)->text());

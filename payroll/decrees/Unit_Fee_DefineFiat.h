@@ -9,6 +9,9 @@
 #include <QKeySequence>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "text/Money.h"
 
 class QAction;
 class QCheckBox;
@@ -36,8 +39,10 @@ public:
     void pLoad(bool draft, const QString &person, int fiat, bool view);
     // Saves through the server; true and vSavedFiat set when it went through, else the server's message.
     bool fSave();
-    // Computes the items that have a formula from the amounts in the grid.
-    void pComputeAmounts();
+    // Computes the items that have a formula from the amounts in the grid: the formula's result is the
+    // score, an item the year coefficient affects gets the score times the coefficient. False (and told)
+    // when such an item has no coefficient for the execution year.
+    bool pComputeAmounts();
     // The exemption months from the execution month to the validity month (amounts kept where a month
     // stays).
     void pBuildMonths();
@@ -46,6 +51,8 @@ public:
     // or edited, not frozen) takes its dates, insurance exemption, unit, post and amounts, once.
     void pCopy();
     bool fPaste();
+    // A new decree's execution date proposed by its caller; the information values follow it.
+    void pProposeExecuteDate(const QString &date);
 
     TMyEdit *MyEdit_ExportDate;
     TMyEdit *MyEdit_ExecuteDate;
@@ -60,7 +67,7 @@ public:
     QLabel *Label_Person;
     QLabel *Label_Total;
     QLabel *Label_Status;
-    QTableWidget *Grid_Items;      // item name (hidden code in its data), title, amount
+    QTableWidget *Grid_Items;      // item title (code and formula in its data), amount, score
     QTableWidget *Grid_Exemptions; // month, amount
     // The information items with their values in the person's file at the execution date ("lbl" and "ctrl"
     // + the item's Latin name; the value the save stores in the edit's "fiatValue").
@@ -73,6 +80,11 @@ public:
     QAction *AclPickPost;
     QAction *AclCopy;
     QAction *AclPaste;
+    // The regions exemption ("معافيت مناطق محروم"): a percentage kept with the decree, read-only while
+    // the decree is frozen.
+    QAction *AclPoorPlace;
+    QDialog *Form_PoorPlaceNone;
+    TMyEdit *MyEdit_PoorPercent;
 
     int vSavedFiat = 0;
 
@@ -82,6 +94,8 @@ private:
     void pSetEditable(bool editable);
     void pFillInformation();
     void pReadAmounts(bool draft, const QString &person, int fiat);
+    std::optional<Exact> fYearCoef(bool tell) const;
+    void pShowScores();
     bool vDraft = false;
     bool vView = false;
     bool vLockBox = false;

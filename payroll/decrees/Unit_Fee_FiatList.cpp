@@ -1,5 +1,6 @@
 #include "decrees/Unit_Fee_FiatList.h"
 #include "decrees/Unit_Fee_DefineFiat.h"
+#include "decrees/Unit_Fee_FiatAmounts.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
 #include "items/Unit_Fee_Items.h"
 
@@ -26,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShowEvent>
@@ -34,6 +36,8 @@
 
 namespace {
 const QString FiatReport = QStringLiteral("Rep_Fee_PrintFiat");
+const QString ContractReport = QStringLiteral("Rep_Fee_Contact");
+const QString GroupReport = QStringLiteral("Rep_Fee_PrintFiatGroup");
 constexpr int PrintDesignRight = 772;
 
 // A text array literal of personnel codes (digits only), bound as one value.
@@ -79,6 +83,16 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
                                {QStringLiteral("SumFiats"), QStringLiteral("جمع مبالغ حکم")}},
                               this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    ADO_FiatModification = new DataSet(this);
+    MyDBGrid_Modifications =
+        fListGrid(ADO_FiatModification,
+                  {{QStringLiteral("BehoofCode"), QStringLiteral("کد عامل")},
+                   {QStringLiteral("BaseDate"), QStringLiteral("تاريخ اجراء")},
+                   {QStringLiteral("FarsiBehoof"), QStringLiteral("عامل حکمي تغيير يافته")},
+                   {QStringLiteral("Val"), QStringLiteral("مقدار")}},
+                  this);
+    MyDBGrid_Modifications->setObjectName(QStringLiteral("MyDBGrid_Modifications"));
+    MyDBGrid_Modifications->hide();
     Form_DefineFiat = new TForm_Fee_DefineFiat(this);
 
     AclNew = fFiatAction(this, "AclNew", QStringLiteral("حکم جديد"), Qt::CTRL | Qt::Key_Insert,
@@ -108,6 +122,19 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
                                   [this] { pPrint(ListPrint::Preview); });
     AclPrintSetup = fFiatAction(this, "AclPrintSetup", QStringLiteral("طراحي"), Qt::CTRL | Qt::Key_D,
                                 [this] { pPrint(ListPrint::Design); });
+    // Each print button prints the decree; its menu offers the decree, the standard contract and the
+    // group print of the marked persons.
+    for (auto [action, kind] :
+         {std::pair{AclPrinting, ListPrint::Print}, std::pair{AclPrintPreview, ListPrint::Preview},
+          std::pair{AclPrintSetup, ListPrint::Design}}) {
+        auto *menu = new QMenu(this);
+        menu->addAction(QStringLiteral("اطلاعات حکم"), this,
+                        [this, kind] { pPrint(kind, FiatPrint::Decree); });
+        menu->addAction(QStringLiteral("قرارداد استاندارد"), this,
+                        [this, kind] { pPrint(kind, FiatPrint::Contract); });
+        menu->addAction(QStringLiteral("حکم گروهی"), this, [this, kind] { pPrint(kind, FiatPrint::Group); });
+        action->setMenu(menu);
+    }
     ADO_Export = new DataSet(this);
     MyDBGrid_Export = nullptr;
     AclExportTo = fFiatAction(this, "AclExportTo", QStringLiteral("خروجي به"), {}, [this] {
@@ -142,7 +169,10 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(MyDBGrid_PersonelList, 1);
-    layout->addWidget(MyDBGrid_List, 1);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(MyDBGrid_List, 2);
+    lists->addWidget(MyDBGrid_Modifications, 1);
+    layout->addLayout(lists, 1);
     resize(1200, 680);
 }
 
@@ -155,6 +185,7 @@ void TForm_Fee_FiatList::showEvent(QShowEvent *event)
     setWindowTitle(fDraft() ? QStringLiteral(" ليست پیشنویس های حکم")
                             : QStringLiteral(" ليست حکم هاي کارگزينی"));
     AclOkFiat->setVisible(fDraft());
+    MyDBGrid_Modifications->setVisible(fDraft());
     // Each person with the employment type and insurance of its latest decree (draft in the draft list).
     ADO_DefinePersonelOnly->setSql(
         QStringLiteral(
@@ -199,7 +230,23 @@ void TForm_Fee_FiatList::pReadFiats()
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+    if (fDraft()) pReadModifications(person);
     pLock();
+}
+
+// The person's file values at the year's end that differ from its latest draft.
+void TForm_Fee_FiatList::pReadModifications(const QString &person)
+{
+    ADO_FiatModification->setSql(
+        QStringLiteral("SELECT BehoofCode, BaseDate, FarsiBehoof, Val FROM"
+                       " dbo.Fun_Fee_FiatModification(?, ?, ?, false)"),
+        {Session.CompanyCode, person.isEmpty() ? QStringLiteral("0") : person, Session.FiscalYearEnd});
+    try {
+        ADO_FiatModification->close();
+        ADO_FiatModification->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 void TForm_Fee_FiatList::pLock()
@@ -212,8 +259,11 @@ void TForm_Fee_FiatList::pLock()
                         {Session.CompanyCode, fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
                          ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
     AclNew->setEnabled(person);
-    for (QAction *a : {AclView, AclDelete, AclPrinting, AclPrintPreview, AclPrintSetup})
+    for (QAction *a : {AclView, AclDelete})
         a->setEnabled(row);
+    // The group print needs only marked persons.
+    for (QAction *a : {AclPrinting, AclPrintPreview, AclPrintSetup})
+        a->setEnabled(person);
     AclEdit->setEnabled(row);
     AclOkFiat->setEnabled(row && fDraft() && use.isEmpty());
     for (QAction *a : {AclGroupIssue, AclGroupFormula, AclGroupDelete})
@@ -244,7 +294,19 @@ void TForm_Fee_FiatList::pOpenFiat(int mode)
     const QString person = ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
     const int fiat = mode == 1 ? 0 : ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt();
     Form_DefineFiat->pLoad(fDraft(), person, fiat, mode == 0);
+    // A new draft is proposed from the earliest change waiting for it.
+    if (mode == 1 && fDraft() && ADO_FiatModification->isOpen() && !ADO_FiatModification->isEmpty())
+        Form_DefineFiat->pProposeExecuteDate(
+            ADO_FiatModification->valueAt(0, QStringLiteral("BaseDate")).toString());
     if (fShowFormModal(*Form_DefineFiat) != QDialog::Accepted) return;
+    // The person's latest decree gives the list its type and insurance, which the save may have changed.
+    try {
+        ADO_DefinePersonelOnly->close();
+        ADO_DefinePersonelOnly->open();
+        ADO_DefinePersonelOnly->locate({QStringLiteral("PersonelCode")}, {person});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
     pReadFiats();
     ADO_DefineFiat->locate({QStringLiteral("FiatCode")}, {Form_DefineFiat->vSavedFiat});
     pLock();
@@ -311,16 +373,111 @@ bool TForm_Fee_FiatList::fShowRefused(const std::vector<QVariantList> &rows, con
     return true;
 }
 
+// The formula items of each person's latest decree recomputed by the salary evaluator for the new
+// execution date, from the latest decree's amounts; nullopt (told) when an item the year coefficient
+// affects has no coefficient for the year.
+std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &persons,
+                                                            const QString &executeDate)
+{
+    const QString latest = QStringLiteral(
+        "SELECT DISTINCT ON (PersonelCode) PersonelCode, FiatCode, EmployeeCode, CodeInsurance FROM"
+        " Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode = ANY(?::varchar[])"
+        " ORDER BY PersonelCode, FiatCode DESC");
+    struct Person
+    {
+        int employee = 0;
+        int insurance = 0;
+        formula::ValueTable values;
+    };
+    QMap<QString, Person> decrees;
+    std::vector<QVariantList> rows;
+    if (!fRunWithProgress(
+            this,
+            QStringLiteral(
+                "SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, i.ItemName, i.Amount FROM (%1) f"
+                " LEFT JOIN Tbl_Fee_FiatItems i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
+                " AND i.FiatCode = f.FiatCode")
+                .arg(latest),
+            {Session.CompanyCode, fArray(persons), Session.CompanyCode}, &rows))
+        return std::nullopt;
+    for (const QVariantList &q : rows) {
+        Person &person = decrees[q.at(0).toString()];
+        person.employee = q.at(1).toInt();
+        person.insurance = q.at(2).toInt();
+        if (!q.at(3).isNull())
+            person.values.values.insert(QLatin1Char('@') + q.at(3).toString(),
+                                        Exact(Money::fromText(q.at(4).toString()).value_or(Money())));
+    }
+    // The formula items (input kinds 6 and 11) of each type and insurance, by their settings in force.
+    QHash<QPair<int, int>, QList<FiatItemRule>> rules;
+    rows.clear();
+    if (!fRunWithProgress(
+            this,
+            QStringLiteral(
+                "SELECT p.EmployeeCode, p.CodeInsurance, 'P' || m.BehoofCode, d.FormulList, d.FormulCeil, "
+                "d.HasCoef"
+                " FROM (SELECT DISTINCT EmployeeCode, CodeInsurance FROM (%1) l) p"
+                " CROSS JOIN Tbl_Fee_BehoofMaster m"
+                " JOIN LATERAL (SELECT x.ON_OFF, x.FormulList, x.FormulCeil, x.HasCoef, x.FormViewNO FROM"
+                "   Tbl_Fee_BehoofDetail x WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND"
+                "   x.EmployeeCode = p.EmployeeCode AND x.CodeInsurance = p.CodeInsurance AND x.FromDate <= ?"
+                "   ORDER BY x.FromDate DESC LIMIT 1) d ON d.ON_OFF = 1"
+                " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND m.INTypeIndex IN (6, 11)"
+                " ORDER BY d.FormViewNO, m.BehoofCode")
+                .arg(latest),
+            {Session.CompanyCode, fArray(persons), executeDate, Session.CompanyCode}, &rows))
+        return std::nullopt;
+    for (const QVariantList &q : rows)
+        rules[{q.at(0).toInt(), q.at(1).toInt()}].append(
+            {q.at(2).toString(), fFormulaTokens(q.at(3).toString()), fFormulaTokens(q.at(4).toString()),
+             q.at(5).toInt() == 1});
+    // The year's coefficients, a row an insurance.
+    QHash<int, Decimal> coefs;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT CodeInsurance, YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ?"
+                       " AND Year = ? AND YearCoef IS NOT NULL"),
+        {Session.CompanyCode, executeDate.left(4).toInt()});
+    while (q.next())
+        if (const auto coef = Decimal::fromText(q.value(1).toString()))
+            coefs.insert(q.value(0).toInt(), *coef);
+    QJsonArray amounts;
+    for (auto it = decrees.begin(); it != decrees.end(); ++it) {
+        const std::optional<Exact> coef = coefs.contains(it->insurance)
+                                              ? std::optional<Exact>(Exact(coefs.value(it->insurance)))
+                                              : std::nullopt;
+        QList<FiatComputed> computed;
+        if (!fComputeFiatAmounts(rules.value({it->employee, it->insurance}), it->values, coef, &computed)) {
+            pMsgError(QStringLiteral(" ضریب سال ") + QStringLiteral(" در جدول بیمه سال ") +
+                      executeDate.left(4) + QStringLiteral(" تعریف نشده است"));
+            return std::nullopt;
+        }
+        for (const FiatComputed &item : computed)
+            amounts.append(QJsonObject{
+                {"personelcode", it.key()}, {"itemname", item.name}, {"amount", item.amount.toString()}});
+    }
+    return amounts;
+}
+
 bool TForm_Fee_FiatList::fGroupIssue(const QStringList &persons, const QString &exportDate,
                                      const QString &executeDate, const QString &expDate)
 {
     if (persons.isEmpty()) return false;
+    std::optional<QJsonArray> amounts;
+    try {
+        amounts = fGroupAmounts(persons, executeDate);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    if (!amounts) return false;
     std::vector<QVariantList> rows;
     if (!fRunWithProgress(
             this,
             QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatGroupIssue(?, ?, ?, ?,"
-                           " ?, ?::varchar[])"),
-            {Session.CompanyCode, fDraft(), exportDate, executeDate, expDate, fArray(persons)}, &rows))
+                           " ?, ?::varchar[], ?::jsonb)"),
+            {Session.CompanyCode, fDraft(), exportDate, executeDate, expDate, fArray(persons),
+             fJson(*amounts)},
+            &rows))
         return false;
     return fShowRefused(rows, QStringLiteral("برای پرسنل انتخابی حکم جدید صادر شد."));
 }
@@ -491,31 +648,50 @@ void TForm_Fee_FiatList::pAskGroupFormula()
         fGroupFormula(fMarkedPersons(), items->currentData().toString(), text->text().trimmed());
 }
 
-void TForm_Fee_FiatList::pPrint(ListPrint kind)
+void TForm_Fee_FiatList::pPrint(ListPrint kind, FiatPrint layout)
 {
-    if (ADO_DefineFiat->isEmpty()) return;
     if (kind == ListPrint::Design && fAccessDenied(QStringLiteral("طراحي"), PrintDesignRight)) return;
-    // The decree's header on every row of its amounts, for the template's one dataset.
+    // The decree shown, or each marked person's latest decree (draft) for the group print.
+    QJsonArray fiats;
+    if (layout != FiatPrint::Group) {
+        if (!ADO_DefineFiat->isEmpty())
+            fiats.append(QJsonObject{
+                {"personelcode", ADO_DefineFiat->value(QStringLiteral("PersonelCode")).toString()},
+                {"fiatcode", ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt()}});
+    } else if (const QStringList persons = fMarkedPersons(); !persons.isEmpty()) {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT PersonelCode, max(FiatCode) FROM %1 WHERE Company = ? AND PersonelCode ="
+                           " ANY(?::varchar[]) GROUP BY PersonelCode ORDER BY PersonelCode")
+                .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster")
+                              : QStringLiteral("Tbl_Fee_FiatMaster")),
+            {Session.CompanyCode, fArray(persons)});
+        while (q.next())
+            fiats.append(
+                QJsonObject{{"personelcode", q.value(0).toString()}, {"fiatcode", q.value(1).toInt()}});
+    }
+    if (fiats.isEmpty()) {
+        pMsgError(QStringLiteral("حکمی برای گزارشگیری وجود ندارد ."));
+        return;
+    }
+    // The decree's header and the print's personnel-file values on every row of its amounts, for the
+    // template's one dataset.
+    // Whole rials with "," groups, as the decree window shows them.
+    const auto grouped = [](const QString &column) {
+        return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
+    };
+    QStringList values;
+    for (const char *name : {"ChildQty", "FatherName", "JobCode", "StudyLevel", "StudyBranch", "WorkStart",
+                             "City", "Province", "Education", "Address", "PostalCode", "Tell", "Mobile"})
+        values << QStringLiteral("r.Extra->>'%1' AS %1").arg(QLatin1String(name));
     ADO_Print->setSql(
-        QStringLiteral(
-            "SELECT f.PersonelCode, a.NamePersona || ' ' || a.FamilyPersona AS PersonelName, f.FiatCode, "
-            "f.ExportDate,"
-            " f.ExecuteDate, f.EXPDate AS ExpDate, e.EmployeeName, u.Name AS UnitName, s.Name AS PostName,"
-            " f.FiatName, f.SumFiats, f.SumNones, m.FarsiBehoof, i.Amount FROM %1 f"
-            " JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode"
-            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-            " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode = "
-            "f.EmployeeCode"
-            " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
-            " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
-            " LEFT JOIN %2 i ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.FiatCode = "
-            "f.FiatCode"
-            " LEFT JOIN Tbl_Fee_BehoofMaster m ON m.Company = f.Company AND 'P' || m.BehoofCode = i.ItemName"
-            " WHERE f.Company = ? AND f.PersonelCode = ? AND f.FiatCode = ? ORDER BY m.BehoofCode")
-            .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster"),
-                 fDraft() ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
-        {Session.CompanyCode, ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
-         ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
+        QStringLiteral("SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.FiatCode,"
+                       " r.ExportDate, r.ExecuteDate, r.ExpDate, r.EmployeeName, r.NameInsurance,"
+                       " r.UnitName, r.PostName, r.FiatName, r.Description, %2 AS SumFiats, %3 AS SumNones,"
+                       " r.PoorPlacePercent, r.FarsiBehoof, %4 AS Amount, %1"
+                       " FROM dbo.Fun_Fee_PrintFiatRows(?, ?, ?::jsonb) r")
+            .arg(values.join(QStringLiteral(", ")), grouped(QStringLiteral("r.SumFiats")),
+                 grouped(QStringLiteral("r.SumNones")), grouped(QStringLiteral("r.Amount"))),
+        {Session.CompanyCode, fDraft(), fJson(fiats)});
     try {
         ADO_Print->close();
         ADO_Print->open();
@@ -523,7 +699,11 @@ void TForm_Fee_FiatList::pPrint(ListPrint kind)
         pMsgSqlError(e);
         return;
     }
-    pPrintList(this, kind, FiatReport, *ADO_Print);
+    pPrintList(this, kind,
+               layout == FiatPrint::Contract ? ContractReport
+               : layout == FiatPrint::Group  ? GroupReport
+                                             : FiatReport,
+               *ADO_Print);
 }
 
 void TForm_Fee_FiatList::pFillExport()

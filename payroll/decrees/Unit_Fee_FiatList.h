@@ -12,7 +12,9 @@
 #include "forms/Unit_ListPrint.h"
 
 #include <QDialog>
+#include <QJsonArray>
 #include <QStringList>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -33,6 +35,9 @@ public:
     DataSet *ADO_DefinePersonelOnly;
     DataSet *ADO_DefineFiat;
     DataSet *ADO_Print;
+    // Draft list only: the current person's file values that differ from its latest draft.
+    DataSet *ADO_FiatModification;
+    TMyDBGrid *MyDBGrid_Modifications;
     TMyDBGrid *MyDBGrid_PersonelList;
     TMyDBGrid *MyDBGrid_List;
     QComboBox *ComboBox_Filter;
@@ -65,7 +70,15 @@ public:
     bool fGroupDelete(const QStringList &persons);
     // Reads the current person's decrees again.
     void pReadFiats();
-    void pPrint(ListPrint kind);
+    enum class FiatPrint
+    {
+        Decree,
+        Contract,
+        Group
+    };
+    // The decree shown ("Rep_Fee_PrintFiat"), its standard contract ("Rep_Fee_Contact"), or the latest
+    // decree of each marked person ("Rep_Fee_PrintFiatGroup"), through the installation's templates.
+    void pPrint(ListPrint kind, FiatPrint layout = FiatPrint::Decree);
     // Reads the export's rows and columns: the persons of the list's choice (all, active, left).
     void pFillExport();
 
@@ -77,6 +90,8 @@ private:
     void pDeleteFiat();
     void pApprove();
     void pLock();
+    void pReadModifications(const QString &person);
+    std::optional<QJsonArray> fGroupAmounts(const QStringList &persons, const QString &executeDate);
     bool fShowRefused(const std::vector<QVariantList> &rows, const QString &done);
     void pAskGroupIssue();
     void pAskGroupFormula();

@@ -2,11 +2,12 @@
 -- exemption months, in the caller's one transaction; every rule of the decree window holds here for every
 -- writer. p_fiat null makes a new one (right 668) numbered by dbo.Fun_Fee_NextFiatCode; else it edits that
 -- one (669). A frozen decree (dbo.Fun_Fee_FiatUse) keeps its dates, employment type, cost centre, unit,
--- post and children; a decree issued from a draft is not edited here. SumFiats is the sum of the stored
--- amounts and SumNones of the exemption months; the issuer is the session's user. Returns the number.
+-- post, children and regions exemption; a decree issued from a draft is not edited here. SumFiats is the
+-- sum of the stored amounts and SumNones of the exemption months; the issuer is the session's user.
+-- Returns the number.
 --   p_master: {exportdate, executedate, expdate, employeecode, rncostcenter, unitcode, postcode,
 --              childnumber, indexcategory, jobcode, fiatname, description, fiattype, noinsurance,
---              codeinsurance, codearminsurance, promiseno, insurancenumber}
+--              codeinsurance, codearminsurance, promiseno, insurancenumber, poorplacepercent}
 --   p_details: [{behoofcode, fiatvalue}], information items only (an empty value or "-1" keeps the
 --              stored one)
 --   p_items: [{itemname, amount}], the decree's item names only (dbo.Fun_Fee_ItemColumns)
@@ -36,7 +37,7 @@ BEGIN
         exportdate text, executedate text, expdate text, employeecode integer, rncostcenter integer,
         unitcode integer, postcode integer, childnumber integer, indexcategory integer, jobcode text,
         fiatname text, description text, fiattype integer, noinsurance integer, codeinsurance integer,
-        codearminsurance integer, promiseno text, insurancenumber text);
+        codearminsurance integer, promiseno text, insurancenumber text, poorplacepercent numeric);
 
     IF v_fiat IS NOT NULL THEN
         IF p_draft THEN
@@ -62,8 +63,8 @@ BEGIN
         IF (m.exportdate, m.executedate, m.expdate, m.employeecode, coalesce(m.childnumber, 0))
                IS DISTINCT FROM (v_old.ExportDate, v_old.ExecuteDate, v_old.EXPDate, v_old.EmployeeCode,
                                  v_old.ChildNumber::integer)
-           OR (m.rncostcenter, m.unitcode, m.postcode)
-               IS DISTINCT FROM (v_old.RNCostCenter, v_old.UnitCode, v_old.PostCode) THEN
+           OR (m.rncostcenter, m.unitcode, m.postcode, round(coalesce(m.poorplacepercent, 0), 2))
+               IS DISTINCT FROM (v_old.RNCostCenter, v_old.UnitCode, v_old.PostCode, v_old.PoorPlacePercent) THEN
             RAISE EXCEPTION '%', v_use USING ERRCODE = 'check_violation';
         END IF;
     ELSE
@@ -93,6 +94,9 @@ BEGIN
     IF m.employeecode IS NULL OR NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType
                                               WHERE Company = p_company AND EmployeeCode = m.employeecode) THEN
         RAISE EXCEPTION 'لطفا نوع استخدامی  را وارد کنيد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF coalesce(m.poorplacepercent, 0) NOT BETWEEN 0 AND 100 THEN
+        RAISE EXCEPTION 'درصد معافيت باید بین ۰ و ۱۰۰ باشد.' USING ERRCODE = 'check_violation';
     END IF;
     IF coalesce(m.noinsurance, 0) = 0 AND (m.codeinsurance IS NULL OR NOT EXISTS (
            SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = p_company AND CodeInsurance = m.codeinsurance)) THEN
@@ -155,9 +159,9 @@ BEGIN
         'INSERT INTO %I (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate, EmployeeCode,'
         ' CodeCostCenter, UnitCode, PostCode, ChildNumber, UserName, SumNones, SumFiats, IndexCategory,'
         ' JobCode, RNCostCenter, FiatName, Description, FiatType, NoInsurance, CodeInsurance,'
-        ' CodeArmInsurance, PromiseNO, InsuranceNumber)'
+        ' CodeArmInsurance, PromiseNO, InsuranceNumber, PoorPlacePercent)'
         ' VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, 0, 0, $13, $14, $15, $16, $17, $18, $19,'
-        ' $20, $21, $22, $23)'
+        ' $20, $21, $22, $23, $24)'
         ' ON CONFLICT (Company, PersonelCode, FiatCode) DO UPDATE SET ExportDate = EXCLUDED.ExportDate,'
         ' ExecuteDate = EXCLUDED.ExecuteDate, EXPDate = EXCLUDED.EXPDate, EmployeeCode = EXCLUDED.EmployeeCode,'
         ' CodeCostCenter = EXCLUDED.CodeCostCenter, UnitCode = EXCLUDED.UnitCode, PostCode = EXCLUDED.PostCode,'
@@ -167,7 +171,7 @@ BEGIN
         ' Description = EXCLUDED.Description, FiatType = EXCLUDED.FiatType,'
         ' NoInsurance = EXCLUDED.NoInsurance, CodeInsurance = EXCLUDED.CodeInsurance,'
         ' CodeArmInsurance = EXCLUDED.CodeArmInsurance, PromiseNO = EXCLUDED.PromiseNO,'
-        ' InsuranceNumber = EXCLUDED.InsuranceNumber',
+        ' InsuranceNumber = EXCLUDED.InsuranceNumber, PoorPlacePercent = EXCLUDED.PoorPlacePercent',
         CASE WHEN p_draft THEN 'tbl_fee_tempfiatmaster' ELSE 'tbl_fee_fiatmaster' END)
     USING p_company, v_fiat, p_person, m.exportdate, m.executedate, m.expdate, m.employeecode, v_cost,
           m.unitcode, m.postcode, coalesce(m.childnumber, 0), v_user,
@@ -176,7 +180,8 @@ BEGIN
           CASE WHEN coalesce(m.noinsurance, 0) = 1 THEN 0 ELSE m.codeinsurance END,
           CASE WHEN coalesce(m.noinsurance, 0) = 1 THEN 0 ELSE coalesce(m.codearminsurance, 0) END,
           CASE WHEN coalesce(m.noinsurance, 0) = 1 THEN '0' ELSE coalesce(m.promiseno, '0') END,
-          CASE WHEN coalesce(m.noinsurance, 0) = 1 THEN NULL ELSE nullif(btrim(m.insurancenumber), '') END;
+          CASE WHEN coalesce(m.noinsurance, 0) = 1 THEN NULL ELSE nullif(btrim(m.insurancenumber), '') END,
+          round(coalesce(m.poorplacepercent, 0), 2);
 
     PERFORM dbo.SP_Fee_KeepFiatRows(p_company, p_draft, p_person, v_fiat, p_details, p_items, p_exemptions);
     RETURN v_fiat;

@@ -1,7 +1,8 @@
 -- The standard reader of a person with its names: the personnel columns (never the web password, which
 -- lives apart), the detail account's names and the texts of the coded columns. Read with the caller's
--- rights, so each company sees its own. The latest decree's and the personnel forms' columns come with
--- the decrees and the forms.
+-- rights, so each company sees its own. The latest decree (the person's highest number) gives the P_
+-- columns (through a function, so the decree tables stay free of the view); the personnel forms' columns
+-- come with the forms.
 DROP VIEW IF EXISTS dbo.View_Fee_PersonelName;
 CREATE VIEW dbo.View_Fee_PersonelName WITH (security_invoker = true) AS
 SELECT p.PersonelCode, p.Company, p.RNFormal, p.BirthPlaceCode, p.EmissionPlaceCode, p.IndexSex, p.IndexSingle,
@@ -30,11 +31,16 @@ SELECT p.PersonelCode, p.Company, p.RNFormal, p.BirthPlaceCode, p.EmissionPlaceC
                  || abs(coalesce(p.MVacationSave, 0)) || ')'
             ELSE coalesce(p.DVacationSave, 0) || ':' || coalesce(p.HVacationSave, 0) || ':'
                  || coalesce(p.MVacationSave, 0) END::varchar AS VacationSave,
-       b.Name AS BirthPlaceName, c.Code AS CodeCountery, c.Name AS Countery
+       b.Name AS BirthPlaceName, c.Code AS CodeCountery, c.Name AS Countery,
+       f.FiatCode AS P_FiatCode, f.EmployeeCode AS P_EmployeeCode, f.CodeInsurance AS P_CodeInsurance,
+       f.EmployeeName AS P_EmployeeName, f.NameCostCenter AS P_NameCostCenter,
+       f.NameInsurance AS P_NameInsurance, g.Name AS P_NameGroupFormal
   FROM Tbl_Fee_DefinePersonel p
   JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
   LEFT JOIN Tbl_Main_Geography b ON b.Company = p.Company AND b.Parent = p.BirthPlaceCode
-  LEFT JOIN Tbl_Main_Geography c ON c.Company = p.Company AND c.Parent = p.RefCountery AND c.Child = 1;
+  LEFT JOIN Tbl_Main_Geography c ON c.Company = p.Company AND c.Parent = p.RefCountery AND c.Child = 1
+  LEFT JOIN LATERAL dbo.Fun_Fee_LatestFiat(p.Company, p.PersonelCode) f ON true
+  LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = p.Company AND g.RecNo = p.RNGroupFormal;
 GRANT SELECT ON dbo.View_Fee_PersonelName TO tarvanel_user;
 
 COMMENT ON VIEW dbo.View_Fee_PersonelName IS

@@ -112,7 +112,7 @@ private Q_SLOTS:
             " Tbl_Fee_FiatItems, Tbl_Fee_TempFiatItems, Tbl_Fee_FiatDetail_Exemtion, Tbl_Fee_IssuantFiat,"
             " Tbl_Fee_MonthFee, Tbl_Fee_BehoofDetail, Tbl_Fee_Organization;"
             "DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM Main.Tbl_FormItems; DELETE FROM"
-            " Main.Tbl_Codings; DELETE FROM Main.Tbl_CodingTypes WHERE ID = 100500;"
+            " Main.Tbl_Codings; DELETE FROM Main.Tbl_CodingTypes WHERE ID IN (100500, 100600, 100601);"
             "DELETE FROM Tbl_Fee_DefinePersonel; DELETE FROM Tbl_Fee_BehoofMaster;"
             "DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM Tbl_Fee_DefineInsurance;"
             "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 1 AND 3;"
@@ -155,6 +155,13 @@ private Q_SLOTS:
                      " SumNones::numeric(19,0) || ':' || FiatName || ':' || UnitCode || ':' || PostCode"
                      " FROM Tbl_Fee_FiatMaster")),
                  QStringLiteral("1:کارگزین:1250:100:O'Brien:20:30"));
+        // The person's reader shows the latest decree's type and insurance.
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT string_agg(PersonelCode || ':' || coalesce(P_FiatCode::text, '')"
+                                   " || ':' || coalesce(P_EmployeeName, '') || ':' || coalesce("
+                                   "P_NameInsurance, ''), ' ' ORDER BY PersonelCode)"
+                                   " FROM View_Fee_PersonelName WHERE PersonelCode < '000003'")),
+                 QStringLiteral("000001:1:قراردادی:تامین 000002:::"));
         QCOMPARE(fValue(QStringLiteral("SELECT FiatValue FROM Tbl_Fee_FiatDetail")),
                  QStringLiteral("1);DELETE FROM x;--"));
         QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Fee_DecreeItems(1, '000001', 1)->>'P6'")),
@@ -295,6 +302,149 @@ private Q_SLOTS:
                               " AS t(BehoofCode, LatinBehoof, FarsiBehoof, FiatValue, ShownValue, n)"),
                {company, date}, user == Stranger ? 2 : 1),
             shown);
+    }
+
+    // The insurance and employment-type items take the decree's own codes, an item linked to a catalogue
+    // table shows the row's title for the stored key, an aggregate score sums its item's records up to the
+    // date.
+    void informationLookups_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("after both records") << "1403/06/01"
+                                            << "P20=1/تامین P21=1/قراردادی P22=5/اداری P23=7/7";
+        QTest::newRow("after the first") << "1403/02/01"
+                                         << "P20=1/تامین P21=1/قراردادی P22=5/اداری P23=3/3";
+        QTest::newRow("before any") << "1402/12/01"
+                                    << "P20=1/تامین P21=1/قراردادی P22=/ P23=/";
+    }
+
+    void informationLookups()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, shown);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, OwnerNameEN, TableNameEN) VALUES"
+            " (95001, 'Fee', 'dbo.Tbl_Fee_DefineInsurance'), (95002, 'Fee', "
+            "'dbo.Tbl_Fee_DefineEmployeeType'),"
+            " (95003, 'Acc', 'dbo.Tbl_Acc_DefineCostCenter') ON CONFLICT DO NOTHING;"
+            "DELETE FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND RecNo = 5;"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+            " VALUES (1, 5, '5', 'اداری');"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex, LinkedCodingTable) SELECT 1, c, 'عامل' || c, 2, 0, 7, (SELECT RecNo FROM"
+            " Rpt.Tbl_CatalogTables WHERE TableNameEN = t) FROM (VALUES (20, 'dbo.Tbl_Fee_DefineInsurance'),"
+            " (21, 'dbo.Tbl_Fee_DefineEmployeeType'), (22, 'dbo.Tbl_Acc_DefineCostCenter')) v(c, t);"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 23, 'امتیاز', 2, 0, 2), (1, 24, 'امتیاز دوره', 0, 3, 2),"
+            " (1, 14, 'تاریخ مبنا', 0, 3, 9);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+            "ON_OFF,"
+            " FormViewNO, AggregationScore, FormulList) VALUES (1, 20, 1, 1, '1370/01/01', 1, 9, 0, NULL),"
+            " (1, 21, 1, 1, '1370/01/01', 1, 8, 0, NULL), (1, 22, 1, 1, '1370/01/01', 1, 7, 0, NULL),"
+            " (1, 23, 1, 1, '1370/01/01', 1, 6, 1, E'@P24\\r\\n');"
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES (100600, 'بیمه', 1, 1),"
+            " (100601, 'استخدام', 1, 1);"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fLeadToFiat, RefParent)"
+            " VALUES (9101, 1, 100600, 14, 0, 0, 0), (9102, 1, 100600, 20, 1, 1, 0), (9103, 1, 100601, 21, "
+            "0, 1, 0),"
+            " (9104, 1, 100600, 22, 2, 1, 0), (9105, 1, 100600, 24, 3, 0, 0);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeBaseDate, FeeInsuranceForm, FeeEmployeeForm)"
+            " VALUES (1, 14, 100600, 100601) ON CONFLICT (Company) DO UPDATE SET FeeBaseDate = 14,"
+            " FeeInsuranceForm = 100600, FeeEmployeeForm = 100601;"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) "
+            "VALUES"
+            " (1, 100600, 14, '000001', 1, '1403/01/01'), (1, 100600, 20, '000001', 1, '9'),"
+            " (1, 100600, 22, '000001', 1, '5'), (1, 100600, 24, '000001', 1, '3'),"
+            " (1, 100600, 14, '000001', 2, '1403/05/01'), (1, 100600, 24, '000001', 2, '4'),"
+            " (1, 100600, 22, '000001', 2, '5')")));
+        QCOMPARE(
+            as(Officer,
+               QStringLiteral("SELECT string_agg(t.LatinBehoof || '=' || coalesce(t.FiatValue, '') || '/' ||"
+                              " coalesce(t.ShownValue, ''), ' ' ORDER BY t.n)"
+                              " FROM dbo.Fun_Fee_DecreeInformation(1, '000001', ?, 1, 1) WITH ORDINALITY"
+                              " AS t(BehoofCode, LatinBehoof, FarsiBehoof, FiatValue, ShownValue, n)"),
+               {date}),
+            shown);
+    }
+
+    // The changes waiting for a decree: the latest record's values of the items that lead to a decree,
+    // those that differ from the person's latest draft (all of them when asked).
+    void modifications_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("as the draft") << "1403/03/01" << false << "none";
+        QTest::newRow("as the draft, all") << "1403/03/01" << true << "7:1403/01/01:لیسانس";
+        QTest::newRow("changed since") << "1403/06/01" << false << "7:1403/05/01:فوق لیسانس";
+        QTest::newRow("before any record") << "1402/01/01" << true << "none";
+    }
+
+    void modifications()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, all);
+        QFETCH(QString, listed);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 14, 'تاریخ مبنا', 0, 3, 9);"
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES (100500, 'تحصیلات', 1, "
+            "1);"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fLeadToFiat) VALUES"
+            " (9001, 1, 100500, 14, 0, 0), (9002, 1, 100500, 7, 1, 1);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeBaseDate) VALUES (1, 14)"
+            " ON CONFLICT (Company) DO UPDATE SET FeeBaseDate = 14;"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) "
+            "VALUES"
+            " (1, 100500, 14, '000001', 1, '1403/01/01'), (1, 100500, 7, '000001', 1, 'لیسانس'),"
+            " (1, 100500, 14, '000001', 2, '1403/05/01'), (1, 100500, 7, '000001', 2, 'فوق لیسانس');"
+            "INSERT INTO Tbl_Fee_TempFiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            " EmployeeCode) VALUES (1, 1, '000001', '1403/01/01', '1403/01/01', '1403/12/29', 1);"
+            "INSERT INTO Tbl_Fee_TempFiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue) "
+            "VALUES"
+            " (1, 1, '000001', 7, ' لیسانس ')")));
+        QCOMPARE(
+            as(Officer,
+               QStringLiteral("SELECT coalesce(string_agg(BehoofCode || ':' || BaseDate || ':' || Val, ' '),"
+                              " 'none') FROM dbo.Fun_Fee_FiatModification(1, '000001', ?, ?)"),
+               {date, all}),
+            listed);
+    }
+
+    // The regions exemption percentage is kept with the decree, refused outside 0 to 100, carried by the
+    // approval and the group issue, and kept while the decree is frozen.
+    void regionsExemption()
+    {
+        Decree d;
+        d.draft = true;
+        d.master.insert(QStringLiteral("poorplacepercent"), QStringLiteral("150"));
+        QVERIFY(as(Officer, Save, d.values()).contains(QStringLiteral("درصد معافيت باید بین ۰ و ۱۰۰ باشد.")));
+        d.master.insert(QStringLiteral("poorplacepercent"), QStringLiteral("12.5"));
+        QCOMPARE(as(Officer, Save, d.values()), QStringLiteral("1"));
+        QCOMPARE(refusal(Officer, QStringLiteral("SELECT dbo.SP_Fee_ApproveFiat(1, '000001', 1)")),
+                 QString());
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT count(*) FROM dbo.SP_Fee_FiatGroupIssue(1, false, '1403/06/01',"
+                                   " '1403/06/01', '1403/12/29', '{000001}')")),
+                 QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(FiatCode || ':' || PoorPlacePercent::numeric(5,1), ' '"
+                                  " ORDER BY FiatCode) FROM Tbl_Fee_FiatMaster")),
+            QStringLiteral("1:12.5 2:12.5"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode,"
+                                " FiatCode) VALUES (1, '000001', 1403, 7, 0, 2)")));
+        Decree frozen;
+        frozen.fiat = 2;
+        frozen.master = ::master(QStringLiteral("1403/06/01"));
+        frozen.master.insert(QStringLiteral("exportdate"), QStringLiteral("1403/06/01"));
+        frozen.master.insert(QStringLiteral("poorplacepercent"), QStringLiteral("20"));
+        QVERIFY(as(Officer, Save, frozen.values()).contains(QStringLiteral("محاسبه حقوق")));
     }
 
     // Rights, companies and direct writes: each way round the functions is refused.

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -151,9 +152,30 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(pdf);
         list.AclPrinting->trigger();
         const QString text = fPdfText(pdf).simplified();
-        for (const QString &shown : {QStringLiteral("حکم کارگزيني"), QStringLiteral("رضایی"),
-                                     QStringLiteral("حسابدار"), QStringLiteral("حق مسکن")})
+        for (const QString &shown :
+             {QStringLiteral("حکم کارگزيني"), QStringLiteral("رضایی"), QStringLiteral("حسابدار"),
+              QStringLiteral("حق مسکن"), QStringLiteral("1,500,001")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        // The contract and the group print through their own templates; the children's number comes from
+        // the decree's information row of the print's seeded item 228.
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode,"
+                                           " BehoofCode, FiatValue) VALUES (1, 1, '000001', 228, '3')")));
+        for (const auto &[layout, shown] :
+             {std::pair{TForm_Fee_FiatList::FiatPrint::Contract, QStringLiteral("قرارداد کار")},
+              std::pair{TForm_Fee_FiatList::FiatPrint::Group, QStringLiteral("احکام کارگزيني گروهي")}}) {
+            const QString file = dir.filePath(QStringLiteral("other.pdf"));
+            QFile::remove(file);
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(file);
+            list.pPrint(ListPrint::Print, layout);
+            const QString other = fPdfText(file).simplified();
+            QVERIFY2(other.contains(fFoldedText(shown)) &&
+                         other.contains(fFoldedText(QStringLiteral("رضایی"))),
+                     qPrintable(other));
+            if (layout == TForm_Fee_FiatList::FiatPrint::Contract)
+                QVERIFY2(other.contains(fFoldedText(QStringLiteral("تعداد اولاد 3"))), qPrintable(other));
+        }
 
         // A formula that is no arithmetic of items is refused before anything reaches the server.
         ScriptedResponder::clear();
@@ -224,6 +246,13 @@ private Q_SLOTS:
         QVERIFY(drafts.ADO_DefinePersonelOnly->locate({QStringLiteral("PersonelCode")},
                                                       {QStringLiteral("000001")}));
         QCOMPARE(drafts.ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt(), 2);
+        // The latest decree's P101 was set to 100,000 by hand; the draft's is its formula's again,
+        // P100 / 2 with the half to even, and the total the sum of the stored amounts.
+        QCOMPARE(
+            value(QStringLiteral("SELECT i.Amount::numeric(19,0) || ':' || f.SumFiats::numeric(19,0) FROM"
+                                 " Tbl_Fee_TempFiatItems i JOIN Tbl_Fee_TempFiatMaster f USING (Company,"
+                                 " PersonelCode, FiatCode) WHERE i.FiatCode = 2 AND i.ItemName = 'P101'")),
+            QStringLiteral("500000:1500001"));
         QVERIFY(drafts.AclOkFiat->isEnabled());
         drafts.AclOkFiat->trigger();
         QVERIFY(!drafts.AclOkFiat->isEnabled());
@@ -342,6 +371,37 @@ private Q_SLOTS:
                                       " PersonelCode = '000001' AND FiatCode = %1")
                            .arg(fiat.vSavedFiat)),
                  QStringLiteral("102=لیسانس"));
+    }
+
+    // A formula's result is the item's score; an item the year coefficient affects is the score times the
+    // insurance table's coefficient of the execution year, and without one the computing stops, told.
+    void scoresAndCoefficient()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 110, 'فوق العاده', 0, 0, 11);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FormulList,"
+            " FormViewNO, HasCoef) VALUES (1, 110, 1, 1, E'@P100\\n/\\n8', 3, 1);"
+            "INSERT INTO Tbl_Fee_InsuranceTable (Company, CodeInsurance, Year, YearCoef) VALUES (1, 1, 1403, "
+            "1.5)")));
+        TForm_Fee_DefineFiat fiat;
+        fiat.pLoad(false, QStringLiteral("000002"), 0, false);
+        QVERIFY(!fiat.Grid_Items->isColumnHidden(2));
+        pSetAmount(fiat.Grid_Items, QStringLiteral("P100"), QStringLiteral("1,001"));
+        // 1001 / 8 = 125.125: the score 125.1, the amount 125.125 * 1.5 = 187.6875, halves away: 188.
+        QVERIFY(fiat.pComputeAmounts());
+        QCOMPARE(fAmount(fiat.Grid_Items, QStringLiteral("P110")), QStringLiteral("188"));
+        for (int row = 0; row < fiat.Grid_Items->rowCount(); ++row)
+            if (fiat.Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == QStringLiteral("P110"))
+                QCOMPARE(fiat.Grid_Items->item(row, 2)->text(), QStringLiteral("125.1"));
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceTable")));
+        ScriptedResponder::clear();
+        QVERIFY(!fiat.pComputeAmounts());
+        QVERIFY(
+            fShownMessages().join(u' ').contains(QStringLiteral(" در جدول بیمه سال 1403 تعریف نشده است")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 110;"
+                                               " DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode = 110")));
     }
 };
 

@@ -238,9 +238,10 @@ private Q_SLOTS:
             "DO $$ BEGIN IF to_regclass('view_fee_personelname') IS NULL THEN"
             " CREATE VIEW View_Fee_PersonelName AS SELECT p.Company, p.PersonelCode, p.PersonelCode::text AS"
             " PersonelName, 0 AS ActivePersonel FROM Tbl_Fee_DefinePersonel p; END IF; END $$")));
-        QVERIFY(UserRoles::fRun(
-            QStringLiteral("CREATE TABLE Tbl_Fee_FiatMaster (Company integer, PersonelCode "
-                           "varchar(20), FiatCode integer, UnitCode smallint, PostCode smallint)")));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "CREATE TABLE Tbl_Fee_FiatMaster (Company integer, PersonelCode "
+            "varchar(20), FiatCode integer, UnitCode smallint, PostCode smallint, EmployeeCode integer,"
+            " CodeInsurance integer, RNCostCenter integer)")));
         QVERIFY(UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Fee_DefinePersonel CASCADE")));
         QVERIFY(UserRoles::fRun(QStringLiteral(
             "DELETE FROM Tbl_Acc_DefinePersona WHERE Company = 1 AND RecNo IN (901, 902);"
