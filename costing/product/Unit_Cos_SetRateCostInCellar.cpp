@@ -82,3 +82,21 @@ bool TForm_Cos_SetRateCostInCellar::fTransfer()
     pMsgInfo(QStringLiteral("انتقال انجام شد"));
     return true;
 }
+
+int TForm_Cos_SetRateCostInCellar::fCalcFactors(int period, const QVariantList &types)
+{
+    QStringList keys;
+    for (const QVariant &type : types)
+        keys << QString::number(type.toInt());
+    int written = 0;
+    try {
+        written = fSqlValue(QStringLiteral("SELECT dbo.SP_Cos_CalcRateFactors(?, ?, ?::integer[])"),
+                            {Session.CompanyCode, period, QStringLiteral("{%1}").arg(keys.join(u','))})
+                      .toInt();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return -1;
+    }
+    pMsgInfo(QStringLiteral("محاسبه عوامل انجام شد"));
+    return written;
+}

@@ -18,6 +18,9 @@ public:
 
     // Runs the transfer; true when the rates were written.
     bool fTransfer();
+    // The rate window's "محاسبه عوامل": a period's rates broken down by the chosen cost types
+    // (dbo.SP_Cos_CalcRateFactors); the number of rows written, -1 after the message of a failure.
+    static int fCalcFactors(int period, const QVariantList &types);
 
     bool vStandardRate = true;
     QComboBox *ComboBox_Period;
