@@ -116,14 +116,35 @@ BEGIN
                                    TotalSum1, AmountNeeded, PeopleCount, NameMoein, Selection)
         SELECT s.Company, p_user, p_window, s.RecNo, s.Row, s.RNPeriod, s.RNStation, s.RNGroupFormal, s.RNProduct,
                v.CodeObject, v.NameObject, s.MethodCode::text, s.Stat,
-               CASE WHEN p_actual THEN s.ActualProduction ELSE s.PreductionPor END, s.ActualProductionOwner,
+               CASE WHEN p_actual THEN a.Quantity ELSE s.PreductionPor END,
+               CASE WHEN p_actual THEN a.Own ELSE s.ActualProductionOwner END,
                s.TimeWage, s.OverHeadTime,
                CASE WHEN p_actual THEN s.TotalActualTimeOfProduction ELSE s.TotalStandardTimeOfProduction END,
-               CASE WHEN p_actual THEN s.ActualCostofProduction ELSE s.StandardCostofProduction END,
-               CASE WHEN p_actual THEN s.TotalActualCostofProduction ELSE s.TotalStandardCostofProduction END,
-               s.ActualCostofService, s.TotalActualCostofService, s.AmountNeeded, coalesce(s.ScrupleIndex, 1),
-               u.NameScruple, s.FetchData
+               CASE WHEN p_actual THEN coalesce(nullif(s.ActualCostofProduction, 0),
+                                                round(a.Material / coalesce(nullif(a.Own, 0), 1), 4))
+                    ELSE s.StandardCostofProduction END,
+               CASE WHEN p_actual THEN coalesce(nullif(s.TotalActualCostofProduction, 0), a.Material)
+                    ELSE s.TotalStandardCostofProduction END,
+               CASE WHEN p_actual THEN coalesce(nullif(s.ActualCostofService, 0),
+                                                round(a.Contract / coalesce(nullif(a.Quantity - a.Own, 0), 1), 4))
+                    ELSE s.ActualCostofService END,
+               CASE WHEN p_actual THEN coalesce(nullif(s.TotalActualCostofService, 0), a.Contract)
+                    ELSE s.TotalActualCostofService END,
+               s.AmountNeeded, coalesce(s.ScrupleIndex, 1), u.NameScruple, s.FetchData
           FROM dbo.Tbl_Cos_DefineObjectStation s
+          -- The actual figures typed win; where none was typed, what the documents of the period show.
+          LEFT JOIN LATERAL (
+              SELECT coalesce(nullif(s.ActualProduction, 0),
+                              dbo.Fun_Cos_GetActualInformation('Product', 2, s.Company, s.RNPeriod, s.RNStation,
+                                                               s.RNProduct, s.MethodCode, s.Stat)) AS Quantity,
+                     coalesce(nullif(s.ActualProductionOwner, 0),
+                              dbo.Fun_Cos_GetActualInformation('ProductOwner', 2, s.Company, s.RNPeriod,
+                                                               s.RNStation, s.RNProduct, s.MethodCode, s.Stat)) AS Own,
+                     dbo.Fun_Cos_GetActualInformation('Product', 3, s.Company, s.RNPeriod, s.RNStation, s.RNProduct,
+                                                      s.MethodCode, s.Stat) AS Material,
+                     dbo.Fun_Cos_GetActualInformation('Service', 3, s.Company, s.RNPeriod, s.RNStation, s.RNProduct,
+                                                      s.MethodCode, s.Stat) AS Contract
+               WHERE p_actual) a ON true
           LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = s.Company AND v.RecNo = s.RNProduct
                                                     AND v.KindOfService = s.Stat
           LEFT JOIN dbo.Tbl_Clr_DefineObject o ON s.Stat = 1 AND o.Company = s.Company AND o.RecNo = s.RNProduct
