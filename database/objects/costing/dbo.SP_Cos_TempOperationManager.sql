@@ -256,7 +256,45 @@ BEGIN
           LEFT JOIN dbo.Tbl_Clr_DefineCellarKind k
                  ON k.Company = o.Company AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject)
          WHERE m.Company = p_company AND m.RNGroups = p_recno;
-    ELSIF p_form_tag IN (3, 4, 7, 11, 13, 14, 15, 19, 20, 21, 22, 23) THEN
+    ELSIF p_form_tag = 4 THEN
+        -- The budget's salary lines of the station and period in the branch asked, for the window's current
+        -- organisation row (none without one); the lines the user has not saved stay (see DelTemp).
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNMoein, CodeMoein,
+                                   NameMoein, RNMoein1, CodeMoein1, NameMoein1, Ratio, ScaleCost, TotalSum, RNArm,
+                                   NameArm, Des)
+        SELECT c.Company, p_user, p_window, c.Id, row_number() OVER (ORDER BY c.Id), c.RefId, o.RNStation,
+               c.RNMoein, m.CodeMoein, m.NameMoein, c.RNMoein1, m1.CodeMoein, m1.NameMoein, v_months,
+               c.PeopleAverageCost, coalesce(c.PeopleAverageCost, 0) * v_months, o.RNArm1, a.NameArm, c.Des
+          FROM dbo.Tbl_Bud_EstimateSalaryCosts c
+          JOIN dbo.Tbl_Bud_EstimateSalaryOrganization o ON o.Company = c.Company AND o.Id = c.RefId
+          LEFT JOIN dbo.Tbl_Bud_DefineMoein m ON m.Company = c.Company AND m.RecNo = c.RNMoein
+          LEFT JOIN dbo.Tbl_Bud_DefineMoein m1 ON m1.Company = c.Company AND m1.RecNo = c.RNMoein1
+          LEFT JOIN dbo.Tbl_Main_DefineArm a ON a.Company = o.Company AND a.RecNo = o.RNArm1
+         WHERE coalesce(p_recno, 0) <> 0 AND c.Company = p_company AND o.RNPeriod = p_period
+           AND o.RNStation = p_station AND coalesce(o.RNArm1, 0) = coalesce(p_arm, 0)
+           AND dbo.Fun_Cos_ArmVisible(o.Company, o.RNArm1);
+    ELSIF p_form_tag = 14 THEN
+        -- The actual rate lines of every station's products of the period (one product when asked): the
+        -- produced quantity and material cost; the wage, overhead and absorbed parts come with the station
+        -- cost allocation's rate sheets and are 0 until then.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, CodeMoein,
+                                   NameMoein, NameObject, NameStation, MethodsCode, KindOfService, PreductionPro,
+                                   ScaleObject, ScaleObject1, AmountNeeded, PeopleAverageCost, TimeWage, TimeWage1,
+                                   OverHeadTime, OverHeadTime1, SalePrice, SalePrice1, StationAverageCost,
+                                   ScaleCost1, FeeObject, FeeObject1, ratio, ratio1, WeightPor, WeightPor1,
+                                   PeopleCount, TotalSum1, TotalSum, ScaleCost)
+        SELECT s.Company, p_user, p_window, s.RNStation, row_number() OVER (ORDER BY v.CodeObject, s.RecNo),
+               s.RNPeriod, s.RNStation, s.RNProduct::text, v.CodeObject, v.NameObject, cc.NameCostCenter,
+               s.MethodCode::text, s.Stat, coalesce(s.ActualProduction, 0), coalesce(s.ActualCostofProduction, 0),
+               coalesce(s.TotalActualCostofProduction, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+               0, 0
+          FROM dbo.Tbl_Cos_DefineObjectStation s
+          JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = s.Company AND v.RecNo = s.RNProduct
+                                               AND v.KindOfService = s.Stat
+          JOIN dbo.Tbl_Acc_DefineCostCenter cc ON cc.Company = s.Company AND cc.RecNo = s.RNStation
+         WHERE s.Company = p_company AND s.RNPeriod = p_period
+           AND (coalesce(p_var_recno, 0) = 0 OR s.RNProduct = p_var_recno);
+    ELSIF p_form_tag IN (3, 7, 11, 13, 15, 19, 20, 21, 22, 23) THEN
         RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
             USING ERRCODE = 'feature_not_supported';
     END IF;
@@ -276,4 +314,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, inte
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
-    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 5, 8, 12, 16, 17, 18). Called by fCosTempOperation.';
+    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 4, 5, 8, 12, 14, 16, 17, 18). Called by fCosTempOperation.';

@@ -427,6 +427,77 @@ private Q_SLOTS:
         QVERIFY(!fUserMessage(calc, {QStringLiteral("{1}")}).isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Clr_StandardRate_Detail")).isEmpty());
     }
+
+    // Actual rates carried from cost accounting keep, for the period, the account that receives each
+    // cost-factor type's share; an account that is not an active one of the company stops the transfer,
+    // and a user without the rates' right writes nothing.
+    void receivingAccountsOfActualRates()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (Company, RecNo, CodeKind, NameKind) VALUES (1, 7, '7', "
+            "'محصول ساخته');"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES "
+            "(1, 40, '7040', 'کمد', 501);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES "
+            "(1, 900, '9001', 'بهای تولید', 1), (1, 901, '9002', 'بسته', 0);"
+            "INSERT INTO Tbl_Clr_StandardRate (RecNo, Company, RNPeriod, RNObject) VALUES (1, 1, 1, 40);"
+            "INSERT INTO dbo.Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, Stat, "
+            "RNProduct, "
+            "ActualProduction, TotalActualCostofProduction) VALUES (3, 1, 1, 8, 1, 40, 8, 3200)")));
+        const QString transfer = QStringLiteral(
+            "SELECT count(*) FROM dbo.SP_Cos_SetCellarPrice(1, 2, 1, 7, ?::integer[], ?::integer[])");
+        const QString kept =
+            QStringLiteral("SELECT string_agg(RNTypeMoein || ':' || RNMoein, ' ' ORDER BY RNTypeMoein) FROM "
+                           "dbo.Tbl_Cos_CellarRateAccounts");
+        pAs(Clerk);
+        QVERIFY(!fUserMessage(transfer, {QStringLiteral("{1}"), QStringLiteral("{900}")}).isEmpty());
+        pAs(Accountant);
+        QCOMPARE(fUserMessage(transfer, {QStringLiteral("{1}"), QStringLiteral("{901}")}),
+                 QStringLiteral("حساب معین سهم گیرنده نامعتبر است."));
+        QString problems;
+        QCOMPARE(fUserMessage(transfer, {QStringLiteral("{1,2}"), QStringLiteral("{900,0}")}, &problems),
+                 QString());
+        QCOMPARE(problems, QStringLiteral("0"));
+        QCOMPARE(fValue(kept), QStringLiteral("1:900"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(PriActualRate) FROM Tbl_Clr_StandardRate")),
+                 QStringLiteral("400"));
+        // A type left without an account gives up the one kept before.
+        QCOMPARE(fUserMessage(transfer, {QStringLiteral("{1}"), QStringLiteral("{0}")}), QString());
+        QCOMPARE(fValue(kept), QString());
+    }
+
+    // The fetches of the budget's salary lines (none without an organisation row, only the branch asked)
+    // and of every station's actual rate lines; the budget's overhead lines are not served yet.
+    void otherFetches()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO dbo.Tbl_Bud_EstimateSalaryOrganization (Id, Company, RNPeriod, RNStation, RNArm1) "
+            "VALUES (1, 1, 1, 8, NULL), (2, 1, 1, 8, 5);"
+            "INSERT INTO dbo.Tbl_Bud_EstimateSalaryCosts (Company, RefId, PeopleAverageCost, Des) VALUES "
+            "(1, 1, 1000, 'الف'), (1, 2, 2000, 'ب');"
+            "INSERT INTO dbo.Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, Stat, "
+            "RNProduct, "
+            "ActualProduction, ActualCostofProduction, TotalActualCostofProduction) VALUES "
+            "(4, 1, 1, 8, 1, 10, 8, 400, 3200)")));
+        pAs(Accountant);
+        const QString fetch = QStringLiteral(
+            "SELECT dbo.SP_Cos_TempOperationManager(1, 3, ?, true, false, true, true, ?, ?, 0, 1, 8, 0, "
+            "'1403/01/01', false, 0)");
+        const QString lines =
+            QStringLiteral("SELECT string_agg(concat_ws('/', Des, trim_scale(ScaleCost), "
+                           "NameMoein, trim_scale(PreductionPro), trim_scale(ScaleObject1)), "
+                           "' ' ORDER BY AutoNumber) FROM Tbl_Cos_TempOperation WHERE "
+                           "WindowTag = ?");
+        QCOMPARE(fUserMessage(fetch, {4, 4, 0}), QString());
+        QCOMPARE(fValue(lines, {4}), QString());
+        QCOMPARE(fUserMessage(fetch, {4, 4, 1}), QString());
+        QCOMPARE(fValue(lines, {4}), QStringLiteral("الف/1000"));
+        QCOMPARE(fUserMessage(fetch, {14, 14, 0}), QString());
+        QCOMPARE(fValue(lines, {14}), QStringLiteral("0/P10/8/3200"));
+        QCOMPARE(fUserMessage(fetch, {7, 7, 0}), QStringLiteral("costing form code 7 is not served yet"));
+    }
 };
 
 QTEST_MAIN(tst_StandardRates)
