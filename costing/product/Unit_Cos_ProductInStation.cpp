@@ -186,14 +186,16 @@ void TForm_Cos_ProductInStation::AclNewExecute()
             "m.RNGroups WHERE ? = 1) AS T"),
         QStringLiteral("لیست ") + vCaption, QStringLiteral("CodeObject"), QStringLiteral("کد"),
         QStringLiteral("NameObject"), QStringLiteral("عنوان"),
-        // Only what the station received or issued in the period, and not a pair already listed.
-        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t WHERE t.UserID = ? AND "
-                       "t.WindowTag = ? AND t.RNProduct = T.RecNo AND t.MethodsCode = T.MethodsCode::text) "
-                       "AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_StandardPeriod p ON "
-                       "p.Company = d.Company AND p.RecNo = ? WHERE d.Company = T.Company AND d.RNObject = "
-                       "T.RecNo AND d.RNDCostCenter = ? AND d.DDocumentDate BETWEEN p.StartDate AND "
-                       "p.EndDate)"),
-        {vFormTag, vFormTag, Session.UserCode, Window, vRNPeriod, vRNStation}, true);
+        // Not a pair already listed; in the actual modes only what the station received or issued in the
+        // period (a forecast is made before the period's documents exist).
+        QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t WHERE t.UserID = ? AND "
+            "t.WindowTag = ? AND t.RNProduct = T.RecNo AND t.MethodsCode = T.MethodsCode::text) "
+            "AND (NOT ? OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_StandardPeriod "
+            "p ON p.Company = d.Company AND p.RecNo = ? WHERE d.Company = T.Company AND d.RNObject = "
+            "T.RecNo AND d.RNDCostCenter = ? AND d.DDocumentDate BETWEEN p.StartDate AND "
+            "p.EndDate))"),
+        {vFormTag, vFormTag, Session.UserCode, Window, vActual, vRNPeriod, vRNStation}, true);
     if (rows.isEmpty()) return;
     try {
         pAddItems(rows);

@@ -83,7 +83,7 @@ TForm_Cos_DeterminCostObjOfPro::TForm_Cos_DeterminCostObjOfPro(QWidget *parent)
     fields->addWidget(Edit_Price);
     fields->addWidget(new QLabel(QStringLiteral("وزن/حجم:"), box));
     fields->addWidget(Edit_Weight);
-    addEditControls({Edit_Price, Edit_Weight});
+    addEditControls({Edit_Price, Edit_Weight, headButton});
     MyDBGrid_List = fListGrid(&ADO_DeterminCostObjOfPro,
                               {{QStringLiteral("Row"), QStringLiteral("رديف")},
                                {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز هزينه")},

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QWidget>
 #include <cmath>
 
@@ -72,8 +73,13 @@ TForm_Cos_DeterminStandardFee::TForm_Cos_DeterminStandardFee(QWidget *parent)
     row->addWidget(RadioButton_Decrease);
     row->addStretch();
     addBrowseControls({percent});
-    pLayOut({percent}, nullptr,
-            {AclAddItem, AclRemoveItem, AclMainUnit, AclSecondUnit, AclCalcFeeStandard, AclSemiFinished});
+    // The lines' own actions, usable only while the rates are entered.
+    auto *entryBar = new QToolBar(this);
+    entryBar->setObjectName(QStringLiteral("ToolBar_Lines"));
+    entryBar->addActions(
+        {AclAddItem, AclRemoveItem, AclMainUnit, AclSecondUnit, AclCalcFeeStandard, AclSemiFinished});
+    addEditControls({entryBar});
+    pLayOut({percent, entryBar});
     resize(1100, 620);
 }
 

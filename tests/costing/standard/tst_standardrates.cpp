@@ -168,6 +168,18 @@ private Q_SLOTS:
         QTEST(fFees(), "stored");
     }
 
+    // A product's material cost prices each component per the unit its consumption is in: wood typed at
+    // 120 a pack of 12 costs 10 a piece, so 3 pieces and a screw at 5 make 35, not 365.
+    void materialCostUsesTheMainUnitRate()
+    {
+        pFeeLine(Accountant, 20, 502, QStringLiteral("120"));
+        pFeeLine(Accountant, 21, 501, QStringLiteral("5"));
+        QCOMPARE(fUserMessage(SaveFees, {Accountant, 0}), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT trim_scale(material_cost) FROM dbo.Fun_Cos_ProductStandard(1, 1, 10, 1, 1)")),
+                 QStringLiteral("35"));
+    }
+
     // A unit that is not the item's is refused; an item with no second unit keeps 0 there.
     void feeUnitsAreTheItems()
     {
