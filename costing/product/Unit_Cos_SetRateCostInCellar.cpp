@@ -54,6 +54,7 @@ TForm_Cos_SetRateCostInCellar::TForm_Cos_SetRateCostInCellar(QWidget *parent) : 
     MyDBGrid_TypeMoein->setModel(Model_TypeMoein);
     MyDBGrid_TypeMoein->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MyDBGrid_TypeMoein->horizontalHeader()->setStretchLastSection(true);
+    MyDBGrid_TypeMoein->setColumnWidth(0, 160);
     // The account of a row is chosen from the company's active subsidiary accounts.
     connect(MyDBGrid_TypeMoein, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         const QList<QVariantMap> rows =
