@@ -28,3 +28,5 @@ CREATE TRIGGER Trg_Cos_StandardFeeInUse AFTER DELETE ON dbo.Tbl_Cos_DeterminStan
 
 COMMENT ON FUNCTION dbo.Fun_Cos_StandardFeeInUse IS
     'Keeps a standard raw-material rate a station product uses. Fired by deletes of Tbl_Cos_DeterminStandardFee.';
+COMMENT ON TRIGGER Trg_Cos_StandardFeeInUse ON dbo.Tbl_Cos_DeterminStandardFee IS
+    'Refuses deleting a standard raw-material rate a station product uses.';
