@@ -13,6 +13,8 @@
 #include "product/Unit_Cos_ProductInStation.h"
 #include "product/Unit_Cos_ProjectInStation.h"
 #include "product/Unit_Cos_SetRateCostInCellar.h"
+#include "standard/Unit_Cos_DeterminCostObjOfPro.h"
+#include "standard/Unit_Cos_DeterminStandardFee.h"
 
 #include <QWidget>
 
@@ -28,6 +30,8 @@ void pRegisterCostingModule()
     Registry::pRegisterFormClass<TForm_Cos_CostRateBeginning>("TForm_Cos_CostRateBeginning");
     Registry::pRegisterFormClass<TForm_Cos_ProductInStation>("TForm_Cos_ProductInStation");
     Registry::pRegisterFormClass<TForm_Cos_ProjectInStation>("TForm_Cos_ProjectInStation");
+    Registry::pRegisterFormClass<TForm_Cos_DeterminStandardFee>("TForm_Cos_DeterminStandardFee");
+    Registry::pRegisterFormClass<TForm_Cos_DeterminCostObjOfPro>("TForm_Cos_DeterminCostObjOfPro");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Cos_ProductInStation.pManagerForm"), [](const QVariantList &a) {
             if (auto *form = qobject_cast<TForm_Cos_ProductInStation *>(a.value(0).value<QObject *>()))
@@ -49,6 +53,11 @@ void pRegisterCostingModule()
         form.exec();
         return QVariant();
     });
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Cos_SetRateCostInCellar.pCalcFactors"), [](const QVariantList &a) {
+            return QVariant(
+                TForm_Cos_SetRateCostInCellar::fCalcFactors(a.value(1).toInt(), a.value(2).toList()));
+        });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_Main.fMethodInUse"), [](const QVariantList &a) {
         return QVariant(fSqlValue(QStringLiteral("SELECT dbo.Fun_Cos_MethodInUse(?, ?, ?)::integer"),
                                   {Session.CompanyCode, a.value(0).toInt(), a.value(1).toInt()}) ==

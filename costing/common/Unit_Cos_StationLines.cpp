@@ -36,7 +36,7 @@ TForm_Cos_StationLines::TForm_Cos_StationLines(QWidget *parent, int window, cons
     ToolBar_Station->addAction(period);
     ToolBar_Station->addWidget(Label_Period);
     ToolBar_Station->addAction(station);
-    ToolBar_Station->addWidget(Label_Station);
+    ToolBar_Station->addWidget(Label_Station)->setObjectName(QStringLiteral("Action_Station"));
     ADO_TempOperation.setSql(fCosTempSql(), {Session.CompanyCode, Session.UserCode, Window});
     ADO_TempOperation.setUniqueTable(QStringLiteral("Tbl_Cos_TempOperation"));
     ADO_TempOperation.setKeyFields({QStringLiteral("AutoNumber")});
@@ -113,8 +113,9 @@ bool TForm_Cos_StationLines::fReload()
         fetch.RNStation = vRNStation;
         pPrepareFetch(fetch);
         fCosTempOperation(Window,
-                          vRNPeriod && vRNStation ? CosOperation::DelTemp | CosOperation::Fetch
-                                                  : CosOperations(CosOperation::DelTemp),
+                          vRNPeriod && (vRNStation || !vNeedsStation)
+                              ? CosOperation::DelTemp | CosOperation::Fetch
+                              : CosOperations(CosOperation::DelTemp),
                           fetch);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
@@ -125,6 +126,15 @@ bool TForm_Cos_StationLines::fReload()
     pLock(true);
     if (MyDBGrid_Lines) pCosEditableColumns(MyDBGrid_Lines, {}, false);
     return true;
+}
+
+void TForm_Cos_StationLines::pWithoutStation()
+{
+    vNeedsStation = false;
+    for (QAction *action : ToolBar_Station->actions())
+        if (action->objectName() == QLatin1String("AclSelectStation") ||
+            action->objectName() == QLatin1String("Action_Station"))
+            action->setVisible(false);
 }
 
 int TForm_Cos_StationLines::fNextRow()

@@ -55,6 +55,8 @@ protected:
     virtual void pPrepareFetch(CosFetch &) {}
     // The fields typed in the grid, when the window's mode changes them.
     void pSetTypedFields(const QStringList &fields) { vTypedFields = fields; }
+    // For a window whose lines are the period's alone: no station is asked.
+    void pWithoutStation();
     // Unlocks for typing (after new lines were added, or for an edit).
     void pUnlock(bool isNew);
     // The next line number of the window's lines.
@@ -71,4 +73,5 @@ private:
     QString vDeleteKey;
     QStringList vTypedFields;
     bool vOpened = false;
+    bool vNeedsStation = true;
 };

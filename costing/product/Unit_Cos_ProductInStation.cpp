@@ -7,6 +7,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "product/Unit_Cos_CostRateBeginning.h"
+#include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
 #include <QLabel>
@@ -36,7 +37,51 @@ TForm_Cos_ProductInStation::TForm_Cos_ProductInStation(QWidget *parent)
     AclRefresh = fAddAction("AclRefresh", QStringLiteral("به روز رسانی اطلاعات"), [this] { fRecompute(); });
     AclOpeningRates = fAddAction("AclOpeningRates", QStringLiteral("ورود نرخ های ابتدای دوره"),
                                  [this] { pOpeningRates(); });
-    pLayOut({}, nullptr, {AclRefresh, AclOpeningRates});
+    AclCopyPeriod = fAddAction("AclCopyPeriod", QStringLiteral("کپي از دوره هاي قبل"), [this] {
+        if (fEditing()) return;
+        if (vRNPeriod == 0 || vRNStation == 0) {
+            pMsgError(QStringLiteral("ابتدا بایستی ایستگاه ودوره استاندارد تعریف شود"));
+            return;
+        }
+        const QList<QVariantMap> rows =
+            fCosPick(this, QStringLiteral("Tbl_Clr_StandardPeriod"), QStringLiteral("لیست دوره ها"),
+                     QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("Name"),
+                     QStringLiteral("عنوان"), QStringLiteral(" And RecNo <> ?"), {vRNPeriod});
+        if (rows.isEmpty()) {
+            pMsgError(QStringLiteral("داده ای برای دوره وایستگاه انتخابی وجود ندارد"));
+            return;
+        }
+        fCopyPeriod(rows.first().value(QStringLiteral("recno")).toInt());
+    });
+    AclUnit = fAddAction("AclUnit", QStringLiteral("واحد سنجش"), [this] {
+        if (!fEditing() || vFormTag != 1 || ADO_TempOperation.isEmpty()) return;
+        const QList<QVariantMap> rows = fCosPick(
+            this,
+            QStringLiteral(
+                "(SELECT 1 AS RecNo, o.Company, o.RecNo AS Item, 'واحد سنجش اصلی' AS SCRUPLE, "
+                "u.NameScruple FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple u ON "
+                "u.Company = o.Company AND u.RecNo = o.RNScruple UNION ALL SELECT 2, o.Company, "
+                "o.RecNo, 'واحد سنجش فرعی', u.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
+                "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNSecScruple) AS T"),
+            QStringLiteral("لیست واحد سنجش های کالا"), QStringLiteral("SCRUPLE"),
+            QStringLiteral("نوع واحد سنجش"), QStringLiteral("NameScruple"), QStringLiteral("نام واحد سنجش"),
+            QStringLiteral(" And Item = ?"), {ADO_TempOperation.value(QStringLiteral("RNProduct"))});
+        if (!rows.isEmpty()) pSetUnit(rows.first().value(QStringLiteral("recno")).toInt() == 2);
+    });
+    MyDBGrid_List = fListGrid(&ADO_List,
+                              {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد ایستگاه")},
+                               {QStringLiteral("NameCostCenter"), QStringLiteral("نام ایستگاه")},
+                               {QStringLiteral("Lines"), QStringLiteral("تعداد")}},
+                              this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    MyDBGrid_List->setMaximumHeight(120);
+    addBrowseControls({MyDBGrid_List});
+    connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, [this] {
+        if (!fEditing() && !ADO_List.isEmpty())
+            pSetStation(ADO_List.value(QStringLiteral("RecNo")).toInt(),
+                        ADO_List.value(QStringLiteral("NameCostCenter")).toString());
+    });
+    pLayOut({MyDBGrid_List}, nullptr, {AclRefresh, AclOpeningRates, AclCopyPeriod, AclUnit});
     pManagerForm(1, 1, false);
     resize(1200, 620);
 }
@@ -62,7 +107,12 @@ void TForm_Cos_ProductInStation::pManagerForm(int vFTag, int vKind, bool actual)
                                           QStringLiteral("TotalSum1")}
                             : QStringList{QStringLiteral("PreductionPro")});
     AclRefresh->setVisible(!vActual);
-    if (isVisible()) fReload();
+    AclCopyPeriod->setVisible(!vActual);
+    AclUnit->setVisible(vFormTag == 1);
+    if (isVisible()) {
+        pReadStations();
+        fReload();
+    }
 }
 
 void TForm_Cos_ProductInStation::pPrepareFetch(CosFetch &fetch)
@@ -82,17 +132,33 @@ void TForm_Cos_ProductInStation::pSaveLines()
 void TForm_Cos_ProductInStation::pAddItems(const QList<QVariantMap> &items)
 {
     for (const QVariantMap &item : items)
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                     "RNStation, RNProduct, CodeObject, NameObject, MethodsCode, KindOfService, TimeWage, "
-                     "OverHeadTime, PeopleCount, NameMoein) SELECT ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                     "1, ?"),
-                 {Session.CompanyCode, Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation,
-                  item.value(QStringLiteral("recno")), item.value(QStringLiteral("codeobject")),
-                  item.value(QStringLiteral("nameobject")),
-                  item.value(QStringLiteral("methodscode")).toString(), vFormTag,
-                  item.value(QStringLiteral("timewage")), item.value(QStringLiteral("timemachine")),
-                  item.value(QStringLiteral("namescruple"))});
+        if (item.value(QStringLiteral("kindofproduct")).toInt() == 2)
+            pExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                    "RNStation, RNProduct, CodeObject, NameObject, MethodsCode, KindOfService, TimeWage, "
+                    "OverHeadTime, PeopleCount, NameMoein) SELECT m.Company, ?, ?, 0, ? + row_number() "
+                    "OVER (ORDER BY o.CodeObject) - 1, ?, ?, m.RNObject, o.CodeObject, o.NameObject, '0', "
+                    "1, m.Timewage, m.Overheadtime, 1, u.NameScruple FROM Tbl_Clr_DefineMasterSemi m JOIN "
+                    "Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNObject LEFT JOIN "
+                    "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple WHERE "
+                    "m.Company = ? AND m.RNGroups = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation "
+                    "t WHERE t.UserID = ? AND t.WindowTag = ? AND t.RNProduct = m.RNObject)"),
+                {Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation, Session.CompanyCode,
+                 item.value(QStringLiteral("recno")), Session.UserCode, Window});
+        else
+            pExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                    "RNStation, RNProduct, CodeObject, NameObject, MethodsCode, KindOfService, TimeWage, "
+                    "OverHeadTime, PeopleCount, NameMoein) SELECT ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                    "1, ?"),
+                {Session.CompanyCode, Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation,
+                 item.value(QStringLiteral("recno")), item.value(QStringLiteral("codeobject")),
+                 item.value(QStringLiteral("nameobject")),
+                 item.value(QStringLiteral("methodscode")).toString(), vFormTag,
+                 item.value(QStringLiteral("timewage")), item.value(QStringLiteral("timemachine")),
+                 item.value(QStringLiteral("namescruple"))});
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 
@@ -109,16 +175,27 @@ void TForm_Cos_ProductInStation::AclNewExecute()
         QStringLiteral(
             "(SELECT r.id AS RecNoTree, r.RNObject AS RecNo, r.Company, v.CodeObject, v.NameObject || ' - "
             "روش ' || r.MethodsCode AS NameObject, r.MethodsCode, r.Timewage, r.TimeMachine, u.NameScruple "
-            "FROM Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = r.Company "
-            "AND v.RecNo = r.RNObject AND v.KindOfService = r.KindOfService LEFT JOIN Tbl_Clr_DefineObject o "
-            "ON r.KindOfService = 1 AND o.Company = r.Company AND o.RecNo = r.RNObject LEFT JOIN "
-            "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple WHERE r.Parent = 0 "
-            "AND r.KindOfService = ?) AS T"),
+            ", 1 AS KindOfProduct FROM Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v ON "
+            "v.Company = r.Company AND v.RecNo = r.RNObject AND v.KindOfService = r.KindOfService LEFT JOIN "
+            "Tbl_Clr_DefineObject o ON r.KindOfService = 1 AND o.Company = r.Company AND o.RecNo = "
+            "r.RNObject "
+            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple WHERE "
+            "r.Parent = 0 AND r.KindOfService = ? UNION ALL SELECT DISTINCT 0, m.RNGroups, m.Company, "
+            "o.CodeObject, o.NameObject || ' (گروه نیمه ساخته)', 0, 0, 0, NULL, 2 FROM "
+            "Tbl_Clr_DefineMasterSemi m JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = "
+            "m.RNGroups WHERE ? = 1) AS T"),
         QStringLiteral("لیست ") + vCaption, QStringLiteral("CodeObject"), QStringLiteral("کد"),
         QStringLiteral("NameObject"), QStringLiteral("عنوان"),
-        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t WHERE t.UserID = ? AND "
-                       "t.WindowTag = ? AND t.RNProduct = T.RecNo AND t.MethodsCode = T.MethodsCode::text)"),
-        {vFormTag, Session.UserCode, Window}, true);
+        // Not a pair already listed; in the actual modes only what the station received or issued in the
+        // period (a forecast is made before the period's documents exist).
+        QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t WHERE t.UserID = ? AND "
+            "t.WindowTag = ? AND t.RNProduct = T.RecNo AND t.MethodsCode = T.MethodsCode::text) "
+            "AND (NOT ? OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_StandardPeriod "
+            "p ON p.Company = d.Company AND p.RecNo = ? WHERE d.Company = T.Company AND d.RNObject = "
+            "T.RecNo AND d.RNDCostCenter = ? AND d.DDocumentDate BETWEEN p.StartDate AND "
+            "p.EndDate))"),
+        {vFormTag, vFormTag, Session.UserCode, Window, vActual, vRNPeriod, vRNStation}, true);
     if (rows.isEmpty()) return;
     try {
         pAddItems(rows);
@@ -158,4 +235,49 @@ void TForm_Cos_ProductInStation::pOpeningRates()
     if (!vActual || ADO_TempOperation.isEmpty()) return;
     vRecNo = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
     if (vRecNo >= 1) TForm_Cos_CostRateBeginning::ShowForm(this, vRecNo);
+}
+
+bool TForm_Cos_ProductInStation::fCopyPeriod(int fromPeriod)
+{
+    if (!fInTransaction([this, fromPeriod] {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(?, ?, ?, ?, ?)"),
+                     {Session.CompanyCode, vRNPeriod, fromPeriod, vRNStation, vFormTag});
+        }))
+        return false;
+    return fReload();
+}
+
+void TForm_Cos_ProductInStation::pSetUnit(bool second)
+{
+    ADO_TempOperation.checkBrowseMode();
+    pExecSQL(
+        QStringLiteral(
+            "UPDATE Tbl_Cos_TempOperation t SET PeopleCount = ?, NameMoein = u.NameScruple FROM "
+            "Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND "
+            "u.RecNo = CASE WHEN ? THEN o.RNSecScruple ELSE o.RNScruple END WHERE t.AutoNumber = ? "
+            "AND t.UserID = ? AND o.Company = t.Company AND o.RecNo = t.RNProduct"),
+        {second ? 2 : 1, second, ADO_TempOperation.value(QStringLiteral("AutoNumber")), Session.UserCode});
+    pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+}
+
+void TForm_Cos_ProductInStation::pReadStations()
+{
+    ADO_List.close();
+    ADO_List.setSql(
+        QStringLiteral("SELECT c.RecNo, c.CodeCostCenter, c.NameCostCenter, count(*) AS Lines FROM "
+                       "Tbl_Cos_DefineObjectStation s JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
+                       "s.Company AND c.RecNo = s.RNStation WHERE s.Company = ? AND s.RNPeriod = ? AND "
+                       "s.Stat = ? GROUP BY c.RecNo, c.CodeCostCenter, c.NameCostCenter ORDER BY "
+                       "c.CodeCostCenter"),
+        {Session.CompanyCode, vRNPeriod, vFormTag});
+    try {
+        ADO_List.open();
+    } catch (const SqlError &) {
+        // The list is an aid to choosing a station; the lines stand without it.
+    }
+}
+
+void TForm_Cos_ProductInStation::pAfterReload()
+{
+    pReadStations();
 }

@@ -17,8 +17,15 @@ public:
 
     // vFTag 1 products, 2 services; vKind 1 forecast quantities, 2 standard rates, 0 actual rates.
     void pManagerForm(int vFTag, int vKind, bool vActual);
-    // Adds the chosen items with their methods as new lines.
+    // Adds the chosen items with their methods as new lines; a chosen semi-finished group (kindofproduct 2)
+    // brings each of its members not listed yet.
     void pAddItems(const QList<QVariantMap> &items);
+    // Copies the station's lines of an earlier period into the open one; false after the message.
+    bool fCopyPeriod(int fromPeriod);
+    // The current line's quantity in the item's main (false) or second (true) unit.
+    void pSetUnit(bool second);
+    // The stations with lines of this kind in the period.
+    void pReadStations();
     // Recomputes the station's standard figures from the current trees and rates; true when done.
     bool fRecompute();
     void pOpeningRates();
@@ -31,10 +38,15 @@ public:
     QString vCaption;
     QAction *AclRefresh;
     QAction *AclOpeningRates;
+    QAction *AclCopyPeriod;
+    QAction *AclUnit;
+    DataSet ADO_List;
+    TMyDBGrid *MyDBGrid_List;
 
 protected:
     void AclNewExecute() override;
     void AclDeleteExecute() override;
     void pSaveLines() override;
     void pPrepareFetch(CosFetch &fetch) override;
+    void pAfterReload() override;
 };

@@ -1,5 +1,6 @@
 #include "product/Unit_Cos_SetRateCostInCellar.h"
 
+#include "common/Unit_Cos_Function.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -7,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -44,6 +46,29 @@ TForm_Cos_SetRateCostInCellar::TForm_Cos_SetRateCostInCellar(QWidget *parent) : 
     View_Errors->setModel(Model_Errors);
     View_Errors->horizontalHeader()->setStretchLastSection(true);
     View_Errors->hide();
+    Model_TypeMoein = new QStandardItemModel(0, 2, this);
+    Model_TypeMoein->setHorizontalHeaderLabels(
+        {QStringLiteral("کد معين سهم گيرنده"), QStringLiteral("نوع عوامل سهم دهنده")});
+    MyDBGrid_TypeMoein = new QTableView(this);
+    MyDBGrid_TypeMoein->setObjectName(QStringLiteral("MyDBGrid_TypeMoein"));
+    MyDBGrid_TypeMoein->setModel(Model_TypeMoein);
+    MyDBGrid_TypeMoein->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyDBGrid_TypeMoein->horizontalHeader()->setStretchLastSection(true);
+    MyDBGrid_TypeMoein->setColumnWidth(0, 160);
+    // The account of a row is chosen from the company's active subsidiary accounts.
+    connect(MyDBGrid_TypeMoein, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        const QList<QVariantMap> rows =
+            fCosPick(this, QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
+                     QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
+                     QStringLiteral("عنوان"), QStringLiteral(" And (Active in (1))"));
+        if (!rows.isEmpty())
+            pSetAccount(index.row(), rows.first().value(QStringLiteral("recno")).toInt(),
+                        rows.first().value(QStringLiteral("codemoein")).toString());
+    });
+    auto *accounts = new QGroupBox(QStringLiteral("معين هاي سهم گيرنده"), this);
+    accounts->setObjectName(QStringLiteral("Panel_Accounts"));
+    (new QVBoxLayout(accounts))->addWidget(MyDBGrid_TypeMoein);
+    connect(ComboBox_Period, &QComboBox::currentIndexChanged, this, [this] { pReadAccounts(); });
     auto *transfer = new QPushButton(QStringLiteral("انتقال"), this);
     transfer->setObjectName(QStringLiteral("Button_Transfer"));
     connect(transfer, &QPushButton::clicked, this, [this] { fTransfer(); });
@@ -52,9 +77,47 @@ TForm_Cos_SetRateCostInCellar::TForm_Cos_SetRateCostInCellar(QWidget *parent) : 
     fields->addRow(QStringLiteral("نوع :"), ComboBox_Kind);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addWidget(accounts, 1);
     layout->addWidget(transfer);
     layout->addWidget(View_Errors, 1);
-    resize(520, 360);
+    pReadAccounts();
+    resize(560, 460);
+}
+
+void TForm_Cos_SetRateCostInCellar::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    findChild<QGroupBox *>(QStringLiteral("Panel_Accounts"))->setVisible(!vStandardRate);
+}
+
+void TForm_Cos_SetRateCostInCellar::pReadAccounts()
+{
+    Model_TypeMoein->removeRows(0, Model_TypeMoein->rowCount());
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT t.RecNo, t.TypeName, m.RecNo, m.CodeMoein FROM Tbl_Acc_DefineTypeMoein t LEFT "
+                "JOIN Tbl_Cos_CellarRateAccounts a ON a.Company = t.Company AND a.RNTypeMoein = "
+                "t.RecNo AND a.RNPeriod = ? LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = a.Company "
+                "AND m.RecNo = a.RNMoein WHERE t.Company = ? ORDER BY t.RecNo"),
+            {ComboBox_Period->currentData().toInt(), Session.CompanyCode});
+        while (q.next()) {
+            auto *type = new QStandardItem(q.value(1).toString());
+            type->setData(q.value(0), Qt::UserRole);
+            auto *account = new QStandardItem(q.value(3).toString());
+            account->setData(q.value(2).toInt(), Qt::UserRole);
+            Model_TypeMoein->appendRow({account, type});
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Cos_SetRateCostInCellar::pSetAccount(int row, int account, const QString &code)
+{
+    if (row < 0 || row >= Model_TypeMoein->rowCount()) return;
+    Model_TypeMoein->item(row, 0)->setText(code);
+    Model_TypeMoein->item(row, 0)->setData(account, Qt::UserRole);
 }
 
 bool TForm_Cos_SetRateCostInCellar::fTransfer()
@@ -63,9 +126,16 @@ bool TForm_Cos_SetRateCostInCellar::fTransfer()
     View_Errors->hide();
     // One call: the server writes every rate or, with rows that stop it, none.
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPrice(?, ?, ?, ?)"),
-                                 {Session.CompanyCode, vStandardRate ? 1 : 2, ComboBox_Period->currentData(),
-                                  ComboBox_Kind->currentData()});
+        QStringList types, accounts;
+        for (int row = 0; !vStandardRate && row < Model_TypeMoein->rowCount(); ++row) {
+            types << QString::number(Model_TypeMoein->item(row, 1)->data(Qt::UserRole).toInt());
+            accounts << QString::number(Model_TypeMoein->item(row, 0)->data(Qt::UserRole).toInt());
+        }
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPrice(?, ?, ?, ?, ?::integer[], ?::integer[])"),
+            {Session.CompanyCode, vStandardRate ? 1 : 2, ComboBox_Period->currentData(),
+             ComboBox_Kind->currentData(), QStringLiteral("{%1}").arg(types.join(u',')),
+             QStringLiteral("{%1}").arg(accounts.join(u','))});
         while (q.next())
             Model_Errors->appendRow({new QStandardItem(q.value(0).toString()),
                                      new QStandardItem(q.value(1).toString()),
@@ -81,4 +151,22 @@ bool TForm_Cos_SetRateCostInCellar::fTransfer()
     }
     pMsgInfo(QStringLiteral("انتقال انجام شد"));
     return true;
+}
+
+int TForm_Cos_SetRateCostInCellar::fCalcFactors(int period, const QVariantList &types)
+{
+    QStringList keys;
+    for (const QVariant &type : types)
+        keys << QString::number(type.toInt());
+    int written = 0;
+    try {
+        written = fSqlValue(QStringLiteral("SELECT dbo.SP_Cos_CalcRateFactors(?, ?, ?::integer[])"),
+                            {Session.CompanyCode, period, QStringLiteral("{%1}").arg(keys.join(u','))})
+                      .toInt();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return -1;
+    }
+    pMsgInfo(QStringLiteral("محاسبه عوامل انجام شد"));
+    return written;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Carries cost accounting's unit costs into the warehouse's standard or actual rates of a period and an
-// inventory kind (dbo.SP_Cos_SetCellarPrice): all rates or none, the rows that stopped it listed.
+// inventory kind (dbo.SP_Cos_SetCellarPrice): all rates or none, the rows that stopped it listed. For actual
+// rates the accounts that receive each cost-factor type's share are named first and kept for the period.
 
 #include <QDialog>
 
@@ -18,10 +19,22 @@ public:
 
     // Runs the transfer; true when the rates were written.
     bool fTransfer();
+    // The receiving accounts kept for the chosen period, one row per cost-factor type of the company.
+    void pReadAccounts();
+    // The receiving account of a type's row (0 for none).
+    void pSetAccount(int row, int account, const QString &code);
+    // The rate window's "محاسبه عوامل": a period's rates broken down by the chosen cost types
+    // (dbo.SP_Cos_CalcRateFactors); the number of rows written, -1 after the message of a failure.
+    static int fCalcFactors(int period, const QVariantList &types);
 
     bool vStandardRate = true;
     QComboBox *ComboBox_Period;
     QComboBox *ComboBox_Kind;
     QTableView *View_Errors;
     QStandardItemModel *Model_Errors;
+    QTableView *MyDBGrid_TypeMoein;
+    QStandardItemModel *Model_TypeMoein;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

@@ -31,6 +31,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -313,12 +314,13 @@ TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent)
     try {
         QSqlQuery types = fOpenQuery(
             QStringLiteral(
-                "SELECT DISTINCT t.TypeName FROM Tbl_Acc_DefineTypeMoein t WHERE t.Company = ? AND "
+                "SELECT t.TypeName, t.RecNo FROM Tbl_Acc_DefineTypeMoein t WHERE t.Company = ? AND "
                 "EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein m WHERE m.Company = t.Company AND "
                 "m.RNMoeinType = t.RecNo) ORDER BY t.TypeName"),
             {Session.CompanyCode});
         while (types.next()) {
             auto *item = new QListWidgetItem(types.value(0).toString(), CostTypeCheckList);
+            item->setData(Qt::UserRole, types.value(1));
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
@@ -326,6 +328,22 @@ TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent)
         pMsgSqlError(error);
     }
     below->addWidget(CostTypeCheckList);
+    // The breakdown by the ticked cost types is cost accounting's, offered only where that module is there.
+    if (Registry::fHasHook(QStringLiteral("TForm_Cos_SetRateCostInCellar.pCalcFactors"))) {
+        auto *calc = new QToolButton(this);
+        calc->setObjectName(QStringLiteral("BtnCalc"));
+        calc->setDefaultAction(fAddAction("AclCalcFactors", QStringLiteral("محاسبه عوامل"), [this] {
+            QVariantList types;
+            for (int i = 0; i < CostTypeCheckList->count(); ++i)
+                if (CostTypeCheckList->item(i)->checkState() == Qt::Checked)
+                    types << CostTypeCheckList->item(i)->data(Qt::UserRole);
+            Registry::fCallHook(QStringLiteral("TForm_Cos_SetRateCostInCellar.pCalcFactors"),
+                                {QVariant::fromValue<QObject *>(this), fRNPeriod(), types});
+            RefRecNo = -1;
+            CADO_Exportation_Detail();
+        }));
+        below->addWidget(calc, 0, Qt::AlignTop);
+    }
     vLayout->addLayout(below);
     connect(ADO_Exportation, &DataSet::currentChanged, this, [this] {
         CADO_Exportation_Detail();

@@ -17,13 +17,19 @@ BEGIN
      ORDER BY r.id LIMIT 1;
     time_wage := coalesce(v_root.Timewage, 0);
     time_machine := coalesce(v_root.TimeMachine, 0);
+    -- A component's rate is the one of the unit its consumption is in: the second unit's when the tree
+    -- line names it, else the main unit's (a rate typed in the second unit is not the main unit's).
     SELECT round(coalesce(sum((c.ConSumption + c.ConSumption * c.Overheadtime / 100.0)
-                              * CASE WHEN c.KindOfService = 1 THEN coalesce(f.StandardFee, 0) ELSE 0 END), 0), 3),
+                              * CASE WHEN c.KindOfService <> 1 THEN 0
+                                     WHEN c.RNScruple IS NOT NULL AND c.RNScruple = o.RNSecScruple
+                                     THEN coalesce(f.ForStandardFee, 0)
+                                     ELSE coalesce(f.PriStandardFee, f.StandardFee, 0) END), 0), 3),
            coalesce(sum(c.ConSumption + c.ConSumption * c.Overheadtime / 100.0), 0)
       INTO material_cost, material_need
       FROM dbo.Tbl_Por_NewProductTree c
       LEFT JOIN dbo.Tbl_Cos_DeterminStandardFee f ON f.Company = c.Company AND f.RNPeriod = p_period
                                                  AND f.RNObject = c.RNObject
+      LEFT JOIN dbo.Tbl_Clr_DefineObject o ON o.Company = c.Company AND o.RecNo = c.RNObject
      WHERE v_root.id IS NOT NULL AND c.Company = p_company AND c.Parent = v_root.id;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Cos_ProductStandard(integer, integer, integer, integer, integer) TO tarvanel_user;

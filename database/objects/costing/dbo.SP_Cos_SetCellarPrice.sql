@@ -3,10 +3,14 @@
 -- station products' total cost over their quantity (standard: forecast; actual: produced), the second
 -- unit's rate the main one times Each over Equal. All or nothing: the rows that stop it (no costing figure,
 -- no unit conversion, a rate the stock card uses) come back and nothing is written; with none, every rate is
--- set through the warehouse's own save (right 1287, its locks). Runs with the caller's rights.
+-- set through the warehouse's own save (right 1287, its locks). Actual rates keep, for the period, the
+-- account that receives each cost-factor type's share (p_types with p_accounts, 0 for none), each an active
+-- subsidiary account of the company. Runs with the caller's rights.
 DROP FUNCTION IF EXISTS dbo.SP_Cos_SetCellarPrice(integer, integer, integer, integer);
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SetCellarPrice(integer, integer, integer, integer, integer[], integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SetCellarPrice(p_company integer, p_kind integer, p_period integer,
-                                                   p_item_kind integer)
+                                                   p_item_kind integer, p_types integer[] DEFAULT '{}',
+                                                   p_accounts integer[] DEFAULT '{}')
 RETURNS TABLE (TypeError varchar, Code varchar, Name varchar) LANGUAGE plpgsql AS $$
 DECLARE
     v_code text;
@@ -24,6 +28,23 @@ BEGIN
      WHERE k.Company = p_company AND k.RecNo = p_item_kind;
     IF v_code IS NULL THEN
         RAISE EXCEPTION 'لطفا نوع موجودی را وارد کنيد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF coalesce(cardinality(p_types), 0) <> coalesce(cardinality(p_accounts), 0) THEN
+        RAISE EXCEPTION 'a receiving account for each cost factor type' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    CREATE TEMP TABLE Tmp_Cos_RateAccounts ON COMMIT DROP AS
+    SELECT t.Type, nullif(a.Account, 0) AS Account
+      FROM unnest(coalesce(p_types, '{}')) WITH ORDINALITY AS t(Type, n)
+      JOIN unnest(coalesce(p_accounts, '{}')) WITH ORDINALITY AS a(Account, n) ON a.n = t.n
+     WHERE p_kind = 2;
+    IF EXISTS (SELECT 1 FROM Tmp_Cos_RateAccounts r
+                WHERE NOT EXISTS (SELECT 1 FROM dbo.Tbl_Acc_DefineTypeMoein t
+                                   WHERE t.Company = p_company AND t.RecNo = r.Type)
+                   OR (r.Account IS NOT NULL
+                       AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Acc_DefineMoein m
+                                        WHERE m.Company = p_company AND m.RecNo = r.Account AND m.Active = 1)))
+    THEN
+        RAISE EXCEPTION 'حساب معین سهم گیرنده نامعتبر است.' USING ERRCODE = 'foreign_key_violation';
     END IF;
 
     CREATE TEMP TABLE Tmp_Cos_CellarPrice ON COMMIT DROP AS
@@ -51,8 +72,17 @@ BEGIN
      ORDER BY x.CodeObject, x.TypeError;
     IF FOUND THEN
         DROP TABLE Tmp_Cos_CellarPrice;
+        DROP TABLE Tmp_Cos_RateAccounts;
         RETURN;
     END IF;
+    DELETE FROM dbo.Tbl_Cos_CellarRateAccounts c
+     USING Tmp_Cos_RateAccounts r
+     WHERE c.Company = p_company AND c.RNPeriod = p_period AND c.RNTypeMoein = r.Type AND r.Account IS NULL;
+    INSERT INTO dbo.Tbl_Cos_CellarRateAccounts AS c (Company, RNPeriod, RNTypeMoein, RNMoein)
+    SELECT p_company, p_period, r.Type, r.Account FROM Tmp_Cos_RateAccounts r WHERE r.Account IS NOT NULL
+    ON CONFLICT (Company, RNPeriod, RNTypeMoein) DO UPDATE SET RNMoein = EXCLUDED.RNMoein
+     WHERE c.RNMoein IS DISTINCT FROM EXCLUDED.RNMoein;
+    DROP TABLE Tmp_Cos_RateAccounts;
     FOR v_rate IN SELECT * FROM Tmp_Cos_CellarPrice LOOP
         PERFORM Clr.SP_SaveStandardRate(v_rate.RecNo, p_kind, round(v_rate.Rate, 3)::text,
                                         CASE WHEN v_rate.RNSecScruple IS NULL THEN '0'
@@ -61,7 +91,8 @@ BEGIN
     END LOOP;
     DROP TABLE Tmp_Cos_CellarPrice;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SetCellarPrice(integer, integer, integer, integer) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SetCellarPrice(integer, integer, integer, integer, integer[], integer[])
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SetCellarPrice IS
     'Carries costing unit costs into a period''s standard or actual rates. Called by TForm_Cos_SetRateCostInCellar.';

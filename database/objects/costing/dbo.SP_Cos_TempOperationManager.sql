@@ -116,14 +116,35 @@ BEGIN
                                    TotalSum1, AmountNeeded, PeopleCount, NameMoein, Selection)
         SELECT s.Company, p_user, p_window, s.RecNo, s.Row, s.RNPeriod, s.RNStation, s.RNGroupFormal, s.RNProduct,
                v.CodeObject, v.NameObject, s.MethodCode::text, s.Stat,
-               CASE WHEN p_actual THEN s.ActualProduction ELSE s.PreductionPor END, s.ActualProductionOwner,
+               CASE WHEN p_actual THEN a.Quantity ELSE s.PreductionPor END,
+               CASE WHEN p_actual THEN a.Own ELSE s.ActualProductionOwner END,
                s.TimeWage, s.OverHeadTime,
                CASE WHEN p_actual THEN s.TotalActualTimeOfProduction ELSE s.TotalStandardTimeOfProduction END,
-               CASE WHEN p_actual THEN s.ActualCostofProduction ELSE s.StandardCostofProduction END,
-               CASE WHEN p_actual THEN s.TotalActualCostofProduction ELSE s.TotalStandardCostofProduction END,
-               s.ActualCostofService, s.TotalActualCostofService, s.AmountNeeded, coalesce(s.ScrupleIndex, 1),
-               u.NameScruple, s.FetchData
+               CASE WHEN p_actual THEN coalesce(nullif(s.ActualCostofProduction, 0),
+                                                round(a.Material / coalesce(nullif(a.Own, 0), 1), 4))
+                    ELSE s.StandardCostofProduction END,
+               CASE WHEN p_actual THEN coalesce(nullif(s.TotalActualCostofProduction, 0), a.Material)
+                    ELSE s.TotalStandardCostofProduction END,
+               CASE WHEN p_actual THEN coalesce(nullif(s.ActualCostofService, 0),
+                                                round(a.Contract / coalesce(nullif(a.Quantity - a.Own, 0), 1), 4))
+                    ELSE s.ActualCostofService END,
+               CASE WHEN p_actual THEN coalesce(nullif(s.TotalActualCostofService, 0), a.Contract)
+                    ELSE s.TotalActualCostofService END,
+               s.AmountNeeded, coalesce(s.ScrupleIndex, 1), u.NameScruple, s.FetchData
           FROM dbo.Tbl_Cos_DefineObjectStation s
+          -- The actual figures typed win; where none was typed, what the documents of the period show.
+          LEFT JOIN LATERAL (
+              SELECT coalesce(nullif(s.ActualProduction, 0),
+                              dbo.Fun_Cos_GetActualInformation('Product', 2, s.Company, s.RNPeriod, s.RNStation,
+                                                               s.RNProduct, s.MethodCode, s.Stat)) AS Quantity,
+                     coalesce(nullif(s.ActualProductionOwner, 0),
+                              dbo.Fun_Cos_GetActualInformation('ProductOwner', 2, s.Company, s.RNPeriod,
+                                                               s.RNStation, s.RNProduct, s.MethodCode, s.Stat)) AS Own,
+                     dbo.Fun_Cos_GetActualInformation('Product', 3, s.Company, s.RNPeriod, s.RNStation, s.RNProduct,
+                                                      s.MethodCode, s.Stat) AS Material,
+                     dbo.Fun_Cos_GetActualInformation('Service', 3, s.Company, s.RNPeriod, s.RNStation, s.RNProduct,
+                                                      s.MethodCode, s.Stat) AS Contract
+               WHERE p_actual) a ON true
           LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = s.Company AND v.RecNo = s.RNProduct
                                                     AND v.KindOfService = s.Stat
           LEFT JOIN dbo.Tbl_Clr_DefineObject o ON s.Stat = 1 AND o.Company = s.Company AND o.RecNo = s.RNProduct
@@ -157,7 +178,123 @@ BEGIN
            AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_ProjectStation s
                             WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station
                               AND s.RNProject = pr.RecNo);
-    ELSIF p_form_tag IN (1, 3, 4, 7, 11, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23) THEN
+    ELSIF p_form_tag = 16 AND p_tag = 2 THEN
+        -- The period's saved raw-material rates, numbered by item code.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNObject, TypeName,
+                                   CodeObject, NameObject, RNPortion, OverHeadTime, OverHeadTime1, NamePortion,
+                                   NameMoein, Ratio, ScaleObject, FeeObject, TimeWage, TimeWage1)
+        SELECT f.Company, p_user, p_window, f.RecNo, row_number() OVER (ORDER BY o.CodeObject), f.RNPeriod,
+               f.RNObject, k.NameKind, o.CodeObject, o.NameObject, f.RNScruple, o.RNScruple, o.RNSecScruple,
+               u.NameScruple, u2.NameScruple, o.Each, o.Equal, f.StandardFee, f.PriStandardFee, f.ForStandardFee
+          FROM dbo.Tbl_Cos_DeterminStandardFee f
+          JOIN dbo.Tbl_Clr_DefineObject o ON o.Company = f.Company AND o.RecNo = f.RNObject
+          LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = f.Company AND u.RecNo = f.RNScruple
+          LEFT JOIN dbo.Tbl_Clr_DefineScruple u2 ON u2.Company = f.Company AND u2.RecNo = o.RNSecScruple
+          LEFT JOIN dbo.Tbl_Clr_DefineCellarKind k
+                 ON k.Company = o.Company AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject)
+         WHERE f.Company = p_company AND f.RNPeriod = p_period;
+    ELSIF p_form_tag = 16 THEN
+        -- Every goods item below the root of a product tree that has no rate in the period and no line yet,
+        -- once, in its main unit at rate 0.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNObject, TypeName,
+                                   CodeObject, NameObject, RNPortion, OverHeadTime, OverHeadTime1, NamePortion,
+                                   NameMoein, Ratio, ScaleObject, FeeObject, TimeWage, TimeWage1)
+        SELECT o.Company, p_user, p_window, 0,
+               (SELECT coalesce(max(t.Row), 0) FROM dbo.Tbl_Cos_TempOperation t
+                 WHERE t.Company = p_company AND t.UserID = p_user AND t.WindowTag = p_window)
+               + row_number() OVER (ORDER BY o.CodeObject),
+               p_period, o.RecNo, k.NameKind, o.CodeObject, o.NameObject, o.RNScruple, o.RNScruple,
+               o.RNSecScruple, u.NameScruple, u2.NameScruple, o.Each, o.Equal, 0, 0, 0
+          FROM dbo.Tbl_Clr_DefineObject o
+          LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple
+          LEFT JOIN dbo.Tbl_Clr_DefineScruple u2 ON u2.Company = o.Company AND u2.RecNo = o.RNSecScruple
+          LEFT JOIN dbo.Tbl_Clr_DefineCellarKind k
+                 ON k.Company = o.Company AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject)
+         WHERE o.Company = p_company
+           AND EXISTS (SELECT 1 FROM dbo.Tbl_Por_NewProductTree c
+                        WHERE c.Company = o.Company AND c.RNObject = o.RecNo AND c.Parent <> 0
+                          AND c.KindOfService = 1)
+           AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_DeterminStandardFee f
+                            WHERE f.Company = o.Company AND f.RNPeriod = p_period AND f.RNObject = o.RecNo)
+           AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_TempOperation t
+                            WHERE t.Company = p_company AND t.UserID = p_user AND t.WindowTag = p_window
+                              AND t.RNObject = o.RecNo);
+    ELSIF p_form_tag = 17 THEN
+        -- The standard finished cost of one unit of an item made at the period's stations, in whole rials.
+        SELECT round(coalesce(sum(s.StandardCostofProduction), 0), 0) INTO v_result
+          FROM dbo.Tbl_Cos_DefineObjectStation s
+         WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNProduct = p_var_recno AND s.Stat = 1;
+    ELSIF p_form_tag = 1 AND p_tag = 1 THEN
+        -- A saved joint-product determination's components, with each one's share of the head's cost.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNObject, TypeName, CodeObject,
+                                   NameObject, Ratio, WeightPor, SalePrice, ScaleCost, TotalSum, ScaleObject,
+                                   FeeObject, MethodsCode, Selection)
+        SELECT d.Company, p_user, p_window, d.DRecNo, row_number() OVER (ORDER BY d.Row, d.DRecNo), d.RNObject,
+               k.NameKind, o.CodeObject, o.NameObject, d.Ratio, d.WeightPor, d.SalePrice, d.ScaleCost,
+               round(d.ScaleCost / coalesce(nullif(sum(d.ScaleCost) OVER (), 0), 1), 4) * 100, d.ScaleObject,
+               d.FEEObject, d.ClrDocumentAdvertRecNo::text, 0
+          FROM dbo.Tbl_Cos_DetailDeterminCostObjOfPro d
+          JOIN dbo.Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+          LEFT JOIN dbo.Tbl_Clr_DefineCellarKind k
+                 ON k.Company = o.Company AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject)
+         WHERE d.Company = p_company AND d.RefRecNo = p_recno;
+    ELSIF p_form_tag = 1 THEN
+        -- A head product's components as new lines, priced at their latest declared purchase rate.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNObject, TypeName, CodeObject,
+                                   NameObject, Ratio, WeightPor, SalePrice, ScaleCost, TotalSum, ScaleObject,
+                                   FeeObject, Selection)
+        SELECT m.Company, p_user, p_window, 0, row_number() OVER (ORDER BY o.CodeObject), m.RNObject, k.NameKind,
+               o.CodeObject, o.NameObject, m.Ratio, 0,
+               coalesce((SELECT d.Rate FROM dbo.Tbl_Clr_DetailObjectBuyDeclaration d
+                           JOIN dbo.Tbl_Clr_HeadObjectBuyDeclaration h
+                             ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                          WHERE d.Company = m.Company AND d.RefObject = m.RNObject AND d.KindOfService = 1
+                          ORDER BY h.StartDate DESC, h.RecNo DESC LIMIT 1), 0),
+               0, 0, 0, 0, 0
+          FROM dbo.Tbl_Clr_DefineMasterSemi m
+          JOIN dbo.Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNObject
+          LEFT JOIN dbo.Tbl_Clr_DefineCellarKind k
+                 ON k.Company = o.Company AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject)
+         WHERE m.Company = p_company AND m.RNGroups = p_recno;
+    ELSIF p_form_tag = 4 THEN
+        -- The budget's salary lines of the station and period in the branch asked, for the window's current
+        -- organisation row (none without one); the lines the user has not saved stay (see DelTemp).
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNMoein, CodeMoein,
+                                   NameMoein, RNMoein1, CodeMoein1, NameMoein1, Ratio, ScaleCost, TotalSum, RNArm,
+                                   NameArm, Des)
+        SELECT c.Company, p_user, p_window, c.Id, row_number() OVER (ORDER BY c.Id), c.RefId, o.RNStation,
+               c.RNMoein, m.CodeMoein, m.NameMoein, c.RNMoein1, m1.CodeMoein, m1.NameMoein, v_months,
+               c.PeopleAverageCost, coalesce(c.PeopleAverageCost, 0) * v_months, o.RNArm1, a.NameArm, c.Des
+          FROM dbo.Tbl_Bud_EstimateSalaryCosts c
+          JOIN dbo.Tbl_Bud_EstimateSalaryOrganization o ON o.Company = c.Company AND o.Id = c.RefId
+          LEFT JOIN dbo.Tbl_Bud_DefineMoein m ON m.Company = c.Company AND m.RecNo = c.RNMoein
+          LEFT JOIN dbo.Tbl_Bud_DefineMoein m1 ON m1.Company = c.Company AND m1.RecNo = c.RNMoein1
+          LEFT JOIN dbo.Tbl_Main_DefineArm a ON a.Company = o.Company AND a.RecNo = o.RNArm1
+         WHERE coalesce(p_recno, 0) <> 0 AND c.Company = p_company AND o.RNPeriod = p_period
+           AND o.RNStation = p_station AND coalesce(o.RNArm1, 0) = coalesce(p_arm, 0)
+           AND dbo.Fun_Cos_ArmVisible(o.Company, o.RNArm1);
+    ELSIF p_form_tag = 14 THEN
+        -- The actual rate lines of every station's products of the period (one product when asked): the
+        -- produced quantity and material cost; the wage, overhead and absorbed parts come with the station
+        -- cost allocation's rate sheets and are 0 until then.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, CodeMoein,
+                                   NameMoein, NameObject, NameStation, MethodsCode, KindOfService, PreductionPro,
+                                   ScaleObject, ScaleObject1, AmountNeeded, PeopleAverageCost, TimeWage, TimeWage1,
+                                   OverHeadTime, OverHeadTime1, SalePrice, SalePrice1, StationAverageCost,
+                                   ScaleCost1, FeeObject, FeeObject1, ratio, ratio1, WeightPor, WeightPor1,
+                                   PeopleCount, TotalSum1, TotalSum, ScaleCost)
+        SELECT s.Company, p_user, p_window, s.RNStation, row_number() OVER (ORDER BY v.CodeObject, s.RecNo),
+               s.RNPeriod, s.RNStation, s.RNProduct::text, v.CodeObject, v.NameObject, cc.NameCostCenter,
+               s.MethodCode::text, s.Stat, coalesce(s.ActualProduction, 0), coalesce(s.ActualCostofProduction, 0),
+               coalesce(s.TotalActualCostofProduction, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+               0, 0
+          FROM dbo.Tbl_Cos_DefineObjectStation s
+          JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = s.Company AND v.RecNo = s.RNProduct
+                                               AND v.KindOfService = s.Stat
+          JOIN dbo.Tbl_Acc_DefineCostCenter cc ON cc.Company = s.Company AND cc.RecNo = s.RNStation
+         WHERE s.Company = p_company AND s.RNPeriod = p_period
+           AND (coalesce(p_var_recno, 0) = 0 OR s.RNProduct = p_var_recno);
+    ELSIF p_form_tag IN (3, 7, 11, 13, 15, 19, 20, 21, 22, 23) THEN
         RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
             USING ERRCODE = 'feature_not_supported';
     END IF;
@@ -177,4 +314,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, inte
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
-    'Clears, numbers and fetches a costing window''s working lines (form codes 2, 5, 8, 12, 18). Called by fCosTempOperation.';
+    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 4, 5, 8, 12, 14, 16, 17, 18). Called by fCosTempOperation.';

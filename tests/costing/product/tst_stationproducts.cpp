@@ -261,6 +261,82 @@ private Q_SLOTS:
                  QStringLiteral("90/80/400/36000/180/0"));
     }
 
+    // The copy from an earlier period brings each line the open period lacks, its standard figures from the
+    // open period's rates (none here), once; it asks the right to make lines and a source with lines.
+    void copyFromEarlierPeriod()
+    {
+        pLine(QStringLiteral("10"));
+        QCOMPARE(fUserMessage(Save, {Accountant, false}), QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
+                                    "StartDate, EndDate, IsActive) VALUES (1, 3, '1403/01/01', 'تابستان', "
+                                    "'1403/04/01', '1403/06/31', 1)")));
+        const QString copy = QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(1, 3, ?, 8, 1)");
+        pAs(Clerk);
+        QVERIFY(!fUserMessage(copy, {1}).isEmpty());
+        pAs(Accountant);
+        QString copied;
+        QCOMPARE(fUserMessage(copy, {1}, &copied), QString());
+        QCOMPARE(copied, QStringLiteral("1"));
+        QCOMPARE(fStored(), QStringLiteral("10/20/380/3800/43 10/20/0/0/43"));
+        QCOMPARE(fUserMessage(copy, {1}, &copied), QString());
+        QCOMPARE(copied, QStringLiteral("0"));
+        QCOMPARE(fUserMessage(copy, {3}), QStringLiteral("داده ای برای دوره وایستگاه انتخابی وجود ندارد"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM dbo.Tbl_Cos_DefineObjectStation WHERE RNPeriod = 3;"
+                                    "DELETE FROM Tbl_Clr_StandardPeriod WHERE RecNo = 3")));
+    }
+
+    // The actual figures of a line nobody typed come from the period's documents: 10 received from
+    // production less 2 returned, and the 4,000 of material issued against the receipt, 500 a unit; a
+    // typed figure wins.
+    void actualFiguresFromDocuments()
+    {
+        pLine(QStringLiteral("10"));
+        QCOMPARE(fUserMessage(Save, {Accountant, false}), QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, IndexState) VALUES (1, 1, 1, '1403/01/01', '1403/02/01', 1, 1004, 3), "
+            "(1, 2, 2, '1403/01/01', '1403/02/02', 2, 1083, 3), (1, 3, 3, '1403/01/01', '1403/02/01', 3, "
+            "1121, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DIndexState, RNDCostCenter, DDocumentDate, MethodsCode, RecNoAdvert, "
+            "IndexAdvert) "
+            "VALUES (1, 101, 1, 1, 10, 10, 10, 1004, 3, 8, '1403/02/01', 1, NULL, NULL), "
+            "(1, 102, 2, 1, 10, 2, 2, 1083, 3, 8, '1403/02/02', 1, 101, 1004), "
+            "(1, 103, 3, 1, 20, 30, 30, 1121, 3, 8, '1403/02/01', 0, 101, 1004);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RNObject, RefDRecNo, IndexDocument, Tot) "
+            "VALUES "
+            "(1, 1, 20, 103, 1121, 4000)")));
+        const QString info =
+            QStringLiteral("SELECT coalesce(trim_scale(dbo.Fun_Cos_GetActualInformation(?, ?, 1, 1, 8, "
+                           "10, 1, 1))::text, 'none')");
+        QCOMPARE(fValue(info, {QStringLiteral("Product"), 2}), QStringLiteral("8"));
+        QCOMPARE(fValue(info, {QStringLiteral("Station"), 2}), QStringLiteral("8"));
+        QCOMPARE(fValue(info, {QStringLiteral("Product"), 3}), QStringLiteral("4000"));
+        QCOMPARE(fValue(info, {QStringLiteral("Product"), 7}), QStringLiteral("none"));
+        // Documents the user may not read stay out of what the user is told.
+        pAs(Accountant);
+        QString seen;
+        QCOMPARE(fUserMessage(info, {QStringLiteral("Product"), 2}, &seen), QString());
+        QCOMPARE(seen, QStringLiteral("none"));
+        pRestoreInstallation();
+        TForm_Cos_ProductInStation form;
+        form.pManagerForm(1, 0, true);
+        form.show();
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.pSetStation(8, QStringLiteral("برش"));
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 1);
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("PreductionPro")).toDouble(), 8.0);
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("ScaleCost")).toDouble(), 4000.0);
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("SalePrice")).toDouble(), 500.0);
+        QVERIFY(form.ADO_List.locate({QStringLiteral("RecNo")}, {8}));
+        QVERIFY(fRun(QStringLiteral("UPDATE dbo.Tbl_Cos_DefineObjectStation SET ActualProduction = 9")));
+        QVERIFY(form.fReload());
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("PreductionPro")).toDouble(), 9.0);
+    }
+
     // The product window in the standard-rate mode: fetched, a line added, its quantity typed and saved; the
     // reload shows the server's figures.
     void productWindowSaves()

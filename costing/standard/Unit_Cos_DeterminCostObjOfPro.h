@@ -1,0 +1,52 @@
+#pragma once
+
+// The weights of the joint and by-products of a head product at a station in a standard period: the head's
+// standard cost and weight and, per component (the head's components in the warehouse's master-semi
+// definitions), its forecast weight, market sale price and sale value, edited in the window's working lines
+// (form code 1). The server's save (right 7404) shares the head's cost over the components by their sale
+// values and keeps each one's finished cost and direct-material rate; a determination is deleted under 7405.
+
+#include "common/Unit_Cos_StationLines.h"
+
+class QDoubleSpinBox;
+class QLabel;
+
+class TForm_Cos_DeterminCostObjOfPro : public TForm_Cos_StationLines
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Cos_DeterminCostObjOfPro(QWidget *parent = nullptr);
+
+    // The head whose components become the lines (while entering): its components replace the lines.
+    void pSetHead(int head, const QString &code, const QString &name);
+    // Shows a saved determination: its station, period, head, cost and weight and its components.
+    void pShowHeader(int recNo);
+    // After a line or the weight changed: forecast weights and sale values follow (shown when reopen).
+    void pFollowLines(bool reopen);
+    // Reads the list of the year's determinations again.
+    void pReadHeaders();
+
+    int vRecNo = 0;
+    int RNHead = 0;
+    QLabel *Label_Head;
+    QDoubleSpinBox *Edit_Price;
+    QDoubleSpinBox *Edit_Weight;
+    QAction *AclSelectHead;
+    DataSet ADO_DeterminCostObjOfPro;
+    TMyDBGrid *MyDBGrid_List;
+
+protected:
+    void AclNewExecute() override;
+    void AclDeleteExecute() override;
+    void AclUndoExecute() override;
+    void pSaveLines() override;
+    void pBeforeSave() override;
+    void pPrepareFetch(CosFetch &fetch) override;
+    void pAfterReload() override;
+
+private:
+    void pClearHeader();
+    int vHeadStation = 0;
+    int vHeadPeriod = 0;
+};

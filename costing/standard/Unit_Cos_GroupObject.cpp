@@ -1,0 +1,162 @@
+#include "standard/Unit_Cos_GroupObject.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TForm_Cos_GroupObject::TForm_Cos_GroupObject(int period, QWidget *parent) : QDialog(parent), vRNPeriod(period)
+{
+    setObjectName(QStringLiteral("Form_Cos_GroupObject"));
+    setWindowTitle(QStringLiteral("گروه بندي کالاها"));
+    setLayoutDirection(Qt::RightToLeft);
+    Tree_Groups = new QTreeWidget(this);
+    Tree_Groups->setObjectName(QStringLiteral("Tree_Groups"));
+    Tree_Groups->setHeaderHidden(true);
+    // The groups in code order: a parent comes before its children.
+    try {
+        QSqlQuery groups = fOpenQuery(QStringLiteral("SELECT RecNo, RNChild, CodeGroup, NameGroup FROM "
+                                                     "Tbl_Clr_DefineGroupObject WHERE Company = ? ORDER BY "
+                                                     "CodeGroup"),
+                                      {Session.CompanyCode});
+        QHash<int, QTreeWidgetItem *> items;
+        while (groups.next()) {
+            QTreeWidgetItem *owner = items.value(groups.value(1).toInt());
+            auto *item = owner ? new QTreeWidgetItem(owner) : new QTreeWidgetItem(Tree_Groups);
+            item->setText(0, groups.value(3).toString());
+            item->setData(0, Qt::UserRole, groups.value(2));
+            items.insert(groups.value(0).toInt(), item);
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    Edit_Code = new QLineEdit(this);
+    Edit_Name = new QLineEdit(this);
+    Edit_Parent = new QLineEdit(this);
+    for (QLineEdit *edit : {Edit_Code, Edit_Name, Edit_Parent})
+        edit->setReadOnly(true);
+    Edit_Search = new QLineEdit(this);
+    Edit_Search->setObjectName(QStringLiteral("Edit_Search"));
+    Edit_Search->setMaxLength(30);
+    auto *search = new QPushButton(QStringLiteral("جستجو"), this);
+    auto *next = new QPushButton(QStringLiteral("بعدي"), this);
+    auto *prior = new QPushButton(QStringLiteral("قبلي"), this);
+    connect(search, &QPushButton::clicked, this, [this] { pSearch(0); });
+    connect(next, &QPushButton::clicked, this, [this] { pSearch(1); });
+    connect(prior, &QPushButton::clicked, this, [this] { pSearch(-1); });
+    MyDBGrid_Objects = fListGrid(&ADO_GroupObjectDetail,
+                                 {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                  {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
+                                  {QStringLiteral("NameGroup"), QStringLiteral("نام گروه")}},
+                                 this);
+    MyDBGrid_Objects->setObjectName(QStringLiteral("MyDBGrid_Objects"));
+    MyDBGrid_Objects->SetOptions(MyDBGrid_Objects->Options() | dgMultiSelect);
+    MyDBGrid_Objects->SetShowFilterBar(true);
+    connect(Tree_Groups, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *item) { pShowGroup(item); });
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تاييد"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("خروج"));
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        try {
+            vList = fChosenWithoutRate();
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+            return;
+        }
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *header = new QFormLayout;
+    header->addRow(QStringLiteral("کد گروه :"), Edit_Code);
+    header->addRow(QStringLiteral("عنوان گروه :"), Edit_Name);
+    header->addRow(QStringLiteral("کد گروه بالا :"), Edit_Parent);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(Edit_Search, 1);
+    searchRow->addWidget(search);
+    searchRow->addWidget(next);
+    searchRow->addWidget(prior);
+    auto *left = new QVBoxLayout;
+    left->addLayout(searchRow);
+    left->addWidget(Tree_Groups, 1);
+    auto *right = new QVBoxLayout;
+    right->addLayout(header);
+    right->addWidget(MyDBGrid_Objects, 1);
+    auto *body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addLayout(right, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addWidget(buttons);
+    resize(900, 560);
+    pShowGroup(nullptr);
+    if (Tree_Groups->topLevelItemCount() > 0) Tree_Groups->setCurrentItem(Tree_Groups->topLevelItem(0));
+}
+
+void TForm_Cos_GroupObject::pShowGroup(QTreeWidgetItem *group)
+{
+    const QString code = group ? group->data(0, Qt::UserRole).toString() : QString();
+    const QString parentCode =
+        group && group->parent() ? group->parent()->data(0, Qt::UserRole).toString() : QString();
+    Edit_Parent->setText(parentCode);
+    Edit_Code->setText(code.startsWith(parentCode) ? code.mid(parentCode.size()) : code);
+    Edit_Name->setText(group ? group->text(0) : QString());
+    MyDBGrid_Objects->ClearFilter();
+    // The code is matched as a prefix: a LIKE pattern's own characters in it are taken literally.
+    QString pattern = code;
+    pattern.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'%', QStringLiteral("\\%"))
+        .replace(u'_', QStringLiteral("\\_"));
+    ADO_GroupObjectDetail.close();
+    ADO_GroupObjectDetail.setSql(
+        QStringLiteral(
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, g.NameGroup, g.CodeGroup FROM "
+            "Tbl_Clr_GroupObject m JOIN Tbl_Clr_DefineGroupObject g ON g.Company = m.Company AND "
+            "g.RecNo = m.RNGroup JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = "
+            "m.RNObject WHERE m.Company = ? AND ? <> '' AND g.CodeGroup LIKE ? || '%' ORDER BY "
+            "o.CodeObject"),
+        {Session.CompanyCode, code, pattern});
+    try {
+        ADO_GroupObjectDetail.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+QList<int> TForm_Cos_GroupObject::fChosenWithoutRate() const
+{
+    QList<int> chosen;
+    for (const QString &item : MyDBGrid_Objects->fChosenValues(QStringLiteral("RecNo")))
+        if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_DeterminStandardFee WHERE Company = ? AND "
+                                     "RNObject = ? AND RNPeriod = ?"),
+                      {Session.CompanyCode, item.toInt(), vRNPeriod})
+                .toInt() == 0)
+            chosen << item.toInt();
+    return chosen;
+}
+
+void TForm_Cos_GroupObject::pSearch(int step)
+{
+    const QString text = Edit_Search->text().trimmed();
+    QList<QTreeWidgetItem *> found;
+    for (QTreeWidgetItemIterator it(Tree_Groups); *it; ++it)
+        if (text.isEmpty() || (*it)->text(0).contains(text, Qt::CaseInsensitive)) found << *it;
+    if (found.isEmpty()) return;
+    int at = found.indexOf(Tree_Groups->currentItem());
+    if (step == 0)
+        at = at < 0 ? 0 : at;
+    else
+        at = at < 0 ? 0 : (at + step + found.size()) % found.size();
+    Tree_Groups->setCurrentItem(found.at(at));
+}
