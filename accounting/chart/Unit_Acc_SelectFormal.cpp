@@ -7,6 +7,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_Keyboard.h"
@@ -36,19 +37,25 @@ constexpr Column Columns[4] = {{"Name", "گروه تفصیلی", 150},
                                {"NameFormal", "نام تفصیلی", 250},
                                {"Caption", "عنوان", 120}};
 
-// The definition forms the add button opens, by the caller's table name.
-QString fAddForm(const QString &table)
+// The definition forms the add button opens, by the caller's table name, with the right their save of a
+// new row asks.
+struct AddForm
 {
-    static const QHash<QString, QString> forms{
-        {QStringLiteral("Tbl_DefineCustomer"), QStringLiteral("TForm_Sal_DefineCustomer")},
-        {QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("TForm_Acc_DefineCostCenter")},
-        {QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("TForm_Acc_DefineProject")},
-        {QStringLiteral("View_Acc_ListFormal"), QStringLiteral("TForm_Acc_DefineFormal")},
-        {QStringLiteral("Tbl_Acc_DefineAccountBank"), QStringLiteral("TForm_Acc_DefineAccountBank")},
-        {QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("TForm_Acc_DefineCash")},
-        {QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("TForm_Acc_DefineValuta")},
-        {QStringLiteral("Tbl_Acc_DefinePersona"), QStringLiteral("TForm_Acc_DefinePersona")},
-        {QStringLiteral("Tbl_Acc_DefineCompany"), QStringLiteral("TForm_Acc_DefineCompany")},
+    QString form;
+    int right = 0;
+};
+AddForm fAddForm(const QString &table)
+{
+    static const QHash<QString, AddForm> forms{
+        {QStringLiteral("Tbl_DefineCustomer"), {QStringLiteral("TForm_Sal_DefineCustomer"), 3011}},
+        {QStringLiteral("Tbl_Acc_DefineCostCenter"), {QStringLiteral("TForm_Acc_DefineCostCenter"), 421}},
+        {QStringLiteral("Tbl_Acc_DefineProject"), {QStringLiteral("TForm_Acc_DefineProject"), 426}},
+        {QStringLiteral("View_Acc_ListFormal"), {QStringLiteral("TForm_Acc_DefineFormal"), 416}},
+        {QStringLiteral("Tbl_Acc_DefineAccountBank"), {QStringLiteral("TForm_Acc_DefineAccountBank"), 440}},
+        {QStringLiteral("Tbl_Acc_DefineCash"), {QStringLiteral("TForm_Acc_DefineCash"), 327}},
+        {QStringLiteral("Tbl_Acc_DefineValuta"), {QStringLiteral("TForm_Acc_DefineValuta"), 416}},
+        {QStringLiteral("Tbl_Acc_DefinePersona"), {QStringLiteral("TForm_Acc_DefinePersona"), 416}},
+        {QStringLiteral("Tbl_Acc_DefineCompany"), {QStringLiteral("TForm_Acc_DefineCompany"), 416}},
     };
     return forms.value(table);
 }
@@ -185,9 +192,11 @@ void TForm_Acc_SelectFormal::pManageForm(const QString &TableName, const QString
     vTableName = TableName;
     vFilter = filter;
     StaticText_Title->setText(Caption.isEmpty() ? QStringLiteral("لیست تفضیلی ها") : Caption);
-    const QString form = fAddForm(TableName);
-    ToolButton_Add->setVisible(!TableName.isEmpty());
-    ToolButton_Add->setEnabled(!form.isEmpty() && Registry::fHasForm(form));
+    const AddForm add = fAddForm(TableName);
+    // A user whose save of a new row would be refused is not offered the window.
+    ToolButton_Add->setVisible(!TableName.isEmpty() &&
+                               (add.right == 0 || !fAccessDenied(QString(), add.right)));
+    ToolButton_Add->setEnabled(!add.form.isEmpty() && Registry::fHasForm(add.form));
     MyDBGrid_ListFormal->SetOptions(SelectListOptions | (vMultiSelect ? dgMultiSelect : TDBGridOptions()));
 }
 
@@ -355,7 +364,7 @@ void TForm_Acc_SelectFormal::reject()
 
 void TForm_Acc_SelectFormal::pAddExecute()
 {
-    const RegisteredForm made = Registry::fCreateForm(fAddForm(vTableName), this);
+    const RegisteredForm made = Registry::fCreateForm(fAddForm(vTableName).form, this);
     if (!made.form) return;
     made.form->setAttribute(Qt::WA_DeleteOnClose);
     made.form->setWindowFlag(Qt::Window);
