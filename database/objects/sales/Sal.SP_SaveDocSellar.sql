@@ -70,8 +70,8 @@ BEGIN
                     WHERE s.Company = h.Company AND s.IndexKind = v_kind
                       AND h.IndexDocument::text = ANY (string_to_array(replace(coalesce(s.IndexBase, ''), ' ', ''), ','))) THEN
         SELECT f.FormName INTO v_text FROM Sal.Tbl_DefineForm f WHERE f.Company = h.Company AND f.RecNo = h.RefForm;
-        PERFORM Sal.SP_RaiseDocumentError('سند از نوع "' || coalesce(v_text, '')
-            || '" نمی تواند مبنای صدور حواله کالا باشد؛ تنظیمات اسناد انبار را اصلاح نمایید!');
+        PERFORM Sal.SP_RaiseDocumentError(Clr.Fun_BaseNotTaken(h.Company, v_kind, h.IndexDocument, v_text,
+                                                               'صدور حواله کالا'));
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Sal_DeliveryRows r WHERE r.RNCellar IS NULL) THEN
         PERFORM Sal.SP_RaiseDocumentError('انبار اسناد انبار مشحص نشده');

@@ -414,9 +414,9 @@ private Q_SLOTS:
         QTest::newRow("kind without the sale base")
             << QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE IndexKind = 1124")
             << Clerk
-            << QStringLiteral(
-                   "سند از نوع \"فاکتور\" نمی تواند مبنای صدور حواله کالا باشد؛ تنظیمات اسناد انبار را "
-                   "اصلاح نمایید!");
+            << QStringLiteral("سند از نوع \"فاکتور\" نمی تواند مبنای صدور حواله کالا باشد؛ در «انبار و "
+                              "حسابداري انبار» → «تنظيمات» → «تنظيمات اسناد»، در ردیف «حواله تحویل فروش "
+                              "کالا» کد 3001 را به ستون «سند مبنا» بیفزایید.");
         QTest::newRow("numbered by hand")
             << QStringLiteral(
                    "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
