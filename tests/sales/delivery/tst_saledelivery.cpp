@@ -438,8 +438,8 @@ private Q_SLOTS:
         QTest::newRow("warehouse without the clerk's right")
             << QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")
             << Clerk
-            << QStringLiteral("برای انبار \"انبار الف\" اجازه ثبت سند ندارید؛ آن را در «انبار و حسابداري انبار» → "
-                              "«انبار» → «انبار» با «حقوق دسترسي» انبار به کاربر بدهید.");
+            << QStringLiteral("برای انبار \"انبار الف\" اجازه ثبت سند ندارید؛ آن را در «انبار و حسابداري "
+                              "انبار» → «انبار» → «انبار» با «حقوق دسترسي» انبار به کاربر بدهید.");
         QTest::newRow("no confirmation right")
             << QString() << Viewer << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
         QTest::newRow("another company's document")
