@@ -26,6 +26,8 @@
 #include "chart/Unit_Main_DetailStation.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_MultiList.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
@@ -34,6 +36,16 @@
 void pRegisterChartForms()
 {
     TForm_MultiList::pRegisterEmptyReason(QStringLiteral("Tbl_Acc_DefineValuta"), fNoCurrencyReason);
+    // The posting maps pick Moeins: a company without its chart is told where Moeins are made.
+    TForm_MultiList::pRegisterEmptyReason(QStringLiteral("Tbl_Acc_DefineMoein"), [] {
+        if (fOpenQuery(
+                QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 LIMIT 1"),
+                {Session.CompanyCode})
+                .next())
+            return QString();
+        return QStringLiteral("حساب معین فعالی تعریف نشده است؛ معین ها را در «حسابداري» → «سرفصل حسابها» → "
+                              "«معين» تعریف کنید.");
+    });
     Registry::pRegisterFormClass<TForm_Acc_DefineGroup>("TForm_Acc_DefineGroup");
     Registry::pRegisterFormClass<TForm_Acc_DefineGroupMoein>("TForm_Acc_DefineGroupMoein");
     Registry::pRegisterFormClass<TForm_Acc_CodingsTree>("TForm_Acc_CodingsTree");

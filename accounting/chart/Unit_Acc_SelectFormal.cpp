@@ -7,13 +7,13 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_Keyboard.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QToolButton>
@@ -36,21 +36,30 @@ constexpr Column Columns[4] = {{"Name", "گروه تفصیلی", 150},
                                {"NameFormal", "نام تفصیلی", 250},
                                {"Caption", "عنوان", 120}};
 
-// The definition forms the add button opens, by the caller's table name.
-QString fAddForm(const QString &table)
+// The definition forms the add button opens, by the caller's table name, with the right their save of a
+// new row asks.
+struct AddForm
 {
-    static const QHash<QString, QString> forms{
-        {QStringLiteral("Tbl_DefineCustomer"), QStringLiteral("TForm_Sal_DefineCustomer")},
-        {QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("TForm_Acc_DefineCostCenter")},
-        {QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("TForm_Acc_DefineProject")},
-        {QStringLiteral("View_Acc_ListFormal"), QStringLiteral("TForm_Acc_DefineFormal")},
-        {QStringLiteral("Tbl_Acc_DefineAccountBank"), QStringLiteral("TForm_Acc_DefineAccountBank")},
-        {QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("TForm_Acc_DefineCash")},
-        {QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("TForm_Acc_DefineValuta")},
-        {QStringLiteral("Tbl_Acc_DefinePersona"), QStringLiteral("TForm_Acc_DefinePersona")},
-        {QStringLiteral("Tbl_Acc_DefineCompany"), QStringLiteral("TForm_Acc_DefineCompany")},
-    };
-    return forms.value(table);
+    const char *table;
+    const char *form;
+    int right;
+};
+constexpr AddForm AddForms[] = {
+    {"Tbl_DefineCustomer", "TForm_Sal_DefineCustomer", 3011},
+    {"Tbl_Acc_DefineCostCenter", "TForm_Acc_DefineCostCenter", 421},
+    {"Tbl_Acc_DefineProject", "TForm_Acc_DefineProject", 426},
+    {"View_Acc_ListFormal", "TForm_Acc_DefineFormal", 416},
+    {"Tbl_Acc_DefineAccountBank", "TForm_Acc_DefineAccountBank", 440},
+    {"Tbl_Acc_DefineCash", "TForm_Acc_DefineCash", 327},
+    {"Tbl_Acc_DefineValuta", "TForm_Acc_DefineValuta", 416},
+    {"Tbl_Acc_DefinePersona", "TForm_Acc_DefinePersona", 416},
+    {"Tbl_Acc_DefineCompany", "TForm_Acc_DefineCompany", 416},
+};
+const AddForm *fAddForm(const QString &table)
+{
+    for (const AddForm &add : AddForms)
+        if (table == QLatin1String(add.table)) return &add;
+    return nullptr;
 }
 
 // Typed text matched literally: the LIKE wildcards in it are escaped.
@@ -185,9 +194,10 @@ void TForm_Acc_SelectFormal::pManageForm(const QString &TableName, const QString
     vTableName = TableName;
     vFilter = filter;
     StaticText_Title->setText(Caption.isEmpty() ? QStringLiteral("لیست تفضیلی ها") : Caption);
-    const QString form = fAddForm(TableName);
-    ToolButton_Add->setVisible(!TableName.isEmpty());
-    ToolButton_Add->setEnabled(!form.isEmpty() && Registry::fHasForm(form));
+    const AddForm *add = fAddForm(TableName);
+    // A user whose save of a new row would be refused is not offered the window.
+    ToolButton_Add->setVisible(!TableName.isEmpty() && (!add || !fAccessDenied(QString(), add->right)));
+    ToolButton_Add->setEnabled(add && Registry::fHasForm(QLatin1String(add->form)));
     MyDBGrid_ListFormal->SetOptions(SelectListOptions | (vMultiSelect ? dgMultiSelect : TDBGridOptions()));
 }
 
@@ -355,7 +365,9 @@ void TForm_Acc_SelectFormal::reject()
 
 void TForm_Acc_SelectFormal::pAddExecute()
 {
-    const RegisteredForm made = Registry::fCreateForm(fAddForm(vTableName), this);
+    const AddForm *add = fAddForm(vTableName);
+    if (!add) return;
+    const RegisteredForm made = Registry::fCreateForm(QLatin1String(add->form), this);
     if (!made.form) return;
     made.form->setAttribute(Qt::WA_DeleteOnClose);
     made.form->setWindowFlag(Qt::Window);

@@ -63,6 +63,8 @@ public:
     TMyEdit *MyEdit_FindGroup;
     // The group filtered by, or where accounts are made while the list is empty.
     QLabel *Label_Status;
+    // Opens the caller's definition window; shown only to a user who may add there.
+    QToolButton *ToolButton_Add;
 
     // Opens the list and the tree (on first showing); a failure is shown.
     void pOpen();
@@ -92,7 +94,6 @@ private:
     int vGroup = 0; // the group filter, 0 for none
     bool vShown = false;
     QLabel *StaticText_Title;
-    QToolButton *ToolButton_Add;
     QToolButton *ToolButton_CancelFilter;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +15,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMovie>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
@@ -72,6 +75,66 @@ QPushButton *fNamedButton(const char *name, const QString &caption, QWidget *par
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     return button;
+}
+
+QToolButton *fMenuButton(const char *name, const QString &caption, const QList<QAction *> &actions,
+                         QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    menu->setLayoutDirection(Qt::RightToLeft);
+    menu->addActions(actions);
+    button->setMenu(menu);
+    return button;
+}
+
+namespace {
+// The box layout, within layout or the layouts nested in it, that holds the widget.
+QBoxLayout *fBoxHolding(QLayout *layout, const QWidget *widget)
+{
+    if (!layout) return nullptr;
+    auto *box = qobject_cast<QBoxLayout *>(layout);
+    if (box && box->indexOf(widget) >= 0) return box;
+    for (int i = 0; i < layout->count(); ++i)
+        if (QBoxLayout *inner = fBoxHolding(layout->itemAt(i)->layout(), widget)) return inner;
+    return nullptr;
+}
+} // namespace
+
+QList<QToolBar *> fWrapToolBar(QToolBar *bar, int width)
+{
+    QList<QToolBar *> made;
+    QWidget *parent = bar->parentWidget();
+    QBoxLayout *box = parent ? fBoxHolding(parent->layout(), bar) : nullptr;
+    if (!box) return made;
+    const auto visible = [](const QToolBar *b) {
+        return std::count_if(b->actions().cbegin(), b->actions().cend(),
+                             [](const QAction *a) { return a->isVisible(); });
+    };
+    const QString wrapName = bar->objectName() + QStringLiteral("_Wrap");
+    QToolBar *current = bar;
+    for (int n = 1; current->sizeHint().width() > width && visible(current) > 1; ++n) {
+        QList<QAction *> moved;
+        while (current->sizeHint().width() > width && visible(current) > 1) {
+            QAction *last = current->actions().constLast();
+            current->removeAction(last);
+            moved.prepend(last);
+        }
+        const int at = box->indexOf(current) + 1;
+        auto *next = qobject_cast<QToolBar *>(at < box->count() ? box->itemAt(at)->widget() : nullptr);
+        if (!next || next->objectName() != wrapName + QString::number(n)) {
+            next = new QToolBar(parent);
+            next->setObjectName(wrapName + QString::number(n));
+            box->insertWidget(at, next);
+            made << next;
+        }
+        next->insertActions(next->actions().value(0), moved);
+        current = next;
+    }
+    return made;
 }
 
 QToolButton *fPickerButton(const char *name, QWidget *parent)

@@ -18,6 +18,7 @@ class QObject;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QToolBar;
 class QToolButton;
 class QTreeView;
 class QWidget;
@@ -41,6 +42,13 @@ bool fSetFocus(QWidget *control);
 QToolButton *fPickerButton(const char *name, QWidget *parent);
 // A push button named for the form's tests and scripts.
 QPushButton *fNamedButton(const char *name, const QString &caption, QWidget *parent);
+// A bar button that opens a menu of the actions, for commands that a bar has no room for one by one.
+QToolButton *fMenuButton(const char *name, const QString &caption, const QList<QAction *> &actions,
+                         QWidget *parent);
+// Lays a bar's trailing commands onto further bars below it in its parent's box layout, as many as the
+// width needs, so that no command waits behind the bar's overflow button; called again (after commands
+// were added) it fills the bars it made before. Hidden commands take no room. Returns the bars made.
+QList<QToolBar *> fWrapToolBar(QToolBar *bar, int width);
 // The program's mouse cursor; Qt::ArrowCursor takes every waiting cursor away.
 void pScreenCursor(Qt::CursorShape cursor);
 // Shows the label and starts its movie, or stops the movie and hides the label.

@@ -537,6 +537,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     connect(AclEdit, &QAction::enabledChanged, this, [this] { pLockPages(); });
     pLockPages();
     resize(1280, 720);
+    // The personnel commands would not fit one bar.
+    fWrapToolBar(toolBar, 1280 - layout->contentsMargins().left() - layout->contentsMargins().right());
 }
 
 TForm_Fee_DefinePersonel::~TForm_Fee_DefinePersonel()

@@ -186,6 +186,7 @@ QToolBar *TBuy_DocumentWindow::pLayOutBars(const QList<QAction *> &main, const Q
 {
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(main);
+    vMainBar = toolBar;
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(rows);
     auto *layout = new QVBoxLayout(this);
@@ -228,6 +229,10 @@ void TBuy_DocumentWindow::pFinishWindow(const QString &bufferSql, const QStringL
     Registry::fCallHook(companionsHook, {QVariant::fromValue<QObject *>(this)});
     // Within a 1366x768 screen with the task bar.
     resize(1300, 680);
+    // The companions' commands would not fit one bar.
+    if (vMainBar && layout())
+        fWrapToolBar(vMainBar,
+                     1300 - layout()->contentsMargins().left() - layout()->contentsMargins().right());
 }
 
 bool TBuy_DocumentWindow::pPrepare(int kind)

@@ -89,7 +89,8 @@ public:
     QString vFilterJson = QStringLiteral("[]");
     // Prepared by pManageForm.
     bool vManaged = false;
-    bool vHoldsBuffer = false; // the user's buffer holds this window's rows (prepared or shown again)
+    bool vHoldsBuffer = false;    // the user's buffer holds this window's rows (prepared or shown again)
+    QToolBar *vMainBar = nullptr; // the first of pLayOutBars', wrapped once the companions are on it
     ClrKindSettings vSettings;
 
     DataSet ADO_HeadDocument;
@@ -193,7 +194,8 @@ protected:
                        const QList<QWidget *> &editControls, const QString &companionsHook);
     // The entry page: the header, the rows, what stands under them, and the totals with what stands beside.
     void pLayOutEntry(QWidget *underRows, const QList<QWidget *> &besideTotals);
-    // The window's two tool bars over the pages; the first is returned.
+    // The window's two tool bars over the pages; the first is returned. pFinishWindow lays the first one's
+    // commands over further bars as the window's width needs.
     QToolBar *pLayOutBars(const QList<QAction *> &main, const QList<QAction *> &rows);
     // pManageForm's common steps for the kind: the buffer free, the amounts right, the settings, the
     // layout, the list on its last document. False (told) when the buffer holds a document open elsewhere

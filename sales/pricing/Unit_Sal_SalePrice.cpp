@@ -438,6 +438,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent, bool store) : TFormBas
     connect(AclOk, &QAction::enabledChanged, AclImportExcel,
             [this](bool editing) { AclImportExcel->setEnabled(editing && vNew); });
     resize(1280, 700);
+    // The declaration's commands would not fit one bar.
+    fWrapToolBar(toolBar, 1280 - layout->contentsMargins().left() - layout->contentsMargins().right());
     AclSearchExecute();
 }
 

@@ -50,8 +50,11 @@ void TSal_ReviewForm::pLayOutReview(QToolBar *tools, QWidget *options, QToolBar 
                                     QWidget *counter)
 {
     auto *middle = new QHBoxLayout;
-    middle->addWidget(viewBar);
+    // A vertical view bar stands beside the grid, a horizontal one over the drill bar.
+    const bool beside = viewBar->orientation() == Qt::Vertical;
+    if (beside) middle->addWidget(viewBar);
     auto *grid = new QVBoxLayout;
+    if (!beside) grid->addWidget(viewBar);
     grid->addWidget(detailBar);
     grid->addWidget(Label_Des);
     grid->addWidget(MyDBGrid_Perusal, 1);

@@ -68,8 +68,9 @@ protected:
     // chosen, several at once, with its filter bar.
     void pCreateReviewParts();
     void pAddReviewColumn(const char *field, const char *caption, bool number);
-    // The window's frame: the tool bar, the range, the warning, the view bar beside the drill bar, the
-    // description, the grid and the sums (with a counter beside them where there is one).
+    // The window's frame: the tool bar, the range, the warning, the view bar beside the grid (a horizontal
+    // one over the drill bar), the description, the grid and the sums (with a counter beside them where
+    // there is one).
     void pLayOutReview(QToolBar *tools, QWidget *options, QToolBar *viewBar, QToolBar *detailBar,
                        QWidget *counter = nullptr);
     // Reads the review at the current level and path; a refusal is shown unless quiet, and returned.

@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -201,8 +202,8 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TSal_ReviewForm(
     MyDBGrid_Perusal->Columns().Items(2)->SetWidth(220);
     connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] { pDetailOrNext(); });
 
+    // Its fourteen views stand over the grid: beside it they would not fit the window's height.
     auto *viewBar = new QToolBar(this);
-    viewBar->setOrientation(Qt::Vertical);
     auto *detailBar = new QToolBar(this);
     for (const SaleReviewLevel &level : ReviewLevels) {
         if (!level.view.isEmpty()) {
@@ -246,6 +247,9 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TSal_ReviewForm(
     setDataSet(ADO_Report);
     fViewColumns(2);
     resize(1340, 720);
+    const int width = 1340 - layout()->contentsMargins().left() - layout()->contentsMargins().right();
+    for (QToolBar *bar : {viewBar, detailBar})
+        fWrapToolBar(bar, width);
 }
 
 TForm_Sal_SalePerusal::~TForm_Sal_SalePerusal()

@@ -417,7 +417,10 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     docLayout->addWidget(Panel_Belong);
     docLayout->addWidget(Panel_Totals);
 
-    customerTools->addActions({AclSelectCustomer, AclNewCustomer, AclInfoCustomer, AclcustomerAccount});
+    // Beside the customer's name there is room for the search and one menu of the rest.
+    customerTools->addAction(AclSelectCustomer);
+    customerTools->addWidget(fMenuButton("ToolButton_Customer", QStringLiteral("عملیات مشتری"),
+                                         {AclNewCustomer, AclInfoCustomer, AclcustomerAccount}, customerBox));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclOk, AclNote, AclEdit, AclUndo, AclDelete, AclCopyDocument, AclPrinting,
                          AclPrintPreview, AclPrintSetup, AclRecieve, AclExit});

@@ -180,7 +180,8 @@ BEGIN
                                                  ELSE r.ENCreditor #>> '{}' END, 'شرح معرفی نشده است'), 500),
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN '*' END,
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN
-               format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing) END,
+               format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing)
+               || Clr.Fun_PostingAccountWhere(p_company, l.Missing, 'purchase', true) END,
            CASE WHEN l.Groups THEN r.GroupFormal END, CASE WHEN l.Groups THEN r.GroupProject END,
            CASE WHEN l.Groups THEN r.GroupCost END, r.NameState, r.NameKind, r.DocumentNo
       FROM (SELECT r.*, a.Purchase, a.Survey, a.Prepaid, a.Interim,

@@ -14,7 +14,8 @@
 -- credited once, on their own accounts, with the run that posts the document's first rows.
 -- The stock or interim line carries the whole cost: deductions are withheld from the supplier, not from
 -- the cost, so with the deduction lines the voucher balances to the rial. Lines of zero are not written; a
--- line whose account the maps do not give carries "*" and a reason naming the document and row.
+-- line whose account the maps do not give carries "*" and a reason naming the document and row and where the
+-- account is set.
 CREATE OR REPLACE FUNCTION dbo.SP_Buy_InvoicePostingLines(p_company integer, p_user integer)
 RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -74,7 +75,8 @@ BEGIN
                                                  ELSE coalesce(r.ENCreditor #>> '{}', r.OwnDes) END), 500),
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN '*' END,
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN
-               format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing) END,
+               format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing)
+               || Clr.Fun_PostingAccountWhere(p_company, l.Missing, 'purchase', r.Service) END,
            CASE WHEN l.Groups THEN r.GroupFormal END, CASE WHEN l.Groups THEN r.GroupProject END,
            CASE WHEN l.Groups THEN r.GroupCost END, r.NameState, NULL, r.DocumentNo
       FROM (SELECT r.*, a.StockMoein, a.Estimated, a.Prepaid, a.Interim

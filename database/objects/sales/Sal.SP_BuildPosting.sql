@@ -121,9 +121,12 @@ BEGIN
            CASE WHEN x.Debit THEN x.VAmount ELSE 0 END, CASE WHEN x.Debit THEN 0 ELSE x.VAmount END,
            x.FinalNo,
            CASE WHEN x.Moein IS NULL THEN CASE x.IndexKind
-                    WHEN 1 THEN 'معین مشتری در گروه مشتری تعریف نشده است'
-                    WHEN 2 THEN 'معین فروش کالا یا خدمت در گروه حساب فروش تعریف نشده است'
-                    ELSE 'معین عامل تعریف نشده است' END END,
+                    WHEN 1 THEN 'معین مشتری در گروه مشتری تعریف نشده است؛ آن را در «فروش و حسابداري فروش» → '
+                                '«حسابداري فروش» → «معين گروه مشتريان» تعیین کنید.'
+                    WHEN 2 THEN 'معین فروش کالا یا خدمت در گروه حساب فروش تعریف نشده است؛ آن را در «فروش و '
+                                'حسابداري فروش» → «حسابداري فروش» → «معرفي گروه حساب فروش» تعیین کنید.'
+                    ELSE 'معین عامل تعریف نشده است؛ آن را در «فروش و حسابداري فروش» → «حسابداري فروش» → '
+                         '«معين عوامل» تعیین کنید.' END END,
            x.DateDetection, x.NoDetection
       FROM (
         -- the customer, per document

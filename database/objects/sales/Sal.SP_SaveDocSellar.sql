@@ -9,7 +9,8 @@
 -- refused: stock never goes below zero. Any refusal leaves nothing written.
 -- Refusals (TS001, Sal.SP_RaiseDocumentError): the process's confirmation right; a document not confirmed;
 -- nothing left to deliver (the notes issued before listed); a reserved document; a kind that does not take
--- the sale kind as its base; a row without warehouse; a row with serials other than as many as its quantity
+-- the sale kind as its base; a row without warehouse; a warehouse the user may not enter documents of
+-- (naming where its rights are given); a row with serials other than as many as its quantity
 -- (its serials and attribute set go to the note's row, checked there against the stock); a warehouse
 -- numbered by hand without a number (message "MyDocumentNo", SQLSTATE TS002: the window asks for one and
 -- calls again); what the warehouse's save refuses (year closed, stock count, opening document, pricing,
@@ -70,11 +71,24 @@ BEGIN
                     WHERE s.Company = h.Company AND s.IndexKind = v_kind
                       AND h.IndexDocument::text = ANY (string_to_array(replace(coalesce(s.IndexBase, ''), ' ', ''), ','))) THEN
         SELECT f.FormName INTO v_text FROM Sal.Tbl_DefineForm f WHERE f.Company = h.Company AND f.RecNo = h.RefForm;
-        PERFORM Sal.SP_RaiseDocumentError('سند از نوع "' || coalesce(v_text, '')
-            || '" نمی تواند مبنای صدور حواله کالا باشد؛ تنظیمات اسناد انبار را اصلاح نمایید!');
+        PERFORM Sal.SP_RaiseDocumentError(Clr.Fun_BaseNotTaken(h.Company, v_kind, h.IndexDocument, v_text,
+                                                               'صدور حواله کالا'));
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Sal_DeliveryRows r WHERE r.RNCellar IS NULL) THEN
         PERFORM Sal.SP_RaiseDocumentError('انبار اسناد انبار مشحص نشده');
+    END IF;
+    -- A sales clerk given the sales rights alone is told where a warehouse's rights are given, before the
+    -- warehouse's save refuses him the warehouse without naming it.
+    IF v_actor.UserID <> 0 THEN
+        SELECT c.NameCellar INTO v_text
+          FROM pg_temp.Tmp_Sal_DeliveryRows r
+          JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = r.RNCellar
+         WHERE NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') u WHERE u.RecNo = r.RNCellar)
+         ORDER BY r.Row LIMIT 1;
+        IF FOUND THEN
+            PERFORM Sal.SP_RaiseDocumentError('برای انبار "' || coalesce(v_text, '') || '" اجازه ثبت سند ندارید؛ '
+                || 'آن را در «انبار و حسابداري انبار» → «انبار» → «انبار» با «حقوق دسترسي» انبار به کاربر بدهید.');
+        END IF;
     END IF;
     -- A warehouse numbered by hand takes the number the user types, as the warehouse's save reads it.
     SELECT coalesce(n.Automatic, 1) = 1 INTO v_automatic

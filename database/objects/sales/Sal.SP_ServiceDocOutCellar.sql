@@ -53,8 +53,8 @@ BEGIN
                     WHERE s.Company = h.Company AND s.IndexKind = 1085
                       AND h.IndexDocument::text = ANY (string_to_array(replace(coalesce(s.IndexBase, ''), ' ', ''), ','))) THEN
         SELECT f.FormName INTO v_text FROM Sal.Tbl_DefineForm f WHERE f.Company = h.Company AND f.RecNo = h.RefForm;
-        PERFORM Sal.SP_RaiseDocumentError('سند از نوع "' || coalesce(v_text, '')
-            || '" نمی تواند مبنای صدور برگشت امانی کالا باشد؛ تنظیمات اسناد انبار را اصلاح نمایید!');
+        PERFORM Sal.SP_RaiseDocumentError(Clr.Fun_BaseNotTaken(h.Company, 1085, h.IndexDocument, v_text,
+                                                               'صدور برگشت امانی کالا'));
     END IF;
 
     -- The components of the confirmed service rows, at the consumption the tree records.

@@ -9,7 +9,7 @@
 -- every other kind (counterpart on the row's account, stock on the item's stock account) and the custody
 -- kinds' two memorandum lines; purchase invoices (1167 to 1169) by purchasing's dbo.SP_Buy_InvoicePostingLines,
 -- when installed. A line whose account the maps do not give is written with Error "*" and a
--- reason naming the document and row, so the voucher cannot be sent; lines of zero are not written. A row
+-- reason naming the document and row and where the account is set, so the voucher cannot be sent; lines of zero are not written. A row
 -- without its own account takes the one its kind's automatic assignment gives (Clr.Fun_KindRowMoein).
 -- Result: HaveRepair, 1 when a correction (price kind 3) was met.
 DROP FUNCTION IF EXISTS Clr.SP_CreateDocument(integer, integer, integer[], integer[]);
@@ -194,7 +194,8 @@ BEGIN
                                                  ELSE coalesce(r.ENCreditor #>> '{}', r.OwnDes) END), 500),
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN '*' END,
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN
-               format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing) END,
+               format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing)
+               || Clr.Fun_PostingAccountWhere(p_company, l.Missing, 'warehouse') END,
            CASE WHEN l.Groups THEN r.GroupFormal END, CASE WHEN l.Groups THEN r.GroupProject END,
            CASE WHEN l.Groups THEN r.GroupCost END, r.NameState, r.InventoryKind, r.DocumentNo
       FROM (SELECT r.*, a.StockMoein, a.Estimated, a.Prepaid, a.Interim,

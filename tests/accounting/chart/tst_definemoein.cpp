@@ -8,9 +8,11 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -127,6 +129,33 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(QStringLiteral("SELECT CodeMoein || '/' || RefTotal FROM Tbl_Acc_DefineMoein"
                                           " WHERE NameMoein = 'بانک ملی'")),
                  QStringLiteral("1201/11"));
+    }
+
+    // The Moein list of a company without active Moeins (as the posting maps pick them) says where Moeins are
+    // made; with one active it says nothing.
+    void emptyMoeinListSaysWhere()
+    {
+        pRegisterChartForms();
+        QVERIFY(fExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 1")));
+        auto restore = qScopeGuard(
+            [] { fExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 1 WHERE Company = 1")); });
+        QStringList shown;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1)
+                QVERIFY(
+                    fExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 1 WHERE Company = 1")));
+            TForm_MultiList list;
+            list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
+                          QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
+                          QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            shown << list.fShownEmptyReason();
+        }
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("حساب معین فعالی تعریف نشده است؛ معین ها را در «حسابداري» → "
+                                             "«سرفصل حسابها» → «معين» تعریف کنید."),
+                              QString()}));
     }
 
     // The Kol window's "معرفي معين" brings the Moein window already open to the front, for the new Kol.

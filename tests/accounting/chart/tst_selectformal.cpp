@@ -5,12 +5,14 @@
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 bool run(const QString &sql, const QVariantList &values = {})
@@ -124,6 +126,24 @@ private Q_SLOTS:
         picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), {}, {{2}, {}, {}, {}, true}, false);
         picker.pOpen();
         QCOMPARE(picker.Label_Status->text(), QStringLiteral("همه ی ردیف ها"));
+    }
+
+    // The add button opens a definition window only for a user whose save there the server would take:
+    // with the detail-account right (416) alone, detail accounts are offered and customers (3011) are not.
+    void addOfferedByRight()
+    {
+        pSetRightsLookup([](int, int, int right) { return right == 416; });
+        TForm_Acc_SelectFormal picker;
+        picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), {}, {{9}, {}, {}, {}, true}, false);
+        const bool formals = !picker.ToolButton_Add->isHidden();
+        picker.pManageForm(QStringLiteral("Tbl_DefineCustomer"), {}, {{9}, {}, {}, {}, true}, false);
+        const bool customers = !picker.ToolButton_Add->isHidden();
+        picker.pManageForm(QString(), {}, {{9}, {}, {}, {}, true}, false);
+        const bool none = !picker.ToolButton_Add->isHidden();
+        pSetRightsLookup({});
+        QVERIFY(formals);
+        QVERIFY(!customers);
+        QVERIFY(!none);
     }
 
     void search_data()

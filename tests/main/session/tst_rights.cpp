@@ -73,6 +73,7 @@ const Forwarded ForwardedRights[] = {
     {"main/shell/Unit_Main_MenuFrame.cpp", "addLink", "item.tag"},
     {"main/shell/Unit_Main_MenuFrame.cpp", "fCallItem", "tag"},
     {"main/shell/Unit_Main.cpp", "fAccessDenied", "entry.right", "AdministrationEntries", 2},
+    {"accounting/chart/Unit_Acc_SelectFormal.cpp", "fAccessDenied", "add->right", "AddForms", 2},
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "right", "rights", 1},
     {"main/shell/menus/Menus.cpp", "fSingleItem", "costCenterRight"},
     {"main/shell/menus/Menus.cpp", "fSingleItem", "projectRight"},

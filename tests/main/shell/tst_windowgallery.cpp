@@ -78,13 +78,6 @@ const bool SmallScreenSet = [] {
 }();
 const QString Password = QStringLiteral("Strong1!pass");
 
-// Windows whose bars still hide commands behind the overflow button at 1366 px.
-const QStringList CrowdedBars{
-    QStringLiteral("TForm_Buy_BuyDailyDocuments"), QStringLiteral("TForm_Buy_BuyDocuments"),
-    QStringLiteral("TForm_Fee_DefinePersonel"),    QStringLiteral("TForm_Sal_SalePerusal"),
-    QStringLiteral("TForm_Sal_SalePrice"),         QStringLiteral("TForm_Store_Document"),
-    QStringLiteral("TForm_Store_SalePrice")};
-
 QString screenshotFolder()
 {
     const QString folder =
@@ -179,7 +172,6 @@ class tst_WindowGallery : public QObject
                                .arg(bar->sizeHint().width())
                                .arg(bar->sizeHint().height());
         }
-        if (CrowdedBars.contains(name)) QEXPECT_FAIL("", "its bar does not fit yet", Continue);
         QVERIFY2(crowded.isEmpty(),
                  qPrintable(name + QStringLiteral(": ") + crowded.join(QStringLiteral(", "))));
         const QStringList english = englishTexts(window);

@@ -414,9 +414,9 @@ private Q_SLOTS:
         QTest::newRow("kind without the sale base")
             << QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE IndexKind = 1124")
             << Clerk
-            << QStringLiteral(
-                   "سند از نوع \"فاکتور\" نمی تواند مبنای صدور حواله کالا باشد؛ تنظیمات اسناد انبار را "
-                   "اصلاح نمایید!");
+            << QStringLiteral("سند از نوع \"فاکتور\" نمی تواند مبنای صدور حواله کالا باشد؛ در «انبار و "
+                              "حسابداري انبار» → «تنظيمات» → «تنظيمات اسناد»، در ردیف «حواله تحویل فروش "
+                              "کالا» کد 3001 را به ستون «سند مبنا» بیفزایید.");
         QTest::newRow("numbered by hand")
             << QStringLiteral(
                    "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
@@ -435,6 +435,11 @@ private Q_SLOTS:
                    "DocumentNo, DocumentDate, IndexState) VALUES (1, 990, '1403/01/01', 1001, 500, 1, "
                    "'1403/03/01', 1)")
             << Clerk << QStringLiteral("کد خطا:16  تاریخ سند نمی تواند قبل از تاریخ سند ابتدای دوره باشد.");
+        QTest::newRow("warehouse without the clerk's right")
+            << QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")
+            << Clerk
+            << QStringLiteral("برای انبار \"انبار الف\" اجازه ثبت سند ندارید؛ آن را در «انبار و حسابداري "
+                              "انبار» → «انبار» → «انبار» با «حقوق دسترسي» انبار به کاربر بدهید.");
         QTest::newRow("no confirmation right")
             << QString() << Viewer << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
         QTest::newRow("another company's document")
@@ -449,6 +454,10 @@ private Q_SLOTS:
         QFETCH(int, user);
         QFETCH(QString, outcome);
         QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}})));
+        // The clerk's warehouse rights are not among what the next test's start puts back.
+        auto rights = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3"));
+        });
         if (!setup.isEmpty()) QVERIFY(fRunAsSteps(setup));
         QCOMPARE(fConnectAs(user == Stranger ? 2 : 1, user, Password), QString());
         Session.CompanyCode = user == Stranger ? 2 : 1;

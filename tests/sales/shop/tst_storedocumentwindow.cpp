@@ -246,8 +246,8 @@ private Q_SLOTS:
         auto *lacks = w.findChild<QLabel *>(QStringLiteral("Label_Lacks"));
         QVERIFY(lacks->isVisible());
         QVERIFY2(lacks->text().contains(QStringLiteral("شما به هیچ صندوق فروشگاهی متصل نیستید: کاربر را در "
-                                                       "«فروشگاه» → «صندوق فروشگاهی و POS» → «تعریف صندوق "
-                                                       "فروشگاهی» به صندوق اضافه کنید.")),
+                                                       "«فروش فروشگاهی» → «صندوق فروشگاهی و POS» → «تعریف "
+                                                       "صندوق فروشگاهی» به صندوق اضافه کنید.")),
                  qPrintable(lacks->text()));
     }
 

@@ -374,10 +374,22 @@ private Q_SLOTS:
         QCOMPARE(fValue(roles), QStringLiteral("1:17:تفاوت بهای برگشت از خرید:0"));
     }
 
-    // A row whose account the maps do not give stops the voucher, naming the document and row; nothing is
-    // posted to account 0 and no line is dropped.
+    // A row whose account the maps do not give stops the voucher, naming the document and row and the
+    // window and menu where the account is set (a company without active Moeins first told to make its
+    // chart); nothing is posted to account 0 and no line is dropped.
+    void missingAccountNamesTheRow_data()
+    {
+        QTest::addColumn<bool>("chart");
+        QTest::newRow("chart made") << true;
+        QTest::newRow("no chart yet") << false;
+    }
     void missingAccountNamesTheRow()
     {
+        QFETCH(bool, chart);
+        if (!chart)
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 1")));
+        auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 1 WHERE Company = 1")); });
         pDocument(5, 1122, {{1, QStringLiteral("100")}, {3, QStringLiteral("40")}}, Usage);
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QCOMPARE(fBuild(QStringLiteral("'{5}'")), QStringLiteral("140/140"));
@@ -385,6 +397,9 @@ private Q_SLOTS:
                  QStringLiteral("1"));
         const QString sent = fSend();
         QVERIFY2(sent.contains(QStringLiteral("سند 5 ردیف 2")), qPrintable(sent));
+        QVERIFY2(sent.contains(QStringLiteral("«انبار و حسابداري انبار» → «حسابداري انبار» → «")),
+                 qPrintable(sent));
+        QCOMPARE(sent.contains(QStringLiteral("«حسابداري» → «سرفصل حسابها» → «معين»")), !chart);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("0"));
     }
