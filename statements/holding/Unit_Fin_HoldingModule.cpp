@@ -1,9 +1,13 @@
 #include "holding/Unit_Fin_HoldingModule.h"
 
 #include "data/Registry.h"
+#include "forms/Unit_Application.h"
 #include "holding/Unit_Fin_AllowanceMember.h"
 #include "holding/Unit_Fin_CompanyGroups.h"
 #include "holding/Unit_Fin_MainCompany.h"
+#include "holding/Unit_Fin_Report.h"
+#include "holding/Unit_Fin_ReportData.h"
+#include "holding/Unit_Fin_ReportTemplate.h"
 #include "holding/Unit_Fin_ShareHolderCompanies.h"
 
 namespace {
@@ -53,5 +57,32 @@ void pRegisterHoldingWindows()
     });
     pFormOf<TForm_Fin_AddAllowanceMember>("TForm_Fin_AddAllowanceMember", [](QWidget *owner) {
         return new TForm_Fin_AddAllowanceMember(QString(), QString(), 0, 0, AllowanceValues(), 0, owner);
+    });
+    pFormOf<TForm_Fin_ReportTemplate>("TForm_Fin_ReportTemplate", [](QWidget *owner) {
+        return new TForm_Fin_ReportTemplate(FinTreeKind::Template, 0, owner);
+    });
+    pShowHook<TForm_Fin_ReportTemplate>("TForm_Fin_ReportTemplate",
+                                        [](const QVariantList &) { TForm_Fin_ReportTemplate::ShowForm(); });
+    pFormOf<TForm_Fin_ReportTemplate>("TForm_Cash_ReportTemplate", [](QWidget *owner) {
+        return new TForm_Fin_ReportTemplate(FinTreeKind::Cash, 0, owner);
+    });
+    pShowHook<TForm_Fin_ReportTemplate>("TForm_Cash_ReportTemplate", [](const QVariantList &) {
+        TForm_Fin_ReportTemplate form(FinTreeKind::Cash);
+        form.setWindowTitle(QStringLiteral(" ساختار صورت مالي "));
+        fShowFormModal(form);
+    });
+    pFormOf<TForm_Fin_ReportItems>("TForm_Fin_ReportItems", [](QWidget *owner) {
+        return new TForm_Fin_ReportItems(0, QString(), 0, owner);
+    });
+    Registry::pRegisterFormClass<TForm_Fin_Report>("TForm_Fin_Report");
+    pShowHook<TForm_Fin_Report>("TForm_Fin_Report",
+                                [](const QVariantList &) { TForm_Fin_Report::ShowForm(); });
+    pFormOf<TForm_Fin_ReportData>("TForm_Fin_ReportData",
+                                  [](QWidget *owner) { return new TForm_Fin_ReportData(false, 0, owner); });
+    pShowHook<TForm_Fin_ReportData>("TForm_Fin_ReportData", [](const QVariantList &args) {
+        TForm_Fin_ReportData::ShowForm(args.value(0).toBool(), args.value(1).toInt());
+    });
+    pFormOf<TForm_Fin_NoteData>("TForm_Fin_NoteData", [](QWidget *owner) {
+        return new TForm_Fin_NoteData(0, QString(), QStringLiteral("0"), owner);
     });
 }
