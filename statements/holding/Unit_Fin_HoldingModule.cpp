@@ -5,9 +5,11 @@
 #include "holding/Unit_Fin_AllowanceMember.h"
 #include "holding/Unit_Fin_CompanyGroups.h"
 #include "holding/Unit_Fin_MainCompany.h"
+#include "holding/Unit_Fin_Ratios.h"
 #include "holding/Unit_Fin_Report.h"
 #include "holding/Unit_Fin_ReportData.h"
 #include "holding/Unit_Fin_ReportTemplate.h"
+#include "holding/Unit_Fin_Reporting.h"
 #include "holding/Unit_Fin_ShareHolderCompanies.h"
 
 namespace {
@@ -84,5 +86,30 @@ void pRegisterHoldingWindows()
     });
     pFormOf<TForm_Fin_NoteData>("TForm_Fin_NoteData", [](QWidget *owner) {
         return new TForm_Fin_NoteData(0, QString(), QStringLiteral("0"), owner);
+    });
+    Registry::pRegisterForm(QStringLiteral("TForm_Fin_RatioGroups"), [](QWidget *owner) {
+        auto *form = new TForm_Fin_RatioGroups(fFinHoldingRatios(), owner);
+        return RegisteredForm{form, form->windowTitle()};
+    });
+    pShowHook<TForm_Fin_RatioGroups>("TForm_Fin_RatioGroups",
+                                     [](const QVariantList &) { TForm_Fin_RatioGroups::ShowForm(); });
+    // The statement designer's own groups: one window, shown again while it lives (closing hides it).
+    Registry::pRegisterForm(QStringLiteral("TForm_NewFin_RatioGroups"), [](QWidget *owner) {
+        auto *form = new TForm_Fin_RatioGroups(fFinModuleRatios(), owner);
+        return RegisteredForm{form, form->windowTitle()};
+    });
+    pFormOf<TForm_Fin_Ratios>("TForm_Fin_Ratios", [](QWidget *owner) {
+        return new TForm_Fin_Ratios(0, QString(), fFinHoldingRatios(), owner);
+    });
+    pFormOf<TForm_Fin_Ratios>("TForm_NewFin_Ratios", [](QWidget *owner) {
+        return new TForm_Fin_Ratios(0, QString(), fFinModuleRatios(), owner);
+    });
+    pFormOf<TForm_Fin_FormulaSelect>("TForm_Fin_FormulaSelect", [](QWidget *owner) {
+        return new TForm_Fin_FormulaSelect(QString(), QString(), owner);
+    });
+    pFormOf<TForm_Fin_Reporting>("TForm_Fin_Reporting",
+                                 [](QWidget *owner) { return new TForm_Fin_Reporting(false, owner); });
+    pShowHook<TForm_Fin_Reporting>("TForm_Fin_Reporting", [](const QVariantList &args) {
+        TForm_Fin_Reporting::ShowForm(args.value(0).toBool());
     });
 }

@@ -25,8 +25,8 @@ BEGIN
          WHERE c.isNote = 0 AND tree.Lvl <= r.MaxLevel
     )
     SELECT s.CompanyName, s.GroupName, tree.Path, tree.Title::varchar, tree.Lvl,
-           d.Value * power(1000::numeric, rep.baseType - r.BaseType),
-           d.PrevValue * power(1000::numeric, rep.baseType - r.BaseType)
+           d.Value * power(10::numeric, Fin.Fun_UnitDigits(rep.baseType) - Fin.Fun_UnitDigits(r.BaseType)),
+           d.PrevValue * power(10::numeric, Fin.Fun_UnitDigits(rep.baseType) - Fin.Fun_UnitDigits(r.BaseType))
       FROM Fin.Fun_ReportScope(r.Companies, r.Groups, r.ByGroup, r.WithParent) s
       JOIN Fin.Tbl_Report rep ON rep.RefMainCompany = s.CompanyKey AND rep.FiscalYear = r.Year
                              AND rep.PeriodType = r.PeriodType

@@ -11,8 +11,8 @@ LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     RETURN QUERY
     SELECT s.CompanyKey, s.CompanyName, s.GroupName, t.Title,
-           sum(d.Value * power(1000::numeric, rep.baseType - p_base)),
-           sum(d.PrevValue * power(1000::numeric, rep.baseType - p_base))
+           sum(d.Value * power(10::numeric, Fin.Fun_UnitDigits(rep.baseType) - Fin.Fun_UnitDigits(p_base))),
+           sum(d.PrevValue * power(10::numeric, Fin.Fun_UnitDigits(rep.baseType) - Fin.Fun_UnitDigits(p_base)))
       FROM Fin.Fun_ReportScope(p_companies, p_groups, p_by_group, p_with_parent) s
       JOIN Fin.Tbl_Report rep ON rep.RefMainCompany = s.CompanyKey AND rep.FiscalYear = p_year
                              AND rep.PeriodType = p_period
