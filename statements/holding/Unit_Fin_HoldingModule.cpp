@@ -2,8 +2,10 @@
 
 #include "data/Registry.h"
 #include "forms/Unit_Application.h"
+#include "holding/Unit_Cash_CashReportCalculation.h"
 #include "holding/Unit_Fin_AllowanceMember.h"
 #include "holding/Unit_Fin_CompanyGroups.h"
+#include "holding/Unit_Fin_Inspectors.h"
 #include "holding/Unit_Fin_MainCompany.h"
 #include "holding/Unit_Fin_Ratios.h"
 #include "holding/Unit_Fin_Report.h"
@@ -112,4 +114,15 @@ void pRegisterHoldingWindows()
     pShowHook<TForm_Fin_Reporting>("TForm_Fin_Reporting", [](const QVariantList &args) {
         TForm_Fin_Reporting::ShowForm(args.value(0).toBool());
     });
+    Registry::pRegisterFormClass<TForm_Cash_CashReportCalculation>("TForm_Cash_CashReportCalculation");
+    pFormOf<TForm_Cash_CashReportCircuit>("TForm_Cash_CashReportCircuit", [](QWidget *owner) {
+        return new TForm_Cash_CashReportCircuit(0, QString(), QString(), owner);
+    });
+    Registry::pRegisterFormClass<TForm_Fin_Inspectors>("TForm_Fin_Inspectors");
+    pShowHook<TForm_Fin_Inspectors>("TForm_Fin_Inspectors",
+                                    [](const QVariantList &) { TForm_Fin_Inspectors::ShowForm(); });
+    pFormOf<TForm_Fin_InspectorDetails>("TForm_Fin_InspectorDetails", [](QWidget *owner) {
+        return new TForm_Fin_InspectorDetails(0, QString(), QString(), owner);
+    });
+    Registry::pRegisterFormClass<TForm_Fin_InspectorTypes>("TForm_Fin_InspectorTypes");
 }
