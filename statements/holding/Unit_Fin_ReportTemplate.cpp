@@ -478,13 +478,13 @@ void TForm_Fin_ReportTemplate::pSave()
     if (vKind == FinTreeKind::Items) {
         // An item's data reference is its template node's; its title stays.
         values.removeAt(5);
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Fin.Tbl_ReportItems SET (RefParent, HasManualData, HasData, ListOrder,"
-                " TitleVisible, SummaryTitle, SummaryType, SummaryTitleVisible, isNegative, PrevIsNegative,"
-                " HasSummaryUnderline, Active, isNote, Company) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                " ?) WHERE RecNo = ? AND RefReport = ?"),
-            values << vRecNo << vLocalReportID);
+        values.removeLast();
+        pExecSQL(QStringLiteral(
+                     "UPDATE Fin.Tbl_ReportItems SET (RefParent, HasManualData, HasData, ListOrder,"
+                     " TitleVisible, SummaryTitle, SummaryType, SummaryTitleVisible, isNegative,"
+                     " PrevIsNegative, HasSummaryUnderline, Active, isNote) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                     " ?, ?, ?) WHERE RecNo = ? AND RefReport = ?"),
+                 values << vRecNo << vLocalReportID);
         vSavedKey = vRecNo;
         return;
     }

@@ -10,10 +10,10 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'صورت مالی یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
-    INSERT INTO Fin.Tbl_ReportItems (RefReport, RefTemplate, RefParent, RefData, Company, Title, ListOrder, Active,
+    INSERT INTO Fin.Tbl_ReportItems (RefReport, RefTemplate, RefParent, RefData, Title, ListOrder, Active,
                                      TitleVisible, HasManualData, HasData, SummaryType, SummaryTitle,
                                      SummaryTitleVisible, HasSummaryUnderline, isNegative, PrevIsNegative, isNote)
-    SELECT p_report, t.RecNo, t.RefParent, t.RefData, coalesce(Main.Fun_SessionCompany(), t.Company), t.Title,
+    SELECT p_report, t.RecNo, t.RefParent, t.RefData, t.Title,
            t.ListOrder, t.Active, t.TitleVisible, t.HasManualData, t.HasData, t.SummaryType, t.SummaryTitle,
            t.SummaryTitleVisible, t.HasSummaryUnderline, t.isNegative, t.PrevIsNegative, t.isNote
       FROM Fin.Tbl_ReportTemplate t
