@@ -122,7 +122,8 @@ QLineEdit *FinStatementPage::fEdit(bool readOnly, bool total, int sign)
 void FinStatementPage::pBuild(int parentTemplate, const QHash<int, QPair<QString, QString>> &stored)
 {
     vBuilding = true;
-    vRow = 0;
+    // Row 0 is the years' heading of the columns.
+    vRow = 1;
     pAddLines(parentTemplate, 0, stored);
     vGrid->setRowStretch(vRow, 1);
     vBuilding = false;
@@ -431,11 +432,12 @@ void TForm_Fin_ReportData::pGenerate()
     vItems = report > 0 ? fFinStatementItems(report) : QList<FinStatementItem>();
     const QHash<int, QPair<QString, QString>> stored =
         report > 0 ? fStoredAmounts(report) : decltype(stored)();
-    const QString years =
-        report > 0 ? fSqlValue(QStringLiteral("SELECT FiscalYear || repeat(' ', 18) || PrevFiscalYear"
-                                              " FROM Fin.Tbl_Report WHERE RecNo = ?"),
-                               {report})
-                   : QString();
+    // The year over each column of amounts: the statement's year and the year before it.
+    const QString years = report > 0
+                              ? fSqlValue(QStringLiteral("SELECT FiscalYear || ' ' || PrevFiscalYear FROM"
+                                                         " Fin.Tbl_Report WHERE RecNo = ?"),
+                                          {report})
+                              : QString();
     int n = 0;
     for (const FinStatementItem &sheet : vItems) {
         if (sheet.refParent != 0) continue;
@@ -446,12 +448,13 @@ void TForm_Fin_ReportData::pGenerate()
         page->setObjectName(QStringLiteral("TabSheet_%1").arg(n));
         page->setProperty("finItem", sheet.recNo);
         auto *sheetPage = new FinStatementPage(page, vItems, false, false);
-        auto *header = new QLabel(years, page);
-        header->setObjectName(QStringLiteral("lblFiscalYear_%1").arg(sheet.refTemplate));
-        header->setStyleSheet(QStringLiteral("color: rgb(255, 139, 23); font-weight: bold"));
         sheetPage->pBuild(sheet.refTemplate, stored);
-        static_cast<QGridLayout *>(page->layout())
-            ->addWidget(header, 0, 2, 1, 2, Qt::AlignTop | Qt::AlignLeft);
+        for (int column : {0, 1}) {
+            auto *header = new QLabel(years.section(u' ', column, column), page);
+            header->setObjectName(QStringLiteral("lblFiscalYear_%1_%2").arg(sheet.refTemplate).arg(column));
+            header->setStyleSheet(QStringLiteral("color: rgb(255, 139, 23); font-weight: bold"));
+            static_cast<QGridLayout *>(page->layout())->addWidget(header, 0, 2 + column, Qt::AlignCenter);
+        }
         sheetPage->vOpenNote = [this, sheetPage](const FinStatementItem &note, QWidget *) {
             pOpenNote(note, sheetPage);
         };
