@@ -3,7 +3,7 @@
 -- range; a line with a total adds its lines below it by their signs (decreasing subtracted, increasing
 -- added, none left out), through every level. The categories read so far: the sale invoices settled as they
 -- were issued (category 1, their rial amounts); the other categories have no source yet and read 0. The
--- session's own company only; the sale amounts read only for a user who may see sale amounts (right 3341,
+-- session's own company only, without the documents of the user's hidden sale processes and bank accounts; the sale amounts read only for a user who may see sale amounts (right 3341,
 -- Sal.Fun_ShowsSaleAmounts), else the lines they make are empty. Exact numeric throughout.
 CREATE OR REPLACE FUNCTION dbo.SP_Cash_CashReportCalculation(p_company integer, p_start varchar, p_end varchar)
 RETURNS TABLE (RowNo integer, Title varchar, ConSumption numeric, RefData integer, Lvl integer, RecNo integer)
@@ -11,6 +11,8 @@ LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS
 #variable_conflict use_column
 DECLARE
     v_amounts boolean := Sal.Fun_ShowsSaleAmounts();
+    v_processes integer[] := Sal.Fun_HiddenProcesses();
+    v_banks integer[] := dbo.Fun_Acc_HiddenAccountsBank();
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     RETURN QUERY
@@ -27,6 +29,7 @@ BEGIN
           FROM Sal.Tbl_InvoiceSettlement s
           JOIN Sal.Tbl_HeadDocument h ON h.Company = s.Company AND h.RecNo = s.RefSalDoc
          WHERE s.Company = p_company AND h.DocumentDate BETWEEN p_start AND p_end
+           AND coalesce(h.RefProcess, 0) <> ALL (v_processes) AND coalesce(s.RNAccountBank, 0) <> ALL (v_banks)
     ),
     walk AS (
         SELECT t.RecNo AS Top, t.RecNo AS Node, 1::numeric AS Factor FROM dbo.Tbl_Cash_ReportTemplate t
