@@ -9,9 +9,6 @@
 -- (Fin.Trg_Fin_CompanyKey). Statements, their items and amounts and the auditors' reports are seen and
 -- written by a user's role only for the companies the access table opens to that user (row security).
 CREATE SCHEMA IF NOT EXISTS Fin;
-
--- A new installation's company uses the holding statements it ships.
-ALTER TABLE Main.Tbl_System ALTER COLUMN ShowFinance SET DEFAULT 1;
 GRANT USAGE ON SCHEMA Fin TO tarvanel_user;
 
 SELECT Main.SP_AddRights('[
