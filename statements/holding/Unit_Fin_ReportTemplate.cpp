@@ -117,6 +117,7 @@ TForm_Fin_ReportTemplate::TForm_Fin_ReportTemplate(FinTreeKind kind, int report,
     CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
 
     auto *fields = new QFormLayout;
+    vFieldsForm = fields;
     fields->addRow(cxPageControl_Types);
     fields->addRow(QStringLiteral("شاخه پدر :"), ComboBox_Parent);
     auto *title = new QHBoxLayout;
@@ -278,12 +279,13 @@ void TForm_Fin_ReportTemplate::pShowSign(QComboBox *box, const QVariant &value)
 void TForm_Fin_ReportTemplate::pSetKindTab(int tab)
 {
     const bool other = tab == 0, note = tab == 1, line = tab == 2, heading = tab == 3, sheet = tab == 4;
-    ComboBox_Parent->setVisible(!sheet);
+    // Each field goes with its caption.
+    vFieldsForm->setRowVisible(ComboBox_Parent, !sheet);
     CheckBox_SummaryType->parentWidget()->setVisible(other || heading);
     CheckBox_HasManualData->setVisible(other || line);
-    ComboBox_isNegative->setVisible(!note && !sheet);
-    ComboBox_PrevIsNegative->setVisible(!note && !sheet);
-    SpinBox_ListOrder->setVisible(!note);
+    vFieldsForm->setRowVisible(ComboBox_isNegative, !note && !sheet);
+    vFieldsForm->setRowVisible(ComboBox_PrevIsNegative, !note && !sheet);
+    vFieldsForm->setRowVisible(SpinBox_ListOrder, !note);
     CheckBox_RefData->setVisible(CheckBox_HasManualData->isVisible() && CheckBox_HasManualData->isChecked());
     ComboBox_RefData->setVisible(CheckBox_RefData->isVisible());
     if (!(vNew && fEditing())) return;

@@ -12,6 +12,7 @@
 #include "data/DataSet.h"
 
 class QCheckBox;
+class QFormLayout;
 class QComboBox;
 class QLabel;
 class QSpinBox;
@@ -85,6 +86,7 @@ protected:
     void pApplyLock();
 
 private:
+    QFormLayout *vFieldsForm = nullptr;
     void pFillChoosers();
     static QVariant fSign(const QComboBox *box);
     static void pShowSign(QComboBox *box, const QVariant &value);
