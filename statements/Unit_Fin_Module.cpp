@@ -8,11 +8,13 @@
 #include "designer/Unit_Fin_GuidMAP.h"
 #include "designer/Unit_Fin_Reports.h"
 #include "designer/Unit_Fin_SearchMoeinFormal.h"
+#include "holding/Unit_Fin_HoldingModule.h"
 
 #include "data/Registry.h"
 
 void pRegisterStatementsModule()
 {
+    pRegisterHoldingWindows();
     Registry::pRegisterFormClass<TForm_Fin_Reports>("TForm_Fin_Reports");
     Registry::pRegisterFormClass<TForm_Fin_Reports_IU>("TForm_Fin_Reports_IU");
     Registry::pRegisterFormClass<TForm_Fin_Financial>("TForm_Fin_Financial");

@@ -10,6 +10,8 @@ void pAddStatementsMenu()
                                   QStringLiteral("TForm_Fin_Reports")),
                  fSingleItem(QStringLiteral("NavBar_Item_Report6020"), QStringLiteral("کاربرگ صورتهاي مالي"),
                              551, QStringLiteral("TForm_Fin_6020Report")),
+                 fSingleItem(QStringLiteral("NavBar_Item_NewFinRatioGroups"), QStringLiteral("نسبت هاي مالي"),
+                             5022, QStringLiteral("TForm_NewFin_RatioGroups")),
                  fSingleItem(QStringLiteral("NavBar_Item_NewFinWorkCardChronogram"),
                              QStringLiteral("کاربرگ تعديلات سنواتي"), 472,
                              QStringLiteral("TForm_Acc_WorkCardChronogram"))}),

@@ -234,6 +234,8 @@ const QList<Call> Calls{
                         "NULL, 0, 0)"},
     {"treasury sale receipt bases", "Exr.Fun_SaleReceiptBases(1, NULL, '1403/12/29', NULL)"},
     {"bank book items", "dbo.Fun_Exr_BankBookItems(%c, 12, '1403/12/29')"},
+    {"cash management report", "dbo.SP_Cash_CashReportCalculation(%c, '1300/01/01', '1499/12/29')"},
+    {"cash management turnover", "dbo.SP_Cash_CashReporCircuit(1, '1300/01/01', '1499/12/29', %c)"},
     {"bank reconciliation balances", "Exr.Fun_BankVarianceBalances(%c)"},
     {"cheque candidates", "Exr.Fun_ChequeCandidates(%c, 1, NULL, '1403/12/29', NULL)"},
     {"free cheque leaves", "Exr.Fun_FreeChequeLeaves(%c, 12, '1403/12/29', NULL)"},

@@ -253,7 +253,8 @@ private Q_SLOTS:
             QStringLiteral("dbo.tbl_main_desaccounting"),
             QStringLiteral("dbo.tbl_main_stationspecificationsdetail"),
             QStringLiteral("dbo.tbl_main_tabledocument"), QStringLiteral("dbo.tbl_main_tempfilter"),
-            QStringLiteral("main.tbl_errorlog"),
+            // Its rights trigger asks the right of the company's kind (main or other shareholder company).
+            QStringLiteral("fin.tbl_shareholdercompanies"), QStringLiteral("main.tbl_errorlog"),
             // Their rules triggers ask the groupings' rights (Sal.SP_RequireGroupRight).
             QStringLiteral("sal.tbl_groupcustomer"), QStringLiteral("sal.tbl_groupcustomerdetail")};
         QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));

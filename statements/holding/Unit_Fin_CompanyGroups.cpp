@@ -1,0 +1,243 @@
+#include "holding/Unit_Fin_CompanyGroups.h"
+
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "holding/Unit_Fin_MainCompany.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+TForm_Fin_CompanyGroups::TForm_Fin_CompanyGroups(QWidget *parent)
+    : TForm_Fin_Record("Form_Fin_CompanyGroups", QStringLiteral("گروه بندي شرکتها"),
+                       QStringLiteral("Fin.Tbl_CompanyGroups"), 5010, 5011, 5012, parent)
+{
+    MyEdit_GroupName = new TMyEdit(this);
+    MyEdit_GroupName->setObjectName(QStringLiteral("MyEdit_GroupName"));
+    MyEdit_GroupName->setMaxLength(100);
+    vFieldsLayout->addRow(QStringLiteral("نام گروه :"), MyEdit_GroupName);
+    vFields.bindText(MyEdit_GroupName, QStringLiteral("GroupName"));
+    vKeptFields = {MyEdit_GroupName};
+    AclMembers = fAddAction("AclMembers", QStringLiteral("شرکتهاي عضو"), [this] {
+        if (fEditing() || ADO_List->isEmpty()) return;
+        if (fAccessDenied(QStringLiteral("عضویت شرکتها در گروه"), 5057)) return;
+        TForm_Fin_GroupMembers::ShowForm(fRecNo(), ADO_List->asString(QStringLiteral("GroupName")));
+    });
+    vToolBar->insertAction(AclExit, AclMembers);
+    pReadList();
+    pAddGrid({{QStringLiteral("GroupName"), QStringLiteral("نام گروه")}});
+    AclSearchExecute();
+}
+
+void TForm_Fin_CompanyGroups::ShowForm()
+{
+    TForm_Fin_CompanyGroups form;
+    fShowFormModal(form);
+}
+
+void TForm_Fin_CompanyGroups::pReadList()
+{
+    pFinOpenList(QStringLiteral("SELECT RecNo, GroupName FROM Fin.Tbl_CompanyGroups ORDER BY GroupName"), {});
+}
+
+void TForm_Fin_CompanyGroups::AclSearchExecute()
+{
+    TForm_Fin_Record::AclSearchExecute();
+    AclMembers->setEnabled(!fEditing() && !ADO_List->isEmpty());
+}
+
+bool TForm_Fin_CompanyGroups::fErrorInsert()
+{
+    return fMissing(MyEdit_GroupName, QStringLiteral("نام گروه")) ||
+           fDuplicateName(MyEdit_GroupName, QStringLiteral("GroupName"), QStringLiteral("نام گروه"));
+}
+
+bool TForm_Fin_CompanyGroups::fUsed() const
+{
+    return fRecordUsed(QStringLiteral("SELECT 1 FROM Fin.Tbl_GroupMembers WHERE RefCompanyGroup = ?"),
+                       {fRecNo()});
+}
+
+bool TForm_Fin_CompanyGroups::fInUse()
+{
+    if (!fUsed()) return false;
+    pMsgNotAllowed(QStringLiteral("حذف"));
+    return true;
+}
+
+TForm_Fin_GroupMembers::TForm_Fin_GroupMembers(int CompanyGroupID, const QString &CompanyGroupName,
+                                               QWidget *parent)
+    : TForm_Fin_TwoList("Form_Fin_GroupMembers", parent), LocalCompanyGroupID(QString::number(CompanyGroupID))
+{
+    setWindowTitle(QStringLiteral(" عضويت شرکتها در گروه ") + CompanyGroupName);
+    pBuild(QStringLiteral("ليست تمامي شرکتها"), QStringLiteral("CompanyName"), QStringLiteral("نام شرکت"),
+           {{QStringLiteral("CompanyName"), QStringLiteral("نام شرکت عضو")}}, true);
+    Label_Right->setText(QStringLiteral(" شرکت هاي عضو در گروه ") + CompanyGroupName);
+    Button_Add->setText(QStringLiteral("افزودن پروژه به ليست"));
+    Button_AddAll->setText(QStringLiteral("افزودن تمام پروژه ها به ليست"));
+    Button_Remove->setText(QStringLiteral("حذف پروژه از ليست"));
+    Button_RemoveAll->setText(QStringLiteral("حذف تمام پروژه ها از ليست"));
+    ADO_Left->setSql(
+        QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_MainCompanies ORDER BY CompanyName"));
+    ADO_Left->close();
+    ADO_Left->open();
+    pReadRight();
+    pEnableButtons();
+}
+
+void TForm_Fin_GroupMembers::ShowForm(int CompanyGroupID, const QString &CompanyGroupName)
+{
+    TForm_Fin_GroupMembers form(CompanyGroupID, CompanyGroupName);
+    fShowFormModal(form);
+}
+
+void TForm_Fin_GroupMembers::pReadRight()
+{
+    ADO_Right->setSql(QStringLiteral("SELECT g.RecNo, g.RefMainCompany, m.CompanyName, g.MemberanceDate"
+                                     " FROM Fin.Tbl_GroupMembers g JOIN Fin.Tbl_MainCompanies m ON m.RecNo ="
+                                     " g.RefMainCompany WHERE g.RefCompanyGroup = ?"
+                                     " ORDER BY m.CompanyName, g.MemberanceDate"),
+                      {LocalCompanyGroupID.toInt()});
+    ADO_Right->close();
+    ADO_Right->open();
+}
+
+bool TForm_Fin_GroupMembers::fAddAllRight()
+{
+    return !fAccessDenied(QStringLiteral("ايجاد"), 5058);
+}
+
+bool TForm_Fin_GroupMembers::fRemoveAllRight()
+{
+    return !fAccessDenied(QStringLiteral("حذف"), 5059);
+}
+
+bool TForm_Fin_GroupMembers::fAddStep(bool checkRight)
+{
+    if (checkRight && fAccessDenied(QStringLiteral("ايجاد"), 5058)) return false;
+    const int company = ADO_Left->value(QStringLiteral("RecNo")).toInt();
+    // The table's key refuses a second membership, also one another user added meanwhile.
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("INSERT INTO Fin.Tbl_GroupMembers (RefCompanyGroup, RefMainCompany,"
+                                  " MemberanceDate) VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1"),
+                   {LocalCompanyGroupID.toInt(), company, Session.FiscalYearStart});
+    if (!q.next())
+        MessageStr += QStringLiteral("\nشرکت انتخاب شده تکراری می باشد ! ( ") +
+                      ADO_Left->asString(QStringLiteral("CompanyName")) + QStringLiteral(" )");
+    return true;
+}
+
+bool TForm_Fin_GroupMembers::fRemoveStep(bool checkRight)
+{
+    if (!ADO_Right->isOpen() || ADO_Right->isEmpty()) {
+        pMsgError(QStringLiteral("شرکتی در لیست وجود ندارد !"));
+        return false;
+    }
+    if (checkRight && fAccessDenied(QStringLiteral("حذف"), 5059)) return false;
+    pExecSQL(
+        QStringLiteral("DELETE FROM Fin.Tbl_GroupMembers WHERE RefCompanyGroup = ? AND RefMainCompany = ?"),
+        {LocalCompanyGroupID.toInt(), ADO_Right->value(QStringLiteral("RefMainCompany"))});
+    return true;
+}
+
+TForm_Fin_UserCompanyAccess::TForm_Fin_UserCompanyAccess(QWidget *parent)
+    : TForm_Fin_TwoList("Form_Fin_UserCompanyAccess", parent)
+{
+    setWindowTitle(QStringLiteral("دسترسي کاربران به اطلاعات شرکتها"));
+    pBuild(QStringLiteral("ليست کل کاربران سيستم"), QStringLiteral("UserName"), QStringLiteral("نام کاربر"),
+           {{QStringLiteral("UserName"), QStringLiteral("نام کاربر داراي دسترسي")}}, false);
+    Button_Add->setText(QStringLiteral("افزود دسترسي به کاربر"));
+    Button_AddAll->setText(QStringLiteral("افزودن تمام کاربران به ليست"));
+    Button_Remove->setText(QStringLiteral("حذف دسترسي کاربر"));
+    ComboBox_Company = new QComboBox(this);
+    ComboBox_Company->setObjectName(QStringLiteral("ComboBox_Company"));
+    ComboBox_Company->setMinimumWidth(260);
+    auto *companies = new QToolButton(this);
+    companies->setText(QStringLiteral("..."));
+    connect(companies, &QToolButton::clicked, this, [this] {
+        const int at = ComboBox_Company->currentIndex();
+        TForm_Fin_MainCompany::ShowForm();
+        pReadCompanies();
+        if (at >= 0 && at < ComboBox_Company->count()) ComboBox_Company->setCurrentIndex(at);
+    });
+    vTopLayout->addWidget(new QLabel(QStringLiteral("شرکت :"), this));
+    vTopLayout->addWidget(ComboBox_Company);
+    vTopLayout->addWidget(companies);
+    static_cast<QHBoxLayout *>(vTopLayout)->addStretch();
+    ADO_Left->setSql(
+        QStringLiteral("SELECT UserID, Company, UserName FROM Tbl_Main_DefineUser WHERE Active = 1"
+                       " AND Company = ? ORDER BY UserName"),
+        {Session.CompanyCode});
+    ADO_Left->close();
+    ADO_Left->open();
+    connect(ComboBox_Company, &QComboBox::currentIndexChanged, this, [this] { pReadRight(); });
+    pReadCompanies();
+    pReadRight();
+    pEnableButtons();
+}
+
+void TForm_Fin_UserCompanyAccess::ShowForm()
+{
+    TForm_Fin_UserCompanyAccess form;
+    fShowFormModal(form);
+}
+
+void TForm_Fin_UserCompanyAccess::pReadCompanies()
+{
+    QSignalBlocker block(ComboBox_Company);
+    pFinFillCompanies(ComboBox_Company, false);
+}
+
+void TForm_Fin_UserCompanyAccess::pReadRight()
+{
+    Label_Right->setText(QStringLiteral(" کاربران داراي دسترسي به شرکت \"") +
+                         ComboBox_Company->currentText() + QStringLiteral("\""));
+    ADO_Right->setSql(
+        QStringLiteral("SELECT a.RefUser, a.Company, a.RefMainCompany, u.UserName"
+                       " FROM Fin.Tbl_UserCompanyAccess a JOIN Tbl_Main_DefineUser u ON u.UserID ="
+                       " a.RefUser AND u.Company = a.Company WHERE a.RefMainCompany = ?"
+                       " ORDER BY u.UserName"),
+        {fFinChosenKey(ComboBox_Company)});
+    ADO_Right->close();
+    ADO_Right->open();
+}
+
+bool TForm_Fin_UserCompanyAccess::fAddStep(bool checkRight)
+{
+    Q_UNUSED(checkRight)
+    // Each user's step asks the right, as a grant of every listed user is a grant to each.
+    if (fAccessDenied(QStringLiteral("ايجاد"), 5014)) return false;
+    if (ComboBox_Company->currentIndex() < 0) return false;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("INSERT INTO Fin.Tbl_UserCompanyAccess (RefMainCompany, RefUser, Company)"
+                       " VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1"),
+        {fFinChosenKey(ComboBox_Company), ADO_Left->value(QStringLiteral("UserID")), Session.CompanyCode});
+    if (!q.next())
+        MessageStr += QStringLiteral("\nکاربر انتخاب شده تکراری می باشد ! ( ") +
+                      ADO_Left->asString(QStringLiteral("UserName")) + QStringLiteral(" )");
+    return true;
+}
+
+bool TForm_Fin_UserCompanyAccess::fRemoveStep(bool checkRight)
+{
+    Q_UNUSED(checkRight)
+    if (fAccessDenied(QStringLiteral("حذف"), 5016)) return false;
+    if (!ADO_Right->isOpen() || ADO_Right->isEmpty()) {
+        pMsgError(QStringLiteral("کاربری در لیست وجود ندارد !"));
+        return false;
+    }
+    pExecSQL(
+        QStringLiteral("DELETE FROM Fin.Tbl_UserCompanyAccess WHERE RefUser = ? AND RefMainCompany = ?"
+                       " AND Company = ?"),
+        {ADO_Right->value(QStringLiteral("RefUser")), fFinChosenKey(ComboBox_Company), Session.CompanyCode});
+    return true;
+}

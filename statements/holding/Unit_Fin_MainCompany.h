@@ -1,0 +1,35 @@
+#pragma once
+
+// The subsidiaries of the holding (" شرکتهای فرعي"), under the main company chosen: name and the month
+// its fiscal year starts; a subsidiary with statements keeps its name and is not deleted. From here the
+// shareholdings of the current subsidiary.
+
+#include "holding/Unit_Fin_HoldingCommon.h"
+
+class TMyEdit;
+
+class TForm_Fin_MainCompany : public TForm_Fin_Record
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fin_MainCompany(QWidget *parent = nullptr);
+    static void ShowForm();
+
+    QComboBox *ComboBox_MainCompany;
+    TMyEdit *MyEdit_CompanyName;
+    QComboBox *ComboBox_Month;
+    QAction *AclShareHolders;
+
+    void pOpenCompanies();
+    void AclShareHoldersExecute();
+
+protected:
+    void pReadList() override;
+    void AclNewExecute() override;
+    void AclSearchExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    bool fUsed() const override;
+    void pNewRow(DataSet &row) override;
+};

@@ -1,0 +1,333 @@
+#include "holding/Unit_Fin_Reporting.h"
+
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_Pivot.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "holding/Unit_Fin_HoldingCommon.h"
+#include "holding/Unit_Fin_Ratios.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QToolBar>
+
+namespace {
+QListWidget *fCheckList(QWidget *parent, const QString &sql, const QList<QPair<int, QString>> &first = {})
+{
+    auto *list = new QListWidget(parent);
+    list->setMaximumHeight(110);
+    QList<QPair<int, QString>> rows = first;
+    QSqlQuery q = fOpenQuery(sql);
+    while (q.next())
+        rows.append({q.value(0).toInt(), q.value(1).toString()});
+    for (const auto &[key, title] : rows) {
+        auto *item = new QListWidgetItem(title, list);
+        item->setData(Qt::UserRole, key);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    return list;
+}
+
+QString fIntArray(const QList<int> &keys)
+{
+    QStringList texts;
+    for (int key : keys)
+        texts << QString::number(key);
+    return u'{' + texts.join(u',') + u'}';
+}
+} // namespace
+
+TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
+    : TFormBase(parent), vRatio(isRatioReport)
+{
+    setObjectName(QStringLiteral("Form_Fin_Reporting"));
+    setWindowTitle(isRatioReport ? QStringLiteral("گزارش نسبتهای مالی") : QStringLiteral("گزارش صورت مالي"));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+    pNoQuestionOnLeaving();
+    SpinBox_Year = new QSpinBox(this);
+    SpinBox_Year->setObjectName(QStringLiteral("SpinBox_Year"));
+    SpinBox_Year->setRange(1300, 9999);
+    SpinBox_Year->setValue(
+        Session.FiscalYearName.left(4).toInt() >= 1300 ? Session.FiscalYearName.left(4).toInt() : 1400);
+    ComboBox_Root = new QComboBox(this);
+    ComboBox_Root->setObjectName(QStringLiteral("ComboBox_Root"));
+    QSqlQuery roots =
+        fOpenQuery(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_ReportTemplate WHERE coalesce(RefParent,"
+                                  " 0) = 0 AND isNote = 0 ORDER BY ListOrder, RecNo"));
+    while (roots.next())
+        ComboBox_Root->addItem(roots.value(1).toString(), roots.value(0));
+    CheckList_RatioGroups =
+        fCheckList(this, QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_RatioGroups ORDER BY RecNo"),
+                   {{0, QStringLiteral("تمامی نسبت ها")}});
+    CheckList_RatioGroups->setObjectName(QStringLiteral("CheckList_RatioGroups"));
+    ComboBox_Period = new QComboBox(this);
+    ComboBox_Period->setObjectName(QStringLiteral("ComboBox_Period"));
+    ComboBox_Period->addItems({QStringLiteral("سه ماهه"), QStringLiteral("شش ماهه"),
+                               QStringLiteral("نه ماهه"), QStringLiteral("سالانه")});
+    ComboBox_Period->setCurrentIndex(3);
+    ComboBox_Base = new QComboBox(this);
+    ComboBox_Base->setObjectName(QStringLiteral("ComboBox_Base"));
+    ComboBox_Base->addItems(
+        {QStringLiteral("ريالي"), QStringLiteral("ميليون ريالي"), QStringLiteral("ميليارد ريالي")});
+    ComboBox_Base->setCurrentIndex(1);
+    ComboBox_Level = new QComboBox(this);
+    ComboBox_Level->setObjectName(QStringLiteral("ComboBox_Level"));
+    const QStringList ordinals{
+        QStringLiteral("اول"),     QStringLiteral("دوم"),     QStringLiteral("سوم"),
+        QStringLiteral("چهارم"),   QStringLiteral("پنجم"),    QStringLiteral("ششم"),
+        QStringLiteral("هفتم"),    QStringLiteral("هشتم"),    QStringLiteral("نهم"),
+        QStringLiteral("دهم"),     QStringLiteral("یازدهم"),  QStringLiteral("دوازدهم"),
+        QStringLiteral("سیزدهم"),  QStringLiteral("چهاردهم"), QStringLiteral("پانزدهم"),
+        QStringLiteral("شانزدهم"), QStringLiteral("هفدهم"),   QStringLiteral("هجدهم"),
+        QStringLiteral("نوزدهم"),  QStringLiteral("بيستم")};
+    for (const QString &o : ordinals)
+        ComboBox_Level->addItem(QStringLiteral("سطح ") + o);
+    ComboBox_Level->setCurrentIndex(3);
+    Radio_Specific = new QRadioButton(QStringLiteral("بر اساس شرکتها/گروه هاي خاص"), this);
+    Radio_All = new QRadioButton(QStringLiteral("بر اساس تمامي شرکتها"), this);
+    Radio_Specific->setChecked(true);
+    ComboBox_Scope = new QComboBox(this);
+    ComboBox_Scope->setObjectName(QStringLiteral("ComboBox_Scope"));
+    ComboBox_Scope->addItems({QStringLiteral("شرکت"), QStringLiteral("گروه"), QStringLiteral("شرکت اصلي")});
+    CheckList_Companies =
+        fCheckList(this, QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_MainCompanies ORDER BY"
+                                        " CompanyName"));
+    CheckList_Companies->setObjectName(QStringLiteral("CheckList_Companies"));
+    CheckList_Groups = fCheckList(
+        this, QStringLiteral("SELECT RecNo, GroupName FROM Fin.Tbl_CompanyGroups ORDER BY GroupName"));
+    CheckList_Groups->setObjectName(QStringLiteral("CheckList_Groups"));
+    CheckBox_ByGroup = new QCheckBox(QStringLiteral("به تفکيک گروه"), this);
+    CheckBox_ByGroup->setChecked(true);
+    ComboBox_Parent = new QComboBox(this);
+    ComboBox_Parent->setObjectName(QStringLiteral("ComboBox_Parent"));
+    QSqlQuery parents =
+        fOpenQuery(QStringLiteral("SELECT 10000000 + RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
+                                  " WHERE isParentCompany = 1 ORDER BY CompanyName"));
+    while (parents.next())
+        ComboBox_Parent->addItem(parents.value(1).toString(), parents.value(0));
+    ComboBox_Arrangement = new QComboBox(this);
+    ComboBox_Arrangement->addItems(
+        {QStringLiteral("نمايش شرکتها در ستون اول"), QStringLiteral("نمايش گروه ها در ستون اول")});
+    CheckBox_WithParent = new QCheckBox(QStringLiteral("بهمراه شرکت اصلي"), this);
+    CheckBox_WithParent->setObjectName(QStringLiteral("CheckBox_WithParent"));
+
+    auto *choices = new QFormLayout;
+    choices->addRow(QStringLiteral("سال :"), SpinBox_Year);
+    if (vRatio) {
+        choices->addRow(QStringLiteral("نوع گزارش :"), CheckList_RatioGroups);
+        ComboBox_Root->hide();
+        ComboBox_Level->hide();
+        CheckBox_WithParent->hide();
+        ComboBox_Level->setCurrentIndex(10 < ComboBox_Level->count() ? 10 : 0);
+    } else {
+        choices->addRow(QStringLiteral("نوع گزارش :"), ComboBox_Root);
+        choices->addRow(QStringLiteral("سطح گزارش :"), ComboBox_Level);
+        CheckList_RatioGroups->hide();
+    }
+    choices->addRow(QStringLiteral("طول دوره :"), ComboBox_Period);
+    choices->addRow(QStringLiteral("مبناي گزارش :"), ComboBox_Base);
+    auto *scope = new QGroupBox(this);
+    auto *scopeLayout = new QFormLayout(scope);
+    scopeLayout->addRow(Radio_Specific, ComboBox_Scope);
+    scopeLayout->addRow(QStringLiteral("شرکت"), CheckList_Companies);
+    scopeLayout->addRow(QStringLiteral("گروه"), CheckList_Groups);
+    scopeLayout->addRow(QString(), CheckBox_ByGroup);
+    scopeLayout->addRow(QStringLiteral("شرکت اصلي"), ComboBox_Parent);
+    scopeLayout->addRow(Radio_All, ComboBox_Arrangement);
+    scopeLayout->addRow(QString(), CheckBox_WithParent);
+
+    Model = new PivotModel(vRatio ? 4802 : 4801, this);
+    Grid_Pivot = new QTableView(this);
+    Grid_Pivot->setObjectName(QStringLiteral("Grid_Pivot"));
+    Grid_Pivot->setModel(Model);
+    Grid_Pivot->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto *bar = new QToolBar(this);
+    QAction *run = fAddAction("AclRun", QStringLiteral("اخذ گزارش"), [this] {
+        if (fAccessDenied(QStringLiteral("اخذ گزارش"), vRatio ? 5044 : 5040)) return;
+        fOpenReport();
+    });
+    bar->addActions({run, AclExit});
+    auto *top = new QHBoxLayout;
+    top->addLayout(choices, 1);
+    top->addWidget(scope, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    layout->addLayout(top);
+    layout->addWidget(Grid_Pivot, 1);
+    for (QRadioButton *radio : {Radio_Specific, Radio_All})
+        connect(radio, &QRadioButton::toggled, this, [this] { pEnableScope(); });
+    connect(ComboBox_Scope, &QComboBox::currentIndexChanged, this, [this] { pEnableScope(); });
+    pEnableScope();
+    resize(1100, 700);
+}
+
+void TForm_Fin_Reporting::ShowForm(bool isRatioReport)
+{
+    TForm_Fin_Reporting form(isRatioReport);
+    fShowFormModal(form);
+}
+
+void TForm_Fin_Reporting::pEnableScope()
+{
+    const bool specific = Radio_Specific->isChecked();
+    ComboBox_Scope->setEnabled(specific);
+    ComboBox_Arrangement->setEnabled(!specific);
+    CheckList_Companies->setEnabled(specific && ComboBox_Scope->currentIndex() == 0);
+    CheckList_Groups->setEnabled(specific && ComboBox_Scope->currentIndex() == 1);
+    CheckBox_ByGroup->setEnabled(specific && ComboBox_Scope->currentIndex() == 1);
+    ComboBox_Parent->setEnabled(specific && ComboBox_Scope->currentIndex() == 2);
+}
+
+QList<int> TForm_Fin_Reporting::fTicked(const QListWidget *list) const
+{
+    QList<int> keys;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked) keys << list->item(i)->data(Qt::UserRole).toInt();
+    return keys;
+}
+
+void TForm_Fin_Reporting::pTick(QListWidget *list, int key, bool ticked)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->data(Qt::UserRole).toInt() == key)
+            list->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool TForm_Fin_Reporting::fOpenReport()
+{
+    Model->pClear();
+    const QList<int> ratioGroups = fTicked(CheckList_RatioGroups);
+    if (vRatio && ratioGroups.isEmpty()) {
+        pMsgError(QStringLiteral("هیچ نسبتی انتخاب نشده است"));
+        return false;
+    }
+    QList<int> companies{-1}, groups{-1};
+    const bool specific = Radio_Specific->isChecked();
+    if (specific && ComboBox_Scope->currentIndex() == 0) {
+        companies = fTicked(CheckList_Companies);
+        if (companies.isEmpty()) {
+            pMsgError(QStringLiteral("هیچ شرکتی انتخاب نشده است"));
+            return false;
+        }
+    } else if (specific && ComboBox_Scope->currentIndex() == 2) {
+        companies = {ComboBox_Parent->currentData().toInt()};
+    } else if (specific && ComboBox_Scope->currentIndex() == 1) {
+        groups = fTicked(CheckList_Groups);
+        if (groups.isEmpty()) {
+            pMsgError(QStringLiteral("هیچ گروهی انتخاب نشده است"));
+            return false;
+        }
+    }
+    const bool byGroup = specific ? (ComboBox_Scope->currentIndex() == 1 && CheckBox_ByGroup->isChecked())
+                                  : ComboBox_Arrangement->currentIndex() == 1;
+    const bool withParent = !vRatio && CheckBox_WithParent->isChecked();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        if (!vRatio) {
+            pExecSQL(QStringLiteral(
+                "CREATE TEMP TABLE IF NOT EXISTS Tmp_Fin_Reporting (RootNode integer, MaxLevel integer,"
+                " Year integer, PeriodType integer, Companies integer[], Groups integer[], ByGroup"
+                " boolean, WithParent boolean, BaseType integer)"));
+            pExecSQL(QStringLiteral("DELETE FROM pg_temp.Tmp_Fin_Reporting"));
+            pExecSQL(
+                QStringLiteral(
+                    "INSERT INTO pg_temp.Tmp_Fin_Reporting VALUES (?, ?, ?, ?, ?::integer[], ?::integer[],"
+                    " ?, ?, ?)"),
+                {ComboBox_Root->currentData().toInt(), ComboBox_Level->currentIndex(), SpinBox_Year->value(),
+                 ComboBox_Period->currentIndex(), fIntArray(companies), fIntArray(groups), byGroup,
+                 withParent, ComboBox_Base->currentIndex()});
+            Model->setLayout({{QStringLiteral("LineCode"), QStringLiteral("LineTitle")},
+                              {byGroup ? QStringLiteral("GroupName") : QStringLiteral("CompanyName")},
+                              {QStringLiteral("Value")}});
+        } else {
+            // The lines' sums per company come from the server; each ratio is worked out once per company
+            // here.
+            QHash<QString, QHash<QString, QPair<std::optional<Exact>, std::optional<Exact>>>> lines;
+            QHash<QString, QString> groupOf;
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT CompanyName, GroupName, Title, Value::text, PrevValue::text FROM"
+                               " Fin.Fun_RatioOperands(?, ?, ?::integer[], ?::integer[], ?, ?, ?)"),
+                {SpinBox_Year->value(), ComboBox_Period->currentIndex(), fIntArray(companies),
+                 fIntArray(groups), byGroup, false, ComboBox_Base->currentIndex()});
+            const auto amount = [](const QVariant &v) -> std::optional<Exact> {
+                if (v.isNull()) return std::nullopt;
+                const std::optional<Decimal> d = Decimal::fromText(v.toString());
+                return d ? std::optional<Exact>(Exact(*d)) : std::nullopt;
+            };
+            while (q.next()) {
+                const QString company = q.value(0).toString() + u'\x1f' + q.value(1).toString();
+                lines[company][q.value(2).toString()] = {amount(q.value(3)), amount(q.value(4))};
+            }
+            const bool all = ratioGroups.contains(0);
+            QSqlQuery ratios = fOpenQuery(
+                QStringLiteral(
+                    "SELECT g.Title, r.Title, r.Formula, coalesce(r.FormulaPrevYear, ''), r.FromYear FROM"
+                    " Fin.Tbl_Ratios r JOIN Fin.Tbl_RatioGroups g ON g.RecNo = r.RefRatioGroup WHERE (? OR"
+                    " r.RefRatioGroup = ANY (?::integer[])) AND coalesce(r.FromYear, 0) <= ? ORDER BY "
+                    "g.Title,"
+                    " r.Title"),
+                {all, fIntArray(ratioGroups), SpinBox_Year->value()});
+            QList<QVariantList> rows;
+            while (ratios.next()) {
+                const std::optional<FinRatioFormula> current =
+                    fFinParseRatio(ratios.value(2).toString(), nullptr);
+                const std::optional<FinRatioFormula> previous =
+                    ratios.value(3).toString().trimmed().isEmpty()
+                        ? std::nullopt
+                        : fFinParseRatio(ratios.value(3).toString(), nullptr);
+                for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+                    const auto value = [&it](const std::optional<FinRatioFormula> &f) -> QVariant {
+                        if (!f) return QVariant();
+                        const std::optional<Exact> v = fFinEvaluateRatio(*f, it.value());
+                        return v ? QVariant(v->toText(8)) : QVariant();
+                    };
+                    rows << QVariantList{it.key().section(u'\x1f', 0, 0),
+                                         it.key().section(u'\x1f', 1),
+                                         ratios.value(0),
+                                         ratios.value(1),
+                                         value(current),
+                                         value(previous)};
+                }
+            }
+            pExecSQL(QStringLiteral(
+                "CREATE TEMP TABLE IF NOT EXISTS Tmp_Fin_RatioResult (CompanyName varchar, GroupName"
+                " varchar, RatioGroup varchar, Ratio varchar, Value numeric, PrevValue numeric)"));
+            pExecSQL(QStringLiteral("DELETE FROM pg_temp.Tmp_Fin_RatioResult"));
+            if (!rows.isEmpty())
+                pInsertRows(QStringLiteral("pg_temp.Tmp_Fin_RatioResult"),
+                            {QStringLiteral("CompanyName"), QStringLiteral("GroupName"),
+                             QStringLiteral("RatioGroup"), QStringLiteral("Ratio"), QStringLiteral("Value"),
+                             QStringLiteral("PrevValue")},
+                            rows);
+            Model->setLayout({{byGroup ? QStringLiteral("GroupName") : QStringLiteral("CompanyName")},
+                              {QStringLiteral("Ratio")},
+                              {QStringLiteral("Value")}});
+        }
+        Model->pRefresh(QString(), QString());
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgSqlError(e);
+        return true;
+    }
+    QApplication::restoreOverrideCursor();
+    Grid_Pivot->resizeColumnsToContents();
+    return true;
+}

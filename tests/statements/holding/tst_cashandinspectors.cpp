@@ -1,0 +1,154 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "holding/Unit_Cash_CashReportCalculation.h"
+#include "holding/Unit_Fin_Inspectors.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTest>
+
+using namespace UserRoles;
+
+// The cash management report over the cash-flow tree, its amounts exact and its totals signed through the
+// levels, with the documents behind a category; and the auditors' reports: one per company, year and
+// period, the clauses of each side, and a user who sees only the reports of the companies opened to them.
+class tst_CashAndInspectors : public QObject
+{
+    Q_OBJECT
+
+    const QString Password = QStringLiteral("Ramz-e-Holding-4");
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'مادر') ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Cash_ReportTemplate (RecNo, Company, Title, RefParent, ListOrder, HasManualData,"
+            " SummaryType, isNegative, RefData) VALUES (1, 1, 'جریان نقد', NULL, 1, 0, 0, NULL, NULL),"
+            " (2, 1, 'عملیاتی', 1, 1, 0, 1, 0, NULL), (3, 1, 'فروش کالا', 2, 1, 1, 0, 0, 1),"
+            " (4, 1, 'فروش کالا (کسر)', 2, 2, 1, 0, 1, 1), (5, 1, 'بی علامت', 2, 3, 1, 0, NULL, 1)")));
+        // Two settled invoices in the range and one after it; amounts beyond a double's exact range.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "ALTER TABLE Sal.Tbl_InvoiceSettlement DISABLE TRIGGER USER;"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate) VALUES"
+            " (1, 901, 11, '1403/02/01'), (1, 902, 12, '1403/03/05'), (1, 903, 13, '1403/09/01');"
+            "INSERT INTO Sal.Tbl_InvoiceSettlement (Company, RefSalDoc, ExportType, Rate, Num, Rial, "
+            "RefExchange,"
+            " ExrDRecNo, UserID) VALUES (1, 901, 2, 1, 1, 123456789012345.6789, 1, 1, 1),"
+            " (1, 902, 2, 1, 1, 0.0109, 1, 2, 1), (1, 903, 2, 1, 1, 5, 1, 3, 1);"
+            "ALTER TABLE Sal.Tbl_InvoiceSettlement ENABLE TRIGGER USER")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Fin.Tbl_ShareHolderCompanies (RecNo, CompanyName, isParentCompany) VALUES (7, "
+            "'هلدینگ', 1);"
+            "INSERT INTO Fin.Tbl_MainCompanies VALUES (1, 'الف', 1, 7), (2, 'ب', 1, 7);"
+            "INSERT INTO Fin.Tbl_Report (RecNo, RefMainCompany, Name, FiscalYear, StartPeriodDate, "
+            "EndPeriodDate) VALUES"
+            " (10, 1, 'سالانه', 1403, '1403/01/01', '1403/12/30'), (20, 2, 'سالانه', 1403, '1403/01/01', "
+            "'1403/12/30');"
+            "INSERT INTO Fin.Tbl_InspectorTypes VALUES (1, 0, 'مقبول'), (2, 0, 'مشروط');"
+            "INSERT INTO Fin.Tbl_HeadInspector VALUES (1, 2, 1403, '1404/02/01', NULL, 20, 2);"
+            "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, Active) VALUES (1, 1, 'مدیر', 1)"
+            " ON CONFLICT DO NOTHING; INSERT INTO Fin.Tbl_UserCompanyAccess VALUES (1, 1, 1)")));
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.FiscalYearName = QStringLiteral("1403");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+    }
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void cashReportExactAndSigned()
+    {
+        TForm_Cash_CashReportCalculation report;
+        report.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        report.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        report.pApplyFilter();
+        QStringList lines;
+        for (int row = 0; row < report.ADO_Result.recordCount(); ++row)
+            lines << report.ADO_Result.valueAt(row, QStringLiteral("Title")).toString().trimmed() + u'=' +
+                         report.ADO_Result.valueAt(row, QStringLiteral("ConSumption")).toString();
+        // The heading adds the first line, subtracts the second and leaves out the one without a sign.
+        QCOMPARE(lines.join(u' '),
+                 QStringLiteral("جریان نقد=0 عملیاتی=0.0000 فروش کالا=123456789012345.6898"
+                                " فروش کالا (کسر)=123456789012345.6898 بی علامت=123456789012345.6898"));
+        QVERIFY(report.ADO_Result.locate({QStringLiteral("RecNo")}, {3}));
+        TForm_Cash_CashReportCircuit circuit(report.ADO_Result.value(QStringLiteral("RefData")).toInt(),
+                                             QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"));
+        QCOMPARE(circuit.ADO_Circuit.recordCount(), 2);
+        QCOMPARE(circuit.ADO_Circuit.valueAt(0, QStringLiteral("DocumentNo")).toInt(), 11);
+    }
+
+    void inspectorsReportsAndClauses()
+    {
+        TForm_Fin_Inspectors form;
+        // The report of the company not opened to this user is not listed, nor the company offered.
+        QCOMPARE(form.ADO_List->recordCount(), 0);
+        QCOMPARE(form.ComboBox_Company->count(), 1);
+        form.AclNew->trigger();
+        form.ComboBox_Company->setCurrentIndex(0);
+        form.MyEdit_FiscalYear->setText(QStringLiteral("1403"));
+        form.pReadPeriods();
+        form.ComboBox_Period->setCurrentIndex(0);
+        form.MyEdit_HeldDate->setText(QStringLiteral("1404/13/01"));
+        form.ComboBox_Type->setCurrentIndex(0);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("تاریخ برگزاری مجمع به درستی وارد نشده است"));
+        form.MyEdit_HeldDate->setText(QStringLiteral("1404/03/01"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(form.ADO_List->recordCount(), 1);
+        const int head = form.ADO_List->value(QStringLiteral("RecNo")).toInt();
+        {
+            TForm_Fin_InspectorDetails details(head, QStringLiteral("1403"), QStringLiteral("الف"));
+            for (int tab : {0, 1}) {
+                details.TabBar_Kind->setCurrentIndex(tab);
+                details.AclNew->trigger();
+                details.MyEdit_Description->setText(QStringLiteral("موجودی ها شمارش نشد"));
+                details.AclOk->trigger();
+                QVERIFY(!details.fEditing());
+            }
+        }
+        form.pCount();
+        QCOMPARE(form.Label_Count->text(),
+                 QStringLiteral("تعداد بندهای حسابرس : 1 (0بند با اهمیت )\rتعداد بندهای بازرس قانونی :"
+                                " 1 ( 0بند با اهمیت )"));
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("اين رکورد قابل حذف نمي باشد."));
+        // A user's role reads the clauses of the opened company only.
+        pAddUser(60, QStringLiteral("حسابرس"), Password, {5035, 5070});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Fin.Tbl_UserCompanyAccess VALUES (60, 1, 2)")));
+        QCOMPARE(fConnectAs(1, 60, Password), QString());
+        QString value;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT count(*) || '/' || (SELECT count(*) FROM Fin.Tbl_HeadInspector)"
+                                    " FROM Fin.Tbl_DetailInspector"),
+                     {}, &value),
+                 QString());
+        QCOMPARE(value, QStringLiteral("0/1"));
+        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Fin.Tbl_DetailInspector VALUES (99, ?, 0, 'x', 0)"),
+                              {head})
+                     .isEmpty());
+        pRestoreInstallation();
+    }
+};
+
+QTEST_MAIN(tst_CashAndInspectors)
+#include "tst_cashandinspectors.moc"

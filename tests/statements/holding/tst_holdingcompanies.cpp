@@ -1,0 +1,230 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "holding/Unit_Fin_AllowanceMember.h"
+#include "holding/Unit_Fin_CompanyGroups.h"
+#include "holding/Unit_Fin_MainCompany.h"
+#include "holding/Unit_Fin_ShareHolderCompanies.h"
+
+#include <QAction>
+#include <QTest>
+
+using namespace UserRoles;
+
+// The register of the holding as its clerks keep it and as a user's role meets its rules on the server:
+// the key scheme, the names compared without spaces, the rights of the two kinds of shareholder company,
+// memberships once, and the 100 per cent of a subsidiary's active holdings, also with two sessions at once.
+class tst_HoldingCompanies : public QObject
+{
+    Q_OBJECT
+
+    const QString Password = QStringLiteral("Ramz-e-Holding-1");
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'مادر')"
+                           " ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Fin.Tbl_ShareHolderCompanies (RecNo, CompanyName, isParentCompany, "
+            "StartFiscalYearMonth)"
+            " VALUES (7, 'هلدینگ مادر', 1, 1), (8, 'سرمایه گذاری بیرونی', 0, 4);"
+            "INSERT INTO Fin.Tbl_MainCompanies (RecNo, CompanyName, StartFiscalYearMonth, RefParentCompany)"
+            " VALUES (1, 'فرعی یک', 1, 7), (2, 'فرعی دو', 4, 7)")));
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.FiscalYearName = QStringLiteral("1403");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+    }
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // A main company's key is 10000000 plus its RecNo; a key naming no company, or a RecNo that would
+    // reach into the main companies' range, is refused for every writer.
+    void keySchemeHeldByTheServer_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("main company key")
+            << "INSERT INTO Fin.Tbl_UserCompanyAccess VALUES (1, 1, 10000007)" << true;
+        QTest::newRow("subsidiary key") << "INSERT INTO Fin.Tbl_UserCompanyAccess VALUES (1, 1, 2)" << true;
+        QTest::newRow("outside shareholder has no key")
+            << "INSERT INTO Fin.Tbl_UserCompanyAccess VALUES (1, 1, 10000008)" << false;
+        QTest::newRow("no such subsidiary")
+            << "INSERT INTO Fin.Tbl_UserCompanyAccess VALUES (1, 1, 3)" << false;
+        QTest::newRow("subsidiary in the main range")
+            << "INSERT INTO Fin.Tbl_MainCompanies VALUES (10000001, 'x', 1, 7)" << false;
+        QTest::newRow("statement of no company") << "INSERT INTO Fin.Tbl_Report (RecNo, RefMainCompany, "
+                                                    "Name, FiscalYear, StartPeriodDate, EndPeriodDate)"
+                                                    " VALUES (1, 5, 'x', 1403, '1403/01/01', '1403/12/30')"
+                                                 << false;
+    }
+    void keySchemeHeldByTheServer()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, taken);
+        QCOMPARE(fRun(sql), taken);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Fin.Tbl_UserCompanyAccess")));
+    }
+
+    void subsidiaryNamesWithoutSpacesAndItsStatements()
+    {
+        ScriptedResponder::clear();
+        TForm_Fin_MainCompany form;
+        QCOMPARE(form.ComboBox_MainCompany->currentText(), QStringLiteral("هلدینگ مادر"));
+        QCOMPARE(form.ADO_List->recordCount(), 2);
+        form.AclNew->trigger();
+        form.MyEdit_CompanyName->setText(QStringLiteral("فرعی  یک"));
+        form.AclOk->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("نام شرکت تکراري مي باشد"));
+        form.MyEdit_CompanyName->setText(QStringLiteral("فرعی سه"));
+        form.ComboBox_Month->setCurrentIndex(6);
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT StartFiscalYearMonth || '/' || RefParentCompany FROM Fin.Tbl_MainCompanies"
+                     " WHERE CompanyName = 'فرعی سه'")),
+                 QStringLiteral("7/7"));
+        // A subsidiary with a statement keeps its name and stays.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Fin.Tbl_Report (RecNo, RefMainCompany, Name, FiscalYear, StartPeriodDate,"
+            " EndPeriodDate) VALUES (900, 1, 'سالانه', 1403, '1403/01/01', '1403/12/30')")));
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {1}));
+        form.AclEdit->trigger();
+        QVERIFY(form.MyEdit_CompanyName->isReadOnly());
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("اين رکورد قابل حذف نمي باشد."));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Fin.Tbl_Report")));
+    }
+
+    // One table, two kinds, each under its own rights on the server.
+    void shareHolderKindsUnderTheirRights_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<int>("parent");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("main company with its right") << QList<int>{5002} << 1 << true;
+        QTest::newRow("main company with the other kind's right") << QList<int>{5050} << 1 << false;
+        QTest::newRow("shareholder with its right") << QList<int>{5050} << 0 << true;
+        QTest::newRow("shareholder without it") << QList<int>{5002} << 0 << false;
+    }
+    void shareHolderKindsUnderTheirRights()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(int, parent);
+        QFETCH(bool, taken);
+        static int user = 10;
+        ++user;
+        pAddUser(user, QStringLiteral("کاربر %1").arg(user), Password, rights);
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        const QString error = fUserMessage(QStringLiteral("INSERT INTO Fin.Tbl_ShareHolderCompanies (RecNo, "
+                                                          "CompanyName, isParentCompany) VALUES (?, ?, ?)"),
+                                           {100 + user, QStringLiteral("شرکت %1").arg(user), parent});
+        pRestoreInstallation();
+        QCOMPARE(error.isEmpty(), taken);
+    }
+
+    // 60 and 40 fill a subsidiary; an ended holding frees its share, and once another took it the ended
+    // one is not made active again, whoever writes.
+    void holdingsAtMostAHundred()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Fin.Tbl_ShareHolderPersons VALUES (1, 'علی', 'رضایی', 8);"
+                                    "INSERT INTO Fin.Tbl_AllowanceMember (RecNo, RefMainCompany, "
+                                    "RefShareHolderCompany, AllowancePercent,"
+                                    " RefShareHolderPerson) VALUES (1, 2, 7, 60, 1), (2, 2, 8, 40, 1)")));
+        QVERIFY(!fRun(QStringLiteral(
+            "INSERT INTO Fin.Tbl_AllowanceMember (RecNo, RefMainCompany, RefShareHolderCompany,"
+            " AllowancePercent) VALUES (3, 2, 8, 0.00000001)")));
+        QCOMPARE(fValue(QStringLiteral("SELECT Fin.Fun_AllowanceRemaining(2, 1)")),
+                 QStringLiteral("60.00000000"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Fin.Tbl_AllowanceMember SET Inactive = 1 WHERE RecNo = 2")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Fin.Tbl_AllowanceMember (RecNo, RefMainCompany, RefShareHolderCompany,"
+            " AllowancePercent) VALUES (3, 2, 8, 30.5)")));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Fin.Tbl_AllowanceMember SET Inactive = 0 WHERE RecNo = 2")));
+        // The window's chart and total count the active holdings only, whatever the list shows.
+        TForm_Fin_AllowanceMember window(2, QStringLiteral("فرعی دو"));
+        QCOMPARE(window.Label_Total->text(), QStringLiteral("جمع درصد سهام : 90.500   "));
+        QCOMPARE(window.Chart_Pie->vSlices.last().first, QStringLiteral("سهام تعیین نشده"));
+        QCOMPARE(window.Chart_Pie->vSlices.last().second.toString(), QStringLiteral("9.5"));
+        window.CheckBox_Inactive->setChecked(true);
+        QCOMPARE(window.ADO_Right->recordCount(), 1);
+        QCOMPARE(window.Label_Total->text(), QStringLiteral("جمع درصد سهام : 90.500   "));
+        // The dialog offers what is left and refuses more.
+        AllowanceValues values;
+        TForm_Fin_AddAllowanceMember dialog(QStringLiteral("فرعی دو"), QStringLiteral("هلدینگ مادر"), 2, 7,
+                                            values, 0);
+        QCOMPARE(dialog.MyEdit_Percent->text(), QStringLiteral("9.5"));
+        dialog.MyEdit_Percent->setText(QStringLiteral("9.6"));
+        ScriptedResponder::clear();
+        QVERIFY(!dialog.fOk());
+        QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("درصد وارد شده صحیح نمی باشد"));
+    }
+
+    // Two clerks filling the last 9.5 per cent at once: the second waits for the first and is refused.
+    void twoSessionsCannotBothTakeTheRoom()
+    {
+        pAddUser(30, QStringLiteral("سهام یک"), Password, {5046, 5047});
+        QCOMPARE(fConnectAs(1, 30, Password), QString());
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Fin.Tbl_AllowanceMember (RecNo, RefMainCompany,"
+                                        " RefShareHolderCompany, AllowancePercent) VALUES (20, 2, 7, 9.5)")),
+            QString());
+        const QString outcome = fSecondSessionAfterWait(
+            1, 30, Password,
+            QStringLiteral(
+                "INSERT INTO Fin.Tbl_AllowanceMember (RecNo, RefMainCompany, RefShareHolderCompany,"
+                " AllowancePercent) VALUES (21, 2, 8, 5)"),
+            [&] { return main.commit(); });
+        pRestoreInstallation();
+        QVERIFY2(outcome.contains(QStringLiteral("درصد وارد شده صحیح نمی باشد")), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(AllowancePercent) FROM Fin.Tbl_AllowanceMember WHERE"
+                                       " RefMainCompany = 2 AND Inactive = 0")),
+                 QStringLiteral("100.00000000"));
+    }
+
+    void membersOnceEachAndGroupsInUse()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Fin.Tbl_CompanyGroups VALUES (1, 'صنعتی')")));
+        TForm_Fin_GroupMembers members(1, QStringLiteral("صنعتی"));
+        QCOMPARE(members.ADO_Left->recordCount(), 3);
+        ScriptedResponder::clear();
+        members.pAddAll();
+        QCOMPARE(members.ADO_Right->recordCount(), 3);
+        QVERIFY(fShownMessages().isEmpty());
+        members.ADO_Left->first();
+        members.pAdd();
+        QVERIFY(
+            fShownMessages().join(u'\n').startsWith(QStringLiteral("شرکت انتخاب شده تکراری می باشد ! ( ")));
+        QCOMPARE(members.ADO_Right->recordCount(), 3);
+        {
+            TForm_Fin_CompanyGroups groups;
+            ScriptedResponder::clear();
+            groups.AclDelete->trigger();
+            QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("اين رکورد قابل حذف نمي باشد."));
+        }
+        members.pRemoveAll();
+        QCOMPARE(members.ADO_Right->recordCount(), 0);
+    }
+};
+
+QTEST_MAIN(tst_HoldingCompanies)
+#include "tst_holdingcompanies.moc"
