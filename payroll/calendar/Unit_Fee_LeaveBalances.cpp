@@ -1,5 +1,6 @@
 #include "calendar/Unit_Fee_LeaveBalances.h"
 
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -8,7 +9,6 @@
 #include "forms/Unit_Progress.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -117,32 +117,27 @@ void pPrintYearsCard(QWidget *window, const QString &person, ListPrint kind)
 
 QToolButton *fBalancesButton(QWidget *window, DataSet *persons, const std::function<void()> &reread)
 {
-    auto *button = new QToolButton(window);
-    button->setObjectName(QStringLiteral("ToolButton_Balances"));
-    button->setText(QStringLiteral("مانده مرخصی و سنوات"));
-    button->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(button);
-    menu->setLayoutDirection(Qt::RightToLeft);
     const auto current = [persons] {
         return persons->isEmpty() ? QString() : persons->value(QStringLiteral("PersonelCode")).toString();
     };
-    QAction *refresh = menu->addAction(QStringLiteral("بروزرساني اطلاعات"), window, [=] {
-        pRefreshRemains(window, fPersonsFromCurrent(*persons));
-        reread();
-    });
-    refresh->setObjectName(QStringLiteral("AclRefreshAll_Remains"));
-    menu->addSeparator();
-    for (const auto &[name, caption, kind] :
-         {std::tuple{"AclVacationCard", "محاسبه و چاپ کارت مرخصی", ListPrint::Preview},
-          {"AclVacationCardDesign", "طراحی کارت مرخصی", ListPrint::Design}})
-        menu->addAction(QString::fromUtf8(caption), window,
-                        [=] { pPrintVacationCard(window, current(), kind); })
-            ->setObjectName(QLatin1String(name));
-    for (const auto &[name, caption, kind] :
-         {std::tuple{"AclYearsCard", "کارت سنوات خدمت", ListPrint::Preview},
-          {"AclYearsCardDesign", "طراحی کارت سنوات", ListPrint::Design}})
-        menu->addAction(QString::fromUtf8(caption), window, [=] { pPrintYearsCard(window, current(), kind); })
-            ->setObjectName(QLatin1String(name));
-    button->setMenu(menu);
-    return button;
+    const auto action = [window](const char *name, const char *caption, const std::function<void()> &run) {
+        auto *a = new QAction(QString::fromUtf8(caption), window);
+        a->setObjectName(QLatin1String(name));
+        QObject::connect(a, &QAction::triggered, window, run);
+        return a;
+    };
+    const QList<QAction *> actions{action("AclRefreshAll_Remains", "بروزرساني اطلاعات",
+                                          [=] {
+                                              pRefreshRemains(window, fPersonsFromCurrent(*persons));
+                                              reread();
+                                          }),
+                                   action("AclVacationCard", "محاسبه و چاپ کارت مرخصی",
+                                          [=] { pPrintVacationCard(window, current(), ListPrint::Preview); }),
+                                   action("AclVacationCardDesign", "طراحی کارت مرخصی",
+                                          [=] { pPrintVacationCard(window, current(), ListPrint::Design); }),
+                                   action("AclYearsCard", "کارت سنوات خدمت",
+                                          [=] { pPrintYearsCard(window, current(), ListPrint::Preview); }),
+                                   action("AclYearsCardDesign", "طراحی کارت سنوات",
+                                          [=] { pPrintYearsCard(window, current(), ListPrint::Design); })};
+    return fMenuButton("ToolButton_Balances", QStringLiteral("مانده مرخصی و سنوات"), actions, window);
 }

@@ -1,5 +1,6 @@
 #include "designer/Unit_Fin_DesignER.h"
 
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_6020Report.h"
@@ -32,7 +33,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSpinBox>
@@ -355,15 +355,7 @@ void TForm_Fin_DesignER::pBuild()
     // The line tools and the alignments each under one button: the bars have no room for them at 1366 px.
     const auto menuButton = [this](QToolBar *bar, const char *name, const QString &text,
                                    const QList<QAction *> &actions) {
-        auto *button = new QToolButton(bar);
-        button->setObjectName(QLatin1String(name));
-        button->setText(text);
-        button->setPopupMode(QToolButton::InstantPopup);
-        auto *menu = new QMenu(button);
-        menu->setLayoutDirection(Qt::RightToLeft);
-        menu->addActions(actions);
-        button->setMenu(menu);
-        bar->addWidget(button);
+        bar->addWidget(fMenuButton(name, text, actions, bar));
         m_designActions << actions;
     };
     ToolBarDesignMode = new QToolBar(this);
