@@ -34,6 +34,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
+#include "master/Unit_Sal_OtherAddress.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
 #include "reports/Unit_Sal_CustomerAccount.h"
 #include "settlement/Unit_Sal_RecieveInfo.h"
@@ -1290,6 +1291,7 @@ void TForm_Sal_SaleDocuments::AclOkExecute()
     vQuestion.clear();
     if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     pManageLockState();
+    if (editing && !fEditing() && vRecNo > 0 && !vCostCenter) SaleOtherAddress::pAfterSave(this, vRecNo);
     // With the company's instant settlement a saved document is settled and confirmed at once.
     if (editing && !fEditing() && vRecNo > 0 && SalSession.UseInstantSettlement)
         Status->pInstantSettlement(vRecNo);

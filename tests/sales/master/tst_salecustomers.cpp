@@ -399,6 +399,52 @@ private Q_SLOTS:
                  QStringLiteral("خریدار"));
     }
 
+    // After a save: an ordinary customer's document asks nothing; a miscellaneous customer's without a
+    // buyer asks and, on Yes, shows the buyer's window; one on a basis with a buyer takes the basis's
+    // buyer without a question, and one with a buyer asks nothing.
+    void oneOffBuyerAskedAfterSave()
+    {
+        const QString question = QStringLiteral("اطلاعات مشتري متفرقه ثبت نشده است.") + u'\r' +
+                                 QStringLiteral("آيا مايل به ثبت اطلاعات هستيد؟");
+        const int ordinary = customer(101, QStringLiteral("000101"));
+        const int oneOff = customer(102, QStringLiteral("000102"));
+        QVERIFY(fRun(QStringLiteral(
+                         "UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 2 WHERE RecNo = %2;"
+                         "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefCustomer, RefPriorForm) VALUES"
+                         " (1, 7, %1, NULL), (1, 8, %2, NULL), (1, 9, %2, 8), (1, 10, %2, 7)")
+                         .arg(ordinary)
+                         .arg(oneOff)));
+        QWidget owner;
+        ScriptedResponder::clear();
+        SaleOtherAddress::pAfterSave(&owner, 7);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        SaleOtherAddress::pAfterSave(&owner, 8);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{question});
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        SaleOtherAddress::pAfterSave(&owner, 10);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 (QStringList{QStringLiteral("MessageDlg: ") + question,
+                              QStringLiteral("Form: اطلاعات مشتري متفرقه")}));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_OtherAddress")), QStringLiteral("0"));
+
+        TForm_Sal_OtherAddress buyer;
+        buyer.pManageForm(8, true);
+        buyer.MyEdit_CustomerName->setText(QStringLiteral("رهگذر"));
+        buyer.MyEdit_Tel->setText(QStringLiteral("021-2"));
+        QVERIFY(buyer.AclSaveExecute());
+        ScriptedResponder::clear();
+        SaleOtherAddress::pAfterSave(&owner, 8);
+        SaleOtherAddress::pAfterSave(&owner, 9);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(':', RefRecNo, CustomerName, Tel), ' '"
+                                       " ORDER BY RefRecNo) FROM Sal.Tbl_OtherAddress")),
+                 QStringLiteral("8:رهگذر:021-2 9:رهگذر:021-2"));
+        // Another company's document is not the session's.
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_OtherAddressAfterSave(2, 9)")).isEmpty());
+    }
+
     // Another company's customers show nowhere: not in the window's list, not to a user's direct read, and
     // its use cannot be asked for.
     void otherCompanyInvisible()
