@@ -535,7 +535,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     const auto *views = new TSal_SaleStockViews(this);
     AclCustomerTurnover = SaleCustomerTurnover::fAddAction(this);
     rowsBar->addActions({views->tlbGoodsFlow, views->tlbMojoodie_Kala, views->ToolButton_ExportSale,
-                         SaleInstalments::fAddAction(this), AclCustomerTurnover});
+                         views->ToolButton_Attach, SaleInstalments::fAddAction(this), AclCustomerTurnover});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);

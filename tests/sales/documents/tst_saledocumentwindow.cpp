@@ -1382,6 +1382,31 @@ private Q_SLOTS:
     }
 
     // A temporary document is deleted with its rows after the question; the list no longer holds it.
+    // A saved document's files are attached under the right to edit sale documents; not while editing.
+    void attachments()
+    {
+        const auto window = open(11, 1);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        auto *attach = window->findChild<QAction *>(QStringLiteral("ToolButton_Attach"));
+        QVERIFY(attach);
+        QCOMPARE(attach->text(), QStringLiteral("الصاق ضمائم"));
+        ScriptedResponder::clear();
+        attach->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فايل هاي ضميمه")});
+        // A clerk without the edit right is refused.
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        const auto administrator = qScopeGuard([this] {
+            QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+            Session.UserCode = vAdministrator;
+        });
+        ScriptedResponder::clear();
+        attach->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QVERIFY2(!ScriptedResponder::shownSummaries().first().startsWith(QStringLiteral("Form:")),
+                 qPrintable(ScriptedResponder::shownSummaries().first()));
+    }
+
     void deleteDocument()
     {
         QVERIFY(fRun(QStringLiteral(
