@@ -1252,6 +1252,11 @@ void TForm_Sal_SaleDocuments::AclEditExecute()
     if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) ||
         fAccessDenied(QStringLiteral("ويرايش"), EditDocumentRight) || fErrorChange())
         return;
+    // A server that receives documents values their factors again by its own conditions on a change.
+    if (fTransferBranch() &&
+        fMsgYesNo(QStringLiteral(
+            "با ویراش اطلاعات عوامل مجدد با شرایط این سیستم محاسبه می شود آیا ادامه میدهید؟")) != mrYes)
+        return;
     TDocumentFormBase::AclEditExecute();
     if (!fEditing()) return;
     PageControl->setCurrentWidget(TabSheet_Detail);
