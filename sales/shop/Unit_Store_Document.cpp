@@ -391,6 +391,10 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
                                   [this] { AclDeleteSaleDocExecute(); });
     AclShowSaleDoc =
         fAddAction("AclShowSaleDoc", QStringLiteral("مشاهده سند فروش"), [this] { AclShowSaleDocExecute(); });
+    AclSendDocCellar = fAddAction("AclSendDocCellar", QStringLiteral("صدور حواله تحویل کالا"),
+                                  [this] { AclSendDocCellarExecute(); });
+    AclShowDocCellar = fAddAction("AclShowDocCellar", QStringLiteral("مشاهده حواله انبار"),
+                                  [this] { pShowStoreDelivery(vID); });
 
     auto *belongLayout = new QHBoxLayout(Panel_Belong);
     belongLayout->addWidget(fLabel(QStringLiteral("تخفیف:"), Panel_Belong));
@@ -422,8 +426,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
                          AclPrintPreview, AclPrintSetup, AclRecieve, AclExit});
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong, AclBelongList, AclSendDocToSale,
-                         AclDeleteSaleDoc, AclShowSaleDoc, AclListDocs, AclListCustomerSales,
-                         AclListObjectSales, AclListCustomerAndObjectSales});
+                         AclDeleteSaleDoc, AclShowSaleDoc, AclSendDocCellar, AclShowDocCellar, AclListDocs,
+                         AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
     // The side menus into the other modules, opened as the shell's menus open them.
     auto *menuButton = new QToolButton(this);
     menuButton->setObjectName(QStringLiteral("ToolButton_Menu"));
@@ -1311,6 +1315,28 @@ void TForm_Store_Document::AclDeleteSaleDocExecute()
     pShowDocument(id);
 }
 
+// The sent document's warehouse delivery; with the shop's automatic delivery the sending issues it.
+void TForm_Store_Document::AclSendDocCellarExecute()
+{
+    if (fEditing() || vID == 0) return;
+    if (vAdvertNo == 0) {
+        pMsgError(QStringLiteral("فاکتور انتخابی در وضعیت تایید قرار ندارد!"));
+        return;
+    }
+    if (StoreSendData::fAutoDeliver() || fAccessDenied(QStringLiteral("صدور سند"), 3104)) return;
+    const int id = vID;
+    try {
+        const StoreStepOutcome outcome = StoreSendData::fDeliver(id);
+        if (outcome.Ok)
+            pMsgInfo(outcome.Message);
+        else
+            pMsgError(outcome.Message);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pShowDocument(id);
+}
+
 void TForm_Store_Document::AclShowSaleDocExecute()
 {
     if (vID == 0 || vAdvertNo == 0) return;
@@ -1368,6 +1394,8 @@ void TForm_Store_Document::pManageLockState()
     AclSendDocToSale->setEnabled(browse && !empty && s < 2 && vAdvertNo == 0);
     AclDeleteSaleDoc->setEnabled(browse && !empty && s < 2 && vAdvertNo != 0);
     AclShowSaleDoc->setEnabled(!empty && s < 2 && vAdvertNo != 0);
+    AclSendDocCellar->setEnabled(browse && !empty && vAdvertNo != 0);
+    AclShowDocCellar->setEnabled(!empty && vAdvertNo != 0);
     for (QAction *list :
          {AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales})
         list->setEnabled(browse);

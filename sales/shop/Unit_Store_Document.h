@@ -65,6 +65,7 @@ public:
     void AclBelongListExecute();
     // Sending the document shown to sales, taking it back, showing its sale document.
     void AclSendDocToSaleExecute();
+    void AclSendDocCellarExecute();
     void AclDeleteSaleDocExecute();
     void AclShowSaleDocExecute();
 
@@ -138,6 +139,9 @@ public:
     QAction *AclListDocs;
     QAction *AclRecieve;
     QAction *AclSendDocToSale;
+    // The sent document's warehouse delivery issued, and shown (right 3105).
+    QAction *AclSendDocCellar;
+    QAction *AclShowDocCellar;
     QAction *AclDeleteSaleDoc;
     QAction *AclShowSaleDoc;
     QAction *AclListCustomerSales;
