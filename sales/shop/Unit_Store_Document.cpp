@@ -1283,12 +1283,11 @@ void TForm_Store_Document::pOpenList(int type)
     if (list->vChosenId != 0) pShowDocument(list->vChosenId);
 }
 
-void TForm_Store_Document::AclSendDocToSaleExecute()
+void TForm_Store_Document::pRunSaleStep(const std::function<StoreStepOutcome(int)> &step)
 {
-    if (fEditing() || vID == 0 || vIndexStatus >= 2) return;
     const int id = vID;
     try {
-        const StoreStepOutcome outcome = StoreSendData::fSend(id, StoreSendData::fAutoDeliver());
+        const StoreStepOutcome outcome = step(id);
         if (outcome.Ok)
             pMsgInfo(outcome.Message);
         else
@@ -1299,20 +1298,16 @@ void TForm_Store_Document::AclSendDocToSaleExecute()
     pShowDocument(id);
 }
 
+void TForm_Store_Document::AclSendDocToSaleExecute()
+{
+    if (fEditing() || vID == 0 || vIndexStatus >= 2) return;
+    pRunSaleStep([](int id) { return StoreSendData::fSend(id, StoreSendData::fAutoDeliver()); });
+}
+
 void TForm_Store_Document::AclDeleteSaleDocExecute()
 {
     if (fEditing() || vID == 0 || vIndexStatus >= 2 || vAdvertNo == 0) return;
-    const int id = vID;
-    try {
-        const StoreStepOutcome outcome = StoreSendData::fTakeBack(id);
-        if (outcome.Ok)
-            pMsgInfo(outcome.Message);
-        else
-            pMsgError(outcome.Message);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pShowDocument(id);
+    pRunSaleStep([](int id) { return StoreSendData::fTakeBack(id); });
 }
 
 // The sent document's warehouse delivery; with the shop's automatic delivery the sending issues it.
@@ -1324,17 +1319,7 @@ void TForm_Store_Document::AclSendDocCellarExecute()
         return;
     }
     if (StoreSendData::fAutoDeliver() || fAccessDenied(QStringLiteral("صدور سند"), 3104)) return;
-    const int id = vID;
-    try {
-        const StoreStepOutcome outcome = StoreSendData::fDeliver(id);
-        if (outcome.Ok)
-            pMsgInfo(outcome.Message);
-        else
-            pMsgError(outcome.Message);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pShowDocument(id);
+    pRunSaleStep([](int id) { return StoreSendData::fDeliver(id); });
 }
 
 void TForm_Store_Document::AclShowSaleDocExecute()

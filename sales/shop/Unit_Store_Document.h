@@ -20,6 +20,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -31,6 +32,8 @@ class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
 class TSal_TradeRows;
+
+struct StoreStepOutcome;
 
 class TForm_Store_Document : public TDocumentFormBase
 {
@@ -66,6 +69,8 @@ public:
     // Sending the document shown to sales, taking it back, showing its sale document.
     void AclSendDocToSaleExecute();
     void AclSendDocCellarExecute();
+    // A step into sales on the document shown, its outcome told, the document shown again.
+    void pRunSaleStep(const std::function<StoreStepOutcome(int)> &step);
     void AclDeleteSaleDocExecute();
     void AclShowSaleDocExecute();
 
