@@ -516,13 +516,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     // ("تاييد" among them) would otherwise read like the save's, and the bars would not fit a small screen.
     Status = new TSal_SaleDocumentStatusActions(this);
     const auto statusMenu = [](QToolBar *bar, const QString &caption, const QList<QAction *> &actions) {
-        auto *button = new QToolButton(bar);
-        button->setText(caption);
-        button->setPopupMode(QToolButton::InstantPopup);
-        auto *menu = new QMenu(button);
-        menu->addActions(actions);
-        button->setMenu(menu);
-        bar->addWidget(button);
+        TradeWidgets::fMenuButton(bar, caption, actions);
     };
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
@@ -534,8 +528,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     // The current row's goods flow and the document's export record, where the rows' line has room.
     const auto *views = new TSal_SaleStockViews(this);
     AclCustomerTurnover = SaleCustomerTurnover::fAddAction(this);
-    rowsBar->addActions({views->tlbGoodsFlow, views->tlbMojoodie_Kala, views->ToolButton_ExportSale,
-                         views->ToolButton_Attach, SaleInstalments::fAddAction(this), AclCustomerTurnover});
+    rowsBar->addActions({views->tlbGoodsFlow, views->tlbMojoodie_Kala});
+    TradeWidgets::fMenuButton(rowsBar, QStringLiteral("صادرات و ضمائم"),
+                              {views->ToolButton_ExportSale, views->ToolButton_Attach});
+    rowsBar->addActions({SaleInstalments::fAddAction(this), AclCustomerTurnover});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);

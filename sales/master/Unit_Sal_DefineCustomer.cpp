@@ -25,6 +25,7 @@
 #include "master/Unit_Sal_OtherAddress.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -169,11 +170,14 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions({AclBaseInfo, AclCreditCustomer, AclGroup, AclSellerCustomer, AclAddSellers,
-                         AclAttach, AclImportFromCompanyAndPersona, AclFilter});
+    toolBar->addActions({AclBaseInfo, AclCreditCustomer});
+    TradeWidgets::fMenuButton(toolBar, QStringLiteral("گروه و واسط ها"),
+                              {AclGroup, AclSellerCustomer, AclAddSellers}, "ToolButton_Customer");
+    toolBar->addActions({AclAttach, AclImportFromCompanyAndPersona, AclFilter});
     toolBar->addSeparator();
-    toolBar->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
-    if (AclExportData) toolBar->addActions({AclExportData, AclImportData});
+    QList<QAction *> outputs{AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo};
+    if (AclExportData) outputs << AclExportData << AclImportData;
+    TradeWidgets::fMenuButton(toolBar, QStringLiteral("چاپ و ارسال"), outputs, "ToolButton_Output");
     toolBar->addAction(AclExit);
 
     auto *fields = new QFormLayout;

@@ -18,6 +18,7 @@
 #include "settlement/SettlementPrints.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QAction>
@@ -274,7 +275,7 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     toolBar->addSeparator();
     toolBar->addActions({AclConfirm, AclNotConfirm, AclAccounting, AclDelAccounting, AclShowAccounting});
     toolBar->addSeparator();
-    toolBar->addActions(prints);
+    TradeWidgets::fMenuButton(toolBar, QStringLiteral("چاپ"), prints, "ToolButton_Print");
     toolBar->addActions({AclFilter, AclExportTo, AclExit});
     auto *header = new QGroupBox(TabSheet_Note);
     auto *headerFields = new QGridLayout(header);
