@@ -34,6 +34,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
+#include "master/Unit_Sal_OtherAddress.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
 #include "reports/Unit_Sal_CustomerAccount.h"
 #include "settlement/Unit_Sal_RecieveInfo.h"
@@ -515,13 +516,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     // ("تاييد" among them) would otherwise read like the save's, and the bars would not fit a small screen.
     Status = new TSal_SaleDocumentStatusActions(this);
     const auto statusMenu = [](QToolBar *bar, const QString &caption, const QList<QAction *> &actions) {
-        auto *button = new QToolButton(bar);
-        button->setText(caption);
-        button->setPopupMode(QToolButton::InstantPopup);
-        auto *menu = new QMenu(button);
-        menu->addActions(actions);
-        button->setMenu(menu);
-        bar->addWidget(button);
+        TradeWidgets::fMenuButton(bar, caption, actions);
     };
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
@@ -533,8 +528,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     // The current row's goods flow and the document's export record, where the rows' line has room.
     const auto *views = new TSal_SaleStockViews(this);
     AclCustomerTurnover = SaleCustomerTurnover::fAddAction(this);
-    rowsBar->addActions({views->tlbGoodsFlow, views->tlbMojoodie_Kala, views->ToolButton_ExportSale,
-                         SaleInstalments::fAddAction(this), AclCustomerTurnover});
+    rowsBar->addActions({views->tlbGoodsFlow, views->tlbMojoodie_Kala});
+    TradeWidgets::fMenuButton(rowsBar, QStringLiteral("صادرات و ضمائم"),
+                              {views->ToolButton_ExportSale, views->ToolButton_Attach});
+    rowsBar->addActions({SaleInstalments::fAddAction(this), AclCustomerTurnover});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -1251,6 +1248,11 @@ void TForm_Sal_SaleDocuments::AclEditExecute()
     if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) ||
         fAccessDenied(QStringLiteral("ويرايش"), EditDocumentRight) || fErrorChange())
         return;
+    // A server that receives documents values their factors again by its own conditions on a change.
+    if (fTransferBranch() &&
+        fMsgYesNo(QStringLiteral(
+            "با ویراش اطلاعات عوامل مجدد با شرایط این سیستم محاسبه می شود آیا ادامه میدهید؟")) != mrYes)
+        return;
     TDocumentFormBase::AclEditExecute();
     if (!fEditing()) return;
     PageControl->setCurrentWidget(TabSheet_Detail);
@@ -1290,6 +1292,7 @@ void TForm_Sal_SaleDocuments::AclOkExecute()
     vQuestion.clear();
     if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     pManageLockState();
+    if (editing && !fEditing() && vRecNo > 0 && !vCostCenter) SaleOtherAddress::pAfterSave(this, vRecNo);
     // With the company's instant settlement a saved document is settled and confirmed at once.
     if (editing && !fEditing() && vRecNo > 0 && SalSession.UseInstantSettlement)
         Status->pInstantSettlement(vRecNo);

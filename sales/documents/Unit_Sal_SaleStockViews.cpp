@@ -7,6 +7,8 @@
 #include "documents/Unit_Sal_Lack.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "export/Unit_Sal_ExportInformations.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -235,6 +237,9 @@ TSal_SaleStockViews::TSal_SaleStockViews(TForm_Sal_SaleDocuments *form) : QObjec
     connect(tlbMojoodie_Kala, &QAction::triggered, this, &TSal_SaleStockViews::tlbMojoodie_KalaClick);
     ToolButton_ExportSale = new QAction(QStringLiteral("اطلاعات صادرات"), form);
     ToolButton_ExportSale->setObjectName(QStringLiteral("ToolButton_ExportSale"));
+    ToolButton_Attach = new QAction(QStringLiteral("الصاق ضمائم"), form);
+    ToolButton_Attach->setObjectName(QStringLiteral("ToolButton_Attach"));
+    connect(ToolButton_Attach, &QAction::triggered, this, &TSal_SaleStockViews::ToolButton_AttachClick);
     connect(tlbGoodsFlow, &QAction::triggered, this, &TSal_SaleStockViews::pGoodsFlow);
     connect(ToolButton_ExportSale, &QAction::triggered, this,
             &TSal_SaleStockViews::ToolButton_ExportSaleClick);
@@ -258,6 +263,17 @@ void TSal_SaleStockViews::pGoodsFlow()
                      rows.value(QStringLiteral("CodeObject")).toString(),
                      rows.value(QStringLiteral("NameObject")).toString(), cellar, code, name);
     form.exec();
+}
+
+void TSal_SaleStockViews::ToolButton_AttachClick()
+{
+    const DataSet &head = vForm->ADO_HeadDocument;
+    if (vForm->fEditing() || !head.isOpen() || head.isEmpty()) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 3183)) return;
+    TForm_Main_AttachFile files(vForm);
+    files.pManagerForm(QStringLiteral("Sal"), QStringLiteral("Tbl_AttachFileDocument"),
+                       QStringLiteral("RefDocument"), head.value(QStringLiteral("RecNo")).toInt());
+    fShowFormModal(files);
 }
 
 void TSal_SaleStockViews::ToolButton_ExportSaleClick()

@@ -74,10 +74,13 @@ public:
     QAction *tlbGoodsFlow;
     QAction *tlbMojoodie_Kala;
     QAction *ToolButton_ExportSale;
+    // The document's attached files ("الصاق ضمائم"), under the right to edit sale documents (3183).
+    QAction *ToolButton_Attach;
 
 private:
     void pGoodsFlow();
     void tlbMojoodie_KalaClick();
     void ToolButton_ExportSaleClick();
+    void ToolButton_AttachClick();
     TForm_Sal_SaleDocuments *vForm;
 };

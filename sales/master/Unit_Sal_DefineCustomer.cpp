@@ -2,6 +2,7 @@
 
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -11,15 +12,20 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_BaseDataExchange.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_CustomerAddress.h"
+#include "master/Unit_Sal_GroupCustomer.h"
 #include "master/Unit_Sal_OtherAddress.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -112,12 +118,67 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
     });
     AclSellerCustomer->setVisible(
         Registry::fHasHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm")));
+    AclAddSellers =
+        fAddAction("AclAddSellers", QStringLiteral("ارتباط تمام واسط های فروش به مشتریان "), [this] {
+            if (fEditing() || ADO_DefineCustomer->isEmpty()) return;
+            if (fMsgYesNo(QStringLiteral(
+                    "برای مرتبط ساختن تمام واسط های فروش به مشتریان  دکمه بله را کلیک کنید!")) != mrYes)
+                return;
+            fAddSellers();
+            pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
+        });
+    // The customer's group of the main grouping, the groups' window opened for this customer.
+    AclGroup = fAddAction("AclGroup", QStringLiteral("گروه اصلي مشتري"), [this] {
+        if (fEditing() || ADO_DefineCustomer->isEmpty() || vRecNo == 0) return;
+        const int recNo = vRecNo;
+        TForm_Sal_GroupCustomer groups(this);
+        groups.vRefCustomer = recNo;
+        groups.setProperty("Tag", 1);
+        groups.pManagerForm(1);
+        fShowFormModal(groups);
+        pReadList();
+        ADO_DefineCustomer->locate({QStringLiteral("RecNo")}, {recNo});
+        AclSearchExecute();
+    });
+    AclAttach = fAddAction("AclAttach", QStringLiteral("الصاق ضمائم"), [this] {
+        if (fEditing() || ADO_DefineCustomer->isEmpty() || vRecNo == 0) return;
+        if (fAccessDenied(QStringLiteral("ضمائم"), 3233)) return;
+        TForm_Main_AttachFile files(this);
+        files.pManagerForm(QStringLiteral("Sal"), QStringLiteral("Tbl_AttachFileDocument"),
+                           QStringLiteral("RefCustomer"), vRecNo);
+        fShowFormModal(files);
+    });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [this] { pConfPrint(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pConfPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pConfPrint(3); });
+    if (const ExchangeKind *kind = fSalExchangeKind(QStringLiteral("DefineCustomer"))) {
+        const auto open = [this, kind](bool send) {
+            pOpenExchangeForm(this, *kind, send);
+            pReadList();
+            AclSearchExecute();
+        };
+        AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال اطلاعات"), [open] { open(true); });
+        AclImportData =
+            fAddAction("AclImportData", QStringLiteral("دريافت اطلاعات"), [open] { open(false); });
+        AclExportData->setVisible(fTransferMaster());
+        AclImportData->setVisible(fTransferBranch());
+    }
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions({AclBaseInfo, AclCreditCustomer, AclSellerCustomer, AclImportFromCompanyAndPersona,
-                         AclFilter, AclExportTo, AclExit});
+    toolBar->addActions({AclBaseInfo, AclCreditCustomer});
+    TradeWidgets::fMenuButton(toolBar, QStringLiteral("گروه و واسط ها"),
+                              {AclGroup, AclSellerCustomer, AclAddSellers}, "ToolButton_Customer");
+    toolBar->addActions({AclAttach, AclImportFromCompanyAndPersona, AclFilter});
+    toolBar->addSeparator();
+    QList<QAction *> outputs{AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo};
+    if (AclExportData) outputs << AclExportData << AclImportData;
+    TradeWidgets::fMenuButton(toolBar, QStringLiteral("چاپ و ارسال"), outputs, "ToolButton_Output");
+    toolBar->addAction(AclExit);
 
     auto *fields = new QFormLayout;
     auto *code = new QHBoxLayout;
@@ -606,6 +667,32 @@ QString TForm_Sal_DefineCustomer::fSqlExport(QVariantList &values) const
                " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
                " LEFT JOIN Tbl_Main_Geography y ON y.Company = i.Company AND y.Parent = i.RefCity"
                " ORDER BY c.CustomerCode, i.RecNo");
+}
+
+void TForm_Sal_DefineCustomer::pConfPrint(int mode)
+{
+    if (fEditing()) return;
+    QVariantList values;
+    const QString sql = fSqlExport(values);
+    pReportRows(this, mode, QStringLiteral("Rep_Sal_DefineCustomer"), windowTitle(), sql, values);
+}
+
+int TForm_Sal_DefineCustomer::fAddSellers()
+{
+    QList<int> rows = MyDBGrid_DefineCustomer->SelectedRows();
+    if (rows.isEmpty() && ADO_DefineCustomer->recNo() > 0) rows << ADO_DefineCustomer->recNo() - 1;
+    int linked = 0;
+    for (int row : rows) {
+        try {
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT Sal.SP_SellerCustomer(?, ?, 0, 'ALL')"),
+                           {Session.CompanyCode, ADO_DefineCustomer->valueAt(row, QStringLiteral("RecNo"))});
+            if (q.next()) linked += q.value(0).toInt();
+        } catch (const SqlError &e) {
+            pMsgServerRefusal(e);
+        }
+    }
+    return linked;
 }
 
 void TForm_Sal_DefineCustomer::AclExportToExecute()

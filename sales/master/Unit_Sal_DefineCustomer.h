@@ -55,6 +55,13 @@ public:
     QAction *AclBaseInfo;
     QAction *AclCreditCustomer;
     QAction *AclExportTo;
+    QAction *AclGroup;
+    QAction *AclAddSellers;
+    QAction *AclAttach;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclExportData = nullptr;
+    QAction *AclImportData = nullptr;
     // The advanced search, made once; its OK reads the list again with its condition.
     TForm_Main_Filter *Form_Filter = nullptr;
 
@@ -72,6 +79,11 @@ public:
     QString fSqlExport(QVariantList &values) const;
     // The Excel export of the list (right 30).
     void AclExportToExecute();
+    // Print (1), preview (2) or design (3) of the export's rows through "Rep_Sal_DefineCustomer" (right 31).
+    void pConfPrint(int mode);
+    // Links every active sale agent to each chosen customer (Sal.SP_SellerCustomer); a customer the server
+    // refuses is told and the rest go on. The number linked.
+    int fAddSellers();
     // The condition, after "Where Company = ...", on View_Acc_ListFormal of the accounts the pickers offer:
     // persons and companies of no customer, and the account its one value names (the edited customer's
     // own, 0 for none); with activeOnly active accounts only.

@@ -3,6 +3,9 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_BaseInfo.h"
 
@@ -140,4 +143,26 @@ bool TForm_Sal_OtherAddress::AclSaveExecute()
         return false;
     }
     return true;
+}
+
+void SaleOtherAddress::pAfterSave(QWidget *owner, int document)
+{
+    int need = 0;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_OtherAddressAfterSave(?, ?)"),
+                                 {Session.CompanyCode, document});
+        need = q.next() ? q.value(0).toInt() : 0;
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (need != 2) return;
+    if (fMsgYesNo(QStringLiteral("اطلاعات مشتري متفرقه ثبت نشده است.") + u'\r' +
+                  QStringLiteral("آيا مايل به ثبت اطلاعات هستيد؟")) != mrYes)
+        return;
+    TForm_Sal_OtherAddress form(owner);
+    form.pManageForm(document, true);
+    form.pFetchAddress();
+    fShowFormModal(form);
+    form.AclSaveExecute();
 }

@@ -48,3 +48,10 @@ private:
     void pLock();
     bool vEditing = false;
 };
+
+namespace SaleOtherAddress {
+// After a sale document's save: a miscellaneous customer's buyer is copied from the basis document's, or,
+// when none is recorded, the user is asked and on Yes types it into the window, which is then stored
+// (Sal.SP_OtherAddressAfterSave).
+void pAfterSave(QWidget *owner, int document);
+} // namespace SaleOtherAddress

@@ -3,6 +3,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
@@ -70,6 +71,10 @@ int TForm_Sal_DetailQtyBelong::fRowCellar(int row) const
 bool TForm_Sal_DetailQtyBelong::fMayChange(const SaleFactorLine &factor, bool edit)
 {
     if (!TForm_Sal_DocumentFactors::fMayChange(factor, edit)) return false;
+    if (edit && factor.IndexDocumentUse == 1 && factor.IndexAmountType == 1) {
+        pMsgError(QStringLiteral("عامل انتخابی اجباری و قطعی می باشد."));
+        return false;
+    }
     if (vDocument.Form == 0 || vDocument.Process == 0) return true;
     // The form and process say whether gifts may be changed; the save asks the same.
     switch (fSqlValue(QStringLiteral("SELECT Sal.Fun_PermissionsAddBelong(?, ?, ?)"),
@@ -87,6 +92,36 @@ bool TForm_Sal_DetailQtyBelong::fMayChange(const SaleFactorLine &factor, bool ed
     default:
         return false;
     }
+}
+
+bool TForm_Sal_DetailQtyBelong::fCompleteChoices(QList<SaleFactorChoice> &choices)
+{
+    try {
+        pReadNames(vLines);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    bool added = false;
+    for (const SaleFactorLine &line : vLines) {
+        if (line.LineKind != 2 || line.RateGift) continue;
+        const std::optional<Money> rate =
+            fAskGiftPrice(this, vNames.value(fGiftNameKey("o", line.RefObject)).name);
+        if (!rate) break;
+        auto same = std::find_if(choices.begin(), choices.end(), [&](const SaleFactorChoice &c) {
+            return c.Belong == line.RefBelong && c.Key == line.RowKey && c.Gift == line.Gift;
+        });
+        if (same == choices.end()) {
+            SaleFactorChoice choice;
+            choice.Belong = line.RefBelong;
+            choice.Key = line.RowKey;
+            choice.Gift = line.Gift;
+            same = choices.insert(choices.end(), choice);
+        }
+        same->Rate = rate;
+        added = true;
+    }
+    return added;
 }
 
 void TForm_Sal_DetailQtyBelong::pReadNames(const QList<SaleFactorLine> &lines)

@@ -4,7 +4,8 @@
 // free, each to become a gift row of the document. The user adds an optional quantity factor, removes one
 // (a mandatory factor stays), and changes a gift's warehouse and price, and, for a factor that is not
 // definitive, its item (typed, or F7's list of what it may give) and quantity (0 drops the gift); a gift
-// without a known price shows an empty price for the user to type, and the save refuses it until then. Rights
+// without a known price is asked for when the factors are valued, else shows an empty price for the user to
+// type, and the save refuses it until then; a mandatory definitive factor is not edited. Rights
 // 3119 (new), 3120 (edit), 3121 (delete). The server values each change (Unit_Sal_DocumentFactors tells how
 // the sale window opens it).
 
@@ -44,6 +45,8 @@ protected:
     void pFillLines(const QList<SaleFactorLine> &lines) override;
     bool fTypedChoices(int belong, QList<SaleFactorChoice> &choices) override;
     bool fMayChange(const SaleFactorLine &factor, bool edit) override;
+    // Asks the price of each gift that has none (fAskGiftPrice) until the user cancels.
+    bool fCompleteChoices(QList<SaleFactorChoice> &choices) override;
 
 private:
     struct Named

@@ -122,6 +122,15 @@ bool TForm_Sal_DocumentFactors::fEvaluate(const QList<SaleFactorChoice> &choices
         return false;
     }
     vChoices = choices;
+    QList<SaleFactorChoice> completed = vChoices;
+    if (vTemporary && fCompleteChoices(completed)) {
+        try {
+            vLines = fEvaluateSaleFactors(vDocument, vRows, completed);
+            vChoices = completed;
+        } catch (const SqlError &e) {
+            pMsgError(e.text);
+        }
+    }
     return true;
 }
 

@@ -69,8 +69,15 @@ protected:
     // The rights of new, edit and delete (0: none of their own).
     virtual bool fMayChange(const SaleFactorLine &factor, bool edit);
 
-    // Values the choices; on the server's refusal shows it and keeps the earlier ones.
+    // Values the choices; on the server's refusal shows it and keeps the earlier ones. On a temporary
+    // document what fCompleteChoices adds to them is valued at once.
     bool fEvaluate(const QList<SaleFactorChoice> &choices);
+    // What the user adds to the choices the lines now call for (a gift's missing price); false for nothing.
+    virtual bool fCompleteChoices(QList<SaleFactorChoice> &choices)
+    {
+        Q_UNUSED(choices);
+        return false;
+    }
     const SaleFactorRow *fRow(int key) const;
     SaleFactorLine fFactor(int belong) const;
     void pRefresh();

@@ -3,8 +3,10 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -184,4 +186,32 @@ std::optional<SaleGiftItem> fPickGiftItem(QWidget *owner, int kind, int cellar)
                         list.ADO_MultiList->value(QStringLiteral("Name")).toString(),
                         list.ADO_MultiList->value(QStringLiteral("RNScruple")).toInt(),
                         list.ADO_MultiList->value(QStringLiteral("RNSecScruple")).toInt()};
+}
+
+std::optional<Money> fAskGiftPrice(QWidget *owner, const QString &name)
+{
+    const QString caption = QStringLiteral("قیمت محصولات فاقد اعلامیه قیمت");
+    const QString prompt = QStringLiteral("لطفا قیمت ") + name + QStringLiteral(" را وارد کنید:");
+    for (;;) {
+        QString typed;
+        bool ok = false;
+        if (ScriptedResponder::active()) {
+            // The test's answer is the typed text, "Cancel" for none.
+            typed = ScriptedResponder::respond({QStringLiteral("InputQuery"),
+                                                caption,
+                                                prompt,
+                                                {},
+                                                {QStringLiteral("Ok"), QStringLiteral("Cancel")},
+                                                {}},
+                                               QStringLiteral("Cancel"));
+            ok = typed != QLatin1String("Cancel");
+        } else {
+            typed = QInputDialog::getText(owner, caption, prompt, QLineEdit::Normal, QString(), &ok);
+        }
+        if (!ok) return std::nullopt;
+        typed = typed.trimmed();
+        typed.remove(u',');
+        const std::optional<Money> price = Money::fromText(typed);
+        if (price && !price->isZero() && !price->isNegative()) return price;
+    }
 }

@@ -128,3 +128,6 @@ struct SaleGiftItem
 std::optional<SaleGiftItem> fGiftItem(int kind, int cellar, const QString &code);
 // The gift item the user chose in the list "لیست کالاها" (or "لیست خدمات"); none when nothing was chosen.
 std::optional<SaleGiftItem> fPickGiftItem(QWidget *owner, int kind, int cellar);
+// The unit price of a gift that has none, asked in "قیمت محصولات فاقد اعلامیه قیمت" with "لطفا قیمت <name>
+// را وارد کنید:" until a price above 0 is typed; none when the user cancels.
+std::optional<Money> fAskGiftPrice(QWidget *owner, const QString &name);

@@ -14,8 +14,11 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "settlement/SettlementPrints.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QAction>
@@ -44,7 +47,7 @@ const QString HeadSql = QStringLiteral(
     " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = Cdc.Company AND c.RecNo = Cdc.RefCustomer"
     " LEFT JOIN Tbl_Main_DefineUser u1 ON u1.Company = Cdc.Company AND u1.UserID = Cdc.IssuantId"
     " LEFT JOIN Tbl_Main_DefineUser u2 ON u2.Company = Cdc.Company AND u2.UserID = Cdc.SeconderId"
-    " WHERE Cdc.Company = ? AND Cdc.FiscalYear = ? AND (? = 0 OR Cdc.Id = ?) ORDER BY Cdc.Id");
+    " WHERE Cdc.Company = ? AND Cdc.FiscalYear = ? AND (? = 0 OR Cdc.Id = ?)");
 
 TMyDBGrid *fNoteGrid(QWidget *parent, const char *name,
                      const QList<std::tuple<const char *, const char *, int, bool>> &columns)
@@ -184,6 +187,11 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
             window.AddFieldToLisBox(&ADO_Detail, MyDBGrid_Detail, title, caption);
         fShowFormModal(window);
     });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    const QList<QAction *> prints =
+        SettlementPrints::fActions(this, AclPrinting, [this](int mode) { pPrint(mode); });
+    AclPrintPreview = prints.value(1);
+    AclPrintSetup = prints.value(2);
     // The voucher's cost centre and project, picked from the company's lists.
     const auto pickAccount = [this](const QString &table, const QString &caption, const QString &code,
                                     const QString &name, TMyEdit *box, int &recNo) {
@@ -265,8 +273,10 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions({AclConfirm, AclNotConfirm, AclAccounting, AclDelAccounting, AclShowAccounting,
-                         AclExportTo, AclExit});
+    toolBar->addActions({AclConfirm, AclNotConfirm, AclAccounting, AclDelAccounting, AclShowAccounting});
+    toolBar->addSeparator();
+    TradeWidgets::fMenuButton(toolBar, QStringLiteral("چاپ"), prints, "ToolButton_Print");
+    toolBar->addActions({AclFilter, AclExportTo, AclExit});
     auto *header = new QGroupBox(TabSheet_Note);
     auto *headerFields = new QGridLayout(header);
     headerFields->addWidget(new QLabel(QStringLiteral("شـمـاره :"), header), 0, 0);
@@ -343,12 +353,80 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
 void TForm_Sal_CustomerDebtorCreditor::CADO_Head(int id)
 {
     try {
+        QString sql = HeadSql;
+        QVariantList values{Session.CompanyCode, Session.FiscalYearStart, id, id};
+        if (!vCondition.isEmpty()) {
+            // The lines as the user reads them, so that a search by amount needs right 3341.
+            sql += QStringLiteral(" AND Cdc.Id IN (SELECT T1.Id FROM Sal.Tbl_CustomerDebtorCreditor T1"
+                                  " LEFT JOIN Sal.View_DefineCustomer c1 ON c1.Company = T1.Company"
+                                  " AND c1.RecNo = T1.RefCustomer"
+                                  " LEFT JOIN LATERAL Sal.Fun_CustomerNoteLines(T1.Company, T1.Id) T2 ON true"
+                                  " WHERE T1.Company = Cdc.Company AND (") +
+                   vCondition.sql + QStringLiteral("))");
+            values += vCondition.values;
+        }
         ADO_Head.close();
-        ADO_Head.setSql(HeadSql, {Session.CompanyCode, Session.FiscalYearStart, id, id});
+        ADO_Head.setSql(sql + QStringLiteral(" ORDER BY Cdc.Id"), values);
         ADO_Head.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+}
+
+void TForm_Sal_CustomerDebtorCreditor::AclFilterExecute()
+{
+    if (fEditing()) return;
+    if (!Form_Filter) {
+        Form_Filter = new TForm_Main_Filter(this);
+        Form_Filter->pClearItems();
+        Form_Filter->pAddItemInt(QStringLiteral("T1.Id"), QStringLiteral("شماره دریافتی"));
+        Form_Filter->pAddItemDate(QStringLiteral("T1.Date"), QStringLiteral("تاریخ دریافتی"));
+        Form_Filter->pAddItemDBGrid(QStringLiteral("c1.CustomerCode;CustomerCode"), QStringLiteral("مشتری"),
+                                    QStringLiteral("Sal.View_DefineCustomer"), QString(),
+                                    QStringLiteral("CustomerCode,CustomerName"), QStringLiteral("کد,عنوان"),
+                                    QStringLiteral("80,200"));
+        Form_Filter->pAddItemDBGrid(QStringLiteral("T2.RefBelong;RecNo"), QStringLiteral("عامل فروش"),
+                                    QStringLiteral("Sal.Tbl_DefineBelong"), QString(),
+                                    QStringLiteral("BelongCode,BelongName"), QStringLiteral("کد,عنوان"),
+                                    QStringLiteral("80,200"));
+        Form_Filter->pAddItemReal(QStringLiteral("T2.Amount"), QStringLiteral("مبلغ / تعداد ارز"));
+        Form_Filter->pAddItemStr(QStringLiteral("T2.Des"), QStringLiteral("شرح"));
+        Form_Filter->pSetProcedure([this] {
+            vCondition = Form_Filter->fSQLTerm();
+            CADO_Head();
+            AclSearchExecute();
+            Form_Filter->accept();
+        });
+    }
+    fShowFormModal(*Form_Filter);
+}
+
+bool TForm_Sal_CustomerDebtorCreditor::fOpenPrintRows(DataSet &rows) const
+{
+    rows.close();
+    rows.setSql(QStringLiteral("SELECT h.Id, h.Date, h.CustomerCode, h.CustomerName, h.DocumentStatus,"
+                               " h.IssuantName, h.SeconderName, h.AdvertNo, l.BelongCode, l.BelongName,"
+                               " l.KindBelong, l.NameValuta, l.Amount, l.CurrencyAmount, l.Des FROM (") +
+                    HeadSql +
+                    QStringLiteral(") h LEFT JOIN LATERAL Sal.Fun_CustomerNoteLines(?, h.Id) l ON true"
+                                   " ORDER BY l.Id"),
+                {Session.CompanyCode, Session.FiscalYearStart, vId, vId, Session.CompanyCode});
+    try {
+        rows.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    return true;
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pPrint(int mode)
+{
+    if (fEditing() || vId == 0) return;
+    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    DataSet rows;
+    if (fOpenPrintRows(rows))
+        pReportQuery(mode, QStringLiteral("Rep_Sal_CustomerDebtorCreditor"), windowTitle(), rows);
 }
 
 int TForm_Sal_CustomerDebtorCreditor::fStatus() const

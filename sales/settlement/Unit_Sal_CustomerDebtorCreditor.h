@@ -10,6 +10,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "forms/Unit_Main_Filter.h"
 
 class QComboBox;
 class QGroupBox;
@@ -25,8 +26,14 @@ class TForm_Sal_CustomerDebtorCreditor : public TFormBase
 public:
     explicit TForm_Sal_CustomerDebtorCreditor(QWidget *parent = nullptr);
 
-    // The notes of the fiscal year, or the one note id.
+    // The notes of the fiscal year the advanced search leaves, or the one note id.
     void CADO_Head(int id = 0);
+    // The advanced search over the notes' numbers, dates, customers and lines.
+    void AclFilterExecute();
+    // Print (1), preview (2) or design (3) of the note shown with its lines, under right 31.
+    void pPrint(int mode);
+    // The rows the print takes: the note shown, a row a line, amounts only with right 3341.
+    bool fOpenPrintRows(DataSet &rows) const;
     // The customer by its typed code: found and active, or none.
     void pFindCustomer();
     // The chosen factor, currency and documents as the pickers give them (the pickers call these).
@@ -64,6 +71,12 @@ public:
     QAction *AclDelAccounting;
     QAction *AclShowAccounting;
     QAction *AclExportTo;
+    QAction *AclFilter;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    TForm_Main_Filter *Form_Filter = nullptr;
+    // The search's condition on T1 the note and T2 its lines, kept across reloads.
+    FilterClause vCondition;
     // The voucher's branch (shown only when the company has branches), cost centre and project.
     QGroupBox *GroupBox_Accounting;
     QComboBox *ComboBox_Arm;

@@ -11,6 +11,8 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "settlement/SettlementPrints.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
@@ -98,6 +100,10 @@ TForm_Sal_RecieveInfo::TForm_Sal_RecieveInfo(QWidget *parent) : TFormBase(parent
         window.AddFieldToLisBox(&ADO_RecieveInfo, MyDBGrid_RecieveInfo, title, windowTitle());
         fShowFormModal(window);
     });
+    const QList<QAction *> prints =
+        SettlementPrints::fActions(this, AclPrinting, [this](int mode) { pPrint(mode); });
+    AclPrintPreview = prints.value(1);
+    AclPrintSetup = prints.value(2);
     AclNew->setText(QStringLiteral("قسط جدید"));
     AclDelete->setText(QStringLiteral("حذف"));
     connect(BitBtn_ApplicatorFilter, &QPushButton::clicked, this, [this] { pBuild(); });
@@ -107,7 +113,9 @@ TForm_Sal_RecieveInfo::TForm_Sal_RecieveInfo(QWidget *parent) : TFormBase(parent
     connect(&ADO_RecieveInfo, &QAbstractItemModel::dataChanged, this, [this] { vChange = true; });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclSaveChange, AclDeleteSchedule, AclNew, AclDelete, AclExportTo, AclExit});
+    toolBar->addActions({AclSaveChange, AclDeleteSchedule, AclNew, AclDelete});
+    toolBar->addActions(prints);
+    toolBar->addActions({AclExportTo, AclExit});
     auto *schedule = new QGroupBox(QStringLiteral("تقسيط"), this);
     auto *scheduleFields = new QFormLayout(schedule);
     scheduleFields->addRow(QStringLiteral("تاريخ فروش :"), MyEdit_DocumentDate);
@@ -139,6 +147,13 @@ TForm_Sal_RecieveInfo::TForm_Sal_RecieveInfo(QWidget *parent) : TFormBase(parent
     // New and delete of rows follow the rows there are.
     setDataSet(&ADO_RecieveInfo);
     resize(820, 600);
+}
+
+void TForm_Sal_RecieveInfo::pPrint(int mode)
+{
+    if (fEditing() || !ADO_RecieveInfo.isOpen()) return;
+    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    pReportQuery(mode, QStringLiteral("Rep_Sal_ReciveInfo"), windowTitle(), ADO_RecieveInfo);
 }
 
 void TForm_Sal_RecieveInfo::pOpen(const QString &sql, const QVariantList &values)

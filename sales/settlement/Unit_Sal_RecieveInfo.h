@@ -54,12 +54,17 @@ public:
     QAction *AclSaveChange;
     QAction *AclDeleteSchedule;
     QAction *AclExportTo;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
     int vRefRecNo = 0;
     bool vChange = false;
 
 protected:
     void AclNewExecute() override;
     void AclDeleteExecute() override;
+
+    // Print (1), preview (2) or design (3) of the rows as shown, saved or not.
+    void pPrint(int mode);
 
 private:
     void pOpen(const QString &sql, const QVariantList &values);

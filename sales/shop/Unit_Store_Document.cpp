@@ -392,6 +392,10 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
                                   [this] { AclDeleteSaleDocExecute(); });
     AclShowSaleDoc =
         fAddAction("AclShowSaleDoc", QStringLiteral("مشاهده سند فروش"), [this] { AclShowSaleDocExecute(); });
+    AclSendDocCellar = fAddAction("AclSendDocCellar", QStringLiteral("صدور حواله تحویل کالا"),
+                                  [this] { AclSendDocCellarExecute(); });
+    AclShowDocCellar = fAddAction("AclShowDocCellar", QStringLiteral("مشاهده حواله انبار"),
+                                  [this] { pShowStoreDelivery(vID); });
 
     auto *belongLayout = new QHBoxLayout(Panel_Belong);
     belongLayout->addWidget(fLabel(QStringLiteral("تخفیف:"), Panel_Belong));
@@ -426,8 +430,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
                          AclPrintPreview, AclPrintSetup, AclRecieve, AclExit});
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong, AclBelongList, AclSendDocToSale,
-                         AclDeleteSaleDoc, AclShowSaleDoc, AclListDocs, AclListCustomerSales,
-                         AclListObjectSales, AclListCustomerAndObjectSales});
+                         AclDeleteSaleDoc, AclShowSaleDoc, AclSendDocCellar, AclShowDocCellar, AclListDocs,
+                         AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
     // The side menus into the other modules, opened as the shell's menus open them.
     auto *menuButton = new QToolButton(this);
     menuButton->setObjectName(QStringLiteral("ToolButton_Menu"));
@@ -1322,12 +1326,11 @@ void TForm_Store_Document::pOpenList(int type)
     if (list->vChosenId != 0) pShowDocument(list->vChosenId);
 }
 
-void TForm_Store_Document::AclSendDocToSaleExecute()
+void TForm_Store_Document::pRunSaleStep(const std::function<StoreStepOutcome(int)> &step)
 {
-    if (fEditing() || vID == 0 || vIndexStatus >= 2) return;
     const int id = vID;
     try {
-        const StoreStepOutcome outcome = StoreSendData::fSend(id, StoreSendData::fAutoDeliver());
+        const StoreStepOutcome outcome = step(id);
         if (outcome.Ok)
             pMsgInfo(outcome.Message);
         else
@@ -1338,20 +1341,28 @@ void TForm_Store_Document::AclSendDocToSaleExecute()
     pShowDocument(id);
 }
 
+void TForm_Store_Document::AclSendDocToSaleExecute()
+{
+    if (fEditing() || vID == 0 || vIndexStatus >= 2) return;
+    pRunSaleStep([](int id) { return StoreSendData::fSend(id, StoreSendData::fAutoDeliver()); });
+}
+
 void TForm_Store_Document::AclDeleteSaleDocExecute()
 {
     if (fEditing() || vID == 0 || vIndexStatus >= 2 || vAdvertNo == 0) return;
-    const int id = vID;
-    try {
-        const StoreStepOutcome outcome = StoreSendData::fTakeBack(id);
-        if (outcome.Ok)
-            pMsgInfo(outcome.Message);
-        else
-            pMsgError(outcome.Message);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
+    pRunSaleStep([](int id) { return StoreSendData::fTakeBack(id); });
+}
+
+// The sent document's warehouse delivery; with the shop's automatic delivery the sending issues it.
+void TForm_Store_Document::AclSendDocCellarExecute()
+{
+    if (fEditing() || vID == 0) return;
+    if (vAdvertNo == 0) {
+        pMsgError(QStringLiteral("فاکتور انتخابی در وضعیت تایید قرار ندارد!"));
+        return;
     }
-    pShowDocument(id);
+    if (StoreSendData::fAutoDeliver() || fAccessDenied(QStringLiteral("صدور سند"), 3104)) return;
+    pRunSaleStep([](int id) { return StoreSendData::fDeliver(id); });
 }
 
 void TForm_Store_Document::AclShowSaleDocExecute()
@@ -1411,6 +1422,8 @@ void TForm_Store_Document::pManageLockState()
     AclSendDocToSale->setEnabled(browse && !empty && s < 2 && vAdvertNo == 0);
     AclDeleteSaleDoc->setEnabled(browse && !empty && s < 2 && vAdvertNo != 0);
     AclShowSaleDoc->setEnabled(!empty && s < 2 && vAdvertNo != 0);
+    AclSendDocCellar->setEnabled(browse && !empty && vAdvertNo != 0);
+    AclShowDocCellar->setEnabled(!empty && vAdvertNo != 0);
     for (QAction *list :
          {AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales})
         list->setEnabled(browse);

@@ -20,6 +20,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -31,6 +32,8 @@ class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
 class TSal_TradeRows;
+
+struct StoreStepOutcome;
 
 class TForm_Store_Document : public TDocumentFormBase
 {
@@ -65,6 +68,9 @@ public:
     void AclBelongListExecute();
     // Sending the document shown to sales, taking it back, showing its sale document.
     void AclSendDocToSaleExecute();
+    void AclSendDocCellarExecute();
+    // A step into sales on the document shown, its outcome told, the document shown again.
+    void pRunSaleStep(const std::function<StoreStepOutcome(int)> &step);
     void AclDeleteSaleDocExecute();
     void AclShowSaleDocExecute();
 
@@ -138,6 +144,9 @@ public:
     QAction *AclListDocs;
     QAction *AclRecieve;
     QAction *AclSendDocToSale;
+    // The sent document's warehouse delivery issued, and shown (right 3105).
+    QAction *AclSendDocCellar;
+    QAction *AclShowDocCellar;
     QAction *AclDeleteSaleDoc;
     QAction *AclShowSaleDoc;
     QAction *AclListCustomerSales;

@@ -3,6 +3,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -29,6 +32,20 @@ TMyEdit *fNameBox(const char *name, QWidget *parent)
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;
+}
+
+QToolButton *fMenuButton(QToolBar *bar, const QString &caption, const QList<QAction *> &actions,
+                         const char *name)
+{
+    auto *button = new QToolButton(bar);
+    if (name) button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    menu->addActions(actions);
+    button->setMenu(menu);
+    bar->addWidget(button);
+    return button;
 }
 
 QWidget *fTotalsPanel(QWidget *parent, const char *name, std::initializer_list<Total> totals)

@@ -7,7 +7,10 @@
 
 class QGridLayout;
 class QLabel;
+class QAction;
 class QLayout;
+class QToolBar;
+class QToolButton;
 class QWidget;
 
 // The small widgets a trade document's window is built of, alike in the sale document and the purchase
@@ -27,6 +30,9 @@ struct Total
 };
 // A panel of captioned totals side by side, each box left-aligned and 150 px at most.
 QWidget *fTotalsPanel(QWidget *parent, const char *name, std::initializer_list<Total> totals);
+// A button on the bar that opens the actions as its menu, so that a window's bar fits a small screen.
+QToolButton *fMenuButton(QToolBar *bar, const QString &caption, const QList<QAction *> &actions,
+                         const char *name = nullptr);
 
 // A document header of captioned cells in a grid of label-and-editors pairs, `columns` pairs wide: the
 // shown cells fill it in order, with no holes where the document's settings hide a part, so that the rows

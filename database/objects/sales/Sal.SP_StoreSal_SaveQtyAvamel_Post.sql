@@ -3,18 +3,22 @@
 -- the sale holds, and p_belong added (or, with p_drop, taken off). A gift becomes a row of the sale
 -- (IsGift, at no price to the customer, from the tier's warehouse, so that the payment's stock check counts
 -- it) and a Sal.Tbl_StoreSal_DetailQtyBelong row keeping the gift's price. Rights 3390 and 3119 to add, 3121
--- to take off; a mandatory factor is not taken off; only an open sale. Company and user from the session;
--- the installation role names the company. Result: the number of gifts stored.
+-- to take off; a mandatory factor is not taken off; only an open sale. A gift no declaration prices takes
+-- the price typed for it (p_rates, Sal.Fun_StoreSal_GiftLines) or the one it was stored with; one without
+-- either is refused. Company and user from the session; the installation role names the company. Result:
+-- the number of gifts stored.
+DROP FUNCTION IF EXISTS Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer);
 CREATE OR REPLACE FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(p_recno integer, p_belong integer DEFAULT NULL,
                                                               p_drop boolean DEFAULT false,
-                                                              p_company integer DEFAULT NULL)
+                                                              p_company integer DEFAULT NULL,
+                                                              p_rates jsonb DEFAULT '[]')
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_company integer := v_actor.Company;
     v_sale Sal.Tbl_StoreSal%ROWTYPE;
     v_factor record;
-    v_choices jsonb;
+    v_lines jsonb;
     v_next integer;
     v_count integer;
 BEGIN
@@ -43,10 +47,7 @@ BEGIN
             RAISE EXCEPTION 'عامل «%» از عوامل اختیاری فعال نیست.', v_factor.BelongName USING ERRCODE = 'check_violation';
         END IF;
     END IF;
-    SELECT coalesce(jsonb_agg(jsonb_build_object('Belong', x.b)), '[]') INTO v_choices
-      FROM (SELECT DISTINCT q.RefBelong AS b FROM Sal.Tbl_StoreSal_DetailQtyBelong q
-             WHERE q.Company = v_company AND q.RefRecNo = p_recno AND q.RefBelong IS DISTINCT FROM p_belong
-            UNION SELECT p_belong WHERE p_belong IS NOT NULL AND NOT p_drop) x;
+    v_lines := Sal.Fun_StoreSal_GiftLines(v_company, p_recno, p_belong, p_drop, p_rates);
 
     CREATE TEMP TABLE IF NOT EXISTS tmp_storesal_gifts (Sold integer, Belong integer, Cellar integer, Object integer,
         Scruple integer, Kind integer, Qty numeric, Rate numeric) ON COMMIT DROP;
@@ -55,7 +56,7 @@ BEGIN
     INSERT INTO tmp_storesal_gifts
     SELECT g.RowKey, g.RefBelong, g.RNCellar, g.RNObject, g.RNScruple, g.KindOfService, g.Qty, g.Rate
       FROM Sal.Fun_SaleFactorGifts(v_company, Sal.Fun_StoreSal_EngineDocument(v_sale),
-                                   Sal.Fun_StoreSal_EngineRows(v_company, p_recno), v_choices) g
+                                   Sal.Fun_StoreSal_EngineRows(v_company, p_recno), '[]', v_lines) g
      WHERE g.Qty > 0;
 
     -- The earlier gifts go with their gift rows.
@@ -86,8 +87,8 @@ BEGIN
     PERFORM Sal.SP_StoreSal_UpdateSum(p_recno, v_company);
     RETURN v_count;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer, jsonb) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post IS
     'Values and stores the gifts of an older shop sale''s quantity factors. Called by the sale''s quantity factor window.';

@@ -4,9 +4,9 @@
 -- p_header: the header's columns by their lower-case names (RecNo 0 or missing for a new document; DocumentNo 0 or missing
 --   takes the next number); p_lines: the lines (the same naming) in their order, each with its DRecNo when it is a stored
 --   line of the document (stored lines not sent are deleted); p_articles: the accounting articles, which
---   replace the stored ones (null keeps them, except that cash, bank-advice, cheque and note issue
---   documents of every step get their automatic articles again and kinds 216 and 250 lose theirs:
---   Exr.SP_AutoSendAccountingDocuments); p_purposes: the Ids of the payment request lines a payment pays,
+--   replace the stored ones (null keeps them, except that cash, bank-advice, cheque and note
+--   documents of every step and guarantee letters get their automatic articles again and kind 250 loses
+--   its: Exr.SP_AutoSendAccountingDocuments); p_purposes: the Ids of the payment request lines a payment pays,
 --   which replace the stored ones (null keeps them), with the lines its rows name (AdvertIndex 3990); what
 --   it pays of each is worked again from its rows (Exr.SP_SavePurposes).
 -- The server decides what the client cannot: the user and the rights of the kind (Exr.Tbl_DocumentKindRights)

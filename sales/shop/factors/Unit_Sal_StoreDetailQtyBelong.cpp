@@ -13,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "pricing/Unit_Sal_FactorEvaluation.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "shop/factors/Unit_Store_FactorsData.h"
 
@@ -153,12 +154,26 @@ void TForm_Sal_StoreDetailQtyBelong::pManagerForm(int refRecNo)
     vRefRecNo = refRecNo;
     // The mandatory gifts follow the sale's rows as they are now.
     try {
-        StoreFactorsData::fSaveGifts(vRefRecNo);
+        pSaveGifts(0, false);
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(refused.text);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+}
+
+void TForm_Sal_StoreDetailQtyBelong::pSaveGifts(int belong, bool drop)
+{
+    // A gift no declaration prices is asked for first; the save refuses one left without a price.
+    QList<StoreUnpricedGift> rates = StoreFactorsData::fUnpricedGifts(vRefRecNo, belong, drop);
+    QList<StoreUnpricedGift> typed;
+    for (StoreUnpricedGift &gift : rates) {
+        const std::optional<Money> rate = fAskGiftPrice(this, gift.Name);
+        if (!rate) break;
+        gift.Rate = rate->toString();
+        typed.append(gift);
+    }
+    StoreFactorsData::fSaveGifts(vRefRecNo, belong, drop, typed);
 }
 
 bool TForm_Sal_StoreDetailQtyBelong::ShowForm(int refRecNo)
@@ -292,7 +307,7 @@ void TForm_Sal_StoreDetailQtyBelong::AclOkExecute()
         return;
     }
     try {
-        StoreFactorsData::fSaveGifts(vRefRecNo, vRefBelong);
+        pSaveGifts(vRefBelong, false);
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(refused.text);
         return;
@@ -318,7 +333,7 @@ void TForm_Sal_StoreDetailQtyBelong::AclDeleteExecute()
     }
     if (fMsgDelete() != mrYes) return;
     try {
-        StoreFactorsData::fSaveGifts(vRefRecNo, vRefBelong, true);
+        pSaveGifts(vRefBelong, true);
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(refused.text);
         return;

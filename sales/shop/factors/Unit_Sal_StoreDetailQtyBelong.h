@@ -3,7 +3,8 @@
 // The quantity factors of one older shop sale, "ريز عوامل مقداري فروش فروشگاهي": the list of the gift
 // factors the sale holds, the gifts of the factor on screen with the sold row each was given for, and the
 // factor box to add an optional one. The server values and stores the gifts (StoreFactorsData::fSaveGifts):
-// opening the window stores the mandatory ones; the window only chooses the factor to add or take off.
+// opening the window stores the mandatory ones; the window only chooses the factor to add or take off, and
+// asks the price of a gift that no declaration prices ("لطفا قیمت <item> را وارد کنید:").
 
 #include <QDialog>
 
@@ -59,6 +60,8 @@ protected:
 
 private:
     void pLock(bool editing);
+    // Stores the gifts (StoreFactorsData::fSaveGifts) after asking the price of each gift without one.
+    void pSaveGifts(int belong, bool drop);
     void pLoadFactor(int belong);
 
     int vRefRecNo = 0;

@@ -68,11 +68,33 @@ int StoreFactorsData::fDiscount(int recNo, const QString &amount, const QString 
         .toInt();
 }
 
-int StoreFactorsData::fSaveGifts(int recNo, int belong, bool drop)
+int StoreFactorsData::fSaveGifts(int recNo, int belong, bool drop, const QList<StoreUnpricedGift> &rates)
 {
+    QJsonArray typed;
+    for (const StoreUnpricedGift &gift : rates)
+        typed.append(QJsonObject{{QStringLiteral("Sold"), gift.Sold},
+                                 {QStringLiteral("Belong"), gift.Belong},
+                                 {QStringLiteral("Gift"), gift.Gift},
+                                 {QStringLiteral("Rate"), QString(gift.Rate).remove(u',')}});
     return SaleDocumentsData::fCall(
-               QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(?, ?, ?, ?)"),
-               {recNo, belong > 0 ? QVariant(belong) : QVariant(), drop, Session.CompanyCode})
+               QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(?, ?, ?, ?, ?::jsonb)"),
+               {recNo, belong > 0 ? QVariant(belong) : QVariant(), drop, Session.CompanyCode,
+                QString::fromUtf8(QJsonDocument(typed).toJson(QJsonDocument::Compact))})
         .text(0, 0)
         .toInt();
+}
+
+QList<StoreUnpricedGift> StoreFactorsData::fUnpricedGifts(int recNo, int belong, bool drop)
+{
+    const PgResult result = SaleDocumentsData::fCall(
+        QStringLiteral("SELECT Sold, Belong, Gift, Name FROM Sal.Fun_StoreSal_UnpricedGifts(?, ?, ?, ?)"),
+        {recNo, belong > 0 ? QVariant(belong) : QVariant(), drop, Session.CompanyCode});
+    QList<StoreUnpricedGift> gifts;
+    for (int i = 0; i < result.rows(); ++i)
+        gifts.append({result.text(i, 0).toInt(),
+                      result.text(i, 1).toInt(),
+                      result.text(i, 2).toInt(),
+                      result.text(i, 3),
+                      {}});
+    return gifts;
 }

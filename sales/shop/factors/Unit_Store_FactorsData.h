@@ -27,6 +27,17 @@ struct StoreFactorParameter
     QString Parameter;
 };
 
+// A gift the sale's quantity factors give with no price: its sold row, factor, item and name, and the price
+// the user typed for it.
+struct StoreUnpricedGift
+{
+    int Sold = 0;
+    int Belong = 0;
+    int Gift = 0;
+    QString Name;
+    QString Rate;
+};
+
 namespace StoreFactorsData {
 // The rows factor belong would have on sale recNo with the parameters given (parameter empty: none for all
 // rows), as a save would store them.
@@ -39,6 +50,9 @@ bool fDelete(int recNo, int belong);
 // The cashier's discount, an amount or a percentage (the other empty): the discount factor's rows stored.
 int fDiscount(int recNo, const QString &amount, const QString &percent);
 // The gifts of the sale's quantity factors valued afresh and stored (the mandatory ones, those the sale
-// holds, belong added or with drop taken off; belong 0 none): the gifts stored.
-int fSaveGifts(int recNo, int belong = 0, bool drop = false);
+// holds, belong added or with drop taken off; belong 0 none), a gift no declaration prices at the price
+// typed in rates (else the one it was stored with): the gifts stored.
+int fSaveGifts(int recNo, int belong = 0, bool drop = false, const QList<StoreUnpricedGift> &rates = {});
+// The gifts that saving so would find no price for.
+QList<StoreUnpricedGift> fUnpricedGifts(int recNo, int belong = 0, bool drop = false);
 } // namespace StoreFactorsData

@@ -1382,6 +1382,55 @@ private Q_SLOTS:
     }
 
     // A temporary document is deleted with its rows after the question; the list no longer holds it.
+    // On a server that receives documents from branches an edit first asks whether the factors may be
+    // valued again by this server's conditions; No leaves the document as it is.
+    void editOnReceivingServer()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_TransferData VALUES (1, 1, 0)")));
+        const auto undo =
+            qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_TransferData"))); });
+        const auto window = open(11, 1);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        const QString question =
+            QStringLiteral("با ویراش اطلاعات عوامل مجدد با شرایط این سیستم محاسبه می شود آیا ادامه میدهید؟");
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->AclEdit->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{question});
+        QVERIFY(!window->fEditing());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclEdit->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{question});
+        QVERIFY(window->fEditing());
+        window->AclUndo->trigger();
+    }
+
+    // A saved document's files are attached under the right to edit sale documents; not while editing.
+    void attachments()
+    {
+        const auto window = open(11, 1);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        auto *attach = window->findChild<QAction *>(QStringLiteral("ToolButton_Attach"));
+        QVERIFY(attach);
+        QCOMPARE(attach->text(), QStringLiteral("الصاق ضمائم"));
+        ScriptedResponder::clear();
+        attach->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فايل هاي ضميمه")});
+        // A clerk without the edit right is refused.
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        const auto administrator = qScopeGuard([this] {
+            QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+            Session.UserCode = vAdministrator;
+        });
+        ScriptedResponder::clear();
+        attach->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QVERIFY2(!ScriptedResponder::shownSummaries().first().startsWith(QStringLiteral("Form:")),
+                 qPrintable(ScriptedResponder::shownSummaries().first()));
+    }
+
     void deleteDocument()
     {
         QVERIFY(fRun(QStringLiteral(

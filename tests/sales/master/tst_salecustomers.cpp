@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_DM_Sale.h"
 #include "UserRoles.h"
@@ -12,6 +13,7 @@
 #include "master/Unit_Sal_CustomerAddress.h"
 #include "master/Unit_Sal_DefineCustomer.h"
 #include "master/Unit_Sal_OtherAddress.h"
+#include "report/ReportEngine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -30,7 +33,7 @@ class tst_SaleCustomers : public QObject
 {
     Q_OBJECT
 
-    static constexpr int Clerk = 2, NoRight = 3, Other = 4;
+    static constexpr int Clerk = 2, NoRight = 3, Other = 4, Linker = 5;
     const QString Password = QStringLiteral("Pass 1234!");
     const QList<int> CustomerRights{3010, 3011, 3012, 3013, 3014, 3015, 3016, 3017};
 
@@ -54,6 +57,14 @@ class tst_SaleCustomers : public QObject
                                      " VALUES (1, ?, ?) RETURNING RecNo"),
                       {formal, code})
             .toInt();
+    }
+
+    static QString agents()
+    {
+        return fValue(QStringLiteral("SELECT string_agg(c.CustomerCode || ':' || x.RefSeller, ' ' ORDER BY"
+                                     " c.CustomerCode, x.RefSeller) FROM Sal.Tbl_SellerCustomer x"
+                                     " JOIN Sal.Tbl_DefineCustomer c ON c.Company = x.Company AND c.RecNo ="
+                                     " x.RefCustomer"));
     }
 
     void connectAs(int user)
@@ -97,6 +108,12 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, CustomerRights);
         pAddUser(NoRight, QStringLiteral("بی حق"), Password);
         pAddUser(Other, QStringLiteral("فروشنده دیگر"), Password, CustomerRights, 2);
+        // Linker may also add customers' agents (4077), attach files (3233) and print (31).
+        pAddUser(Linker, QStringLiteral("سرپرست فروش"), Password,
+                 CustomerRights + QList<int>{4077, 3233, 31});
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona, IsActive) VALUES"
+            " (1, 1, '000001', 102, 1), (1, 2, '000002', 103, 1), (1, 3, '000003', 201, 0)")));
     }
 
     void init()
@@ -105,7 +122,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DROP TRIGGER IF EXISTS Trg_Test_Fail ON Sal.Tbl_InfoCustomer")));
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_OtherAddress;"
+            "DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_OtherAddress; DELETE FROM"
+            " Sal.Tbl_SellerCustomer; DELETE FROM Sal.Tbl_AttachFileDocument;"
             " DELETE FROM Sal.Tbl_InfoCustomer; DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1")));
         connectAs(Clerk);
     }
@@ -381,6 +399,52 @@ private Q_SLOTS:
                  QStringLiteral("خریدار"));
     }
 
+    // After a save: an ordinary customer's document asks nothing; a miscellaneous customer's without a
+    // buyer asks and, on Yes, shows the buyer's window; one on a basis with a buyer takes the basis's
+    // buyer without a question, and one with a buyer asks nothing.
+    void oneOffBuyerAskedAfterSave()
+    {
+        const QString question = QStringLiteral("اطلاعات مشتري متفرقه ثبت نشده است.") + u'\r' +
+                                 QStringLiteral("آيا مايل به ثبت اطلاعات هستيد؟");
+        const int ordinary = customer(101, QStringLiteral("000101"));
+        const int oneOff = customer(102, QStringLiteral("000102"));
+        QVERIFY(fRun(QStringLiteral(
+                         "UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 2 WHERE RecNo = %2;"
+                         "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefCustomer, RefPriorForm) VALUES"
+                         " (1, 7, %1, NULL), (1, 8, %2, NULL), (1, 9, %2, 8), (1, 10, %2, 7)")
+                         .arg(ordinary)
+                         .arg(oneOff)));
+        QWidget owner;
+        ScriptedResponder::clear();
+        SaleOtherAddress::pAfterSave(&owner, 7);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        SaleOtherAddress::pAfterSave(&owner, 8);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{question});
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        SaleOtherAddress::pAfterSave(&owner, 10);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 (QStringList{QStringLiteral("MessageDlg: ") + question,
+                              QStringLiteral("Form: اطلاعات مشتري متفرقه")}));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_OtherAddress")), QStringLiteral("0"));
+
+        TForm_Sal_OtherAddress buyer;
+        buyer.pManageForm(8, true);
+        buyer.MyEdit_CustomerName->setText(QStringLiteral("رهگذر"));
+        buyer.MyEdit_Tel->setText(QStringLiteral("021-2"));
+        QVERIFY(buyer.AclSaveExecute());
+        ScriptedResponder::clear();
+        SaleOtherAddress::pAfterSave(&owner, 8);
+        SaleOtherAddress::pAfterSave(&owner, 9);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(':', RefRecNo, CustomerName, Tel), ' '"
+                                       " ORDER BY RefRecNo) FROM Sal.Tbl_OtherAddress")),
+                 QStringLiteral("8:رهگذر:021-2 9:رهگذر:021-2"));
+        // Another company's document is not the session's.
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_OtherAddressAfterSave(2, 9)")).isEmpty());
+    }
+
     // Another company's customers show nowhere: not in the window's list, not to a user's direct read, and
     // its use cannot be asked for.
     void otherCompanyInvisible()
@@ -566,6 +630,91 @@ private Q_SLOTS:
         form.pImportFormals({102});
         QCOMPARE(count(), QStringLiteral("1"));
         Session.CompanyIsPrimary = true;
+    }
+
+    // Every active agent linked to a customer once, by the server under right 4077: a clerk without it, a
+    // customer of another company and a second run add nothing; the window links the chosen customers.
+    void agentsLinkedToChosenCustomers()
+    {
+        const int first = customer(101, QStringLiteral("000101"));
+        const int second = customer(201, QStringLiteral("000201"));
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_SellerCustomer(1, %1, 0, 'ALL')").arg(first))
+                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer,"
+                                         " RefSeller) VALUES (1, 900, %1, 1)")
+                              .arg(first))
+                 .isEmpty());
+        connectAs(Linker);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SellerCustomer(1, 9, 0, 'ALL')")),
+                 QStringLiteral("مشتری انتخابی یافت نشد."));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SellerCustomer(2, 9, 0, 'ALL')")).isEmpty(),
+                 false);
+        QString linked;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SellerCustomer(1, %1, 0, 'ALL')").arg(first), {},
+                              &linked),
+                 QString());
+        QCOMPARE(linked, QStringLiteral("2"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SellerCustomer(1, %1, 0, 'ALL')").arg(first), {},
+                              &linked),
+                 QString());
+        QCOMPARE(linked, QStringLiteral("0"));
+        QCOMPARE(agents(), QStringLiteral("000101:1 000101:2"));
+
+        TForm_Sal_DefineCustomer form;
+        QVERIFY(form.AclAddSellers->isEnabled());
+        form.MyDBGrid_DefineCustomer->selectAll();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclAddSellers->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 (QStringList{
+                     QStringLiteral("برای مرتبط ساختن تمام واسط های فروش به مشتریان  دکمه بله را کلیک کنید!"),
+                     QStringLiteral("عملیات با موفقیت انجام شد")}));
+        QCOMPARE(agents(), QStringLiteral("000101:1 000101:2 000201:1 000201:2"));
+        Q_UNUSED(second);
+    }
+
+    // The list prints through its template; files are attached under right 3233 only; the main group
+    // opens the groups' window for the customer.
+    void printsAndAttachments()
+    {
+        const int recNo = customer(101, QStringLiteral("000101"));
+        {
+            TForm_Sal_DefineCustomer form;
+            QVERIFY(form.ADO_DefineCustomer->locate({QStringLiteral("RecNo")}, {recNo}));
+            ScriptedResponder::clear();
+            form.AclAttach->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                     QStringLiteral("کاربر اجازه ضمائم اطلاعات را ندارد."));
+        }
+        connectAs(Linker);
+        TForm_Sal_DefineCustomer form;
+        QVERIFY(form.ADO_DefineCustomer->locate({QStringLiteral("RecNo")}, {recNo}));
+        ScriptedResponder::clear();
+        form.AclAttach->trigger();
+        QCOMPARE(ScriptedResponder::shown().value(0).kind, QStringLiteral("Form"));
+        ScriptedResponder::clear();
+        form.AclGroup->trigger();
+        QCOMPARE(ScriptedResponder::shown().value(0).kind, QStringLiteral("Form"));
+
+        QVariantList values;
+        DataSet rows;
+        rows.setSql(form.fSqlExport(values), values);
+        rows.open();
+        ReportEngine print;
+        QString error;
+        QVERIFY2(print.loadTemplate(QStringLiteral("Rep_Sal_DefineCustomer"), &error), qPrintable(error));
+        print.setDataSet(ReportDataSetFirst, &rows);
+        QCOMPARE(print.prepare(), 1);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("customers.pdf"));
+        QVERIFY2(print.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &expected : {QStringLiteral("لیست مشتریان"), QStringLiteral("000101"),
+                                        QStringLiteral("علی رضایی"), QStringLiteral("فعال")})
+            QVERIFY2(text.contains(fFoldedText(expected)),
+                     qPrintable(expected + QStringLiteral(": ") + text));
     }
 
     // The customers window as a clerk: it fits the screen, lists the customers, edits one's lists and

@@ -605,6 +605,10 @@ private Q_SLOTS:
         ScriptedResponder::start();
         TForm_Sal_DetailQtyBelong form;
         form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, true);
+        // The gift without a price is asked for; cancelled, it stays to be typed.
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("لطفا قیمت مهره را وارد کنید:")});
+        ScriptedResponder::clear();
         form.show();
         form.AclEdit->trigger();
         QStandardItem *code = form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColGiftCode);
@@ -665,6 +669,7 @@ private Q_SLOTS:
         document.Process = 1;
         document.Form = form;
         window.pManagerForm(document, fWindowRows(), {}, true);
+        ScriptedResponder::clear();
         window.show();
         window.AclEdit->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(), shown.isEmpty() ? QStringList() : QStringList{shown});
@@ -829,6 +834,9 @@ private Q_SLOTS:
         ScriptedResponder::start();
         TForm_Sal_DetailQtyBelong form;
         form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, true);
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("لطفا قیمت مهره را وارد کنید:")});
+        ScriptedResponder::clear();
         form.show();
         QVERIFY(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768 - 32);
         QCOMPARE(fListed(form), QStringLiteral("201"));
@@ -854,6 +862,53 @@ private Q_SLOTS:
                      .arg(gift.Gift)
                      .arg(gift.Qty->toString(), gift.Rate->toString()),
                  QStringLiteral("21 101 2 2 450"));
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        ScriptedResponder::stop();
+    }
+
+    // A gift without a price is asked for as the factors are valued: 0 asks again, the price typed comes
+    // back as the gift's choice; a mandatory definitive factor is not edited; a confirmed document asks
+    // nothing.
+    void giftPricedWhenAsked()
+    {
+        pActivate({21});
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("0"));
+        ScriptedResponder::queueAnswer(QStringLiteral("1,250"));
+        TForm_Sal_DetailQtyBelong form;
+        form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, true);
+        QCOMPARE(ScriptedResponder::shown().value(0).caption,
+                 QStringLiteral("قیمت محصولات فاقد اعلامیه قیمت"));
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 (QStringList{QStringLiteral("لطفا قیمت مهره را وارد کنید:"),
+                              QStringLiteral("لطفا قیمت مهره را وارد کنید:")}));
+        QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColRateGift), QStringLiteral("1250"));
+        QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColAmountBelong), QStringLiteral("3,750"));
+        QCOMPARE(form.Label_Price->text(), QString());
+        QCOMPARE(form.fChoices().size(), 1);
+        QCOMPARE(form.fChoices().first().Rate->toString(), QStringLiteral("1250"));
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IndexAmountType = 1 WHERE RecNo = 21")));
+        const auto undo = qScopeGuard([] {
+            QVERIFY(
+                fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IndexAmountType = 2 WHERE RecNo = 21")));
+        });
+        ScriptedResponder::clear();
+        TForm_Sal_DetailQtyBelong definitive;
+        ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
+        definitive.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, true);
+        ScriptedResponder::clear();
+        definitive.show();
+        definitive.AclEdit->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("عامل انتخابی اجباری و قطعی می باشد.")});
+        QVERIFY(!definitive.AclOk->isEnabled());
+
+        ScriptedResponder::clear();
+        TForm_Sal_DetailQtyBelong confirmed;
+        confirmed.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, false);
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
         ScriptedResponder::stop();
     }

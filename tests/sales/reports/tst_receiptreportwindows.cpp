@@ -1,5 +1,6 @@
 #include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -9,12 +10,14 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 #include "reports/Unit_Sal_ReceiptReports.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -26,6 +29,25 @@ class tst_ReceiptReportWindows : public QObject
     Q_OBJECT
 
     AdministratorSession session;
+
+    // The shipped template rendered on a window's rows, read back from its PDF.
+    static QString fPrintedText(const QString &name, const DataSet *rows)
+    {
+        ReportEngine print;
+        QString error;
+        if (!print.loadTemplate(name, &error)) return error;
+        print.setDataSet(ReportDataSetFirst, rows);
+        if (print.prepare() < 1) return QStringLiteral("no page");
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+        if (!print.exportPdf(pdf, &error)) return error;
+        return fPdfText(pdf);
+    }
+    static void pExpectPrinted(const QString &text, const QStringList &expected)
+    {
+        for (const QString &e : expected)
+            QVERIFY2(text.contains(fFoldedText(e)), qPrintable(e + QStringLiteral(" not in: ") + text));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -113,6 +135,10 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclCircuitExecute();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: گردش وصول تصویه")});
+        pExpectPrinted(fPrintedText(QStringLiteral("Rep_Acc_RecieveInfo"), form.ADO_TempAccountPerusal),
+                       {QStringLiteral("گزارش وصول و تسویه"), QStringLiteral("خریدار یک"),
+                        QStringLiteral("3,000"), QStringLiteral("1,200"), QStringLiteral("1,800"),
+                        QStringLiteral("مانده حساب")});
     }
 
     void circuit()
@@ -125,6 +151,10 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Circuit->value(QStringLiteral("DebrisDebtor")).toDouble(), 1800.0);
         QVERIFY2(form.Label_Remain->text().contains(QStringLiteral("1,800")),
                  qPrintable(form.Label_Remain->text()));
+        pExpectPrinted(fPrintedText(QStringLiteral("Rep_Sal_RecieveAndRefindCircuit"), form.ADO_Circuit),
+                       {QStringLiteral("گردش وصول و تسویه مشتری"), QStringLiteral("خریدار یک"),
+                        QStringLiteral("1403/02/10"), QStringLiteral("3,000"), QStringLiteral("1,800"),
+                        QStringLiteral("مانده بدهکار")});
     }
 
     void cheques()
@@ -137,6 +167,10 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Report3->recordCount(), 1);
         QCOMPARE(form.ADO_Report3->value(QStringLiteral("SalDocumentNo")).toInt(), 1);
         QCOMPARE(form.ADO_Report3->value(QStringLiteral("RefinedAmount")).toDouble(), 1200.0);
+        pExpectPrinted(fPrintedText(QStringLiteral("Rep_Sal_RecieveAndExchequer"), form.ADO_Report3),
+                       {QStringLiteral("گزارش وضعیت چکهای وصول تسویه"), QStringLiteral("خریدار یک"),
+                        QStringLiteral("1403/02/10"), QStringLiteral("1,200"),
+                        QStringLiteral("آخرین وضعیت چک")});
     }
 };
 

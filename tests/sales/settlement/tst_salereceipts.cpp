@@ -426,8 +426,9 @@ private Q_SLOTS:
         QCOMPARE(offered, QStringLiteral("0"));
     }
 
-    // The customer summary: what receipts left unallocated, with a goods group those of the group's receipts;
-    // a receipt names only a goods group there is.
+    // The customer summary: what receipts left unallocated, with a goods group those of the group's receipts
+    // and the group's share of the others by the lines of the invoices they settled; a receipt names only a
+    // goods group there is.
     void summaryByGroup()
     {
         QVERIFY(fRun(QStringLiteral(
@@ -446,9 +447,26 @@ private Q_SLOTS:
                            fSaveText({fRow(3, "NULL", "", "", "1", 1, "70", "1")}, {}, 0, 100, 6))
                      .error(),
                  QStringLiteral("گروه کالا وجود ندارد."));
+        // Invoice 2's lines: 300 of goods of group 5, 200 of goods in none. A receipt without a group of 600
+        // settles it: of its 100 left, the group's share of what it settled, 60, counts for group 5.
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+            " (1, 10, '10', 'پیچ', 101), (1, 11, '11', 'مهره', 101) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 1, 10, 5);"
+            "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 2;"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 21, 2, 1, 1, 10, 101, 3, 3, 100, 1),"
+            " (1, 22, 2, 2, 1, 11, 101, 1, 1, 200, 1);"
+            "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2, SumTot = 500 WHERE RecNo = 2;")));
+        pAs(Clerk);
+        QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
+                           fSaveText({fRow(3, "NULL", "", "", "1", 1, "600", "1")}, {{1, 2}}, 0, 100, 0))
+                     .error(),
+                 QString());
         QString summary;
         for (const auto &[group, expected] : QList<QPair<int, QString>>{
-                 {0, QStringLiteral("500/570/250/100")}, {5, QStringLiteral("500/500/250/100")}}) {
+                 {0, QStringLiteral("0/670/250/100")}, {5, QStringLiteral("0/560/250/100")}}) {
             QCOMPARE(
                 fUserMessage(QStringLiteral("SELECT Debt || '/' || Claims || '/' || OpeningDebt || '/' || "
                                             "OpeningClaims FROM Sal.Fun_ReceiptSummary(100, ?)"),

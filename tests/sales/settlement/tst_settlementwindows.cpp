@@ -1,5 +1,6 @@
 #include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -28,6 +30,22 @@ class tst_SettlementWindows : public QObject
     Q_OBJECT
 
     AdministratorSession session;
+    QTemporaryDir printFolder;
+
+    // The print action sent to a PDF file, and the file's text.
+    QString fPrinted(QAction *print, const QString &name)
+    {
+        const QString pdf = printFolder.filePath(name);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        print->trigger();
+        return fPdfText(pdf);
+    }
+    static void pExpectPrinted(const QString &text, const QStringList &expected)
+    {
+        for (const QString &e : expected)
+            QVERIFY2(text.contains(fFoldedText(e)), qPrintable(e + QStringLiteral(" not in: ") + text));
+    }
 
     QString fNote()
     {
@@ -173,6 +191,29 @@ private Q_SLOTS:
         QCOMPARE(fNote(), QStringLiteral("1 1403/03/01 100 | 22:1500 | 90"));
         QCOMPARE(form.ADO_Detail.recordCount(), 1);
 
+        // The note printed with its line through its own template.
+        pExpectPrinted(fPrinted(form.AclPrinting, QStringLiteral("note.pdf")),
+                       {QStringLiteral("اعلامیه بدهکار/بستانکار مشتری"), QStringLiteral("علی رضایی"),
+                        QStringLiteral("1403/03/01"), QStringLiteral("تخفیف ویژه"), QStringLiteral("کاهنده"),
+                        QStringLiteral("1,500")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("PrintDialog: Rep_Sal_CustomerDebtorCreditor.fr3")});
+
+        // The advanced search limits the list by the lines' factor; an empty search shows every note.
+        QVERIFY(form.AclFilter->isEnabled());
+        form.vCondition = {QStringLiteral("T2.RefBelong = ?"), {23}};
+        form.CADO_Head();
+        QCOMPARE(form.ADO_Head.recordCount(), 0);
+        form.vCondition = {QStringLiteral("T2.RefBelong = ?"), {22}};
+        form.CADO_Head();
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        form.vCondition = {};
+        form.CADO_Head();
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        ScriptedResponder::clear();
+        form.AclFilter->trigger();
+        QCOMPARE(ScriptedResponder::shown().value(0).kind, QStringLiteral("Form"));
+
         // The list to a workbook.
         form.PageControl->setCurrentWidget(form.TabSheet_List);
         ScriptedResponder::clear();
@@ -220,6 +261,13 @@ private Q_SLOTS:
         again.pManageForm(91, QStringLiteral("1403/02/01"), QStringLiteral("100,000"));
         QCOMPARE(again.ADO_RecieveInfo.recordCount(), 2);
         QCOMPARE(again.MyEdit_PercentPay->text().toDouble(), 0.01);
+        // The schedule printed through its own template, with its totals.
+        pExpectPrinted(fPrinted(again.AclPrinting, QStringLiteral("schedule.pdf")),
+                       {QStringLiteral("راٌس گيري اقساط"), QStringLiteral("1403/02/31"),
+                        QStringLiteral("1403/03/30"), QStringLiteral("50,000"), QStringLiteral("100,000"),
+                        QStringLiteral("450")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("PrintDialog: Rep_Sal_ReciveInfo.fr3")});
         // The rows to a workbook: the administrator holds the export right.
         ScriptedResponder::clear();
         again.AclExportTo->trigger();

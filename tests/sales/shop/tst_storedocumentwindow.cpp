@@ -475,7 +475,7 @@ private Q_SLOTS:
         QTest::newRow("settled") << "settled"
                                  << "copy print settle";
         QTest::newRow("sent to sales") << "AdvertNo = 1"
-                                       << "edit delete copy print settle take-back";
+                                       << "edit delete copy print settle take-back deliver";
     }
     void states()
     {
@@ -503,9 +503,18 @@ private Q_SLOTS:
                                                                        {"print", w.AclPrinting},
                                                                        {"settle", w.AclRecieve},
                                                                        {"send", w.AclSendDocToSale},
-                                                                       {"take-back", w.AclDeleteSaleDoc}})
+                                                                       {"take-back", w.AclDeleteSaleDoc},
+                                                                       {"deliver", w.AclSendDocCellar}})
             if (action->isEnabled()) enabled << QLatin1String(name);
         QCOMPARE(enabled.join(u' '), actions);
+        QCOMPARE(w.AclShowDocCellar->isEnabled(), w.AclSendDocCellar->isEnabled());
+        if (!w.AclSendDocCellar->isEnabled()) {
+            // A document not sent to sales has no delivery to issue.
+            ScriptedResponder::clear();
+            w.AclSendDocCellarExecute();
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("فاکتور انتخابی در وضعیت تایید قرار ندارد!")});
+        }
         if (change.startsWith(QLatin1String("AdvertNo"))) {
             ScriptedResponder::clear();
             w.AclEdit->trigger();

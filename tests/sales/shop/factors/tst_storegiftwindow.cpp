@@ -143,6 +143,45 @@ private Q_SLOTS:
         window.AclDelete->trigger();
         QCOMPARE(stored(recNo), QStringLiteral("1:31:2"));
     }
+
+    // A sale whose gift nothing prices: opening asks its price ("0" asks again) and stores the gift at it;
+    // cancelled, the save's refusal is shown and nothing is stored.
+    void giftPriceAsked()
+    {
+        const QString name = fValue(
+            QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 2"));
+        const QString prompt = QStringLiteral("لطفا قیمت ") + name + QStringLiteral(" را وارد کنید:");
+        for (const bool cancel : {true, false}) {
+            const int recNo = ++m_next;
+            QCOMPARE(fOutcome([&] {
+                         StoreSalData::fPost(fGoods(recNo, 1, QStringLiteral("10"), QStringLiteral("500")));
+                     }),
+                     QStringLiteral("done"));
+            ScriptedResponder::clear();
+            if (cancel) {
+                ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
+            } else {
+                ScriptedResponder::queueAnswer(QStringLiteral("0"));
+                ScriptedResponder::queueAnswer(QStringLiteral("650"));
+            }
+            TForm_Sal_StoreDetailQtyBelong window;
+            window.pManagerForm(recNo);
+            QCOMPARE(ScriptedResponder::shown().value(0).caption,
+                     QStringLiteral("قیمت محصولات فاقد اعلامیه قیمت"));
+            QCOMPARE(ScriptedResponder::shownTexts().first(), prompt);
+            if (cancel) {
+                QCOMPARE(stored(recNo), QStringLiteral("none"));
+                QVERIFY(ScriptedResponder::shownTexts().last().contains(QStringLiteral("قیمت اشانتیون")));
+            } else {
+                QCOMPARE(ScriptedResponder::shownTexts(), (QStringList{prompt, prompt}));
+                QCOMPARE(
+                    fValue(QStringLiteral("SELECT trim_scale(RateGift) FROM Sal.Tbl_StoreSal_DetailQtyBelong"
+                                          " WHERE Company = 1 AND RefRecNo = ?"),
+                           {recNo}),
+                    QStringLiteral("650"));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(tst_StoreGiftWindow)

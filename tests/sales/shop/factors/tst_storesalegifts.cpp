@@ -120,6 +120,43 @@ private Q_SLOTS:
         QVERIFY(!giftRows(recNo).contains(QStringLiteral(":501:")));
     }
 
+    // A gift no declaration nor sold row prices is named before the save, refused by the save until a price
+    // above 0 is typed for it, and then keeps the price it was stored with when valued again.
+    void unpricedGiftTakesTheTypedPrice()
+    {
+        QCOMPARE(fActAs(Cashier), QString());
+        const int recNo = ++m_next;
+        QCOMPARE(fOutcome([&] {
+                     StoreSalData::fPost(fGoods(recNo, 1, QStringLiteral("10"), QStringLiteral("1000")));
+                 }),
+                 QStringLiteral("done"));
+        const QList<StoreUnpricedGift> unpriced = StoreFactorsData::fUnpricedGifts(recNo);
+        QCOMPARE(unpriced.size(), 1);
+        const QString name = fValue(
+            QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 2"));
+        QCOMPARE(QStringLiteral("%1:%2:%3:%4")
+                     .arg(unpriced[0].Sold)
+                     .arg(unpriced[0].Belong)
+                     .arg(unpriced[0].Gift)
+                     .arg(unpriced[0].Name),
+                 QStringLiteral("1:31:2:") + name);
+        QVERIFY(
+            fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }).contains(QStringLiteral("قیمت اشانتیون")));
+        QCOMPARE(gifts(recNo), QStringLiteral("none"));
+        StoreUnpricedGift zero = unpriced[0];
+        zero.Rate = QStringLiteral("0");
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 0, false, {zero}); }),
+                 QStringLiteral("قیمت اشانتیون باید بیشتر از صفر باشد."));
+        StoreUnpricedGift typed = unpriced[0];
+        typed.Rate = QStringLiteral("700");
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 0, false, {typed}); }),
+                 QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:2:2:700"));
+        QVERIFY(StoreFactorsData::fUnpricedGifts(recNo).isEmpty());
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:2:2:700"));
+    }
+
     // Deleting the sold row a gift was given for takes the gift and its gift row with it.
     void goesWithTheSoldRow()
     {
