@@ -14,6 +14,7 @@
 #include "vouchers/Unit_Arm_ShowDocument.h"
 #include "yearend/Unit_Arm_CloseAccount.h"
 #include "yearend/Unit_Arm_DocumentChecking.h"
+#include "yearend/Unit_Arm_DocumentTotal.h"
 #include "yearend/Unit_Arm_RelocationDocument.h"
 #include "yearend/Unit_Arm_StartAndEndDocument.h"
 
@@ -33,6 +34,7 @@ void pRegisterGroupModule()
     Registry::pRegisterFormClass<TForm_Arm_ExportDocumentsToExcel>("TForm_Arm_ExportDocumentsToExcel");
     Registry::pRegisterFormClass<TForm_Arm_DocumentChecking>("TForm_Arm_DocumentChecking");
     Registry::pRegisterFormClass<TForm_Arm_DocumentDefinite>("TForm_Arm_DocumentDefinite");
+    Registry::pRegisterFormClass<TForm_Arm_DocumentTotal>("TForm_Arm_DocumentTotal");
     Registry::pRegisterFormClass<TForm_Arm_RelocationDocument>("TForm_Arm_RelocationDocument");
     Registry::pRegisterFormClass<TForm_Arm_CloseAccount>("TForm_Arm_CloseAccount");
     Registry::pRegisterFormClass<TForm_Arm_StartAndEndDocument>("TForm_Arm_StartAndEndDocument");

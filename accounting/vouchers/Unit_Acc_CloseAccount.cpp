@@ -318,6 +318,8 @@ void TForm_Acc_CloseAccount::pDropSettingRows()
 
 void TForm_Acc_CloseAccount::pOpenDocuments()
 {
+    // Read again: a list already open would keep what it held before the issue.
+    ADO_ListDocuments->close();
     ADO_ListDocuments->setSql(
         QStringLiteral(
             "SELECT c.RecNo, h.RecNo AS RefAccounting, h.AdvertNo, h.DocumentDate, h.DocumentDes, h.Tot, "
