@@ -245,9 +245,13 @@ void TForm_Acc_CloseAccount::pManagerForm(int vIndex, int vTypeAccount1, int vTy
     const bool closing = vIndexType == 1;
     setWindowTitle(closing ? QStringLiteral("بستن حسابهاي سود و زياني")
                            : QStringLiteral("تبدیل حسابهای معین"));
-    pSetRight(Verb::New, closing ? vClosingRights[0] : 503);
-    pSetRight(Verb::Edit, closing ? vClosingRights[1] : 504);
-    pSetRight(Verb::Delete, closing ? vClosingRights[2] : 505);
+    if (closing) {
+        pSetClosingRights();
+    } else {
+        pSetRight(Verb::New, 503);
+        pSetRight(Verb::Edit, 504);
+        pSetRight(Verb::Delete, 505);
+    }
     if (!isVisible()) return;
     try {
         if (!fCheckDate() || (closing && !fCheckDocuments())) return;
@@ -305,11 +309,7 @@ void TForm_Acc_CloseAccount::pAlarm(bool on)
 void TForm_Acc_CloseAccount::pDropSettingRows()
 {
     vSetting = 0;
-    const bool closing = vIndexType == 1;
-    if (fAccessDenied({}, closing ? vClosingRights[0] : 503) &&
-        fAccessDenied({}, closing ? vClosingRights[1] : 504) &&
-        fAccessDenied({}, closing ? vClosingRights[2] : 505))
-        return;
+    if (!fMayDropDrafts()) return;
     pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND FiscalYear = ? AND IndexType = ? AND "
                             "RefAccounting IS NULL")
                  .arg(vStepTable),
@@ -728,4 +728,18 @@ void TForm_Acc_CloseAccount::pShowIssued(int advertNo)
 {
     Registry::fCallHook(QStringLiteral("TForm_Acc_ShowDocument.ShowVoucher"),
                         {Session.FiscalYearStart, advertNo});
+}
+
+void TForm_Acc_CloseAccount::pSetClosingRights()
+{
+    pSetRight(Verb::New, 487);
+    pSetRight(Verb::Edit, 488);
+    pSetRight(Verb::Delete, 489);
+}
+
+bool TForm_Acc_CloseAccount::fMayDropDrafts() const
+{
+    const bool closing = vIndexType == 1;
+    return !fAccessDenied({}, closing ? 487 : 503) || !fAccessDenied({}, closing ? 488 : 504) ||
+           !fAccessDenied({}, closing ? 489 : 505);
 }

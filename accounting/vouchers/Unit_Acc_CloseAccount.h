@@ -68,12 +68,14 @@ protected:
     int vTypeAcc2 = 1;
     int vTypeAcc3 = 1;
 
-    // The ledger the window closes: its setting rows, voucher headers, the function that issues, and the
-    // rights of the closing's new, edit and delete.
+    // The ledger the window closes: its setting rows, voucher headers and the function that issues.
     QString vStepTable = QStringLiteral("Tbl_Acc_CloseAccount");
     QString vHeadTable = QStringLiteral("Tbl_Acc_HeadDocumentAccounting");
     QString vCloseFunction = QStringLiteral("dbo.SP_Acc_CloseAccount");
-    int vClosingRights[3] = {487, 488, 489};
+    // The closing's rights of new, edit and delete; whether the user may drop the open drafts (a right of
+    // the kind).
+    virtual void pSetClosingRights();
+    virtual bool fMayDropDrafts() const;
     // The accounts with a balance in the filter as the tree's rows (Moein code and key, detail, cost
     // centre and project codes); whether a note stops the listing.
     virtual void pListBalances();

@@ -2,6 +2,7 @@
 
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
@@ -15,10 +16,19 @@ TForm_Arm_CloseAccount::TForm_Arm_CloseAccount(QWidget *parent) : TForm_Acc_Clos
     vStepTable = QStringLiteral("Tbl_Arm_CloseAccount");
     vHeadTable = QStringLiteral("Tbl_Arm_HeadDocumentAccounting");
     vCloseFunction = QStringLiteral("dbo.SP_Arm_CloseAccount");
-    vClosingRights[0] = 503;
-    vClosingRights[1] = 504;
-    vClosingRights[2] = 505;
     pManagerForm(1, 1, 1, 1);
+}
+
+void TForm_Arm_CloseAccount::pSetClosingRights()
+{
+    pSetRight(Verb::New, 503);
+    pSetRight(Verb::Edit, 504);
+    pSetRight(Verb::Delete, 505);
+}
+
+bool TForm_Arm_CloseAccount::fMayDropDrafts() const
+{
+    return !fAccessDenied({}, 503) || !fAccessDenied({}, 504) || !fAccessDenied({}, 505);
 }
 
 void TForm_Arm_CloseAccount::pListBalances()

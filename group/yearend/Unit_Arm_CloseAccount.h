@@ -16,6 +16,8 @@ public:
     explicit TForm_Arm_CloseAccount(QWidget *parent = nullptr);
 
 protected:
+    void pSetClosingRights() override;
+    bool fMayDropDrafts() const override;
     void pListBalances() override;
     bool fCheckDocuments() override;
     int pInsertSetting() override;

@@ -4,7 +4,8 @@
 -- own lines as they are. Linked is false for a line whose Moein, or a detail account, cost centre or project
 -- it names, has no link into p_company's chart: such a line has no place in the head's closing vouchers and
 -- is listed by dbo.SP_Arm_CheckMoeinAndRelations. Branch is the line's, else the voucher's, else 0. With
--- p_visible only the vouchers the session's user sees. Read by the group's year-end functions as their
+-- p_visible only the vouchers the session's user sees, without
+-- the lines on bank accounts hidden from the user. Read by the group's year-end functions as their
 -- owner (members' charts are read whatever the caller's company).
 CREATE OR REPLACE FUNCTION dbo.Fun_Arm_StandardLines(p_company integer, p_fiscalyear varchar, p_visible boolean)
 RETURNS TABLE (VoucherCompany integer, RefRecNo integer, DocumentDate varchar, DocumentStateNo smallint,
@@ -47,7 +48,11 @@ BEGIN
                                        AND p.RefMasterCompany = p_company
      WHERE h.Company = ANY (dbo.Fun_Arm_GroupCompanies(p_company)) AND h.FiscalYear = p_fiscalyear
        AND h.CodeDocumentSpecies <> 200
-       AND (NOT p_visible OR dbo.Fun_Arm_DocumentVisible(h.Company, h.RNArm, h.IssuantID));
+       AND (NOT p_visible OR dbo.Fun_Arm_DocumentVisible(h.Company, h.RNArm, h.IssuantID))
+       -- A line on a bank account hidden from the user is not the user's to see, as its policy hides it.
+       AND NOT (p_visible AND x.Kind = 7
+                AND coalesce(CASE WHEN own.v THEN x.Detail ELSE f.RefMasterKey END, 0)
+                    = ANY (dbo.Fun_Acc_HiddenAccountsBank()));
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Arm_StandardLines(integer, varchar, boolean) FROM PUBLIC;
 

@@ -39,8 +39,14 @@ const QString Fixture =
         "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal)"
         " SELECT c, m, 2, '220' || (m - 19), 'معین ' || m || ' شرکت ' || c, '' FROM generate_series(1, 4) c,"
         " unnest(ARRAY[20, 21]) m;"
+        "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal)"
+        " SELECT c, 23, 2, '2204', 'هزینه مرکز ' || c, '{4}' FROM generate_series(1, 4) c;"
         "UPDATE Tbl_Acc_DefineMoein SET RefMasterCompany = 1, RefMasterKey = RecNo"
-        " WHERE Company IN (2, 3) AND RecNo IN (10, 11, 20, 21) AND NOT (Company = 3 AND RecNo = 11);"
+        " WHERE Company IN (2, 3) AND RecNo IN (10, 11, 20, 21, 23) AND NOT (Company = 3 AND RecNo = 11);"
+        "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+        "RefMasterCompany,"
+        " RefMasterKey) VALUES (1, 700, '01', 'اداری', NULL, NULL), (2, 800, '01', 'اداری عضو', 1, 700),"
+        " (3, 900, '09', 'بی پیوند', NULL, NULL);"
         "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
         " VALUES (9101, 1, '1404', '1404/01/01', '1404/12/29');"
         "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
@@ -146,6 +152,21 @@ QString fYearEnd(const QString &kind, bool replace = false)
         &tag);
     return error.isEmpty() ? tag : error;
 }
+// A note's line of 10 and a line of amount on Moein 23 at a cost centre, then temporary.
+void pCostLine(int company, int recNo, int number, int costCenter, int amount)
+{
+    QVERIFY(fVoucher(company, recNo, number, QStringLiteral("1403/07/01"), {{10, 0, amount}}, 1));
+    QVERIFY(
+        fRun(QStringLiteral("INSERT INTO Tbl_Arm_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
+                            "RNMoein, RNCostCenter, Debtor, Creditor) VALUES (?, Main.Fun_TakeKeys(?, 'dbo', "
+                            "'Tbl_Arm_DetailDocumentAccounting'), ?, 2, 23, ?, ?, 0)"),
+             {company, company, recNo, costCenter, amount}));
+    QVERIFY(
+        fRun(QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE Company = ? "
+                            "AND RecNo = ?"),
+             {company, recNo}));
+}
+
 } // namespace
 
 // The group ledger's year end as users' own calls: checking and taking back, definitive runs in number
@@ -383,6 +404,32 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT coalesce(RefAccounting::text, 'none') FROM Tbl_Arm_CloseAccount")),
             QStringLiteral("none"));
+    }
+
+    // A member's cost centre stands in the closing voucher as the head's one it links to; a line on a cost
+    // centre without a link is left out and named as the fault that stops the closing voucher.
+    void closingThroughCostCentreLinks()
+    {
+        pCostLine(1, 1, 1, 700, 100);
+        pCostLine(2, 1, 2, 800, 300);
+        pCostLine(3, 1, 3, 900, 50);
+        pAs(Accountant);
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Arm_CloseAccount (RecNo, Company, UserID, FiscalYear, "
+                                    "RNMoein) VALUES (1, 1, ?, '1403/01/01', 12)"),
+                     {Accountant}),
+                 QString());
+        QCOMPARE(fClose(1, {23}), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(d.RNMoein || ':' || coalesce(d.RNCostCenter, 0) || ':' || "
+                     "(d.Debtor - d.Creditor)::numeric(19,0), ' ' ORDER BY d.RNMoein) FROM "
+                     "Tbl_Arm_HeadDocumentAccounting h JOIN Tbl_Arm_DetailDocumentAccounting d ON "
+                     "d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.CodeDocumentSpecies = "
+                     "101")),
+                 QStringLiteral("12:0:400 23:700:-400"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(CodeMoein || ' ' || Des, '; ') FROM "
+                                       "dbo.SP_Arm_CheckMoeinAndRelations(1, 3, '1403/01/01', 0)")),
+                 QStringLiteral("2204 تفصیلی، مرکز مسئولیت یا فعالیت شرکت 3 به کدینگ استاندارد متصل نیست"));
     }
 
     // The closing voucher: refused while a voucher is not definitive, while profit and loss is open and while
