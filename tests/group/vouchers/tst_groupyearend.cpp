@@ -167,6 +167,14 @@ void pCostLine(int company, int recNo, int number, int costCenter, int amount)
              {company, recNo}));
 }
 
+// The session user's draft step 1 of the closing, into Moein 12, written by the user's own role.
+QString fDraft()
+{
+    return fUserMessage(
+        QStringLiteral("INSERT INTO Tbl_Arm_CloseAccount (RecNo, Company, UserID, FiscalYear, "
+                       "RNMoein) VALUES (1, 1, ?, '1403/01/01', 12)"),
+        {Session.UserCode});
+}
 } // namespace
 
 // The group ledger's year end as users' own calls: checking and taking back, definitive runs in number
@@ -357,11 +365,7 @@ private Q_SLOTS:
         QVERIFY(fYear(2));
         QVERIFY(fVoucher(1, 3, 5, QStringLiteral("1403/06/01"), {{20, 0, 50}}, 1));
         pAs(Accountant);
-        QCOMPARE(fUserMessage(
-                     QStringLiteral("INSERT INTO Tbl_Arm_CloseAccount (RecNo, Company, UserID, FiscalYear, "
-                                    "RNMoein) VALUES (1, 1, ?, '1403/01/01', 12)"),
-                     {Accountant}),
-                 QString());
+        QCOMPARE(fDraft(), QString());
         // A draft names no voucher, and is no one else's to change.
         QVERIFY(!fUserMessage(
                      QStringLiteral("INSERT INTO Tbl_Arm_CloseAccount (RecNo, Company, UserID, FiscalYear, "
@@ -414,11 +418,7 @@ private Q_SLOTS:
         pCostLine(2, 1, 2, 800, 300);
         pCostLine(3, 1, 3, 900, 50);
         pAs(Accountant);
-        QCOMPARE(fUserMessage(
-                     QStringLiteral("INSERT INTO Tbl_Arm_CloseAccount (RecNo, Company, UserID, FiscalYear, "
-                                    "RNMoein) VALUES (1, 1, ?, '1403/01/01', 12)"),
-                     {Accountant}),
-                 QString());
+        QCOMPARE(fDraft(), QString());
         QCOMPARE(fClose(1, {23}), QString());
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(d.RNMoein || ':' || coalesce(d.RNCostCenter, 0) || ':' || "
