@@ -12,6 +12,11 @@
 #include "vouchers/Unit_Arm_ExportDocuments.h"
 #include "vouchers/Unit_Arm_MemberVouchers.h"
 #include "vouchers/Unit_Arm_ShowDocument.h"
+#include "yearend/Unit_Arm_CloseAccount.h"
+#include "yearend/Unit_Arm_DocumentChecking.h"
+#include "yearend/Unit_Arm_DocumentTotal.h"
+#include "yearend/Unit_Arm_RelocationDocument.h"
+#include "yearend/Unit_Arm_StartAndEndDocument.h"
 
 #include <QObject>
 
@@ -27,6 +32,12 @@ void pRegisterGroupModule()
     Registry::pRegisterFormClass<TForm_Arm_ShowDocument>("TForm_Arm_ShowDocument");
     Registry::pRegisterFormClass<TForm_Arm_AuxilarySystem>("TForm_Arm_AuxilarySystem");
     Registry::pRegisterFormClass<TForm_Arm_ExportDocumentsToExcel>("TForm_Arm_ExportDocumentsToExcel");
+    Registry::pRegisterFormClass<TForm_Arm_DocumentChecking>("TForm_Arm_DocumentChecking");
+    Registry::pRegisterFormClass<TForm_Arm_DocumentDefinite>("TForm_Arm_DocumentDefinite");
+    Registry::pRegisterFormClass<TForm_Arm_DocumentTotal>("TForm_Arm_DocumentTotal");
+    Registry::pRegisterFormClass<TForm_Arm_RelocationDocument>("TForm_Arm_RelocationDocument");
+    Registry::pRegisterFormClass<TForm_Arm_CloseAccount>("TForm_Arm_CloseAccount");
+    Registry::pRegisterFormClass<TForm_Arm_StartAndEndDocument>("TForm_Arm_StartAndEndDocument");
     Registry::pRegisterHook(QStringLiteral("TForm_Arm_AuxilarySystem.ShowForm"), [](const QVariantList &) {
         TForm_Arm_AuxilarySystem::ShowForm();
         return QVariant();

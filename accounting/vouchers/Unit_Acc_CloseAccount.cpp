@@ -70,7 +70,7 @@ QList<int> fDetailKinds(const QString &formal)
 // Moein, detail, cost centre and project of each voucher line, with their codes and names.
 const QString SettingSql = QStringLiteral(
     "SELECT c.*, m.CodeMoein, m.NameMoein, m.Formal, f.CodeFormal, f.NameFormal, cc.CodeCostCenter, "
-    "cc.NameCostCenter, p.CodeProject, p.NameProject FROM Tbl_Acc_CloseAccount c "
+    "cc.NameCostCenter, p.CodeProject, p.NameProject FROM %2 c "
     "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = c.Company AND m.RecNo = c.RNMoein "
     "LEFT JOIN View_Acc_ListFormal f ON f.Company = c.Company AND f.RecNo = %1 "
     "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = c.Company AND cc.RecNo = c.RNCostcenter "
@@ -131,9 +131,7 @@ TForm_Acc_CloseAccount::TForm_Acc_CloseAccount(QWidget *parent) : TFormBase(pare
     DBGridEh1->SetDataSource(ADO_ListDocuments);
     AclShowDocument = fAddAction("AclShowDocument", QStringLiteral("مشاهده سند"), [this] {
         if (ADO_ListDocuments->isEmpty()) return;
-        Registry::fCallHook(
-            QStringLiteral("TForm_Acc_ShowDocument.ShowVoucher"),
-            {Session.FiscalYearStart, ADO_ListDocuments->value(QStringLiteral("AdvertNo")).toInt()});
+        pShowIssued(ADO_ListDocuments->value(QStringLiteral("AdvertNo")).toInt());
     });
     AclDelete->setText(QStringLiteral("حذف سند"));
     auto *listTools = new QToolBar(this);
@@ -204,9 +202,8 @@ TForm_Acc_CloseAccount::TForm_Acc_CloseAccount(QWidget *parent) : TFormBase(pare
     setting->addRow(QStringLiteral("فعالیت :"), picker(Edit_Project, [this] { pChooseDetail(5); }));
     connect(MyEdit_Des, &QLineEdit::editingFinished, this, [this] {
         if (fEditing() && vSetting != 0)
-            fExecSQL(
-                QStringLiteral("UPDATE Tbl_Acc_CloseAccount SET Des = ? WHERE Company = ? AND RecNo = ?"),
-                {MyEdit_Des->text(), Session.CompanyCode, vSetting});
+            fExecSQL(QStringLiteral("UPDATE %1 SET Des = ? WHERE Company = ? AND RecNo = ?").arg(vStepTable),
+                     {MyEdit_Des->text(), Session.CompanyCode, vSetting});
     });
     auto *editTools = new QToolBar(this);
     editTools->addActions({AclOk, AclEdit, AclUndo, AclNew});
@@ -248,9 +245,13 @@ void TForm_Acc_CloseAccount::pManagerForm(int vIndex, int vTypeAccount1, int vTy
     const bool closing = vIndexType == 1;
     setWindowTitle(closing ? QStringLiteral("بستن حسابهاي سود و زياني")
                            : QStringLiteral("تبدیل حسابهای معین"));
-    pSetRight(Verb::New, closing ? 487 : 503);
-    pSetRight(Verb::Edit, closing ? 488 : 504);
-    pSetRight(Verb::Delete, closing ? 489 : 505);
+    if (closing) {
+        pSetClosingRights();
+    } else {
+        pSetRight(Verb::New, 503);
+        pSetRight(Verb::Edit, 504);
+        pSetRight(Verb::Delete, 505);
+    }
     if (!isVisible()) return;
     try {
         if (!fCheckDate() || (closing && !fCheckDocuments())) return;
@@ -308,24 +309,25 @@ void TForm_Acc_CloseAccount::pAlarm(bool on)
 void TForm_Acc_CloseAccount::pDropSettingRows()
 {
     vSetting = 0;
-    const bool closing = vIndexType == 1;
-    if (fAccessDenied({}, closing ? 487 : 503) && fAccessDenied({}, closing ? 488 : 504) &&
-        fAccessDenied({}, closing ? 489 : 505))
-        return;
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_CloseAccount WHERE Company = ? AND FiscalYear = ? AND "
-                            "IndexType = ? AND RefAccounting IS NULL"),
+    if (!fMayDropDrafts()) return;
+    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND FiscalYear = ? AND IndexType = ? AND "
+                            "RefAccounting IS NULL")
+                 .arg(vStepTable),
              {Session.CompanyCode, Session.FiscalYearStart, vIndexType});
 }
 
 void TForm_Acc_CloseAccount::pOpenDocuments()
 {
+    // Read again: a list already open would keep what it held before the issue.
+    ADO_ListDocuments->close();
     ADO_ListDocuments->setSql(
         QStringLiteral(
             "SELECT c.RecNo, h.RecNo AS RefAccounting, h.AdvertNo, h.DocumentDate, h.DocumentDes, h.Tot, "
             "h.DocumentStateNo, CASE h.DocumentStateNo WHEN 2 THEN 'موقت' WHEN 3 THEN 'بررسی شده' "
-            "WHEN 4 THEN 'قطعی' ELSE 'یادداشت' END AS StateDocument FROM Tbl_Acc_CloseAccount c "
-            "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = c.Company AND h.RecNo = c.RefAccounting "
-            "WHERE c.Company = ? AND c.FiscalYear = ? AND c.IndexType = ? ORDER BY h.AdvertNo"),
+            "WHEN 4 THEN 'قطعی' ELSE 'یادداشت' END AS StateDocument FROM %1 c "
+            "JOIN %2 h ON h.Company = c.Company AND h.RecNo = c.RefAccounting "
+            "WHERE c.Company = ? AND c.FiscalYear = ? AND c.IndexType = ? ORDER BY h.AdvertNo")
+            .arg(vStepTable, vHeadTable),
         {Session.CompanyCode, Session.FiscalYearStart, vIndexType});
     ADO_ListDocuments->open();
 }
@@ -370,7 +372,7 @@ bool TForm_Acc_CloseAccount::fCheckDocuments()
 
 // The accounts with a balance in the filter: a conversion moves the whole year, so only its listing
 // follows the dates.
-void TForm_Acc_CloseAccount::pApplyFilter()
+void TForm_Acc_CloseAccount::pListBalances()
 {
     pListMoein(
         TreeView_ListMoein,
@@ -390,6 +392,11 @@ void TForm_Acc_CloseAccount::pApplyFilter()
             .arg(fDetailRefs(QStringLiteral("d"))),
         {Session.CompanyCode, Session.FiscalYearStart, MyEdit_SDate->text(), MyEdit_EDate->text(), fArm(),
          vTypeAcc1, vTypeAcc2, vTypeAcc3});
+}
+
+void TForm_Acc_CloseAccount::pApplyFilter()
+{
+    pListBalances();
     // The accounts already chosen stay chosen while the new filter still lists them.
     QSet<int> chosen;
     for (int i = 0; i < TreeView_SelectMoein->topLevelItemCount(); ++i)
@@ -467,8 +474,8 @@ void TForm_Acc_CloseAccount::pReadSetting()
     Edit_Project->clear();
     vFormal.clear();
     if (vSetting == 0) return;
-    QSqlQuery q =
-        fOpenQuery(SettingSql.arg(fDetailRefs(QStringLiteral("c"))), {Session.CompanyCode, vSetting});
+    QSqlQuery q = fOpenQuery(SettingSql.arg(fDetailRefs(QStringLiteral("c")), vStepTable),
+                             {Session.CompanyCode, vSetting});
     if (!q.next()) return;
     auto both = [&q](const char *code, const char *name) {
         const QString c = q.value(QLatin1String(code)).toString();
@@ -494,11 +501,12 @@ void TForm_Acc_CloseAccount::pChooseMoein()
     list.ADO_MultiList->setRecNo(chosen.first());
     // A new account: its own detail levels, none of the former ones.
     pExecSQL(QStringLiteral(
-                 "UPDATE Tbl_Acc_CloseAccount SET RNMoein = ?, RNOther = NULL, RNPersona = NULL, "
+                 "UPDATE %1 SET RNMoein = ?, RNOther = NULL, RNPersona = NULL, "
                  "RNCompany = NULL, RNCredibility = NULL, RNAccountBank = NULL, RNCellar = NULL, RNAsset "
                  "= NULL, RNCash = NULL, RNSaleGroupObject = NULL, RNSaleGroupCustomer = NULL, "
                  "RNCostcenter = NULL, RNProject = NULL, RNGroupFormal = NULL, RNGroupCostFormal = NULL, "
-                 "RNGroupProjectFormal = NULL WHERE Company = ? AND RecNo = ?"),
+                 "RNGroupProjectFormal = NULL WHERE Company = ? AND RecNo = ?")
+                 .arg(vStepTable),
              {list.ADO_MultiList->value(QStringLiteral("RecNo")), Session.CompanyCode, vSetting});
     pReadSetting();
 }
@@ -529,18 +537,17 @@ void TForm_Acc_CloseAccount::pChooseDetail(int part)
             if (c.first == picker.vStateFormal) column = c.second;
         }
         if (column.isEmpty()) return;
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Acc_CloseAccount SET %1, %2 = ?, RNGroupFormal = ? WHERE Company = ? "
-                           "AND RecNo = ?")
-                .arg(set.join(QStringLiteral(", ")), column),
-            {picker.vRNFormal.toInt(), group, Session.CompanyCode, vSetting});
+        pExecSQL(QStringLiteral("UPDATE %3 SET %1, %2 = ?, RNGroupFormal = ? WHERE Company = ? AND RecNo = ?")
+                     .arg(set.join(QStringLiteral(", ")), column, vStepTable),
+                 {picker.vRNFormal.toInt(), group, Session.CompanyCode, vSetting});
     } else {
         pExecSQL(
-            part == 4
-                ? QStringLiteral("UPDATE Tbl_Acc_CloseAccount SET RNCostcenter = ?, RNGroupCostFormal = "
-                                 "? WHERE Company = ? AND RecNo = ?")
-                : QStringLiteral("UPDATE Tbl_Acc_CloseAccount SET RNProject = ?, RNGroupProjectFormal = ? "
-                                 "WHERE Company = ? AND RecNo = ?"),
+            (part == 4
+                 ? QStringLiteral("UPDATE %1 SET RNCostcenter = ?, RNGroupCostFormal = ? WHERE Company = ? "
+                                  "AND RecNo = ?")
+                 : QStringLiteral("UPDATE %1 SET RNProject = ?, RNGroupProjectFormal = ? WHERE Company = ? "
+                                  "AND RecNo = ?"))
+                .arg(vStepTable),
             {picker.vRNFormal.toInt(), group, Session.CompanyCode, vSetting});
     }
     pReadSetting();
@@ -572,11 +579,7 @@ void TForm_Acc_CloseAccount::AclNewExecute()
     if (fVerbDenied(Verb::New)) return;
     try {
         pDropSettingRows();
-        vSetting = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_CloseAccount"));
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Acc_CloseAccount (RecNo, Company, IndexType, FiscalYear) VALUES "
-                           "(?, ?, ?, ?)"),
-            {vSetting, Session.CompanyCode, vIndexType, Session.FiscalYearStart});
+        vSetting = pInsertSetting();
         MyEdit_Des->clear();
         pReadSetting();
     } catch (const SqlError &e) {
@@ -631,7 +634,7 @@ void TForm_Acc_CloseAccount::AclOkExecute()
     if (!fEditing()) return;
     // The setting row as stored, the description typed last included, is what the server reads.
     try {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_CloseAccount SET Des = ? WHERE Company = ? AND RecNo = ?"),
+        pExecSQL(QStringLiteral("UPDATE %1 SET Des = ? WHERE Company = ? AND RecNo = ?").arg(vStepTable),
                  {MyEdit_Des->text(), Session.CompanyCode, vSetting});
         pReadSetting();
     } catch (const SqlError &e) {
@@ -645,14 +648,13 @@ void TForm_Acc_CloseAccount::AclOkExecute()
         if (!recNo.isEmpty() && !moeins.contains(recNo)) moeins << recNo;
     }
     std::vector<QVariantList> rows;
-    if (!fRunWithProgress(
-            this,
-            QStringLiteral(
-                "SELECT advertNo FROM dbo.SP_Acc_CloseAccount(?, ?, ?, ?, ?, ?, ?::integer[], ?, ?, ?)"),
-            {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, MyEdit_SDate->text(),
-             MyEdit_EDate->text(), vSetting, QString(u'{' + moeins.join(u',') + u'}'), fArm(),
-             Session.AccLenGroup, vIndexType},
-            &rows))
+    if (!fRunWithProgress(this,
+                          QStringLiteral("SELECT advertNo FROM %1(?, ?, ?, ?, ?, ?, ?::integer[], ?, ?, ?)")
+                              .arg(vCloseFunction),
+                          {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart,
+                           MyEdit_SDate->text(), MyEdit_EDate->text(), vSetting,
+                           QString(u'{' + moeins.join(u',') + u'}'), fArm(), Session.AccLenGroup, vIndexType},
+                          &rows))
         return;
     const int advertNo = rows.empty() ? 0 : rows.front().value(0).toInt();
     if (advertNo == 0)
@@ -696,7 +698,7 @@ void TForm_Acc_CloseAccount::AclDeleteExecute()
     if (fMsgDelete() != mrYes) return;
     const int voucher = ADO_ListDocuments->value(QStringLiteral("RefAccounting")).toInt();
     const int row = ADO_ListDocuments->recNo();
-    const bool done = fInTransaction([voucher] { pDeleteVoucher(voucher); });
+    const bool done = fInTransaction([this, voucher] { pDeleteIssued(voucher); });
     if (!done) return;
     try {
         pOpenDocuments();
@@ -706,4 +708,38 @@ void TForm_Acc_CloseAccount::AclDeleteExecute()
     }
     pBalloonStatus(8);
     pLockTools(true);
+}
+
+int TForm_Acc_CloseAccount::pInsertSetting()
+{
+    const int recNo = fGeneratePK(QStringLiteral("dbo"), vStepTable);
+    pExecSQL(QStringLiteral("INSERT INTO %1 (RecNo, Company, IndexType, FiscalYear) VALUES (?, ?, ?, ?)")
+                 .arg(vStepTable),
+             {recNo, Session.CompanyCode, vIndexType, Session.FiscalYearStart});
+    return recNo;
+}
+
+void TForm_Acc_CloseAccount::pDeleteIssued(int voucher)
+{
+    pDeleteVoucher(voucher);
+}
+
+void TForm_Acc_CloseAccount::pShowIssued(int advertNo)
+{
+    Registry::fCallHook(QStringLiteral("TForm_Acc_ShowDocument.ShowVoucher"),
+                        {Session.FiscalYearStart, advertNo});
+}
+
+void TForm_Acc_CloseAccount::pSetClosingRights()
+{
+    pSetRight(Verb::New, 487);
+    pSetRight(Verb::Edit, 488);
+    pSetRight(Verb::Delete, 489);
+}
+
+bool TForm_Acc_CloseAccount::fMayDropDrafts() const
+{
+    const bool closing = vIndexType == 1;
+    return !fAccessDenied({}, closing ? 487 : 503) || !fAccessDenied({}, closing ? 488 : 504) ||
+           !fAccessDenied({}, closing ? 489 : 505);
 }

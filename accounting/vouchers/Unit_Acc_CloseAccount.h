@@ -68,13 +68,32 @@ protected:
     int vTypeAcc2 = 1;
     int vTypeAcc3 = 1;
 
+    // The ledger the window closes: its setting rows, voucher headers and the function that issues.
+    QString vStepTable = QStringLiteral("Tbl_Acc_CloseAccount");
+    QString vHeadTable = QStringLiteral("Tbl_Acc_HeadDocumentAccounting");
+    QString vCloseFunction = QStringLiteral("dbo.SP_Acc_CloseAccount");
+    // The closing's rights of new, edit and delete; whether the user may drop the open drafts (a right of
+    // the kind).
+    virtual void pSetClosingRights();
+    virtual bool fMayDropDrafts() const;
+    // The accounts with a balance in the filter as the tree's rows (Moein code and key, detail, cost
+    // centre and project codes); whether a note stops the listing.
+    virtual void pListBalances();
+    virtual bool fCheckDocuments();
+    // A new setting row of the user; its key.
+    virtual int pInsertSetting();
+    // The issued voucher deleted (in the caller's transaction) and shown.
+    virtual void pDeleteIssued(int voucher);
+    virtual void pShowIssued(int advertNo);
+    void pListMoein(QTreeWidget *tree, const QString &sql, const QVariantList &values);
+    int fArm() const;
+
 private:
     void AclFormShowExecute();
     void pLockTools(bool browse);
     void pApplyFilter();
     bool fCheckDate();
-    bool fCheckDocuments();
-    void pListMoein(QTreeWidget *tree, const QString &sql, const QVariantList &values);
+
     bool fMoveItem(QTreeWidget *from, QTreeWidget *to, bool showError);
     void pMoveAll(QTreeWidget *from, QTreeWidget *to);
     void pFetchName(QTreeWidget *tree, QLabel *label);
@@ -84,7 +103,6 @@ private:
     void pChooseMoein();
     void pChooseDetail(int part);
     bool fErrorValue();
-    int fArm() const;
     void pAlarm(bool on);
 
     int vSetting = 0; // the setting row being edited

@@ -79,36 +79,44 @@ QString fHiddenIssuersText(int count)
 }
 } // namespace
 
-VoucherReviewForm::VoucherReviewForm(const Mode &first, const Mode &second, const QString &helpTopic,
-                                     QWidget *parent)
-    : TFormBase(parent), vModes{first, second}, vHelpTopic(helpTopic)
+VoucherReviewSource fAccountingReviewSource()
 {
-    setLayoutDirection(Qt::RightToLeft);
-    CADO_HeadDocument.setSql(
+    // The user's viewable issuers are read for each window.
+    return {
         QStringLiteral(
             "SELECT v.*, substr(v.DocumentDate, 6, 2) AS FiscalMonth FROM VIEW_Acc_HeadDocumentAccounting v "
             "WHERE v.Company = ? AND v.FiscalYear = ? AND v.DocumentStateNo = ? "
             "AND v.CodeDocumentSpecies IS DISTINCT FROM 200 AND v.IssuantID IN ") +
-        fViewableUsers(1000));
+            fViewableUsers(1000),
+        QStringLiteral(
+            "SELECT row_number() OVER (ORDER BY d.Row, d.DRecNo) AS Row, m.CodeMoein, m.NameMoein, "
+            "t.NameTotal, "
+            "g.NameGroup, f.CodeFormal, f.NameFormal, c.CodeCostCenter, c.NameCostCenter, p.CodeProject, "
+            "p.NameProject, d.Des, d.Debtor, d.Creditor, d.RNGroupFormal, d.RNGroupCostFormal, "
+            "d.RNGroupProjectFormal "
+            "FROM Tbl_Acc_DetailDocumentAccounting d "
+            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein "
+            "LEFT JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal "
+            "LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup "
+            "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = coalesce(d.RNOther, "
+            "d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, "
+            "d.RNSaleGroupObject, d.RNSaleGroupCustomer) "
+            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter "
+            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
+            "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.DRecNo"),
+        {QStringLiteral("Company"), QStringLiteral("RecNo")}};
+}
+
+VoucherReviewForm::VoucherReviewForm(const Mode &first, const Mode &second, const QString &helpTopic,
+                                     QWidget *parent, const VoucherReviewSource &source)
+    : TFormBase(parent), vModes{first, second}, vHelpTopic(helpTopic), vSource(source)
+{
+    setLayoutDirection(Qt::RightToLeft);
+    CADO_HeadDocument.setSql(vSource.headSql);
     CADO_HeadDocument.setFetchMode(DataSet::FetchMode::Auto);
     CADO_HeadDocument.setKeyFields({QStringLiteral("RecNo")});
-    CADO_Exportation.setSql(QStringLiteral(
-        "SELECT row_number() OVER (ORDER BY d.Row, d.DRecNo) AS Row, m.CodeMoein, m.NameMoein, t.NameTotal, "
-        "g.NameGroup, f.CodeFormal, f.NameFormal, c.CodeCostCenter, c.NameCostCenter, p.CodeProject, "
-        "p.NameProject, d.Des, d.Debtor, d.Creditor, d.RNGroupFormal, d.RNGroupCostFormal, "
-        "d.RNGroupProjectFormal "
-        "FROM Tbl_Acc_DetailDocumentAccounting d "
-        "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein "
-        "LEFT JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal "
-        "LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup "
-        "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = coalesce(d.RNOther, "
-        "d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, "
-        "d.RNSaleGroupObject, d.RNSaleGroupCustomer) "
-        "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter "
-        "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
-        "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.DRecNo"));
-    CADO_Exportation.setMasterSource(&CADO_HeadDocument,
-                                     {QStringLiteral("Company"), QStringLiteral("RecNo")});
+    CADO_Exportation.setSql(vSource.linesSql);
+    CADO_Exportation.setMasterSource(&CADO_HeadDocument, vSource.masterFields);
 
     auto *modes = new QButtonGroup(this);
     auto *modeRow = new QHBoxLayout;
@@ -250,6 +258,7 @@ void VoucherReviewForm::pOpenList()
 
 void VoucherReviewForm::pHiddenNote()
 {
+    if (!vSource.hiddenIssuersNote) return;
     const int hidden = fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h "
                                                 "WHERE h.Company = ? AND h.FiscalYear = ? AND "
                                                 "h.DocumentStateNo = ? AND h.CodeDocumentSpecies IS "
@@ -328,9 +337,9 @@ void VoucherReviewForm::AclPrintExecute()
         {Session.FiscalYearStart, QVariantList{CADO_HeadDocument.value(QStringLiteral("AdvertNo"))}});
 }
 
-TForm_Acc_DocumentChecking::TForm_Acc_DocumentChecking(QWidget *parent)
+TForm_Acc_DocumentChecking::TForm_Acc_DocumentChecking(QWidget *parent, const VoucherReviewSource &source)
     : VoucherReviewForm({2, QStringLiteral("فقط اسناد موقت")}, {3, QStringLiteral("فقط اسناد بررسي شده")},
-                        QStringLiteral("196557050"), parent)
+                        QStringLiteral("196557050"), parent, source)
 {
     setObjectName(QStringLiteral("Form_Acc_DocumentChecking"));
     setWindowTitle(QStringLiteral("بررسي اسناد"));
@@ -367,6 +376,11 @@ void TForm_Acc_DocumentChecking::AclNotCheckingExecute()
     pChange(false);
 }
 
+CheckResult TForm_Acc_DocumentChecking::fChange(bool checked, bool run)
+{
+    return fCheckDocuments({fRecNo()}, checked, run);
+}
+
 void TForm_Acc_DocumentChecking::pChange(bool checked)
 {
     if (CADO_HeadDocument.isEmpty()) return;
@@ -378,11 +392,11 @@ void TForm_Acc_DocumentChecking::pChange(bool checked)
         QStringLiteral("و برای لغو عملیات ،  بر روی انصراف کلیلک کنید") + u'\n');
     if (answer != mrYes && answer != mrAll) return;
     if (fAccessDenied(answer == mrYes ? QStringLiteral("تغییر") : QString(), checked ? 461 : 462, fRecNo(),
-                      true, QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]")))
+                      true, vRightTable))
         return;
     const QString number = QString::number(fDocumentNo());
     CheckResult result;
-    if (!fServerRun([&] { result = fCheckDocuments({fRecNo()}, checked, answer == mrAll); })) return;
+    if (!fServerRun([&] { result = fChange(checked, answer == mrAll); })) return;
     const QString done = checked ? QStringLiteral(" بررسی شد.") : QStringLiteral(" لغو بررسی شد.");
     if (answer == mrYes) {
         pMsgInfo(QStringLiteral("سند شماره ") + number + done);

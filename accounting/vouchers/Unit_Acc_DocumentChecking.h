@@ -32,6 +32,18 @@ struct CheckResult
 };
 CheckResult fCheckDocuments(const QList<int> &recNos, bool checked, bool run = false);
 
+// Where a review window reads its ledger: the list (binding company, fiscal year and state), the lines of
+// the listed voucher (binding the list fields named), and whether the issuers hidden from the user are
+// counted under the list. The group ledger's windows read theirs.
+struct VoucherReviewSource
+{
+    QString headSql;
+    QString linesSql;
+    QStringList masterFields;
+    bool hiddenIssuersNote = true;
+};
+VoucherReviewSource fAccountingReviewSource();
+
 class VoucherReviewForm : public TFormBase
 {
     Q_OBJECT
@@ -43,7 +55,8 @@ public:
         int state;
         QString caption;
     };
-    VoucherReviewForm(const Mode &first, const Mode &second, const QString &helpTopic, QWidget *parent);
+    VoucherReviewForm(const Mode &first, const Mode &second, const QString &helpTopic, QWidget *parent,
+                      const VoucherReviewSource &source = fAccountingReviewSource());
     ~VoucherReviewForm() override;
 
     DataSet CADO_HeadDocument;
@@ -80,15 +93,17 @@ protected:
     // Runs a server call of a state change; a refusal is shown with the server's message and the list read
     // again. False when refused.
     bool fServerRun(const std::function<void()> &run);
+    // Prints the listed voucher.
+    virtual void AclPrintExecute();
     QToolBar *vToolBar;
 
 private:
     void pFooter();
     void pHiddenNote();
-    void AclPrintExecute();
 
     Mode vModes[2];
     QString vHelpTopic;
+    VoucherReviewSource vSource;
     QList<QLineEdit *> vHeaderFields;
     QList<QLabel *> vLineNames;
 };
@@ -98,7 +113,8 @@ class TForm_Acc_DocumentChecking : public VoucherReviewForm
     Q_OBJECT
 
 public:
-    explicit TForm_Acc_DocumentChecking(QWidget *parent = nullptr);
+    explicit TForm_Acc_DocumentChecking(QWidget *parent = nullptr,
+                                        const VoucherReviewSource &source = fAccountingReviewSource());
 
     QRadioButton *RadioButton_Interim;
     QRadioButton *RadioButton_Checking;
@@ -110,6 +126,10 @@ public:
 
 protected:
     void pStateActions() override;
+    // The server's step for the listed voucher, or the run up to (from) it.
+    virtual CheckResult fChange(bool checked, bool run);
+    // The table whose row the rights check names.
+    QString vRightTable = QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]");
 
 private:
     void pChange(bool checked);

@@ -25,9 +25,9 @@ int fDefiniteDocuments(int recNo, bool definite, bool cascade)
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-TForm_Acc_DocumentDefinite::TForm_Acc_DocumentDefinite(QWidget *parent)
+TForm_Acc_DocumentDefinite::TForm_Acc_DocumentDefinite(QWidget *parent, const VoucherReviewSource &source)
     : VoucherReviewForm({3, QStringLiteral("فقط اسناد بررسي شده")}, {4, QStringLiteral("فقط اسناد قطعي شده")},
-                        QStringLiteral("196557053"), parent)
+                        QStringLiteral("196557053"), parent, source)
 {
     setObjectName(QStringLiteral("Form_Acc_DocumentDefinite"));
     setWindowTitle(QStringLiteral("قطعي کردن اسناد"));
@@ -120,7 +120,7 @@ void TForm_Acc_DocumentDefinite::AclSortDocumentExecute()
 {
     const QString date =
         CADO_HeadDocument.isEmpty() ? QString() : CADO_HeadDocument.asString(QStringLiteral("DocumentDate"));
-    Ok_Check = Registry::fCallHook(QStringLiteral("TForm_Acc_Document.SortDocument"), {date}).toBool();
+    Ok_Check = Registry::fCallHook(vSortHook, {date}).toBool();
     AclSortDocument->setEnabled(!Ok_Check);
     pOpenList();
 }

@@ -18,7 +18,8 @@ class TForm_Acc_DocumentDefinite : public VoucherReviewForm
     Q_PROPERTY(bool Ok_Check MEMBER Ok_Check)
 
 public:
-    explicit TForm_Acc_DocumentDefinite(QWidget *parent = nullptr);
+    explicit TForm_Acc_DocumentDefinite(QWidget *parent = nullptr,
+                                        const VoucherReviewSource &source = fAccountingReviewSource());
 
     QRadioButton *RadioButton_Checking;
     QRadioButton *RadioButton_Definite;
@@ -34,7 +35,8 @@ public:
 protected:
     void pStateActions() override;
     void showEvent(QShowEvent *event) override;
-
-private:
-    void pChange(bool definite);
+    // Makes the listed voucher definitive (or takes it back) after the rule's questions.
+    virtual void pChange(bool definite);
+    // The hook that renumbers the year before the vouchers are made definitive.
+    QString vSortHook = QStringLiteral("TForm_Acc_Document.SortDocument");
 };

@@ -61,7 +61,15 @@ int fIssueDocumentTotal(int kind, int entry, int fromNo, int toNo, const QString
     return r.ok() ? r.text(0, 0).toInt() : 0;
 }
 
-TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent) : TFormBase(parent)
+TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent)
+    : TForm_Acc_DocumentTotal(parent, DM_Accountancy().ADO_DocumentTotal,
+                              [] { DM_Accountancy().CADO_DocumentTotal(); })
+{
+}
+
+TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent, DataSet &list,
+                                                 const std::function<void()> &reload)
+    : TFormBase(parent), vList(&list), vReload(reload)
 {
     setObjectName(QStringLiteral("Form_Acc_DocumentTotal"));
     setWindowTitle(QStringLiteral("اسناد کل"));
@@ -69,8 +77,8 @@ TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent) : TFormBase(pa
     setAttribute(Qt::WA_DeleteOnClose);
     pSetRight(Verb::New, NewRight, QStringLiteral("ايجاد"));
     pSetRight(Verb::Delete, DeleteRight, QStringLiteral("حذف"));
-    DM_Accountancy().CADO_DocumentTotal();
-    MyDBGrid_DocumentTotal = fListGrid(&summaries(),
+    vReload();
+    MyDBGrid_DocumentTotal = fListGrid(vList,
                                        {{QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
                                         {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ سند")},
                                         {QStringLiteral("StartDate"), QStringLiteral("از تاريخ")},
@@ -86,14 +94,14 @@ TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent) : TFormBase(pa
     AclView = fAddAction("AclView", QStringLiteral("نمايش"), [this] { AclViewExecute(); });
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("پيش نمايش"),
-        [] {
-            if (!fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print) && !summaries().isEmpty())
-                pReportPreviewQuery(QStringLiteral("Rep_Acc_DocumentTotal"), summaries());
+        [this] {
+            if (!fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print) && !vList->isEmpty())
+                pReportPreviewQuery(QStringLiteral("Rep_Acc_DocumentTotal"), *vList);
         },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] {
-        if (!fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print) && !summaries().isEmpty())
-            pReportDesignQuery(QStringLiteral("Rep_Acc_DocumentTotal"), windowTitle(), summaries());
+        if (!fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print) && !vList->isEmpty())
+            pReportDesignQuery(QStringLiteral("Rep_Acc_DocumentTotal"), windowTitle(), *vList);
     });
     AclSelectAll = fAddAction(
         "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { MyDBGrid_DocumentTotal->selectAll(); },
@@ -104,7 +112,7 @@ TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent) : TFormBase(pa
     layout->addWidget(toolBar);
     layout->addWidget(MyDBGrid_DocumentTotal);
     addBrowseControls({MyDBGrid_DocumentTotal});
-    setDataSet(&summaries());
+    setDataSet(vList);
     connect(MyDBGrid_DocumentTotal, &QAbstractItemView::doubleClicked, this, [this] { AclViewExecute(); });
     resize(640, 480);
 }
@@ -131,12 +139,12 @@ void TForm_Acc_DocumentTotal::AclDeleteExecute()
     if (fAccessDenied(QStringLiteral("حذف"), DeleteRight, 0, true,
                       QStringLiteral("[dbo].[Tbl_Acc_DocumentTotal]")))
         return;
-    if (summaries().isEmpty() || fMsgDelete() != mrYes) return;
+    if (vList->isEmpty() || fMsgDelete() != mrYes) return;
     QList<int> rows = MyDBGrid_DocumentTotal->SelectedRows();
-    if (rows.size() < 2) rows = {summaries().recNo() - 1};
+    if (rows.size() < 2) rows = {vList->recNo() - 1};
     QStringList keys;
     for (int row : rows)
-        keys << summaries().valueAt(row, QStringLiteral("RecNo")).toString();
+        keys << vList->valueAt(row, QStringLiteral("RecNo")).toString();
     const PgResult r = fExecParams(
         QSqlDatabase::database(Connection::Main, false),
         QStringLiteral("DELETE FROM Tbl_Acc_DocumentTotal WHERE Company = ? AND RecNo = ANY (?::integer[])"),
@@ -145,13 +153,13 @@ void TForm_Acc_DocumentTotal::AclDeleteExecute()
         pMsgSqlError(r.error());
         return;
     }
-    DM_Accountancy().CADO_DocumentTotal();
+    vReload();
     pMsgInfo(QStringLiteral("اطلاعات حذف شد."));
 }
 
 void TForm_Acc_DocumentTotal::AclViewExecute()
 {
-    if (summaries().isEmpty()) return;
+    if (vList->isEmpty()) return;
     if (MyDBGrid_DocumentTotal->SelectedRows().size() > 1) {
         pMsgError(QStringLiteral("امکان نمایش سند بصورت چندتایی وجود ندارد"));
         return;

@@ -6,6 +6,8 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -25,6 +27,8 @@ class TForm_Acc_DocumentTotal : public TFormBase
 
 public:
     explicit TForm_Acc_DocumentTotal(QWidget *parent = nullptr);
+    // Another ledger's summary vouchers: the list and how it is read again.
+    TForm_Acc_DocumentTotal(QWidget *parent, DataSet &list, const std::function<void()> &reload);
     ~TForm_Acc_DocumentTotal() override;
 
     TMyDBGrid *MyDBGrid_DocumentTotal;
@@ -35,7 +39,11 @@ public:
 
     void AclNewExecute() override;
     void AclDeleteExecute() override;
-    void AclViewExecute();
+    virtual void AclViewExecute();
+
+protected:
+    DataSet *vList;
+    std::function<void()> vReload;
 };
 
 class TForm_Acc_ExportationDocumentTotal : public TFormBase

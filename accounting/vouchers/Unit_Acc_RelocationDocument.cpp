@@ -22,16 +22,19 @@ const QString WorkingList = QStringLiteral("Company = ? AND FiscalYear = ? AND D
                                            "AND CodeDocumentSpecies IS DISTINCT FROM 200");
 } // namespace
 
-TForm_Acc_RelocationDocument::TForm_Acc_RelocationDocument(QWidget *parent) : QDialog(parent)
+TForm_Acc_RelocationDocument::TForm_Acc_RelocationDocument(QWidget *parent, const QString &listSql)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Acc_RelocationDocument"));
     setWindowTitle(QStringLiteral("جابجايي اسناد"));
     setLayoutDirection(Qt::RightToLeft);
 
-    ADO_ListHead.setSql(QStringLiteral("SELECT RecNo, DocumentDate, DocumentNo, DaysNo, AdvertNo, "
-                                       "NameDocumentSpecies, NameArmAccounting, DocumentState, Tot "
-                                       "FROM VIEW_Acc_HeadDocumentAccounting WHERE ") +
-                            WorkingList + QStringLiteral(" ORDER BY DocumentDate, DocumentNo"),
+    ADO_ListHead.setSql(!listSql.isEmpty()
+                            ? listSql
+                            : QStringLiteral("SELECT RecNo, DocumentDate, DocumentNo, DaysNo, AdvertNo, "
+                                             "NameDocumentSpecies, NameArmAccounting, DocumentState, Tot "
+                                             "FROM VIEW_Acc_HeadDocumentAccounting WHERE ") +
+                                  WorkingList + QStringLiteral(" ORDER BY DocumentDate, DocumentNo"),
                         {Session.CompanyCode, Session.FiscalYearStart});
     QList<QPair<QString, QString>> columns{
         {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},

@@ -16,7 +16,9 @@ class TForm_Acc_RelocationDocument : public QDialog
     Q_OBJECT
 
 public:
-    explicit TForm_Acc_RelocationDocument(QWidget *parent = nullptr);
+    // listSql (binding company and fiscal year) lists another ledger's vouchers; empty, the accounting
+    // ledger's note and temporary vouchers of the year.
+    explicit TForm_Acc_RelocationDocument(QWidget *parent = nullptr, const QString &listSql = {});
 
     DataSet ADO_ListHead;
     TMyDBGrid *MyDBGrid_ListHead;
@@ -32,9 +34,11 @@ public:
     void AclUpExecute();
     void AclDownExecute();
 
-private:
+protected:
     // Swaps the selected voucher with its neighbour above (step -1) or below (+1) in the list as shown.
-    void pMove(int step);
+    virtual void pMove(int step);
+
+private:
     // The year's note and temporary vouchers as they are now: RecNo to date.
     QHash<int, QString> fRelocation() const;
     // The two daily numbers exchanged in one transaction; throws SqlError when either voucher has left the

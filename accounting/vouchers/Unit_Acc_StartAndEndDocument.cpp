@@ -90,7 +90,7 @@ bool TForm_Acc_StartAndEndDocument::fCheckDocument(int arm, bool &replace)
 {
     const QVariantList year{Session.CompanyCode, Session.FiscalYearStart, arm};
     if (vTag == 0) {
-        if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Acc.SP_CheckMoeinAndRelations(?, ?, ?, ?)"),
+        if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1(?, ?, ?, ?)").arg(vCheckFunction),
                         {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, arm}))
             return true;
         pMsgError(QStringLiteral("سند اختتامیه بدلیل خطا صادر نشد!"));
@@ -102,7 +102,7 @@ bool TForm_Acc_StartAndEndDocument::fCheckDocument(int arm, bool &replace)
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
         list.ColumnAdd(QStringLiteral("Des"), QStringLiteral("شرح خطا"), QStringLiteral("350"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
-        list.FormInit(QStringLiteral("SELECT * FROM Acc.SP_CheckMoeinAndRelations(?, ?, ?, ?)"),
+        list.FormInit(QStringLiteral("SELECT * FROM %1(?, ?, ?, ?)").arg(vCheckFunction),
                       QStringLiteral("لیست حسابهای معین که مشکل ارتباط با سطوح تفضیلی  دارند!"), {},
                       {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, arm}, false, 0, 0,
                       false, true);
@@ -110,9 +110,11 @@ bool TForm_Acc_StartAndEndDocument::fCheckDocument(int arm, bool &replace)
         fShowFormModal(list);
         return false;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND "
-                                    "FiscalYear = ? AND SystemDocument = 3 AND coalesce(RNArm, 0) = ?"),
-                     year)) {
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND FiscalYear = ? AND SystemDocument = 3 "
+                           "AND coalesce(RNArm, 0) = ?")
+                .arg(vHeadTable),
+            year)) {
         if (fMsgYesNo(QStringLiteral("سند افتتاحيه وجود دارد آيا آن را حذف مي کنيد؟")) != mrYes) return false;
         replace = true;
     }
@@ -129,9 +131,7 @@ int TForm_Acc_StartAndEndDocument::fExportationDocument(int arm, bool replace)
                   {Session.CompanyCode, Session.FiscalYearStart});
     std::vector<QVariantList> rows;
     if (!fRunWithProgress(
-            this,
-            QStringLiteral(
-                "SELECT Tag, Result FROM dbo.SP_Acc_StartAndEndDocument(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            this, QStringLiteral("SELECT Tag, Result FROM %1(?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(vIssueFunction),
             {Session.CompanyCode, Session.UserCode, previous, Session.FiscalYearStart, arm,
              vTag == 0 ? QStringLiteral("End") : QStringLiteral("Start"), MyEdit_Date->text(),
              Session.AccLenGroup, replace},

@@ -30,6 +30,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
 
+    // The ledger's server objects: its Moein check, its voucher headers and the function that issues.
+    QString vCheckFunction = QStringLiteral("Acc.SP_CheckMoeinAndRelations");
+    QString vHeadTable = QStringLiteral("Tbl_Acc_HeadDocumentAccounting");
+    QString vIssueFunction = QStringLiteral("dbo.SP_Acc_StartAndEndDocument");
+
 private:
     void AclDocumentExecute();
     bool fCheckDocument(int arm, bool &replace);

@@ -263,6 +263,8 @@ const QList<Call> Calls{
 const QMap<QString, QString> NotCalled{
     // Whether a row is used, a number taken, a date in order, a state: no hidden row or amount.
     {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
+    {QStringLiteral("dbo.fun_arm_closebalances"),
+     QStringLiteral("the group closing's balances without those on the user's hidden bank accounts")},
     {QStringLiteral("dbo.fun_arm_codingrows"),
      QStringLiteral("standard-coding rows without bank accounts or warehouses")},
     {QStringLiteral("dbo.fun_arm_printlines"),

@@ -35,6 +35,7 @@ class tst_BankAccess : public QObject
                                            QStringLiteral("dbo.tbl_acc_detaildocumentaccounting"),
                                            QStringLiteral("dbo.tbl_acc_groupformal"),
                                            QStringLiteral("dbo.tbl_arm_accountingdocumentissuetemp"),
+                                           QStringLiteral("dbo.tbl_arm_closeaccount"),
                                            QStringLiteral("dbo.tbl_arm_detaildocumentaccounting"),
                                            QStringLiteral("dbo.tbl_clr_tempaccounting")};
 

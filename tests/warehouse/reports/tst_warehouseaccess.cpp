@@ -81,6 +81,7 @@ const QMap<QString, QString> Unrestricted{
     {QStringLiteral("dbo.tbl_acc_defineformalassumption"), QStringLiteral("ledger set-up")},
     {QStringLiteral("dbo.tbl_acc_groupformal"), QStringLiteral("ledger set-up")},
     {QStringLiteral("dbo.tbl_arm_detaildocumentaccounting"), QStringLiteral("group ledger")},
+    {QStringLiteral("dbo.tbl_arm_closeaccount"), QStringLiteral("group ledger")},
     {QStringLiteral("dbo.tbl_arm_accountingdocumentissuetemp"), QStringLiteral("own rows")},
     {QStringLiteral("dbo.tbl_exr_detailaccounting"), QStringLiteral("treasury's voucher lines")},
     // Each user's own scratch rows.
