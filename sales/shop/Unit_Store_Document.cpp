@@ -429,9 +429,9 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     toolBar->addActions({AclNew, AclOk, AclNote, AclEdit, AclUndo, AclDelete, AclCopyDocument, AclPrinting,
                          AclPrintPreview, AclPrintSetup, AclRecieve, AclExit});
     auto *rowsBar = new QToolBar(this);
+    // The lists of sales are under the main menu button («منوی اصلی»): the row bar has no room for them.
     rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong, AclBelongList, AclSendDocToSale,
-                         AclDeleteSaleDoc, AclShowSaleDoc, AclSendDocCellar, AclShowDocCellar, AclListDocs,
-                         AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
+                         AclDeleteSaleDoc, AclShowSaleDoc, AclSendDocCellar, AclShowDocCellar});
     // The side menus into the other modules, opened as the shell's menus open them.
     auto *menuButton = new QToolButton(this);
     menuButton->setObjectName(QStringLiteral("ToolButton_Menu"));
