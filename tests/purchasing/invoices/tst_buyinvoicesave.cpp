@@ -1003,6 +1003,11 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(save(), QString());
         QVERIFY(save().contains(QStringLiteral("وارد نشده است!")));
+        // The save's leave to write warehouses is its own: the buyer's statements still may not.
+        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
+                                             "NameCellar, Active) VALUES (9999, 2, '002', 'دیگر', 1)"),
+                              {})
+                     .isEmpty());
         pRestoreInstallation();
         QCOMPARE(cellars(), QStringLiteral("001 انبار خدمات 1 22 6 1"));
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = 2")));
