@@ -301,7 +301,10 @@ void pAttachSpreads(TForm_Buy_BuyDailyDocuments *window)
     deductions->setObjectName(QStringLiteral("AclDeductionsTreaty"));
     QObject::connect(deductions, &QAction::triggered, window,
                      [window] { pOpenSpread<TForm_Buy_BuyDailyCostCarryGeneric>(window); });
-    if (QToolBar *bar = window->findChild<QToolBar *>()) bar->addActions({spread, deductions});
+    // One bar button, «تسهیم و کسورات», whose menu holds the two.
+    if (QToolBar *bar = window->findChild<QToolBar *>())
+        TradeWidgets::fMenuButton(bar, QStringLiteral("تسهیم و کسورات"), {spread, deductions},
+                                  "ToolButton_CostCarryGeneric");
     const auto manage = [window, spread, deductions] {
         spread->setEnabled(fSpreadable(window));
         // Deductions are the contract's: an invoice under none withholds none.

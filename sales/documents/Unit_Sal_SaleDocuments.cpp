@@ -35,6 +35,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
 #include "master/Unit_Sal_OtherAddress.h"
+#include "pricing/Unit_Sal_FactorEvaluation.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
 #include "reports/Unit_Sal_CustomerAccount.h"
 #include "settlement/Unit_Sal_RecieveInfo.h"
@@ -55,6 +56,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -66,6 +69,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The save's mark that the user typed a gift's missing price: it saves again with it, asking nothing.
+const QString GiftPriceTyped = QStringLiteral("GiftPriceTyped");
 
 // The row of a typed code in a header's pick list, read when the window opened and read again on a miss:
 // the master data may have changed since (a customer put in a group, a warehouse right granted). A code
@@ -1281,14 +1287,18 @@ void TForm_Sal_SaleDocuments::AclOkExecute()
     // A check the user may pass is asked after its rollback, never while the save holds its locks; a Yes
     // saves again with it accepted.
     vAccept.clear();
+    vGiftRates.clear();
     for (;;) {
         vQuestion.clear();
         TDocumentFormBase::AclOkExecute();
         if (vQuestion.isEmpty() || !fEditing()) break;
+        // A gift's price the user has just typed: saved again with it.
+        if (vQuestion == GiftPriceTyped) continue;
         if (fMsgYesNo(vQuestionText) != mrYes) break;
         vAccept << vQuestion;
     }
     vAccept.clear();
+    vGiftRates.clear();
     vQuestion.clear();
     if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     pManageLockState();
@@ -1404,6 +1414,7 @@ void TForm_Sal_SaleDocuments::pSave()
     // asks is asked once, after its rollback.
     header.insert(QStringLiteral("accept"),
                   QStringList{QStringLiteral("ZeroPrice"), QStringLiteral("ZeroCurPrice")} + vAccept);
+    if (!vGiftRates.isEmpty()) header.insert(QStringLiteral("giftrates"), vGiftRates);
     // The rows as typed, in the grid's order; the empty row Enter leaves at the end is none of them.
     const QList<QVariantMap> lines = TradeDocument::fLines(Rows->ADO_Exportation, {false, false});
     try {
@@ -1417,6 +1428,24 @@ void TForm_Sal_SaleDocuments::pSave()
             throw ActionAborted();
         }
         if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
+        // A quantity factor's gift nothing prices: its price is asked as the quantity factors window asks
+        // it, and the document saved again with it; without one the refusal stands.
+        const QJsonObject gift = QJsonDocument::fromJson(refused.Detail.toUtf8())
+                                     .object()
+                                     .value(QLatin1String("giftprice"))
+                                     .toObject();
+        if (!gift.isEmpty()) {
+            if (const std::optional<Money> rate =
+                    fAskGiftPrice(this, gift.value(QLatin1String("name")).toString())) {
+                vGiftRates << QVariantMap{
+                    {QStringLiteral("belong"), gift.value(QLatin1String("belong")).toInt()},
+                    {QStringLiteral("row"), gift.value(QLatin1String("row")).toInt()},
+                    {QStringLiteral("gift"), gift.value(QLatin1String("gift")).toInt()},
+                    {QStringLiteral("rate"), rate->toString()}};
+                vQuestion = GiftPriceTyped;
+                throw ActionAborted();
+            }
+        }
         throw;
     }
 }

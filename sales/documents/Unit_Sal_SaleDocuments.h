@@ -286,6 +286,8 @@ private:
     QStringList vAccept;
     QString vQuestion;
     QString vQuestionText;
+    // The prices the user typed in this save for gifts nothing priced (belong, row, gift, rate).
+    QVariantList vGiftRates;
 };
 
 // Registers the sale document window for the process window and the menus.

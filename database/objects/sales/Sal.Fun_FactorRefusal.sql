@@ -8,4 +8,4 @@ BEGIN
 END $$;
 
 COMMENT ON FUNCTION Sal.Fun_FactorRefusal IS
-    'Raises the sale factor evaluation''s refusal with its text and state. Called by Sal.SP_BelongTODetailDocument and Sal.Fun_SaleFactorGifts.';
+    'Raises the sale factor evaluation''s refusal with its text and state. Called by Sal.SP_BelongTODetailDocument.';

@@ -3,7 +3,8 @@
 -- sold row (RefDRecNo) and the gift row (RefBaseDRecNo) with the factor, and the gift's deduction on the gift
 -- row in Sal.Tbl_DetailBelong (AmountBelong, IndexType 2). The arguments and the values are those of
 -- Sal.SP_BelongTODetailDocument (its lines of LineKind 2); RowKey is the sold row's key as the caller gave it.
--- A gift whose price neither the user typed nor a sold row of the same item and unit gives is refused.
+-- A gift whose price neither the user typed nor a sold row of the same item and unit gives is refused, the
+-- refusal's detail naming it (JSON: giftprice with belong, row, gift and name).
 -- Removing a factor removes its gifts: a gift row goes with its quantity-factor row and the other way round
 -- (Sal.Trg_DetailQtyBelong_Gift and the gift row's key), so a save that deletes the document's quantity-factor
 -- rows before writing these again leaves no gift behind.
@@ -20,11 +21,33 @@ LANGUAGE plpgsql SET search_path = Sal, dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_company integer := CASE WHEN Main.Fun_IsInstallationRole() THEN p_company ELSE Main.Fun_SessionCompany() END;
+    v_missing record;
 BEGIN
     IF p_lines IS NULL THEN
         SELECT coalesce(jsonb_agg(to_jsonb(l)), '[]') INTO p_lines
           FROM Sal.SP_BelongTODetailDocument(p_company, p_document, p_rows, p_choices) l
          WHERE l.LineKind = 2;
+    END IF;
+    -- The first gift without a price, refused with what names it to the window that asks its price: the
+    -- factor, the sold row's number and the gift.
+    SELECT l.RefBelong, l.Gift, coalesce((e.v ->> 'Row')::integer, e.o::integer) AS Row,
+           coalesce((SELECT ob.NameObject FROM dbo.Tbl_Clr_DefineObject ob
+                      WHERE l.KindOfService = 1 AND ob.Company = v_company AND ob.RecNo = l.RefObject),
+                    (SELECT sv.ServiceName FROM Sal.Tbl_DefineService sv
+                      WHERE l.KindOfService = 2 AND sv.Company = v_company AND sv.RecNo = l.RefObject),
+                    l.RefObject::text) AS Name
+      INTO v_missing
+      FROM jsonb_to_recordset(p_lines) AS l(RowKey integer, RefBelong integer, Gift integer, KindOfService integer,
+                                            RefObject integer, RateGift numeric, CalOrdering integer)
+      JOIN jsonb_array_elements(p_rows) WITH ORDINALITY AS e(v, o) ON (e.v ->> 'Key')::integer = l.RowKey
+     WHERE l.RateGift IS NULL
+     ORDER BY 3, l.CalOrdering, l.RefBelong, l.Gift LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', format('قیمت اشانتیون «%s» مشخص نیست؛ قیمت آن را وارد کنید.', v_missing.Name)
+            USING ERRCODE = 'check_violation',
+                  DETAIL = jsonb_build_object('giftprice', jsonb_build_object(
+                      'belong', v_missing.RefBelong, 'row', v_missing.Row, 'gift', v_missing.Gift,
+                      'name', v_missing.Name))::text;
     END IF;
     RETURN QUERY
     WITH g AS (
@@ -47,8 +70,7 @@ BEGIN
           FROM g JOIN sold ON sold.k = g.RowKey)
     SELECT n.RowKey, n.RefBelong, n.Gift, n.ord, n.KindOfService, n.RefObject, n.RefCellar, n.RefScruple,
            n.PriScruple, n.ForScruple, n.Qty, n.PriQty, n.ForQty,
-           CASE WHEN n.RateGift IS NULL THEN Sal.Fun_FactorRefusal(format(
-               'قیمت اشانتیون «%s» مشخص نیست؛ قیمت آن را وارد کنید.', n.name), 'check_violation') ELSE n.RateGift END,
+           n.RateGift,
            n.AmountBelong, n.AmountBelong, n.CurAmountBelong, n.IsChange,
            ('تخفیف ردیف ' || n.ord)::varchar
       FROM named n

@@ -7,7 +7,9 @@
 --
 -- p_header: the columns of Sal.Tbl_HeadDocument by name in any letter case. RecNo null or 0 for a new
 --   document; DocumentNo null or 0 for the next number; IndexStatus the status the caller loaded; "Accept" a
---   list of the questions the user answered Yes (Sal.SP_RaiseDocumentError). The installation role names
+--   list of the questions the user answered Yes (Sal.SP_RaiseDocumentError); "GiftRates" the prices the user
+--   typed for gifts nothing priced (belong, row, gift, rate: the sold row by its Row), added to the choices
+--   and held to the form's gift rule as they are. The installation role names
 --   the company as Company; for a user the session gives company and user.
 -- p_lines: the rows, with the row buffer's columns by name, in order (Sal.SP_LoadDocumentLines); a stored
 --   row keeps its DRecNo, stored rows not sent are deleted. Null: the session's buffer rows in Row order,
@@ -520,9 +522,10 @@ BEGIN
                                              WHERE b.Company = v_company AND b.RefRecNo = v_recno));
     IF v_evaluate THEN
         -- Gifts are changed by hand only where the form and process let the user (Sal.Fun_PermissionsAddBelong).
-        IF p_choices IS NOT NULL AND jsonb_typeof(p_choices) = 'array'
-           AND EXISTS (SELECT 1 FROM jsonb_array_elements(p_choices) c
-                        WHERE jsonb_typeof(c) = 'object' AND c ?| ARRAY['Gift', 'Cellar', 'Object', 'Scruple', 'Qty', 'Rate']) THEN
+        IF (p_choices IS NOT NULL AND jsonb_typeof(p_choices) = 'array'
+            AND EXISTS (SELECT 1 FROM jsonb_array_elements(p_choices) c
+                         WHERE jsonb_typeof(c) = 'object' AND c ?| ARRAY['Gift', 'Cellar', 'Object', 'Scruple', 'Qty', 'Rate']))
+           OR jsonb_typeof(v_h -> 'giftrates') = 'array' AND jsonb_array_length(v_h -> 'giftrates') > 0 THEN
             CASE Sal.Fun_PermissionsAddBelong(v_company, h.RefProcess, h.RefForm)
                 WHEN 1, 2 THEN
                     NULL;
@@ -555,6 +558,17 @@ BEGIN
                        AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong k
                                         WHERE k.Company = b.Company AND k.RefRecNo = b.RefRecNo
                                           AND k.RefBelong = b.RefBelong AND k.IsLock = 1)) x;
+        END IF;
+        IF jsonb_typeof(v_h -> 'giftrates') = 'array' THEN
+            SELECT v_choices || coalesce(jsonb_agg(jsonb_build_object(
+                       'Belong', (g ->> 'belong')::integer, 'Gift', (g ->> 'gift')::integer,
+                       'Rate', (g ->> 'rate')::numeric,
+                       'Key', coalesce((SELECT l.Line FROM pg_temp.tmp_sal_lines l
+                                         WHERE l.IsGift = 0 AND l.Row = (g ->> 'row')::integer
+                                         ORDER BY l.Line LIMIT 1), -1))), '[]')
+              INTO v_choices
+              FROM jsonb_array_elements(v_h -> 'giftrates') g
+             WHERE jsonb_typeof(g) = 'object';
         END IF;
         v_eval_document := jsonb_build_object('Date', h.DocumentDate, 'Customer', h.RefCustomer,
                                               'SaleCenter', h.RefSaleCenter, 'SaleMethod', h.RefSaleMethod,

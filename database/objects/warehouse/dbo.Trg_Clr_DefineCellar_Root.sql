@@ -1,15 +1,17 @@
 -- Each warehouse is the root of its physical-place tree: a place whose code and title are the warehouse's.
 -- Kept in step in the warehouse's own transaction; the places go with a deleted warehouse (its foreign key).
--- The code of a warehouse whose places have children stays, since their codes begin with it.
+-- The code of a warehouse whose places have children stays, since their codes begin with it. The root's key
+-- is taken for whoever wrote the warehouse (a purchase invoice's save makes the services warehouse for a
+-- buyer who may not define places).
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_DefineCellar_Root()
-RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_root integer;
 BEGIN
     SELECT p.RecNo INTO v_root FROM Tbl_Clr_PhysicalPlace p
      WHERE p.Company = NEW.Company AND p.RNCellar = NEW.RecNo AND p.RNChild = 0 FOR UPDATE;
     IF v_root IS NULL THEN
-        v_root := Main.SP_GeneratePK(NEW.Company, 'dbo', 'Tbl_Clr_PhysicalPlace');
+        v_root := Main.Fun_TakeKeys(NEW.Company, 'dbo', 'Tbl_Clr_PhysicalPlace', 1);
         INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical, Router)
         VALUES (v_root, NEW.Company, 0, NEW.RecNo, NEW.CodeCellar, NEW.NameCellar, '{' || v_root || '}');
         RETURN NULL;

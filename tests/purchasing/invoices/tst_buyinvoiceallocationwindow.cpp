@@ -24,10 +24,12 @@
 #include "session/Unit_Main_Dictionary.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -205,6 +207,13 @@ private Q_SLOTS:
         const auto window = open();
         QAction *spread = window->findChild<QAction *>(QStringLiteral("AclCostCarry"));
         QVERIFY(spread && spread->isVisible() && spread->isEnabled());
+        // The spread and the deductions under one bar button.
+        const auto *button = window->findChild<QToolButton *>(QStringLiteral("ToolButton_CostCarryGeneric"));
+        QVERIFY(button && button->menu());
+        QCOMPARE(button->text(), QStringLiteral("تسهیم و کسورات"));
+        QCOMPARE(
+            button->menu()->actions(),
+            (QList<QAction *>{spread, window->findChild<QAction *>(QStringLiteral("AclDeductionsTreaty"))}));
         spread->trigger();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: تسهيم")});
         TForm_Buy_DailyCostCarryGeneric form(window.get());

@@ -954,6 +954,65 @@ private Q_SLOTS:
         pAs(Buyer);
         QVERIFY(!fRefusal([&] { BuyDailyDocumentsData::fPriceReceipts(whole); }).isEmpty());
     }
+
+    // A primary company without any warehouse: an invoice naming none gets the services warehouse, of the
+    // kind's first inventory kind the company has and open to the buyer, once; without such a kind, or in
+    // another company, nothing is made and the warehouse is asked for, as it is once the company has one.
+    void servicesWarehouse()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (2, 2, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal, "
+            "StylePrice) VALUES (21, 2, '1001', 'پیچ', 101, 0, 0, 1);"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (21, 2, '5', 'خدمات', 0), (22, 2, '3', 'مواد', 0);"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '4' WHERE Company = 2 AND IndexKind = 1169")));
+        const auto save = [] {
+            QVariantMap line = fLine(1, QStringLiteral("2"), QStringLiteral("500"));
+            line.insert(QStringLiteral("RNObject"), 21);
+            QVariantMap header = fHeader(0, 1, 0);
+            header.insert(QStringLiteral("RNFormal"), 60);
+            return fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{line}); });
+        };
+        const auto cellars = [] {
+            return fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws(' ', c.CodeCellar, c.NameCellar, c.Active, "
+                "(SELECT string_agg(k.RefKind::text, ',') FROM Tbl_Clr_CellarKind k WHERE k.RefCellar = "
+                "c.RecNo),"
+                " (SELECT string_agg(p.UserID::text, ',') FROM Tbl_Clr_PermissionCellar p "
+                "WHERE p.RNCellar = c.RecNo AND p.InsertDocument = 1 AND p.ViewDocument = 1), "
+                "(SELECT count(*) FROM Tbl_Clr_HeadDocument h WHERE h.RNCellar = c.RecNo)), '; ') "
+                "FROM Tbl_Clr_DefineCellar c WHERE c.Company = 2"));
+        };
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        Session.CompanyCode = 2;
+        Session.UserCode = Stranger;
+        QVERIFY(save().contains(QStringLiteral("وارد نشده است!")));
+        pRestoreInstallation();
+        QCOMPARE(cellars(), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1,3,5' WHERE Company = "
+                                    "2 AND IndexKind = 1169")));
+        // Warehouses are made in the primary company only.
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QVERIFY(save().contains(QStringLiteral("وارد نشده است!")));
+        pRestoreInstallation();
+        QCOMPARE(cellars(), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 2")));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(save(), QString());
+        QVERIFY(save().contains(QStringLiteral("وارد نشده است!")));
+        // The save's leave to write warehouses is its own: the buyer's statements still may not.
+        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
+                                             "NameCellar, Active) VALUES (9999, 2, '002', 'دیگر', 1)"),
+                              {})
+                     .isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(cellars(), QStringLiteral("001 انبار خدمات 1 22 6 1"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = 2")));
+        Session.CompanyCode = 1;
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_BuyInvoiceSave)

@@ -448,6 +448,11 @@ private Q_SLOTS:
         QCOMPARE(fQty(r, "Qty"), QStringLiteral("0.4"));
         QCOMPARE(fMoneyText(r, "Amount"), QStringLiteral("1000"));
         QCOMPARE(fMoneyText(r, "Rate"), QStringLiteral("2500"));
+        // The row's cost beside its invoice amount, shown only.
+        QCOMPARE(again->MyDBGrid_Exportation->Columns()[tcTotalPureAmount]->Title().Caption(),
+                 QStringLiteral("مبلغ کلی"));
+        QVERIFY(again->MyDBGrid_Exportation->Columns()[tcTotalPureAmount]->Visible());
+        QCOMPARE(fMoneyText(r, "TotalPureAmount"), QStringLiteral("1000"));
         QCOMPARE(again->MyEdit_NoDetection->text(), QStringLiteral("F-12"));
         QCOMPARE(again->StaticText_DocumentState->text(), QStringLiteral("موقت"));
         QCOMPARE(again->MyEdit_SumPrice->text(), QStringLiteral("121,000"));

@@ -796,6 +796,46 @@ private Q_SLOTS:
                  QStringLiteral("1 300"));
     }
 
+    // A gift nothing prices: the save's refusal names it (factor, sold row, gift) for the window that asks
+    // its price; the price typed comes back with the header and the gift row takes it, held to the form's
+    // gift rule as a gift changed in the factors window.
+    void giftPriceTyped()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IsActive = 1 WHERE RecNo = 21")));
+        const QList<QVariantMap> lines{fLine(1, 1, QStringLiteral("10"), QStringLiteral("1000"))};
+        QJsonObject named;
+        try {
+            SaleDocumentsData::fSave(fHeader(), lines);
+            QFAIL("saved without the gift's price");
+        } catch (const SaleDocumentRefused &refused) {
+            QCOMPARE(refused.text, QStringLiteral("قیمت اشانتیون «مهره» مشخص نیست؛ قیمت آن را وارد کنید."));
+            named = QJsonDocument::fromJson(refused.Detail.toUtf8()).object().value("giftprice").toObject();
+        }
+        QCOMPARE(named.value("belong").toInt(), 21);
+        QCOMPARE(named.value("row").toInt(), 1);
+        QCOMPARE(named.value("name").toString(), QStringLiteral("مهره"));
+        const QVariantList rates{QVariantMap{{"belong", 21},
+                                             {"row", 1},
+                                             {"gift", named.value("gift").toInt()},
+                                             {"rate", QStringLiteral("250")}}};
+        QCOMPARE(fRefusal([&] {
+                     SaleDocumentsData::fSave(
+                         fHeader({{QStringLiteral("RefForm"), 21}, {QStringLiteral("GiftRates"), rates}}),
+                         lines);
+                 }),
+                 QStringLiteral("امکان تغییر عوامل مقداری در این فرم وجود ندارد!"));
+        SaleSavedDocument saved;
+        QCOMPARE(fRefusal([&] {
+                     saved = SaleDocumentsData::fSave(fHeader({{QStringLiteral("GiftRates"), rates}}), lines);
+                 }),
+                 QStringLiteral("done"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws(' ', RNObject, trim_scale(Qty), trim_scale(Rate)) FROM"
+                                  " Sal.Tbl_DetailDocument WHERE RefRecNo = %1 AND IsGift = 1")
+                       .arg(saved.RecNo)),
+            QStringLiteral("2 2 250"));
+    }
+
     // Without the process's right of the step, each step is refused through its function; a user of another
     // company reaches none of company 1's documents.
     void processRightRefused()

@@ -923,6 +923,79 @@ private Q_SLOTS:
         window->close();
     }
 
+    // A mandatory quantity factor whose gift nothing prices: the save asks the gift's price as the
+    // quantity factors window does and saves with it; cancelled, the refusal is told and nothing stored.
+    void giftPriceAskedOnSave()
+    {
+        QVERIFY(fRun(
+            SwitchesOff +
+            QStringLiteral(
+                ";UPDATE Sal.Tbl_DefineForm SET Amount = 1 WHERE Company = 1 AND RecNo = 15;"
+                "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple,"
+                " KindService, Active) VALUES (1, 7, 'SV1', 'نصب', 101, 0, 1), (1, 8, 'SV2', 'بازدید', 101, "
+                "0, 1)"
+                " ON CONFLICT DO NOTHING;"
+                "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, "
+                "IndexEffectType,"
+                " IndexDistrictSale) VALUES (1, 9, '9', 'اشانتیون', 1, 2);"
+                "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, "
+                "CalOrdering,"
+                " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation,"
+                " IndexValue, IndexSpecial, IsActive) VALUES (1, 91, 9, '901', 'بازدید رایگان', 1, 1, 2, 1, "
+                "1, 2,"
+                " 2, 1, 1, 1);"
+                "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, "
+                "IndexTypeBase)"
+                " VALUES (1, 911, 91, '1403/01/01', '1403/12/30', 1);"
+                "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService,"
+                " RefScruple) VALUES (1, 9111, 911, 7, 2, 101);"
+                "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, "
+                "Amount,"
+                " RefCellar, RefObject, KindOfService, RefScruple) VALUES (1, 91111, 9111, 1, 999999, 1, 1,"
+                " NULL, 8, 2, 101)")));
+        const auto undo = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "DELETE FROM Sal.Tbl_DetailBelong WHERE Company = 1 AND RefBelong = 91;"
+                "DELETE FROM Sal.Tbl_DetailQtyBelong WHERE Company = 1 AND RefBelong = 91;"
+                "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo IN (SELECT RecNo FROM"
+                " Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo IN (71, 72));"
+                "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo IN (71, "
+                "72);"
+                "DELETE FROM Sal.Tbl_DetailStepwise WHERE RecNo = 91111;"
+                "DELETE FROM Sal.Tbl_DetailClause WHERE DRecNo = 9111;"
+                "DELETE FROM Sal.Tbl_HeadClause WHERE RecNo = 911; DELETE FROM Sal.Tbl_DefineBelong WHERE "
+                "RecNo = 91;"
+                "DELETE FROM Sal.Tbl_DefineGroupBelong WHERE RecNo = 9")));
+            QVERIFY(fRun(SwitchesOff));
+        });
+        const QString gift =
+            QStringLiteral("SELECT concat_ws(' ', g.RNObject, trim_scale(g.Qty), trim_scale(g.Rate)) FROM "
+                           "Sal.Tbl_DetailDocument g"
+                           " JOIN Sal.Tbl_HeadDocument h ON h.Company = g.Company AND h.RecNo = g.RefRecNo"
+                           " WHERE h.Company = 1 AND h.RefForm = 15 AND h.DocumentNo = %1 AND g.IsGift = 1");
+        const auto window = open(15, 6);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        typeServiceDocument(*window, QStringLiteral("71"), QStringLiteral("1403/04/21"),
+                            QStringLiteral("900"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages(),
+                 (QStringList{QStringLiteral("لطفا قیمت بازدید را وارد کنید:"),
+                              QStringLiteral("قیمت اشانتیون «بازدید» مشخص نیست؛ قیمت آن را وارد کنید.")}));
+        QVERIFY(window->AclOk->isEnabled());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("1,250"));
+        window->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shown().value(0).caption,
+                 QStringLiteral("قیمت محصولات فاقد اعلامیه قیمت"));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا قیمت بازدید را وارد کنید:")});
+        QVERIFY(!window->AclOk->isEnabled());
+        QCOMPARE(fValue(gift.arg(71)), QStringLiteral("8 1 1250"));
+        window->close();
+    }
+
     // A temporary document is edited; leaving the edit asks first (cancel stays, no leaves without saving);
     // an inactive customer keeps the document from being edited.
     void editAndLeave()
