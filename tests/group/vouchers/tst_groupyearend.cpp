@@ -381,6 +381,45 @@ private Q_SLOTS:
                 .contains(QStringLiteral("tbl_arm_documenttotal_nooverlap")));
     }
 
+    // The nature check over the group: a member's line counts with the nature of the head's Moein it links
+    // to, a line whose Moein has no link and a note do not count; Kols only when no Moein runs against.
+    void accountNature()
+    {
+        QVERIFY(fVoucher(2, 1, 1, QStringLiteral("1403/02/01"), {{10, 500, 0}, {20, 0, 500}}));
+        QVERIFY(fVoucher(3, 1, 2, QStringLiteral("1403/02/02"), {{20, 300, 0}, {11, 0, 300}}));
+        QVERIFY(fVoucher(1, 1, 3, QStringLiteral("1403/02/03"), {{10, 0, 100}, {20, 100, 0}}, 1));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET EssenceAccount = CASE RecNo WHEN 10 THEN 4 "
+                                "ELSE 3 END WHERE Company = 1 AND RecNo IN (10, 11)")));
+        const QString moeins = QStringLiteral(
+            "SELECT string_agg(CodeMoein || ':' || Debris::numeric(19,0) || ':' || EssenceAccount || ':' || "
+            "EssenceDebris, ' ' ORDER BY CodeMoein) FROM dbo.Fun_Acc_ControlEssenceAccount(1, ?, true)");
+        const QString kols = QStringLiteral(
+            "SELECT string_agg(CodeTotal || ':' || Debris::numeric(19,0), ' ' ORDER BY CodeTotal) FROM "
+            "dbo.Fun_Acc_ControlEssenceTotal(1, ?, true)");
+        QString shown;
+        pAs(Reader);
+        QCOMPARE(fUserMessage(moeins, {Year}, &shown), QString());
+        QCOMPARE(shown, QStringLiteral("1101:500:بستانكار:بدهكار"));
+        pAs(Member, 2);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.Fun_Acc_ControlEssence(1, ?, true)"),
+                              {Year}),
+                 QStringLiteral("کاربر نامعتبر است"));
+        QCOMPARE(fUserMessage(moeins, {Year}, &shown), QString());
+        QCOMPARE(shown, QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET EssenceAccount = 0 WHERE Company = 1;"
+                                    "UPDATE Tbl_Acc_DefineTotal SET EssenceAccount = 2 WHERE Company = 1 AND "
+                                    "RecNo = 1")));
+        pAs(Reader);
+        QCOMPARE(fUserMessage(moeins, {Year}, &shown), QString());
+        QCOMPARE(shown, QString());
+        QCOMPARE(fUserMessage(kols, {Year}, &shown), QString());
+        QCOMPARE(shown, QStringLiteral("11:500"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineTotal SET EssenceAccount = 0 WHERE Company = 1")));
+    }
+
     // Two member vouchers of a day swap their daily numbers; the head's own, a checked one and another date
     // are refused. The swap waits for a save that holds the numbering lock of the group's year.
     void relocation()
