@@ -22,16 +22,22 @@
 #include <QToolBar>
 
 namespace {
-void pOpen(DataSet *rows, const QString &function)
+void pOpen(DataSet *rows, const QString &function, bool group)
 {
     rows->close();
-    rows->setSql(QStringLiteral("SELECT * FROM dbo.%1(?, ?)").arg(function),
-                 {Session.CompanyCode, Session.FiscalYearStart});
+    rows->setSql(QStringLiteral("SELECT * FROM dbo.%1(?, ?, ?)").arg(function),
+                 {Session.CompanyCode, Session.FiscalYearStart, group});
     rows->open();
 }
 } // namespace
 
-TForm_Acc_ControlEssenceAccount::TForm_Acc_ControlEssenceAccount(QWidget *parent) : TFormBase(parent)
+TForm_Acc_ControlEssenceAccount::TForm_Acc_ControlEssenceAccount(QWidget *parent)
+    : TForm_Acc_ControlEssenceAccount(parent, false)
+{
+}
+
+TForm_Acc_ControlEssenceAccount::TForm_Acc_ControlEssenceAccount(QWidget *parent, bool group)
+    : TFormBase(parent), vGroup(group)
 {
     setObjectName(QStringLiteral("Form_Acc_ControlEssenceAccount"));
     setWindowTitle(QStringLiteral("کنترل ماهيت حسابها"));
@@ -104,9 +110,9 @@ void TForm_Acc_ControlEssenceAccount::CADO_EssenceAccount()
     MyDBGrid_EssenceAccount->ClearFilter();
     MyDBGrid_Total->ClearFilter();
     try {
-        pOpen(ADO_EssenceAccount, QStringLiteral("Fun_Acc_ControlEssenceAccount"));
+        pOpen(ADO_EssenceAccount, QStringLiteral("Fun_Acc_ControlEssenceAccount"), vGroup);
         if (ADO_EssenceAccount->isEmpty())
-            pOpen(ADO_EssenceTotal, QStringLiteral("Fun_Acc_ControlEssenceTotal"));
+            pOpen(ADO_EssenceTotal, QStringLiteral("Fun_Acc_ControlEssenceTotal"), vGroup);
         else
             ADO_EssenceTotal->close();
     } catch (const SqlError &error) {

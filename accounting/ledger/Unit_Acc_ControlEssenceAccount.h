@@ -3,7 +3,8 @@
 // The account nature control: the accounts of the current fiscal year whose balance runs against their
 // nature, per Moein with detail account, cost centre and activity (dbo.Fun_Acc_ControlEssenceAccount), or
 // per Kol when no Moein does (dbo.Fun_Acc_ControlEssenceTotal); from a row the account review drilled down
-// to it, or the chart definition of its Moein or Kol; print and Excel.
+// to it, or the chart definition of its Moein or Kol; print and Excel. The group ledger's check is the
+// same window over the group's lines (the functions' group switch).
 
 #include "forms/FormBase.h"
 
@@ -18,6 +19,8 @@ class TForm_Acc_ControlEssenceAccount : public TFormBase
 
 public:
     explicit TForm_Acc_ControlEssenceAccount(QWidget *parent = nullptr);
+    // With group, over the group ledger of the company's group, in the company's chart.
+    TForm_Acc_ControlEssenceAccount(QWidget *parent, bool group);
 
     // Builds both lists: the Moein list, or the Kol list when the Moein list is empty.
     void CADO_EssenceAccount();
@@ -48,6 +51,8 @@ protected:
 
 private:
     void pFooter();
+
+    bool vGroup = false;
 };
 
 void pRegisterControlEssenceAccount();

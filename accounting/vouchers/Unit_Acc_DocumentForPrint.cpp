@@ -511,8 +511,9 @@ void TForm_Acc_DocumentForPrint::pDefaultColors()
 }
 
 void TForm_Acc_DocumentForPrint::pManagerSummary(const QString &fiscalYear, const QList<int> &advertNos,
-                                                 int summaryNo, const QString &summaryDate)
+                                                 int summaryNo, const QString &summaryDate, bool group)
 {
+    vGroup = group;
     pManagerForm(fiscalYear, advertNos);
     vSummaryNo = summaryNo;
     vSummaryDate = summaryDate;
@@ -666,9 +667,9 @@ void pShowVoucherPrint(const QString &fiscalYear, const QList<int> &advertNos, Q
 }
 
 void pShowSummaryPrint(const QString &fiscalYear, const QList<int> &advertNos, int summaryNo,
-                       const QString &summaryDate, QWidget *parent)
+                       const QString &summaryDate, QWidget *parent, bool group)
 {
     TForm_Acc_DocumentForPrint form(parent);
-    form.pManagerSummary(fiscalYear, advertNos, summaryNo, summaryDate);
+    form.pManagerSummary(fiscalYear, advertNos, summaryNo, summaryDate, group);
     fShowFormModal(form);
 }

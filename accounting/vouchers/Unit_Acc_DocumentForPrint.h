@@ -105,9 +105,10 @@ public:
     // The same for the group ledger's vouchers of the session company's group.
     void pManagerGroup(const QString &fiscalYear, const QList<int> &advertNos);
     // The summary voucher of that number and date over those vouchers: the levels (the Kol alone at first),
-    // the order and the alignment are offered, and its own template prints.
+    // the order and the alignment are offered, and its own template prints. With group, a summary of the
+    // group ledger (its vouchers' lines in the head company's chart).
     void pManagerSummary(const QString &fiscalYear, const QList<int> &advertNos, int summaryNo,
-                         const QString &summaryDate);
+                         const QString &summaryDate, bool group = false);
     // The options as the form shows them.
     VoucherPrintOptions fOptions() const;
 
@@ -168,4 +169,4 @@ private:
 void pShowVoucherPrint(const QString &fiscalYear, const QList<int> &advertNos, QWidget *parent = nullptr);
 // The print window on the summary voucher of that number and date over those vouchers, modal.
 void pShowSummaryPrint(const QString &fiscalYear, const QList<int> &advertNos, int summaryNo,
-                       const QString &summaryDate, QWidget *parent = nullptr);
+                       const QString &summaryDate, QWidget *parent = nullptr, bool group = false);

@@ -36,40 +36,42 @@ namespace {
 constexpr int NewRight = 495;
 constexpr int DeleteRight = 496;
 
-DataSet &summaries()
-{
-    return DM_Accountancy().ADO_DocumentTotal;
-}
-
-QString current(const char *field)
-{
-    return summaries().isEmpty() ? QString() : summaries().asString(QLatin1String(field));
-}
-
-QPointer<TForm_Acc_ExportationDocumentTotal> Form_Acc_ExportationDocumentTotal;
 } // namespace
 
-int fIssueDocumentTotal(int kind, int entry, int fromNo, int toNo, const QString &documentDate,
-                        QString *error)
+const TSummaryLedger &fAccSummaryLedger()
 {
-    const PgResult r =
-        fExecParams(QSqlDatabase::database(Connection::Main, false),
-                    QStringLiteral("SELECT dbo.SP_Acc_IssueDocumentTotal(?, ?, ?, ?, ?, ?, ?)"),
-                    {Session.CompanyCode, Session.FiscalYearStart, kind, entry, fromNo, toNo,
-                     documentDate.isEmpty() ? QVariant() : QVariant(documentDate)});
+    static const TSummaryLedger ledger{
+        QStringLiteral("Tbl_Acc_HeadDocumentAccounting"),
+        QStringLiteral("Company = ?"),
+        QStringLiteral("dbo.SP_Acc_IssueDocumentTotal"),
+        QStringLiteral("dbo.Fun_Acc_BookLegal"),
+        QStringLiteral("[dbo].[Tbl_Acc_DocumentTotal]"),
+        []() -> DataSet & { return DM_Accountancy().ADO_DocumentTotal; },
+        [] { DM_Accountancy().CADO_DocumentTotal(); },
+        [](const QList<int> &advertNos, int summaryNo, const QString &summaryDate, QWidget *parent) {
+            pShowSummaryPrint(Session.FiscalYearStart, advertNos, summaryNo, summaryDate, parent);
+        }};
+    return ledger;
+}
+
+int fIssueDocumentTotal(int kind, int entry, int fromNo, int toNo, const QString &documentDate,
+                        QString *error, const TSummaryLedger &ledger)
+{
+    const PgResult r = fExecParams(QSqlDatabase::database(Connection::Main, false),
+                                   QStringLiteral("SELECT %1(?, ?, ?, ?, ?, ?, ?)").arg(ledger.issue),
+                                   {Session.CompanyCode, Session.FiscalYearStart, kind, entry, fromNo, toNo,
+                                    documentDate.isEmpty() ? QVariant() : QVariant(documentDate)});
     if (error) *error = r.error();
     return r.ok() ? r.text(0, 0).toInt() : 0;
 }
 
 TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent)
-    : TForm_Acc_DocumentTotal(parent, DM_Accountancy().ADO_DocumentTotal,
-                              [] { DM_Accountancy().CADO_DocumentTotal(); })
+    : TForm_Acc_DocumentTotal(parent, fAccSummaryLedger())
 {
 }
 
-TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent, DataSet &list,
-                                                 const std::function<void()> &reload)
-    : TFormBase(parent), vList(&list), vReload(reload)
+TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent, const TSummaryLedger &ledger)
+    : TFormBase(parent), vLedger(ledger), vList(&ledger.list()), vReload(ledger.reload)
 {
     setObjectName(QStringLiteral("Form_Acc_DocumentTotal"));
     setWindowTitle(QStringLiteral("اسناد کل"));
@@ -125,12 +127,12 @@ TForm_Acc_DocumentTotal::~TForm_Acc_DocumentTotal()
 void TForm_Acc_DocumentTotal::AclNewExecute()
 {
     if (fAccessDenied(QStringLiteral("ايجاد"), NewRight)) return;
-    if (!Form_Acc_ExportationDocumentTotal) {
-        Form_Acc_ExportationDocumentTotal = new TForm_Acc_ExportationDocumentTotal(this);
-        Form_Acc_ExportationDocumentTotal->setAttribute(Qt::WA_DeleteOnClose);
+    if (!vIssue) {
+        vIssue = new TForm_Acc_ExportationDocumentTotal(this, vLedger);
+        vIssue->setAttribute(Qt::WA_DeleteOnClose);
     }
-    Form_Acc_ExportationDocumentTotal->show();
-    Form_Acc_ExportationDocumentTotal->raise();
+    vIssue->show();
+    vIssue->raise();
 }
 
 // Exactly the selected rows (or the current one) go, in one statement; the vouchers stay as they are.
@@ -164,14 +166,16 @@ void TForm_Acc_DocumentTotal::AclViewExecute()
         pMsgError(QStringLiteral("امکان نمایش سند بصورت چندتایی وجود ندارد"));
         return;
     }
-    TForm_Acc_ViewDocumentTotal viewer(this);
+    TForm_Acc_ViewDocumentTotal viewer(this, vLedger);
     viewer.AclFormShowExecute();
     viewer.exec();
 }
 
 // ---------------------------------------------------------------------------------------------------------
 
-TForm_Acc_ExportationDocumentTotal::TForm_Acc_ExportationDocumentTotal(QWidget *parent) : TFormBase(parent)
+TForm_Acc_ExportationDocumentTotal::TForm_Acc_ExportationDocumentTotal(QWidget *parent,
+                                                                       const TSummaryLedger &ledger)
+    : TFormBase(parent), vLedger(ledger)
 {
     setObjectName(QStringLiteral("Form_Acc_ExportationDocumentTotal"));
     setWindowTitle(QStringLiteral("صدور سند کل"));
@@ -314,13 +318,13 @@ int TForm_Acc_ExportationDocumentTotal::SearchDocument()
     const QString sql =
         QStringLiteral(
             "SELECT min(DocumentNo), max(DocumentNo), min(DocumentDate), max(DocumentDate), count(*), "
-            "count(DISTINCT DocumentDate) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND "
-            "FiscalYear = ? "
+            "count(DISTINCT DocumentDate) FROM %2 WHERE %3 AND FiscalYear = ? "
             "AND CodeDocumentSpecies <> 200 AND DocumentStateNo = 4 AND %1 "
             "AND (?::integer <> 1 OR CASE ?::integer WHEN 1 THEN coalesce(SystemDocument, 0) = 1 WHEN 2 THEN "
             "coalesce(SystemDocument, 0) = 2 ELSE coalesce(SystemDocument, 0) NOT IN (1, 2) END)")
             .arg(byNumber ? QStringLiteral("DocumentNo BETWEEN ? AND ?")
-                          : QStringLiteral("DocumentDate BETWEEN ? AND ?"));
+                          : QStringLiteral("DocumentDate BETWEEN ? AND ?"),
+                 vLedger.heads, vLedger.scope);
     const QVariantList from = byNumber
                                   ? QVariantList{MyEdit_StartNo->text().toInt(), MyEdit_EndNo->text().toInt()}
                                   : QVariantList{MyEdit_StartDate->text(), MyEdit_EndDate->text()};
@@ -396,9 +400,7 @@ bool TForm_Acc_ExportationDocumentTotal::fErrorValue()
 // The range is searched again, then issued by the server in one statement; every refusal is shown.
 void TForm_Acc_ExportationDocumentTotal::AclOkExecute()
 {
-    if (fAccessDenied(QStringLiteral("تغییر"), NewRight, 0, true,
-                      QStringLiteral("[dbo].[Tbl_Acc_DocumentTotal]")))
-        return;
+    if (fAccessDenied(QStringLiteral("تغییر"), NewRight, 0, true, vLedger.table)) return;
     if (fErrorValue()) return;
     if (SearchDocument() == 0) {
         pMsgError(QStringLiteral("در محدوده انتخاب شده سند قطعی وجود ندارد."));
@@ -409,18 +411,19 @@ void TForm_Acc_ExportationDocumentTotal::AclOkExecute()
         fKind() == 1 ? fMonthEdge(MyEdit_EndDate->text(), QStringLiteral("End")) : QString();
     QString error;
     if (fIssueDocumentTotal(fKind(), fEntry(), MyEdit_StartNo->text().toInt(), MyEdit_EndNo->text().toInt(),
-                            monthEnd, &error) == 0) {
+                            monthEnd, &error, vLedger) == 0) {
         pMsgError(error);
         return;
     }
-    DM_Accountancy().CADO_DocumentTotal();
-    summaries().last();
+    vLedger.reload();
+    vLedger.list().last();
     pMsgInfo(QStringLiteral("سند صادر شد."));
 }
 
 // ---------------------------------------------------------------------------------------------------------
 
-TForm_Acc_ViewDocumentTotal::TForm_Acc_ViewDocumentTotal(QWidget *parent) : TFormBase(parent)
+TForm_Acc_ViewDocumentTotal::TForm_Acc_ViewDocumentTotal(QWidget *parent, const TSummaryLedger &ledger)
+    : TFormBase(parent), vLedger(ledger)
 {
     setObjectName(QStringLiteral("Form_Acc_ViewDocumentTotal"));
     setWindowTitle(QStringLiteral("نمايش سند کل"));
@@ -442,7 +445,7 @@ TForm_Acc_ViewDocumentTotal::TForm_Acc_ViewDocumentTotal(QWidget *parent) : TFor
                                                         {QStringLiteral("از شماره :"), "StartNo"},
                                                         {QStringLiteral("تا شماره :"), "EndNo"}};
     for (const auto &[caption, field] : fields) {
-        auto *label = new QLabel(current(field), this);
+        auto *label = new QLabel(fCurrent(field), this);
         label->setObjectName(QStringLiteral("Label_") + QLatin1String(field));
         header->addRow(caption, label);
     }
@@ -473,34 +476,43 @@ TForm_Acc_ViewDocumentTotal::TForm_Acc_ViewDocumentTotal(QWidget *parent) : TFor
     resize(640, 520);
 }
 
+QString TForm_Acc_ViewDocumentTotal::fCurrent(const char *field) const
+{
+    DataSet &list = vLedger.list();
+    return list.isEmpty() ? QString() : list.asString(QLatin1String(field));
+}
+
 void TForm_Acc_ViewDocumentTotal::AclPrintPreviewExecute()
 {
-    if (summaries().isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    DataSet &summaries = vLedger.list();
+    if (summaries.isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     QList<int> advertNos;
     try {
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT AdvertNo FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND "
-                           "FiscalYear = ? AND DocumentNo BETWEEN ? AND ? AND CodeDocumentSpecies IS "
-                           "DISTINCT FROM 200 ORDER BY DocumentNo"),
-            {Session.CompanyCode, Session.FiscalYearStart, summaries().value(QStringLiteral("StartNo")),
-             summaries().value(QStringLiteral("EndNo"))});
+            QStringLiteral(
+                "SELECT AdvertNo FROM %1 WHERE %2 AND FiscalYear = ? AND DocumentNo BETWEEN ? AND ? "
+                "AND CodeDocumentSpecies IS DISTINCT FROM 200 ORDER BY DocumentNo")
+                .arg(vLedger.heads, vLedger.scope),
+            {Session.CompanyCode, Session.FiscalYearStart, summaries.value(QStringLiteral("StartNo")),
+             summaries.value(QStringLiteral("EndNo"))});
         while (q.next())
             advertNos << q.value(0).toInt();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
     }
-    pShowSummaryPrint(Session.FiscalYearStart, advertNos,
-                      summaries().value(QStringLiteral("DocumentNo")).toInt(), current("DocumentDate"), this);
+    vLedger.print(advertNos, summaries.value(QStringLiteral("DocumentNo")).toInt(), fCurrent("DocumentDate"),
+                  this);
 }
 
 void TForm_Acc_ViewDocumentTotal::AclFormShowExecute()
 {
     const QVariantList values = {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart,
-                                 Session.AccLenTotal, current("DocumentNo").toInt()};
+                                 Session.AccLenTotal, fCurrent("DocumentNo").toInt()};
     ADO_Lines->setSql(QStringLiteral("SELECT CodeTotal, NameTotal, Debtor, Creditor FROM "
-                                     "dbo.Fun_Acc_BookLegal(?, ?, ?, ?, 25, 0, ?) WHERE IndexKind = 0 "
-                                     "ORDER BY CASE WHEN Debtor > Creditor THEN 0 ELSE 1 END, CodeTotal"),
+                                     "%1(?, ?, ?, ?, 25, 0, ?) WHERE IndexKind = 0 "
+                                     "ORDER BY CASE WHEN Debtor > Creditor THEN 0 ELSE 1 END, CodeTotal")
+                          .arg(vLedger.bookLegal),
                       values);
     try {
         ADO_Lines->open();
@@ -511,8 +523,8 @@ void TForm_Acc_ViewDocumentTotal::AclFormShowExecute()
     const PgResult r =
         fExecParams(QSqlDatabase::database(Connection::Main, false),
                     QStringLiteral("SELECT coalesce(sum(Debtor), 0), coalesce(sum(Creditor), 0) "
-                                   "FROM dbo.Fun_Acc_BookLegal(?, ?, ?, ?, 25, 0, ?) "
-                                   "WHERE IndexKind = 0"),
+                                   "FROM %1(?, ?, ?, ?, 25, 0, ?) WHERE IndexKind = 0")
+                        .arg(vLedger.bookLegal),
                     values);
     if (!r.ok()) {
         pMsgSqlError(r.error());

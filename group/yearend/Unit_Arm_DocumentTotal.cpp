@@ -6,17 +6,31 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
 #include <QAction>
 
+const TSummaryLedger &fArmSummaryLedger()
+{
+    static const TSummaryLedger ledger{
+        QStringLiteral("Tbl_Arm_HeadDocumentAccounting"),
+        QStringLiteral("Company = ANY (dbo.Fun_Arm_GroupCompanies(?))"),
+        QStringLiteral("dbo.SP_Arm_IssueDocumentTotal"),
+        QStringLiteral("dbo.Fun_Arm_BookLegal"),
+        QStringLiteral("[dbo].[Tbl_Arm_DocumentTotal]"),
+        []() -> DataSet & { return DM_Accountancy().ADO_Arm_DocumentTotal; },
+        [] { DM_Accountancy().CADO_Arm_DocumentTotal(); },
+        [](const QList<int> &advertNos, int summaryNo, const QString &summaryDate, QWidget *parent) {
+            pShowSummaryPrint(Session.FiscalYearStart, advertNos, summaryNo, summaryDate, parent, true);
+        }};
+    return ledger;
+}
+
 TForm_Arm_DocumentTotal::TForm_Arm_DocumentTotal(QWidget *parent)
-    : TForm_Acc_DocumentTotal(parent, DM_Accountancy().ADO_Arm_DocumentTotal,
-                              [] { DM_Accountancy().CADO_Arm_DocumentTotal(); })
+    : TForm_Acc_DocumentTotal(parent, fArmSummaryLedger())
 {
     setObjectName(QStringLiteral("Form_Arm_DocumentTotal"));
-    for (QAction *action : {AclNew, AclView})
-        action->setVisible(false);
 }
 
 void TForm_Arm_DocumentTotal::AclDeleteExecute()

@@ -1,8 +1,10 @@
 #pragma once
 
 // The group ledger's summary vouchers of the session's company and year (Tbl_Arm_DocumentTotal): the
-// accounting ledger's list window over them, printed with its list template; deleted by
-// dbo.SP_Arm_DeleteDocumentTotal (right 496), the chosen rows or none.
+// accounting ledger's list, issue and view windows over them (fArmSummaryLedger), printed with its
+// templates; issued by dbo.SP_Arm_IssueDocumentTotal over the group's definite vouchers, their lines
+// from dbo.Fun_Arm_BookLegal, deleted by dbo.SP_Arm_DeleteDocumentTotal (right 496), the chosen rows or
+// none.
 
 #include "vouchers/Unit_Acc_DocumentTotal.h"
 
@@ -14,7 +16,6 @@ public:
     explicit TForm_Arm_DocumentTotal(QWidget *parent = nullptr);
 
     void AclDeleteExecute() override;
-    // Issuing and viewing the group's summary vouchers are not this window's.
-    void AclNewExecute() override {}
-    void AclViewExecute() override {}
 };
+
+const TSummaryLedger &fArmSummaryLedger();

@@ -1,12 +1,19 @@
 -- The balances the account nature control weighs: the lines of a fiscal year that count (no notes, no
 -- classification corrections (200), no closing vouchers (102); opening vouchers count), of the branches
--- the user may report on, summed per Moein, detail account, cost centre and activity.
-CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ControlEssence(p_company integer, p_fiscal_year varchar)
+-- the user may report on, summed per Moein, detail account, cost centre and activity. With p_group the
+-- group ledger's of the company's group instead, in its chart (dbo.Fun_Arm_ControlEssence).
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_ControlEssence(integer, varchar);
+CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ControlEssence(p_company integer, p_fiscal_year varchar,
+                                                      p_group boolean DEFAULT false)
 RETURNS TABLE (RNMoein integer, CodeFormal varchar, CodeCostCenter varchar, CodeProject varchar,
                RNFormal integer, RNCostcenter integer, RNProject integer, Balance numeric)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 BEGIN
+    IF p_group THEN
+        RETURN QUERY SELECT * FROM dbo.Fun_Arm_ControlEssence(p_company, p_fiscal_year);
+        RETURN;
+    END IF;
     RETURN QUERY
     SELECT d.RNMoein, COALESCE(d.CodeFormal, '')::varchar, COALESCE(d.CodeCostCenter, '')::varchar,
            COALESCE(d.CodeProject, '')::varchar,
@@ -25,7 +32,7 @@ BEGIN
                       AND a.AccessReport = 1))
      GROUP BY d.RNMoein, COALESCE(d.CodeFormal, ''), COALESCE(d.CodeCostCenter, ''), COALESCE(d.CodeProject, '');
 END $$;
-REVOKE ALL ON FUNCTION dbo.Fun_Acc_ControlEssence(integer, varchar) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_ControlEssence(integer, varchar) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.Fun_Acc_ControlEssence(integer, varchar, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_ControlEssence(integer, varchar, boolean) TO tarvanel_user;
 COMMENT ON FUNCTION dbo.Fun_Acc_ControlEssence IS
     'A fiscal year''s balances per Moein, detail account, cost centre and activity as the account nature control counts them. Read by dbo.Fun_Acc_ControlEssenceAccount and dbo.Fun_Acc_ControlEssenceTotal.';

@@ -18,51 +18,22 @@ DECLARE
     v_key integer;
     v_number integer;
 BEGIN
-    IF coalesce(p_fromno, 0) <= 0 THEN
-        RAISE EXCEPTION 'لطفا شماره سند شروع را وارد نماييد' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    IF coalesce(p_tono, 0) <= 0 THEN
-        RAISE EXCEPTION 'لطفا شماره سند پايان را وارد نماييد' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    IF p_tono < p_fromno THEN
-        RAISE EXCEPTION 'شماره سند شروع  بايد کوچکتر از شماره سند  پايان باشد.'
-            USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    IF p_kind NOT IN (1, 2, 3) OR (p_kind = 1 AND NOT dbo.Fun_Main_ValidSolarDate(p_documentdate)) THEN
-        RAISE EXCEPTION 'نوع سند کل نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
+    PERFORM dbo.Fun_Acc_CheckSummaryRange(p_kind, p_fromno, p_tono, p_documentdate);
     -- The same queue as the overlap check, taken first so the reads below see the last issue; and the
     -- finalising queue (Acc.SP_DefiniteDocuments), so no voucher leaves the final state while it is summed.
     PERFORM pg_advisory_xact_lock(hashtext('Tbl_Acc_DocumentTotal'), p_company);
     PERFORM pg_advisory_xact_lock(p_company, hashtext('tbl_acc_definite'));
 
     CREATE TEMP TABLE Tmp_Acc_IssueDocumentTotal ON COMMIT DROP AS
-    WITH v AS (
-        SELECT h.DocumentNo, h.DocumentDate, h.CodeDocumentSpecies AS Species,
-               coalesce(h.SystemDocument, 0) AS SystemDocument
+    SELECT s.* FROM (
+        SELECT array_agg(h.DocumentNo ORDER BY h.DocumentNo) AS Nos,
+               array_agg(h.DocumentDate ORDER BY h.DocumentNo) AS Dates,
+               array_agg(h.CodeDocumentSpecies::integer ORDER BY h.DocumentNo) AS Species,
+               array_agg(h.SystemDocument::integer ORDER BY h.DocumentNo) AS Systems
           FROM Tbl_Acc_HeadDocumentAccounting h
          WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.CodeDocumentSpecies <> 200
-           AND h.DocumentStateNo = 4 AND h.DocumentNo BETWEEN p_fromno AND p_tono
-           AND (p_kind <> 1 OR CASE p_entry WHEN 1 THEN coalesce(h.SystemDocument, 0) = 1
-                                            WHEN 2 THEN coalesce(h.SystemDocument, 0) = 2
-                                            ELSE coalesce(h.SystemDocument, 0) NOT IN (1, 2) END)),
-    k AS (
-        SELECT v.*,
-               CASE p_kind WHEN 3 THEN v.DocumentNo::text
-                           WHEN 2 THEN v.DocumentDate || CASE WHEN v.Species IN (102, 103) THEN v.Species::text
-                                                              WHEN v.Species = 101 THEN 'b' ELSE '' END
-                           ELSE CASE WHEN v.Species IN (102, 103) THEN v.Species::text ELSE '' END END AS GroupKey
-          FROM v),
-    b AS (
-        SELECT k.*,
-               CASE WHEN k.GroupKey IS DISTINCT FROM lag(k.GroupKey) OVER w
-                      OR k.DocumentNo <> lag(k.DocumentNo) OVER w + 1 THEN 1 ELSE 0 END AS NewRun
-          FROM k WINDOW w AS (ORDER BY k.DocumentNo)),
-    r AS (SELECT b.*, sum(b.NewRun) OVER (ORDER BY b.DocumentNo) AS Run FROM b)
-    SELECT r.Run, min(r.DocumentNo) AS StartNo, max(r.DocumentNo) AS EndNo, min(r.DocumentDate) AS StartDate,
-           max(r.DocumentDate) AS EndDate,
-           CASE WHEN bool_or(r.SystemDocument = 2) THEN 2 ELSE 0 END AS SystemDocument
-      FROM r GROUP BY r.Run;
+           AND h.DocumentStateNo = 4 AND h.DocumentNo BETWEEN p_fromno AND p_tono) x
+    CROSS JOIN LATERAL dbo.Fun_Acc_SummaryRuns(p_kind, p_entry, x.Nos, x.Dates, x.Species, x.Systems) s;
 
     SELECT count(*), min(StartNo), max(EndNo) INTO v_count, v_first, v_last FROM Tmp_Acc_IssueDocumentTotal;
     IF v_count = 0 THEN

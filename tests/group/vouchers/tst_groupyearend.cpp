@@ -189,7 +189,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         QVERIFY(fRun(Fixture));
-        const QList<int> all = {455, 456, 457, 461, 462, 464, 465, 491, 492, 496, 503, 504, 505, 11026};
+        const QList<int> all = {455, 456, 457, 461, 462, 464, 465, 491, 492, 495, 496, 503, 504, 505, 11026};
         pAddUser(Accountant, QStringLiteral("حسابدار"), Password, all);
         pAddUser(Member, QStringLiteral("حسابدار عضو"), Password, all, 2);
         pAddUser(Reader, QStringLiteral("بیننده"), Password, {});
@@ -319,6 +319,105 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DeleteDocumentTotal(1, '{1}')")), QString());
         QCOMPARE(fUserMessage(definite, {2, 1, false, true}, &changed), QString());
         QCOMPARE(fStates(), QStringLiteral("1:1=4 2:2=3 2:3=3 1:4=3"));
+    }
+
+    // Summary vouchers of the group's definite vouchers (members' too) follow on without a gap or an overlap,
+    // read from the issued ranges, numbered on per issuing company; a range inside another is refused by the
+    // table itself, whoever writes; the lines are the covered vouchers' in the head's chart per Kol.
+    void summaryVouchers()
+    {
+        QVERIFY(fYear(4));
+        const QString issue = QStringLiteral("SELECT dbo.SP_Arm_IssueDocumentTotal(1, ?, ?, 0, ?, ?, ?)");
+        const auto summaries = [] {
+            return fValue(QStringLiteral(
+                "SELECT string_agg(DocumentNo || ':' || StartNo || '-' || EndNo || '@' || DocumentDate || "
+                "'/' || "
+                "CountDocument, ' ' ORDER BY DocumentNo) FROM Tbl_Arm_DocumentTotal WHERE Company = 1"));
+        };
+        pAs(Reader);
+        QCOMPARE(fUserMessage(issue, {Year, 3, 1, 1, QVariant()}),
+                 QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+        pAs(Member, 2);
+        QCOMPARE(fUserMessage(issue, {Year, 3, 1, 1, QVariant()}), QStringLiteral("کاربر نامعتبر است"));
+        pAs(Accountant);
+        QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Tbl_Arm_DocumentTotal (RecNo, Company, FiscalYear, "
+                                            "StartNo, EndNo) VALUES (99, 1, '1403/01/01', 1, 1)"))
+                    .startsWith(QStringLiteral("permission denied")));
+        QCOMPARE(fUserMessage(issue, {Year, 3, 2, 2, QVariant()}),
+                 QStringLiteral("براي اسناد قبل از اين تاريخ سند کل صادر نشده ست."));
+        QString count;
+        QCOMPARE(fUserMessage(issue, {Year, 2, 1, 2, QVariant()}, &count), QString());
+        QCOMPARE(count, QStringLiteral("2"));
+        QCOMPARE(fUserMessage(issue, {Year, 3, 1, 1, QVariant()}),
+                 QStringLiteral("انتخاب سندها تداخل دارد."));
+        QCOMPARE(fUserMessage(issue, {Year, 1, 2, 4, QStringLiteral("1403/05/31")}),
+                 QStringLiteral("انتخاب سندها تداخل دارد."));
+        QCOMPARE(fUserMessage(issue, {Year, 1, 3, 4, QStringLiteral("1403/05/31")}, &count), QString());
+        QCOMPARE(count, QStringLiteral("1"));
+        QCOMPARE(summaries(), QStringLiteral("1:1-1@1403/02/01/0 2:2-2@1403/03/01/0 3:3-4@1403/05/31/1"));
+
+        // Per Kol and side: the head's own voucher 1, then member 2's voucher 2 through its links.
+        const QString lines = QStringLiteral(
+            "SELECT string_agg(DocumentNo || ':' || CodeTotal || ' ' || Debtor::numeric(19,0) || '-' || "
+            "Creditor::numeric(19,0), ' ' ORDER BY AutoNumber) FROM dbo.Fun_Arm_BookLegal(1, ?, ?, 2, 25, 0, "
+            "?)");
+        QString shown;
+        QCOMPARE(fUserMessage(lines, {Accountant, Year, 0}, &shown), QString());
+        QCOMPARE(shown,
+                 QStringLiteral("1:11 1000-0 1:22 0-1000 2:11 400-0 2:22 0-400 3:22 500-0 3:11 0-500"));
+        QCOMPARE(fUserMessage(lines, {Accountant, Year, 2}, &shown), QString());
+        QCOMPARE(shown, QStringLiteral("2:11 400-0 2:22 0-400"));
+        pAs(Member, 2);
+        QCOMPARE(fUserMessage(lines, {Member, Year, 2}), QStringLiteral("کاربر نامعتبر است"));
+
+        // Any writer: 6-6 inside 5-7 is refused by the table's constraint.
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Arm_DocumentTotal (RecNo, Company, FiscalYear, DocumentNo, "
+                                "StartNo, EndNo) VALUES (50, 1, '1403/01/01', 10, 5, 7)")));
+        QVERIFY(
+            fUserMessage(QStringLiteral("INSERT INTO Tbl_Arm_DocumentTotal (RecNo, Company, FiscalYear, "
+                                        "DocumentNo, StartNo, EndNo) VALUES (51, 1, '1403/01/01', 11, 6, 6)"))
+                .contains(QStringLiteral("tbl_arm_documenttotal_nooverlap")));
+    }
+
+    // The nature check over the group: a member's line counts with the nature of the head's Moein it links
+    // to, a line whose Moein has no link and a note do not count; Kols only when no Moein runs against.
+    void accountNature()
+    {
+        QVERIFY(fVoucher(2, 1, 1, QStringLiteral("1403/02/01"), {{10, 500, 0}, {20, 0, 500}}));
+        QVERIFY(fVoucher(3, 1, 2, QStringLiteral("1403/02/02"), {{20, 300, 0}, {11, 0, 300}}));
+        QVERIFY(fVoucher(1, 1, 3, QStringLiteral("1403/02/03"), {{10, 0, 100}, {20, 100, 0}}, 1));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET EssenceAccount = CASE RecNo WHEN 10 THEN 4 "
+                                "ELSE 3 END WHERE Company = 1 AND RecNo IN (10, 11)")));
+        const QString moeins = QStringLiteral(
+            "SELECT string_agg(CodeMoein || ':' || Debris::numeric(19,0) || ':' || EssenceAccount || ':' || "
+            "EssenceDebris, ' ' ORDER BY CodeMoein) FROM dbo.Fun_Acc_ControlEssenceAccount(1, ?, true)");
+        const QString kols = QStringLiteral(
+            "SELECT string_agg(CodeTotal || ':' || Debris::numeric(19,0), ' ' ORDER BY CodeTotal) FROM "
+            "dbo.Fun_Acc_ControlEssenceTotal(1, ?, true)");
+        QString shown;
+        pAs(Reader);
+        QCOMPARE(fUserMessage(moeins, {Year}, &shown), QString());
+        QCOMPARE(shown, QStringLiteral("1101:500:بستانكار:بدهكار"));
+        pAs(Member, 2);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.Fun_Acc_ControlEssence(1, ?, true)"),
+                              {Year}),
+                 QStringLiteral("کاربر نامعتبر است"));
+        QCOMPARE(fUserMessage(moeins, {Year}, &shown), QString());
+        QCOMPARE(shown, QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET EssenceAccount = 0 WHERE Company = 1;"
+                                    "UPDATE Tbl_Acc_DefineTotal SET EssenceAccount = 2 WHERE Company = 1 AND "
+                                    "RecNo = 1")));
+        pAs(Reader);
+        QCOMPARE(fUserMessage(moeins, {Year}, &shown), QString());
+        QCOMPARE(shown, QString());
+        QCOMPARE(fUserMessage(kols, {Year}, &shown), QString());
+        QCOMPARE(shown, QStringLiteral("11:500"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineTotal SET EssenceAccount = 0 WHERE Company = 1")));
     }
 
     // Two member vouchers of a day swap their daily numbers; the head's own, a checked one and another date

@@ -2,12 +2,19 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
+#include "vouchers/Unit_DM_Accountancy.h"
 #include "yearend/Unit_Arm_CloseAccount.h"
 #include "yearend/Unit_Arm_DocumentChecking.h"
+#include "yearend/Unit_Arm_DocumentTotal.h"
+
+#include <QLabel>
+#include <QRadioButton>
 
 #include <QAction>
 #include <QTest>
@@ -80,7 +87,7 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         QVERIFY(fRun(Fixture));
         pAddUser(Accountant, QStringLiteral("حسابدار"), GroupLedgerFixture::Password,
-                 {455, 456, 457, 461, 462, 464, 465, 503, 504, 505});
+                 {455, 456, 457, 461, 462, 464, 465, 494, 495, 496, 503, 504, 505});
         QVERIFY(fSale(1, 1, 1, QStringLiteral("1403/02/01")));
         QVERIFY(fSale(2, 1, 2, QStringLiteral("1403/03/01")));
         QVERIFY(fSale(1, 2, 3, QStringLiteral("1403/04/01")));
@@ -146,6 +153,63 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_ListDocuments->recordCount(), 1);
         QCOMPARE(form.ADO_ListDocuments->value(QStringLiteral("AdvertNo")).toInt(), 4);
         QCOMPARE(form.TreeView_ListMoein->topLevelItemCount(), 0);
+    }
+
+    // The list's New brings up the issue window, which cuts the group's definite vouchers (the member's
+    // too) into one summary voucher a day; View shows one of them per Kol with its totals.
+    void summaryVouchersIssuedAndViewed()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 3 WHERE "
+                                    "DocumentNo <= 3 AND DocumentStateNo = 2;"
+                                    "UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 4 WHERE "
+                                    "DocumentNo <= 3 AND DocumentStateNo = 3")));
+        pAs(Accountant);
+        TForm_Arm_DocumentTotal list;
+        list.show();
+        QVERIFY(list.AclNew->isVisible() && list.AclView->isVisible());
+        list.AclNew->trigger();
+        auto *issue = list.findChild<TForm_Acc_ExportationDocumentTotal *>();
+        QVERIFY(issue && issue->isVisible());
+        issue->RadioButton_Day->setChecked(true);
+        QCOMPARE(issue->Label_Count->text(), QStringLiteral("3"));
+        QCOMPARE(issue->MyEdit_EndNo->text(), QStringLiteral("3"));
+        issue->AclOk->trigger();
+        QVERIFY2(ScriptedResponder::shownTexts().contains(QStringLiteral("سند صادر شد.")),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DocumentNo || ':' || StartNo || '-' || EndNo || '@' || "
+                                  "DocumentDate, ' ' ORDER BY DocumentNo) FROM Tbl_Arm_DocumentTotal")),
+            QStringLiteral("1:1-1@1403/02/01 2:2-2@1403/03/01 3:3-3@1403/04/01"));
+        issue->AclOk->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("انتخاب سندها تداخل دارد.")));
+        issue->close();
+
+        DataSet &summaries = DM_Accountancy().ADO_Arm_DocumentTotal;
+        QCOMPARE(summaries.recordCount(), 3);
+        summaries.setRecNo(2);
+        TForm_Acc_ViewDocumentTotal viewer(&list, fArmSummaryLedger());
+        viewer.AclFormShowExecute();
+        QCOMPARE(viewer.ADO_Lines->recordCount(), 2);
+        QCOMPARE(viewer.ADO_Lines->asString(QStringLiteral("CodeTotal")), QStringLiteral("11"));
+        QCOMPARE(viewer.Label_SumDebtor->text(), QStringLiteral("700"));
+        QCOMPARE(viewer.Label_SumCreditor->text(), QStringLiteral("700"));
+
+        // Its print by Kol alone: the member's lines in the head's chart, under the summary's number.
+        VoucherPrintOptions options;
+        options.position = {1, 0, 0, 0, 0};
+        options.order = VoucherPrintOptions::Order::Account;
+        options.summaryNo = 2;
+        options.summaryDate = QStringLiteral("1403/03/01");
+        options.group = true;
+        DataSet rows;
+        QVERIFY(fOpenVoucherPrintRows(rows, Session.FiscalYearStart, {2}, options));
+        QStringList printed;
+        for (int row = 0; row < rows.recordCount(); ++row)
+            printed << rows.valueAt(row, QStringLiteral("Code1")).toString() + u' ' +
+                           rows.valueAt(row, QStringLiteral("Debtor1")).toString() + u'-' +
+                           rows.valueAt(row, QStringLiteral("Creditor1")).toString();
+        QCOMPARE(printed, (QStringList{QStringLiteral("11 700-0"), QStringLiteral("22 0-700")}));
     }
 };
 

@@ -265,6 +265,8 @@ const QMap<QString, QString> NotCalled{
     {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_arm_closebalances"),
      QStringLiteral("the group closing's balances without those on the user's hidden bank accounts")},
+    {QStringLiteral("dbo.fun_arm_controlessence"),
+     QStringLiteral("the group nature check's balances without those on the user's hidden bank accounts")},
     {QStringLiteral("dbo.fun_arm_codingrows"),
      QStringLiteral("standard-coding rows without bank accounts or warehouses")},
     {QStringLiteral("dbo.fun_arm_printlines"),

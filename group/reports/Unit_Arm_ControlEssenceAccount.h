@@ -1,0 +1,15 @@
+#pragma once
+
+// The group ledger's account nature check ("کنترل ماهيت حسابها", right 490): the accounting ledger's check
+// over the lines of the company and its direct members in the company's chart
+// (dbo.Fun_Arm_ControlEssence). The group's consolidated review is not yet there to open from a row.
+
+#include "ledger/Unit_Acc_ControlEssenceAccount.h"
+
+class TForm_Arm_ControlEssenceAccount : public TForm_Acc_ControlEssenceAccount
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Arm_ControlEssenceAccount(QWidget *parent = nullptr);
+};
