@@ -14,6 +14,18 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+TMyDBGrid *fModificationsGrid(DataSet *modifications, QWidget *parent)
+{
+    TMyDBGrid *grid = fListGrid(modifications,
+                                {{QStringLiteral("BehoofCode"), QStringLiteral("کد عامل")},
+                                 {QStringLiteral("BaseDate"), QStringLiteral("تاريخ اجراء")},
+                                 {QStringLiteral("FarsiBehoof"), QStringLiteral("عامل حکمي تغيير يافته")},
+                                 {QStringLiteral("Val"), QStringLiteral("مقدار")}},
+                                parent);
+    grid->setObjectName(QStringLiteral("MyDBGrid_Modifications"));
+    return grid;
+}
+
 TForm_Fee_DocChanges::TForm_Fee_DocChanges(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Fee_DocChanges"));
@@ -23,14 +35,7 @@ TForm_Fee_DocChanges::TForm_Fee_DocChanges(QWidget *parent) : TFormBase(parent)
     MyEdit_BaseDate->setObjectName(QStringLiteral("MyEdit_BaseDate"));
     MyEdit_BaseDate->SetEditMode(edShamsiDate);
     ADO_FiatModification = new DataSet(this);
-    MyDBGrid_Modifications =
-        fListGrid(ADO_FiatModification,
-                  {{QStringLiteral("BehoofCode"), QStringLiteral("کد عامل")},
-                   {QStringLiteral("BaseDate"), QStringLiteral("تاريخ اجراء")},
-                   {QStringLiteral("FarsiBehoof"), QStringLiteral("عامل حکمي تغيير يافته")},
-                   {QStringLiteral("Val"), QStringLiteral("مقدار")}},
-                  this);
-    MyDBGrid_Modifications->setObjectName(QStringLiteral("MyDBGrid_Modifications"));
+    MyDBGrid_Modifications = fModificationsGrid(ADO_FiatModification, this);
     auto *toolBar = new QToolBar(this);
     toolBar->addAction(AclExit);
     auto *fields = new QFormLayout;

@@ -9,6 +9,9 @@ class DataSet;
 class TMyDBGrid;
 class TMyEdit;
 
+// The grid of a person's file changes (code, base date, item, value), as the decree list shows them too.
+TMyDBGrid *fModificationsGrid(DataSet *modifications, QWidget *parent);
+
 class TForm_Fee_DocChanges : public TFormBase
 {
     Q_OBJECT
