@@ -190,8 +190,10 @@ TForm_Fee_ManageGroupActivity::TForm_Fee_ManageGroupActivity(QWidget *parent) : 
         QApplication::restoreOverrideCursor();
     });
 
-    for (QComboBox *box : {ComboBox_Operation, ComboBox_Employee, ComboBox_Insurance})
+    for (QComboBox *box : {ComboBox_Operation, ComboBox_Employee, ComboBox_Insurance}) {
+        box->setMinimumWidth(220);
         connect(box, &QComboBox::activated, this, [this] { pDataChange(); });
+    }
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclConfirm, AclExit});
