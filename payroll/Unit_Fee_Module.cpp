@@ -10,6 +10,7 @@
 #include "items/Unit_Fee_DefineEmployeeType.h"
 #include "loanfund/Unit_Loan_Module.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
+#include "personnel/Unit_Fee_ManageGroupActivity.h"
 #include "personnel/Unit_Fee_Organization.h"
 #include "reports/Unit_Fee_Main.h"
 
@@ -62,6 +63,7 @@ void pRegisterPayrollModule()
                             });
     Registry::pRegisterFormClass<TForm_Fee_DefinePersonel>("TForm_Fee_DefinePersonel");
     Registry::pRegisterFormClass<TForm_Fee_Organization>("TForm_Fee_Organization");
+    Registry::pRegisterFormClass<TForm_Fee_ManageGroupActivity>("TForm_Fee_ManageGroupActivity");
     Registry::pRegisterFormClass<TForm_Fee_FiatList>("TForm_Fee_FiatList");
     pRegisterLoanFundModule();
     pRegisterPayrollMain();

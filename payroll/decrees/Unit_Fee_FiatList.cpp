@@ -3,6 +3,7 @@
 #include "decrees/Unit_Fee_FiatAmounts.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
 #include "items/Unit_Fee_Items.h"
+#include "personnel/Unit_Fee_DocChanges.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -84,14 +85,7 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
                               this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
     ADO_FiatModification = new DataSet(this);
-    MyDBGrid_Modifications =
-        fListGrid(ADO_FiatModification,
-                  {{QStringLiteral("BehoofCode"), QStringLiteral("کد عامل")},
-                   {QStringLiteral("BaseDate"), QStringLiteral("تاريخ اجراء")},
-                   {QStringLiteral("FarsiBehoof"), QStringLiteral("عامل حکمي تغيير يافته")},
-                   {QStringLiteral("Val"), QStringLiteral("مقدار")}},
-                  this);
-    MyDBGrid_Modifications->setObjectName(QStringLiteral("MyDBGrid_Modifications"));
+    MyDBGrid_Modifications = fModificationsGrid(ADO_FiatModification, this);
     MyDBGrid_Modifications->hide();
     Form_DefineFiat = new TForm_Fee_DefineFiat(this);
 

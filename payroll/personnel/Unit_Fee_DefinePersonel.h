@@ -51,6 +51,7 @@ public:
     QAction *AclImportAccounts;
     QAction *AclImportRecords;
     QAction *AclFormsCaller; // the person's personnel forms (right 692)
+    QAction *AclDocChanges;  // the person's file values that lead to decrees, at a date
     QAction *AclViewImage;
     QAction *AclCancelImage;
     QAction *AclViewSign;

@@ -1,0 +1,75 @@
+#include "personnel/Unit_Fee_DocChanges.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QFormLayout>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TMyDBGrid *fModificationsGrid(DataSet *modifications, QWidget *parent)
+{
+    TMyDBGrid *grid = fListGrid(modifications,
+                                {{QStringLiteral("BehoofCode"), QStringLiteral("کد عامل")},
+                                 {QStringLiteral("BaseDate"), QStringLiteral("تاريخ اجراء")},
+                                 {QStringLiteral("FarsiBehoof"), QStringLiteral("عامل حکمي تغيير يافته")},
+                                 {QStringLiteral("Val"), QStringLiteral("مقدار")}},
+                                parent);
+    grid->setObjectName(QStringLiteral("MyDBGrid_Modifications"));
+    return grid;
+}
+
+TForm_Fee_DocChanges::TForm_Fee_DocChanges(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_DocChanges"));
+    setWindowTitle(QStringLiteral("تغييرات پرونده پرسنل"));
+    setLayoutDirection(Qt::RightToLeft);
+    MyEdit_BaseDate = new TMyEdit(this);
+    MyEdit_BaseDate->setObjectName(QStringLiteral("MyEdit_BaseDate"));
+    MyEdit_BaseDate->SetEditMode(edShamsiDate);
+    ADO_FiatModification = new DataSet(this);
+    MyDBGrid_Modifications = fModificationsGrid(ADO_FiatModification, this);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addAction(AclExit);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("تاریخ مبنا:"), MyEdit_BaseDate);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_Modifications, 1);
+    connect(MyEdit_BaseDate, &QLineEdit::textChanged, this, [this] { pRefreshChanges(vPersonelCode); });
+    resize(720, 480);
+}
+
+void TForm_Fee_DocChanges::ShowForm(QWidget *parent, const QString &personelCode)
+{
+    TForm_Fee_DocChanges form(parent);
+    form.vPersonelCode = personelCode;
+    form.MyEdit_BaseDate->setText(Session.TodaySolar);
+    form.pRefreshChanges(personelCode);
+    fShowFormModal(form);
+}
+
+void TForm_Fee_DocChanges::pRefreshChanges(const QString &personelCode)
+{
+    ADO_FiatModification->setSql(QStringLiteral("SELECT BehoofCode, BaseDate, FarsiBehoof, Val FROM"
+                                                " dbo.Fun_Fee_FiatModification(?, ?, ?, true)"),
+                                 {Session.CompanyCode, personelCode, MyEdit_BaseDate->text().trimmed()});
+    ADO_FiatModification->close();
+    // A date being typed reads nothing: the list waits for a whole date. A failed read is shown, never
+    // taken for a file without changes.
+    static const QRegularExpression whole(QStringLiteral("^[0-9]{4}/[0-9]{2}/[0-9]{2}$"));
+    if (!whole.match(MyEdit_BaseDate->text().trimmed()).hasMatch()) return;
+    try {
+        ADO_FiatModification->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// A person's personnel-file values that lead to decrees, as they stand at a base date
+// (dbo.Fun_Fee_FiatModification with every such item): opened from the personnel window.
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class TMyDBGrid;
+class TMyEdit;
+
+// The grid of a person's file changes (code, base date, item, value), as the decree list shows them too.
+TMyDBGrid *fModificationsGrid(DataSet *modifications, QWidget *parent);
+
+class TForm_Fee_DocChanges : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_DocChanges(QWidget *parent = nullptr);
+
+    // Shows the person's values at today's date, modally.
+    static void ShowForm(QWidget *parent, const QString &personelCode);
+
+    TMyEdit *MyEdit_BaseDate;
+    DataSet *ADO_FiatModification;
+    TMyDBGrid *MyDBGrid_Modifications;
+    QString vPersonelCode;
+
+    void pRefreshChanges(const QString &personelCode);
+};

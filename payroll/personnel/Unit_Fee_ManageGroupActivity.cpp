@@ -1,0 +1,371 @@
+#include "personnel/Unit_Fee_ManageGroupActivity.h"
+
+#include "Unit_DM_SalaryFee.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Fee_Items.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+const QString EmptyDate = QStringLiteral("    /  /  ");
+
+// Fills a list box from a query of (key, caption) rows; a failed query leaves it empty.
+void pFillFromSql(QComboBox *box, const QString &sql, const QVariantList &values)
+{
+    box->clear();
+    try {
+        QSqlQuery q = fOpenQuery(sql, values);
+        while (q.next())
+            box->addItem(q.value(1).toString(), q.value(0));
+    } catch (const SqlError &) {
+    }
+}
+
+// A change of the user's selection; a refusal is shown and the lists are read again all the same.
+void pWriteSelection(const QString &sql, const QVariantList &values)
+{
+    try {
+        pExecSQL(sql, values);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+TMyEdit *fDateEdit(QWidget *parent, const char *name)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->SetEditMode(edShamsiDate);
+    return edit;
+}
+
+bool fNoDate(const TMyEdit *edit)
+{
+    const QString text = edit->text().trimmed();
+    return text.isEmpty() || text == QStringLiteral("/  /");
+}
+} // namespace
+
+TForm_Fee_ManageGroupActivity::TForm_Fee_ManageGroupActivity(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_ManageGroupActivity"));
+    setWindowTitle(QStringLiteral("آغاز یا خاتمه فعالیت پرسنل بصورت گروهی"));
+    setLayoutDirection(Qt::RightToLeft);
+
+    DM_SalaryFee().CADO_DefineEmployeeType();
+    DM_SalaryFee().CADO_DefineInsurance();
+    ComboBox_Operation =
+        fCombo(this, "ComboBox_Operation", {QStringLiteral("ترک فعالیت"), QStringLiteral("شروع فعالیت")});
+    ComboBox_Operation->setCurrentIndex(-1);
+    ComboBox_Employee = fCombo(this, "ComboBox_Employee");
+    pFillCombo(ComboBox_Employee, DM_SalaryFee().ADO_DefineEmployeeType, QStringLiteral("EmployeeCode"),
+               QStringLiteral("EmployeeName"));
+    ComboBox_Insurance = fCombo(this, "ComboBox_Insurance");
+    pFillCombo(ComboBox_Insurance, DM_SalaryFee().ADO_DefineInsurance, QStringLiteral("CodeInsurance"),
+               QStringLiteral("NameInsurance"));
+    ComboBox_StartInsurance = fCombo(this, "ComboBox_StartInsurance");
+    pFillCombo(ComboBox_StartInsurance, DM_SalaryFee().ADO_DefineInsurance, QStringLiteral("CodeInsurance"),
+               QStringLiteral("NameInsurance"));
+    ComboBox_Arm = fCombo(this, "ComboBox_Arm");
+    ComboBox_PromiseNO = fCombo(this, "ComboBox_PromiseNO");
+    ComboBox_TypeService = fCombo(this, "ComboBox_TypeService");
+    pFillFromSql(ComboBox_TypeService,
+                 QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = 100050"
+                                " ORDER BY cCode, ID"),
+                 {Session.CompanyCode});
+    MyEdit_EndDate = fDateEdit(this, "MyEdit_EndDate");
+    MyEdit_ExecDate = fDateEdit(this, "MyEdit_ExecDate");
+    MyEdit_StartDate = fDateEdit(this, "MyEdit_StartDate");
+
+    const auto reopenArms = [this] {
+        pFillFromSql(ComboBox_Arm,
+                     QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Fee_DefineArmInsurance"
+                                    " WHERE Company = ? AND CodeInsurance = ? ORDER BY CodeArm"),
+                     {Session.CompanyCode, ComboBox_StartInsurance->currentData()});
+    };
+    connect(ComboBox_StartInsurance, &QComboBox::currentIndexChanged, this, reopenArms);
+    connect(ComboBox_Arm, &QComboBox::currentIndexChanged, this, [this] {
+        pFillFromSql(ComboBox_PromiseNO,
+                     QStringLiteral("SELECT PromiseNO, PromiseNO FROM Tbl_Fee_DefinePromiseNO"
+                                    " WHERE Company = ? AND CodeArm = ? ORDER BY PromiseNO"),
+                     {Session.CompanyCode, ComboBox_Arm->currentData()});
+    });
+    reopenArms();
+
+    GroupBox_End = new QGroupBox(QStringLiteral("خاتمه فعالیت"), this);
+    GroupBox_End->setObjectName(QStringLiteral("GroupBox_End"));
+    auto *endLayout = new QFormLayout(GroupBox_End);
+    endLayout->addRow(QStringLiteral("تاریخ ترک کار:"), MyEdit_EndDate);
+    GroupBox_Start = new QGroupBox(QStringLiteral("شروع فعالیت"), this);
+    GroupBox_Start->setObjectName(QStringLiteral("GroupBox_Start"));
+    auto *startLayout = new QFormLayout(GroupBox_Start);
+    startLayout->addRow(QStringLiteral("تاریخ اجرا:"), MyEdit_ExecDate);
+    startLayout->addRow(QStringLiteral("تاریخ شروع کار:"), MyEdit_StartDate);
+    startLayout->addRow(QStringLiteral("نوع خدمت:"), ComboBox_TypeService);
+    startLayout->addRow(QStringLiteral("نوع بیمه:"), ComboBox_StartInsurance);
+    startLayout->addRow(QStringLiteral("شعبه بیمه:"), ComboBox_Arm);
+    startLayout->addRow(QStringLiteral("ردیف پیمان:"), ComboBox_PromiseNO);
+    GroupBox_End->setEnabled(false);
+    GroupBox_Start->setEnabled(false);
+
+    ADO_PersonelList = new DataSet(this);
+    ADO_SelectedPersonel = new DataSet(this);
+    const QList<QPair<QString, QString>> columns{
+        {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+        {QStringLiteral("FirstName"), QStringLiteral("نام")},
+        {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")}};
+    MyDBGrid_PersonelList = fListGrid(ADO_PersonelList, columns, this);
+    MyDBGrid_PersonelList->setObjectName(QStringLiteral("MyDBGrid_PersonelList"));
+    MyDBGrid_SelectedPersonel = fListGrid(ADO_SelectedPersonel, columns, this);
+    MyDBGrid_SelectedPersonel->setObjectName(QStringLiteral("MyDBGrid_SelectedPersonel"));
+    Label_Candidates = new QLabel(QStringLiteral("لیست پرسنل فعال"), this);
+
+    AclSelectOne = fAddAction("AclSelectOne", QStringLiteral("افزودن يک نفر به ليست حقوق"), [this] {
+        if (!ADO_PersonelList->isOpen() || ADO_PersonelList->isEmpty()) return;
+        const QString person = ADO_PersonelList->value(QStringLiteral("PersonelCode")).toString();
+        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_GroupActivitySelected WHERE Company = ?"
+                                        " AND UserID = Main.Fun_SessionUserID(?) AND PersonelCode = ?"),
+                         {Session.CompanyCode, Session.CompanyCode, person})) {
+            pMsgError(QStringLiteral("نام پرسنل مورد نظر در لیست حقوق وجود دارد ."));
+            if (ADO_PersonelList->recNo() >= ADO_PersonelList->recordCount())
+                ADO_PersonelList->first();
+            else
+                ADO_PersonelList->next();
+            return;
+        }
+        pWriteSelection(QStringLiteral("INSERT INTO Tbl_Fee_GroupActivitySelected"
+                                       " (Company, UserID, PersonelCode, FirstName, LastName)"
+                                       " VALUES (?, Main.Fun_SessionUserID(?), ?, ?, ?)"),
+                        {Session.CompanyCode, Session.CompanyCode, person,
+                         ADO_PersonelList->value(QStringLiteral("FirstName")),
+                         ADO_PersonelList->value(QStringLiteral("LastName"))});
+        pReload();
+    });
+    AclSelectAll = fAddAction("AclSelectAll", QStringLiteral("افزودن تمام افراد به ليست حقوق"), [this] {
+        if (ComboBox_Operation->currentIndex() < 0) return;
+        pWriteSelection(
+            QStringLiteral("INSERT INTO Tbl_Fee_GroupActivitySelected"
+                           " (Company, UserID, PersonelCode, FirstName, LastName)"
+                           " SELECT ?, Main.Fun_SessionUserID(?), c.PersonelCode, c.FirstName, c.LastName"
+                           " FROM (%1) c ON CONFLICT DO NOTHING")
+                .arg(fCandidateSql()),
+            QVariantList{Session.CompanyCode, Session.CompanyCode} + fCandidateValues());
+        pReload();
+    });
+    AclDeSelectOne = fAddAction("AclDeSelectOne", QStringLiteral("حذف يک نفر از ليست حقوق"), [this] {
+        if (!ADO_SelectedPersonel->isOpen() || ADO_SelectedPersonel->isEmpty()) return;
+        pWriteSelection(QStringLiteral("DELETE FROM Tbl_Fee_GroupActivitySelected WHERE Company = ?"
+                                       " AND UserID = Main.Fun_SessionUserID(?) AND PersonelCode = ?"),
+                        {Session.CompanyCode, Session.CompanyCode,
+                         ADO_SelectedPersonel->value(QStringLiteral("PersonelCode"))});
+        pReload();
+    });
+    AclDeSelectAll = fAddAction("AclDeSelectAll", QStringLiteral("حذف تمامي افراد از ليست حقوق"), [this] {
+        pDelTemp();
+        pReload();
+    });
+    AclConfirm = fAddAction("AclConfirm", QStringLiteral("تایید"), [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (ComboBox_Operation->currentIndex() == 0)
+            AclOkExecute();
+        else if (ComboBox_Operation->currentIndex() == 1)
+            AclOK1Execute();
+        QApplication::restoreOverrideCursor();
+    });
+
+    for (QComboBox *box : {ComboBox_Operation, ComboBox_Employee, ComboBox_Insurance}) {
+        box->setMinimumWidth(220);
+        connect(box, &QComboBox::activated, this, [this] { pDataChange(); });
+    }
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclConfirm, AclExit});
+    auto *filters = new QFormLayout;
+    filters->addRow(QStringLiteral("نوع عملیات:"), ComboBox_Operation);
+    filters->addRow(QStringLiteral("نوع استخدامي :"), ComboBox_Employee);
+    filters->addRow(QStringLiteral("نوع بیمه:"), ComboBox_Insurance);
+    auto *top = new QHBoxLayout;
+    top->addLayout(filters);
+    top->addWidget(GroupBox_End);
+    top->addWidget(GroupBox_Start);
+    auto *moves = new QToolBar(this);
+    moves->setOrientation(Qt::Vertical);
+    moves->addActions({AclSelectOne, AclSelectAll, AclDeSelectOne, AclDeSelectAll});
+    auto *candidates = new QVBoxLayout;
+    candidates->addWidget(Label_Candidates);
+    candidates->addWidget(MyDBGrid_PersonelList, 1);
+    auto *selected = new QVBoxLayout;
+    selected->addWidget(new QLabel(QStringLiteral("لیست پرسنل انتخاب شده"), this));
+    selected->addWidget(MyDBGrid_SelectedPersonel, 1);
+    auto *lists = new QHBoxLayout;
+    lists->addLayout(candidates, 1);
+    lists->addWidget(moves);
+    lists->addLayout(selected, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(top);
+    layout->addLayout(lists, 1);
+
+    pDelTemp();
+    pReload();
+    resize(1000, 640);
+    setWindowState(Qt::WindowMaximized);
+}
+
+TForm_Fee_ManageGroupActivity::~TForm_Fee_ManageGroupActivity() = default;
+
+void TForm_Fee_ManageGroupActivity::pDelTemp()
+{
+    pWriteSelection(QStringLiteral("DELETE FROM Tbl_Fee_GroupActivitySelected WHERE Company = ?"
+                                   " AND UserID = Main.Fun_SessionUserID(?)"),
+                    {Session.CompanyCode, Session.CompanyCode});
+}
+
+QString TForm_Fee_ManageGroupActivity::fCandidateSql() const
+{
+    // The end lists working persons without an end date, the start those who stopped with one.
+    return QStringLiteral(
+        "SELECT DISTINCT v.PersonelCode, v.NamePersonel AS FirstName, v.FamilyPersonel AS LastName"
+        " FROM dbo.View_Fee_PersonelName v"
+        " WHERE v.Company = ?"
+        " AND EXISTS (SELECT 1 FROM Tbl_Fee_MonthInfo m WHERE m.Company = v.Company"
+        " AND m.PersonelCode = v.PersonelCode AND m.EmployeeCode = ?)"
+        " AND (coalesce(v.ActivePersonel, 0) = 0) = ?"
+        " AND (SELECT o.Data FROM Main.Tbl_FormsObjectData o WHERE o.Company = v.Company AND o.RefForm = "
+        "100038"
+        " AND o.RefRecNo = v.PersonelCode AND o.RefBehoof = 171 ORDER BY o.ID DESC LIMIT 1) = ?"
+        " AND (coalesce((SELECT o.Data FROM Main.Tbl_FormsObjectData o WHERE o.Company = v.Company"
+        " AND o.RefForm = 100038 AND o.RefRecNo = v.PersonelCode AND o.RefBehoof = 80"
+        " ORDER BY o.RecGroup DESC LIMIT 1), ?) = ?) = ?"
+        " AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_GroupActivitySelected s WHERE s.Company = v.Company"
+        " AND s.UserID = Main.Fun_SessionUserID(v.Company) AND s.PersonelCode = v.PersonelCode)");
+}
+
+QVariantList TForm_Fee_ManageGroupActivity::fCandidateValues() const
+{
+    const bool end = ComboBox_Operation->currentIndex() == 0;
+    return {Session.CompanyCode,
+            ComboBox_Employee->currentData().toInt(),
+            end,
+            ComboBox_Insurance->currentData().toString(),
+            EmptyDate,
+            EmptyDate,
+            end};
+}
+
+void TForm_Fee_ManageGroupActivity::pReload()
+{
+    if (ComboBox_Operation->currentIndex() >= 0) {
+        ADO_PersonelList->setSql(fCandidateSql() + QStringLiteral(" ORDER BY 1"), fCandidateValues());
+        try {
+            ADO_PersonelList->close();
+            ADO_PersonelList->open();
+        } catch (const SqlError &) {
+            ADO_PersonelList->close();
+        }
+    }
+    ADO_SelectedPersonel->setSql(
+        QStringLiteral("SELECT PersonelCode, FirstName, LastName"
+                       " FROM Tbl_Fee_GroupActivitySelected WHERE Company = ?"
+                       " AND UserID = Main.Fun_SessionUserID(?) ORDER BY AutoNumber"),
+        {Session.CompanyCode, Session.CompanyCode});
+    try {
+        ADO_SelectedPersonel->close();
+        ADO_SelectedPersonel->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Fee_ManageGroupActivity::pDataChange()
+{
+    const int mode = ComboBox_Operation->currentIndex();
+    if (mode < 0) return;
+    GroupBox_End->setEnabled(mode == 0);
+    GroupBox_Start->setEnabled(mode == 1);
+    Label_Candidates->setText(mode == 0 ? QStringLiteral("لیست پرسنل فعال")
+                                        : QStringLiteral("لیست پرسنل غیر فعال"));
+    Label_Candidates->setStyleSheet(mode == 0 ? QStringLiteral("color: green")
+                                              : QStringLiteral("color: red"));
+    pReload();
+}
+
+void TForm_Fee_ManageGroupActivity::pRun(bool start, const QJsonObject &values)
+{
+    vRefused.clear();
+    for (int row = 0; row < ADO_SelectedPersonel->recordCount(); ++row) {
+        const QString person = ADO_SelectedPersonel->valueAt(row, QStringLiteral("PersonelCode")).toString();
+        const QString name = ADO_SelectedPersonel->valueAt(row, QStringLiteral("FirstName")).toString() +
+                             u' ' + ADO_SelectedPersonel->valueAt(row, QStringLiteral("LastName")).toString();
+        // Each call is a transaction of its own: a refused person keeps those done before and after.
+        try {
+            fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_GroupActivity(?, ?, ?, ?::jsonb)"),
+                       {Session.CompanyCode, person, start,
+                        QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
+        } catch (const SqlError &e) {
+            const QString reason = fServerRefusalText(e);
+            vRefused << QStringLiteral("%1 (%2): %3")
+                            .arg(name.trimmed(), person, reason.isEmpty() ? e.text : reason);
+        }
+    }
+    if (vRefused.isEmpty()) {
+        pMsgInfo(start ? QStringLiteral("عملیات با موفقیت به پایان رسید")
+                       : QStringLiteral("عملیات با موفقیت به پایان رسید؛ ") + QStringLiteral("\r\r") +
+                             QStringLiteral(" توجه! تغییرات انجام شده منجر به صدور حکم می شود"));
+    } else {
+        pMsgError((start ? QStringLiteral("شروع فعالیت برای این پرسنل صادر نشد:")
+                         : QStringLiteral("ترک کار برای این پرسنل صادر نشد:")) +
+                  u'\n' + vRefused.join(u'\n'));
+    }
+    pDelTemp();
+    pReload();
+}
+
+void TForm_Fee_ManageGroupActivity::AclOkExecute()
+{
+    if (fNoDate(MyEdit_EndDate)) {
+        MyEdit_EndDate->setFocus();
+        return pMsgError(QStringLiteral("تاریخ وارد نشده است"));
+    }
+    if (fMyMessageDlg(QStringLiteral("آیا برای تمامی پرسنل انتخاب شده در تاریخ انتخاب شده ترک کار صادر شود؟"),
+                      MsgDlgType::Warning, {MsgDlgBtn::Yes, MsgDlgBtn::No}) != mrYes)
+        return;
+    if (ADO_SelectedPersonel->isEmpty()) return pMsgError(QStringLiteral("هیچ مورد انتخابی وجود ندارد"));
+    pRun(false, {{"enddate", MyEdit_EndDate->text()}});
+}
+
+void TForm_Fee_ManageGroupActivity::AclOK1Execute()
+{
+    if (fNoDate(MyEdit_StartDate)) {
+        MyEdit_StartDate->setFocus();
+        return pMsgError(QStringLiteral("تاریخ وارد نشده است"));
+    }
+    if (fMyMessageDlg(
+            QStringLiteral("آیا برای تمامی پرسنل انتخاب شده در تاریخ انتخاب شده شروع فعالیت صادر شود؟"),
+            MsgDlgType::Warning, {MsgDlgBtn::Yes, MsgDlgBtn::No}) != mrYes)
+        return;
+    if (ADO_SelectedPersonel->isEmpty()) return pMsgError(QStringLiteral("هیچ مورد انتخابی وجود ندارد"));
+    pRun(true, {{"execdate", MyEdit_ExecDate->text()},
+                {"startdate", MyEdit_StartDate->text()},
+                {"service", ComboBox_TypeService->currentData().toString()},
+                {"insurance", ComboBox_StartInsurance->currentData().toString()},
+                {"arm", ComboBox_Arm->currentData().toString()},
+                {"promise", ComboBox_PromiseNO->currentData().toString()}});
+}
