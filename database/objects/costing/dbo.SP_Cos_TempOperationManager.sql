@@ -232,9 +232,10 @@ BEGIN
         SELECT d.Company, p_user, p_window, d.DRecNo, row_number() OVER (ORDER BY d.Row, d.DRecNo), d.RNObject,
                k.NameKind, o.CodeObject, o.NameObject, d.Ratio, d.WeightPor, d.SalePrice, d.ScaleCost,
                round(d.ScaleCost / coalesce(nullif(sum(d.ScaleCost) OVER (), 0), 1), 4) * 100, d.ScaleObject,
-               d.FEEObject, d.ClrDocumentAdvertRecNo::text, 0
+               d.FEEObject, c.DocumentNo::text, 0
           FROM dbo.Tbl_Cos_DetailDeterminCostObjOfPro d
           JOIN dbo.Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+          LEFT JOIN dbo.Tbl_Clr_HeadDocument c ON c.Company = d.Company AND c.RecNo = d.ClrDocumentAdvertRecNo
           LEFT JOIN dbo.Tbl_Clr_DefineCellarKind k
                  ON k.Company = o.Company AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject)
          WHERE d.Company = p_company AND d.RefRecNo = p_recno;
