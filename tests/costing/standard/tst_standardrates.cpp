@@ -1,3 +1,5 @@
+#include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -6,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "product/Unit_Cos_SetRateCostInCellar.h"
+#include "report/ReportEngine.h"
 #include "standard/Unit_Cos_DeterminCostObjOfPro.h"
 #include "standard/Unit_Cos_DeterminStandardFee.h"
 #include "standard/Unit_Cos_GroupObject.h"
@@ -14,6 +17,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -313,6 +317,28 @@ private Q_SLOTS:
         QCOMPARE(picker.fChosenWithoutRate(), QList<int>());
         QVERIFY(picker.ADO_GroupObjectDetail.locate({QStringLiteral("RecNo")}, {20}));
         QCOMPARE(picker.fChosenWithoutRate(), QList<int>({20}));
+
+        // The goods shown print on the warehouse's shipped template, with their group.
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Clr_DefineGroupObject"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, &picker.ADO_GroupObjectDetail);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("groups.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &shown :
+             {QStringLiteral("چوب"), QStringLiteral("پیچ"), QStringLiteral("M20"), QStringLiteral("چوبی")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(text));
+        // Without the print right (31) nothing prints, and without the export right (30) nothing goes out.
+        pSetRightsLookup([](int, int, int right) { return right != 30 && right != 31; });
+        ScriptedResponder::clear();
+        picker.findChild<QAction *>(QStringLiteral("AclPrintPreview"))->trigger();
+        TForm_Cos_DeterminStandardFee fees;
+        fees.findChild<QAction *>(QStringLiteral("AclExportTo"))->trigger();
+        pSetRightsLookup([](int, int, int) { return true; });
+        QCOMPARE(fShownMessages().size(), 2);
     }
 
     // Head 30 (weight 1000, cost 10,000) yields 31 (60 %), 32 (40 %) and 33 (0 %): forecast weights 600,
