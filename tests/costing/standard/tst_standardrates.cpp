@@ -552,6 +552,7 @@ private Q_SLOTS:
         QVERIFY(form.GroupBox_Source->isVisible());
         QCOMPARE(form.ComboBox_Kind->count(), 1);
         QCOMPARE(form.ComboBox_Cellar->count(), 1);
+        QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768);
     }
 
     // "محاسبه عوامل": the period's rates broken down by a materials type from the station products; wages
