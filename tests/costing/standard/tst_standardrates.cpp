@@ -29,6 +29,7 @@ constexpr int Accountant = 3; // every right of the rates, the joint products an
 constexpr int Clerk = 4;      // may change rates only
 constexpr int Other = 5;      // a cost accountant of company 2
 constexpr int Maker = 6;      // may make rates only
+constexpr int Issuer = 7;     // may issue the components' documents, but holds no warehouse kind's right
 
 const QString SaveFees = QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, ?, 1, ?)");
 const QString SaveJoint =
@@ -123,6 +124,7 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {403, 1049, 1241, 1242, 1243, 1244});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {402, 403, 404, 7404, 7405, 1287}, 2);
         pAddUser(Maker, QStringLiteral("سازنده"), Password, {402});
+        pAddUser(Issuer, QStringLiteral("صادرکننده"), Password, {7406});
     }
 
     void cleanupTestCase()
@@ -510,6 +512,13 @@ private Q_SLOTS:
                  QStringLiteral("نوع سند انبار نامعتبر است"));
         pAs(Clerk);
         QVERIFY(!fUserMessage(issueDocs, {key.toInt(), 1005, rows, true}).isEmpty());
+        // 7406 alone does not pass the warehouse's own rights.
+        pAs(Issuer);
+        QVERIFY(!fUserMessage(issueDocs, {key.toInt(), 1005, rows, true}).isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1005")),
+            QStringLiteral("1"));
         pAs(Accountant);
         QString receipt;
         QCOMPARE(fUserMessage(issueDocs, {key.toInt(), 1005, rows, true}, &receipt), QString());
