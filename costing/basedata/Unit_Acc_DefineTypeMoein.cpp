@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -34,9 +35,13 @@ TForm_Acc_DefineTypeMoein::TForm_Acc_DefineTypeMoein(QWidget *parent) : TFormBas
     pSetRight(Verb::New, 426, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 433, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, 413, QStringLiteral("حذف"));
+    QAction *AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        pExportList(this, &ADO_DefineTypeMoein, MyDBGrid_List, title, title);
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclExportTo, AclFirst, AclBack, AclNext,
+                         AclLast, AclExit});
     MyEdit_TypeName = new TMyEdit(this);
     MyEdit_TypeName->setObjectName(QStringLiteral("MyEdit_TypeName"));
     MyEdit_TypeName->setMaxLength(100);

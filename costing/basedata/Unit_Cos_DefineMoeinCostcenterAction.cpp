@@ -66,7 +66,7 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
                 {QStringLiteral("OverHeadTime1"), QStringLiteral("درصد متغیر")}});
     // Typed parts of a mixed behaviour are made whole once the line is written.
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pCorrectMixed(); });
-    pLayOut({}, bulk);
+    pLayOut({}, bulk, {fExportAction(QStringLiteral("خروجی اکسل"))});
     addEditControls({ComboBox_Behaviour, ComboBox_Type, applyBehaviour, applyType});
     resize(1000, 600);
 }

@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Cos_MonthData.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -86,9 +87,17 @@ TForm_Cos_ValuePortion::TForm_Cos_ValuePortion(QWidget *parent) : TFormBase(pare
     editLayout->addLayout(driverRow);
     editLayout->addWidget(MyDBGrid_Lines);
     PageControl->addTab(editPage, QStringLiteral("ویرایش اطلاعات"));
+    // The pivot goes out as it is shown.
+    QAction *AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        if (!fExcelExportAllowed(this, title)) return;
+        TForm_Main_ExportTo window(this);
+        window.ADOExportGridPivot(Model_Pivot, title, title);
+        window.exec();
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclMonthData, AclFirst, AclBack, AclNext,
-                         AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclMonthData, AclExportTo, AclFirst,
+                         AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(PageControl, 1);

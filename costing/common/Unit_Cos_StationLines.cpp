@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -60,6 +61,14 @@ TMyDBGrid *TForm_Cos_StationLines::fLinesGrid(const QList<QPair<QString, QString
     MyDBGrid_Lines = fListGrid(&ADO_TempOperation, columns, this);
     MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
     return MyDBGrid_Lines;
+}
+
+QAction *TForm_Cos_StationLines::fExportAction(const QString &caption)
+{
+    return fAddAction("AclExportTo", caption, [this] {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        pExportList(this, &ADO_TempOperation, MyDBGrid_Lines, title, title);
+    });
 }
 
 void TForm_Cos_StationLines::pLayOut(const QList<QWidget *> &above, QLayout *aboveLayout,

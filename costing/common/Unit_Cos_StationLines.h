@@ -61,6 +61,8 @@ protected:
     void pUnlock(bool isNew);
     // The next line number of the window's lines.
     int fNextRow();
+    // The lines to Excel under right 30, titled and named "لیست " + the caption.
+    QAction *fExportAction(const QString &caption);
 
     void showEvent(QShowEvent *event) override;
     void AclEditExecute() override;

@@ -1,13 +1,16 @@
 #include "standard/Unit_Cos_DeterminCostObjOfPro.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarCalendar.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -26,6 +29,7 @@ TForm_Cos_DeterminCostObjOfPro::TForm_Cos_DeterminCostObjOfPro(QWidget *parent)
     pSetRight(Verb::Edit, 7404, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, 7405, QStringLiteral("حذف"));
     fLinesGrid({{QStringLiteral("Row"), QStringLiteral("رديف")},
+                {QStringLiteral("MethodsCode"), QStringLiteral("عطف رسید انبار")},
                 {QStringLiteral("TypeName"), QStringLiteral("نوع موجودی")},
                 {QStringLiteral("CodeObject"), QStringLiteral("کد محصول")},
                 {QStringLiteral("NameObject"), QStringLiteral("محصول /نيمه ساخته")},
@@ -36,10 +40,16 @@ TForm_Cos_DeterminCostObjOfPro::TForm_Cos_DeterminCostObjOfPro(QWidget *parent)
                 {QStringLiteral("TotalSum"), QStringLiteral("نسبت بهاء هر واحد")},
                 {QStringLiteral("ScaleObject"), QStringLiteral("بهاء تمام شده استاندارد")},
                 {QStringLiteral("FeeObject"), QStringLiteral("نرخ استاندارد مواد مستقیم")}});
-    for (int column : {6, 7, 9, 10})
+    for (int column : {7, 8, 10, 11})
         MyDBGrid_Lines->Columns().Items(column)->SetUseSaparator(true);
+    MyDBGrid_Lines->Columns().Items(1)->SetVisible(false);
+    MyDBGrid_Lines->SetOptions(MyDBGrid_Lines->Options() | dgMultiSelect);
     AclSelectHead = fAddAction("AclSelectHead", QStringLiteral("سرگروه"), [this] {
         if (!fEditing()) return;
+        if (vClrDocumentRefDRecNo) {
+            pMsgError(QStringLiteral("کالا از سند مبنا فراخوانی شده است!"));
+            return;
+        }
         // A head already determined at this station in this period is changed there, not entered again.
         const QList<QVariantMap> rows = fCosPick(
             this,
@@ -79,11 +89,81 @@ TForm_Cos_DeterminCostObjOfPro::TForm_Cos_DeterminCostObjOfPro(QWidget *parent)
     auto *fields = new QHBoxLayout(box);
     fields->addWidget(headButton);
     fields->addWidget(Label_Head, 1);
-    fields->addWidget(new QLabel(QStringLiteral("بهاء استاندارد سرگروه:"), box));
+    Label_HeadPrice = new QLabel(QStringLiteral("بهاء استاندارد سرگروه:"), box);
+    fields->addWidget(Label_HeadPrice);
     fields->addWidget(Edit_Price);
     fields->addWidget(new QLabel(QStringLiteral("وزن/حجم:"), box));
     fields->addWidget(Edit_Weight);
     addEditControls({Edit_Price, Edit_Weight, headButton});
+
+    // The warehouse's variant: the head from a consumption issue, and the components' documents.
+    AclSelectSource = fAddAction("AclSelectSource", QStringLiteral("..."), [this] {
+        if (!fEditing()) return;
+        const QList<QVariantMap> rows = fCosPick(
+            this,
+            QStringLiteral(
+                "(SELECT d.DRecNo AS RecNo, d.Company, h.DocumentNo, concat_ws(' | ', h.DocumentDate, "
+                "o.CodeObject, o.NameObject, trim_scale(d.Value), to_char(coalesce(k.Tot, 0), "
+                "'FM999,999,999,999,990')) AS Name, d.RNObject, o.CodeObject, o.NameObject, coalesce(k.Tot, "
+                "0) "
+                "AS Tot FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company "
+                "AND "
+                "h.RecNo = d.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = "
+                "d.RNObject LEFT JOIN (SELECT c.Company, c.RefDRecNo, sum(c.Tot) AS Tot FROM "
+                "Tbl_Clr_CardexObject c GROUP BY c.Company, c.RefDRecNo) k ON k.Company = d.Company AND "
+                "k.RefDRecNo = d.DRecNo WHERE h.IndexDocument = 1121 AND h.FiscalYear = ? AND EXISTS (SELECT "
+                "1 "
+                "FROM Tbl_Clr_DefineMasterSemi m WHERE m.Company = d.Company AND m.RNGroups = d.RNObject) "
+                "AND NOT "
+                "EXISTS (SELECT 1 FROM Tbl_Cos_HeadDeterminCostObjOfPro x WHERE x.Company = d.Company AND "
+                "x.ClrDocumentRefDRecNo = d.DRecNo AND x.RecNo <> ?) AND NOT EXISTS (SELECT 1 FROM "
+                "Tbl_Clr_DetailDocument r WHERE r.Company = d.Company AND r.RecNoAdvert = d.DRecNo)) AS T"),
+            QStringLiteral("لیست حواله های انبار"), QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"),
+            QStringLiteral("Name"), QStringLiteral("تاریخ سند | کد محصول | عنوان محصول | مقدار محصول | مبلغ"),
+            {}, {Session.FiscalYearStart, vRecNo});
+        if (!rows.isEmpty()) pSetSource(rows.first().value(QStringLiteral("recno")).toInt());
+    });
+    auto *sourceButton = new QToolButton(this);
+    sourceButton->setDefaultAction(AclSelectSource);
+    Label_Source = new QLabel(this);
+    Label_Source->setObjectName(QStringLiteral("Label_Source"));
+    GroupBox_Source = new QGroupBox(QStringLiteral("ورود اطلاعات از حواله انبار"), this);
+    auto *sourceLayout = new QHBoxLayout(GroupBox_Source);
+    sourceLayout->addWidget(new QLabel(QStringLiteral("شماره سند مبنا:"), GroupBox_Source));
+    sourceLayout->addWidget(Label_Source, 1);
+    sourceLayout->addWidget(sourceButton);
+    addEditControls({sourceButton});
+
+    ComboBox_Kind = new QComboBox(this);
+    ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
+    ComboBox_Cellar = new QComboBox(this);
+    ComboBox_Cellar->setObjectName(QStringLiteral("ComboBox_Cellar"));
+    connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this, [this] { pReadCellars(); });
+    MyEdit_Date = new TMyEdit(this);
+    MyEdit_Date->setObjectName(QStringLiteral("MyEdit_Date"));
+    MyEdit_Date->SetEditMode(edShamsiDate);
+    MyEdit_Date->setInputMask(QStringLiteral("9999/99/99;_"));
+    AclInsertDocument =
+        fAddAction("AclInsertDocument", QStringLiteral("صدور رسید/حواله"), [this] { fIssueDocuments(true); });
+    AclDeleteDocument =
+        fAddAction("AclDeleteDocument", QStringLiteral("حذف رسید/حواله"), [this] { fIssueDocuments(false); });
+    GroupBox_Document = new QGroupBox(QStringLiteral("صدور سند انبار"), this);
+    auto *documentLayout = new QHBoxLayout(GroupBox_Document);
+    documentLayout->addWidget(new QLabel(QStringLiteral("نوع سند:"), GroupBox_Document));
+    documentLayout->addWidget(ComboBox_Kind, 1);
+    documentLayout->addWidget(new QLabel(QStringLiteral("انبار:"), GroupBox_Document));
+    documentLayout->addWidget(ComboBox_Cellar, 1);
+    documentLayout->addWidget(new QLabel(QStringLiteral("تاريخ سند:"), GroupBox_Document));
+    documentLayout->addWidget(MyEdit_Date);
+    for (QAction *action : {AclInsertDocument, AclDeleteDocument}) {
+        auto *button = new QToolButton(GroupBox_Document);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        documentLayout->addWidget(button);
+    }
+    addBrowseControls({GroupBox_Document});
+    GroupBox_Source->setVisible(false);
+    GroupBox_Document->setVisible(false);
     MyDBGrid_List = fListGrid(&ADO_DeterminCostObjOfPro,
                               {{QStringLiteral("Row"), QStringLiteral("رديف")},
                                {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز هزينه")},
@@ -102,7 +182,7 @@ TForm_Cos_DeterminCostObjOfPro::TForm_Cos_DeterminCostObjOfPro(QWidget *parent)
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] {
         if (fEditing()) pFollowLines(false);
     });
-    pLayOut({MyDBGrid_List, box});
+    pLayOut({MyDBGrid_List, box, GroupBox_Source, GroupBox_Document});
     resize(1200, 680);
     pReadHeaders();
 }
@@ -129,10 +209,98 @@ void TForm_Cos_DeterminCostObjOfPro::pReadHeaders()
     }
 }
 
+void TForm_Cos_DeterminCostObjOfPro::pSetActiveSystem(int system)
+{
+    vActivesystem = system;
+    const bool cellar = system == 2;
+    setWindowTitle(cellar ? QStringLiteral("نرخ مواد مستقیم محصولات مشترک")
+                          : QStringLiteral("تعیین ضریب وزنی محصولات مشترک فرعی"));
+    Label_HeadPrice->setText(cellar ? QStringLiteral("بهاء محصول سرگروه:")
+                                    : QStringLiteral("بهاء استاندارد سرگروه:"));
+    MyDBGrid_Lines->Columns().Items(10)->Title().SetCaption(
+        cellar ? QStringLiteral("بهاء تمام شده") : QStringLiteral("بهاء تمام شده استاندارد"));
+    MyDBGrid_Lines->Columns().Items(11)->Title().SetCaption(
+        cellar ? QStringLiteral("نرخ مواد مستقیم") : QStringLiteral("نرخ استاندارد مواد مستقیم"));
+    MyDBGrid_Lines->Columns().Items(1)->SetVisible(cellar);
+    GroupBox_Source->setVisible(cellar);
+    GroupBox_Document->setVisible(cellar);
+    if (!cellar) return;
+    ComboBox_Kind->clear();
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT IndexKind, NameKind FROM Tbl_Clr_SetupDocuments WHERE "
+                                      "Company = ? AND coalesce(SaveObjectDetails, 0) = 1 ORDER BY "
+                                      "IndexKind"),
+                       {Session.CompanyCode});
+        while (q.next())
+            ComboBox_Kind->addItem(q.value(1).toString(), q.value(0));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    if (MyEdit_Date->MainValue().isEmpty()) MyEdit_Date->setText(fServerDate(10, QStringLiteral("FA")));
+}
+
+void TForm_Cos_DeterminCostObjOfPro::pReadCellars()
+{
+    ComboBox_Cellar->clear();
+    if (ComboBox_Kind->currentIndex() < 0) return;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT DISTINCT c.RecNo, c.NameCellar FROM Tbl_Clr_DefineCellar c JOIN Tbl_Clr_CellarKind "
+                "ck ON "
+                "ck.Company = c.Company AND ck.RefCellar = c.RecNo JOIN Tbl_Clr_DefineCellarKind k ON "
+                "k.Company "
+                "= c.Company AND k.RecNo = ck.RefKind JOIN Tbl_Clr_SetupDocuments s ON s.Company = c.Company "
+                "AND s.IndexKind = ? WHERE c.Company = ? AND k.CodeKind = ANY (string_to_array(replace("
+                "coalesce(nullif(s.KindCellar, ''), '0'), ' ', ''), ',')) ORDER BY c.RecNo"),
+            {ComboBox_Kind->currentData(), Session.CompanyCode});
+        while (q.next())
+            ComboBox_Cellar->addItem(q.value(1).toString(), q.value(0));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Cos_DeterminCostObjOfPro::pSetSource(int dRecNo)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT d.RNObject, o.CodeObject, o.NameObject, h.DocumentNo, coalesce((SELECT sum(c.Tot) FROM "
+            "Tbl_Clr_CardexObject c WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo), 0) FROM "
+            "Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = "
+            "d.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject WHERE "
+            "d.Company = ? AND d.DRecNo = ?"),
+        {Session.CompanyCode, dRecNo});
+    if (!q.next()) return;
+    vClrDocumentRefDRecNo = dRecNo;
+    Label_Source->setText(q.value(3).toString());
+    Edit_Price->setValue(q.value(4).toDouble());
+    pSetHead(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString());
+}
+
+bool TForm_Cos_DeterminCostObjOfPro::fIssueDocuments(bool insert)
+{
+    if (fEditing() || !vRecNo || ADO_TempOperation.isEmpty()) return false;
+    QStringList keys{QStringLiteral("0")};
+    keys << MyDBGrid_Lines->fChosenValues(QStringLiteral("RecNo"));
+    const bool done = fInTransaction([&] {
+        pExecSQL(QStringLiteral("SELECT dbo.Sp_CreateClrDocumentFromProductDetails(?, ?, ?, ?, ?, "
+                                "string_to_array(?, ',')::integer[], ?)"),
+                 {Session.CompanyCode, vRecNo, ComboBox_Kind->currentData().toInt(),
+                  ComboBox_Cellar->currentData().toInt(), MyEdit_Date->text(), keys.join(u','), insert});
+    });
+    if (!done || !fReload()) return false;
+    pMsgInfo(insert ? QStringLiteral("سند انبار صادر شد") : QStringLiteral("سند انبار حذف گردید!"));
+    return true;
+}
+
 void TForm_Cos_DeterminCostObjOfPro::pClearHeader()
 {
     vRecNo = 0;
     RNHead = 0;
+    vClrDocumentRefDRecNo = 0;
+    Label_Source->clear();
     vHeadStation = vHeadPeriod = 0;
     Label_Head->clear();
     Edit_Price->setValue(0);
@@ -144,7 +312,10 @@ void TForm_Cos_DeterminCostObjOfPro::pShowHeader(int recNo)
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT h.RNStation, c.NameCostCenter, h.RNPeriod, p.Name, h.RNHeadObject, o.CodeObject, "
-            "o.NameObject, h.Price, h.Weight FROM Tbl_Cos_HeadDeterminCostObjOfPro h JOIN "
+            "o.NameObject, h.Price, h.Weight, coalesce(h.ClrDocumentRefDRecNo, 0), (SELECT s.DocumentNo FROM "
+            "Tbl_Clr_DetailDocument sd JOIN Tbl_Clr_HeadDocument s ON s.Company = sd.Company AND s.RecNo = "
+            "sd.RefRecNo WHERE sd.Company = h.Company AND sd.DRecNo = h.ClrDocumentRefDRecNo) FROM "
+            "Tbl_Cos_HeadDeterminCostObjOfPro h JOIN "
             "Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation JOIN "
             "Tbl_Clr_StandardPeriod p ON p.Company = h.Company AND p.RecNo = h.RNPeriod JOIN "
             "Tbl_Clr_DefineObject o ON o.Company = h.Company AND o.RecNo = h.RNHeadObject WHERE "
@@ -158,6 +329,8 @@ void TForm_Cos_DeterminCostObjOfPro::pShowHeader(int recNo)
     Label_Head->setText(q.value(5).toString() + QStringLiteral(" - ") + q.value(6).toString());
     Edit_Price->setValue(q.value(7).toDouble());
     Edit_Weight->setValue(q.value(8).toDouble());
+    vClrDocumentRefDRecNo = q.value(9).toInt();
+    Label_Source->setText(q.value(10).toString());
     vRNStation = vHeadStation;
     Label_Station->setText(q.value(1).toString());
     pSetPeriod(vHeadPeriod, q.value(3).toString());
@@ -222,9 +395,10 @@ void TForm_Cos_DeterminCostObjOfPro::pBeforeSave()
 
 void TForm_Cos_DeterminCostObjOfPro::pSaveLines()
 {
-    vRecNo = fSqlValue(QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(?, ?, ?, ?, ?, ?, ?, ?)"),
+    vRecNo = fSqlValue(QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(?, ?, ?, ?, ?, ?, ?, ?, "
+                                      "nullif(?, 0))"),
                        {Session.CompanyCode, Session.UserCode, vRecNo, vRNStation, vRNPeriod, RNHead,
-                        Edit_Price->value(), Edit_Weight->value()})
+                        Edit_Price->value(), Edit_Weight->value(), vClrDocumentRefDRecNo})
                  .toInt();
     vHeadStation = vRNStation;
     vHeadPeriod = vRNPeriod;

@@ -5,15 +5,21 @@
 // definitions), its forecast weight, market sale price and sale value, edited in the window's working lines
 // (form code 1). The server's save (right 7404) shares the head's cost over the components by their sale
 // values and keeps each one's finished cost and direct-material rate; a determination is deleted under 7405.
+// The warehouse's variant (vActivesystem 2) takes the head and its cost from a consumption issue and issues
+// or deletes the components' warehouse documents (right 7406).
 
 #include "common/Unit_Cos_StationLines.h"
 
+class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
+class TMyEdit;
 
 class TForm_Cos_DeterminCostObjOfPro : public TForm_Cos_StationLines
 {
     Q_OBJECT
+    Q_PROPERTY(int vActivesystem READ fActiveSystem WRITE pSetActiveSystem)
 
 public:
     explicit TForm_Cos_DeterminCostObjOfPro(QWidget *parent = nullptr);
@@ -26,9 +32,27 @@ public:
     void pFollowLines(bool reopen);
     // Reads the list of the year's determinations again.
     void pReadHeaders();
+    int fActiveSystem() const { return vActivesystem; }
+    // 2: the warehouse's variant, set by its menus before the window shows.
+    void pSetActiveSystem(int system);
+    // While entering: the head, its cost and the source from a consumption issue row.
+    void pSetSource(int dRecNo);
+    // Issues (or deletes) the warehouse documents of the chosen components of the shown determination.
+    bool fIssueDocuments(bool insert);
 
     int vRecNo = 0;
     int RNHead = 0;
+    int vActivesystem = 0;
+    int vClrDocumentRefDRecNo = 0;
+    QLabel *Label_Source;
+    QGroupBox *GroupBox_Source;
+    QGroupBox *GroupBox_Document;
+    QComboBox *ComboBox_Kind;
+    QComboBox *ComboBox_Cellar;
+    TMyEdit *MyEdit_Date;
+    QAction *AclSelectSource;
+    QAction *AclInsertDocument;
+    QAction *AclDeleteDocument;
     QLabel *Label_Head;
     QDoubleSpinBox *Edit_Price;
     QDoubleSpinBox *Edit_Weight;
@@ -47,6 +71,8 @@ protected:
 
 private:
     void pClearHeader();
+    void pReadCellars();
+    QLabel *Label_HeadPrice;
     int vHeadStation = 0;
     int vHeadPeriod = 0;
 };

@@ -79,7 +79,7 @@ TForm_Cos_DeterminStandardFee::TForm_Cos_DeterminStandardFee(QWidget *parent)
     entryBar->addActions(
         {AclAddItem, AclRemoveItem, AclMainUnit, AclSecondUnit, AclCalcFeeStandard, AclSemiFinished});
     addEditControls({entryBar});
-    pLayOut({percent, entryBar});
+    pLayOut({percent, entryBar}, nullptr, {fExportAction(QStringLiteral("ارسال اطلاعات"))});
     resize(1100, 620);
 }
 

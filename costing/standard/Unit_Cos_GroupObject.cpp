@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -96,7 +98,12 @@ TForm_Cos_GroupObject::TForm_Cos_GroupObject(int period, QWidget *parent) : QDia
     auto *body = new QHBoxLayout;
     body->addLayout(left, 1);
     body->addLayout(right, 2);
+    // The goods shown print on the warehouse's template of a group's goods.
+    auto *printBar = new QToolBar(this);
+    printBar->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Clr_DefineGroupObject"); }, &ADO_GroupObjectDetail));
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(printBar);
     layout->addLayout(body, 1);
     layout->addWidget(buttons);
     resize(900, 560);
@@ -121,7 +128,8 @@ void TForm_Cos_GroupObject::pShowGroup(QTreeWidgetItem *group)
     ADO_GroupObjectDetail.close();
     ADO_GroupObjectDetail.setSql(
         QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, g.NameGroup, g.CodeGroup FROM "
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, g.NameGroup, g.NameGroup AS NameNode, g.CodeGroup "
+            "FROM "
             "Tbl_Clr_GroupObject m JOIN Tbl_Clr_DefineGroupObject g ON g.Company = m.Company AND "
             "g.RecNo = m.RNGroup JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = "
             "m.RNObject WHERE m.Company = ? AND ? <> '' AND g.CodeGroup LIKE ? || '%' ORDER BY "

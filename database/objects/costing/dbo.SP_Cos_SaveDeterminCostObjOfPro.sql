@@ -5,10 +5,15 @@
 -- in whole rials. The head's cost is shared in proportion to the sale values (to the coefficients when every
 -- sale value is 0) in whole rials, the last component taking what the rounding left, so the shares add up to
 -- the cost; a component's direct-material rate is its share over its forecast weight (3 decimals). Returns
--- the determination's key.
+-- the determination's key. p_source, in the warehouse's variant, is the consumption issue row (kind 1121) the
+-- head came from: its item must be the head and no other determination may use it. A component whose
+-- warehouse document is issued stays until that document is deleted.
+DROP FUNCTION IF EXISTS dbo.SP_Cos_SaveDeterminCostObjOfPro(integer, integer, integer, integer, integer, integer,
+    numeric, numeric);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveDeterminCostObjOfPro(p_company integer, p_user integer, p_recno integer,
                                                               p_station integer, p_period integer, p_head integer,
-                                                              p_price numeric, p_weight numeric)
+                                                              p_price numeric, p_weight numeric,
+                                                              p_source integer DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_user integer := dbo.Fun_Cos_WorkingUser(p_company, p_user);
@@ -28,6 +33,18 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineMasterSemi m WHERE m.Company = p_company AND m.RNGroups = p_head)
     THEN
         RAISE EXCEPTION 'سرگروه اجزایی ندارد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF p_source IS NOT NULL THEN
+        IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DetailDocument d
+                         JOIN dbo.Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                        WHERE d.Company = p_company AND d.DRecNo = p_source AND h.IndexDocument = 1121
+                          AND d.RNObject = p_head) THEN
+            RAISE EXCEPTION 'سند مبنا حواله مصرف سرگروه نیست.' USING ERRCODE = 'check_violation';
+        END IF;
+        IF EXISTS (SELECT 1 FROM dbo.Tbl_Cos_HeadDeterminCostObjOfPro h
+                    WHERE h.Company = p_company AND h.ClrDocumentRefDRecNo = p_source AND h.RecNo <> v_recno) THEN
+            RAISE EXCEPTION 'این حواله مبنای سرگروه دیگری است.' USING ERRCODE = 'unique_violation';
+        END IF;
     END IF;
     CREATE TEMP TABLE Tmp_Cos_Joint ON COMMIT DROP AS
     SELECT row_number() OVER (ORDER BY t.Row, t.AutoNumber) AS n, t.Row, t.RNObject, m.Ratio,
@@ -60,18 +77,28 @@ BEGIN
        SET ScaleObject = j.ScaleObject + p_price - (SELECT sum(x.ScaleObject) FROM Tmp_Cos_Joint x)
      WHERE j.n = (SELECT max(x.n) FROM Tmp_Cos_Joint x);
 
+    -- A component whose warehouse document stands stays, and so does its head.
+    IF EXISTS (SELECT 1 FROM dbo.Tbl_Cos_DetailDeterminCostObjOfPro d
+                 JOIN dbo.Tbl_Clr_HeadDocument c ON c.Company = d.Company AND c.RecNo = d.ClrDocumentAdvertRecNo
+                WHERE d.Company = p_company AND d.RefRecNo = v_recno
+                  AND (d.RNObject <> ALL (SELECT j.RNObject FROM Tmp_Cos_Joint j)
+                       OR (SELECT h.RNHeadObject FROM dbo.Tbl_Cos_HeadDeterminCostObjOfPro h
+                            WHERE h.Company = p_company AND h.RecNo = v_recno) IS DISTINCT FROM p_head)) THEN
+        RAISE EXCEPTION 'برای این جزء سند انبار صادر شده است؛ ابتدا سند انبار را حذف کنید.'
+            USING ERRCODE = 'check_violation';
+    END IF;
     SELECT p.FiscalYear INTO v_year FROM dbo.Tbl_Clr_StandardPeriod p
      WHERE p.Company = p_company AND p.RecNo = p_period;
     IF v_recno = 0 THEN
         INSERT INTO dbo.Tbl_Cos_HeadDeterminCostObjOfPro (Company, FiscalYear, RNStation, RNGroupFormal, RNPeriod,
-                                                          RNHeadObject, Price, Weight)
-        SELECT p_company, v_year, p_station, c.RNGroupFormal, p_period, p_head, p_price, p_weight
+                                                          RNHeadObject, Price, Weight, ClrDocumentRefDRecNo)
+        SELECT p_company, v_year, p_station, c.RNGroupFormal, p_period, p_head, p_price, p_weight, p_source
           FROM dbo.Tbl_Acc_DefineCostCenter c WHERE c.Company = p_company AND c.RecNo = p_station
         RETURNING RecNo INTO v_recno;
     ELSE
         UPDATE dbo.Tbl_Cos_HeadDeterminCostObjOfPro h
            SET FiscalYear = v_year, RNStation = p_station, RNGroupFormal = c.RNGroupFormal, RNPeriod = p_period,
-               RNHeadObject = p_head, Price = p_price, Weight = p_weight
+               RNHeadObject = p_head, Price = p_price, Weight = p_weight, ClrDocumentRefDRecNo = p_source
           FROM dbo.Tbl_Acc_DefineCostCenter c
          WHERE h.Company = p_company AND h.RecNo = v_recno AND c.Company = p_company AND c.RecNo = p_station;
         IF NOT FOUND THEN
@@ -94,9 +121,9 @@ BEGIN
     RETURN v_recno;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveDeterminCostObjOfPro(integer, integer, integer, integer, integer, integer,
-    numeric, numeric) FROM PUBLIC;
+    numeric, numeric, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveDeterminCostObjOfPro(integer, integer, integer, integer, integer, integer,
-    numeric, numeric) TO tarvanel_user;
+    numeric, numeric, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_SaveDeterminCostObjOfPro IS
     'Saves a head product''s joint and by-product weights and shares its cost (right 7404). Called by TForm_Cos_DeterminCostObjOfPro.';

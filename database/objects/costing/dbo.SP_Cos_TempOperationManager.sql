@@ -232,9 +232,10 @@ BEGIN
         SELECT d.Company, p_user, p_window, d.DRecNo, row_number() OVER (ORDER BY d.Row, d.DRecNo), d.RNObject,
                k.NameKind, o.CodeObject, o.NameObject, d.Ratio, d.WeightPor, d.SalePrice, d.ScaleCost,
                round(d.ScaleCost / coalesce(nullif(sum(d.ScaleCost) OVER (), 0), 1), 4) * 100, d.ScaleObject,
-               d.FEEObject, d.ClrDocumentAdvertRecNo::text, 0
+               d.FEEObject, c.DocumentNo::text, 0
           FROM dbo.Tbl_Cos_DetailDeterminCostObjOfPro d
           JOIN dbo.Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+          LEFT JOIN dbo.Tbl_Clr_HeadDocument c ON c.Company = d.Company AND c.RecNo = d.ClrDocumentAdvertRecNo
           LEFT JOIN dbo.Tbl_Clr_DefineCellarKind k
                  ON k.Company = o.Company AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject)
          WHERE d.Company = p_company AND d.RefRecNo = p_recno;
@@ -294,7 +295,37 @@ BEGIN
           JOIN dbo.Tbl_Acc_DefineCostCenter cc ON cc.Company = s.Company AND cc.RecNo = s.RNStation
          WHERE s.Company = p_company AND s.RNPeriod = p_period
            AND (coalesce(p_var_recno, 0) = 0 OR s.RNProduct = p_var_recno);
-    ELSIF p_form_tag IN (3, 7, 11, 13, 15, 19, 20, 21, 22, 23) THEN
+    ELSIF p_form_tag = 19 THEN
+        -- The station's activities with their rates: the station's forecast cost of the period over its wage
+        -- and overload capacity (a whole number of hours; none divides by 1), to 3 decimals, times each
+        -- activity's standard time and its total time. The forecast cost is the overhead forecast's period
+        -- totals until the salary forecast joins it.
+        WITH cost AS (
+            SELECT coalesce(sum(coalesce(o.TotalAmount, coalesce(o.CostAmount, 0) * v_months)), 0) AS Amount
+              FROM dbo.Tbl_Cos_EstimateCostOverhead o
+             WHERE o.Company = p_company AND o.RNPeriod = p_period AND o.RNStation = p_station),
+        hours AS (
+            SELECT round(coalesce(sum(coalesce(sp.WagesCapcity, 0) + coalesce(sp.OverLoadCapcity, 0)), 0), 0)
+                       AS Amount
+              FROM Tbl_Main_StationSpecifications sp
+             WHERE sp.Company = p_company AND sp.RNPeriod = p_period AND sp.RNStation = p_station),
+        rate AS (
+            SELECT round(cost.Amount / CASE WHEN hours.Amount = 0 THEN 1 ELSE hours.Amount END, 3) AS Amount
+              FROM cost, hours)
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNProduct,
+                                   CodeObject, NameObject, RNPortion, NameMoein, PreductionPro, PeopleAverageCost,
+                                   TotalSum, ScaleCost, ScaleObject)
+        SELECT s.Company, p_user, p_window, s.RecNo, s.Row, s.RNPeriod, s.RNStation, s.RNProject, pr.CodeProject,
+               pr.NameProject, s.RNScruple, u.NameScruple, s.Production, s.StandardTimeOfProduction,
+               s.TotalStandardTimeOfProduction, s.StandardTimeOfProduction * rate.Amount,
+               s.TotalStandardTimeOfProduction * rate.Amount
+          FROM dbo.Tbl_Cos_ProjectStation s
+          CROSS JOIN rate
+          LEFT JOIN dbo.Tbl_Acc_DefineProject pr ON pr.Company = s.Company AND pr.RecNo = s.RNProject
+          LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple
+         WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station
+         ORDER BY s.Row, s.RecNo;
+    ELSIF p_form_tag IN (3, 7, 11, 13, 15, 20, 21, 22, 23) THEN
         RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
             USING ERRCODE = 'feature_not_supported';
     END IF;

@@ -393,6 +393,25 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
         QVERIFY2(form.Label_Capacity->text().contains(QStringLiteral("ظرفیت استفاده شده: 12")),
                  qPrintable(form.Label_Capacity->text()));
+
+        // Their rates (form code 19): the station's forecast of 13,000 over its 130 hours is 100 an hour,
+        // times each activity's unit time (1.5) and total time (6).
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES (1, 950, "
+            "'9501', 'سربار', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO dbo.Tbl_Cos_EstimateCostOverhead (Company, RNPeriod, RNStation, RNMoein, "
+            "CostAmount, "
+            "TotalAmount) VALUES (1, 1, 8, 950, 4333, 13000)")));
+        pAs(Accountant);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_TempOperationManager(1, 3, 19, true, false, "
+                                             "true, true, 19, 0, 0, 1, 8, 1, '1403/01/01', false, 0)")),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNProduct || ':' || trim_scale(ScaleCost) || ':' || "
+                                  "trim_scale(ScaleObject), ' ' ORDER BY RNProduct) FROM "
+                                  "Tbl_Cos_TempOperation WHERE WindowTag = 19")),
+            QStringLiteral("7:150:600 9:150:600"));
     }
 };
 

@@ -1,3 +1,5 @@
+#include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -6,12 +8,16 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "product/Unit_Cos_SetRateCostInCellar.h"
+#include "report/ReportEngine.h"
 #include "standard/Unit_Cos_DeterminCostObjOfPro.h"
 #include "standard/Unit_Cos_DeterminStandardFee.h"
 #include "standard/Unit_Cos_GroupObject.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -23,6 +29,7 @@ constexpr int Accountant = 3; // every right of the rates, the joint products an
 constexpr int Clerk = 4;      // may change rates only
 constexpr int Other = 5;      // a cost accountant of company 2
 constexpr int Maker = 6;      // may make rates only
+constexpr int Issuer = 7;     // may issue the components' documents, but holds no warehouse kind's right
 
 const QString SaveFees = QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(1, ?, 1, ?)");
 const QString SaveJoint =
@@ -98,8 +105,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
             "RNSecScruple, Each, Equal) VALUES (1, 10, 'P10', 'میز', 501, NULL, 0, 0), "
             "(1, 20, 'M20', 'چوب', 501, 502, 12, 1), (1, 21, 'M21', 'پیچ', 501, NULL, 0, 0), "
-            "(1, 30, 'H30', 'شیر خام', 501, NULL, 0, 0), (1, 31, 'J31', 'خامه', 501, NULL, 0, 0), "
-            "(1, 32, 'J32', 'دوغ', 501, NULL, 0, 0), (1, 33, 'J33', 'کره', 501, NULL, 0, 0);"
+            "(1, 30, '830', 'شیر خام', 501, NULL, 0, 0), (1, 31, '631', 'خامه', 501, NULL, 0, 0), "
+            "(1, 32, '632', 'دوغ', 501, NULL, 0, 0), (1, 33, '633', 'کره', 501, NULL, 0, 0);"
             "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, "
             "RNProduct, MethodsCode, ConSumption, Overheadtime, Timewage, TimeMachine, ProductStatus) VALUES "
             "(1, 1, 0, '1', 10, 1, 10, 1, 0, 0, 2, 1, 1), (1, 2, 1, '1_2', 20, 1, 10, 0, 3, 0, 0, 0, 1), "
@@ -112,10 +119,12 @@ private Q_SLOTS:
             "(1, 10, 3);"
             "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 1, 'مواد', 0), "
             "(1, 2, 'دستمزد', 1), (1, 3, 'مواد بسته بندی', 0)")));
-        pAddUser(Accountant, QStringLiteral("بهایاب"), Password, {402, 403, 404, 7404, 7405, 1287});
-        pAddUser(Clerk, QStringLiteral("کارمند"), Password, {403});
+        pAddUser(Accountant, QStringLiteral("بهایاب"), Password,
+                 {402, 403, 404, 7404, 7405, 7406, 1287, 1049, 1241, 1242, 1243, 1244, 1079, 1080});
+        pAddUser(Clerk, QStringLiteral("کارمند"), Password, {403, 1049, 1241, 1242, 1243, 1244});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {402, 403, 404, 7404, 7405, 1287}, 2);
         pAddUser(Maker, QStringLiteral("سازنده"), Password, {402});
+        pAddUser(Issuer, QStringLiteral("صادرکننده"), Password, {7406});
     }
 
     void cleanupTestCase()
@@ -310,6 +319,28 @@ private Q_SLOTS:
         QCOMPARE(picker.fChosenWithoutRate(), QList<int>());
         QVERIFY(picker.ADO_GroupObjectDetail.locate({QStringLiteral("RecNo")}, {20}));
         QCOMPARE(picker.fChosenWithoutRate(), QList<int>({20}));
+
+        // The goods shown print on the warehouse's shipped template, with their group.
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Clr_DefineGroupObject"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, &picker.ADO_GroupObjectDetail);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("groups.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &shown :
+             {QStringLiteral("چوب"), QStringLiteral("پیچ"), QStringLiteral("M20"), QStringLiteral("چوبی")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(text));
+        // Without the print right (31) nothing prints, and without the export right (30) nothing goes out.
+        pSetRightsLookup([](int, int, int right) { return right != 30 && right != 31; });
+        ScriptedResponder::clear();
+        picker.findChild<QAction *>(QStringLiteral("AclPrintPreview"))->trigger();
+        TForm_Cos_DeterminStandardFee fees;
+        fees.findChild<QAction *>(QStringLiteral("AclExportTo"))->trigger();
+        pSetRightsLookup([](int, int, int) { return true; });
+        QCOMPARE(fShownMessages().size(), 2);
     }
 
     // Head 30 (weight 1000, cost 10,000) yields 31 (60 %), 32 (40 %) and 33 (0 %): forecast weights 600,
@@ -398,7 +429,7 @@ private Q_SLOTS:
         QVERIFY(form.fEditing());
         form.Edit_Weight->setValue(1000);
         form.Edit_Price->setValue(10000);
-        form.pSetHead(30, QStringLiteral("H30"), QStringLiteral("شیر خام"));
+        form.pSetHead(30, QStringLiteral("830"), QStringLiteral("شیر خام"));
         QCOMPARE(form.ADO_TempOperation.recordCount(), 3);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET SalePrice = 100")));
         form.AclOk->trigger();
@@ -408,6 +439,129 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_DeterminCostObjOfPro.recordCount(), 1);
         QVERIFY(form.ADO_TempOperation.locate({QStringLiteral("RNObject")}, {31}));
         QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("TotalSum")).toDouble(), 60.0);
+    }
+
+    // The warehouse's variant: a head taken from a consumption issue row of it (once), the components'
+    // receipt issued through the warehouse save under 7406 with their forecast weights, the determination and
+    // its components kept while the receipt stands, the receipt deleted again.
+    void jointDocumentsThroughTheWarehouse()
+    {
+        pRestoreInstallation();
+        // The warehouse's side: product and consumption kinds over warehouse 600, whose stock may go below
+        // zero, the receipt kind keeping object details.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES "
+            "(1, 1, '1403/01/01', '1403/12/30') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar) VALUES "
+            "(16, 1, '6', 'مشترک', 0), (18, 1, '8', 'سرگروه', 0);"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '6,8', StateFormal = NULL, CostCenter = 0, "
+            "Project "
+            "= 0, IndexBase = NULL WHERE Company = 1 AND IndexKind IN (1005, 1121);"
+            "UPDATE Tbl_Clr_SetupDocuments SET SaveObjectDetails = CASE IndexKind WHEN 1005 THEN 1 ELSE 0 "
+            "END "
+            "WHERE Company = 1;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+            "AllowNegative) VALUES (600, 1, '600', 'انبار تولید', '600', 1);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (600, 1, 600, 16), "
+            "(601, "
+            "1, 600, 18);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, ConfValue, NotConfValue) VALUES (600, 1, 600, 3, 1, 1, 1, 1), (601, 1, 600, 4, "
+            "1, "
+            "1, 1, 1)")));
+        // The head received, then issued for consumption: 1000 in warehouse 600, as the installation.
+        QString receipt0, issue;
+        for (auto [kind, recNo] : {std::pair{1005, &receipt0}, std::pair{1121, &issue}}) {
+            *recNo =
+                fValue(QStringLiteral(
+                           "SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, 'IndexDocument', "
+                           "?::integer, 'FiscalYear', '1403/01/01', 'DocumentDate', '1403/02/01', "
+                           "'RNCellar', 600), jsonb_build_array(jsonb_build_object('RNObject', 30, "
+                           "'RNScruple', 501, 'Value', '1000', 'RNPhysical', Clr.Fun_DefaultPlace(1, 600, "
+                           "NULL))))"),
+                       {kind});
+            QVERIFY2(recNo->toInt() > 0, qPrintable(*recNo));
+        }
+        const int source =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {issue})
+                .toInt();
+        pAs(Accountant);
+        const QString saveFrom =
+            QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(1, 3, ?, 8, 1, ?, 10000, 1000, ?)");
+        pJointLine(31, QStringLiteral("100"));
+        pJointLine(32, QStringLiteral("100"));
+        // The source must be a consumption issue of the head: a receipt of it is not.
+        const int receiptRow =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {receipt0})
+                .toInt();
+        QCOMPARE(fUserMessage(saveFrom, {0, 30, receiptRow}),
+                 QStringLiteral("سند مبنا حواله مصرف سرگروه نیست."));
+        QString key;
+        QCOMPARE(fUserMessage(saveFrom, {0, 30, source}, &key), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT ClrDocumentRefDRecNo FROM dbo.Tbl_Cos_HeadDeterminCostObjOfPro")),
+            QString::number(source));
+
+        const QString issueDocs = QStringLiteral(
+            "SELECT dbo.Sp_CreateClrDocumentFromProductDetails(1, ?, ?, 600, '1403/02/02', ?::integer[], ?)");
+        const QString rows =
+            QStringLiteral("{%1}").arg(fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',') FROM "
+                                                             "dbo.Tbl_Cos_DetailDeterminCostObjOfPro")));
+        // A kind that keeps no object details is refused; a user without 7406 issues nothing.
+        QCOMPARE(fUserMessage(issueDocs, {key.toInt(), 1121, rows, true}),
+                 QStringLiteral("نوع سند انبار نامعتبر است"));
+        pAs(Clerk);
+        QVERIFY(!fUserMessage(issueDocs, {key.toInt(), 1005, rows, true}).isEmpty());
+        // 7406 alone does not pass the warehouse's own rights.
+        pAs(Issuer);
+        QVERIFY(!fUserMessage(issueDocs, {key.toInt(), 1005, rows, true}).isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1005")),
+            QStringLiteral("1"));
+        pAs(Accountant);
+        QString receipt;
+        QCOMPARE(fUserMessage(issueDocs, {key.toInt(), 1005, rows, true}, &receipt), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(Value), ' ' ORDER BY "
+                                       "Row) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                        {receipt}),
+                 QStringLiteral("31:600 32:400"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM dbo.Tbl_Cos_DetailDeterminCostObjOfPro WHERE "
+                                       "ClrDocumentAdvertRecNo = ?"),
+                        {receipt}),
+                 QStringLiteral("2"));
+        // Issued once; while it stands neither the determination nor a component goes.
+        QVERIFY(!fUserMessage(issueDocs, {key.toInt(), 1005, rows, true}).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_DeleteDeterminCostObjOfPro(1, ?)"), {key})
+                     .isEmpty());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_TempOperation WHERE RNObject = 32")));
+        QVERIFY(!fUserMessage(saveFrom, {key.toInt(), 30, source}).isEmpty());
+        // The fetch shows the receipt's number on its rows.
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_TempOperationManager(1, 3, 1, true, false, true, "
+                                        "true, 1, ?, 1, 1, 8, 0, '1403/01/01', false, 0)"),
+                         {key}),
+            QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT MethodsCode, ' ') FROM Tbl_Cos_TempOperation "
+                                  "WHERE WindowTag = 1")),
+            fValue(QStringLiteral("SELECT DocumentNo::text FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                   {receipt}));
+        QCOMPARE(fUserMessage(issueDocs, {key.toInt(), 0, rows, false}), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {receipt}),
+            QStringLiteral("0"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_DeleteDeterminCostObjOfPro(1, ?)"), {key}),
+                 QString());
+        // The warehouse menus' window offers the kinds that keep object details and their warehouses.
+        TForm_Cos_DeterminCostObjOfPro form;
+        form.setProperty("vActivesystem", 2);
+        form.show();
+        QCOMPARE(form.windowTitle(), QStringLiteral("نرخ مواد مستقیم محصولات مشترک"));
+        QVERIFY(form.GroupBox_Source->isVisible());
+        QCOMPARE(form.ComboBox_Kind->count(), 1);
+        QCOMPARE(form.ComboBox_Cellar->count(), 1);
+        QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768);
     }
 
     // "محاسبه عوامل": the period's rates broken down by a materials type from the station products; wages
