@@ -33,8 +33,14 @@ TForm_Fin_CompanyGroups::TForm_Fin_CompanyGroups(QWidget *parent)
         TForm_Fin_GroupMembers::ShowForm(fRecNo(), ADO_List->asString(QStringLiteral("GroupName")));
     });
     vToolBar->insertAction(AclExit, AclMembers);
+    ADO_Print.setSql(
+        QStringLiteral("SELECT c.GroupName, g.MemberanceDate, m.CompanyName FROM"
+                       " Fin.Tbl_CompanyGroups c JOIN Fin.Tbl_GroupMembers g ON g.RefCompanyGroup ="
+                       " c.RecNo JOIN Fin.Tbl_MainCompanies m ON m.RecNo = g.RefMainCompany"
+                       " ORDER BY c.GroupName, m.CompanyName"));
     pReadList();
     pAddGrid({{QStringLiteral("GroupName"), QStringLiteral("نام گروه")}});
+    pAddListPrint(QStringLiteral("Rep_Fin_CompanyGroups"), &ADO_Print);
     AclSearchExecute();
 }
 
@@ -53,6 +59,14 @@ void TForm_Fin_CompanyGroups::AclSearchExecute()
 {
     TForm_Fin_Record::AclSearchExecute();
     AclMembers->setEnabled(!fEditing() && !ADO_List->isEmpty());
+    if (!fEditing()) {
+        ADO_Print.close();
+        try {
+            ADO_Print.open();
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    }
 }
 
 bool TForm_Fin_CompanyGroups::fErrorInsert()

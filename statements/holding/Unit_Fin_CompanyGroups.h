@@ -17,6 +17,8 @@ public:
 
     TMyEdit *MyEdit_GroupName;
     QAction *AclMembers;
+    // Every group's members, as printed.
+    DataSet ADO_Print;
 
 protected:
     void pReadList() override;

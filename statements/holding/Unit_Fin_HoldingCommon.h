@@ -55,6 +55,10 @@ protected:
     void pFinOpenList(const QString &sql, const QVariantList &values);
     void AclNewExecute() override;
     void AclEditExecute() override;
+    void AclSearchExecute() override;
+    // Print, preview and design of rows over the template (right 31), before Exit; while browsing only.
+    void pAddListPrint(const QString &templateName, const DataSet *rows);
+    QList<QAction *> vPrintActions;
     // Whether the current row is in use, without a message (Edit then keeps the fields vKeptFields).
     virtual bool fUsed() const { return false; }
     QList<QWidget *> vKeptFields;
