@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "holding/Unit_Fin_MainCompany.h"
 
 #include <QAction>
@@ -44,6 +45,16 @@ TForm_Fin_CompanyGroups::TForm_Fin_CompanyGroups(QWidget *parent)
     AclSearchExecute();
 }
 
+void TForm_Fin_CompanyGroups::pReadPrintRows()
+{
+    ADO_Print.close();
+    try {
+        ADO_Print.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
 void TForm_Fin_CompanyGroups::ShowForm()
 {
     TForm_Fin_CompanyGroups form;
@@ -59,14 +70,6 @@ void TForm_Fin_CompanyGroups::AclSearchExecute()
 {
     TForm_Fin_Record::AclSearchExecute();
     AclMembers->setEnabled(!fEditing() && !ADO_List->isEmpty());
-    if (!fEditing()) {
-        ADO_Print.close();
-        try {
-            ADO_Print.open();
-        } catch (const SqlError &e) {
-            pMsgSqlError(e);
-        }
-    }
 }
 
 bool TForm_Fin_CompanyGroups::fErrorInsert()

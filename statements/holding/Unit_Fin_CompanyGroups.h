@@ -19,6 +19,7 @@ public:
     QAction *AclMembers;
     // Every group's members, as printed.
     DataSet ADO_Print;
+    void pReadPrintRows() override;
 
 protected:
     void pReadList() override;

@@ -126,10 +126,15 @@ void TForm_Fin_Record::pFinOpenList(const QString &sql, const QVariantList &valu
     pOpenList(sql, values);
 }
 
-void TForm_Fin_Record::pAddListPrint(const QString &templateName, const DataSet *rows)
+void TForm_Fin_Record::pAddListPrint(const QString &templateName, const DataSet *rows, const DataSet *lines)
 {
     vPrintActions = fListPrintActions(
-        this, [templateName] { return templateName; }, rows);
+        this,
+        [this, templateName] {
+            pReadPrintRows();
+            return templateName;
+        },
+        rows, nullptr, lines);
     vToolBar->insertActions(AclExit, vPrintActions);
 }
 

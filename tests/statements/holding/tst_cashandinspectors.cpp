@@ -154,6 +154,17 @@ private Q_SLOTS:
                 QVERIFY(!details.fEditing());
             }
         }
+        // The report prints with its clauses, the auditor's first.
+        form.pReadPrintRows();
+        const QString text = fTemplatePdfText(QStringLiteral("Rep_Fin_Inspectors"), form.ADO_PrintHead,
+                                              &form.ADO_PrintClauses);
+        for (const QString &expected :
+             {QStringLiteral("الف"), QStringLiteral("1404/03/01"), QStringLiteral("مشروط"),
+              QStringLiteral("حسابرس"), QStringLiteral("بازرس قانونی"),
+              QStringLiteral("موجودی ها شمارش نشد")})
+            QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u' ' + text));
+        QVERIFY(text.indexOf(fFoldedText(QStringLiteral("حسابرس"))) <
+                text.indexOf(fFoldedText(QStringLiteral("بازرس قانونی"))));
         form.pCount();
         QCOMPARE(form.Label_Count->text(),
                  QStringLiteral("تعداد بندهای حسابرس : 1 (0بند با اهمیت )\rتعداد بندهای بازرس قانونی :"

@@ -222,6 +222,7 @@ private Q_SLOTS:
             groups.AclDelete->trigger();
             QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("اين رکورد قابل حذف نمي باشد."));
             // The print lists every group's members; without the print right nothing is printed.
+            groups.pReadPrintRows();
             const QString text = fTemplatePdfText(QStringLiteral("Rep_Fin_CompanyGroups"), groups.ADO_Print);
             for (const QString &expected : {QStringLiteral("صنعتی"), QStringLiteral("فرعی یک"),
                                             QStringLiteral("فرعی دو"), QStringLiteral("گروه شرکتها")})
