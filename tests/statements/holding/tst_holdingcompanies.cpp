@@ -164,6 +164,11 @@ private Q_SLOTS:
         QCOMPARE(window.Label_Total->text(), QStringLiteral("جمع درصد سهام : 90.500   "));
         QCOMPARE(window.Chart_Pie->vSlices.last().first, QStringLiteral("سهام تعیین نشده"));
         QCOMPARE(window.Chart_Pie->vSlices.last().second.toString(), QStringLiteral("9.5"));
+        // The print shows the active holdings as listed.
+        const QString text = fTemplatePdfText(QStringLiteral("Rep_Fin_AllowanceMember"), *window.ADO_Right);
+        for (const QString &expected :
+             {QStringLiteral("هلدینگ مادر"), QStringLiteral("60"), QStringLiteral("30.5")})
+            QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u' ' + text));
         window.CheckBox_Inactive->setChecked(true);
         QCOMPARE(window.ADO_Right->recordCount(), 1);
         QCOMPARE(window.Label_Total->text(), QStringLiteral("جمع درصد سهام : 90.500   "));
