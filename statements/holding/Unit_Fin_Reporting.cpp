@@ -131,6 +131,9 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
         {QStringLiteral("نمايش شرکتها در ستون اول"), QStringLiteral("نمايش گروه ها در ستون اول")});
     CheckBox_WithParent = new QCheckBox(QStringLiteral("بهمراه شرکت اصلي"), this);
     CheckBox_WithParent->setObjectName(QStringLiteral("CheckBox_WithParent"));
+    CheckBox_SpecialExcel = new QCheckBox(QStringLiteral("گزارش خاص اکسل"), this);
+    CheckBox_SpecialExcel->setObjectName(QStringLiteral("CheckBox_SpecialExcel"));
+    CheckBox_SpecialExcel->setVisible(isRatioReport);
 
     auto *choices = new QFormLayout;
     choices->addRow(QStringLiteral("سال :"), SpinBox_Year);
@@ -140,6 +143,7 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
         ComboBox_Level->hide();
         CheckBox_WithParent->hide();
         ComboBox_Level->setCurrentIndex(10 < ComboBox_Level->count() ? 10 : 0);
+        choices->addRow(QString(), CheckBox_SpecialExcel);
     } else {
         choices->addRow(QStringLiteral("نوع گزارش :"), ComboBox_Root);
         choices->addRow(QStringLiteral("سطح گزارش :"), ComboBox_Level);
@@ -280,7 +284,8 @@ QString TForm_Fin_Reporting::fReportName() const
 
 QString TForm_Fin_Reporting::fTemplateName() const
 {
-    const QString own = fReportName();
+    // The special ratio template has its own name; the layout keeps the choices' name.
+    const QString own = fReportName() + (vRatio && CheckBox_SpecialExcel->isChecked() ? u"_" : u"");
     ReportEngine probe;
     if (probe.loadTemplate(own)) return own;
     return vRatio ? QStringLiteral("Rep_Fin_RatioReport") : QStringLiteral("Rep_Fin_CompanyReport");

@@ -44,6 +44,7 @@ public:
     QComboBox *ComboBox_Parent;
     QComboBox *ComboBox_Arrangement;
     QCheckBox *CheckBox_WithParent;
+    QCheckBox *CheckBox_SpecialExcel;
     PivotModel *Model;
     QTableView *Grid_Pivot;
     // The rows of the last run, as printed and sent to a workbook.
