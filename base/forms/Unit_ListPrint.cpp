@@ -9,32 +9,34 @@
 #include <QVariant>
 #include <QWidget>
 
-void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list)
+void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list,
+                const DataSet *second)
 {
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     const QVariant data = QVariant::fromValue(&list);
+    const QVariant lines = QVariant::fromValue(second);
     switch (kind) {
     case ListPrint::Print:
-        Registry::fCallHook(QStringLiteral("pReportPrintQuery"), {templateName, data});
+        Registry::fCallHook(QStringLiteral("pReportPrintQuery"), {templateName, data, lines});
         break;
     case ListPrint::Preview:
-        Registry::fCallHook(QStringLiteral("pReportPreviewQuery"), {templateName, data});
+        Registry::fCallHook(QStringLiteral("pReportPreviewQuery"), {templateName, data, lines});
         break;
     case ListPrint::Design:
         Registry::fCallHook(QStringLiteral("pReportDesignQuery"),
-                            {templateName, window->windowTitle(), data});
+                            {templateName, window->windowTitle(), data, lines});
         break;
     }
 }
 
 QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> templateName,
-                                   const DataSet *list, QAction *printing)
+                                   const DataSet *list, QAction *printing, const DataSet *second)
 {
-    const auto action = [window, templateName, list](QAction *a, const char *name, ListPrint kind) {
+    const auto action = [window, templateName, list, second](QAction *a, const char *name, ListPrint kind) {
         a->setObjectName(QLatin1String(name));
         window->addAction(a);
-        QObject::connect(a, &QAction::triggered, window, [window, templateName, list, kind] {
-            pPrintList(window, kind, templateName(), *list);
+        QObject::connect(a, &QAction::triggered, window, [window, templateName, list, second, kind] {
+            pPrintList(window, kind, templateName(), *list, second);
         });
         return a;
     };

@@ -20,15 +20,17 @@ enum class ListPrint
 };
 
 // Prints or previews the list through the template, or opens the template in the designer titled by the
-// window's caption.
-void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list);
+// window's caption; a second data set (a head's lines) goes to the template's second dataset.
+void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list,
+                const DataSet *second = nullptr);
 
 // The three actions of a window that prints its list: printing (the form's own print action when given,
 // else a new "چاپ"), preview ("نمايش", Ctrl+P) and design ("طراحي"), named AclPrinting, AclPrintPreview
 // and AclPrintSetup. The template is named at each use, so it may follow the report language; preview
 // and design are enabled whenever printing is. Returned in that order for the toolbar.
 QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> templateName,
-                                   const DataSet *list, QAction *printing = nullptr);
+                                   const DataSet *list, QAction *printing = nullptr,
+                                   const DataSet *second = nullptr);
 
 // A template that has a Latin twin: the twin (the name with "Latin") when the session's reports are in
 // the Latin language (2), else the name.

@@ -125,6 +125,13 @@ void PivotModel::setLayout(const PivotLayout &layout)
     endResetModel();
 }
 
+void PivotModel::setTotalsShown(bool shown)
+{
+    beginResetModel();
+    vTotalsShown = shown;
+    endResetModel();
+}
+
 void PivotModel::pClear()
 {
     setLayout(vLayout);
@@ -194,13 +201,15 @@ Money PivotModel::fSum(const QStringList &rowKeys, const QStringList &columnKeys
 int PivotModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || vCells.isEmpty()) return 0;
-    return int(vRowKeys.size()) + 1;
+    // Without row fields the one row is the total itself.
+    return int(vRowKeys.size()) + (vTotalsShown || vLayout.rows.isEmpty() ? 1 : 0);
 }
 
 int PivotModel::columnCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || vLayout.values.isEmpty()) return 0;
-    return int(qMax<qsizetype>(vLayout.rows.size(), 1) + (vColumnKeys.size() + 1) * vLayout.values.size());
+    const qsizetype columns = vColumnKeys.size() + (vTotalsShown || vLayout.columns.isEmpty() ? 1 : 0);
+    return int(qMax<qsizetype>(vLayout.rows.size(), 1) + columns * vLayout.values.size());
 }
 
 QVariant PivotModel::data(const QModelIndex &index, int role) const
@@ -283,6 +292,15 @@ void PivotModel::pDeleteLayout(const QString &name) const
              {Session.CompanyCode, Session.UserCode, vReport, name});
 }
 
+void pExportPivot(QWidget *form, PivotModel *model)
+{
+    if (!fExcelExportAllowed(form, form->windowTitle())) return;
+    auto *export_ = new TForm_Main_ExportTo(form);
+    export_->setAttribute(Qt::WA_DeleteOnClose);
+    export_->ADOExportGridPivot(model, form->windowTitle(), form->windowTitle());
+    export_->show();
+}
+
 TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Main_Pivot"));
@@ -330,13 +348,8 @@ TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *pa
         }
         pReadLayouts();
     });
-    QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
-        if (!fExcelExportAllowed(this, windowTitle())) return;
-        auto *export_ = new TForm_Main_ExportTo(this);
-        export_->setAttribute(Qt::WA_DeleteOnClose);
-        export_->ADOExportGridPivot(Model, windowTitle(), windowTitle());
-        export_->show();
-    });
+    QAction *exportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { pExportPivot(this, Model); });
     auto *toolBar = ToolBar_Main = new QToolBar(this);
     toolBar->addWidget(new QLabel(QStringLiteral("از تاریخ:"), this));
     toolBar->addWidget(MyEdit_StartDate);

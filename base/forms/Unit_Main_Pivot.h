@@ -55,6 +55,9 @@ public:
 
     void setLayout(const PivotLayout &layout);
     const PivotLayout &layout() const { return vLayout; }
+    // Figures that do not add up (ratios): no total row or column is shown or exported.
+    void setTotalsShown(bool shown);
+    bool totalsShown() const { return vTotalsShown; }
     // Reads the sums of the period for the layout; throws SqlError (the server's refusal included).
     void pRefresh(const QString &start, const QString &end);
     void pClear();
@@ -79,6 +82,7 @@ private:
     static QString fKey(const QStringList &rowKeys, const QStringList &columnKeys);
 
     int vReport;
+    bool vTotalsShown = true;
     mutable QList<PivotField> vFields;
     mutable bool vFieldsRead = false;
     PivotLayout vLayout;
@@ -86,6 +90,9 @@ private:
     QList<QStringList> vColumnKeys; // distinct column tuples, in order; the total column follows them
     QHash<QString, QList<Money>> vCells;
 };
+
+// The export window over the pivot as shown, titled by the form, after the export right (30, logged).
+void pExportPivot(QWidget *form, PivotModel *model);
 
 // The pivot window: the period, the report's fields and the three areas, the grid of sums, saved layouts
 // and the workbook export of the grid as shown.

@@ -85,6 +85,14 @@ QString fSheetNumberFormat(const QString &format)
 QString fDisplayText(const QVariant &value, const ReportObject &memo)
 {
     if (memo.formatKind == QLatin1String("fkNumeric") && !memo.formatText.isEmpty()) {
+        // An amount given as decimal text keeps every digit; a double loses them past the fifteenth.
+        const NumberFormat f = fParseNumberFormat(memo.formatText);
+        if (!f.general && f.groups && f.decimals <= Money::Decimals) {
+            if (const std::optional<Money> amount = Money::fromText(value.toString().trimmed())) {
+                const Money shown = Exact(*amount).convert(f.decimals);
+                return f.decimals == 0 ? fFormatThousands(shown) : fFormatNumber(shown);
+            }
+        }
         bool ok = false;
         const double number = value.toString().toDouble(&ok);
         if (ok) return fNumberText(number, memo.formatText);

@@ -3,11 +3,17 @@
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
@@ -15,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
@@ -36,30 +43,33 @@ TForm_Cash_CashReportCalculation::TForm_Cash_CashReportCalculation(QWidget *pare
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     pNoQuestionOnLeaving();
-    MyEdit_StartDate = new TMyEdit(this);
-    MyEdit_StartDate->setObjectName(QStringLiteral("MyEdit_StartDate"));
-    MyEdit_EndDate = new TMyEdit(this);
-    MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
-    for (TMyEdit *date : {MyEdit_StartDate, MyEdit_EndDate})
-        date->setInputMask(QStringLiteral("9999/99/99"));
     // The fiscal year from its first month to the end of this month, or of the year when that is earlier.
-    MyEdit_StartDate->setText(fMonthEdge(Session.FiscalYearStart, QStringLiteral("Start")));
     const QString today = fServerDate(10, QStringLiteral("FA"));
     const QString end =
         !Session.FiscalYearEnd.isEmpty() && today > Session.FiscalYearEnd ? Session.FiscalYearEnd : today;
-    MyEdit_EndDate->setText(fMonthEdge(end, QStringLiteral("End")));
+    Period = new TFiscalPeriod(this, fMonthEdge(Session.FiscalYearStart, QStringLiteral("Start")),
+                               fMonthEdge(end, QStringLiteral("End")));
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
     auto *apply = new QPushButton(QStringLiteral("اعمال فيلتر"), this);
     apply->setObjectName(QStringLiteral("Button_Apply"));
     auto *range = new QHBoxLayout;
-    range->addWidget(new QLabel(QStringLiteral("       محدوده اسناد  تاريخ:"), this));
-    range->addWidget(MyEdit_StartDate);
-    range->addWidget(new QLabel(QStringLiteral("تا"), this));
-    range->addWidget(MyEdit_EndDate);
+    range->addWidget(new QLabel(QStringLiteral("       محدوده اسناد"), this));
+    range->addLayout(Period->fLayout(this));
     range->addWidget(apply);
     range->addStretch();
     auto *bar = new QToolBar(this);
     QAction *turnover = fAddAction("AclTurnover", QStringLiteral("گردش"), [this] { pTurnover(); });
-    bar->addActions({turnover, AclExit});
+    QAction *print = fAddAction("AclPrinting", QStringLiteral("چاپ"), [this] { pPrintResult(1); });
+    QAction *preview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrintResult(2); }, Qt::CTRL | Qt::Key_P);
+    QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrintResult(3); });
+    QAction *excel = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        if (!ADO_Result.isOpen()) return;
+        pExportList(this, &ADO_Result, Grid_Result, QStringLiteral("لیست ") + windowTitle(),
+                    QStringLiteral("لیست ") + windowTitle());
+    });
+    bar->addActions({turnover, print, preview, design, excel, AclExit});
     Grid_Result = fListGrid(&ADO_Result,
                             {{QStringLiteral("Title"), QStringLiteral("عنوان سرفصل")},
                              {QStringLiteral("ConSumption"), QStringLiteral("مبلغ")}},
@@ -102,6 +112,13 @@ void TForm_Cash_CashReportCalculation::pApplyFilter()
     Label_Footer->setText(QStringLiteral("تعداد سطر: %1").arg(ADO_Result.recordCount()));
 }
 
+void TForm_Cash_CashReportCalculation::pPrintResult(int mode)
+{
+    if (!ADO_Result.isOpen() || ADO_Result.isEmpty()) return;
+    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    pReportQuery(mode, QStringLiteral("Rep_Cos_ReportCalculationFee"), windowTitle(), ADO_Result);
+}
+
 void TForm_Cash_CashReportCalculation::pTurnover()
 {
     if (!ADO_Result.isOpen() || ADO_Result.isEmpty()) return;
@@ -123,7 +140,12 @@ TForm_Cash_CashReportCircuit::TForm_Cash_CashReportCircuit(int refData, const QS
                        {refData, start, end, Session.CompanyCode});
     ADO_Circuit.open();
     auto *bar = new QToolBar(this);
-    bar->addAction(AclExit);
+    QAction *print = fAddAction("AclPrinting", QStringLiteral("چاپ"), [this] { pPrintCircuit(1); });
+    QAction *preview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrintCircuit(2); }, Qt::CTRL | Qt::Key_P);
+    QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrintCircuit(3); });
+    QAction *excel = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] { pExportCircuit(); });
+    bar->addActions({print, preview, design, excel, AclExit});
     Grid_Circuit = fListGrid(&ADO_Circuit,
                              {{QStringLiteral("FormName"), QStringLiteral("نام فرم")},
                               {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
@@ -138,4 +160,25 @@ TForm_Cash_CashReportCircuit::TForm_Cash_CashReportCircuit(int refData, const QS
     layout->addWidget(Grid_Circuit, 1);
     layout->addWidget(Label_Footer);
     resize(860, 520);
+}
+
+void TForm_Cash_CashReportCircuit::pPrintCircuit(int mode)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    pControlUsers(this, TOperationType::OpPrintReport, 0, QString(), QString(),
+                  QStringLiteral("گزارش چاپ گردش حساب مشتری"));
+    if (ADO_Circuit.isEmpty()) {
+        pMsgError(QStringLiteral("!!داده ای برای گزارش نیست"));
+        return;
+    }
+    pReportQuery(mode, QStringLiteral("Rep_Sal_RecieveAndRefindCircuit"), windowTitle(), ADO_Circuit);
+}
+
+void TForm_Cash_CashReportCircuit::pExportCircuit()
+{
+    // The export check logs the operation under the window's own description.
+    if (!fExcelExportAllowed(this, QStringLiteral("گزارش اکسل گردش حساب مشتری"))) return;
+    TForm_Main_ExportTo window(this);
+    window.AddFieldToLisBox(&ADO_Circuit, Grid_Circuit, windowTitle(), windowTitle());
+    window.exec();
 }

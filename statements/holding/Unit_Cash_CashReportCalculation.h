@@ -9,6 +9,7 @@
 #include "data/DataSet.h"
 
 class QLabel;
+class TFiscalPeriod;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -19,6 +20,8 @@ class TForm_Cash_CashReportCalculation : public TFormBase
 public:
     explicit TForm_Cash_CashReportCalculation(QWidget *parent = nullptr);
 
+    // The years, months and dates of the range, kept in step.
+    TFiscalPeriod *Period;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
     DataSet ADO_Result;
@@ -27,6 +30,8 @@ public:
 
     void pApplyFilter();
     void pTurnover();
+    // Print (1), preview (2) or design (3) of the result; nothing while it is empty.
+    void pPrintResult(int mode);
 };
 
 class TForm_Cash_CashReportCircuit : public TFormBase
@@ -40,4 +45,8 @@ public:
     DataSet ADO_Circuit;
     TMyDBGrid *Grid_Circuit;
     QLabel *Label_Footer;
+
+    // Print (1), preview (2) or design (3) of the rows, logged; with no rows the user is told.
+    void pPrintCircuit(int mode);
+    void pExportCircuit();
 };

@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "holding/Unit_Fin_ShareHolderCompanies.h"
@@ -329,6 +330,10 @@ TForm_Fin_AllowanceMember::TForm_Fin_AllowanceMember(int MainCompanyID, const QS
            false);
     Label_Right->setText(QStringLiteral(" شرکت هاي سهام دار مربوط به \"") + MainCompanyName +
                          QStringLiteral("\""));
+    // The holdings of the right list as shown print.
+    findChild<QToolBar *>()->insertActions(
+        AclExit, fListPrintActions(
+                     this, [] { return QStringLiteral("Rep_Fin_AllowanceMember"); }, ADO_Right));
     Button_Add->setText(QStringLiteral("افزودن سهامدار به ليست"));
     Button_AddAll->setVisible(false);
     Button_Remove->setText(QStringLiteral("حذف سهامدار از ليست"));

@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "holding/Unit_Fin_MainCompany.h"
 
 #include <QAction>
@@ -33,9 +34,25 @@ TForm_Fin_CompanyGroups::TForm_Fin_CompanyGroups(QWidget *parent)
         TForm_Fin_GroupMembers::ShowForm(fRecNo(), ADO_List->asString(QStringLiteral("GroupName")));
     });
     vToolBar->insertAction(AclExit, AclMembers);
+    ADO_Print.setSql(
+        QStringLiteral("SELECT c.GroupName, g.MemberanceDate, m.CompanyName FROM"
+                       " Fin.Tbl_CompanyGroups c JOIN Fin.Tbl_GroupMembers g ON g.RefCompanyGroup ="
+                       " c.RecNo JOIN Fin.Tbl_MainCompanies m ON m.RecNo = g.RefMainCompany"
+                       " ORDER BY c.GroupName, m.CompanyName"));
     pReadList();
     pAddGrid({{QStringLiteral("GroupName"), QStringLiteral("نام گروه")}});
+    pAddListPrint(QStringLiteral("Rep_Fin_CompanyGroups"), &ADO_Print);
     AclSearchExecute();
+}
+
+void TForm_Fin_CompanyGroups::pReadPrintRows()
+{
+    ADO_Print.close();
+    try {
+        ADO_Print.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 void TForm_Fin_CompanyGroups::ShowForm()

@@ -17,6 +17,9 @@ public:
 
     TMyEdit *MyEdit_GroupName;
     QAction *AclMembers;
+    // Every group's members, as printed.
+    DataSet ADO_Print;
+    void pReadPrintRows() override;
 
 protected:
     void pReadList() override;

@@ -1,5 +1,7 @@
 #include "holding/Unit_Fin_HoldingCommon.h"
 
+#include "forms/Unit_ListPrint.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
@@ -122,6 +124,24 @@ void TForm_Fin_Record::pFinOpenList(const QString &sql, const QVariantList &valu
 {
     ADO_List->close();
     pOpenList(sql, values);
+}
+
+void TForm_Fin_Record::pAddListPrint(const QString &templateName, const DataSet *rows, const DataSet *lines)
+{
+    vPrintActions = fListPrintActions(
+        this,
+        [this, templateName] {
+            pReadPrintRows();
+            return templateName;
+        },
+        rows, nullptr, lines);
+    vToolBar->insertActions(AclExit, vPrintActions);
+}
+
+void TForm_Fin_Record::AclSearchExecute()
+{
+    TForm_Clr_List::AclSearchExecute();
+    if (!vPrintActions.isEmpty()) vPrintActions.first()->setEnabled(!fEditing());
 }
 
 void TForm_Fin_Record::AclNewExecute()

@@ -40,6 +40,8 @@ class TForm_Fin_Record : public TForm_Clr_List
 
 public:
     bool vLockBox = false;
+    // Reads what the print shows when it is asked for (rows other than the list's).
+    virtual void pReadPrintRows() {}
 
 protected:
     TForm_Fin_Record(const char *objectName, const QString &caption, const QString &table, int rightNew,
@@ -55,6 +57,10 @@ protected:
     void pFinOpenList(const QString &sql, const QVariantList &values);
     void AclNewExecute() override;
     void AclEditExecute() override;
+    void AclSearchExecute() override;
+    // Print, preview and design of rows over the template (right 31), before Exit; while browsing only.
+    void pAddListPrint(const QString &templateName, const DataSet *rows, const DataSet *lines = nullptr);
+    QList<QAction *> vPrintActions;
     // Whether the current row is in use, without a message (Edit then keeps the fields vKeptFields).
     virtual bool fUsed() const { return false; }
     QList<QWidget *> vKeptFields;

@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ TForm_Fin_Inspectors::TForm_Fin_Inspectors(QWidget *parent)
     pReadTypes();
     connect(ComboBox_Company, &QComboBox::activated, this, [this] { pReadPeriods(); });
     connect(MyEdit_FiscalYear, &QLineEdit::editingFinished, this, [this] { pReadPeriods(); });
+    pAddListPrint(QStringLiteral("Rep_Fin_Inspectors"), &ADO_PrintHead, &ADO_PrintClauses);
     pReadList();
     pAddGrid({{QStringLiteral("CompanyName"), QStringLiteral("نام شرکت")},
               {QStringLiteral("FiscalYear"), QStringLiteral("سال مالي")}});
@@ -133,6 +135,33 @@ void TForm_Fin_Inspectors::AclFetchExecute()
         ComboBox_Type->findData(ADO_List->value(QStringLiteral("RefInspectorType"))));
     pReadPeriods(ADO_List->value(QStringLiteral("RefReport")));
     pCount();
+}
+
+void TForm_Fin_Inspectors::pReadPrintRows()
+{
+    // A report whose statement or kind is gone prints nothing.
+    ADO_PrintHead.close();
+    ADO_PrintClauses.close();
+    ADO_PrintHead.setSql(
+        QStringLiteral("SELECT h.*, c.CompanyName, r.FiscalYear AS ReportFiscalYear, %1 AS"
+                       " calcBasePay, %2 AS PeriodName, r.Name AS reportName, t.Title FROM"
+                       " Fin.Tbl_HeadInspector h JOIN Fin.View_Companies c ON c.RecNo ="
+                       " h.RefMainCompany JOIN Fin.Tbl_Report r ON r.RecNo = h.RefReport JOIN"
+                       " Fin.Tbl_InspectorTypes t ON t.RecNo = h.RefInspectorType WHERE h.RecNo = ?")
+            .arg(fFinBaseNameSql(QStringLiteral("r")), fFinPeriodNameSql(QStringLiteral("r"))),
+        {fRecNo()});
+    ADO_PrintClauses.setSql(
+        QStringLiteral("SELECT d.*, CASE WHEN d.RefInspectorType = 1 THEN 'بازرس قانونی' ELSE"
+                       " 'حسابرس' END AS calcInspectorType, CASE WHEN d.IsImportant = 1 THEN"
+                       " 'با اهمیت' ELSE '' END AS calcImportant FROM Fin.Tbl_DetailInspector d"
+                       " WHERE d.RefRecNo = ? ORDER BY d.RefInspectorType, d.Description"),
+        {fRecNo()});
+    try {
+        ADO_PrintHead.open();
+        ADO_PrintClauses.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 void TForm_Fin_Inspectors::pCount()

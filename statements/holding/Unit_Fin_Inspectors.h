@@ -17,6 +17,10 @@ class TForm_Fin_Inspectors : public TForm_Fin_Record
     Q_OBJECT
 
 public:
+    // The current report and its clauses, as printed.
+    DataSet ADO_PrintHead;
+    DataSet ADO_PrintClauses;
+    void pReadPrintRows() override;
     explicit TForm_Fin_Inspectors(QWidget *parent = nullptr);
     static void ShowForm();
 

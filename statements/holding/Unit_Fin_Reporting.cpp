@@ -1,20 +1,23 @@
 #include "holding/Unit_Fin_Reporting.h"
 
 #include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
-#include "forms/Unit_Main_Pivot.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "holding/Unit_Fin_HoldingCommon.h"
 #include "holding/Unit_Fin_Ratios.h"
+#include "report/ReportEngine.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
 
@@ -127,6 +131,9 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
         {QStringLiteral("نمايش شرکتها در ستون اول"), QStringLiteral("نمايش گروه ها در ستون اول")});
     CheckBox_WithParent = new QCheckBox(QStringLiteral("بهمراه شرکت اصلي"), this);
     CheckBox_WithParent->setObjectName(QStringLiteral("CheckBox_WithParent"));
+    CheckBox_SpecialExcel = new QCheckBox(QStringLiteral("گزارش خاص اکسل"), this);
+    CheckBox_SpecialExcel->setObjectName(QStringLiteral("CheckBox_SpecialExcel"));
+    CheckBox_SpecialExcel->setVisible(isRatioReport);
 
     auto *choices = new QFormLayout;
     choices->addRow(QStringLiteral("سال :"), SpinBox_Year);
@@ -136,6 +143,7 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
         ComboBox_Level->hide();
         CheckBox_WithParent->hide();
         ComboBox_Level->setCurrentIndex(10 < ComboBox_Level->count() ? 10 : 0);
+        choices->addRow(QString(), CheckBox_SpecialExcel);
     } else {
         choices->addRow(QStringLiteral("نوع گزارش :"), ComboBox_Root);
         choices->addRow(QStringLiteral("سطح گزارش :"), ComboBox_Level);
@@ -154,23 +162,49 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
     scopeLayout->addRow(QString(), CheckBox_WithParent);
 
     Model = new PivotModel(vRatio ? 4802 : 4801, this);
+    // A sum of ratios means nothing: the ratio pivot shows each company's ratios alone.
+    Model->setTotalsShown(!vRatio);
     Grid_Pivot = new QTableView(this);
     Grid_Pivot->setObjectName(QStringLiteral("Grid_Pivot"));
     Grid_Pivot->setModel(Model);
     Grid_Pivot->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    CheckBox_Assign = new QCheckBox(QStringLiteral("انتساب"), this);
+    CheckBox_Assign->setObjectName(QStringLiteral("CheckBox_Assign"));
+    CheckBox_Assign->setChecked(true);
 
     auto *bar = new QToolBar(this);
     QAction *run = fAddAction("AclRun", QStringLiteral("اخذ گزارش"), [this] {
         if (fAccessDenied(QStringLiteral("اخذ گزارش"), vRatio ? 5044 : 5040)) return;
-        fOpenReport();
+        if (fOpenReport()) pPrintReport(2);
     });
-    bar->addActions({run, AclExit});
+    QAction *design = fAddAction("AclDesignReport", QStringLiteral("طراحي گزارش"), [this] {
+        if (fAccessDenied(QStringLiteral("ویرایش گزارش"), vRatio ? 5045 : 5041)) return;
+        if (fOpenReport()) pPrintReport(3);
+    });
+    QAction *excel = fAddAction("AclExportReport", QStringLiteral("خروجي به اکسل"), [this] {
+        if (!fOpenReport()) return;
+        if (!fExcelExportAllowed(this, QStringLiteral("گزارش صورت مالی"))) return;
+        auto *export_ = new TForm_Main_ExportTo(this);
+        export_->setAttribute(Qt::WA_DeleteOnClose);
+        export_->AddFieldToLisBox(&ADO_Result, QStringLiteral("گزارش صورت مالی"),
+                                  QStringLiteral("گزارش صورت مالی"));
+        export_->show();
+    });
+    bar->addActions({run, design, excel, AclExit});
+    auto *pivotBar = new QToolBar(this);
+    QAction *rebuild = fAddAction("AclRebuild", QStringLiteral("ساخت مجدد"), [this] { pRebuild(); });
+    QAction *load = fAddAction("AclLoadLayout", QStringLiteral("فراخواني قالب"), [this] { fLoadLayout(); });
+    QAction *pivotExcel =
+        fAddAction("AclExportPivot", QStringLiteral("خروجي به اکسل"), [this] { pExportPivot(this, Model); });
+    pivotBar->addActions({rebuild, load, pivotExcel});
+    pivotBar->addWidget(CheckBox_Assign);
     auto *top = new QHBoxLayout;
     top->addLayout(choices, 1);
     top->addWidget(scope, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bar);
     layout->addLayout(top);
+    layout->addWidget(pivotBar);
     layout->addWidget(Grid_Pivot, 1);
     for (QRadioButton *radio : {Radio_Specific, Radio_All})
         connect(radio, &QRadioButton::toggled, this, [this] { pEnableScope(); });
@@ -211,6 +245,120 @@ void TForm_Fin_Reporting::pTick(QListWidget *list, int key, bool ticked)
             list->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
 
+bool TForm_Fin_Reporting::fByGroup() const
+{
+    return Radio_Specific->isChecked()
+               ? (ComboBox_Scope->currentIndex() == 1 && CheckBox_ByGroup->isChecked())
+               : ComboBox_Arrangement->currentIndex() == 1;
+}
+
+PivotLayout TForm_Fin_Reporting::fDefaultLayout() const
+{
+    const QString company = fByGroup() ? QStringLiteral("GroupName") : QStringLiteral("CompanyName");
+    if (!vRatio)
+        return {
+            {QStringLiteral("LineCode"), QStringLiteral("LineTitle")}, {company}, {QStringLiteral("Value")}};
+    // By group each company's ratios stay apart under its group.
+    QStringList rows{company};
+    if (fByGroup()) rows << QStringLiteral("CompanyName");
+    return {rows, {QStringLiteral("Ratio")}, {QStringLiteral("Value")}};
+}
+
+QString TForm_Fin_Reporting::fReportName() const
+{
+    if (!vRatio) {
+        const int root = ComboBox_Root->currentData().toInt();
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT ListOrder FROM Fin.Tbl_ReportTemplate WHERE RecNo = ?"), {root});
+        const QString order = q.next() ? q.value(0).toString() : QString();
+        return QStringLiteral("Rep_Fin_CompanyReport%1_%2")
+            .arg(order)
+            .arg(ComboBox_Level->currentIndex() + 1);
+    }
+    QStringList positions;
+    for (int i = 0; i < CheckList_RatioGroups->count(); ++i)
+        if (CheckList_RatioGroups->item(i)->checkState() == Qt::Checked) positions << QString::number(i);
+    if (positions.contains(QStringLiteral("0"))) positions = {QStringLiteral("0")};
+    return QStringLiteral("Rep_Fin_RatioReport") + positions.join(u'_');
+}
+
+QString TForm_Fin_Reporting::fTemplateName() const
+{
+    // The special ratio template has its own name; the layout keeps the choices' name.
+    const QString own = fReportName() + (vRatio && CheckBox_SpecialExcel->isChecked() ? u"_" : u"");
+    ReportEngine probe;
+    if (probe.loadTemplate(own)) return own;
+    return vRatio ? QStringLiteral("Rep_Fin_RatioReport") : QStringLiteral("Rep_Fin_CompanyReport");
+}
+
+void TForm_Fin_Reporting::pPrintReport(int mode)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    const QVariant data = QVariant::fromValue(static_cast<const DataSet *>(&ADO_Result));
+    if (mode == 3) {
+        QString caption = QStringLiteral("گزارش صورت مالی");
+        if (vRatio) {
+            QString titles;
+            for (int i = 0; i < CheckList_RatioGroups->count(); ++i)
+                if (CheckList_RatioGroups->item(i)->checkState() == Qt::Checked)
+                    titles +=
+                        (i == 0 ? QStringLiteral("تمامی نسبتها") : CheckList_RatioGroups->item(i)->text()) +
+                        u' ';
+            if (CheckList_RatioGroups->item(0)->checkState() == Qt::Checked)
+                titles = QStringLiteral("تمامی نسبتها");
+            caption = QStringLiteral(" گزارش نسبتهای مالی ") + u'"' + titles + u'"';
+        }
+        Registry::fCallHook(QStringLiteral("pReportDesignQuery"), {fTemplateName(), caption, data});
+        return;
+    }
+    Registry::fCallHook(mode == 1 ? QStringLiteral("pReportPrintQuery")
+                                  : QStringLiteral("pReportPreviewQuery"),
+                        {fTemplateName(), data});
+}
+
+void TForm_Fin_Reporting::pRebuild()
+{
+    // Companies as rows and the figures as data, or the report's own arrangement unticked.
+    PivotLayout layout = fDefaultLayout();
+    if (!CheckBox_Assign->isChecked()) layout = {{}, {}, {QStringLiteral("Value")}};
+    Model->setLayout(layout);
+    if (ADO_Result.isOpen()) {
+        try {
+            Model->pRefresh(QString(), QString());
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    }
+}
+
+bool TForm_Fin_Reporting::fLoadLayout()
+{
+    // A layout that cannot be read is passed over.
+    try {
+        if (!Model->fLoadLayout(fReportName())) return false;
+        if (ADO_Result.isOpen()) Model->pRefresh(QString(), QString());
+    } catch (const SqlError &) {
+        return false;
+    }
+    return true;
+}
+
+void TForm_Fin_Reporting::pStoreLayout()
+{
+    if (Model->layout().values.isEmpty() || !ADO_Result.isOpen()) return;
+    try {
+        Model->pSaveLayout(fReportName());
+    } catch (const SqlError &) {
+        // Not kept: the next window lays the pivot out afresh.
+    }
+}
+
+void TForm_Fin_Reporting::closeEvent(QCloseEvent *event)
+{
+    TFormBase::closeEvent(event);
+    if (event->isAccepted()) pStoreLayout();
+}
+
 bool TForm_Fin_Reporting::fOpenReport()
 {
     Model->pClear();
@@ -236,8 +384,7 @@ bool TForm_Fin_Reporting::fOpenReport()
             return false;
         }
     }
-    const bool byGroup = specific ? (ComboBox_Scope->currentIndex() == 1 && CheckBox_ByGroup->isChecked())
-                                  : ComboBox_Arrangement->currentIndex() == 1;
+    const bool byGroup = fByGroup();
     const bool withParent = !vRatio && CheckBox_WithParent->isChecked();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -254,9 +401,9 @@ bool TForm_Fin_Reporting::fOpenReport()
                 {ComboBox_Root->currentData().toInt(), ComboBox_Level->currentIndex(), SpinBox_Year->value(),
                  ComboBox_Period->currentIndex(), fIntArray(companies), fIntArray(groups), byGroup,
                  withParent, ComboBox_Base->currentIndex()});
-            Model->setLayout({{QStringLiteral("LineCode"), QStringLiteral("LineTitle")},
-                              {byGroup ? QStringLiteral("GroupName") : QStringLiteral("CompanyName")},
-                              {QStringLiteral("Value")}});
+            ADO_Result.setSql(QStringLiteral(
+                "SELECT CompanyName, GroupName, LineCode, LineTitle, Lvl, Value, PrevValue FROM"
+                " Fin.Fun_PivotStatements(NULL, NULL) ORDER BY CompanyName, GroupName, LineCode"));
         } else {
             // The lines' sums per company come from the server; each ratio is worked out once per company
             // here.
@@ -317,10 +464,13 @@ bool TForm_Fin_Reporting::fOpenReport()
                              QStringLiteral("RatioGroup"), QStringLiteral("Ratio"), QStringLiteral("Value"),
                              QStringLiteral("PrevValue")},
                             rows);
-            Model->setLayout({{byGroup ? QStringLiteral("GroupName") : QStringLiteral("CompanyName")},
-                              {QStringLiteral("Ratio")},
-                              {QStringLiteral("Value")}});
+            ADO_Result.setSql(QStringLiteral(
+                "SELECT CompanyName, GroupName, RatioGroup, Ratio, Value, PrevValue FROM"
+                " pg_temp.Tmp_Fin_RatioResult ORDER BY CompanyName, GroupName, RatioGroup, Ratio"));
         }
+        ADO_Result.close();
+        ADO_Result.open();
+        if (Model->layout().values.isEmpty()) Model->setLayout(fDefaultLayout());
         Model->pRefresh(QString(), QString());
     } catch (const SqlError &e) {
         QApplication::restoreOverrideCursor();

@@ -8,9 +8,11 @@
 // (Fin.Fun_RatioOperands) and pivoted as source 4802. Either way only the companies opened to the user
 // are read: the statements' row security applies to every row.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
-class PivotModel;
+#include "forms/Unit_Main_Pivot.h"
+
 class QCheckBox;
 class QComboBox;
 class QListWidget;
@@ -42,14 +44,36 @@ public:
     QComboBox *ComboBox_Parent;
     QComboBox *ComboBox_Arrangement;
     QCheckBox *CheckBox_WithParent;
+    QCheckBox *CheckBox_SpecialExcel;
     PivotModel *Model;
     QTableView *Grid_Pivot;
+    // The rows of the last run, as printed and sent to a workbook.
+    DataSet ADO_Result;
+    QCheckBox *CheckBox_Assign;
 
     // Runs the report with the choices shown; false (the user told) when a choice is missing.
     bool fOpenReport();
     void pTick(QListWidget *list, int key, bool ticked = true);
+    // The name of the present choices: the template printed and the pivot layout kept under it,
+    // "Rep_Fin_CompanyReport" + the root's order + "_" + the level, or "Rep_Fin_RatioReport" + the
+    // positions of the ticked ratio choices ("0" for all ratios).
+    QString fReportName() const;
+    // The shipped template of the kind when the present choices have none of their own.
+    QString fTemplateName() const;
+    // Print (1), preview (2) or design (3) of the rows after a run.
+    void pPrintReport(int mode);
+    // The pivot laid out anew from the result's fields, or from the layout kept for the present choices.
+    void pRebuild();
+    bool fLoadLayout();
+    // The layout shown kept for the present choices; an empty pivot keeps nothing.
+    void pStoreLayout();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QList<int> fTicked(const QListWidget *list) const;
     void pEnableScope();
+    PivotLayout fDefaultLayout() const;
+    bool fByGroup() const;
 };

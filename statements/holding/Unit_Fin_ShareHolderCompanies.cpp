@@ -60,6 +60,7 @@ TForm_Fin_ShareHolderCompanies::TForm_Fin_ShareHolderCompanies(bool DefineParent
     pReadList();
     pAddGrid({{QStringLiteral("CompanyName"), QStringLiteral("نام شرکت سهامدار")},
               {QStringLiteral("StartFiscalYearMonthName"), QStringLiteral("ماه شروع سال مالي")}});
+    pAddListPrint(QStringLiteral("Fin_ShareHolderCompanies"), ADO_List);
     AclSearchExecute();
 }
 

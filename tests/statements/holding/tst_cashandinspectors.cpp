@@ -1,7 +1,9 @@
 #include "FormMessages.h"
+#include "TemplatePdf.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -92,6 +94,33 @@ private Q_SLOTS:
                                              QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"));
         QCOMPARE(circuit.ADO_Circuit.recordCount(), 2);
         QCOMPARE(circuit.ADO_Circuit.valueAt(0, QStringLiteral("DocumentNo")).toInt(), 11);
+        // The report's print: each line with its exact amount.
+        const QString text =
+            fTemplatePdfText(QStringLiteral("Rep_Cos_ReportCalculationFee"), report.ADO_Result);
+        for (const QString &expected : {QStringLiteral("123,456,789,012,345.6898"), QStringLiteral("عملیاتی"),
+                                        QStringLiteral("گزارش مدیریت وجوه نقد")})
+            QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u' ' + text));
+        // A turnover without rows is not printed; the user is told.
+        TForm_Cash_CashReportCircuit empty(report.ADO_Result.value(QStringLiteral("RefData")).toInt(),
+                                           QStringLiteral("1404/01/01"), QStringLiteral("1404/06/31"));
+        ScriptedResponder::clear();
+        empty.pPrintCircuit(2);
+        QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("!!داده ای برای گزارش نیست"));
+    }
+
+    // The range chosen by months: the dates follow the month chosen.
+    void cashReportMonths()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear,"
+                                    " StartFiscalYear, EndFiscalYear) VALUES (9102, 1, '1403', '1403/01/01',"
+                                    " '1403/12/30') ON CONFLICT DO NOTHING")));
+        TForm_Cash_CashReportCalculation report;
+        QCOMPARE(report.MyEdit_StartDate->text(), QStringLiteral("1403/01/01"));
+        const int third = report.Period->ComboBox_EndMonth->findText(QStringLiteral("خرداد"));
+        QVERIFY(third >= 0);
+        report.Period->ComboBox_EndMonth->setCurrentIndex(third);
+        report.Period->pFollow(QStringLiteral("EndMonth"));
+        QCOMPARE(report.MyEdit_EndDate->text(), QStringLiteral("1403/03/31"));
     }
 
     void inspectorsReportsAndClauses()
@@ -125,6 +154,17 @@ private Q_SLOTS:
                 QVERIFY(!details.fEditing());
             }
         }
+        // The report prints with its clauses, the auditor's first.
+        form.pReadPrintRows();
+        const QString text = fTemplatePdfText(QStringLiteral("Rep_Fin_Inspectors"), form.ADO_PrintHead,
+                                              &form.ADO_PrintClauses);
+        for (const QString &expected :
+             {QStringLiteral("الف"), QStringLiteral("1404/03/01"), QStringLiteral("مشروط"),
+              QStringLiteral("حسابرس"), QStringLiteral("بازرس قانونی"),
+              QStringLiteral("موجودی ها شمارش نشد")})
+            QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u' ' + text));
+        QVERIFY(text.indexOf(fFoldedText(QStringLiteral("حسابرس"))) <
+                text.indexOf(fFoldedText(QStringLiteral("بازرس قانونی"))));
         form.pCount();
         QCOMPARE(form.Label_Count->text(),
                  QStringLiteral("تعداد بندهای حسابرس : 1 (0بند با اهمیت )\rتعداد بندهای بازرس قانونی :"

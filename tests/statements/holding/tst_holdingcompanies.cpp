@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "TemplatePdf.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
@@ -163,6 +164,11 @@ private Q_SLOTS:
         QCOMPARE(window.Label_Total->text(), QStringLiteral("جمع درصد سهام : 90.500   "));
         QCOMPARE(window.Chart_Pie->vSlices.last().first, QStringLiteral("سهام تعیین نشده"));
         QCOMPARE(window.Chart_Pie->vSlices.last().second.toString(), QStringLiteral("9.5"));
+        // The print shows the active holdings as listed.
+        const QString text = fTemplatePdfText(QStringLiteral("Rep_Fin_AllowanceMember"), *window.ADO_Right);
+        for (const QString &expected :
+             {QStringLiteral("هلدینگ مادر"), QStringLiteral("60"), QStringLiteral("30.5")})
+            QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u' ' + text));
         window.CheckBox_Inactive->setChecked(true);
         QCOMPARE(window.ADO_Right->recordCount(), 1);
         QCOMPARE(window.Label_Total->text(), QStringLiteral("جمع درصد سهام : 90.500   "));
@@ -220,6 +226,27 @@ private Q_SLOTS:
             ScriptedResponder::clear();
             groups.AclDelete->trigger();
             QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("اين رکورد قابل حذف نمي باشد."));
+            // The print lists every group's members; without the print right nothing is printed.
+            groups.pReadPrintRows();
+            const QString text = fTemplatePdfText(QStringLiteral("Rep_Fin_CompanyGroups"), groups.ADO_Print);
+            for (const QString &expected : {QStringLiteral("صنعتی"), QStringLiteral("فرعی یک"),
+                                            QStringLiteral("فرعی دو"), QStringLiteral("گروه شرکتها")})
+                QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u' ' + text));
+            pSetRightsLookup([](int, int, int right) { return right != 31; });
+            ScriptedResponder::clear();
+            groups.findChild<QAction *>(QStringLiteral("AclPrintPreview"))->trigger();
+            QCOMPARE(fShownMessages().join(u'\n'),
+                     QStringLiteral("کاربر اجازه خروجی پرینت اطلاعات را ندارد."));
+            pSetRightsLookup([](int, int, int) { return true; });
+        }
+        {
+            TForm_Fin_ShareHolderCompanies holders(false);
+            const QString text =
+                fTemplatePdfText(QStringLiteral("Fin_ShareHolderCompanies"), *holders.ADO_List);
+            for (const QString &expected :
+                 {QStringLiteral("هلدینگ مادر"), QStringLiteral("سرمایه گذاری بیرونی"),
+                  QStringLiteral("شرکتهای اصلی")})
+                QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u' ' + text));
         }
         members.pRemoveAll();
         QCOMPARE(members.ADO_Right->recordCount(), 0);

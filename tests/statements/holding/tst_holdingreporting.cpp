@@ -1,8 +1,12 @@
 #include "FormMessages.h"
+#include "TemplatePdf.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Pivot.h"
 #include "holding/Unit_Fin_Ratios.h"
 #include "holding/Unit_Fin_Reporting.h"
@@ -152,6 +156,106 @@ private Q_SLOTS:
                          u' ' + Exact(m.fSum({company}, {QStringLiteral("نسبت آنی")}, 0)).toText(4);
         QCOMPARE(shown.join(QStringLiteral(", ")), expected);
         QCOMPARE(shown.join(QStringLiteral(", ")), QStringLiteral("الف 2.2500 1.5000, ب 4.0000 2.3333"));
+        // A sum of ratios means nothing: two companies' rows and each ratio's column, no totals.
+        QCOMPARE(m.rowCount(), 2);
+        QCOMPARE(m.columnCount(), 3);
+        for (int row = 0; row < m.rowCount(); ++row)
+            QVERIFY(m.index(row, 0).data().toString() != QStringLiteral("جمع کل"));
+        // The pivot's workbook holds the ratios as shown and no total.
+        {
+            TForm_Main_ExportTo window;
+            window.vShowExcel = false;
+            window.ADOExportGridPivot(report.Model, report.windowTitle(), report.windowTitle());
+            const QString file = window.pExportDBGridPivot();
+            QVERIFY(!file.isEmpty());
+            const QJsonObject all =
+                XlsxCheck::fSheet(XlsxCheck::fReadBack(file), 0).value(QStringLiteral("cells")).toObject();
+            QStringList cells;
+            for (auto c = all.begin(); c != all.end(); ++c)
+                cells << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+            QVERIFY2(cells.contains(QStringLiteral("الف")) && cells.contains(QStringLiteral("ب")),
+                     qPrintable(cells.join(u'|')));
+            QVERIFY(!cells.contains(QStringLiteral("جمع کل")) && !cells.contains(QStringLiteral("جمع")));
+            QVERIFY(!cells.contains(QStringLiteral("6.25")));
+            QFile::remove(file);
+        }
+        // The shipped ratio template prints each company's ratios, this year's and last year's.
+        QCOMPARE(report.fReportName(), QStringLiteral("Rep_Fin_RatioReport1"));
+        QCOMPARE(report.fTemplateName(), QStringLiteral("Rep_Fin_RatioReport"));
+        QCOMPARE(printed(QStringLiteral("Rep_Fin_RatioReport"), report.ADO_Result),
+                 fPrintTexts(QStringLiteral("Rep_Fin_RatioReport")));
+        pRestoreInstallation();
+    }
+
+private:
+    // The expected texts the template's print over the rows shows; the whole print when one is missing.
+    static QStringList printed(const QString &templateName, const DataSet &rows)
+    {
+        const QString text = fTemplatePdfText(templateName, rows);
+        QStringList found;
+        for (const QString &expected : fPrintTexts(templateName))
+            if (text.contains(expected)) found << expected;
+        if (found.size() < fPrintTexts(templateName).size()) found << text;
+        return found;
+    }
+    // What each shipped template must show of the runs below.
+    static QStringList fPrintTexts(const QString &templateName)
+    {
+        return templateName == QLatin1String("Rep_Fin_RatioReport")
+                   ? QStringList{QStringLiteral("2.25"),
+                                 QStringLiteral("1.5"),
+                                 QStringLiteral("4"),
+                                 QStringLiteral("2.3333"),
+                                 fFoldedText(QStringLiteral("نسبت جاری")),
+                                 fFoldedText(QStringLiteral("گزارش نسبتهای مالی"))}
+                   : QStringList{QStringLiteral("4.5"), QStringLiteral("12"),
+                                 fFoldedText(QStringLiteral("دارایی جاری")),
+                                 fFoldedText(QStringLiteral("گزارش صورت مالی"))};
+    }
+
+private Q_SLOTS:
+    // A layout is kept per user under the report's choices: the same choices bring it back, another
+    // level has its own; an empty pivot keeps nothing.
+    void layoutKeptPerChoices()
+    {
+        QCOMPARE(fConnectAs(1, 50, Password), QString());
+        Session.UserCode = 50;
+        const PivotLayout mine{{QStringLiteral("CompanyName")}, {}, {QStringLiteral("Value")}};
+        {
+            TForm_Fin_Reporting report(false);
+            report.pStoreLayout(); // nothing run: nothing kept
+            report.Radio_All->setChecked(true);
+            QVERIFY(report.fOpenReport());
+            QCOMPARE(report.fReportName(), QStringLiteral("Rep_Fin_CompanyReport1_4"));
+            // The statement print: both companies' current assets in millions of rials.
+            QCOMPARE(printed(QStringLiteral("Rep_Fin_CompanyReport"), report.ADO_Result),
+                     fPrintTexts(QStringLiteral("Rep_Fin_CompanyReport")));
+            report.Model->setLayout(mine);
+            report.Model->pRefresh(QString(), QString());
+            QCOMPARE(report.Model->rowCount(), 3); // two companies and the total
+            report.close();
+        }
+        {
+            TForm_Fin_Reporting report(false);
+            report.Radio_All->setChecked(true);
+            QVERIFY(report.fLoadLayout());
+            QCOMPARE(report.Model->layout(), mine);
+            // A run keeps the layout shown.
+            QVERIFY(report.fOpenReport());
+            QCOMPARE(report.Model->layout(), mine);
+            report.pRebuild();
+            QCOMPARE(report.Model->layout().rows,
+                     (QStringList{QStringLiteral("LineCode"), QStringLiteral("LineTitle")}));
+            report.ComboBox_Level->setCurrentIndex(2);
+            QVERIFY(!report.fLoadLayout());
+        }
+        // Another user does not see the first one's layout.
+        QCOMPARE(fConnectAs(1, 51, Password), QString());
+        Session.UserCode = 51;
+        {
+            TForm_Fin_Reporting report(false);
+            QVERIFY(!report.fLoadLayout());
+        }
         pRestoreInstallation();
     }
 
