@@ -66,8 +66,9 @@ BEGIN
                row_number() OVER (ORDER BY w.RecNo)::integer AS RowNo
           FROM (SELECT t.RecNo, t.Total, t.PricePaper, t.MaxPricePaper, a.StyleDep, a.Rate,
                        t.CompleteDay - t.CounterDay AS Remaining,
+                       -- rank 1 is the opening row's, so a monthly row always holds the asset
                        coalesce((SELECT max(c.Ranking) FROM Tbl_Ass_CalcAsset c
-                                  WHERE c.Company = v_company AND c.RNThread = t.RecNo), 0) + 1 AS Ranking,
+                                  WHERE c.Company = v_company AND c.RNThread = t.RecNo), 1) + 1 AS Ranking,
                        least(t.CompleteDay - t.CounterDay,
                              substr(CASE WHEN t.EndDate <> '' AND t.EndDate COLLATE "C" < p_end THEN t.EndDate ELSE p_end END, 9, 2)::integer
                              - substr(greatest(t.StartDate COLLATE "C", p_start), 9, 2)::integer + 1) AS Days,

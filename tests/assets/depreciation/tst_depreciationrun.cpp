@@ -336,9 +336,27 @@ private Q_SLOTS:
             QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
             QVERIFY(!q.exec(QStringLiteral("UPDATE Tbl_Ass_CalcAsset SET DepStock = 0")));
             QVERIFY(!q.exec(QStringLiteral("UPDATE Tbl_Ass_CalcThread SET CounterDay = 0")));
-            // Another company's run sees none of this company's assets.
         }
         QSqlDatabase::removeDatabase(QStringLiteral("dep42"));
+        QCOMPARE(fRows(a).size(), 1);
+        // Another company's run, naming this company's asset, neither takes it back nor computes it.
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, "
+                           "StartFiscalYear, EndFiscalYear) VALUES (9, 2, '1403', "
+                           "'1403/01/01', '1403/12/30')")));
+        pAddUser(43, QStringLiteral("dep43"), Password, {3627}, 2);
+        QVERIFY(fConnectAs(2, 43, Password, QStringLiteral("dep43")).isEmpty());
+        {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("dep43")));
+            QVERIFY2(q.exec(QString(sql).replace(QStringLiteral(", 1, ''"), QStringLiteral(", 2, ''"))),
+                     qPrintable(q.lastError().text()));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+            QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Tbl_Ass_CalcThread")));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("dep43"));
         QCOMPARE(fRows(a).size(), 1);
     }
 
