@@ -3,6 +3,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "depreciation/Unit_Ass_CalculationDep.h"
 #include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetImport.h"
 #include "documents/Unit_Ass_AssetStab.h"
@@ -49,6 +50,7 @@ void pRegisterAssetsModule()
     pRegisterAssModifyPriceForms();
     pRegisterAssPerusalForms();
     pRegisterAssCardForms();
+    pRegisterAssCalculationDepForms();
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));

@@ -70,7 +70,7 @@ void pAssUpdateLife(int asset)
     in.kind = q.value(3).toInt();
     in.rate = q.value(4).toInt();
     in.style = q.value(5).toInt();
-    in.percent = q.value(6).toInt();
+    in.percent = q.value(6).toDouble();
     in.cost = fAssMoney(q.value(7));
     in.residual = fAssMoney(q.value(8));
     in.fiscalYearEnd = q.value(9).toString();

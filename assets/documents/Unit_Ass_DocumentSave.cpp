@@ -64,7 +64,7 @@ AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset)
     in.inOperation = inOperation && fValidSolarDate(calc);
     in.style = rule.style;
     in.percent = rule.value;
-    in.rate = rule.value;
+    in.rate = int(rule.value);
     in.kind = 3500;
     in.cost = fAssMoney(p.value(QStringLiteral("Total")));
     in.residual = fAssMoney(p.value(QStringLiteral("MaxPricePaper")));

@@ -16,10 +16,10 @@ AssGroupRule fAssGroupRule(int group)
                                             "r.RecNo = s.RNDep WHERE s.Company = ? AND s.RecNo = ?"),
                              {Session.CompanyCode, group});
     if (!q.next()) return {};
-    return {q.value(0).toInt(), q.value(1).toInt()};
+    return {q.value(0).toInt(), q.value(1).toDouble()};
 }
 
-QString pAssDepCaption(int style, int rate)
+QString pAssDepCaption(int style, double rate)
 {
     switch (style) {
     case 1:
@@ -74,7 +74,10 @@ QString fDeclining(const AssCompletionInput &in, const QString &start)
         const QString yearEnd =
             fDateAdd(fYearsOn(yearStart, 1), QStringLiteral("Day"), QStringLiteral("-"), 1);
         const int days = fDayCount(yearStart, yearEnd);
-        const Money amount = (Exact(book) * fWhole(in.percent) * fWhole(days) / fWhole(36500)).convert(0);
+        const Money amount =
+            (Exact(book) * Exact(*Money::fromText(QString::number(in.percent, 'f', 4))) * fWhole(days) /
+             fWhole(36500))
+                .convert(0);
         if (amount.isZero()) return {};
         if (book - amount >= in.residual) {
             book -= amount;

@@ -16,12 +16,12 @@
 struct AssGroupRule
 {
     int style = 0;
-    int value = 0;
+    double value = 0; // years (straight line) or a percent with decimals (declining)
 };
 AssGroupRule fAssGroupRule(int group);
 
 // "مستقیم " + rate + " سال", "نزولی " + rate + " %", "بدون روش"; empty for another style.
-QString pAssDepCaption(int style, int rate);
+QString pAssDepCaption(int style, double rate);
 
 // The first day depreciated for an operation date by the company's rule (AssCalDepImport): 1 the day
 // itself, 2 the first of its month, 3 the first of the next month, 4 the first of its month before the
@@ -38,7 +38,7 @@ struct AssCompletionInput
 {
     bool inOperation = false;
     int style = 0;   // the group rule's method
-    int percent = 0; // the group rule's Value (declining)
+    double percent = 0; // the group rule's Value (declining, 12.5 kept)
     int rate = 0;    // the asset's years (straight-line)
     int kind = 0;    // 3504 starts from the operation date, other kinds from the calculation date
     Money cost;

@@ -1,4 +1,5 @@
 #include "AdministratorSession.h"
+#include "AssetTestRows.h"
 #include "FormMessages.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
@@ -47,27 +48,6 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Strong1!pass");
 
-template <typename Work> QString fRefusal(Work work)
-{
-    try {
-        work();
-    } catch (const SqlError &e) {
-        return e.text;
-    }
-    return {};
-}
-
-// Every column of an asset's threads and calculation rows, one text, for comparing before and after.
-QString fThreads(int asset)
-{
-    return fValue(
-        QStringLiteral(
-            "SELECT string_agg(row_to_json(t)::text || coalesce((SELECT string_agg(row_to_json(c)::text, "
-            "'' ORDER BY c.RecNo) FROM Tbl_Ass_CalcAsset c WHERE c.Company = t.Company AND "
-            "c.RNThread = t.RecNo), ''), ' ' ORDER BY t.RecNo) FROM Tbl_Ass_CalcThread t WHERE "
-            "t.RefAsset = ?"),
-        {asset});
-}
 // "-" when the statement is refused on a session of a user of its own holding the rights, else empty.
 QString fRefusedAs(int user, const QString &name, const QList<int> &rights, const QString &sql,
                    const QVariantList &values)
@@ -271,7 +251,7 @@ private Q_SLOTS:
         // "IsExploit+" names an asset not in operation.
         if (field.startsWith(QLatin1String("IsExploit+"))) a[QStringLiteral("IsExploit")] = 0;
         a[field.section(u'+', -1)] = value;
-        const QString error = fRefusal([&] { fAssSaveEstablishment(a); });
+        const QString error = fAssRefusal([&] { fAssSaveEstablishment(a); });
         QVERIFY2(error.contains(refusal), qPrintable(error));
     }
 
@@ -281,16 +261,16 @@ private Q_SLOTS:
     {
         const int asset =
             fAssSaveEstablishment(fAsset(QStringLiteral("میز"), QStringLiteral("500000"))).asset;
-        const QString before = fThreads(asset);
+        const QString before = fAssThreads(asset);
         const AssSavedDocument sale = fAssSaveExport(fExit(3521, QStringLiteral("1403/05/10"), {asset}));
         QCOMPARE(fValue(QStringLiteral("SELECT IndexDeActive || ' ' || RNDeActive || ' ' || EndDate FROM "
                                        "Tbl_Ass_CalcThread WHERE RefAsset = ?"),
                         {asset}),
                  QStringLiteral("1 %1 1403/05/09").arg(sale.recNo));
-        QVERIFY(fRefusal([&] {
+        QVERIFY(fAssRefusal([&] {
                     fAssSaveExport(fExit(3522, QStringLiteral("1403/06/01"), {asset}));
                 }).contains(QStringLiteral("در وضعیتی نیست")));
-        QVERIFY(fRefusal([&] { pAssDeleteEstablishment(asset); }).contains(QStringLiteral("عملیات بعدی")));
+        QVERIFY(fAssRefusal([&] { pAssDeleteEstablishment(asset); }).contains(QStringLiteral("عملیات بعدی")));
         // Saved again on another date, the threads end on the day before the new one.
         QVariantMap edit = fExit(3521, QStringLiteral("1403/07/01"), {asset});
         edit[QStringLiteral("RecNo")] = sale.recNo;
@@ -298,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT EndDate FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"), {asset}),
                  QStringLiteral("1403/06/31"));
         pAssDeleteExport(sale.recNo);
-        QCOMPARE(fThreads(asset), before);
+        QCOMPARE(fAssThreads(asset), before);
         QCOMPARE(
             fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Ass_HeadExport) + (SELECT count(*) FROM "
                                   "Tbl_Ass_DetailExport)")),
@@ -339,7 +319,7 @@ private Q_SLOTS:
                                                                {QStringLiteral("Total"), total},
                                                                {QStringLiteral("CostSell"), costSell}}};
         AssSavedDocument saved;
-        const QString error = fRefusal([&] { saved = fAssSaveExport(doc); });
+        const QString error = fAssRefusal([&] { saved = fAssSaveExport(doc); });
         if (stored == QStringLiteral("منفی")) {
             QVERIFY2(error.contains(stored), qPrintable(error));
             QCOMPARE(fValue(QStringLiteral("SELECT IndexDeActive FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"),
@@ -374,7 +354,7 @@ private Q_SLOTS:
                         {out.recNo}),
                  QStringLiteral("علی - تهران"));
         const AssSavedDocument sale = fAssSaveExport(fExit(3521, QStringLiteral("1403/05/01"), {asset}));
-        QVERIFY(!fRefusal([&] { pAssSaveExportInfo(sale.recNo, {}); }).isEmpty());
+        QVERIFY(!fAssRefusal([&] { pAssSaveExportInfo(sale.recNo, {}); }).isEmpty());
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Ass_HeadExport (Company, RecNo, FiscalYear, IndexDocument, "
                                 "DocumentNo, DocumentDate, OperativeDate) VALUES (2, 9900, '1403/01/01', "
@@ -464,7 +444,7 @@ private Q_SLOTS:
                                QStringLiteral("SELECT dbo.SP_Ass_SaveDocumentAccount(?, ?, ?::jsonb)"),
                                {kind, doc.recNo, fAssJson(accounts)});
         } else {
-            error = fRefusal([&] { pAssSaveDocumentAccount(kind, doc.recNo, accounts); });
+            error = fAssRefusal([&] { pAssSaveDocumentAccount(kind, doc.recNo, accounts); });
             if (kind == 3525 && !error.isEmpty()) error = QStringLiteral("-");
         }
         if (refusal.isEmpty()) {
@@ -496,22 +476,23 @@ private Q_SLOTS:
     {
         const int asset =
             fAssSaveEstablishment(fAsset(QStringLiteral("صندلی"), QStringLiteral("200000"))).asset;
-        const QString threads = fThreads(asset);
+        const QString threads = fAssThreads(asset);
         const AssSavedDocument out = fAssSaveExport(fExit(3525, QStringLiteral("1403/03/01"), {asset}));
         QCOMPARE(fValue(QStringLiteral(
                             "SELECT StartDate || ' ' || coalesce(EndDate, '-') FROM Tbl_Ass_ProtectCellar "
                             "WHERE RefAsset = ?"),
                         {asset}),
                  QStringLiteral("1403/03/01 -"));
-        QCOMPARE(fThreads(asset), threads);
+        QCOMPARE(fAssThreads(asset), threads);
         // In the store: no sale, and only a return from the store takes it.
-        QVERIFY(
-            !fRefusal([&] { fAssSaveExport(fExit(3521, QStringLiteral("1403/04/01"), {asset})); }).isEmpty());
+        QVERIFY(!fAssRefusal([&] {
+                     fAssSaveExport(fExit(3521, QStringLiteral("1403/04/01"), {asset}));
+                 }).isEmpty());
         const AssSavedDocument back = fAssSaveExport(fExit(3506, QStringLiteral("1403/06/01"), {asset}));
         QCOMPARE(
             fValue(QStringLiteral("SELECT EndDate FROM Tbl_Ass_ProtectCellar WHERE RefAsset = ?"), {asset}),
             QStringLiteral("1403/05/31"));
-        QVERIFY(fRefusal([&] { pAssDeleteExport(out.recNo); }).contains(QStringLiteral("عملیات بعدی")));
+        QVERIFY(fAssRefusal([&] { pAssDeleteExport(out.recNo); }).contains(QStringLiteral("عملیات بعدی")));
         pAssDeleteExport(back.recNo);
         QCOMPARE(fValue(QStringLiteral("SELECT coalesce(EndDate, '-') || coalesce(RefImport::text, '-') FROM "
                                        "Tbl_Ass_ProtectCellar WHERE RefAsset = ?"),
@@ -519,7 +500,7 @@ private Q_SLOTS:
                  QStringLiteral("--"));
         pAssDeleteExport(out.recNo);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_ProtectCellar")), QStringLiteral("0"));
-        QCOMPARE(fThreads(asset), threads);
+        QCOMPARE(fAssThreads(asset), threads);
     }
 
     // A revaluation with a new life ends the thread on the day before and starts one from the effective
@@ -529,7 +510,7 @@ private Q_SLOTS:
     {
         const int asset =
             fAssSaveEstablishment(fAsset(QStringLiteral("کمد"), QStringLiteral("800000"))).asset;
-        const QString before = fThreads(asset);
+        const QString before = fAssThreads(asset);
         QVariantMap change{{QStringLiteral("RecNo"), 0},
                            {QStringLiteral("DocumentDate"), "1403/07/05"},
                            {QStringLiteral("OperativeDate"), "1403/07/01"},
@@ -539,7 +520,7 @@ private Q_SLOTS:
                            {QStringLiteral("RNAsset"), asset}};
         QVariantMap wrongDay = change;
         wrongDay[QStringLiteral("OperativeDate")] = QStringLiteral("1403/07/02");
-        QVERIFY(fRefusal([&] { fAssSavePriceChange(wrongDay); }).contains(QStringLiteral("اول ماه")));
+        QVERIFY(fAssRefusal([&] { fAssSavePriceChange(wrongDay); }).contains(QStringLiteral("اول ماه")));
         const AssSavedDocument renewal = fAssSavePriceChange(change);
         QCOMPARE(fValue(QStringLiteral(
                             "SELECT string_agg(Ranking || ':' || IndexImport || ':' || IndexDeActive || ':' "
@@ -556,12 +537,13 @@ private Q_SLOTS:
         decrease[QStringLiteral("IndexStatus")] = 5;
         decrease[QStringLiteral("OperativeDate")] = QStringLiteral("1403/08/01");
         decrease[QStringLiteral("Price")] = QStringLiteral("300001");
-        QVERIFY(fRefusal([&] { fAssSavePriceChange(decrease); }).contains(QStringLiteral("بیشتر از ارزش")));
+        QVERIFY(
+            fAssRefusal([&] { fAssSavePriceChange(decrease); }).contains(QStringLiteral("بیشتر از ارزش")));
         pAssDeletePriceChange(renewal.recNo);
-        QCOMPARE(fThreads(asset), before);
+        QCOMPARE(fAssThreads(asset), before);
         decrease[QStringLiteral("Price")] = QStringLiteral("800000");
         const AssSavedDocument loss = fAssSavePriceChange(decrease);
-        QCOMPARE(fThreads(asset), before);
+        QCOMPARE(fAssThreads(asset), before);
         pAssDeletePriceChange(loss.recNo);
         QCOMPARE(
             fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Ass_HeadModify) + (SELECT count(*) FROM "
@@ -632,14 +614,14 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Ass_HeadModify (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
                 "DocumentDate, OperativeDate, IndexStatus, Price) VALUES (2, 9100, '1403/01/01', 3543, 1, "
                 "'1403/07/05', '1403/07/01', 1, 5)")));
-            error = fRefusal([&] { pAssSavePriceChangeAmounts(9100, amounts); });
+            error = fAssRefusal([&] { pAssSavePriceChangeAmounts(9100, amounts); });
             QCOMPARE(
                 fValue(QStringLiteral("SELECT RialDiscount::bigint FROM Tbl_Ass_HeadModify WHERE Company = 2 "
                                       "AND RecNo = 9100")),
                 QStringLiteral("0"));
             QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_HeadModify WHERE Company = 2")));
         } else {
-            error = fRefusal([&] { pAssSavePriceChangeAmounts(doc.recNo, amounts); });
+            error = fAssRefusal([&] { pAssSavePriceChangeAmounts(doc.recNo, amounts); });
         }
         const QString saved = fValue(
             QStringLiteral(

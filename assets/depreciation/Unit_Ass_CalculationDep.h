@@ -1,0 +1,80 @@
+#pragma once
+
+// The monthly depreciation run ("محاسبه استهلاک"): one month of the current fiscal year computed, or taken
+// back ("حذف محاسبات"), for a branch of the group tree or for chosen plaques. The server's check lists
+// why a run may not go; the run itself is one server transaction (dbo.SP_Ass_CalculationDepreciation) on
+// a connection of its own in a worker, which "توقف عمليات" cancels, leaving no part of the month.
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class ProgressQuery;
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QTabWidget;
+class QTreeWidget;
+
+// One month of a fiscal year: its first day (the fiscal year's start for the first month) and last day.
+struct AssMonth
+{
+    QString first, last, name;
+};
+// The months of the fiscal year from its start, at most twelve.
+QList<AssMonth> fAssFiscalMonths(const QString &fiscalStart, const QString &fiscalEnd);
+
+// A finding of the server's check: its number (1 or 2), plaque and text.
+struct AssDepFinding
+{
+    int errorNo = 0;
+    QString plaque, text;
+};
+// What refuses computing (type 1) or taking back (2) the month for the group code or the assets (when
+// given).
+QList<AssDepFinding> fAssDepreciationFindings(const AssMonth &month, int type, const QString &code,
+                                              const QList<int> &assets);
+
+class TForm_Ass_CalculationDep : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Ass_CalculationDep(QWidget *parent = nullptr);
+    ~TForm_Ass_CalculationDep() override;
+
+    // Checks and starts a run: 1 calculate, 2 take back. False when refused or one is running.
+    bool fStartRun(int mode);
+    void pStop();
+    bool fRunning() const;
+    // Refused while a run is under way.
+    void reject() override;
+    // The assets the plaque page names: the selected rows, else the current one.
+    QList<int> fChosenAssets() const;
+    QString fCurrentCode() const;
+
+    QComboBox *ComboBox_MonthName;
+    QTabWidget *PageControl;
+    QTreeWidget *Tree_Species;
+    QListWidget *List_Plaque;
+    QLabel *Label_Group;
+    QProgressBar *ProgressBar;
+    QAction *AclCalculate, *AclClearCalculate, *AclStop;
+    QList<AssMonth> vMonth;
+    ProgressQuery *vThread;
+
+Q_SIGNALS:
+    // The run ended: done, or refused by the server or cancelled.
+    void runEnded(bool ok);
+
+private:
+    void pLock(bool running);
+    void pLoadTree();
+    void pLoadPlaques();
+    void pRunEnded(bool ok);
+    QString vPlaqueGroup;
+};
+
+void pRegisterAssCalculationDepForms();

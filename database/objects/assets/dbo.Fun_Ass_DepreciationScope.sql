@@ -1,0 +1,29 @@
+-- The assets a depreciation run covers: with p_assets given, those assets; otherwise every asset whose
+-- state at the month's end is in the group p_code or below it. Rules without a method and assets that
+-- left the company (sold, deleted, transferred or donated) before the month began are left out; the exit
+-- row names the asset by its key.
+CREATE OR REPLACE FUNCTION dbo.Fun_Ass_DepreciationScope(p_company integer, p_start text, p_end text,
+                                                         p_code text, p_assets integer[])
+RETURNS TABLE (RefAsset integer, RecNoModify integer, NoPlaque text, StyleDep smallint, Rate numeric)
+LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
+    SELECT m.RefRecNo, m.RecNo, m.NoPlaque::text, r.StyleDep, coalesce(m.Value, r.Value)
+      FROM Tbl_Ass_DetailAsset d
+      JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify x
+                     WHERE x.Company = d.Company AND x.RefRecNo = d.DRecNo
+                       AND coalesce(x.ActiveDate, '') COLLATE "C" <= p_end
+                     ORDER BY x.Ranking DESC LIMIT 1) m ON true
+      JOIN Tbl_Ass_SpeciesAsset s ON s.Company = m.Company AND s.RecNo = m.RNGroup
+      JOIN Tbl_Ass_DefineDepreciation r ON r.Company = s.Company AND r.RecNo = s.RNDep
+     WHERE d.Company = p_company AND d.IsExploit = 1 AND r.StyleDep IN (1, 2)
+       AND CASE WHEN p_assets IS NOT NULL THEN d.DRecNo = ANY (p_assets)
+                ELSE s.Code COLLATE "C" LIKE replace(replace(coalesce(p_code, ''), '%', ''), '_', '') || '%' END
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Ass_DetailExport e
+                         JOIN Tbl_Ass_HeadExport h ON h.Company = e.Company AND h.RecNo = e.RefRecNo
+                        WHERE e.Company = d.Company AND e.RNAsset = d.DRecNo
+                          AND h.IndexDocument IN (3521, 3522, 3523, 3524)
+                          AND h.OperativeDate COLLATE "C" <= p_start)
+$$;
+REVOKE ALL ON FUNCTION dbo.Fun_Ass_DepreciationScope(integer, text, text, text, integer[]) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.Fun_Ass_DepreciationScope IS
+    'The assets a monthly depreciation run covers. Called by dbo.SP_Ass_CheckBeforCalculationDepreciation and dbo.SP_Ass_CalculationDepreciation.';
