@@ -7,6 +7,8 @@
 #include "text/Unit_SolarDate.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QValidator>
 #include <algorithm>
 
@@ -238,6 +240,15 @@ void TMyEdit::focusOutEvent(QFocusEvent *event)
 {
     pActivateKeyboardLayout(FExitLanguage == TLanguage::FA ? LayoutPersian : LayoutEnglish);
     QLineEdit::focusOutEvent(event);
+}
+
+void TMyEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    // A click into an empty masked field (a date's "  /  /  ") leaves the caret past its blanks, where every
+    // digit typed is dropped: the caret goes to the first blank instead.
+    if (!inputMask().isEmpty() && !text().contains(QRegularExpression(QStringLiteral("[^/:.\\-\\s]"))))
+        setCursorPosition(0);
 }
 
 TMyEdit *fPeriodEdit(QWidget *parent, bool start)

@@ -37,8 +37,8 @@ TForm_Sal_TableDocuments::TForm_Sal_TableDocuments(QWidget *parent) : TFormBase(
     ListView_Documents->setGridSize(QSize(150, 90));
     ListView_Documents->setMovement(QListView::Static);
     ListView_Documents->setWordWrap(true);
-    connect(ListView_Documents, &QListWidget::itemDoubleClicked, this,
-            [this] { ListView_DocumentsDblClick(); });
+    // Activated by a double click and by Enter, so the keyboard opens a form as the mouse does.
+    connect(ListView_Documents, &QListWidget::itemActivated, this, [this] { ListView_DocumentsDblClick(); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(ListView_Documents);

@@ -821,7 +821,11 @@ bool TForm_Store_Invoice::pSaveDocument(int status)
         CheckBox_SaveCustomer->setChecked(false);
     }
     if (status == 1 && vRefCustomer == 0) {
-        pMsgEnter(QStringLiteral("مشتری"));
+        // A new company has no customers yet: the window itself can make one.
+        pMsgError(
+            QStringLiteral("مشتری وارد نشده است: کد مشتری را وارد کنید یا با «جستجوی مشتری(F5)» بیابید؛ "
+                           "مشتری تازه با «+» کنار «موبایل» و علامت «ذخیره در مشتریان» همراه فاکتور ثبت می "
+                           "شود."));
         fSetFocus(MyEdit_Customer);
         return false;
     }

@@ -633,7 +633,11 @@ void TForm_Clr_DefineObject::AclNewExecute()
 {
     const QString kind = ComboBox_Kind->currentData().toString();
     if (kind.isEmpty()) {
-        pMsgError(QStringLiteral("نوع کالا را مشخص کنید."));
+        // The list holds only «همه کالاها» until a kind is made, in the warehouse module's menu.
+        pMsgError(ComboBox_Kind->count() > 1
+                      ? QStringLiteral("نوع کالا را مشخص کنید.")
+                      : QStringLiteral("نوع کالایی تعریف نشده است؛ انواع کالا در «انبار و حسابداري انبار» > "
+                                       "«انبار» > «انواع موجودي» تعریف می شوند."));
         return;
     }
     TForm_Clr_List::AclNewExecute();

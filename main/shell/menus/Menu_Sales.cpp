@@ -4,6 +4,7 @@
 #include "data/Registry.h"
 #include "data/Services.h"
 #include "data/Session.h"
+#include "forms/Unit_Messages.h"
 
 #include <QApplication>
 
@@ -15,10 +16,26 @@ void pAddProcessItems(TNavBar *bar, QWidget *mainWindow)
     ISalesProcessMenu *menu = Registry::fService<ISalesProcessMenu>();
     if (!menu || !Session.ModuleFlags.ShowSale) return;
     const QList<SaleProcess> processes = menu->fViewableProcesses();
-    if (processes.isEmpty()) return;
     auto *group = bar->findChild<TNavBarGroup *>(QStringLiteral("NavBar_Group_Operation"));
     if (!group)
         group = bar->addGroup(QStringLiteral("NavBar_Group_Operation"), QStringLiteral("عمليات فروش"), 3114);
+    // Sale documents are entered under their processes: until the user has one, the place of the documents
+    // says where forms, processes and their users are set instead of showing nothing.
+    auto *none = group->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_NoProcess"));
+    if (!none && processes.isEmpty()) {
+        none = group->addLink(QStringLiteral("NavBar_Item_NoProcess"), QStringLiteral("اسناد فروش"), -1);
+        QObject::connect(none, &QPushButton::clicked, none, [] {
+            pMsgInfo(QStringLiteral(
+                "هنوز فرآیند فروشی برای شما تعریف نشده است؛ اسناد فروش (پیش فاکتور، فاکتور، برگشت) زیر "
+                "فرآیند خود "
+                "در همین بخش «عمليات فروش» ثبت می شوند.\n"
+                "فرم فروش در «فرآيند فروش» > «معرفي فرم فروش» و فرآیند با فرمهای آن در «فرآيند فروش» > "
+                "«معرفي فرآيند» تعریف می شود؛ کاربرانی که اسناد فرآیند را ثبت می کنند با «دسترسي کاربران» "
+                "همان "
+                "پنجره تعیین می شوند."));
+        });
+    }
+    if (none) none->setHidden(!processes.isEmpty());
     for (const SaleProcess &process : processes) {
         const QString name = QStringLiteral("NavBar_Item_Process%1").arg(process.RecNo);
         if (group->findChild<TNavBarItem *>(name)) continue;

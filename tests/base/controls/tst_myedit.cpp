@@ -420,6 +420,24 @@ private Q_SLOTS:
         QCOMPARE(program.text(), QStringLiteral("14050101"));
     }
 
+    // A click anywhere in an empty masked date puts the digits typed next in place; a click in a filled one
+    // keeps the caret where it fell.
+    void clickIntoEmptyMaskedDate()
+    {
+        TMyEdit edit;
+        edit.SetEditMode(edShamsiDate);
+        edit.SetDateMode(dmYear4Digit);
+        edit.setInputMask(QStringLiteral("9999/99/99"));
+        edit.resize(200, 30);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(150, 15));
+        QTest::keyClicks(&edit, QStringLiteral("14050101"));
+        QCOMPARE(edit.text(), QStringLiteral("1405/01/01"));
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(199, 15));
+        QCOMPARE(edit.cursorPosition(), 10);
+    }
+
     void pastedText_data()
     {
         QTest::addColumn<Paste>("path");

@@ -54,10 +54,9 @@ QStringList shownCaptions(const TNavBar *bar)
 struct StandInSales : ISalesProcessMenu
 {
     QStringList opened;
-    QList<SaleProcess> fViewableProcesses() override
-    {
-        return {{12, QStringLiteral("فروش نقدی"), 0}, {15, QStringLiteral("فروش اقساطی"), 0}};
-    }
+    QList<SaleProcess> processes{{12, QStringLiteral("فروش نقدی"), 0},
+                                 {15, QStringLiteral("فروش اقساطی"), 0}};
+    QList<SaleProcess> fViewableProcesses() override { return processes; }
     void pOpenProcess(const QString &Caption, int Process, QWidget *) override
     {
         opened << Caption + u':' + QString::number(Process);
@@ -327,6 +326,35 @@ private Q_SLOTS:
         }
         Registry::pUnregisterService<ISalesProcessMenu>(&sales);
         Registry::pUnregisterService<IBudgetBasis>(&budget);
+        Session.ModuleFlags = switches;
+    }
+
+    // A user with no sale process yet finds in place of the documents where forms, processes and their users
+    // are set; the process saved later takes that place.
+    void salesWithoutProcess()
+    {
+        StandInSales sales;
+        sales.processes.clear();
+        Registry::pRegisterService<ISalesProcessMenu>(&sales);
+        const ModuleSwitches switches = Session.ModuleFlags;
+        Session.ModuleFlags.ShowSale = true;
+        cleanup();
+        init();
+        grant({3114, 3115});
+        mainWindow->fModuleAction(QStringLiteral("PopupMenu_Sale"))->trigger();
+        TNavBar *bar = mainWindow->fFrame(QStringLiteral("TFrame_Sal_Main"))->NavBar;
+        QCOMPARE(shownCaptions(bar),
+                 (QStringList{"NavBar_Item_SalePrice=اعلاميه قيمت", "NavBar_Item_NoProcess=اسناد فروش"}));
+        ScriptedResponder::clear();
+        click(bar, "NavBar_Item_NoProcess");
+        const QString told = ScriptedResponder::shownTexts().value(0);
+        for (const char *place : {"«معرفي فرم فروش»", "«معرفي فرآيند»", "«دسترسي کاربران»"})
+            QVERIFY2(told.contains(QString::fromUtf8(place)), qPrintable(told));
+        sales.processes = {{12, QStringLiteral("فروش نقدی"), 0}};
+        pAddSalesProcessItems();
+        QCOMPARE(shownCaptions(bar),
+                 (QStringList{"NavBar_Item_SalePrice=اعلاميه قيمت", "NavBar_Item_Process12=فروش نقدی"}));
+        Registry::pUnregisterService<ISalesProcessMenu>(&sales);
         Session.ModuleFlags = switches;
     }
 

@@ -412,7 +412,8 @@ private Q_SLOTS:
     }
 
     // The process window shows the user sale forms of the chain in order, 90 pixels each and 50; it is one
-    // window for every process item. It asks the sale document window for the form and the process.
+    // window for every process item. Enter on a form asks the sale document window for the form and the
+    // process.
     void processWindow()
     {
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{11,13,10}"));
@@ -430,9 +431,9 @@ private Q_SLOTS:
         window->ListView_Documents->setCurrentRow(1);
         ScriptedResponder::clear();
         // The sale document window in its place answers through the registry; one that finds an error is
-        // never shown.
+        // never shown. Enter opens the chosen form as a double click does.
         Registry::pRegisterFormClass<StandInSaleDocuments>("TForm_Sal_SaleDocuments");
-        window->ListView_DocumentsDblClick();
+        QTest::keyClick(window->ListView_Documents, Qt::Key_Return);
         QCOMPARE(StandInSaleDocuments::asked, QStringList{QStringLiteral("10:%1").arg(p)});
         QVERIFY(!TForm_Sal_TableDocuments::fSaleWindow());
 

@@ -212,11 +212,14 @@ private Q_SLOTS:
         window.MyEdit_Qty->setText(QStringLiteral("2"));
         window.AclOkRow->trigger();
         QCOMPARE(window.ADO_Rows.recordCount(), 1);
-        // No customer: the save asks for one.
+        // No customer: the save asks for one and says how the window finds or makes it.
         window.MyEdit_Customer->clear();
         window.vRefCustomer = 0;
         window.AclOk->trigger();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا مشتری را وارد کنيد.")});
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "مشتری وارد نشده است: کد مشتری را وارد کنید یا با «جستجوی مشتری(F5)» "
+                                       "بیابید؛ مشتری تازه با «+» کنار «موبایل» و علامت «ذخیره در مشتریان» "
+                                       "همراه فاکتور ثبت می شود.")});
         window.MyEdit_Customer->setText(QStringLiteral("100"));
         QTest::keyClick(window.MyEdit_Customer, Qt::Key_Return);
         QCOMPARE(window.vRefCustomer, 100);

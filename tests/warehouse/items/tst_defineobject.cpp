@@ -425,6 +425,14 @@ private Q_SLOTS:
                  QStringList{QStringLiteral(
                      "نوع انباری تعریف نشده است؛ آن را در «انبار» > «انواع موجودي» تعریف کنید.")});
         QVERIFY(!form.fEditing());
+        ScriptedResponder::clear();
+        TForm_Clr_DefineObject items;
+        items.AclNew->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("نوع کالایی تعریف نشده است؛ انواع کالا در «انبار و "
+                                            "حسابداري انبار» > «انبار» > «انواع موجودي» تعریف "
+                                            "می شوند.")});
+        QVERIFY(!items.fEditing());
     }
 
     // A warehouse needs a kind; it becomes the root of its places and a detail account of kind 9.
@@ -981,7 +989,8 @@ private Q_SLOTS:
     void deleteRefusedByStandardData()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES (1, 1, "
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES (1, "
+            "1, "
             "'1000001', 'پیچ', 101);"
             "CREATE TABLE public.Tst_StandardData (Company integer, RNObject integer, FOREIGN KEY (Company, "
             "RNObject) REFERENCES Tbl_Clr_DefineObject (Company, RecNo));"
@@ -1003,8 +1012,9 @@ private Q_SLOTS:
     // them; it lists them by kind and edits them.
     void notThePrimaryCompany()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
-                                    "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
         Session.CompanyIsPrimary = false;
         const auto restore = qScopeGuard([] { Session.CompanyIsPrimary = true; });
         TForm_Clr_DefineObject form;
@@ -1021,8 +1031,9 @@ private Q_SLOTS:
     // not held to it.
     void codeFilterLength()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
-                                    "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
         TForm_Clr_DefineObject form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -1109,14 +1120,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("file");
         QTest::newRow("by code") << QStringLiteral("کد کالا") << QStringLiteral("Rep_Clr_DefineObject.fr3");
-        QTest::newRow("by barcode") << QStringLiteral("بارکد") << QStringLiteral("Rep_Clr_DefineObjectBarCode.fr3");
+        QTest::newRow("by barcode") << QStringLiteral("بارکد")
+                                    << QStringLiteral("Rep_Clr_DefineObjectBarCode.fr3");
     }
     void printMenuTemplates()
     {
         QFETCH(QString, caption);
         QFETCH(QString, file);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
-                                    "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
         TForm_Clr_DefineObject form;
         ScriptedResponder::queueAnswer(caption);
         form.AclPrintPreview->trigger();
