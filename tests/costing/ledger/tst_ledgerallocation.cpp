@@ -2,6 +2,14 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "ledger/Unit_Acc_DefineActionMoein.h"
+#include "ledger/Unit_Acc_Portion.h"
+
+#include "controls/MyEdit.h"
+#include <QAction>
+#include <QComboBox>
 
 #include <QTest>
 
@@ -95,10 +103,19 @@ private Q_SLOTS:
         pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {483, 485, 512, 555, 556, 557});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {555});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {483, 485}, 2);
+        // The rights the windows check on the client, as the log-in reads them.
+        pSetRightsLookup([](int userId, int company, int right) {
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {userId, company, right}) == QLatin1String("1");
+        });
+        ScriptedResponder::start();
     }
 
     void cleanupTestCase()
     {
+        ScriptedResponder::stop();
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
@@ -264,7 +281,60 @@ private Q_SLOTS:
                                  "'') FROM Tbl_Acc_DefineMoein WHERE RecNo = 20")),
               "stored");
     }
+    // The window saves through the server: mixed with its percentage, then variable, which drops it.
+    void behaviourWindowSaves()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RNMoeinType = 0, MoeinAction = 0, "
+                                    "PercentAction = NULL WHERE RecNo = 20")));
+        pAs(Allocator);
+        const QString stored = QStringLiteral("SELECT MoeinAction || '/' || coalesce(PercentAction, '') FROM "
+                                              "Tbl_Acc_DefineMoein WHERE RecNo = 20");
+        {
+            TForm_Acc_DefineActionMoein form;
+            QVERIFY(form.ADO_DefineActionMoein.locate({QStringLiteral("RecNo")}, {20}));
+            form.AclEdit->trigger();
+            QVERIFY(form.fEditing());
+            form.ComboBox_MoeinAction->setCurrentIndex(2);
+            form.MyEdit_PercentAction->setText(QStringLiteral("40"));
+            form.AclOk->trigger();
+            QVERIFY(!form.fEditing());
+            QCOMPARE(fValue(stored), QStringLiteral("2/40"));
+            QVERIFY(form.ADO_DefineActionMoein.locate({QStringLiteral("RecNo")}, {20}));
+            form.AclEdit->trigger();
+            form.ComboBox_MoeinAction->setCurrentIndex(1);
+            QCOMPARE(form.MyEdit_PercentAction->text(), QString());
+            form.AclOk->trigger();
+            QCOMPARE(fValue(stored), QStringLiteral("1/"));
+        }
+        pRestoreInstallation();
+    }
+
+    // A driver an allocation line names: the window says so for edit and delete and changes nothing.
+    void driverWindowKeepsUsedDriver()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_CostPortion (RecNo, Company, RefAccounting, AdvertNo, StatePortion, SDate, "
+            "EDate) VALUES (99, 1, 0, 0, 0, '1403/01/01', '1403/01/31');"
+            "INSERT INTO Tbl_Acc_DetailCostPortion (Company, RefRecNo, Code, RecPortion, Cnt, Value) VALUES "
+            "(1, 99, 1, 2, 100, 0)")));
+        pAs(Allocator);
+        {
+            TForm_Acc_Portion form;
+            QVERIFY(form.ADO_DefinePortion.locate({QStringLiteral("RecNo")}, {2}));
+            ScriptedResponder::clear();
+            form.AclEdit->trigger();
+            QVERIFY(!form.fEditing());
+            form.AclDelete->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList({QStringLiteral("اين رکورد قابل اصلاح نمي باشد."),
+                                  QStringLiteral("اين رکورد قابل حذف نمي باشد.")}));
+        }
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefinePortion WHERE RecNo = 2")),
+                 QStringLiteral("1"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_CostPortion WHERE RecNo = 99")));
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_LedgerAllocation)
+QTEST_MAIN(tst_LedgerAllocation)
 #include "tst_ledgerallocation.moc"
