@@ -156,6 +156,28 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_CostSharingFormals")),
                  QStringLiteral("1"));
 
+        // The window's working rows: the candidates of centre 8, then the issued allocation loaded back.
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_CostSharingSelectItems(1, ?, '1403/01/01', 8, 0, 0, "
+                                      "'Formals')"),
+                       {Allocator}),
+                 QStringLiteral("4"));
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT string_agg(RNFormal::text, ',') FROM Tbl_Acc_CostSharingFormalsTemp "
+                                 "WHERE IsSelected = 1")),
+            QStringLiteral("8"));
+        QCOMPARE(fSeen(QStringLiteral(
+                           "SELECT dbo.SP_Acc_CostSharingTempManager(1, ?, ?, '{DelTemp}{Fetch}')::text"),
+                       {Allocator, fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_CostPortion"))}),
+                 QString());
+        QCOMPARE(
+            fSeen(QStringLiteral(
+                "SELECT string_agg(ProjectOrCostCenterCode || ':' || CodeMoein || ':' || NamePortion || ':' "
+                "|| "
+                "Cnt::numeric(5,2), ' ' ORDER BY AutoNumber) || ' / ' || (SELECT string_agg(CodeFormal, ',') "
+                "FROM Tbl_Acc_CostSharingFormalsTemp) || ' / ' || (SELECT string_agg(CodeMoein, ',') FROM "
+                "Tbl_Acc_CostSharingMoeinsTemp) FROM Tbl_Acc_CostSharingIssueTemp")),
+            QStringLiteral("09:6102:متراژ:33.33 10:6102:متراژ:33.33 11:6102:متراژ:33.34 / 08 / 6101"));
+
         // The same allocation again: the centre's balance is already shared.
         QCOMPARE(fSeen(IssueSql, {Allocator}), NothingToShare);
         QCOMPARE(fTableCounts(), QStringLiteral("1/3/3"));
