@@ -6,7 +6,8 @@
 -- Refusals: another company or user, or no right (483 cost centres, 479 activities, besides the posting's
 -- own); ratios that do not total 100 (a total of 0 included) "مجموع نسبت های تسهیم باید برابر 100 باشد!";
 -- nothing to allocate "سند معتبری برای تسهیم موجود نمی باشد"; and the voucher service's refusals.
--- Vouchers of allocations of earlier periods of the year are not allocated again.
+-- Vouchers of allocations of earlier periods of the year are not allocated again; allocations of one
+-- company run one after another.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_CostSharingSendAndSaveDocument(integer, integer, varchar, varchar, varchar,
                                                                    varchar, text, integer, integer, integer,
                                                                    integer);
@@ -38,6 +39,9 @@ BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;
+    -- One allocation of the company at a time: the next reads the balances after this one's voucher is
+    -- committed, so two users never share the same balance twice.
+    PERFORM pg_advisory_xact_lock(p_company, hashtext('dbo.tbl_acc_costportion'));
     v_groups := coalesce((SELECT s.ParticipateGroupFormalInOperations FROM Main.Tbl_SystemManager s
                            WHERE s.Company = p_company), 0) = 1;
 

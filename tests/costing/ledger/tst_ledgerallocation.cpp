@@ -10,6 +10,7 @@
 #include "controls/MyEdit.h"
 #include <QAction>
 #include <QComboBox>
+#include <QSqlDatabase>
 
 #include <QTest>
 
@@ -20,6 +21,7 @@ namespace {
 constexpr int Allocator = 3; // allocates cost centres and deletes them, sets behaviours
 constexpr int Clerk = 4;     // may post nothing here
 constexpr int Other = 5;     // of company 2
+constexpr int Second = 6;    // a second allocator
 
 const QString NothingToShare = QStringLiteral("سند معتبری برای تسهیم موجود نمی باشد");
 const QString NotHundred = QStringLiteral("مجموع نسبت های تسهیم باید برابر 100 باشد!");
@@ -103,6 +105,7 @@ private Q_SLOTS:
         pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {483, 485, 512, 555, 556, 557});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {555});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {483, 485}, 2);
+        pAddUser(Second, QStringLiteral("دومی"), Password, {483});
         // The rights the windows check on the client, as the log-in reads them.
         pSetRightsLookup([](int userId, int company, int right) {
             return fValue(
@@ -303,6 +306,29 @@ private Q_SLOTS:
                                  "'') FROM Tbl_Acc_DefineMoein WHERE RecNo = 20")),
               "stored");
     }
+    // Two users allocating the same centre at once: the second waits for the first's voucher and then
+    // finds the balance shared, so it is never allocated twice.
+    void concurrentAllocationsShareOnce()
+    {
+        pPrepare(Allocator, {"50", "50"});
+        pPrepare(Second, {"100"});
+        pAs(Allocator);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fSeen(IssueSql, {Allocator}).section(u'/', 1), QStringLiteral("2"));
+        QString second = IssueSql;
+        second.replace(QStringLiteral("(1, ?,"), QStringLiteral("(1, %1,").arg(Second));
+        const QString outcome =
+            fSecondSessionAfterWait(1, Second, Password, second, [&main] { return main.commit(); });
+        QVERIFY2(outcome.contains(NothingToShare), qPrintable(outcome));
+        QCOMPARE(fTableCounts(), QStringLiteral("1/2/3"));
+        QCOMPARE(fSeen(QStringLiteral("SELECT Code FROM dbo.SP_Acc_DeleteCostPortion(1, ?)"),
+                       {fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_CostPortion"))}),
+                 QStringLiteral("7"));
+        QCOMPARE(fTableCounts(), QStringLiteral("0/0/2"));
+        pRestoreInstallation();
+    }
+
     // The window saves through the server: mixed with its percentage, then variable, which drops it.
     void behaviourWindowSaves()
     {
