@@ -51,8 +51,10 @@ CREATE TABLE IF NOT EXISTS dbo.Tbl_Acc_DetailCostPortion (
     ProjectOrCostCenterRecNo integer,
     ProjectOrCostCenterRNGroupFromal integer,
     RNGroupFormal integer,
-    RNOther integer, RNPersona integer, RNCompany integer, RNCredibility integer, RNAccountBank integer,
-    RNCash integer, RNCellar integer, RNAsset integer, RNSaleGroupObject integer, RNSaleGroupCustomer integer,
+    -- Bank accounts and warehouses are not offered as receiving detail accounts: their lines would need
+    -- those objects' own access rules.
+    RNOther integer, RNPersona integer, RNCompany integer, RNCredibility integer,
+    RNCash integer, RNAsset integer, RNSaleGroupObject integer, RNSaleGroupCustomer integer,
     RNCostCenter integer,
     RNGroupCostFormal integer,
     RNProject integer,
@@ -102,8 +104,10 @@ CREATE TABLE IF NOT EXISTS dbo.Tbl_Acc_CostSharingIssueTemp (
     NameFormal varchar(200),
     RNGroupFormal integer,
     NameGroupFormal varchar(200),
-    RNOther integer, RNPersona integer, RNCompany integer, RNCredibility integer, RNAccountBank integer,
-    RNCash integer, RNCellar integer, RNAsset integer, RNSaleGroupObject integer, RNSaleGroupCustomer integer,
+    -- Bank accounts and warehouses are not offered as receiving detail accounts: their lines would need
+    -- those objects' own access rules.
+    RNOther integer, RNPersona integer, RNCompany integer, RNCredibility integer,
+    RNCash integer, RNAsset integer, RNSaleGroupObject integer, RNSaleGroupCustomer integer,
     RNCostCenter integer,
     RNGroupCostFormal integer,
     CodeCostCenter varchar(30),

@@ -123,7 +123,7 @@ BEGIN
         SELECT 1000000 + r.Line, r.RNMoein,
                CASE WHEN p_state = 0 THEN r.ProjectOrCostCenterRecNo ELSE r.RNCostCenter END,
                CASE WHEN p_state = 0 THEN r.RNProject ELSE r.ProjectOrCostCenterRecNo END,
-               r.RNOther, r.RNPersona, r.RNCompany, r.RNCredibility, r.RNAccountBank, r.RNCash, r.RNCellar,
+               r.RNOther, r.RNPersona, r.RNCompany, r.RNCredibility, NULL::integer, r.RNCash, NULL::integer,
                r.RNAsset, r.RNSaleGroupObject, r.RNSaleGroupCustomer,
                CASE WHEN v_groups THEN r.RNGroupFormal END,
                CASE WHEN v_groups THEN CASE WHEN p_state = 0 THEN r.ProjectOrCostCenterRNGroupFromal
@@ -157,12 +157,11 @@ BEGIN
             p_startdate, p_enddate, p_des);
     INSERT INTO dbo.Tbl_Acc_DetailCostPortion
         (Company, RefRecNo, Code, RNMoein, ProjectOrCostCenterRecNo, ProjectOrCostCenterRNGroupFromal,
-         RNGroupFormal, RNOther, RNPersona, RNCompany, RNCredibility, RNAccountBank, RNCash, RNCellar, RNAsset,
+         RNGroupFormal, RNOther, RNPersona, RNCompany, RNCredibility, RNCash, RNAsset,
          RNSaleGroupObject, RNSaleGroupCustomer, RNCostCenter, RNGroupCostFormal, RNProject,
          RNGroupProjectFormal, RecPortion, Cnt, Value)
     SELECT p_company, v_key, r.Line, r.RNMoein, r.ProjectOrCostCenterRecNo, r.ProjectOrCostCenterRNGroupFromal,
-           r.RNGroupFormal, r.RNOther, r.RNPersona, r.RNCompany, r.RNCredibility, r.RNAccountBank, r.RNCash,
-           r.RNCellar, r.RNAsset, r.RNSaleGroupObject, r.RNSaleGroupCustomer, r.RNCostCenter,
+           r.RNGroupFormal, r.RNOther, r.RNPersona, r.RNCompany, r.RNCredibility, r.RNCash, r.RNAsset, r.RNSaleGroupObject, r.RNSaleGroupCustomer, r.RNCostCenter,
            r.RNGroupCostFormal, r.RNProject, r.RNGroupProjectFormal, nullif(r.RecNoPortion, 0), r.Cnt,
            v_shares[r.Line]
       FROM (SELECT t.*, row_number() OVER (ORDER BY t.AutoNumber)::integer AS Line

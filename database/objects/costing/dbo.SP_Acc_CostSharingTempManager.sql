@@ -21,14 +21,14 @@ BEGIN
     INSERT INTO dbo.Tbl_Acc_CostSharingIssueTemp
         (Company, UserID, ProjectOrCostCenterRecNo, ProjectOrCostCenterCode, ProjectOrCostCenterName,
          ProjectOrCostCenterRNGroupFromal, RNMoein, CodeMoein, NameMoein, Formal, RNGroupFormal, RNOther,
-         RNPersona, RNCompany, RNCredibility, RNAccountBank, RNCash, RNCellar, RNAsset, RNSaleGroupObject,
+         RNPersona, RNCompany, RNCredibility, RNCash, RNAsset, RNSaleGroupObject,
          RNSaleGroupCustomer, RNCostCenter, RNGroupCostFormal, CodeCostCenter, NameCostCenter, RNProject,
          RNGroupProjectFormal, CodeProject, NameProject, RecNoPortion, NamePortion, Cnt)
     SELECT p_company, p_userid, l.ProjectOrCostCenterRecNo,
            CASE WHEN c.StatePortion = 0 THEN uc.CodeCostCenter ELSE up.CodeProject END,
            CASE WHEN c.StatePortion = 0 THEN uc.NameCostCenter ELSE up.NameProject END,
            l.ProjectOrCostCenterRNGroupFromal, l.RNMoein, m.CodeMoein, m.NameMoein, m.Formal, l.RNGroupFormal,
-           l.RNOther, l.RNPersona, l.RNCompany, l.RNCredibility, l.RNAccountBank, l.RNCash, l.RNCellar, l.RNAsset,
+           l.RNOther, l.RNPersona, l.RNCompany, l.RNCredibility, l.RNCash, l.RNAsset,
            l.RNSaleGroupObject, l.RNSaleGroupCustomer, l.RNCostCenter, l.RNGroupCostFormal, cc.CodeCostCenter,
            cc.NameCostCenter, l.RNProject, l.RNGroupProjectFormal, pp.CodeProject, pp.NameProject, l.RecPortion,
            dp.Name_Portion, l.Cnt
