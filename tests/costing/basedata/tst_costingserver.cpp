@@ -1,3 +1,4 @@
+#include "../CostingTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
@@ -10,27 +11,12 @@
 #include <QTest>
 
 using namespace UserRoles;
+using namespace CostingTest;
 
 namespace {
-const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Accountant = 3; // every costing right
 constexpr int Clerk = 4;      // may enter driver values, nothing of behaviour
 constexpr int Other = 5;      // a cost accountant of company 2
-
-void pAs(int user, int company = 1)
-{
-    QCOMPARE(fConnectAs(company, user, Password), QString());
-    Session.CompanyCode = company;
-    Session.UserCode = user;
-}
-
-// What the session's own role reads.
-QString fSeen(const QString &sql, const QVariantList &values = {})
-{
-    QString value;
-    const QString error = fUserMessage(sql, values, &value);
-    return error.isEmpty() ? value : error;
-}
 
 QString fLines(int window)
 {

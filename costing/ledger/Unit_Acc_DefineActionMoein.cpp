@@ -1,0 +1,127 @@
+#include "ledger/Unit_Acc_DefineActionMoein.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TForm_Acc_DefineActionMoein::TForm_Acc_DefineActionMoein(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Acc_DefineActionMoein"));
+    setWindowTitle(QStringLiteral("تعيين نوع رفتار هزينه"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::Edit, 512, QStringLiteral("ويرايش"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclOk, AclEdit, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    AclNew->setVisible(false);
+    AclDelete->setVisible(false);
+    ComboBox_TypeMoein = new QComboBox(this);
+    ComboBox_TypeMoein->setObjectName(QStringLiteral("ComboBox_TypeMoein"));
+    ComboBox_TypeMoein->addItem(QString(), 0);
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? "
+                                  "ORDER BY RecNo"),
+                   {Session.CompanyCode});
+    while (q.next())
+        ComboBox_TypeMoein->addItem(q.value(1).toString(), q.value(0).toInt());
+    ComboBox_MoeinAction = new QComboBox(this);
+    ComboBox_MoeinAction->setObjectName(QStringLiteral("ComboBox_MoeinAction"));
+    ComboBox_MoeinAction->addItems(
+        {QStringLiteral("ثابت"), QStringLiteral("متغیر"), QStringLiteral("مختلط")});
+    MyEdit_PercentAction = new TMyEdit(this);
+    MyEdit_PercentAction->setObjectName(QStringLiteral("MyEdit_PercentAction"));
+    MyEdit_PercentAction->setMaxLength(3);
+    MyEdit_PercentAction->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,3}")), MyEdit_PercentAction));
+    Label_PercentAction = new QLabel(QStringLiteral("درصد ثابت :"), this);
+    vFields.bindLookup(ComboBox_TypeMoein, QStringLiteral("RNMoeinType"), false);
+    vFields.bindList(ComboBox_MoeinAction, QStringLiteral("MoeinAction"), 0, 0);
+    vFields.bindText(MyEdit_PercentAction, QStringLiteral("PercentAction"));
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("نوع عامل :"), ComboBox_TypeMoein);
+    fields->addRow(QStringLiteral("نوع رفتار عامل :"), ComboBox_MoeinAction);
+    fields->addRow(Label_PercentAction, MyEdit_PercentAction);
+    ADO_DefineActionMoein.setSql(
+        QStringLiteral(
+            "SELECT m.RecNo, m.Company, m.PercentAction, m.CodeMoein, m.NameMoein, "
+            "coalesce(m.RNMoeinType, 0) AS RNMoeinType, t.TypeName, m.MoeinAction, "
+            "CASE m.MoeinAction WHEN 0 THEN 'ثابت' WHEN 1 THEN 'متغیر' ELSE 'مختلط' END AS "
+            "NameMoeinAction FROM Tbl_Acc_DefineMoein m LEFT JOIN Tbl_Acc_DefineTypeMoein t ON "
+            "t.Company = m.Company AND t.RecNo = m.RNMoeinType WHERE m.Company = ? ORDER BY m.CodeMoein"),
+        {Session.CompanyCode});
+    ADO_DefineActionMoein.open();
+    MyDBGrid_List = fListGrid(&ADO_DefineActionMoein,
+                              {{QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                               {QStringLiteral("NameMoein"), QStringLiteral("نام معين")},
+                               {QStringLiteral("TypeName"), QStringLiteral("نوع عامل")},
+                               {QStringLiteral("NameMoeinAction"), QStringLiteral("نوع رفتار عامل")},
+                               {QStringLiteral("PercentAction"), QStringLiteral("درصد ثابت")}},
+                              this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_List);
+    addEditControls(vFields.fControls());
+    addBrowseControls({MyDBGrid_List});
+    setDataSet(&ADO_DefineActionMoein);
+    // Another behaviour than mixed keeps no percentage.
+    connect(ComboBox_MoeinAction, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index != 2) MyEdit_PercentAction->clear();
+        pShowPercent();
+    });
+    pShowPercent();
+    resize(760, 560);
+}
+
+TForm_Acc_DefineActionMoein::~TForm_Acc_DefineActionMoein()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Acc_DefineActionMoein::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    pShowPercent();
+}
+
+void TForm_Acc_DefineActionMoein::pShowPercent()
+{
+    const bool mixed = ComboBox_MoeinAction->currentIndex() == 2;
+    MyEdit_PercentAction->setVisible(mixed);
+    Label_PercentAction->setVisible(mixed);
+}
+
+bool TForm_Acc_DefineActionMoein::fErrorInsert()
+{
+    if (ComboBox_MoeinAction->currentIndex() != 2) return false;
+    const QString percent = MyEdit_PercentAction->text().trimmed();
+    if (percent.isEmpty()) {
+        pMsgEnter(QStringLiteral("درصد ثابت "));
+    } else if (percent.toInt() > 100) {
+        pMsgError(QStringLiteral("درصد ثابت بیشتراز صد نباید باشد"));
+    } else {
+        return false;
+    }
+    fSetFocus(MyEdit_PercentAction);
+    return true;
+}
+
+void TForm_Acc_DefineActionMoein::pSave()
+{
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(?, ?, ?, ?, ?)"),
+               {Session.CompanyCode, ADO_DefineActionMoein.value(QStringLiteral("RecNo")),
+                ComboBox_TypeMoein->currentIndex() < 0 ? 0 : ComboBox_TypeMoein->currentData().toInt(),
+                std::max(0, ComboBox_MoeinAction->currentIndex()), MyEdit_PercentAction->text()});
+}

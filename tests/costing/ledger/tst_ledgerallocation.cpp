@@ -1,0 +1,388 @@
+#include "../CostingTestSupport.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "ledger/Unit_Acc_DefineActionMoein.h"
+#include "ledger/Unit_Acc_Portion.h"
+
+#include "controls/MyEdit.h"
+#include <QAction>
+#include <QComboBox>
+#include <QSqlDatabase>
+
+#include <QTest>
+
+using namespace UserRoles;
+using namespace CostingTest;
+
+namespace {
+constexpr int Allocator = 3; // allocates cost centres and deletes them, sets behaviours
+constexpr int Clerk = 4;     // may post nothing here
+constexpr int Other = 5;     // of company 2
+constexpr int Second = 6;    // a second allocator
+
+const QString NothingToShare = QStringLiteral("سند معتبری برای تسهیم موجود نمی باشد");
+const QString NotHundred = QStringLiteral("مجموع نسبت های تسهیم باید برابر 100 باشد!");
+
+const QString IssueSql = QStringLiteral(
+    "SELECT AdvertNo || '/' || DocumentStateNo FROM dbo.SP_Acc_CostSharingSendAndSaveDocument(1, ?, "
+    "'1403/01/01', '1403/12/30', '1403/02/01', '1403/02/31', 'تسهیم اردیبهشت', 8, 0, 0, 0)");
+
+// The user's working rows: giving centre 8 on account 20, receiving centres 9, 10 and 11 by the ratios.
+void pPrepare(int user, const QStringList &ratios)
+{
+    QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_CostSharingIssueTemp WHERE UserID = ?;"), {user}));
+    QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_CostSharingFormalsTemp WHERE UserID = ?"), {user}));
+    QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_CostSharingMoeinsTemp WHERE UserID = ?"), {user}));
+    QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_CostSharingFormalsTemp (Company, UserID, RNFormal, "
+                                "IsSelected) VALUES (1, ?, 8, 1), (1, ?, 9, 0)"),
+                 {user, user}));
+    QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_CostSharingMoeinsTemp (Company, UserID, RNMoein, "
+                                "IsSelected) VALUES (1, ?, 20, 1)"),
+                 {user}));
+    for (int i = 0; i < ratios.size(); ++i)
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_CostSharingIssueTemp (Company, UserID, "
+                                    "ProjectOrCostCenterRecNo, RNMoein, Formal, RecNoPortion, Cnt) VALUES "
+                                    "(1, ?, ?, 21, '{4}', 1, ?::numeric)"),
+                     {user, 9 + i, ratios.at(i)}));
+}
+
+QString fTableCounts()
+{
+    return fValue(QStringLiteral(
+        "SELECT (SELECT count(*) FROM Tbl_Acc_CostPortion) || '/' || (SELECT count(*) FROM "
+        "Tbl_Acc_DetailCostPortion) || '/' || (SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting)"));
+}
+} // namespace
+
+// The ledger allocation on the server as users' own roles: shares that add up, the voucher and the
+// allocation together, its refusals, its delete, the drivers kept while used, and the accounts' behaviour.
+class tst_LedgerAllocation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear) VALUES (9001, 1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+            "EndNumber) VALUES (1, 9001, '1403/01/01', 1, 1, 9999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES "
+            "(1, 1, 2, 4) ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1, AccLenTotal = 2, AccLenMoein "
+            "= 4;"
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) VALUES "
+            "(1, 1, '1', 'دارایی', 0), (1, 6, '6', 'هزینه', 1);"
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES "
+            "(1, 1, 1, '11', 'جاری'), (1, 6, 6, '61', 'سربار');"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal) VALUES "
+            "(1, 10, '1101', 'صندوق', 1, ''), (1, 20, '6101', 'حقوق', 6, '{4}'), "
+            "(1, 21, '6102', 'سربار جذب شده', 6, '{4}');"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
+            "VALUES (1, 8, '08', 'تاسیسات', 1), (1, 9, '09', 'برش', 1), (1, 10, '10', 'رنگ', 1), "
+            "(1, 11, '11', 'بسته بندی', 1);"
+            "INSERT INTO Tbl_Acc_DefinePortion (Company, RecNo, Name_Portion) VALUES (1, 1, 'متراژ'), "
+            "(1, 2, 'نفرات');"
+            "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 1, 'سربار', 2);"
+            "SELECT Acc.SP_DefinePostingModule(112, 5, 'انبار', 1282, 1280, 'صدور سند')")));
+        // The giving centre's cost of the period: 1,000,001 on account 20, a note that does not count,
+        // and a voucher of the month before the period.
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT Acc.SP_SendAndSaveDocument(1, '1403/01/01', d, 1, 112, 0, 0, 0, 'هزینه', 1, "
+            "jsonb_build_array(jsonb_build_object('RecNo', k)), jsonb_build_array("
+            "jsonb_build_object('RNMoein', 20, 'RNCostcenter', 8, 'Debtor', a, 'Creditor', 0, 'Des', "
+            "'حقوق'), "
+            "jsonb_build_object('RNMoein', 10, 'Debtor', 0, 'Creditor', a, 'Des', 'حقوق'))) "
+            "FROM (VALUES ('1403/02/10', 1000001, 1), ('1403/01/10', 5000, 2)) AS v(d, a, k)")));
+        pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {483, 485, 512, 555, 556, 557});
+        pAddUser(Clerk, QStringLiteral("کارمند"), Password, {555});
+        pAddUser(Other, QStringLiteral("دیگری"), Password, {483, 485}, 2);
+        pAddUser(Second, QStringLiteral("دومی"), Password, {483});
+        // The rights the windows check on the client, as the log-in reads them.
+        pSetRightsLookup([](int userId, int company, int right) {
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {userId, company, right}) == QLatin1String("1");
+        });
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // Whole shares by the ratios, the rounding's rest on the last; the voucher carries the reversed
+    // balance and the shares, the allocation its voucher's key and reference; a rerun finds the centre
+    // already emptied; the delete takes both away, and a driver in use stays.
+    void allocationIssuedAndDeleted()
+    {
+        pPrepare(Allocator, {"33.33", "33.33", "33.34"});
+        pAs(Allocator);
+        const QString issued = fSeen(IssueSql, {Allocator});
+        QCOMPARE(issued.section(u'/', 1), QStringLiteral("2"));
+        const int advert = issued.section(u'/', 0, 0).toInt();
+        QVERIFY(advert > 0);
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(d.RNMoein || ':' || coalesce(d.RNCostcenter, 0) || ':' || "
+                    "d.Debtor::bigint "
+                    "|| ':' || d.Creditor::bigint, ' ' ORDER BY d.Row) FROM Tbl_Acc_DetailDocumentAccounting "
+                    "d "
+                    "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                    "WHERE h.AdvertNo = ? AND h.CodeDocumentSpecies = 115"),
+                {advert}),
+            QStringLiteral("20:8:0:1000001 21:9:333300:0 21:10:333300:0 21:11:333401:0"));
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT c.AdvertNo = h.AdvertNo AND c.RefAccounting = h.RecNo FROM Tbl_Acc_CostPortion c "
+                    "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = c.Company AND h.AdvertNo = ?"),
+                {advert}),
+            QStringLiteral("true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Value::bigint::text, ',' ORDER BY Code) FROM "
+                                       "Tbl_Acc_DetailCostPortion")),
+                 QStringLiteral("333300,333300,333401"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_CostSharingFormals")),
+                 QStringLiteral("1"));
+
+        // The window's working rows: the candidates of centre 8, then the issued allocation loaded back.
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_CostSharingSelectItems(1, ?, '1403/01/01', 8, 0, 0, "
+                                      "'Formals')"),
+                       {Allocator}),
+                 QStringLiteral("4"));
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT string_agg(RNFormal::text, ',') FROM Tbl_Acc_CostSharingFormalsTemp "
+                                 "WHERE IsSelected = 1")),
+            QStringLiteral("8"));
+        QCOMPARE(fSeen(QStringLiteral(
+                           "SELECT dbo.SP_Acc_CostSharingTempManager(1, ?, ?, '{DelTemp}{Fetch}')::text"),
+                       {Allocator, fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_CostPortion"))}),
+                 QString());
+        QCOMPARE(
+            fSeen(QStringLiteral(
+                "SELECT string_agg(ProjectOrCostCenterCode || ':' || CodeMoein || ':' || NamePortion || ':' "
+                "|| "
+                "Cnt::numeric(5,2), ' ' ORDER BY AutoNumber) || ' / ' || (SELECT string_agg(CodeFormal, ',') "
+                "FROM Tbl_Acc_CostSharingFormalsTemp) || ' / ' || (SELECT string_agg(CodeMoein, ',') FROM "
+                "Tbl_Acc_CostSharingMoeinsTemp) FROM Tbl_Acc_CostSharingIssueTemp")),
+            QStringLiteral("09:6102:متراژ:33.33 10:6102:متراژ:33.33 11:6102:متراژ:33.34 / 08 / 6101"));
+
+        // The same allocation again: the centre's balance is already shared.
+        QCOMPARE(fSeen(IssueSql, {Allocator}), NothingToShare);
+        QCOMPARE(fTableCounts(), QStringLiteral("1/3/3"));
+
+        // A driver an allocation line names is kept, by the table's own rule for every writer.
+        QCOMPARE(fSeen(QStringLiteral("UPDATE Tbl_Acc_DefinePortion SET Name_Portion = 'x' WHERE RecNo = 1")),
+                 QStringLiteral("اين رکورد قابل اصلاح نمي باشد."));
+        QCOMPARE(fSeen(QStringLiteral("DELETE FROM Tbl_Acc_DefinePortion WHERE RecNo = 1")),
+                 QStringLiteral("اين رکورد قابل حذف نمي باشد."));
+        QCOMPARE(
+            fSeen(QStringLiteral("UPDATE Tbl_Acc_DefinePortion SET Name_Portion = 'سطح' WHERE RecNo = 2")),
+            QString());
+
+        // Nobody writes an allocation past its functions.
+        QVERIFY(
+            fSeen(QStringLiteral("DELETE FROM Tbl_Acc_CostPortion")).contains(QLatin1String("permission")));
+        QVERIFY(fSeen(QStringLiteral("UPDATE Tbl_Acc_DetailCostPortion SET Value = 1"))
+                    .contains(QLatin1String("permission")));
+
+        // Another company's user deletes nothing of this one.
+        const QString recno = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_CostPortion"));
+        pAs(Other, 2);
+        QVERIFY(
+            !fSeen(QStringLiteral("SELECT Code FROM dbo.SP_Acc_DeleteCostPortion(1, ?)"), {recno}).isEmpty());
+        QCOMPARE(fTableCounts(), QStringLiteral("1/3/3"));
+
+        pAs(Allocator);
+        QCOMPARE(fSeen(QStringLiteral("SELECT Code FROM dbo.SP_Acc_DeleteCostPortion(1, ?)"), {recno}),
+                 QStringLiteral("7"));
+        QCOMPARE(fTableCounts(), QStringLiteral("0/0/2"));
+        pRestoreInstallation();
+    }
+
+    // Each refusal writes nothing: ratios off 100 or all 0 (no division), a period with nothing to share, a
+    // user without the allocation's right, another user's working rows (which a user never sees).
+    void refusals_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QStringList>("ratios");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("99") << Allocator << QStringList{"30", "30", "39"} << IssueSql << NotHundred;
+        QTest::newRow("driver total 0") << Allocator << QStringList{"0", "0"} << IssueSql << NotHundred;
+        QTest::newRow("no lines") << Allocator << QStringList{} << IssueSql << NotHundred;
+        QString empty = IssueSql;
+        empty.replace(QStringLiteral("'1403/02/01', '1403/02/31'"),
+                      QStringLiteral("'1403/05/01', '1403/05/31'"));
+        QTest::newRow("empty period") << Allocator << QStringList{"50", "50"} << empty << NothingToShare;
+        QTest::newRow("no right") << Clerk << QStringList{"100"} << IssueSql
+                                  << QStringLiteral("شما مجوز انجام این عملیات را ندارید");
+    }
+    void refusals()
+    {
+        QFETCH(int, user);
+        QFETCH(QStringList, ratios);
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        pPrepare(user, ratios);
+        pAs(user);
+        QCOMPARE(fSeen(sql, {user}), message);
+        QCOMPARE(fTableCounts(), QStringLiteral("0/0/2"));
+        pRestoreInstallation();
+    }
+
+    void ownWorkingRows()
+    {
+        pPrepare(Allocator, {"100"});
+        pPrepare(Clerk, {"100"});
+        pAs(Clerk);
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Acc_CostSharingIssueTemp")),
+                 QStringLiteral("1"));
+        QVERIFY(
+            !fSeen(QStringLiteral("INSERT INTO Tbl_Acc_CostSharingIssueTemp (Company, UserID, Cnt) VALUES "
+                                  "(1, 3, 100)"))
+                 .isEmpty());
+        // Issuing as another user's rows is refused.
+        QCOMPARE(fSeen(IssueSql, {Allocator}), QStringLiteral("شما مجوز انجام این عملیات را ندارید"));
+        pAs(Allocator);
+        QCOMPARE(fSeen(IssueSql, {Clerk}), QStringLiteral("کاربر نامعتبر است"));
+        QCOMPARE(fTableCounts(), QStringLiteral("0/0/2"));
+        pRestoreInstallation();
+    }
+
+    // The cost behaviour of an account: a mixed one needs its fixed percentage up to 100, any other keeps
+    // none; only with right 512.
+    void moeinBehaviour_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("mixed 100") << Allocator << 2 << "100" << QString() << "1/2/100";
+        QTest::newRow("mixed 101") << Allocator << 2 << "101"
+                                   << "درصد ثابت بیشتراز صد نباید باشد"
+                                   << "0/0/";
+        QTest::newRow("mixed empty") << Allocator << 2 << ""
+                                     << "لطفا درصد ثابت  را وارد کنيد."
+                                     << "0/0/";
+        QTest::newRow("variable drops the percentage") << Allocator << 1 << "40" << QString() << "1/1/";
+        QTest::newRow("no right") << Clerk << 0 << ""
+                                  << "شما مجوز انجام این عملیات را ندارید"
+                                  << "0/0/";
+    }
+    void moeinBehaviour()
+    {
+        QFETCH(int, user);
+        QFETCH(int, action);
+        QFETCH(QString, percent);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RNMoeinType = 0, MoeinAction = 0, "
+                                    "PercentAction = NULL WHERE RecNo = 20")));
+        pAs(user);
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(1, 20, 1, ?, ?)::text"),
+                       {action, percent}),
+                 message);
+        QCOMPARE(fSeen(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET MoeinAction = 2 WHERE RecNo = 20"))
+                     .contains(QLatin1String("permission")),
+                 true);
+        pRestoreInstallation();
+        QTEST(fValue(
+                  QStringLiteral("SELECT RNMoeinType || '/' || MoeinAction || '/' || coalesce(PercentAction, "
+                                 "'') FROM Tbl_Acc_DefineMoein WHERE RecNo = 20")),
+              "stored");
+    }
+    // Two users allocating the same centre at once: the second waits for the first's voucher and then
+    // finds the balance shared, so it is never allocated twice.
+    void concurrentAllocationsShareOnce()
+    {
+        pPrepare(Allocator, {"50", "50"});
+        pPrepare(Second, {"100"});
+        pAs(Allocator);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fSeen(IssueSql, {Allocator}).section(u'/', 1), QStringLiteral("2"));
+        QString second = IssueSql;
+        second.replace(QStringLiteral("(1, ?,"), QStringLiteral("(1, %1,").arg(Second));
+        const QString outcome =
+            fSecondSessionAfterWait(1, Second, Password, second, [&main] { return main.commit(); });
+        QVERIFY2(outcome.contains(NothingToShare), qPrintable(outcome));
+        QCOMPARE(fTableCounts(), QStringLiteral("1/2/3"));
+        QCOMPARE(fSeen(QStringLiteral("SELECT Code FROM dbo.SP_Acc_DeleteCostPortion(1, ?)"),
+                       {fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_CostPortion"))}),
+                 QStringLiteral("7"));
+        QCOMPARE(fTableCounts(), QStringLiteral("0/0/2"));
+        pRestoreInstallation();
+    }
+
+    // The window saves through the server: mixed with its percentage, then variable, which drops it.
+    void behaviourWindowSaves()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RNMoeinType = 0, MoeinAction = 0, "
+                                    "PercentAction = NULL WHERE RecNo = 20")));
+        pAs(Allocator);
+        const QString stored = QStringLiteral("SELECT MoeinAction || '/' || coalesce(PercentAction, '') FROM "
+                                              "Tbl_Acc_DefineMoein WHERE RecNo = 20");
+        {
+            TForm_Acc_DefineActionMoein form;
+            QVERIFY(form.ADO_DefineActionMoein.locate({QStringLiteral("RecNo")}, {20}));
+            form.AclEdit->trigger();
+            QVERIFY(form.fEditing());
+            form.ComboBox_MoeinAction->setCurrentIndex(2);
+            form.MyEdit_PercentAction->setText(QStringLiteral("40"));
+            form.AclOk->trigger();
+            QVERIFY(!form.fEditing());
+            QCOMPARE(fValue(stored), QStringLiteral("2/40"));
+            QVERIFY(form.ADO_DefineActionMoein.locate({QStringLiteral("RecNo")}, {20}));
+            form.AclEdit->trigger();
+            form.ComboBox_MoeinAction->setCurrentIndex(1);
+            QCOMPARE(form.MyEdit_PercentAction->text(), QString());
+            form.AclOk->trigger();
+            QCOMPARE(fValue(stored), QStringLiteral("1/"));
+        }
+        pRestoreInstallation();
+    }
+
+    // A driver an allocation line names: the window says so for edit and delete and changes nothing.
+    void driverWindowKeepsUsedDriver()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_CostPortion (RecNo, Company, RefAccounting, AdvertNo, StatePortion, SDate, "
+            "EDate) VALUES (99, 1, 0, 0, 0, '1403/01/01', '1403/01/31');"
+            "INSERT INTO Tbl_Acc_DetailCostPortion (Company, RefRecNo, Code, RecPortion, Cnt, Value) VALUES "
+            "(1, 99, 1, 2, 100, 0)")));
+        pAs(Allocator);
+        {
+            TForm_Acc_Portion form;
+            QVERIFY(form.ADO_DefinePortion.locate({QStringLiteral("RecNo")}, {2}));
+            ScriptedResponder::clear();
+            form.AclEdit->trigger();
+            QVERIFY(!form.fEditing());
+            form.AclDelete->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList({QStringLiteral("اين رکورد قابل اصلاح نمي باشد."),
+                                  QStringLiteral("اين رکورد قابل حذف نمي باشد.")}));
+        }
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefinePortion WHERE RecNo = 2")),
+                 QStringLiteral("1"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_CostPortion WHERE RecNo = 99")));
+    }
+};
+
+QTEST_MAIN(tst_LedgerAllocation)
+#include "tst_ledgerallocation.moc"
