@@ -169,11 +169,15 @@ const AdministrationEntry AdministrationEntries[] = {
     {"Menu_FormSystems", "معرفی فرمهای سیستم", 33, "TForm_Main_FormSystems", false},
 };
 
-// Says where each missing thing is made: both places are in the system menu, whatever the module.
+// Says where each missing thing is made: both places are in the system menu, whatever the module. A company
+// already named lacks only its year.
 const QString NoFiscalYearText =
     QStringLiteral("سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید\n"
                    "نام شرکت در «تنظيمات سيستم» > «تعريف شرکت / شخص حقوقي» و سال مالی در «تنظيمات سيستم» > "
                    "«تعريف سال مالي» تعریف می شود.");
+const QString NoFiscalYearOnlyText =
+    QStringLiteral("سال مالی تعریف نشده است، لطفاً سال مالی جدید را ایجاد کنید\n"
+                   "سال مالی در «تنظيمات سيستم» > «تعريف سال مالي» تعریف می شود.");
 constexpr int StatusPanelCount = 8;
 constexpr int SecondsWarned = 250;
 constexpr int SecondsClosed = 370;
@@ -599,7 +603,11 @@ void TForm_Main::pWorkingFiscalYear()
     if (!dm.CADO_DefineFiscalYear()) return;
     DataSet &years = dm.ADO_DefineFiscalYear;
     if (years.isEmpty()) {
-        pMsgInfo(NoFiscalYearText);
+        const bool named =
+            !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ? "
+                                        "AND btrim(coalesce(NameCompany, '')) <> ''"),
+                         {Session.CompanyCode});
+        pMsgInfo(named ? NoFiscalYearOnlyText : NoFiscalYearText);
         // The windows the message names open once; a year made there becomes the working one.
         if (!std::exchange(vFirstSetUpOffered, true) && fFirstSetUp()) pWorkingFiscalYear();
         return;

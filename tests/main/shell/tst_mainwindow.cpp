@@ -37,8 +37,11 @@
 #include <QTranslator>
 
 namespace {
-// The message names the places where the company and its year are made.
-const QString NoFiscalYearShown = QStringLiteral(
+// The message names the places where the company and its year are made; a named company lacks its year only.
+const QString NoFiscalYearShown =
+    QStringLiteral("MessageDlg: سال مالی تعریف نشده است، لطفاً سال مالی جدید را ایجاد کنید\n"
+                   "سال مالی در «تنظيمات سيستم» > «تعريف سال مالي» تعریف می شود.");
+const QString NoCompanyNorYearShown = QStringLiteral(
     "MessageDlg: سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید\n"
     "نام شرکت در «تنظيمات سيستم» > «تعريف شرکت / شخص حقوقي» و سال مالی در «تنظيمات سيستم» > "
     "«تعريف سال مالي» تعریف می شود.");
@@ -391,6 +394,12 @@ private Q_SLOTS:
         mainWindow->AclFormShowExecute();
         QVERIFY(ScriptedResponder::shownSummaries().contains(NoFiscalYearShown));
         QCOMPARE(Session.FiscalYearNo, 0);
+        // Without a name the company is to be made as well.
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET NameCompany = ' ' WHERE CompanyID = 1")));
+        ScriptedResponder::clear();
+        mainWindow->AclFormShowExecute();
+        QVERIFY(ScriptedResponder::shownSummaries().contains(NoCompanyNorYearShown));
     }
 
     // Qt's own texts, those of its file dialog and standard buttons among them, speak Persian once the
