@@ -100,12 +100,12 @@ bool TDM_SalaryFee::CADO_DefineVacation()
 
 bool TDM_SalaryFee::CADO_DefineWorkCalendar(int employeeCode, bool allYears)
 {
-    // The solar years the fiscal year starts and ends in.
+    // The solar years the fiscal year starts and ends in (none before a year is chosen).
     return fRefresh(
         ADO_DefineWorkCalendar,
         QStringLiteral("SELECT c.* FROM Tbl_Fee_DefineWorkCalendar c WHERE c.Company = ? AND "
-                       "c.EmployeeCode = ? AND (? OR c.Year IN (left(?, 4)::integer, left(?, "
-                       "4)::integer)) ORDER BY c.Year"),
+                       "c.EmployeeCode = ? AND (? OR c.Year IN (nullif(left(?, 4), '')::integer, "
+                       "nullif(left(?, 4), '')::integer)) ORDER BY c.Year"),
         {Session.CompanyCode, employeeCode, allYears, Session.FiscalYearStart, Session.FiscalYearEnd},
         QStringLiteral("Tbl_Fee_DefineWorkCalendar"));
 }

@@ -182,6 +182,14 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_DefineWorkCalendar->recordCount(), 1);
         form.CheckBox_Filter->setChecked(true);
         QCOMPARE(form.ADO_DefineWorkCalendar->recordCount(), 2);
+        // Before a fiscal year is chosen the list holds no year but reads without an error.
+        const QString start = Session.FiscalYearStart, end = Session.FiscalYearEnd;
+        Session.FiscalYearStart.clear();
+        Session.FiscalYearEnd.clear();
+        QVERIFY(DM_SalaryFee().CADO_DefineWorkCalendar(1, false));
+        QCOMPARE(DM_SalaryFee().ADO_DefineWorkCalendar.recordCount(), 0);
+        Session.FiscalYearStart = start;
+        Session.FiscalYearEnd = end;
     }
 
     // The server's rules for every writer: rights, one calendar a type and year, another company's type
