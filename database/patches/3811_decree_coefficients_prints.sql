@@ -13,7 +13,9 @@ CREATE TABLE IF NOT EXISTS Tbl_Fee_InsuranceTable (
 );
 GRANT SELECT ON Tbl_Fee_InsuranceTable TO tarvanel_user;
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Tbl_Fee_InsuranceTable FROM tarvanel_user, PUBLIC;
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_InsuranceTable', NULL, NULL, NULL, 'Company');
+-- Written by the insurance window's server functions only; the catalogue names its right all the same, so
+-- no user write passes even if one were granted.
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_InsuranceTable', 625, 625, 625, 'Company');
 
 -- What a decree print reads from the personnel file: the form (0: a decree's own information row) and
 -- the item of each printed value; a coded item's text is its coding's title.

@@ -124,6 +124,12 @@ GRANT SELECT ON Tbl_Fee_MonthInfo, Tbl_Fee_BuyVacation, Tbl_Fee_BuyYears, Tbl_Fe
     TO tarvanel_user;
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Tbl_Fee_MonthInfo, Tbl_Fee_BuyVacation, Tbl_Fee_BuyYears,
     Tbl_Fee_TempVactory, Tbl_Fee_TempYears FROM tarvanel_user, PUBLIC;
+-- The catalogue names the right of the work that writes each all the same (the work record, the leave and
+-- the service-year reserves), so no user write passes even if one were granted.
+SELECT Main.SP_ProtectTable('dbo', t.name, t.right_no, t.right_no, t.right_no, 'Company')
+  FROM (VALUES ('Tbl_Fee_MonthInfo', 697), ('Tbl_Fee_BuyVacation', 739), ('Tbl_Fee_BuyYears', 737))
+       AS t(name, right_no);
+-- The cards are rebuilt by the balance functions for any payroll user, whose writes the catalogue's right
+-- would refuse: no right is named, and no user holds a write grant on them (tst_serverrights holds it).
 SELECT Main.SP_ProtectTable('dbo', t, NULL, NULL, NULL, 'Company')
-  FROM unnest(ARRAY['Tbl_Fee_MonthInfo', 'Tbl_Fee_BuyVacation', 'Tbl_Fee_BuyYears', 'Tbl_Fee_TempVactory',
-                    'Tbl_Fee_TempYears']) AS t;
+  FROM unnest(ARRAY['Tbl_Fee_TempVactory', 'Tbl_Fee_TempYears']) AS t;

@@ -25,7 +25,8 @@ CREATE TABLE Tbl_Fee_DefinePromiseNO (
 GRANT SELECT ON Tbl_Fee_DefineArmInsurance, Tbl_Fee_DefinePromiseNO TO tarvanel_user;
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Tbl_Fee_DefineArmInsurance, Tbl_Fee_DefinePromiseNO
   FROM tarvanel_user, PUBLIC;
-SELECT Main.SP_ProtectTable('dbo', t, NULL, NULL, NULL, 'Company')
+-- The catalogue names the insurance window's right all the same, so no user write passes even if granted.
+SELECT Main.SP_ProtectTable('dbo', t, 625, 625, 625, 'Company')
   FROM unnest(ARRAY['Tbl_Fee_DefineArmInsurance', 'Tbl_Fee_DefinePromiseNO']) AS t;
 
 -- A user's chosen persons, kept apart per company and user; the window empties them on opening and after

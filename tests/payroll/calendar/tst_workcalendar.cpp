@@ -477,9 +477,14 @@ private Q_SLOTS:
         card.first();
         QCOMPARE(card.value(QStringLiteral("NameOfMonth")).toString(), QStringLiteral("-"));
         QCOMPARE(card.value(QStringLiteral("Remained")).toString(), QStringLiteral("1 : 2 : 0"));
-        // A user cannot write the cards by hand, nor rebuild another company's person.
+        // A user cannot write the cards by hand, nor rebuild another company's person. The work records ask
+        // their right even were a write granted.
         QVERIFY(
             !UserRoles::fUserMessage(QStringLiteral("UPDATE Tbl_Fee_TempVactory SET Remain = 0")).isEmpty());
+        QVERIFY(UserRoles::fRun(QStringLiteral("GRANT UPDATE ON Tbl_Fee_MonthInfo TO tarvanel_user")));
+        QVERIFY(UserRoles::fUserMessage(QStringLiteral("UPDATE Tbl_Fee_MonthInfo SET EmployeeCode = 1"))
+                    .contains(QStringLiteral("needs right 697")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("REVOKE UPDATE ON Tbl_Fee_MonthInfo FROM tarvanel_user")));
         QVERIFY(!UserRoles::fUserMessage(
                      QStringLiteral("SELECT dbo.SP_Fee_CalculateVacationForPersonel(2, '100', "
                                     "0, 0, 'VacationCard')"))
