@@ -2,12 +2,15 @@
 -- change: the company (the installation's role names one), the processes whose documents the user may not
 -- view, the warehouses whose documents it may view and those whose prices it may see, and whether it may see
 -- amounts (right 3341). The report needs one of its menu rights (p_rights), and its cost one of p_cost_rights
--- when asked; a period of invalid or reversed dates is refused.
+-- when asked; a period of invalid or reversed dates is refused. AllCellars tells that the user may view every
+-- warehouse of the company, so a report can leave the warehouse filter out of its plan (the filter's
+-- estimate over two tables' columns is far below its rows and keeps the planner from reading in parallel).
 DROP FUNCTION IF EXISTS Sal.Fun_SaleReviewContext(varchar, varchar, integer[], boolean, integer[], integer);
 CREATE FUNCTION Sal.Fun_SaleReviewContext(p_start varchar, p_end varchar, p_rights integer[], p_cost boolean,
                                           p_cost_rights integer[], p_company integer DEFAULT NULL,
                                           OUT Company integer, OUT Hidden integer[], OUT Cellars integer[],
-                                          OUT PricedCellars integer[], OUT Amounts boolean)
+                                          OUT PricedCellars integer[], OUT Amounts boolean,
+                                          OUT AllCellars boolean)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF Main.Fun_IsInstallationRole() THEN
@@ -33,6 +36,8 @@ BEGIN
     END IF;
     Hidden := CASE WHEN Main.Fun_IsInstallationRole() THEN '{}'::integer[] ELSE Sal.Fun_HiddenProcesses() END;
     Cellars := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', Company) c);
+    AllCellars := NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
+                               WHERE c.Company = Fun_SaleReviewContext.Company AND c.RecNo <> ALL (Cellars));
     PricedCellars := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('Show_Pricing', Company) c);
     Amounts := Sal.Fun_ShowsSaleAmounts();
 END $$;

@@ -3,7 +3,8 @@
 -- its quantities, amounts, factor sums and cost. Only constant text: the values are the caller's
 -- parameters, in this order:
 --   $1 company, $2 and $3 the period (solar dates, both included), $4 the processes the user may not view
---   (Sal.Fun_HiddenProcesses), $5 the warehouses whose documents the user may view, $6 those whose prices
+--   (Sal.Fun_HiddenProcesses), $5 the warehouses whose documents the user may view (NULL: every one of the
+--   company's, Sal.Fun_SaleReviewContext's AllCellars), $6 those whose prices
 --   it may see, $7 $8 $9 the drill-down path (level, key, kind or 0 for any kind, one entry a chosen
 --   row), $10 1 for rows not yet issued from the warehouse only, $11 the tax choice (1 rows with a
 --   value-added tax or duty factor, 2 rows with another factor), $12 whether amounts are shown (right
@@ -14,9 +15,21 @@
 -- or that was issued for it, in warehouses whose prices the user may see; the cost of an activity's
 -- accounts is shared among the period's sale-invoice rows of its services by their amounts, so it counts
 -- once however the rows are grouped and whichever forms a level shows. The path levels are checked against Sal.Fun_SaleReviewKeys.
-CREATE OR REPLACE FUNCTION Sal.Fun_SaleReviewMoves(p_levels text[], p_factor boolean, p_cost boolean)
+-- The factor sums are read for the period's documents only, or with p_all_factors for all the company's:
+-- the same sums once joined to the period's rows, and cheaper when the period holds most documents
+-- (read in key order, without the documents' dates; Sal.Fun_SalePeriodHoldsMost).
+DROP FUNCTION IF EXISTS Sal.Fun_SaleReviewMoves(text[], boolean, boolean);
+CREATE OR REPLACE FUNCTION Sal.Fun_SaleReviewMoves(p_levels text[], p_factor boolean, p_cost boolean,
+                                                   p_all_factors boolean DEFAULT false)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE
+    v_factor_rows text := CASE WHEN p_all_factors
+        THEN '    FROM Sal.Tbl_DetailBelong b'
+             '    LEFT JOIN Sal.Tbl_DefineBelong bd ON bd.Company = b.Company AND bd.RecNo = b.RefBelong'
+             '    WHERE b.Company = $1 AND b.RefDRecNo IS NOT NULL'
+        ELSE '    FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_HeadDocument bh ON bh.Company = b.Company AND bh.RecNo = b.RefRecNo'
+             '    LEFT JOIN Sal.Tbl_DefineBelong bd ON bd.Company = b.Company AND bd.RecNo = b.RefBelong'
+             '    WHERE b.Company = $1 AND bh.DocumentDate COLLATE "C" BETWEEN $2 AND $3 AND b.RefDRecNo IS NOT NULL' END;
     v_where text := '';
     v_unknown text;
     k record;
@@ -31,8 +44,19 @@ BEGIN
             ' AND EXISTS (SELECT 1 FROM unnest($7::text[], $8::integer[], $9::integer[]) p(l, k, t)'
             ' WHERE p.l = %L AND p.k = %s AND (coalesce(p.t, 0) = 0 OR p.t = m.Kind))', k.Level, k.KeyText);
     END LOOP;
+    -- Derived tables, not a WITH list of its own: the caller's statement takes this one in as a CTE, and a
+    -- nested WITH would keep the planner from flattening it (every column and join then read at every level).
     RETURN
-        'WITH m0 AS (SELECT h.Company, h.RecNo, d.DRecNo, d.Row, h.FiscalYear, h.DocumentDate, h.DayNo,'
+        'SELECT m.* FROM ('
+        || CASE WHEN p_cost THEN
+        '  SELECT m0.*, CASE WHEN m0.Kind = 1 THEN m0.GoodsCost WHEN $12 AND $13 THEN'
+        '   CASE WHEN m0.Invoice AND ac.Cost IS NOT NULL THEN round(ac.Cost * CASE WHEN m0.Shares = 0'
+        '     THEN 1.0 / m0.Units ELSE coalesce(m0.Gross, 0) / m0.Shares END, 4) ELSE 0 END END AS Cost'
+        '  FROM (SELECT m0.*, sum(coalesce(m0.Gross, 0)) FILTER (WHERE m0.Kind = 2 AND m0.Invoice)'
+        '     OVER (PARTITION BY m0.Project) AS Shares,'
+        '    count(*) FILTER (WHERE m0.Kind = 2 AND m0.Invoice) OVER (PARTITION BY m0.Project) AS Units FROM '
+           ELSE ' SELECT m0.*, NULL::numeric AS Cost FROM ' END
+        || '(SELECT h.Company, h.RecNo, d.DRecNo, d.Row, h.FiscalYear, h.DocumentDate, h.DayNo,'
         '  h.DocumentNo, h.RefForm, h.RefProcess, h.IndexDocument, h.RefCustomer,'
         '  coalesce(d.DRefSaleCenter, h.RefSaleCenter, 0) AS Center,'
         '  CASE WHEN coalesce(d.KindOfService, 1) = 1 THEN coalesce(d.RNCellar, h.RefCellar) END AS Cellar,'
@@ -85,48 +109,38 @@ BEGIN
         '    sum(b.AmountBelong) FILTER (WHERE b.IndexType = 1 OR (b.IndexType = 3 AND $15)) AS AddAmount,'
         '    sum(b.AmountBelong) FILTER (WHERE b.IndexType = 2) AS DeductAmount,'
         '    bool_or(bd.IndexSpecial IN (2, 3)) AS Taxed, bool_or(coalesce(bd.IndexSpecial, 1) NOT IN (2, 3)) AS Untaxed'
-        '    FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_HeadDocument bh ON bh.Company = b.Company AND bh.RecNo = b.RefRecNo'
-        '    LEFT JOIN Sal.Tbl_DefineBelong bd ON bd.Company = b.Company AND bd.RecNo = b.RefBelong'
-        '    WHERE b.Company = $1 AND bh.DocumentDate COLLATE "C" BETWEEN $2 AND $3 AND b.RefDRecNo IS NOT NULL'
+        || v_factor_rows ||
         '    GROUP BY b.RefDRecNo) fs ON fs.RefDRecNo = d.DRecNo'
         || CASE WHEN p_factor THEN
         '  JOIN (SELECT b.RefDRecNo, coalesce(b.RefBelong, 0) AS RefBelong, max(bd.IndexBelongType) AS BelongType,'
         '    sum(b.AmountBelong) FILTER (WHERE b.IndexType IN (1, 3)) AS AddAmount,'
         '    sum(b.AmountBelong) FILTER (WHERE b.IndexType = 2) AS DeductAmount'
-        '    FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_HeadDocument bh ON bh.Company = b.Company AND bh.RecNo = b.RefRecNo'
-        '    LEFT JOIN Sal.Tbl_DefineBelong bd ON bd.Company = b.Company AND bd.RecNo = b.RefBelong'
-        '    WHERE b.Company = $1 AND bh.DocumentDate COLLATE "C" BETWEEN $2 AND $3 AND b.RefDRecNo IS NOT NULL'
+        || v_factor_rows ||
         '      AND (b.IndexType IS DISTINCT FROM 3 OR $15)'
         '    GROUP BY 1, 2) fb ON fb.RefDRecNo = d.DRecNo'
            ELSE '' END
         || ' WHERE h.Company = $1 AND h.DocumentDate COLLATE "C" BETWEEN $2 AND $3'
         '  AND coalesce(h.IndexStatus, 0) <> 3'
         '  AND (h.RefProcess IS NULL OR h.RefProcess <> ALL ($4))'
-        '  AND (CASE WHEN coalesce(d.KindOfService, 1) = 1 THEN coalesce(d.RNCellar, h.RefCellar) END IS NULL'
+        '  AND ($5 IS NULL OR CASE WHEN coalesce(d.KindOfService, 1) = 1 THEN coalesce(d.RNCellar, h.RefCellar) END IS NULL'
         '       OR coalesce(d.RNCellar, h.RefCellar) = ANY ($5))'
         '  AND ($14 OR fm.IndexSpecial IN (2, 3))'
         '  AND ($10 = 0 OR coalesce(h.IndexSell, 1) = 1)'
-        '  AND ($11 = 0 OR ($11 = 1 AND fs.Taxed) OR ($11 = 2 AND fs.Untaxed))),'
+        '  AND ($11 = 0 OR ($11 = 1 AND fs.Taxed) OR ($11 = 2 AND fs.Untaxed))) m0'
         || CASE WHEN p_cost THEN
+        ') m0'
         -- The cost of each activity's accounts in the fiscal year of the period's end.
-        ' ac AS (SELECT l.RNProject, sum(l.Debtor - l.Creditor) AS Cost FROM Tbl_Acc_DetailDocumentAccounting l'
+        '  LEFT JOIN (SELECT l.RNProject, sum(l.Debtor - l.Creditor) AS Cost FROM Tbl_Acc_DetailDocumentAccounting l'
         '  JOIN Tbl_Acc_HeadDocumentAccounting a ON a.Company = l.Company AND a.RecNo = l.RefRecNo'
         '  JOIN Tbl_Acc_DefineMoein mo ON mo.Company = l.Company AND mo.RecNo = l.RNMoein'
         '  WHERE $12 AND $13 AND l.Company = $1 AND mo.COG = 1 AND coalesce(a.DocumentStateNo, 0) <> 1'
         '   AND coalesce(a.CodeDocumentSpecies, 0) NOT IN (101, 102) AND left(a.FiscalYear, 4) = left($3, 4)'
-        '   AND l.RNProject IS NOT NULL GROUP BY 1),'
-        ' m AS (SELECT m0.*, CASE WHEN m0.Kind = 1 THEN m0.GoodsCost WHEN $12 AND $13 THEN'
-        '   CASE WHEN m0.Invoice AND ac.Cost IS NOT NULL THEN round(ac.Cost * CASE WHEN m0.Shares = 0'
-        '     THEN 1.0 / m0.Units ELSE coalesce(m0.Gross, 0) / m0.Shares END, 4) ELSE 0 END END AS Cost'
-        '  FROM (SELECT m0.*, sum(coalesce(m0.Gross, 0)) FILTER (WHERE m0.Kind = 2 AND m0.Invoice)'
-        '     OVER (PARTITION BY m0.Project) AS Shares,'
-        '    count(*) FILTER (WHERE m0.Kind = 2 AND m0.Invoice) OVER (PARTITION BY m0.Project) AS Units FROM m0) m0'
-        '  LEFT JOIN ac ON ac.RNProject = m0.Project AND m0.Kind = 2 AND m0.Project <> 0)'
-           ELSE ' m AS (SELECT m0.*, NULL::numeric AS Cost FROM m0)' END
-        || ' SELECT m.* FROM m WHERE true' || v_where;
+        '   AND l.RNProject IS NOT NULL GROUP BY 1) ac ON ac.RNProject = m0.Project AND m0.Kind = 2 AND m0.Project <> 0'
+           ELSE '' END
+        || ') m WHERE true' || v_where;
 END $$;
-REVOKE ALL ON FUNCTION Sal.Fun_SaleReviewMoves(text[], boolean, boolean) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.Fun_SaleReviewMoves(text[], boolean, boolean) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.Fun_SaleReviewMoves(text[], boolean, boolean, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.Fun_SaleReviewMoves(text[], boolean, boolean, boolean) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.Fun_SaleReviewMoves IS
     'The text of the rows the sales reports read, with their level keys, amounts and cost. Called by Sal.SP_SalePerusal and Sal.SP_SaleCircuit.';

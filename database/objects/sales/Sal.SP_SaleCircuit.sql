@@ -80,7 +80,8 @@ BEGIN
         '   AND sp.RecNo = coalesce(l.RNPersona_Supplier, l.RNCompany_Supplier) AND sp.StateFormal IN (2, 3)'
         '  LEFT JOIN Sal.View_DefineSeller se ON se.Company = l.Company AND se.RecNo = l.RowSeller'
         '  LEFT JOIN Tbl_Main_DefineUser us ON us.Company = l.Company AND us.UserID = l.IssuantID',
-        Sal.Fun_SaleReviewMoves(ARRAY(SELECT DISTINCT x FROM unnest(v_levels) x), v_factor, coalesce(p_show_cost, false)),
+        Sal.Fun_SaleReviewMoves(ARRAY(SELECT DISTINCT x FROM unnest(v_levels) x), v_factor, coalesce(p_show_cost, false),
+                                  Sal.Fun_SalePeriodHoldsMost(v_ctx.Company, p_start, p_end)),
         CASE WHEN v_factor
              THEN 'SELECT DISTINCT ON (m.DRecNo) m.*, x.A AS AddSale, x.S AS SubSale FROM mv m JOIN (SELECT m.DRecNo,'
                   ' sum(m.AddAmount) AS A, sum(m.DeductAmount) AS S FROM mv m GROUP BY 1) x ON x.DRecNo = m.DRecNo'
@@ -134,7 +135,8 @@ BEGIN
             ' max(ln.AccAdvertNo) AS AccAdvertNo, max(ln.DateDetection) AS DateDetection,'
             ' max(ln.NoDetection) AS NoDetection, max(ln.StatusReceipt) AS StatusReceipt FROM ln GROUP BY ln.RecNo'
         END)
-      USING v_ctx.Company, p_start, p_end, v_ctx.Hidden, v_ctx.Cellars, v_ctx.PricedCellars, v_levels,
+      USING v_ctx.Company, p_start, p_end, v_ctx.Hidden,
+            CASE WHEN NOT v_ctx.AllCellars THEN v_ctx.Cellars END, v_ctx.PricedCellars, v_levels,
             coalesce(p_path_keys, '{}'), coalesce(p_path_kinds, '{}'), coalesce(p_index_sell, 0),
             coalesce(p_tax, 0), v_ctx.Amounts, v_ctx.Amounts AND coalesce(p_show_cost, false),
             coalesce(p_all_forms, false) OR 'Document' = ANY (v_levels), false, coalesce(p_group_by, 0);

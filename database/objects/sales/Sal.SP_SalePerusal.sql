@@ -77,7 +77,8 @@ BEGIN
         '  nullif(r.S1, 0), nullif(r.A2, 0), nullif(r.S2, 0), nullif(r.NPQ, 0), nullif(r.NA, 0), nullif(r.C, 0),'
         '  nullif(r.GP, 0)) IS NOT NULL'
         ' ORDER BY coalesce(nm.Code, %s), r.K, r.T, r.V',
-        Sal.Fun_SaleReviewMoves(ARRAY(SELECT DISTINCT x FROM unnest(v_levels) x), v_factor, p_view = 3),
+        Sal.Fun_SaleReviewMoves(ARRAY(SELECT DISTINCT x FROM unnest(v_levels) x), v_factor, p_view = 3,
+                                  Sal.Fun_SalePeriodHoldsMost(v_ctx.Company, p_start, p_end)),
         CASE WHEN v_key.IsInner THEN v_key.KeyText ELSE format('coalesce(%s, 0)', v_key.KeyText) END,
         CASE WHEN v_apart THEN 'm.Kind' ELSE '0' END,
         CASE WHEN coalesce(p_valuta, false) AND p_level <> 'Belong' THEN 'm.RNValuta' ELSE 'NULL::integer' END,
@@ -106,7 +107,8 @@ BEGIN
         CASE WHEN v_key.IsInner THEN 'r.K::text' ELSE 'CASE WHEN r.K = 0 THEN '''' ELSE r.K::text END' END,
         Sal.Fun_SaleReviewNaming(p_level),
         CASE WHEN v_key.IsInner THEN 'r.K::text' ELSE 'CASE WHEN r.K = 0 THEN '''' ELSE r.K::text END' END)
-      USING v_ctx.Company, p_start, p_end, v_ctx.Hidden, v_ctx.Cellars, v_ctx.PricedCellars, v_levels,
+      USING v_ctx.Company, p_start, p_end, v_ctx.Hidden,
+            CASE WHEN NOT v_ctx.AllCellars THEN v_ctx.Cellars END, v_ctx.PricedCellars, v_levels,
             coalesce(p_path_keys, '{}'), coalesce(p_path_kinds, '{}'), coalesce(p_index_sell, 0),
             coalesce(p_tax, 0), v_ctx.Amounts, p_view = 3,
             p_level = 'Document' OR 'Document' = ANY (v_levels),

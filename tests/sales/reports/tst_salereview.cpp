@@ -36,16 +36,16 @@ QString fFiguresSql(const QString &review)
 }
 
 QString fReviewSql(int view, int sell, int tax, bool separate,
-                   const QString &company = QStringLiteral("NULL"))
+                   const QString &company = QStringLiteral("NULL"),
+                   const QString &end = QStringLiteral("1403/06/31"))
 {
-    return QStringLiteral(
-               "SELECT * FROM Sal.SP_SalePerusal(?, %1, %2, '1403/01/01', '1403/06/31', %3, false, %4,"
-               " %5, %6)")
+    return QStringLiteral("SELECT * FROM Sal.SP_SalePerusal(?, %1, %2, '1403/01/01', '%7', %3, false, %4,"
+                          " %5, %6)")
         .arg(fSaleReviewPathSql())
         .arg(view)
         .arg(sell)
         .arg(tax)
-        .arg(separate ? QStringLiteral("true") : QStringLiteral("false"), company);
+        .arg(separate ? QStringLiteral("true") : QStringLiteral("false"), company, end);
 }
 
 // The review's figures, or the server's refusal in angle brackets.
@@ -265,24 +265,38 @@ private Q_SLOTS:
                  QStringLiteral("100/دلار/4/1900 100/یورو/3/500 100/-//-950 101/دلار/6/600 101/-//1500"));
     }
 
-    // The review's net amounts and quantities equal a grouping of the invoice rows written here on its own.
+    // The review's net amounts and quantities equal a grouping of the invoice rows written here on its own,
+    // over a period holding most of the company's documents (the factor rows read whole) and one holding a
+    // few (the factor rows of the period's documents only).
     void totalsEqualAGroupingOfTheInvoices_data()
     {
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("end");
         QTest::newRow("customers") << "Customer"
-                                   << "h.RefCustomer";
+                                   << "h.RefCustomer"
+                                   << "1403/06/31";
         QTest::newRow("processes") << "Process"
-                                   << "h.RefProcess";
+                                   << "h.RefProcess"
+                                   << "1403/06/31";
         QTest::newRow("goods") << "Object"
-                               << "d.RNObject * 10 + d.KindOfService";
+                               << "d.RNObject * 10 + d.KindOfService"
+                               << "1403/06/31";
         QTest::newRow("warehouses") << "Cellar"
-                                    << "d.RNCellar";
+                                    << "d.RNCellar"
+                                    << "1403/06/31";
+        QTest::newRow("customers, three months") << "Customer"
+                                                 << "h.RefCustomer"
+                                                 << "1403/03/01";
+        QTest::newRow("goods, three months") << "Object"
+                                             << "d.RNObject * 10 + d.KindOfService"
+                                             << "1403/03/01";
     }
     void totalsEqualAGroupingOfTheInvoices()
     {
         QFETCH(QString, level);
         QFETCH(QString, key);
+        QFETCH(QString, end);
         const QString kind = level == QLatin1String("Object")
                                  ? QStringLiteral("p.RecNo * 10 + p.KindOfService")
                                  : QStringLiteral("p.RecNo");
@@ -290,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT string_agg(concat(%1, ':', trim_scale(p.PriQtyNetSale), ':',"
                                         " trim_scale(p.AmountPriNetSale)), ' ' ORDER BY %1) FROM (%2) p")
-                             .arg(kind, fReviewSql(2, 0, 0, false)),
+                             .arg(kind, fReviewSql(2, 0, 0, false, QStringLiteral("NULL"), end)),
                          QVariantList{level} + fSaleReviewPathValues({}), &review),
             QString());
         const QString grouping = fValue(
@@ -307,8 +321,8 @@ private Q_SLOTS:
                 "h.RefForm,"
                 " LATERAL (SELECT CASE WHEN f.IndexSpecial = 3 THEN -1 ELSE 1 END AS s) x"
                 " WHERE h.Company = 1 AND h.IndexStatus <> 3 AND f.IndexSpecial IN (2, 3)"
-                " AND h.DocumentDate BETWEEN '1403/01/01' AND '1403/06/31' AND %1 IS NOT NULL GROUP BY 1) g")
-                .arg(key));
+                " AND h.DocumentDate BETWEEN '1403/01/01' AND '%2' AND %1 IS NOT NULL GROUP BY 1) g")
+                .arg(key, end));
         QCOMPARE(review, grouping);
     }
 
