@@ -105,11 +105,17 @@ inline void pSetUp()
 {
     TestDatabase::pCreate();
     QVERIFY(UserRoles::fRun(Fixture));
-    UserRoles::pAddUser(Accountant, QStringLiteral("حسابدار"), Password, {30, 31, 497});
-    UserRoles::pAddUser(Viewer, QStringLiteral("بیننده"), Password, {30, 31, 497});
+    UserRoles::pAddUser(Accountant, QStringLiteral("حسابدار"), Password, {30, 31, 497, 11022});
+    UserRoles::pAddUser(Viewer, QStringLiteral("بیننده"), Password, {30, 31, 497, 11022});
     QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_ArmUsers (Company, RecNo, UserID, RNArm, "
                                            "AccessView, AccessReport) VALUES (1, 1, ?, 5, 1, 1)"),
                             {Accountant}));
     QVERIFY(fYear());
+}
+inline void pTearDown()
+{
+    UserRoles::pRestoreInstallation();
+    UserRoles::pDropRoles();
+    TestDatabase::pDrop();
 }
 } // namespace GroupReportsFixture

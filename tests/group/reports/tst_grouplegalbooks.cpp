@@ -42,12 +42,7 @@ class tst_GroupLegalBooks : public QObject
 private Q_SLOTS:
     void initTestCase() { pSetUp(); }
 
-    void cleanupTestCase()
-    {
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { pTearDown(); }
 
     void booksEqualTheLines_data()
     {
