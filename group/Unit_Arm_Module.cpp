@@ -8,6 +8,7 @@
 #include "companies/Unit_Arm_MultiList.h"
 #include "data/Registry.h"
 #include "reports/Unit_Arm_AccountCircuit.h"
+#include "reports/Unit_Arm_AnalyticalReport.h"
 #include "reports/Unit_Arm_ControlEssenceAccount.h"
 #include "reports/Unit_Arm_ReportBookLegal.h"
 #include "vouchers/Unit_Arm_AuxilarySystem.h"
@@ -43,6 +44,7 @@ void pRegisterGroupModule()
     Registry::pRegisterFormClass<TForm_Arm_StartAndEndDocument>("TForm_Arm_StartAndEndDocument");
     Registry::pRegisterFormClass<TForm_Arm_ControlEssenceAccount>("TForm_Arm_ControlEssenceAccount");
     Registry::pRegisterFormClass<TForm_Arm_ReportBookLegal>("TForm_Arm_ReportBookLegal");
+    Registry::pRegisterFormClass<TForm_Arm_AnalyticalReport>("TForm_Arm_AnalyticalReport");
     Registry::pRegisterHook(QStringLiteral("TForm_Arm_AuxilarySystem.ShowForm"), [](const QVariantList &) {
         TForm_Arm_AuxilarySystem::ShowForm();
         return QVariant();

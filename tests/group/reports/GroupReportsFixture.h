@@ -34,6 +34,7 @@ struct Line
     int moein;
     int debit;
     int credit;
+    int persona = 0;
 };
 
 // A voucher written by the installation's role and taken to definite.
@@ -48,13 +49,14 @@ inline bool fDefinite(int company, int recNo, int number, const QString &date, c
         {recNo, company, number, number, date, arm});
     int row = 0;
     for (const Line &l : lines)
-        done = done &&
-               UserRoles::fRun(
-                   QStringLiteral("INSERT INTO Tbl_Arm_DetailDocumentAccounting (Company, "
-                                  "DRecNo, RefRecNo, Row, RNMoein, Des, Debtor, Creditor) "
-                                  "VALUES (?, ?, ?, ?, ?, 'شرح ' || ?, ?, ?)"),
-                   {company, recNo * 10 + row, recNo, row + 1, l.moein, number, l.debit, l.credit}) &&
-               ++row;
+        done =
+            done &&
+            UserRoles::fRun(
+                QStringLiteral("INSERT INTO Tbl_Arm_DetailDocumentAccounting (Company, "
+                               "DRecNo, RefRecNo, Row, RNMoein, Des, Debtor, Creditor, RNPersona) "
+                               "VALUES (?, ?, ?, ?, ?, 'شرح ' || ?, ?, ?, nullif(?, 0))"),
+                {company, recNo * 10 + row, recNo, row + 1, l.moein, number, l.debit, l.credit, l.persona}) &&
+            ++row;
     for (int step = 2; done && step <= 4; ++step)
         done = UserRoles::fRun(
             QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = ? WHERE Company = ? "
