@@ -205,7 +205,7 @@ BEGIN
 
     v_title := 'گزارش تحلیلی' || CASE p_report_type WHEN 2 THEN ' دو ستونی' WHEN 4 THEN ' چهار ستونی'
                                                      ELSE ' شش ستونی' END
-               || CASE WHEN p_start_end THEN ' با ابتدای دوره' ELSE ' بدون ابتدای دوره' END;
+               || CASE WHEN p_start_remind THEN ' با ابتدای دوره' ELSE ' بدون ابتدای دوره' END;
 
     RETURN QUERY EXECUTE format($q$
         WITH heads AS (

@@ -28,6 +28,10 @@ QString reportKols()
     DataSet rows;
     pOpenAnalyticalReport(rows, options);
     QStringList out;
+    // The six-column layout always carries the opening balance, and its title says so.
+    if (!rows.isEmpty() &&
+        rows.asString(QStringLiteral("Title")) != QStringLiteral("گزارش تحلیلی شش ستونی با ابتدای دوره"))
+        return QStringLiteral("title: ") + rows.asString(QStringLiteral("Title"));
     for (rows.first(); !rows.eof(); rows.next()) {
         const QString code = rows.asString(QStringLiteral("Code10"));
         if (code.isEmpty() && rows.asString(QStringLiteral("Name10")) != Fault)
