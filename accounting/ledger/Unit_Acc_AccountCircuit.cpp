@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -115,6 +116,8 @@ TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent, const TCircu
     MyDBGrid_ListAccountCircuit->SetUseSort(false);
     MyDBGrid_Export = fListGrid(ADO_Export, {}, this);
     MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
+    // The print and export keep the rows in the order their balances were taken in.
+    MyDBGrid_Export->SetUseSort(false);
     MyDBGrid_Export->hide();
 
     Label_Des = new QLabel(this);
@@ -198,6 +201,22 @@ TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent, const TCircu
     });
     CheckBox_DebrisLine->setVisible(
         Registry::fHasHook(QStringLiteral("TForm_Acc_DebrisLine.CalculateDebrisLine")));
+    if (!ledger.sortFunction.isEmpty()) {
+        // Any column's right click sorts by that column.
+        PopupMenu_Sort = new QMenu(this);
+        auto sortBy = [this](bool descending) {
+            const QPoint at = MyDBGrid_ListAccountCircuit->viewport()->mapFromGlobal(PopupMenu_Sort->pos());
+            const TColumn *column =
+                MyDBGrid_ListAccountCircuit->ColumnOfField(MyDBGrid_ListAccountCircuit->indexAt(at).column());
+            pSort(column ? column->FieldName() : QString(), descending);
+        };
+        PopupMenu_Sort->addAction(QStringLiteral("صعودي"), this, [sortBy] { sortBy(false); });
+        PopupMenu_Sort->addAction(QStringLiteral("نزولي"), this, [sortBy] { sortBy(true); });
+        for (int i = 0; i < MyDBGrid_ListAccountCircuit->Columns().Count(); ++i)
+            MyDBGrid_ListAccountCircuit->Columns().Items(i)->SetPopupMenu(PopupMenu_Sort);
+        auto *hint = new QLabel(QStringLiteral("جهت مرتب سازي ستون ها از راست کليک استفاده شود "), this);
+        layout->insertWidget(layout->indexOf(MyDBGrid_ListAccountCircuit), hint);
+    }
     resize(1100, 600);
 }
 
@@ -366,6 +385,26 @@ void TForm_Acc_AccountCircuit::CADO_TempAccountCircuit()
         pMsgSqlError(error);
     }
     if (CheckBox_DebrisLine->isChecked()) pDebrisLine();
+}
+
+bool TForm_Acc_AccountCircuit::pSort(const QString &field, bool descending)
+{
+    if (vLedger.sortFunction.isEmpty() || !ADO_TempAccountCircuit->isOpen()) return false;
+    // Amounts sort by their rials, also when currency is shown.
+    const QString column =
+        QString(field).remove(QRegularExpression(QStringLiteral("^V(?=(Debtor|Creditor)$)")));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        fOpenQuery(QStringLiteral("SELECT %1(?, ?, ?)").arg(vLedger.sortFunction),
+                   {Session.CompanyCode, column, descending});
+    } catch (const SqlError &error) {
+        QApplication::restoreOverrideCursor();
+        pMsgSqlError(error);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    CADO_TempAccountCircuit();
+    return true;
 }
 
 bool TForm_Acc_AccountCircuit::BitBtn_SaveClick()

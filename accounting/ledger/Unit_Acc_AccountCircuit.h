@@ -25,6 +25,9 @@ struct TCircuitLedger
     // The ledger's own columns of its rows, before and after the accounting ledger's in the list and export.
     QList<QPair<QString, QString>> leading;
     QList<QPair<QString, QString>> trailing;
+    // Puts the user's rows in another order with their balances taken again: (company, column, descending);
+    // empty: the list keeps the order the rows were written in.
+    QString sortFunction = {};
 };
 
 const TCircuitLedger &fAccCircuitLedger();
@@ -59,6 +62,9 @@ public:
     QString vPrintForm;
     void AcExportToExecute();
     void AclShowDocumentExecute();
+    // The rows in the order of the list's column field, ascending or descending, with the running balance
+    // along it (the ledger's sortFunction); false when it failed (the user told).
+    bool pSort(const QString &field, bool descending);
     // Stores the budget marks edited in the list on their voucher lines; false when it failed.
     bool BitBtn_SaveClick();
 
@@ -75,6 +81,7 @@ public:
     DataSet *ADO_TempAccountCircuit;
     DataSet *ADO_Export;
     QMenu *PopupMenu_Print;
+    QMenu *PopupMenu_Sort = nullptr;
     QAction *AclShowDocument;
     QAction *AcExportTo;
     QAction *AclPrintPreview;

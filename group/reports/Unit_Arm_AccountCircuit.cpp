@@ -18,7 +18,8 @@ const TCircuitLedger &fArmCircuitLedger()
                                        QStringLiteral("Tbl_Arm_TempAccountCircuit"),
                                        QStringLiteral("TForm_Arm_Document.ShowVoucher"),
                                        {{QStringLiteral("NameCompany"), QStringLiteral("عنوان شرکت")}},
-                                       {{QStringLiteral("Fault"), QStringLiteral("پیوند کدینگ استاندارد")}}};
+                                       {{QStringLiteral("Fault"), QStringLiteral("پیوند کدینگ استاندارد")}},
+                                       QStringLiteral("dbo.SP_Arm_TurnoverSort")};
     return ledger;
 }
 

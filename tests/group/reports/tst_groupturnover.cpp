@@ -184,6 +184,17 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("250")), qPrintable(text));
         QVERIFY(form.pCircuit(1));
         QCOMPARE(form.ADO_TempAccountCircuit->recordCount(), 5);
+        // Sorted by credit, largest first: the opening row stays first, the balances follow the new order,
+        // in currency too, and the export reads the rows in it.
+        QVERIFY(form.PopupMenu_Sort);
+        QVERIFY(form.pSort(QStringLiteral("VCreditor"), true));
+        QCOMPARE(rows(),
+                 QStringLiteral("-:-:0-0:0 1:1:0-1000:-1000 1:4:0-70:-1070 1:1:1000-0:-70 1:4:70-0:0"));
+        QVERIFY(form.fOpenExport(0));
+        QCOMPARE(form.ADO_Export->valueAt(1, QStringLiteral("Creditor")).toDouble(), 1000.0);
+        QCOMPARE(form.ADO_Export->valueAt(2, QStringLiteral("DebrisCreditor")).toDouble(), 1070.0);
+        QVERIFY(form.pSort(QStringLiteral("DocumentDate"), false));
+        QCOMPARE(rows(), QStringLiteral("-:-:0-0:0 1:1:1000-0:1000 1:1:0-1000:0 1:4:70-0:70 1:4:0-70:0"));
 
         // The one-company turnover of the head's Moein 10: the head's own lines only.
         TForm_Arm_AccountCircuitOneArm one;
