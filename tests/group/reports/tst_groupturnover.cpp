@@ -127,6 +127,10 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_TurnoverRows(2, 'Moein', true, ?, ?, ?)"),
                               {Start, End, Year}),
                  QStringLiteral("کاربر نامعتبر است"));
+        for (const char *other : {"SELECT dbo.SP_Arm_TurnoverSort(2, 'Debtor', true)",
+                                  "SELECT count(*) FROM dbo.Fun_Arm_VisibleLines(2, '1403/01/01')",
+                                  "SELECT count(*) FROM dbo.Fun_Arm_StandardLines(1, '1403/01/01', false)"})
+            QVERIFY2(!fUserMessage(QLatin1String(other)).isEmpty(), other);
         QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Tbl_Arm_TempAccountCircuit (Company, UserID, Seq) "
                                             "VALUES (1, ?, 99)"),
                              {Accountant})
