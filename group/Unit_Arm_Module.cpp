@@ -7,7 +7,10 @@
 #include "companies/Unit_Arm_ManageStandardCoding.h"
 #include "companies/Unit_Arm_MultiList.h"
 #include "data/Registry.h"
+#include "reports/Unit_Arm_AccountCircuit.h"
+#include "reports/Unit_Arm_AnalyticalReport.h"
 #include "reports/Unit_Arm_ControlEssenceAccount.h"
+#include "reports/Unit_Arm_ReportBookLegal.h"
 #include "vouchers/Unit_Arm_AuxilarySystem.h"
 #include "vouchers/Unit_Arm_Document.h"
 #include "vouchers/Unit_Arm_ExportDocuments.h"
@@ -40,11 +43,14 @@ void pRegisterGroupModule()
     Registry::pRegisterFormClass<TForm_Arm_CloseAccount>("TForm_Arm_CloseAccount");
     Registry::pRegisterFormClass<TForm_Arm_StartAndEndDocument>("TForm_Arm_StartAndEndDocument");
     Registry::pRegisterFormClass<TForm_Arm_ControlEssenceAccount>("TForm_Arm_ControlEssenceAccount");
+    Registry::pRegisterFormClass<TForm_Arm_ReportBookLegal>("TForm_Arm_ReportBookLegal");
+    Registry::pRegisterFormClass<TForm_Arm_AnalyticalReport>("TForm_Arm_AnalyticalReport");
     Registry::pRegisterHook(QStringLiteral("TForm_Arm_AuxilarySystem.ShowForm"), [](const QVariantList &) {
         TForm_Arm_AuxilarySystem::ShowForm();
         return QVariant();
     });
     pRegisterMemberVoucherForms();
+    pRegisterArmAccountCircuit();
     // The consolidated fiscal periods item opens the coding window fixed to the fiscal years.
     Registry::pRegisterHook(
         QStringLiteral("TForm_Arm_ManageStandardCoding.pFiscalPeriods"), [](const QVariantList &a) {

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -45,7 +46,8 @@ const Level Levels[] = {{"Group", "p_groups", "گروه:"},
                         {"Arm", "p_arms", "شعبه:"},
                         {"GroupFormal", "p_group_formals", "گروه تفضیلی:"},
                         {"GroupCostFormal", "p_group_cost_formals", "گروه مرکز هزینه:"},
-                        {"GroupProject", "p_group_projects", "گروه فعالیت:"}};
+                        {"GroupProject", "p_group_projects", "گروه فعالیت:"},
+                        {"Company", "p_companies", "شرکت:"}};
 // The review's voucher filter, passed on as it is.
 const char *const FilterArguments[] = {"p_states", "p_species", "p_issuers", "p_adverts"};
 const char *const TextArguments[] = {"p_start_date",   "p_end_date",      "p_end_year",
@@ -55,10 +57,6 @@ const char *const NumberArguments[] = {"p_start_no", "p_end_no"};
 const char *const FlagArguments[] = {"p_no_zero",       "p_openings",    "p_closings",    "p_close_account",
                                      "p_balance_sheet", "p_profit_loss", "p_off_balance", "p_start_balance",
                                      "p_budget",        "p_payroll",     "p_book_total",  "p_budget_all"};
-
-// The user's rows; the turnover function writes them under the session's own user id.
-const QString UserRows = QStringLiteral("FROM Tbl_Acc_TempAccountCircuit WHERE Company = ? AND UserID = "
-                                        "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)");
 
 QPointer<TForm_Acc_AccountCircuit> shownForm;
 
@@ -71,7 +69,23 @@ QList<int> fIntegers(const QVariantList &values)
 }
 } // namespace
 
-TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent) : TFormBase(parent)
+const TCircuitLedger &fAccCircuitLedger()
+{
+    static const TCircuitLedger ledger{QStringLiteral("dbo.SP_Acc_AccountCircuit"),
+                                       QStringLiteral("Tbl_Acc_TempAccountCircuit"),
+                                       QStringLiteral("TForm_Acc_Document.ShowVoucher"),
+                                       {},
+                                       {}};
+    return ledger;
+}
+
+TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent)
+    : TForm_Acc_AccountCircuit(parent, fAccCircuitLedger())
+{
+}
+
+TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent, const TCircuitLedger &ledger)
+    : TFormBase(parent), vLedger(ledger)
 {
     setObjectName(QStringLiteral("Form_Acc_AccountCircuit"));
     setWindowTitle(QStringLiteral("گردش حساب"));
@@ -85,7 +99,7 @@ TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent) : TFormBase(
 
     MyDBGrid_ListAccountCircuit =
         fListGrid(ADO_TempAccountCircuit,
-                  fVoucherLineColumns() +
+                  ledger.leading + fVoucherLineColumns() +
                       QList<QPair<QString, QString>>{
                           {QStringLiteral("Debtor"), QStringLiteral("گردش بدهکار")},
                           {QStringLiteral("Creditor"), QStringLiteral("گردش بستانکار")},
@@ -94,13 +108,16 @@ TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent) : TFormBase(
                           {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
                           {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")},
                           {QStringLiteral("Build"), QStringLiteral("تهيه شده در")},
-                          {QStringLiteral("BudgetReporting"), QStringLiteral("نمایش")}},
+                          {QStringLiteral("BudgetReporting"), QStringLiteral("نمایش")}} +
+                      ledger.trailing,
                   this);
     MyDBGrid_ListAccountCircuit->setObjectName(QStringLiteral("MyDBGrid_ListAccountCircuit"));
     MyDBGrid_ListAccountCircuit->SetOptions(MyDBGrid_ListAccountCircuit->Options() | dgMultiSelect);
     MyDBGrid_ListAccountCircuit->SetUseSort(false);
     MyDBGrid_Export = fListGrid(ADO_Export, {}, this);
     MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
+    // The print and export keep the rows in the order their balances were taken in.
+    MyDBGrid_Export->SetUseSort(false);
     MyDBGrid_Export->hide();
 
     Label_Des = new QLabel(this);
@@ -184,6 +201,22 @@ TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent) : TFormBase(
     });
     CheckBox_DebrisLine->setVisible(
         Registry::fHasHook(QStringLiteral("TForm_Acc_DebrisLine.CalculateDebrisLine")));
+    if (!ledger.sortFunction.isEmpty()) {
+        // Any column's right click sorts by that column.
+        PopupMenu_Sort = new QMenu(this);
+        auto sortBy = [this](bool descending) {
+            const QPoint at = MyDBGrid_ListAccountCircuit->viewport()->mapFromGlobal(PopupMenu_Sort->pos());
+            const TColumn *column =
+                MyDBGrid_ListAccountCircuit->ColumnOfField(MyDBGrid_ListAccountCircuit->indexAt(at).column());
+            pSort(column ? column->FieldName() : QString(), descending);
+        };
+        PopupMenu_Sort->addAction(QStringLiteral("صعودي"), this, [sortBy] { sortBy(false); });
+        PopupMenu_Sort->addAction(QStringLiteral("نزولي"), this, [sortBy] { sortBy(true); });
+        for (int i = 0; i < MyDBGrid_ListAccountCircuit->Columns().Count(); ++i)
+            MyDBGrid_ListAccountCircuit->Columns().Items(i)->SetPopupMenu(PopupMenu_Sort);
+        auto *hint = new QLabel(QStringLiteral("جهت مرتب سازي ستون ها از راست کليک استفاده شود "), this);
+        layout->insertWidget(layout->indexOf(MyDBGrid_ListAccountCircuit), hint);
+    }
     resize(1100, 600);
 }
 
@@ -296,10 +329,10 @@ bool TForm_Acc_AccountCircuit::pCircuit(int index)
     QVariantMap request = vRequest;
     if (!CheckBox_showIgnored->isHidden() && CheckBox_showIgnored->isChecked())
         request.insert(QStringLiteral("p_budget_all"), true);
-    const QString sql = index < 0 || index >= ComboBox_Code->count()
-                            ? QString()
-                            : fCircuitCall(QStringLiteral("dbo.SP_Acc_AccountCircuit"), request,
-                                           ComboBox_Code->itemData(index).toInt(), values);
+    const QString sql =
+        index < 0 || index >= ComboBox_Code->count()
+            ? QString()
+            : fCircuitCall(vLedger.function, request, ComboBox_Code->itemData(index).toInt(), values);
     if (sql.isEmpty()) {
         pMsgError(QStringLiteral("سطح گزارش نامعتبر است."));
         return false;
@@ -323,11 +356,28 @@ bool TForm_Acc_AccountCircuit::pCircuit(int index)
     return true;
 }
 
+// The ledger's own columns in a list of selected columns.
+QString TForm_Acc_AccountCircuit::fOwnColumns() const
+{
+    QString list;
+    for (const auto &column : vLedger.leading + vLedger.trailing)
+        list += QStringLiteral(", ") + column.first;
+    return list;
+}
+
+// The user's rows; the turnover function writes them under the session's own user id.
+QString TForm_Acc_AccountCircuit::fUserRows() const
+{
+    return QStringLiteral(
+               "FROM %1 WHERE Company = ? AND UserID = COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)")
+        .arg(vLedger.rows);
+}
+
 void TForm_Acc_AccountCircuit::CADO_TempAccountCircuit()
 {
     MyDBGrid_ListAccountCircuit->ClearFilter();
     ADO_TempAccountCircuit->close();
-    ADO_TempAccountCircuit->setSql(QStringLiteral("SELECT * ") + UserRows,
+    ADO_TempAccountCircuit->setSql(QStringLiteral("SELECT * ") + fUserRows(),
                                    {Session.CompanyCode, Session.CompanyCode});
     try {
         ADO_TempAccountCircuit->open();
@@ -335,6 +385,26 @@ void TForm_Acc_AccountCircuit::CADO_TempAccountCircuit()
         pMsgSqlError(error);
     }
     if (CheckBox_DebrisLine->isChecked()) pDebrisLine();
+}
+
+bool TForm_Acc_AccountCircuit::pSort(const QString &field, bool descending)
+{
+    if (vLedger.sortFunction.isEmpty() || !ADO_TempAccountCircuit->isOpen()) return false;
+    // Amounts sort by their rials, also when currency is shown.
+    const QString column =
+        QString(field).remove(QRegularExpression(QStringLiteral("^V(?=(Debtor|Creditor)$)")));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        fOpenQuery(QStringLiteral("SELECT %1(?, ?, ?)").arg(vLedger.sortFunction),
+                   {Session.CompanyCode, column, descending});
+    } catch (const SqlError &error) {
+        QApplication::restoreOverrideCursor();
+        pMsgSqlError(error);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    CADO_TempAccountCircuit();
+    return true;
 }
 
 bool TForm_Acc_AccountCircuit::BitBtn_SaveClick()
@@ -381,10 +451,13 @@ void TForm_Acc_AccountCircuit::AclShowDocumentExecute()
     const QVariant documentNo = ADO_TempAccountCircuit->value(QStringLiteral("DocumentNo"));
     const QVariant row = ADO_TempAccountCircuit->value(QStringLiteral("Row"));
     if (documentNo.isNull()) return;
-    const QString hook = QStringLiteral("TForm_Acc_Document.ShowVoucher");
-    if (!Registry::fHasHook(hook)) return;
-    Registry::fCallHook(hook, {ADO_TempAccountCircuit->value(QStringLiteral("FiscalYear")).toString(),
-                               documentNo.toInt(), row.toInt()});
+    const QVariant company = ADO_TempAccountCircuit->fieldIndex(QStringLiteral("LineCompany")) >= 0
+                                 ? ADO_TempAccountCircuit->value(QStringLiteral("LineCompany"))
+                                 : QVariant();
+    if (!Registry::fHasHook(vLedger.voucherHook)) return;
+    Registry::fCallHook(vLedger.voucherHook,
+                        {ADO_TempAccountCircuit->value(QStringLiteral("FiscalYear")).toString(),
+                         documentNo.toInt(), row.toInt(), company});
     // The voucher may have been edited or deleted meanwhile.
     if (pCircuit(ComboBox_Code->currentIndex()))
         ADO_TempAccountCircuit->locate({QStringLiteral("DocumentNo"), QStringLiteral("Row")},
@@ -419,10 +492,10 @@ bool TForm_Acc_AccountCircuit::fOpenExport(int notice)
                 "CodeCostCenter, NameCostCenter, Des, Debtor, Creditor, VDebtor, VCreditor, Build, "
                 "%1DebrisDebtor AS DebrisDebtor, %1DebrisCreditor AS DebrisCreditor, "
                 "%1DebrisVDebtor AS DebrisVDebtor, %1DebrisVCreditor AS DebrisVCreditor, DateDetection, "
-                "NoDetection, ?::varchar AS Code, ?::varchar AS Name %2 AND (NOT ? OR AutoNumber = ANY "
+                "NoDetection, ?::varchar AS Code, ?::varchar AS Name%3 %2 AND (NOT ? OR AutoNumber = ANY "
                 "(?::integer[])) AND (? NOT IN (1, 3) OR Debtor <> 0) AND (? NOT IN (2, 3) OR Creditor <> 0) "
                 "ORDER BY Seq")
-                .arg(balance, UserRows),
+                .arg(balance, fUserRows(), fOwnColumns()),
             {PopupMenu_Print->actions().value(notice) ? PopupMenu_Print->actions().value(notice)->text()
                                                       : QString(),
              ComboBox_Code->currentText(), ComboBox_Name->currentText(), Session.CompanyCode,
@@ -446,7 +519,8 @@ QVariantMap TForm_Acc_AccountCircuit::fPrintFields() const
             {QStringLiteral("Memo_ENo"), vRequest.value(QStringLiteral("p_end_no"))},
             {QStringLiteral("Memo_RecordCount"), ADO_Export->isOpen() ? ADO_Export->recordCount() : 0},
             {QStringLiteral("Memo_Des"), Label_Des->text()},
-            {QStringLiteral("Memo_DesDoc"), MyDBGrid_ListAccountCircuit->Columns().Items(4)->FieldName()}};
+            {QStringLiteral("Memo_DesDoc"),
+             MyDBGrid_ListAccountCircuit->Columns().Items(4 + vLedger.leading.size())->FieldName()}};
 }
 
 void TForm_Acc_AccountCircuit::AclPrintingExecute()
@@ -503,7 +577,7 @@ void TForm_Acc_AccountCircuit::AcExportToExecute()
         {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")},
         {QStringLiteral("Build"), QStringLiteral("تهيه شده در")}};
     MyDBGrid_Export->Columns().Clear();
-    for (const auto &[field, caption] : columns) {
+    for (const auto &[field, caption] : vLedger.leading + columns + vLedger.trailing) {
         TColumn *column = MyDBGrid_Export->Columns().Add();
         column->SetFieldName(field);
         column->Title().SetCaption(caption);

@@ -16,12 +16,30 @@ class QMenu;
 class QPushButton;
 class TMyDBGrid;
 
+// What the turnover window reads and calls of one ledger; the texts are the program's own, never input.
+struct TCircuitLedger
+{
+    QString function;    // writes the user's rows; takes the arguments of dbo.SP_Acc_AccountCircuit by name
+    QString rows;        // the rows table (the columns of Tbl_Acc_TempAccountCircuit, and its own)
+    QString voucherHook; // opens a line's voucher: {fiscal year, DocumentNo, Row, the line's LineCompany}
+    // The ledger's own columns of its rows, before and after the accounting ledger's in the list and export.
+    QList<QPair<QString, QString>> leading;
+    QList<QPair<QString, QString>> trailing;
+    // Puts the user's rows in another order with their balances taken again: (company, column, descending);
+    // empty: the list keeps the order the rows were written in.
+    QString sortFunction = {};
+};
+
+const TCircuitLedger &fAccCircuitLedger();
+
 class TForm_Acc_AccountCircuit : public TFormBase
 {
     Q_OBJECT
 
 public:
     explicit TForm_Acc_AccountCircuit(QWidget *parent = nullptr);
+    // Another ledger's turnover.
+    TForm_Acc_AccountCircuit(QWidget *parent, const TCircuitLedger &ledger);
     ~TForm_Acc_AccountCircuit() override;
 
     // The review's request: "p_level" and the other arguments of dbo.SP_Acc_AccountCircuit under their own
@@ -44,6 +62,9 @@ public:
     QString vPrintForm;
     void AcExportToExecute();
     void AclShowDocumentExecute();
+    // The rows in the order of the list's column field, ascending or descending, with the running balance
+    // along it (the ledger's sortFunction); false when it failed (the user told).
+    bool pSort(const QString &field, bool descending);
     // Stores the budget marks edited in the list on their voucher lines; false when it failed.
     bool BitBtn_SaveClick();
 
@@ -60,6 +81,7 @@ public:
     DataSet *ADO_TempAccountCircuit;
     DataSet *ADO_Export;
     QMenu *PopupMenu_Print;
+    QMenu *PopupMenu_Sort = nullptr;
     QAction *AclShowDocument;
     QAction *AcExportTo;
     QAction *AclPrintPreview;
@@ -69,6 +91,9 @@ protected:
     void AclPrintingExecute() override;
 
 private:
+    const TCircuitLedger &vLedger;
+    QString fUserRows() const;
+    QString fOwnColumns() const;
     void CADO_TempAccountCircuit();
     void pBindAmounts();
     void pDebrisLine();

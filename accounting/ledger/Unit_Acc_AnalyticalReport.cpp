@@ -162,6 +162,7 @@ void pOpenAnalyticalReport(DataSet &rows, const TAnalyticalOptions &options)
             sql += QStringLiteral(", %1 => ?::varchar").arg(QLatin1String(name));
             values << text;
         }
+    if (options.group) sql += QStringLiteral(", p_group => true");
     const QMap<QString, QList<int>> named = fSpecialFilterRecNos(f);
     for (const auto &[level, name] :
          {std::pair{"Group", "p_groups"}, std::pair{"Total", "p_totals"}, std::pair{"Moein", "p_moeins"},
@@ -190,14 +191,14 @@ void pOpenAnalyticalReport(DataSet &rows, const TAnalyticalOptions &options)
     rows.open();
 }
 
-QList<TReportTaskRow> fReportTaskRows(const QString &startDate, const QString &endDate)
+QList<TReportTaskRow> fReportTaskRows(const QString &startDate, const QString &endDate,
+                                      const QString &function)
 {
     DataSet query;
-    query.setSql(
-        QStringLiteral("SELECT Nationality, Codes, NationalCode, NameFormal, Address, PostalCode, "
-                       "trim_scale(SumCreditor)::text AS SumText FROM dbo.Fun_Acc_ReportTask(?, ?, ?) "
-                       "WHERE Fault = ''"),
-        {Session.CompanyCode, startDate, endDate});
+    query.setSql(QStringLiteral("SELECT Nationality, Codes, NationalCode, NameFormal, Address, PostalCode, "
+                                "trim_scale(SumCreditor)::text AS SumText FROM %1(?, ?, ?) WHERE Fault = ''")
+                     .arg(function),
+                 {Session.CompanyCode, startDate, endDate});
     query.open();
     QList<TReportTaskRow> rows;
     for (query.first(); !query.eof(); query.next())
@@ -256,7 +257,18 @@ bool fWriteReportTask(const QList<TReportTaskRow> &rows, const QString &dbfPath,
     return true;
 }
 
-TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormBase(parent)
+TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent)
+    : TForm_Acc_AnalyticalReport(parent, false)
+{
+}
+
+QString TForm_Acc_AnalyticalReport::fReportTaskFunction() const
+{
+    return vGroup ? QStringLiteral("dbo.Fun_Arm_ReportTask") : QStringLiteral("dbo.Fun_Acc_ReportTask");
+}
+
+TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent, bool group)
+    : TFormBase(parent), vGroup(group)
 {
     setObjectName(QStringLiteral("Form_Acc_AnalyticalReport"));
     setWindowTitle(QStringLiteral("گزارش تحليلي"));
@@ -345,14 +357,16 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     MyEdit_EndNo = edit("MyEdit_EndNo", edDigit);
     MyEdit_StartNo->setMaxLength(5);
     MyEdit_EndNo->setMaxLength(5);
+    // The year's voucher numbers of the ledger's vouchers (the group's: of the company and its members).
+    const QString numbers =
+        group ? QStringLiteral("SELECT %1(DocumentNo) FROM Tbl_Arm_HeadDocumentAccounting WHERE "
+                               "Company = ANY (dbo.Fun_Arm_GroupCompanies(?)) AND FiscalYear = ?")
+              : QStringLiteral("SELECT %1(DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting WHERE "
+                               "Company = ? AND FiscalYear = ?");
     MyEdit_StartNo->setText(
-        fSqlValue(QStringLiteral("SELECT min(DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting "
-                                 "WHERE Company = ? AND FiscalYear = ?"),
-                  {Session.CompanyCode, Session.FiscalYearStart}));
+        fSqlValue(numbers.arg(QStringLiteral("min")), {Session.CompanyCode, Session.FiscalYearStart}));
     MyEdit_EndNo->setText(
-        fSqlValue(QStringLiteral("SELECT max(DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting "
-                                 "WHERE Company = ? AND FiscalYear = ?"),
-                  {Session.CompanyCode, Session.FiscalYearStart}));
+        fSqlValue(numbers.arg(QStringLiteral("max")), {Session.CompanyCode, Session.FiscalYearStart}));
     rangeGrid->addWidget(RadioButton_Date, 0, 0);
     rangeGrid->addLayout(Period->fLayout(range), 0, 1, 1, 2);
     rangeGrid->addWidget(RadioButton_Number, 1, 0);
@@ -522,6 +536,7 @@ bool TForm_Acc_AnalyticalReport::fConfReport()
     options.closeAccount = CheckBox_CloseAccount->isChecked();
     options.startRemind = CheckBox_Start->isChecked();
     options.filter = vSpecialFilter;
+    options.group = vGroup;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         pOpenAnalyticalReport(*ADO_Report, options);
@@ -610,8 +625,9 @@ void TForm_Acc_AnalyticalReport::AclReportTaskExecute()
     QString error;
     bool ok = false;
     try {
-        ok = fWriteReportTask(fReportTaskRows(MyEdit_StartDate->text(), MyEdit_EndDate->text()),
-                              QDir(fTempFilesFolder()).filePath(QStringLiteral("Wh2.dbf")), textPath, &error);
+        ok = fWriteReportTask(
+            fReportTaskRows(MyEdit_StartDate->text(), MyEdit_EndDate->text(), fReportTaskFunction()),
+            QDir(fTempFilesFolder()).filePath(QStringLiteral("Wh2.dbf")), textPath, &error);
     } catch (const SqlError &sqlError) {
         error = sqlError.text;
     }
@@ -646,7 +662,7 @@ void TForm_Acc_AnalyticalReport::AclErrorExecute()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QString());
     list.ColumnAdd(QStringLiteral("Address"), QStringLiteral("آدرس"), QStringLiteral("500"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QString());
-    list.FormInit(QStringLiteral("SELECT * FROM dbo.Fun_Acc_ReportTask(?, ?, ?) WHERE Fault <> ''"),
+    list.FormInit(QStringLiteral("SELECT * FROM %1(?, ?, ?) WHERE Fault <> ''").arg(fReportTaskFunction()),
                   QStringLiteral("لیست"), QString(),
                   {Session.CompanyCode, MyEdit_StartDate->text(), MyEdit_EndDate->text()}, false, 0, 0, true,
                   true);

@@ -40,6 +40,8 @@ struct TAnalyticalOptions
     bool startRemind = true;
     // The special filter «فيلتر».
     PerusalSpecialFilter filter;
+    // The group ledger's report of the company and its members, in the company's chart.
+    bool group = false;
 };
 
 // The level captions, index 10 being "none".
@@ -67,8 +69,10 @@ struct TReportTaskRow
     QString sum;
 };
 
-// The rows of the company's counterparties that can be written for the date range.
-QList<TReportTaskRow> fReportTaskRows(const QString &startDate, const QString &endDate);
+// The rows of the company's counterparties that can be written for the date range; function: the rows (the
+// arguments and columns of dbo.Fun_Acc_ReportTask), a name of the program's own.
+QList<TReportTaskRow> fReportTaskRows(const QString &startDate, const QString &endDate,
+                                      const QString &function = QStringLiteral("dbo.Fun_Acc_ReportTask"));
 // Writes the rows into the dBase work file dbfPath and as DISK.TXT lines into textPath (UTF-16LE with a
 // byte-order mark, CR LF); false with the reason in error.
 bool fWriteReportTask(const QList<TReportTaskRow> &rows, const QString &dbfPath, const QString &textPath,
@@ -80,6 +84,8 @@ class TForm_Acc_AnalyticalReport : public TFormBase
 
 public:
     explicit TForm_Acc_AnalyticalReport(QWidget *parent = nullptr);
+    // group: the group ledger's report (TAnalyticalOptions::group) and statement of sales file.
+    TForm_Acc_AnalyticalReport(QWidget *parent, bool group);
 
     QList<QComboBox *> ComboBox_Order;
     QRadioButton *RadioButton_Remind[3];
@@ -126,6 +132,8 @@ public:
     void AclFilterExecute();
 
 private:
+    const bool vGroup;
+    QString fReportTaskFunction() const;
     // Runs the report and prints, previews or designs the template of its kind.
     void pPrint(ListPrint kind);
     void pKindChanged();

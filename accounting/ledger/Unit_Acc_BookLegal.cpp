@@ -48,11 +48,11 @@ QString amount(const QString &column)
 
 // Journal: rowsPerPage book rows a page, between "carried from" (slot 0) and "carried to" (the last slot).
 // Separator rows count as rows but add nothing.
-QString journalSql()
+QString journalSql(const QString &function)
 {
     return QStringLiteral(
                "WITH b AS (SELECT *, row_number() OVER (ORDER BY coalesce(DOCKind, 1), AutoNumber) - 1 AS i "
-               "FROM dbo.Fun_Acc_BookLegal(?, ?, ?, ?, ?, 0, 0) WHERE IndexKind = 0), "
+               "FROM %7(?, ?, ?, ?, ?, 0, 0) WHERE IndexKind = 0), "
                "p AS (SELECT b.*, i / ?::integer AS pg, i % ?::integer + 1 AS line, "
                "CASE WHEN DocumentDate IS NULL THEN 0 ELSE Debtor END AS d, "
                "CASE WHEN DocumentDate IS NULL THEN 0 ELSE Creditor END AS c FROM b), "
@@ -67,18 +67,17 @@ QString journalSql()
                "ORDER BY 1, 2")
         .arg(amount(QStringLiteral("td - pd")), amount(QStringLiteral("tc - pc")),
              amount(QStringLiteral("d")), amount(QStringLiteral("c")), amount(QStringLiteral("td")),
-             amount(QStringLiteral("tc")));
+             amount(QStringLiteral("tc")), function);
 }
 
 // General ledger: every Kol on pages of its own; slot 0 names the account, slot 1 carries the account's
 // running totals in, then rowsPerPage rows (the total row among them), then the balance after the total
 // or the totals carried out when the account goes on. Pages are filled up with empty slots so the next
 // page starts on a page of its own; the grand total follows the last page's lines.
-QString ledgerSql()
+QString ledgerSql(const QString &function)
 {
     return QStringLiteral(
-               "WITH b AS (SELECT *, DocumentNo IS NULL AS total FROM dbo.Fun_Acc_BookLegal(?, ?, ?, ?, ?, "
-               "1, 0) "
+               "WITH b AS (SELECT *, DocumentNo IS NULL AS total FROM %11(?, ?, ?, ?, ?, 1, 0) "
                "WHERE IndexKind = 1), "
                "o AS (SELECT b.*, row_number() OVER (PARTITION BY CodeTotal ORDER BY total, DocumentDate, "
                "DocumentNo::integer, AutoNumber) - 1 AS i, dense_rank() OVER (ORDER BY CodeTotal) AS k FROM "
@@ -128,7 +127,7 @@ QString ledgerSql()
              amount(QStringLiteral("p.Debtor")), amount(QStringLiteral("p.Creditor")),
              amount(QStringLiteral("sd - sc")), amount(QStringLiteral("sc - sd")),
              amount(QStringLiteral("td")), amount(QStringLiteral("tc")), amount(QStringLiteral("gd")),
-             amount(QStringLiteral("gc")));
+             amount(QStringLiteral("gc")), function);
 }
 
 // The slots one page holds.
@@ -161,14 +160,14 @@ ReportObject memo(const QString &name, const QRectF &rect, const QString &text, 
 }
 } // namespace
 
-void pOpenBookLegalLines(DataSet &lines, TBookLegal book, int rowsPerPage)
+void pOpenBookLegalLines(DataSet &lines, TBookLegal book, int rowsPerPage, const QString &function)
 {
     QVariantList values = {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart,
                            Session.AccLenTotal, rowsPerPage,      rowsPerPage,
                            rowsPerPage,         rowsPerPage};
     if (book == TBookLegal::GeneralLedger) values << rowsPerPage << rowsPerPage << rowsPerPage;
     lines.close();
-    lines.setSql(book == TBookLegal::Journal ? journalSql() : ledgerSql(), values);
+    lines.setSql(book == TBookLegal::Journal ? journalSql(function) : ledgerSql(function), values);
     lines.open();
 }
 
@@ -248,7 +247,13 @@ bool fRowsPerPageError(const QString &text)
     return false;
 }
 
-TForm_Acc_ReportBookLegal::TForm_Acc_ReportBookLegal(QWidget *parent) : TFormBase(parent)
+TForm_Acc_ReportBookLegal::TForm_Acc_ReportBookLegal(QWidget *parent)
+    : TForm_Acc_ReportBookLegal(parent, QStringLiteral("dbo.Fun_Acc_BookLegal"))
+{
+}
+
+TForm_Acc_ReportBookLegal::TForm_Acc_ReportBookLegal(QWidget *parent, const QString &bookFunction)
+    : TFormBase(parent), vBookFunction(bookFunction)
 {
     setObjectName(QStringLiteral("Form_Acc_ReportBookLegal"));
     setWindowTitle(QStringLiteral("گزارش دفتر روزنامه قانوني"));
@@ -308,11 +313,11 @@ bool TForm_Acc_ReportBookLegal::fOpenBook()
     const bool journal = fBook() == TBookLegal::Journal;
     ADO_Book->close();
     ADO_Book->setSql(
-        QStringLiteral(
-            "SELECT * FROM dbo.Fun_Acc_BookLegal(?, ?, ?, ?, ?, ?, 0) WHERE IndexKind = ? ORDER BY %1")
+        QStringLiteral("SELECT * FROM %2(?, ?, ?, ?, ?, ?, 0) WHERE IndexKind = ? ORDER BY %1")
             .arg(journal ? QStringLiteral("coalesce(DOCKind, 1), AutoNumber")
                          : QStringLiteral("CodeTotal, CASE WHEN DocumentNo IS NULL THEN '9999/99/99' ELSE "
-                                          "DocumentDate END, DocumentNo::integer, AutoNumber")),
+                                          "DocumentDate END, DocumentNo::integer, AutoNumber"),
+                 vBookFunction),
         {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, Session.AccLenTotal,
          MyEdit_Row->text().toInt(), int(fBook()), int(fBook())});
     try {
@@ -327,7 +332,7 @@ bool TForm_Acc_ReportBookLegal::fOpenBook()
 bool TForm_Acc_ReportBookLegal::fExportPdf(const QString &path, QString *error)
 {
     DataSet lines;
-    pOpenBookLegalLines(lines, fBook(), MyEdit_Row->text().toInt());
+    pOpenBookLegalLines(lines, fBook(), MyEdit_Row->text().toInt(), vBookFunction);
     ReportEngine report;
     pBookLegalLayout(report, lines, fBook(), MyEdit_Row->text().toInt());
     report.prepare();
@@ -342,7 +347,7 @@ void TForm_Acc_ReportBookLegal::AclPrintExecute()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     DataSet lines;
     try {
-        pOpenBookLegalLines(lines, fBook(), MyEdit_Row->text().toInt());
+        pOpenBookLegalLines(lines, fBook(), MyEdit_Row->text().toInt(), vBookFunction);
     } catch (const SqlError &error) {
         QApplication::restoreOverrideCursor();
         pMsgSqlError(error);

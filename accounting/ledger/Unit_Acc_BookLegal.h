@@ -20,8 +20,10 @@ enum class TBookLegal
 // The printed lines of a book, page by page, with rowsPerPage book rows on each page: carried totals at
 // the top and bottom of every page (and in the general ledger a page per Kol account, its total and
 // balance, and the grand total at the end). Columns Page, Slot, RowNo, DocumentDate, DocumentNo, Des,
-// PageNo, Debtor, Creditor; amounts as printed text.
-void pOpenBookLegalLines(DataSet &lines, TBookLegal book, int rowsPerPage);
+// PageNo, Debtor, Creditor; amounts as printed text. function: the books' rows (the arguments of
+// dbo.Fun_Acc_BookLegal), a name of the program's own.
+void pOpenBookLegalLines(DataSet &lines, TBookLegal book, int rowsPerPage,
+                         const QString &function = QStringLiteral("dbo.Fun_Acc_BookLegal"));
 // The layout of those lines on A4 portrait pages, bound to lines.
 void pBookLegalLayout(ReportEngine &report, const DataSet &lines, TBookLegal book, int rowsPerPage);
 // The rows-per-page check: empty or outside 22..30 is refused with its message.
@@ -33,6 +35,8 @@ class TForm_Acc_ReportBookLegal : public TFormBase
 
 public:
     explicit TForm_Acc_ReportBookLegal(QWidget *parent = nullptr);
+    // Another ledger's books: its rows function takes the arguments of dbo.Fun_Acc_BookLegal.
+    TForm_Acc_ReportBookLegal(QWidget *parent, const QString &bookFunction);
 
     QComboBox *ComboBox_Report;
     TMyEdit *MyEdit_Row;
@@ -49,6 +53,7 @@ public:
     void AclExportToExecute();
 
 private:
+    const QString vBookFunction;
     TBookLegal fBook() const;
     bool fOpenBook();
 };

@@ -124,6 +124,7 @@ void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values)
             fReportMemoText(report, QLatin1String(memo), fCurrent(DM_Accountancy().ADO_DocumentTotal, field));
         break;
     case 416:
+    case 442:
     case 426:
     case 432:
     case 433: {

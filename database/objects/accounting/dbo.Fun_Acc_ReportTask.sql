@@ -1,7 +1,7 @@
 -- The credit totals per counterparty on Moein accounts of type 4 over a date range, for the statement of
--- sales file: company detail accounts (nationality 1, economic code) and persons (2 for Iranians, 3 for
--- others, national code). Lines reach their counterparty by its record number, and only real
--- transactions count: temporary or later vouchers, no opening, closing or reclassification vouchers.
+-- sales file (dbo.Fun_Acc_ReportTaskParties): company detail accounts and persons. Lines reach their
+-- counterparty by its record number, and only real transactions count: temporary or later vouchers, no
+-- opening, closing or reclassification vouchers.
 -- Fault names what keeps a row out of the file (empty when it can be written).
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ReportTask(p_company integer, p_start_date varchar, p_end_date varchar)
 RETURNS TABLE (Nationality integer, Codes varchar, NationalCode varchar, NameFormal varchar, Address varchar,
@@ -22,34 +22,11 @@ BEGIN
            AND COALESCE(m.MoeinType, 0) = 4 AND d.Creditor <> 0
            AND (d.RNCompany IS NOT NULL OR d.RNPersona IS NOT NULL)
          GROUP BY 1, 2
-    ),
-    parties AS (
-        SELECT 1 AS Nationality, COALESCE(c.CodeEconomic, '')::varchar AS Codes,
-               COALESCE(c.NationalCode, '')::varchar AS NationalCode, COALESCE(c.NameCompany, '')::varchar AS NameFormal,
-               COALESCE(c.Address, '')::varchar AS Address, COALESCE(c.PostalCode, '')::varchar AS PostalCode,
-               c.CodeCompany::varchar AS CodeCompany, sum(l.Creditor) AS SumCreditor
-          FROM lines l JOIN Tbl_Acc_DefineCompany c ON c.Company = p_company AND c.RecNo = l.RNCompany
-         WHERE l.RNPersona IS NULL
-         GROUP BY c.Company, c.RecNo
-        UNION ALL
-        SELECT CASE WHEN COALESCE(p.Nationality, 0) = 0 THEN 3 ELSE 2 END,
-               COALESCE(p.NationalCode, '')::varchar, ''::varchar,
-               concat_ws(' ', p.NamePersona, p.FamilyPersona)::varchar, COALESCE(p.Address, '')::varchar,
-               COALESCE(p.PostalCode, '')::varchar, p.CodePersona::varchar, sum(l.Creditor)
-          FROM lines l JOIN Tbl_Acc_DefinePersona p ON p.Company = p_company AND p.RecNo = l.RNPersona
-         GROUP BY p.Company, p.RecNo
     )
-    SELECT x.Nationality, x.Codes, x.NationalCode, x.NameFormal, x.Address, x.PostalCode, x.CodeCompany,
-           x.SumCreditor,
-           concat_ws('، ',
-               CASE WHEN length(x.NameFormal) > 150 THEN 'نام طولانی' END,
-               CASE WHEN length(x.Address) > 500 THEN 'آدرس طولانی' END,
-               CASE WHEN length(x.PostalCode) <> 10 THEN 'کد پستی' END,
-               CASE WHEN NOT (x.Nationality = 1 AND length(x.Codes) = 12 OR x.Nationality = 2 AND length(x.Codes) = 10
-                              OR x.Nationality = 3 AND length(x.Codes) IN (11, 12)) THEN 'شناسه' END,
-               CASE WHEN length(x.SumCreditor::text) >= 19 THEN 'مبلغ' END)::varchar
-      FROM parties x
-     ORDER BY x.Nationality, x.Codes, x.CodeCompany;
+    SELECT r.* FROM dbo.Fun_Acc_ReportTaskParties(
+        (SELECT coalesce(jsonb_agg(jsonb_build_object('company', p_company, 'rncompany', l.RNCompany,
+                                                      'rnpersona', l.RNPersona, 'creditor', l.Creditor)), '[]')
+           FROM lines l)) r;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Acc_ReportTask FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_ReportTask TO tarvanel_user;

@@ -9,11 +9,20 @@
 -- too: vouchers by reference number, the voucher's date, the lines' follow-up date and number and a text of
 -- their description (reference numbers of the fiscal year p_advert_year when given), and record numbers of groups, Kols, Moeins, detail accounts, cost centres and
 -- activities (null for any).
+--
+-- p_group: the group ledger's report of the company and its direct members instead, in the company's chart
+-- (dbo.Fun_Arm_VisibleLines over every fiscal year of the group: members' accounts through their standard
+-- links, only the vouchers the user sees). A member's line whose Moein has no link keeps its amounts on a
+-- row of its own named as the fault; members' detail-account groups are their own and not linked, so their
+-- lines stand without a group.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AnalyticalReport(integer, integer[], boolean, varchar, varchar, varchar,
     integer, integer, integer, integer, boolean, boolean, boolean);
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AnalyticalReport(integer, integer[], boolean, varchar, varchar, varchar,
     integer, integer, integer, integer, boolean, boolean, boolean, integer[], varchar, varchar, varchar, varchar,
     integer[], integer[], integer[], integer[], integer[], integer[]);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AnalyticalReport(integer, integer[], boolean, varchar, varchar, varchar,
+    integer, integer, integer, integer, boolean, boolean, boolean, integer[], varchar, varchar, varchar, varchar,
+    integer[], integer[], integer[], integer[], integer[], integer[], varchar);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AnalyticalReport(
     p_company integer,
     p_levels integer[],
@@ -39,7 +48,8 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AnalyticalReport(
     p_formals integer[] DEFAULT NULL,
     p_cost_centres integer[] DEFAULT NULL,
     p_projects integer[] DEFAULT NULL,
-    p_advert_year varchar DEFAULT NULL)
+    p_advert_year varchar DEFAULT NULL,
+    p_group boolean DEFAULT false)
 RETURNS TABLE (Code1 varchar, Code2 varchar, Code3 varchar, Code4 varchar, Code5 varchar,
                Code6 varchar, Code7 varchar, Code8 varchar, Code9 varchar, Code10 varchar,
                Name1 varchar, Name2 varchar, Name3 varchar, Name4 varchar, Name5 varchar,
@@ -66,6 +76,11 @@ DECLARE
     v_period text;
     v_arm_rule text := '';
     v_title text;
+    v_heads text := 'Tbl_Acc_HeadDocumentAccounting';
+    v_companies text := 'h.Company = $1';
+    v_lines text := '(SELECT t.*, t.Company AS HeadCompany FROM Tbl_Acc_DetailDocumentAccounting t)';
+    v_chart text := 'JOIN';
+    c_unlinked constant text := '*** فاقد پیوند کدینگ استاندارد ***';
     -- Per dimension: caption, key, code, name, sort key, join, placeholder when a line has none.
     c_captions constant text[] := ARRAY['گروه', 'کل', 'معين', 'تفضيلي', 'مرکز مسئوليت', 'فعالیت', 'شعبه',
                                         'گروه تفصیلی', 'گروه مرکز مسئولیت', 'گروه فعالیت'];
@@ -86,12 +101,12 @@ DECLARE
         ' d.RNSaleGroupCustomer)',
         ' LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter',
         ' LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject',
-        ' LEFT JOIN Tbl_Main_DefineArm a ON a.Company = d.Company'
+        ' LEFT JOIN Tbl_Main_DefineArm a ON a.Company = h.Company'
         ' AND a.RecNo = COALESCE(NULLIF(d.DRNArm, 0), NULLIF(h.RNArm, 0))',
         ' LEFT JOIN Tbl_Acc_DefineGroupFormal gf ON gf.Company = d.Company AND gf.RecNo = d.RNGroupFormal',
         ' LEFT JOIN Tbl_Acc_DefineGroupFormal gc ON gc.Company = d.Company AND gc.RecNo = d.RNGroupCostFormal',
         ' LEFT JOIN Tbl_Acc_DefineGroupFormal gp ON gp.Company = d.Company AND gp.RecNo = d.RNGroupProjectFormal'];
-    c_missing constant text[] := ARRAY[NULL, NULL, NULL, '*** فاقد تفضیلی ***', '*** فاقد مرکز مسئولیت ***',
+    c_missing text[] := ARRAY[NULL, NULL, NULL, '*** فاقد تفضیلی ***', '*** فاقد مرکز مسئولیت ***',
                                        '*** فاقد فعالیت ***', '*** فاقد شعبه ***', '*** فاقد گروه تفصیلی ***',
                                        '*** فاقد گروه مرکز مسئولیت ***', '*** فاقد گروه فعالیت ***'];
 BEGIN
@@ -113,7 +128,32 @@ BEGIN
         RAISE EXCEPTION 'بازه گزارش کامل نیست.' USING ERRCODE = '22023';
     END IF;
 
-    SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = p_company;
+    IF p_group THEN
+        v_heads := 'Tbl_Arm_HeadDocumentAccounting';
+        v_companies := 'h.Company = ANY (dbo.Fun_Arm_GroupCompanies($1))';
+        -- The group's lines in the company's chart, the detail account as its first detail reference.
+        v_lines := '(SELECT $1 AS Company, l.VoucherCompany AS HeadCompany, l.RefRecNo, l.RNMoein,'
+                   ' l.RNFormal AS RNOther, NULL::integer AS RNPersona, NULL::integer AS RNCompany,'
+                   ' NULL::integer AS RNCredibility, NULL::integer AS RNAccountBank, NULL::integer AS RNCellar,'
+                   ' NULL::integer AS RNAsset, NULL::integer AS RNCash, NULL::integer AS RNSaleGroupObject,'
+                   ' NULL::integer AS RNSaleGroupCustomer, l.RNCostcenter, l.RNProject, l.Branch AS DRNArm,'
+                   ' CASE WHEN l.VoucherCompany = $1 THEN x.RNGroupFormal END AS RNGroupFormal,'
+                   ' CASE WHEN l.VoucherCompany = $1 THEN x.RNGroupCostFormal END AS RNGroupCostFormal,'
+                   ' CASE WHEN l.VoucherCompany = $1 THEN x.RNGroupProjectFormal END AS RNGroupProjectFormal,'
+                   ' x.DateDetection, x.NoDetection, x.Des, l.Debtor, l.Creditor'
+                   ' FROM (SELECT DISTINCT y.FiscalYear::varchar AS FiscalYear FROM Tbl_Arm_HeadDocumentAccounting y'
+                   ' WHERE y.Company = ANY (dbo.Fun_Arm_GroupCompanies($1))) fy'
+                   ' CROSS JOIN LATERAL dbo.Fun_Arm_VisibleLines($1, fy.FiscalYear) l'
+                   ' JOIN Tbl_Arm_DetailDocumentAccounting x ON x.Company = l.VoucherCompany AND x.DRecNo = l.DRecNo)';
+        v_chart := 'LEFT JOIN';
+        c_missing[1] := c_unlinked;
+        c_missing[2] := c_unlinked;
+        c_missing[3] := c_unlinked;
+        SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y
+         WHERE y.Company = ANY (dbo.Fun_Arm_GroupCompanies(p_company));
+    ELSE
+        SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = p_company;
+    END IF;
 
     FOR i IN 1 .. v_count LOOP
         v_level := p_levels[i] + 1;
@@ -142,10 +182,14 @@ BEGIN
                            CASE WHEN p_levels && ARRAY[3, 7] THEN 'true' ELSE 'false' END,
                            CASE WHEN p_levels && ARRAY[4, 8] THEN 'true' ELSE 'false' END,
                            CASE WHEN p_levels && ARRAY[5, 9] THEN 'true' ELSE 'false' END);
-        -- A line of a branch counts only for users who may report on that branch.
+        -- A line of a branch counts only for users who may report on that branch (the group's lines are
+        -- already those the user sees).
         v_arm_rule := ' AND (COALESCE(NULLIF(d.DRNArm, 0), h.RNArm, 0) = 0 OR COALESCE(NULLIF(d.DRNArm, 0), h.RNArm)'
                       ' IN (SELECT r.RNArm FROM Tbl_Main_ArmUsers r WHERE r.Company = $1 AND r.UserID = $2'
                       ' AND r.AccessReport = 1))';
+        IF p_group THEN
+            v_arm_rule := '';
+        END IF;
     END IF;
 
     IF p_by_date THEN
@@ -161,13 +205,13 @@ BEGIN
 
     v_title := 'گزارش تحلیلی' || CASE p_report_type WHEN 2 THEN ' دو ستونی' WHEN 4 THEN ' چهار ستونی'
                                                      ELSE ' شش ستونی' END
-               || CASE WHEN p_start_end THEN ' با ابتدای دوره' ELSE ' بدون ابتدای دوره' END;
+               || CASE WHEN p_start_remind THEN ' با ابتدای دوره' ELSE ' بدون ابتدای دوره' END;
 
     RETURN QUERY EXECUTE format($q$
         WITH heads AS (
-            SELECT h.RecNo, h.RNArm, %1$s AS Before, %2$s AS Inside
-              FROM Tbl_Acc_HeadDocumentAccounting h
-             WHERE h.Company = $1 AND h.DocumentStateNo > 1 AND h.CodeDocumentSpecies IS DISTINCT FROM 200
+            SELECT h.Company, h.RecNo, h.RNArm, %1$s AS Before, %2$s AS Inside
+              FROM %11$s h
+             WHERE %12$s AND h.DocumentStateNo > 1 AND h.CodeDocumentSpecies IS DISTINCT FROM 200
                AND %3$s
                AND ($10 OR h.CodeDocumentSpecies IS DISTINCT FROM 102)
                AND ($10 OR h.CodeDocumentSpecies IS DISTINCT FROM 103 OR h.FiscalYear = $5)
@@ -181,11 +225,11 @@ BEGIN
                    COALESCE(sum(d.Debtor) FILTER (WHERE h.Inside), 0) AS PD,
                    COALESCE(sum(d.Creditor) FILTER (WHERE h.Inside), 0) AS PC,
                    row_number() OVER (ORDER BY %6$s) AS Seq
-              FROM Tbl_Acc_DetailDocumentAccounting d
-              JOIN heads h ON h.RecNo = d.RefRecNo
-              JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein
-              JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal
-              JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup
+              FROM %13$s d
+              JOIN heads h ON h.Company = d.HeadCompany AND h.RecNo = d.RefRecNo
+              %14$s Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein
+              %14$s Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal
+              %14$s Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup
               %7$s
              WHERE d.Company = $1 %8$s %9$s
                AND ($18::varchar IS NULL OR d.DateDetection = $18)
@@ -229,7 +273,7 @@ BEGIN
     $q$, v_before, v_inside, v_period,
        (SELECT string_agg(format('%s AS c%s', v_codes[k], k), ', ') FROM generate_series(1, 10) k),
        (SELECT string_agg(format('%s AS n%s', v_names[k], k), ', ') FROM generate_series(1, 10) k),
-       v_order, v_joins, v_hidden, v_arm_rule, substr(v_keys, 3))
+       v_order, v_joins, v_hidden, v_arm_rule, substr(v_keys, 3), v_heads, v_companies, v_lines, v_chart)
     USING p_company, v_user, p_start_date, p_end_date, v_first_year, p_year, p_start_no, p_end_no,
           p_close_account, p_start_end, p_report_type, p_start_remind, v_title, v_des, p_remind_type,
           p_adverts, p_document_date, p_date_detection, p_no_detection, p_des, p_groups, p_totals, p_moeins,

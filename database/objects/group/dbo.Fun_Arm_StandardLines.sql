@@ -6,12 +6,14 @@
 -- is listed by dbo.SP_Arm_CheckMoeinAndRelations. Branch is the line's, else the voucher's, else 0. With
 -- p_visible only the vouchers the session's user sees, without
 -- the lines on bank accounts hidden from the user. Read by the group's year-end functions as their
--- owner (members' charts are read whatever the caller's company).
-CREATE OR REPLACE FUNCTION dbo.Fun_Arm_StandardLines(p_company integer, p_fiscalyear varchar, p_visible boolean)
+-- owner (members' charts are read whatever the caller's company). DRecNo is the line's own key in its
+-- voucher's company.
+DROP FUNCTION IF EXISTS dbo.Fun_Arm_StandardLines(integer, varchar, boolean);
+CREATE FUNCTION dbo.Fun_Arm_StandardLines(p_company integer, p_fiscalyear varchar, p_visible boolean)
 RETURNS TABLE (VoucherCompany integer, RefRecNo integer, DocumentDate varchar, DocumentStateNo smallint,
                SystemDocument smallint, Branch integer, Linked boolean, LineMoein integer, RNMoein integer,
                StateFormal integer, RNFormal integer, RNCostcenter integer, RNProject integer, Debtor numeric,
-               Creditor numeric)
+               Creditor numeric, DRecNo integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 BEGIN
@@ -28,7 +30,7 @@ BEGIN
            CASE WHEN own.v THEN x.Detail ELSE f.RefMasterKey END,
            CASE WHEN own.v THEN nullif(d.RNCostCenter, 0) ELSE c.RefMasterKey END,
            CASE WHEN own.v THEN nullif(d.RNProject, 0) ELSE p.RefMasterKey END,
-           d.Debtor, d.Creditor
+           d.Debtor, d.Creditor, d.DRecNo
       FROM Tbl_Arm_HeadDocumentAccounting h
       JOIN Tbl_Arm_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       CROSS JOIN LATERAL (SELECT h.Company = p_company AS v) own

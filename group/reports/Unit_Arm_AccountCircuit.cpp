@@ -1,0 +1,93 @@
+#include "reports/Unit_Arm_AccountCircuit.h"
+
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "forms/Unit_Application.h"
+#include "vouchers/Unit_Acc_DocumentLines.h"
+#include "vouchers/Unit_Arm_Document.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include <utility>
+
+const TCircuitLedger &fArmCircuitLedger()
+{
+    static const TCircuitLedger ledger{QStringLiteral("dbo.SP_Arm_TurnoverRows"),
+                                       QStringLiteral("Tbl_Arm_TempAccountCircuit"),
+                                       QStringLiteral("TForm_Arm_Document.ShowVoucher"),
+                                       {{QStringLiteral("NameCompany"), QStringLiteral("عنوان شرکت")}},
+                                       {{QStringLiteral("Fault"), QStringLiteral("پیوند کدینگ استاندارد")}},
+                                       QStringLiteral("dbo.SP_Arm_TurnoverSort")};
+    return ledger;
+}
+
+TForm_Arm_AccountCircuit::TForm_Arm_AccountCircuit(QWidget *parent)
+    : TForm_Acc_AccountCircuit(parent, fArmCircuitLedger())
+{
+    setObjectName(QStringLiteral("Form_Arm_AccountCircuit"));
+    // The consolidated turnover prints the turnover alone, on the group's own template.
+    vPrintForm = QStringLiteral("Rep_Arm_AccountCircuit");
+    const QList<QAction *> prints = PopupMenu_Print->actions();
+    for (int i = 1; i < prints.size(); ++i)
+        prints.at(i)->setVisible(false);
+}
+
+TForm_Arm_AccountCircuitOneArm::TForm_Arm_AccountCircuitOneArm(QWidget *parent)
+    : TForm_Acc_AccountCircuit(parent, fArmCircuitLedger())
+{
+    setObjectName(QStringLiteral("Form_Arm_AccountCircuitOneArm"));
+}
+
+bool TForm_Arm_AccountCircuitOneArm::pShowTurnover(QVariantMap request)
+{
+    // Whatever the review's entry, only the session's company's lines.
+    if (request.value(QStringLiteral("p_level")).toString() != QLatin1String("Company"))
+        request.insert(QStringLiteral("p_companies"), QVariantList{Session.CompanyCode});
+    return TForm_Acc_AccountCircuit::pShowTurnover(request);
+}
+
+bool fShowGroupVoucher(const QString &fiscalYear, int company, int documentNo, int row, QWidget *parent)
+{
+    const QString year =
+        std::exchange(Session.FiscalYearStart, fiscalYear.isEmpty() ? Session.FiscalYearStart : fiscalYear);
+    const QString mode = std::exchange(Session.VoucherFormMode, QStringLiteral("0"));
+    bool changed = false;
+    {
+        TForm_Arm_Document form(parent);
+        form.pManageForm(QString::number(Session.CompanyCode));
+        if (form.ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("DocumentNo")},
+                                         {company, documentNo})) {
+            form.ADO_Exportation->locate({QStringLiteral("Row")}, {row});
+            fShowFormModal(form);
+            changed = form.vNewTag == 2;
+        }
+    }
+    Session.FiscalYearStart = year;
+    Session.VoucherFormMode = mode;
+    return changed;
+}
+
+void pRegisterArmAccountCircuit()
+{
+    Registry::pRegisterFormClass<TForm_Arm_AccountCircuit>("TForm_Arm_AccountCircuit");
+    Registry::pRegisterFormClass<TForm_Arm_AccountCircuitOneArm>("TForm_Arm_AccountCircuitOneArm");
+    Registry::pRegisterHook(QStringLiteral("TForm_Arm_AccountCircuit.ShowTurnover"),
+                            [](const QVariantList &a) {
+                                TForm_Arm_AccountCircuit form(QApplication::activeWindow());
+                                if (form.pShowTurnover(a.value(0).toMap())) form.exec();
+                                return QVariant();
+                            });
+    Registry::pRegisterHook(QStringLiteral("TForm_Arm_AccountCircuitOneArm.ShowTurnover"),
+                            [](const QVariantList &a) {
+                                TForm_Arm_AccountCircuitOneArm form(QApplication::activeWindow());
+                                if (form.pShowTurnover(a.value(0).toMap())) form.exec();
+                                return QVariant();
+                            });
+    // A turnover line's voucher: {fiscal year, DocumentNo, Row, company}.
+    Registry::pRegisterHook(QStringLiteral("TForm_Arm_Document.ShowVoucher"), [](const QVariantList &a) {
+        return QVariant(fShowGroupVoucher(a.value(0).toString(), a.value(3).toInt(), a.value(1).toInt(),
+                                          a.value(2).toInt(), QApplication::activeWindow()));
+    });
+}
