@@ -223,7 +223,7 @@ BEGIN
     END LOOP;
 
     RETURN QUERY SELECT t.Row, t.NoDetection, t.DateDetection,
-                        coalesce(t.Error, 'در ردیف ' || t.Row || ' خطاهای زیر وجود دارد: ' || t.PriceError)
+                        coalesce(t.Error, ' در ردیف ' || t.Row || ' خطاهای زیر وجود دارد: ' || t.PriceError)
                    FROM pg_temp.Tmp_Buy_InvoiceImport t
                   WHERE t.Error IS NOT NULL OR t.PriceError IS NOT NULL ORDER BY t.Row;
 END $$;

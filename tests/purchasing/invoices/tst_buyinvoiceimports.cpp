@@ -152,6 +152,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, "
             "Equal, Active, StylePrice) VALUES (1, 3, 'S1', 'پیچ', 101, 0, 0, 1, 1),"
             " (1, 4, 'S2', 'مهره', 101, 0, 0, 1, 1);"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 7, 'دلار');"
             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
             " VALUES (1, 60, 'SV1', 'نصب', 101, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
@@ -288,7 +289,7 @@ private Q_SLOTS:
             transaction.commit();
         }
         QCOMPARE(fRefusals(refused),
-                 QStringLiteral("5:در ردیف 5 خطاهای زیر وجود دارد: درصد تخفیف نامعتبر است. جمع کل نمی "
+                 QStringLiteral("5: در ردیف 5 خطاهای زیر وجود دارد: درصد تخفیف نامعتبر است. جمع کل نمی "
                                 "تواند منفی باشد.|6:ارز نامعتبر است"));
         // Both invoices made, the second's row without a price.
         QCOMPARE(
@@ -317,7 +318,6 @@ private Q_SLOTS:
             "Equal, "
             "Active, StylePrice) VALUES (1, 5, 'S3', 'واشر', 101, 0, 0, 1, 0), (1, 6, 'S4', 'بست', 101, 0, "
             "0, 1, 1);"
-            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 7, 'دلار');"
             "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
             "NamePhysical)"
             " VALUES (900, 1, 0, 500, 'P1', 'قفسه یک')")));
@@ -351,9 +351,9 @@ private Q_SLOTS:
         }
         QCOMPARE(
             fRefusals(refused),
-            QStringLiteral("5:در ردیف 5 خطاهای زیر وجود دارد: روش قیمت گذاری کالا مشخص نشده|"
-                           "6:در ردیف 6 خطاهای زیر وجود دارد: نرخ ورودی باید برابر یا بیشتر از یک ریال باشد|"
-                           "7:در ردیف 7 خطاهای زیر وجود دارد: جمع کل نمی تواند منفی باشد.|"
+            QStringLiteral("5: در ردیف 5 خطاهای زیر وجود دارد: روش قیمت گذاری کالا مشخص نشده|"
+                           "6: در ردیف 6 خطاهای زیر وجود دارد: نرخ ورودی باید برابر یا بیشتر از یک ریال باشد|"
+                           "7: در ردیف 7 خطاهای زیر وجود دارد: جمع کل نمی تواند منفی باشد.|"
                            "8:محل فیزیکی نامعتبر است"));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(DISTINCT h.RecNo) || ':' || string_agg(coalesce(d.RNObject, 0) "
@@ -384,6 +384,10 @@ private Q_SLOTS:
         unknown[11] = QStringLiteral("S2");
         priced[13] = unknown[13] = QStringLiteral("5");
         priced[16] = unknown[16] = QStringLiteral("1500");
+        // Its currency by name, the amount in it from the rate, and the exchange rate.
+        priced[23] = QStringLiteral("6");
+        priced[25] = QStringLiteral("50");
+        priced[26] = QStringLiteral("دلار");
         const QList<QVariantMap> rows = fWorkbook(ClrExcelImport::fDocumentColumns(), {priced, unknown});
         QCOMPARE(fConnectAs(1, Reader, Password), QString());
         const QString refusedWhole =
@@ -405,6 +409,13 @@ private Q_SLOTS:
                                        "p.RefRecNo WHERE d.RefRecNo = ? AND p.IndexKind = 2"),
                         {recNo}),
                  QStringLiteral("1500/300"));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws('/', p.RefValuta, trim_scale(p.SumTotValuta), "
+                            "trim_scale(p.Valuta_Rate)) FROM Tbl_Clr_DetailPrice p JOIN "
+                            "Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ? AND "
+                            "p.IndexKind = 2"),
+                        {recNo}),
+                 QStringLiteral("7/30/50"));
         const int state =
             fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
                 .toInt();
