@@ -127,6 +127,7 @@ TForm_Buy_BuyDailyPrice::TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *ow
     pAddFigure("تخفيف درصد :", MyEdit_CentDiscount, MyEdit_RialCentDiscount);
     pAddFigure("هزينه حمل :", MyEdit_CostCarry, MyEdit_CostCarryGeneric);
     pAddFigure("شرکت حمل کننده :", consignor);
+    pNextFigureColumn();
     pAddFigure("ساير هزينه ها:", MyEdit_Other);
     pAddFigure("پيش پرداخت :", MyEdit_Prepayment);
     pAddFigure("بهاي تمام شده خريد :", MyEdit_SumTot);
@@ -146,7 +147,7 @@ TForm_Buy_BuyDailyPrice::TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *ow
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
     ToolBar_Price->insertAction(AclExit, AclImportFromExcel);
-    resize(760, 620);
+    resize(1100, 560);
 }
 
 void TForm_Buy_BuyDailyPrice::pBrowsed(bool browse)

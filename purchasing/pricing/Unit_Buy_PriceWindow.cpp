@@ -152,10 +152,16 @@ TMyEdit *TBuy_PriceWindow::fNumber(const char *name)
 
 void TBuy_PriceWindow::pAddFigure(const char *caption, QWidget *editor, QWidget *second)
 {
-    vActualGrid->addWidget(fLabel(QString::fromUtf8(caption), GroupBox_Actual), vActualRow, 0);
-    vActualGrid->addWidget(editor, vActualRow, 1);
-    if (second) vActualGrid->addWidget(second, vActualRow, 2);
+    vActualGrid->addWidget(fLabel(QString::fromUtf8(caption), GroupBox_Actual), vActualRow, vActualColumn);
+    vActualGrid->addWidget(editor, vActualRow, vActualColumn + 1);
+    if (second) vActualGrid->addWidget(second, vActualRow, vActualColumn + 2);
     ++vActualRow;
+}
+
+void TBuy_PriceWindow::pNextFigureColumn()
+{
+    vActualColumn += 3;
+    vActualRow = 0;
 }
 
 void TBuy_PriceWindow::pFiguresOnLeave(TMyEdit *edit)
@@ -195,7 +201,7 @@ void TBuy_PriceWindow::pAddCurrencyLine()
     currencyLine->addWidget(MyEdit_SumTotValuta, 1);
     currencyLine->addWidget(fLabel(QStringLiteral("نرخ برابری ارزي :"), currency));
     currencyLine->addWidget(MyEdit_ValutaRate, 1);
-    vActualGrid->addWidget(currency, vActualGrid->rowCount(), 0, 1, 3);
+    vActualGrid->addWidget(currency, vActualGrid->rowCount(), 0, 1, vActualColumn + 3);
     // A typed rate is in rials: the currency's exchange rate no longer stands.
     connect(MyEdit_RateFactor, &QLineEdit::textEdited, this, [this] { MyEdit_ValutaRate->clear(); });
     connect(MyEdit_RateValuta, &QLineEdit::textEdited, this, [this] { pFromCurrency(); });

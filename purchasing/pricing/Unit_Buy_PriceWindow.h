@@ -109,6 +109,8 @@ protected:
     TMyEdit *fNumber(const char *name);
     // The next line of the actual group.
     void pAddFigure(const char *caption, QWidget *editor, QWidget *second = nullptr);
+    // The lines after this one start a second column of the actual group, so the window fits the screen.
+    void pNextFigureColumn();
     // The derived figures follow this typed field when it is left.
     void pFiguresOnLeave(TMyEdit *edit);
     // The invoice date as the next line of the actual group.
@@ -184,5 +186,6 @@ private:
     DataSet *vRows;
     QGridLayout *vActualGrid;
     int vActualRow = 0;
+    int vActualColumn = 0;
     bool vShown = false;
 };

@@ -77,6 +77,7 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
     pAddFigure("تخفيف درصد :", MyEdit_CentDiscount, MyEdit_RialCentDiscount);
     pAddFigure("ساير هزينه ها:", MyEdit_Other);
     pAddFigure("پيش پرداخت :", MyEdit_Prepayment);
+    pNextFigureColumn();
     pAddFigure("بهاي تمام شده خريد :", MyEdit_SumTot);
     pAddFigure("ماليات بر ارزش افزوده :", MyEdit_Tax, MyEdit_RialTax);
     pAddFigure("عوارض بر ارزش افزوده :", MyEdit_Toll, MyEdit_RialToll);
@@ -88,7 +89,7 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
                 MyEdit_Tax,          MyEdit_RialTax,      MyEdit_Toll,       MyEdit_RialToll,
                 MyEdit_RateValuta,   MyEdit_SumTotValuta, MyEdit_ValutaRate};
     MyEdit_RialDiscountGeneric->setReadOnly(true);
-    resize(760, 600);
+    resize(1100, 600);
 }
 
 bool TForm_Buy_Price::fGroupPricing() const
