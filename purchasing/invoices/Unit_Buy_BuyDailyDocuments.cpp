@@ -53,12 +53,15 @@ const QString HeadListSql = QStringLiteral(
 
 // The user's buffer rows (the invoice shown, loaded when it is shown) under the names of the trade rows:
 // the quantity typed without its separators, the invoice rate and amount as the row's price and amount,
-// the row's cost (its amount with what the spreads and the supplier's other figures put on it) shown only,
+// the row's cost (its amount with what the spreads and the supplier's other figures put on it) and its tax
+// percent shown only,
 // the row state as its status; the header's key only tells whether an invoice is shown.
 const QString BufferSql = QStringLiteral(
     "SELECT t.*, t.KindOfService AS DRefServiceName, t.NameKindOf AS ServiceName,"
     " nullif(replace(t.Value, ',', ''), '') AS Qty, t.PriValue AS PriQty, t.ForValue AS ForQty,"
-    " t.RateActual AS Rate, t.TotRepair AS Amount, t.TotActual AS TotalPureAmount, t.DIndexState AS "
+    " t.RateActual AS Rate, t.TotRepair AS Amount, t.TotActual AS TotalPureAmount, t.RateRepair AS "
+    "AAmountBelong,"
+    " t.DIndexState AS "
     "DIndexStatus,"
     " CASE t.DIndexState WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' ELSE 'موقت' END AS Status,"
     " t.RNProject AS DRefProject, t.CodeProject AS DCodeProject, t.DRNCellar AS RNCellar"
@@ -267,6 +270,8 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
     s.titles[tcCodeObject] = QStringLiteral("کد");
     s.titles[tcNameObject] = QStringLiteral("عنوان");
     s.titles[tcSerialObject] = QStringLiteral("کد ویژگی");
+    s.shown[tcAAmountBelong] = true;
+    s.titles[tcAAmountBelong] = QStringLiteral("ضریب مالیات");
     s.shown[tcTotalPureAmount] = true;
     s.titles[tcTotalPureAmount] = QStringLiteral("مبلغ کلی");
     Rows->pSetSettings(s);

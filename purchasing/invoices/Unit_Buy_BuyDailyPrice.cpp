@@ -3,6 +3,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
@@ -10,11 +11,16 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "trade/Unit_Sal_TradeRows.h"
-#include <QAction>
-#include <QToolBar>
+#include "trade/Unit_Sal_TradeWidgets.h"
 
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 // The price row's typed columns and the edits that show them.
@@ -100,12 +106,28 @@ TForm_Buy_BuyDailyPrice::TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *ow
     MyEdit_CostCarry = fNumber("MyEdit_CostCarry");
     MyEdit_CostCarryGeneric = fNumber("MyEdit_CostCarryGeneric");
     MyEdit_StatutoryDeductions = fNumber("MyEdit_StatutoryDeductions");
+    MyEdit_CodeConsignor = TradeWidgets::fEdit("MyEdit_CodeConsignor", GroupBox_Actual);
+    MyEdit_CodeConsignor->setReadOnly(true);
+    MyEdit_CodeConsignor->setToolTip(QStringLiteral(
+        "هزينه  مربوط به حمل پرداختي به شرکت باربري که خارج از فاکتور خريد کالا از فروشنده است"));
+    Button_Consignor = new QToolButton(GroupBox_Actual);
+    Button_Consignor->setObjectName(QStringLiteral("BitBtn_SelectFormal"));
+    Button_Consignor->setText(QStringLiteral("..."));
+    connect(Button_Consignor, &QToolButton::clicked, this, [this] { pPickConsignor(); });
+    auto *consignor = new QWidget(GroupBox_Actual);
+    auto *consignorLine = new QHBoxLayout(consignor);
+    consignorLine->setContentsMargins(0, 0, 0, 0);
+    consignorLine->addWidget(MyEdit_CodeConsignor, 1);
+    consignorLine->addWidget(Button_Consignor);
+    pAddFactorDate();
     pAddFigure("شماره فاکتور :", MyEdit_FactorNo);
     pAddFigure("نرخ فاکتور :", MyEdit_RateFactor);
     pAddFigure("مبلغ فاکتور :", MyEdit_TotFactor);
     pAddFigure("تخفيف ريال :", MyEdit_RialDiscount, MyEdit_RialDiscountGeneric);
     pAddFigure("تخفيف درصد :", MyEdit_CentDiscount, MyEdit_RialCentDiscount);
     pAddFigure("هزينه حمل :", MyEdit_CostCarry, MyEdit_CostCarryGeneric);
+    pAddFigure("شرکت حمل کننده :", consignor);
+    pNextFigureColumn();
     pAddFigure("ساير هزينه ها:", MyEdit_Other);
     pAddFigure("پيش پرداخت :", MyEdit_Prepayment);
     pAddFigure("بهاي تمام شده خريد :", MyEdit_SumTot);
@@ -113,21 +135,49 @@ TForm_Buy_BuyDailyPrice::TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *ow
     pAddFigure("عوارض بر ارزش افزوده :", MyEdit_Toll, MyEdit_RialToll);
     pAddFigure("کسورات قانونی :", MyEdit_StatutoryDeductions);
     pAddFigure("جمع کل :", MyEdit_Total);
-    vEntries = {MyEdit_FactorNo,     MyEdit_RateFactor, MyEdit_TotFactor, MyEdit_RialDiscount,
-                MyEdit_CentDiscount, MyEdit_CostCarry,  MyEdit_Other,     MyEdit_Prepayment,
-                MyEdit_Tax,          MyEdit_RialTax,    MyEdit_Toll,      MyEdit_RialToll};
+    pAddCurrencyLine();
+    vCurrency = true;
+    vEntries = {MyEdit_FactorDate,   MyEdit_FactorNo,     MyEdit_RateFactor,   MyEdit_TotFactor,
+                MyEdit_RialDiscount, MyEdit_CentDiscount, MyEdit_CostCarry,    MyEdit_Other,
+                MyEdit_Prepayment,   MyEdit_Tax,          MyEdit_RialTax,      MyEdit_Toll,
+                MyEdit_RialToll,     MyEdit_RateValuta,   MyEdit_SumTotValuta, MyEdit_ValutaRate};
     for (TMyEdit *derived : {MyEdit_RialDiscountGeneric, MyEdit_CostCarryGeneric, MyEdit_StatutoryDeductions})
         derived->setReadOnly(true);
     pFiguresOnLeave(MyEdit_CostCarry);
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
     ToolBar_Price->insertAction(AclExit, AclImportFromExcel);
-    resize(720, 560);
+    resize(1100, 560);
 }
 
 void TForm_Buy_BuyDailyPrice::pBrowsed(bool browse)
 {
     AclImportFromExcel->setEnabled(browse && vRefRecNo != 0 && vLoaded.fRecNo() == 0);
+    Button_Consignor->setEnabled(!browse);
+}
+
+void TForm_Buy_BuyDailyPrice::pEditBegun()
+{
+    // A first price is dated as the invoice.
+    if (vLoaded.fRecNo() == 0 && MyEdit_FactorDate->text().remove(u'/').trimmed().isEmpty())
+        MyEdit_FactorDate->setText(vOwner->MyEdit_DocumentDate->text());
+    TBuy_PriceWindow::pEditBegun();
+}
+
+void TForm_Buy_BuyDailyPrice::pPickConsignor()
+{
+    if (!fEditing()) return;
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral("SELECT RecNo, CodeFormal, NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND "
+                       "Active = 1 ORDER BY CodeFormal"),
+        {Session.CompanyCode}, QStringLiteral("شرکت حمل کننده"),
+        {{QStringLiteral("CodeFormal"), QStringLiteral("کد")},
+         {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
+        500);
+    if (chosen.isEmpty()) return;
+    vRNConsignor = chosen.first().value(QStringLiteral("recno")).toInt();
+    MyEdit_CodeConsignor->setText(chosen.first().value(QStringLiteral("codeformal")).toString());
 }
 
 void TForm_Buy_BuyDailyPrice::pLoadPrice()
@@ -143,6 +193,29 @@ void TForm_Buy_BuyDailyPrice::pLoadPrice()
     Label_Value->setText(vValue.toString());
     const QVariantMap &p = vLoaded.Price;
     MyEdit_FactorNo->setText(p.value(QStringLiteral("factorno")).toString());
+    MyEdit_FactorDate->setText(p.value(QStringLiteral("factordate")).toString());
+    vRNConsignor = p.value(QStringLiteral("rnconsignor")).toInt();
+    const int valuta = p.value(QStringLiteral("refvaluta")).toInt();
+    QString consignor, valutaName;
+    if (vRNConsignor != 0 || valuta != 0) {
+        try {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT (SELECT f.CodeFormal FROM View_Acc_ListFormal f WHERE f.Company = ? AND "
+                    "f.RecNo = ? LIMIT 1), (SELECT v.NameValuta FROM Tbl_Acc_DefineValuta v WHERE "
+                    "v.Company = ? AND v.RecNo = ?)"),
+                {Session.CompanyCode, vRNConsignor, Session.CompanyCode, valuta});
+            if (q.next()) {
+                consignor = q.value(0).toString();
+                valutaName = q.value(1).toString();
+            }
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    }
+    MyEdit_CodeConsignor->setText(consignor);
+    pShowCurrency(valuta, valutaName, p.value(QStringLiteral("sumtotvaluta")),
+                  p.value(QStringLiteral("valuta_rate")));
     for (const auto &[key, edit] : fFigureEdits() + fShareEdits())
         pShowMoney(this->*edit, p.value(QLatin1String(key)));
     pShowMoney(MyEdit_RialCentDiscount, p.value(QStringLiteral("rialcentdiscount")));
@@ -153,7 +226,13 @@ void TForm_Buy_BuyDailyPrice::pLoadPrice()
 
 QVariantMap TForm_Buy_BuyDailyPrice::fTyped() const
 {
-    QVariantMap typed{{QStringLiteral("factorno"), MyEdit_FactorNo->text().trimmed()}};
+    QVariantMap typed{
+        {QStringLiteral("factorno"), MyEdit_FactorNo->text().trimmed()},
+        {QStringLiteral("factordate"), MyEdit_FactorDate->text().trimmed()},
+        {QStringLiteral("rnconsignor"), vRNConsignor},
+        {QStringLiteral("refvaluta"), vRnValuta},
+        {QStringLiteral("sumtotvaluta"), vRnValuta ? fMoneyOf(MyEdit_SumTotValuta).toString() : QString()},
+        {QStringLiteral("valuta_rate"), vRnValuta ? fMoneyOf(MyEdit_ValutaRate).toString() : QString()}};
     for (const auto &[key, edit] : fFigureEdits())
         typed.insert(QLatin1String(key), fMoneyOf(this->*edit).toString());
     // The shares go for the total shown; the save keeps the spreads' own.

@@ -1,8 +1,9 @@
 #pragma once
 
 // The pricing window of purchase invoice rows ("قيمت گذاري"): the actual price of the current row of a
-// purchase invoice window as the supplier's invoice states it (number, rate and amount, discounts, tax and
-// duty, freight, other costs, prepayment), with the shares of the invoice-wide spreads read only, the cost
+// purchase invoice window as the supplier's invoice states it (number and date, rate and amount, discounts,
+// tax and duty, freight and its carrier, other costs, prepayment, a currency), with the shares of the
+// invoice-wide spreads read only, the cost
 // ("بهاي تمام شده خريد") and the total ("جمع کل") as the server works them out. What it saves or removes goes
 // through the server's pricing step (BuyDailyPriceData: right 2150, the item, row and invoice locked, the
 // stock-card row written with the price), so what the window shows is what is stored; a price another user
@@ -33,6 +34,10 @@ public:
     TMyEdit *MyEdit_CostCarry;
     TMyEdit *MyEdit_CostCarryGeneric;
     TMyEdit *MyEdit_StatutoryDeductions;
+    // The carrier paid the freight ("شرکت حمل کننده :"): its detail account's code, picked.
+    TMyEdit *MyEdit_CodeConsignor;
+    QToolButton *Button_Consignor;
+    int vRNConsignor = 0;
     QAction *AclImportFromExcel;
 
 protected:
@@ -44,8 +49,10 @@ protected:
     void pRemovePrice() override;
     void pRefillOwner() override;
     void pBrowsed(bool browse) override;
+    void pEditBegun() override;
 
 private:
+    void pPickConsignor();
     TForm_Buy_BuyDailyDocuments *vOwner;
 };
 

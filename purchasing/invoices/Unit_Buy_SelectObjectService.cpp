@@ -10,6 +10,7 @@
 #include "text/Unit_Keyboard.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -100,7 +101,11 @@ TForm_Buy_SelectObjectService::TForm_Buy_SelectObjectService(QWidget *owner) : Q
     close->setObjectName(QStringLiteral("AclClose"));
     close->setShortcut(Qt::Key_Escape);
     connect(close, &QAction::triggered, this, [this] { AclCloseExecute(); });
-    addActions({ok, close});
+    auto *filterBar = new QAction(QStringLiteral("نوار جستجو (F2)"), this);
+    filterBar->setObjectName(QStringLiteral("AclChangeFilterBar"));
+    filterBar->setShortcut(Qt::Key_F2);
+    connect(filterBar, &QAction::triggered, this, [this] { AclChangeFilterBarExecute(); });
+    addActions({ok, close, filterBar});
 
     Label_Caption = new QLabel(QStringLiteral("لیست کالا و خدمات"));
     Label_Caption->setAlignment(Qt::AlignCenter);
@@ -124,6 +129,11 @@ TForm_Buy_SelectObjectService::TForm_Buy_SelectObjectService(QWidget *owner) : Q
     top->addWidget(navigate(QStringLiteral("بعدی"), &DataSet::next));
     top->addWidget(navigate(QStringLiteral("آخر"), &DataSet::last));
     top->addWidget(Label_Caption, 1);
+    CheckBox_FilterBar = new QCheckBox(QStringLiteral("نوار جستجو (F2)"));
+    CheckBox_FilterBar->setObjectName(QStringLiteral("CheckBox_FilterBar"));
+    CheckBox_FilterBar->setChecked(true);
+    connect(CheckBox_FilterBar, &QCheckBox::clicked, this, [this] { AclFilterBarExecute(); });
+    top->addWidget(CheckBox_FilterBar);
 
     MyDBGrid_ListFormal = new TMyDBGrid;
     MyDBGrid_ListFormal->setObjectName(QStringLiteral("MyDBGrid_ListFormal"));
@@ -192,6 +202,8 @@ TForm_Buy_SelectObjectService::TForm_Buy_SelectObjectService(QWidget *owner) : Q
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(body, 1);
+    // The search boxes stand for the grid's own filter strip until F2 turns them over.
+    MyDBGrid_ListFormal->SetShowFilterBar(false);
 }
 
 TForm_Buy_SelectObjectService::~TForm_Buy_SelectObjectService()
@@ -295,6 +307,23 @@ void TForm_Buy_SelectObjectService::pCancelFilter()
         box->clear();
     }
     pSearch();
+}
+
+void TForm_Buy_SelectObjectService::AclFilterBarExecute()
+{
+    const bool boxes = CheckBox_FilterBar->isChecked();
+    for (int i = 0; i < 7; ++i)
+        MyEdit_Search[i]->setVisible(boxes && std::find(std::begin(MethodColumns), std::end(MethodColumns),
+                                                        i) == std::end(MethodColumns));
+    MyDBGrid_ListFormal->ClearFilter();
+    MyDBGrid_ListFormal->SetShowFilterBar(!boxes);
+    pCancelFilter();
+}
+
+void TForm_Buy_SelectObjectService::AclChangeFilterBarExecute()
+{
+    CheckBox_FilterBar->setChecked(!CheckBox_FilterBar->isChecked());
+    AclFilterBarExecute();
 }
 
 void TForm_Buy_SelectObjectService::pFindGroup(const QString &text)

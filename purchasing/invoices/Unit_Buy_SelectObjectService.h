@@ -18,6 +18,7 @@
 #include <array>
 
 class DataSet;
+class QCheckBox;
 class QLabel;
 class QToolButton;
 class QTreeView;
@@ -59,6 +60,8 @@ public:
     // Search boxes over the grid's columns, in their order.
     std::array<TMyEdit *, 7> MyEdit_Search{};
     TMyEdit *MyEdit_SearchPhysical;
+    // "نوار جستجو (F2)": the row of search boxes, else the grid's own filter strip; F2 flips it.
+    QCheckBox *CheckBox_FilterBar;
     QLabel *Panel_Status;
     QToolButton *BitBtn_Status;
 
@@ -70,6 +73,9 @@ public:
     // emptied).
     void pFilterGroup(const QModelIndex &node);
     void pCancelFilter();
+    // The search boxes or the grid's filter strip, as the box says; either way the list's filter goes.
+    void AclFilterBarExecute();
+    void AclChangeFilterBarExecute();
     // Selects the first group whose name holds the text, and opens the whole tree.
     void pFindGroup(const QString &text);
     void AclOkExecute();

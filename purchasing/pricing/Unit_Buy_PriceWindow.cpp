@@ -2,10 +2,12 @@
 
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using TradeWidgets::fEdit;
@@ -149,10 +152,16 @@ TMyEdit *TBuy_PriceWindow::fNumber(const char *name)
 
 void TBuy_PriceWindow::pAddFigure(const char *caption, QWidget *editor, QWidget *second)
 {
-    vActualGrid->addWidget(fLabel(QString::fromUtf8(caption), GroupBox_Actual), vActualRow, 0);
-    vActualGrid->addWidget(editor, vActualRow, 1);
-    if (second) vActualGrid->addWidget(second, vActualRow, 2);
+    vActualGrid->addWidget(fLabel(QString::fromUtf8(caption), GroupBox_Actual), vActualRow, vActualColumn);
+    vActualGrid->addWidget(editor, vActualRow, vActualColumn + 1);
+    if (second) vActualGrid->addWidget(second, vActualRow, vActualColumn + 2);
     ++vActualRow;
+}
+
+void TBuy_PriceWindow::pNextFigureColumn()
+{
+    vActualColumn += 3;
+    vActualRow = 0;
 }
 
 void TBuy_PriceWindow::pFiguresOnLeave(TMyEdit *edit)
@@ -160,6 +169,86 @@ void TBuy_PriceWindow::pFiguresOnLeave(TMyEdit *edit)
     connect(edit, &QLineEdit::editingFinished, this, [this] {
         if (fEditing()) pCalTot();
     });
+}
+
+void TBuy_PriceWindow::pAddFactorDate()
+{
+    MyEdit_FactorDate = fEdit("MyEdit_FactorDate", GroupBox_Actual, edShamsiDate);
+    pAddFigure("تاريخ فاکتور :", MyEdit_FactorDate);
+}
+
+void TBuy_PriceWindow::pAddCurrencyLine()
+{
+    QGroupBox *actual = GroupBox_Actual;
+    MyEdit_NameValuta = fEdit("MyEdit_NameValuta", actual);
+    MyEdit_NameValuta->setReadOnly(true);
+    MyEdit_RateValuta = fNumber("MyEdit_RateValuta");
+    MyEdit_SumTotValuta = fNumber("MyEdit_SumTotValuta");
+    MyEdit_ValutaRate = fNumber("MyEdit_ValutaRate");
+    Button_Valuta = new QToolButton(actual);
+    Button_Valuta->setObjectName(QStringLiteral("Button_Valuta"));
+    Button_Valuta->setText(QStringLiteral("..."));
+    connect(Button_Valuta, &QToolButton::clicked, this, [this] { pPickValuta(); });
+    auto *currency = new QWidget(actual);
+    auto *currencyLine = new QHBoxLayout(currency);
+    currencyLine->setContentsMargins(0, 0, 0, 0);
+    currencyLine->addWidget(fLabel(QStringLiteral("نوع ارز :"), currency));
+    currencyLine->addWidget(MyEdit_NameValuta, 1);
+    currencyLine->addWidget(Button_Valuta);
+    currencyLine->addWidget(fLabel(QStringLiteral("فی(تعداد)ارز:"), currency));
+    currencyLine->addWidget(MyEdit_RateValuta, 1);
+    currencyLine->addWidget(fLabel(QStringLiteral("مبلغ ارزي:"), currency));
+    currencyLine->addWidget(MyEdit_SumTotValuta, 1);
+    currencyLine->addWidget(fLabel(QStringLiteral("نرخ برابری ارزي :"), currency));
+    currencyLine->addWidget(MyEdit_ValutaRate, 1);
+    vActualGrid->addWidget(currency, vActualGrid->rowCount(), 0, 1, vActualColumn + 3);
+    // A typed rate is in rials: the currency's exchange rate no longer stands.
+    connect(MyEdit_RateFactor, &QLineEdit::textEdited, this, [this] { MyEdit_ValutaRate->clear(); });
+    connect(MyEdit_RateValuta, &QLineEdit::textEdited, this, [this] { pFromCurrency(); });
+    connect(MyEdit_ValutaRate, &QLineEdit::textEdited, this, [this] { pFromCurrency(); });
+    connect(MyEdit_SumTotValuta, &QLineEdit::editingFinished, this, [this] {
+        if (!fEditing() || vValue.isZero()) return;
+        MyEdit_RateValuta->setText(
+            fFormatNumber((Exact(fMoneyOf(MyEdit_SumTotValuta)) / Exact(vValue)).convert(3)));
+        pCalTot();
+    });
+}
+
+void TBuy_PriceWindow::pShowCurrency(int refValuta, const QString &name, const QVariant &sumTotValuta,
+                                     const QVariant &valutaRate)
+{
+    vRnValuta = refValuta;
+    for (TMyEdit *edit : {MyEdit_NameValuta, MyEdit_RateValuta, MyEdit_SumTotValuta, MyEdit_ValutaRate})
+        edit->clear();
+    if (refValuta == 0) return;
+    pShowMoney(MyEdit_SumTotValuta, sumTotValuta);
+    pShowMoney(MyEdit_ValutaRate, valutaRate);
+    MyEdit_NameValuta->setText(name);
+    if (!vValue.isZero())
+        MyEdit_RateValuta->setText(fFormatNumber((Exact(fMoneyOf(sumTotValuta)) / Exact(vValue)).convert(3)));
+}
+
+void TBuy_PriceWindow::pFromCurrency()
+{
+    if (!fEditing()) return;
+    const Money unit = fMoneyOf(MyEdit_RateValuta);
+    pShowMoney(MyEdit_SumTotValuta, (Exact(vValue) * Exact(unit)).convert(3));
+    if (!MyEdit_ValutaRate->text().trimmed().isEmpty())
+        pShowMoney(MyEdit_RateFactor, (Exact(unit) * Exact(fMoneyOf(MyEdit_ValutaRate))).convert(3));
+    pFromRate();
+}
+
+void TBuy_PriceWindow::pPickValuta()
+{
+    if (!fEditing() || !vCurrency) return;
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode}, QStringLiteral("لیست ارزها"),
+        {{QStringLiteral("NameValuta"), QStringLiteral("عنوان")}}, 300);
+    if (chosen.isEmpty()) return;
+    vRnValuta = chosen.first().value(QStringLiteral("recno")).toInt();
+    MyEdit_NameValuta->setText(chosen.first().value(QStringLiteral("namevaluta")).toString());
 }
 
 Money TBuy_PriceWindow::fMoneyOf(const TMyEdit *edit)
@@ -230,6 +319,7 @@ void TBuy_PriceWindow::pBrowse(bool browse)
     ToolButton_ApplyAll->setVisible(fGroupPricing() && CheckBox_GroupPrice->isChecked());
     ToolButton_ApplyAll->setEnabled(!browse);
     CheckListBox->setVisible(fGroupPricing() && CheckBox_GroupPrice->isChecked());
+    if (Button_Valuta) Button_Valuta->setEnabled(!browse && vCurrency);
     pBrowsed(browse);
     pRowsChanged();
 }
@@ -264,6 +354,10 @@ void TBuy_PriceWindow::pFromAmount()
 {
     if (!fEditing() || vValue.isZero()) return;
     pShowMoney(MyEdit_RateFactor, (Exact(fMoneyOf(MyEdit_TotFactor)) / Exact(vValue)).convert(3));
+    // The exchange rate that the currency's unit price gives the rial rate.
+    const Money unit = MyEdit_RateValuta ? fMoneyOf(MyEdit_RateValuta) : Money();
+    if (!unit.isZero())
+        pShowMoney(MyEdit_ValutaRate, (Exact(fMoneyOf(MyEdit_RateFactor)) / Exact(unit)).convert(3));
 }
 
 bool TBuy_PriceWindow::fErrorChange(const QString &word)

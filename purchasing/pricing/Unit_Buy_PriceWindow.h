@@ -25,6 +25,7 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 class QToolBar;
+class QToolButton;
 class QVBoxLayout;
 class TMyEdit;
 
@@ -70,6 +71,17 @@ public:
     TMyEdit *MyEdit_Toll;
     TMyEdit *MyEdit_RialToll;
     TMyEdit *MyEdit_Total;
+    // The supplier's invoice date and the currency line, for a family that adds them (pAddFactorDate,
+    // pAddCurrencyLine); null otherwise. vRnValuta: the currency chosen, 0 none; vCurrency: the row may
+    // take one.
+    TMyEdit *MyEdit_FactorDate = nullptr;
+    TMyEdit *MyEdit_NameValuta = nullptr;
+    TMyEdit *MyEdit_RateValuta = nullptr;
+    TMyEdit *MyEdit_SumTotValuta = nullptr;
+    TMyEdit *MyEdit_ValutaRate = nullptr;
+    QToolButton *Button_Valuta = nullptr;
+    int vRnValuta = 0;
+    bool vCurrency = false;
     QAction *AclNextRow;
     QAction *AclBackRow;
     // The window's actions; a family or companion may add its own.
@@ -97,8 +109,20 @@ protected:
     TMyEdit *fNumber(const char *name);
     // The next line of the actual group.
     void pAddFigure(const char *caption, QWidget *editor, QWidget *second = nullptr);
+    // The lines after this one start a second column of the actual group, so the window fits the screen.
+    void pNextFigureColumn();
     // The derived figures follow this typed field when it is left.
     void pFiguresOnLeave(TMyEdit *edit);
+    // The invoice date as the next line of the actual group.
+    void pAddFactorDate();
+    // The currency line under the actual group: the currency picked from the company's ("لیست ارزها"), its
+    // unit price giving the amount in it and, with the exchange rate, the rate in rials.
+    void pAddCurrencyLine();
+    // A stored price's currency into the line (none: the line cleared).
+    void pShowCurrency(int refValuta, const QString &name, const QVariant &sumTotValuta,
+                       const QVariant &valutaRate);
+    void pFromCurrency();
+    void pPickValuta();
     static Money fMoneyOf(const TMyEdit *edit);
     static Money fMoneyOf(const QVariant &value);
     static void pShowMoney(TMyEdit *edit, const Money &value);
@@ -134,7 +158,7 @@ protected:
     virtual void pBrowsed(bool) {}
     // Whether the family prices its rows in groups, and its invoice date field.
     virtual bool fGroupPricing() const { return false; }
-    virtual TMyEdit *fFactorDateEdit() const { return nullptr; }
+    virtual TMyEdit *fFactorDateEdit() const { return MyEdit_FactorDate; }
     virtual void pFromRate();
     virtual void pFromAmount();
 
@@ -162,5 +186,6 @@ private:
     DataSet *vRows;
     QGridLayout *vActualGrid;
     int vActualRow = 0;
+    int vActualColumn = 0;
     bool vShown = false;
 };

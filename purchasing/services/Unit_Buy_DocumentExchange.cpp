@@ -118,8 +118,12 @@ namespace {
 const QList<std::pair<const char *, int>> HeaderTexts{
     {"DocumentNo", 12}, {"DocumentDate", 10}, {"NoDetection", 50}, {"DateDetection", 10}};
 const QList<std::pair<const char *, int>> RowTexts{
-    {"FormalCode", 30}, {"StateFormal", 4}, {"CostCenterCode", 30}, {"ProjectCode", 30}, {"ServiceCode", 100},
-    {"Qty", 40},        {"Des", 4000},      {"Rate", 40},           {"Amount", 40},      {"Tax", 40}};
+    {"FormalCode", 30},   {"StateFormal", 4}, {"CostCenterCode", 30}, {"ProjectCode", 30},
+    {"ServiceCode", 100}, {"Qty", 40},        {"Des", 4000},          {"Rate", 40},
+    {"Amount", 40},       {"Tax", 40},        {"Discount", 40},       {"DiscountPercent", 40},
+    {"CostCarry", 40},    {"Other", 40},      {"Prepayment", 40},     {"Toll", 40},
+    {"Valuta", 100},      {"CurAmount", 40},  {"CurEqualRate", 40},   {"FactorNo", 100},
+    {"FactorDate", 10}};
 
 TransferTable fTable(const QString &marker, const QList<std::pair<const char *, int>> &texts, bool row)
 {

@@ -64,6 +64,17 @@ QAction *fCompanion(TForm_Buy_BuyDocuments *window, const char *name)
 }
 } // namespace
 
+namespace {
+// "خروج" (Esc): the window closes, as where no window frame offers it.
+QPushButton *fExitButton(QDialog *dialog)
+{
+    QPushButton *exit = fNamedButton("AclExit", QStringLiteral("خروج"), dialog);
+    exit->setShortcut(Qt::Key_Escape);
+    QObject::connect(exit, &QPushButton::clicked, dialog, &QDialog::reject);
+    return exit;
+}
+} // namespace
+
 TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos,
                                                    const QStringList &titles, QWidget *parent)
     : QDialog(parent), vKind(kind), vRecNos(recNos)
@@ -79,6 +90,7 @@ TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &r
     bar->addWidget(AclSend);
     bar->addWidget(CheckBox_Amount);
     bar->addStretch();
+    bar->addWidget(fExitButton(this));
     layout->addLayout(bar);
     List_Documents = new QListWidget(this);
     List_Documents->setObjectName(QStringLiteral("List_Documents"));
@@ -125,6 +137,7 @@ TForm_Buy_BuyDocumentsID::TForm_Buy_BuyDocumentsID(int kind, QWidget *parent) : 
     auto *bar = new QHBoxLayout;
     bar->addWidget(AclReceive);
     bar->addStretch();
+    bar->addWidget(fExitButton(this));
     layout->addLayout(bar);
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));

@@ -21,9 +21,9 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QToolBar>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -68,18 +68,8 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
     surveyAndLast->addWidget(GroupBox_ReferencePrices, 1);
     Layout_Price->insertLayout(Layout_Price->indexOf(GroupBox_Actual), surveyAndLast);
 
-    QGroupBox *actual = GroupBox_Actual;
-    MyEdit_FactorDate = fEdit("MyEdit_FactorDate", actual, edShamsiDate);
     MyEdit_RialDiscountGeneric = fNumber("MyEdit_RialDiscountGeneric");
-    MyEdit_NameValuta = fEdit("MyEdit_NameValuta", actual);
-    MyEdit_RateValuta = fNumber("MyEdit_RateValuta");
-    MyEdit_SumTotValuta = fNumber("MyEdit_SumTotValuta");
-    MyEdit_ValutaRate = fNumber("MyEdit_ValutaRate");
-    Button_Valuta = new QToolButton(actual);
-    Button_Valuta->setObjectName(QStringLiteral("Button_Valuta"));
-    Button_Valuta->setText(QStringLiteral("..."));
-    connect(Button_Valuta, &QToolButton::clicked, this, [this] { pPickValuta(); });
-    pAddFigure("تاريخ فاکتور :", MyEdit_FactorDate);
+    pAddFactorDate();
     pAddFigure("شماره فاکتور :", MyEdit_FactorNo);
     pAddFigure("نرخ فاکتور :", MyEdit_RateFactor);
     pAddFigure("مبلغ فاکتور :", MyEdit_TotFactor);
@@ -87,44 +77,19 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
     pAddFigure("تخفيف درصد :", MyEdit_CentDiscount, MyEdit_RialCentDiscount);
     pAddFigure("ساير هزينه ها:", MyEdit_Other);
     pAddFigure("پيش پرداخت :", MyEdit_Prepayment);
+    pNextFigureColumn();
     pAddFigure("بهاي تمام شده خريد :", MyEdit_SumTot);
     pAddFigure("ماليات بر ارزش افزوده :", MyEdit_Tax, MyEdit_RialTax);
     pAddFigure("عوارض بر ارزش افزوده :", MyEdit_Toll, MyEdit_RialToll);
     pAddFigure("کسورات قانونی :", MyEdit_RialDiscountGeneric);
     pAddFigure("جمع کل :", MyEdit_Total);
-    // The currency line.
-    auto *currency = new QWidget(actual);
-    auto *currencyLine = new QHBoxLayout(currency);
-    currencyLine->setContentsMargins(0, 0, 0, 0);
-    currencyLine->addWidget(fLabel(QStringLiteral("نوع ارز :"), currency));
-    currencyLine->addWidget(MyEdit_NameValuta, 1);
-    currencyLine->addWidget(Button_Valuta);
-    currencyLine->addWidget(fLabel(QStringLiteral("فی(تعداد)ارز:"), currency));
-    currencyLine->addWidget(MyEdit_RateValuta, 1);
-    currencyLine->addWidget(fLabel(QStringLiteral("مبلغ ارزي:"), currency));
-    currencyLine->addWidget(MyEdit_SumTotValuta, 1);
-    currencyLine->addWidget(fLabel(QStringLiteral("نرخ برابری ارزي :"), currency));
-    currencyLine->addWidget(MyEdit_ValutaRate, 1);
-    auto *grid = static_cast<QGridLayout *>(actual->layout());
-    grid->addWidget(currency, grid->rowCount(), 0, 1, 3);
+    pAddCurrencyLine();
     vEntries = {MyEdit_FactorDate,   MyEdit_FactorNo,     MyEdit_RateFactor, MyEdit_TotFactor,
                 MyEdit_RialDiscount, MyEdit_CentDiscount, MyEdit_Other,      MyEdit_Prepayment,
                 MyEdit_Tax,          MyEdit_RialTax,      MyEdit_Toll,       MyEdit_RialToll,
                 MyEdit_RateValuta,   MyEdit_SumTotValuta, MyEdit_ValutaRate};
-    for (TMyEdit *derived : {MyEdit_RialDiscountGeneric, MyEdit_NameValuta})
-        derived->setReadOnly(true);
-
-    // A typed rate is in rials: the currency's exchange rate no longer stands.
-    connect(MyEdit_RateFactor, &QLineEdit::textEdited, this, [this] { MyEdit_ValutaRate->clear(); });
-    connect(MyEdit_RateValuta, &QLineEdit::textEdited, this, [this] { pFromCurrency(); });
-    connect(MyEdit_ValutaRate, &QLineEdit::textEdited, this, [this] { pFromCurrency(); });
-    connect(MyEdit_SumTotValuta, &QLineEdit::editingFinished, this, [this] {
-        if (!fEditing() || vValue.isZero()) return;
-        MyEdit_RateValuta->setText(
-            fFormatNumber((Exact(fMoneyOf(MyEdit_SumTotValuta)) / Exact(vValue)).convert(3)));
-        pCalTot();
-    });
-    resize(760, 600);
+    MyEdit_RialDiscountGeneric->setReadOnly(true);
+    resize(1100, 600);
 }
 
 bool TForm_Buy_Price::fGroupPricing() const
@@ -155,7 +120,7 @@ void TForm_Buy_Price::pLoadPrice()
     for (QLabel *label : {Label_SurveyDate, Label_SurveyRate, Label_SurveyTot})
         label->clear();
     vPriceRecNo = 0;
-    vRnValuta = 0;
+    pShowCurrency(0, {}, {}, {});
     try {
         GroupBox_ReferencePrices->pViewValue(vRefRecNo);
         QSqlQuery survey =
@@ -190,15 +155,7 @@ void TForm_Buy_Price::pLoadPrice()
                                   MyEdit_CentDiscount, MyEdit_Other, MyEdit_Prepayment, MyEdit_Tax,
                                   MyEdit_RialTax, MyEdit_Toll, MyEdit_RialToll, MyEdit_RialDiscountGeneric})
                 pShowMoney(edit, q.value(column++));
-            vRnValuta = q.value(14).toInt();
-            if (vRnValuta != 0) {
-                pShowMoney(MyEdit_SumTotValuta, q.value(15));
-                pShowMoney(MyEdit_ValutaRate, q.value(16));
-                MyEdit_NameValuta->setText(q.value(17).toString());
-                if (!vValue.isZero())
-                    MyEdit_RateValuta->setText(
-                        fFormatNumber((Exact(fMoneyOf(q.value(15))) / Exact(vValue)).convert(3)));
-            }
+            pShowCurrency(q.value(14).toInt(), q.value(17).toString(), q.value(15), q.value(16));
             pCalTot();
         }
     } catch (const SqlError &error) {
@@ -213,11 +170,6 @@ bool TForm_Buy_Price::fEntryOpen(TMyEdit *edit) const
                                      MyEdit_Toll};
     const QList<TMyEdit *> currency{MyEdit_RateValuta, MyEdit_SumTotValuta, MyEdit_ValutaRate};
     return (vDiscount || !discounts.contains(edit)) && (vCurrency || !currency.contains(edit));
-}
-
-void TForm_Buy_Price::pBrowsed(bool browse)
-{
-    Button_Valuta->setEnabled(!browse && vCurrency);
 }
 
 QVariantMap TForm_Buy_Price::fTyped() const
@@ -248,38 +200,6 @@ QVariantMap TForm_Buy_Price::fTyped() const
 QVariantMap TForm_Buy_Price::fFigures() const
 {
     return BuyServicePricing::fFigures(vOwner->vKind, fTyped());
-}
-
-void TForm_Buy_Price::pFromAmount()
-{
-    TBuy_PriceWindow::pFromAmount();
-    if (!fEditing() || vValue.isZero()) return;
-    const Money unit = fMoneyOf(MyEdit_RateValuta);
-    if (!unit.isZero())
-        pShowMoney(MyEdit_ValutaRate, (Exact(fMoneyOf(MyEdit_RateFactor)) / Exact(unit)).convert(3));
-}
-
-void TForm_Buy_Price::pFromCurrency()
-{
-    if (!fEditing()) return;
-    const Money unit = fMoneyOf(MyEdit_RateValuta);
-    pShowMoney(MyEdit_SumTotValuta, (Exact(vValue) * Exact(unit)).convert(3));
-    if (!MyEdit_ValutaRate->text().trimmed().isEmpty())
-        pShowMoney(MyEdit_RateFactor, (Exact(unit) * Exact(fMoneyOf(MyEdit_ValutaRate))).convert(3));
-    pFromRate();
-}
-
-void TForm_Buy_Price::pPickValuta()
-{
-    if (!fEditing() || !vCurrency) return;
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode}, QStringLiteral("لیست ارزها"),
-        {{QStringLiteral("NameValuta"), QStringLiteral("عنوان")}}, 300);
-    if (chosen.isEmpty()) return;
-    vRnValuta = chosen.first().value(QStringLiteral("recno")).toInt();
-    MyEdit_NameValuta->setText(chosen.first().value(QStringLiteral("namevaluta")).toString());
 }
 
 QString TForm_Buy_Price::fChangeRefusal(const QString &word)

@@ -33,21 +33,13 @@ public:
     int vRNObject = 0;
     // The actual price row shown (0 none), the currency chosen.
     int vPriceRecNo = 0;
-    int vRnValuta = 0;
     bool vDiscount = false;
-    bool vCurrency = false;
 
     QLabel *Label_SurveyDate;
     QLabel *Label_SurveyRate;
     QLabel *Label_SurveyTot;
     TBuy_ReferencePrices *GroupBox_ReferencePrices;
-    TMyEdit *MyEdit_FactorDate;
     TMyEdit *MyEdit_RialDiscountGeneric;
-    TMyEdit *MyEdit_NameValuta;
-    TMyEdit *MyEdit_RateValuta;
-    TMyEdit *MyEdit_SumTotValuta;
-    TMyEdit *MyEdit_ValutaRate;
-    QToolButton *Button_Valuta;
     QAction *AclShowBuyPerusal;
 
 protected:
@@ -63,14 +55,8 @@ protected:
     void pEditBegun() override;
     void pPrepare() override;
     bool fEntryOpen(TMyEdit *edit) const override;
-    void pBrowsed(bool browse) override;
-    void pFromAmount() override;
     bool fGroupPricing() const override;
-    TMyEdit *fFactorDateEdit() const override { return MyEdit_FactorDate; }
 
 private:
-    void pFromCurrency();
-    void pPickValuta();
-
     TForm_Buy_BuyDocuments *vOwner;
 };

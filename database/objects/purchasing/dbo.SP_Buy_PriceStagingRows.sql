@@ -1,7 +1,7 @@
 -- Fills the session user's staging rows of a stored purchase invoice with what its price rows say: the
 -- invoice rate and amount (RateActual, TotRepair: the actual price row's RateFactor and TotFactor), the row's
 -- cost (TotActual: the sum of its price rows, which factors and allocations move away from the invoice
--- amount) and the estimate (RateSurvey, TotSurvey); UseRecNo where a later document or a fixed asset was made
+-- amount), its tax percent (RateRepair: the actual price row's Tax) and the estimate (RateSurvey, TotSurvey); UseRecNo where a later document or a fixed asset was made
 -- from the row. Amounts only for a user who may see them (2150); for anyone else they are cleared.
 CREATE OR REPLACE FUNCTION dbo.SP_Buy_PriceStagingRows(p_recno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -17,6 +17,7 @@ BEGIN
         SELECT t.AutoNumber,
                sum(x.RateFactor) FILTER (WHERE x.IndexKind = 2) AS Rate,
                sum(x.TotFactor) FILTER (WHERE x.IndexKind = 2) AS Amount,
+               max(x.Tax) FILTER (WHERE x.IndexKind = 2) AS Tax,
                sum(x.Tot) AS Cost,
                sum(x.SumTot) FILTER (WHERE x.IndexKind = 1) AS Survey,
                sum(x.RateFactor) FILTER (WHERE x.IndexKind = 1) AS SurveyRate,
@@ -36,7 +37,7 @@ BEGIN
            TotActual = CASE WHEN v_shown THEN coalesce(p.Cost, 0) END,
            RateSurvey = CASE WHEN v_shown THEN coalesce(p.SurveyRate, 0) END,
            TotSurvey = CASE WHEN v_shown THEN coalesce(p.Survey, 0) END,
-           RateRepair = CASE WHEN v_shown THEN 0 END,
+           RateRepair = CASE WHEN v_shown THEN coalesce(p.Tax, 0) END,
            UseRecNo = CASE WHEN p.Used THEN 1 ELSE 0 END
       FROM p
      WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.AutoNumber = p.AutoNumber;

@@ -1,11 +1,14 @@
 -- Receives the purchase invoices (kind 1169) of a head office's transfer files into the session's company,
 -- in the caller's transaction, all or nothing. The files are outside input: the client has read them whole
 -- (layout, checksum, sender); here every invoice not received yet is checked before anything is written:
--- its warehouse, counterpart, cost centre and project, and each row's item or service, unit, quantity and
--- row accounts must be the local rows received from the head office's keys (RefMaster; a unit also the
+-- its warehouse, counterpart, cost centre and project, and each row's item or service, unit, quantity, row
+-- accounts and its price's carrier must be the local rows received from the head office's keys (RefMaster;
+-- a currency the one the group ledger links to the head office's, RefMasterKey; a unit also the
 -- default unit of the same key). One refused row refuses the whole file: nothing is written and every
 -- refused row is listed. Otherwise each invoice is made through dbo.SP_Buy_SaveInvoice (its rights, checks,
--- numbering, the rate and amount of the row's actual price line as the invoice's), marked with the head
+-- numbering, the rate and amount of the row's actual price line as the invoice's, its other figures as
+-- the row's price: discounts, freight and its carrier, other costs, prepayment, tax and duty, the supplier's
+-- invoice number and date, the currency with its amount and rate), marked with the head
 -- office's keys (RefMaster, DRefMaster, DRegistryKey); a save refused refuses the file too. An invoice
 -- received before (its header's RefMaster) is left as it is and listed, so a file received twice stores
 -- nothing twice; two receivers at once take turns. With p_first_sent_only only invoices the head office
@@ -57,7 +60,8 @@ BEGIN
         Row integer, AdvertNo bigint, Kind integer, RNObject integer, RNService integer, RNScruple integer,
         Value numeric, RNDFormal integer, RNDCostCenter integer, RNDProject integer, PrDate text, ExDate text,
         Des text, DRegistryKey integer, Product integer, Unit integer, Formal integer, CostCenter integer,
-        Project integer, Rate numeric, Amount numeric, Prices integer, Error text) ON COMMIT DROP;
+        Project integer, Rate numeric, Amount numeric, Prices integer, Error text, Price jsonb,
+        FileConsignor integer, FileValuta integer) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Buy_ReceiveRow');
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Buy_ReceiveLine (Ok boolean, Message text, Reason text, Seq integer,
         Row integer) ON COMMIT DROP;
@@ -186,6 +190,28 @@ BEGIN
                       WHERE p ->> 'refrecno' = r.DRecNo::text AND p ->> 'indexkind' = '2' LIMIT 1)
       FROM pg_temp.Tmp_Buy_ReceiveHead h
      WHERE h.SenderKey = r.RefRecNo AND h.Take;
+    -- The rest of the row's actual price line; its carrier and currency by the head office's keys.
+    UPDATE pg_temp.Tmp_Buy_ReceiveRow r
+       SET FileConsignor = nullif(nullif(x.p ->> 'rnconsignor', ''), '0')::integer,
+           FileValuta = nullif(nullif(x.p ->> 'refvaluta', ''), '0')::integer,
+           Price = jsonb_strip_nulls(jsonb_build_object(
+               'rialdiscount', x.p -> 'rialdiscount', 'centdiscount', x.p -> 'centdiscount',
+               'costcarry', x.p -> 'costcarry', 'other', x.p -> 'other', 'prepayment', x.p -> 'prepayment',
+               'tax', x.p -> 'tax', 'toll', x.p -> 'toll',
+               'rialtax', CASE WHEN coalesce((x.p ->> 'tax')::numeric, 0) = 0 THEN x.p -> 'rialtax' END,
+               'rialtoll', CASE WHEN coalesce((x.p ->> 'toll')::numeric, 0) = 0 THEN x.p -> 'rialtoll' END,
+               'factorno', nullif(x.p ->> 'factorno', ''), 'factordate', nullif(x.p ->> 'factordate', ''),
+               'valuta_rate', x.p -> 'valuta_rate', 'sumtotvaluta', x.p -> 'sumtotvaluta',
+               'othervaluta', x.p -> 'othervaluta'))
+      FROM (SELECT (SELECT jsonb_object_agg(lower(k), v) FROM jsonb_each(e) AS j(k, v)) AS p
+              FROM jsonb_array_elements(p_prices) e) x
+     WHERE x.p ->> 'refrecno' = r.DRecNo::text AND x.p ->> 'indexkind' = '2' AND r.Prices = 1;
+    UPDATE pg_temp.Tmp_Buy_ReceiveRow r
+       SET Price = r.Price || jsonb_strip_nulls(jsonb_build_object(
+               'rnconsignor', (SELECT min(d.RecNo) FROM pg_temp.Tmp_Buy_ReceiveDetail d WHERE d.RefMaster = r.FileConsignor),
+               'refvaluta', (SELECT min(v.RecNo) FROM Tbl_Acc_DefineValuta v
+                              WHERE v.Company = v_company AND v.RefMasterKey = r.FileValuta)))
+     WHERE r.Price IS NOT NULL;
     -- A service keeps its own unit when the file's is not known here.
     UPDATE pg_temp.Tmp_Buy_ReceiveRow r
        SET Unit = (SELECT s.RNScruple FROM Sal.Tbl_DefineService s WHERE s.Company = v_company AND s.RecNo = r.Product)
@@ -200,6 +226,10 @@ BEGIN
                              THEN 'واحد سنجش کالا نامعتبر است'
                         WHEN r.Value IS NULL OR r.Value <= 0 THEN 'مقدار نامعتبر است'
                         WHEN r.Prices > 1 THEN 'ردیف بیش از یک قیمت واقعی دارد.'
+                        WHEN r.FileConsignor IS NOT NULL AND r.Price ->> 'rnconsignor' IS NULL
+                             THEN 'شرکت حمل ردیف دریافت نشده است.'
+                        WHEN r.FileValuta IS NOT NULL AND r.Price ->> 'refvaluta' IS NULL
+                             THEN 'ارز ردیف دریافت نشده است.'
                         WHEN coalesce(v_set.RowFormal, 0) = 1 AND r.RNDFormal IS NOT NULL AND r.Formal IS NULL
                              THEN 'طرف مقابل ردیف دریافت نشده است.'
                         WHEN coalesce(v_set.RowCostCenter, 0) = 1 AND r.RNDCostCenter IS NOT NULL AND r.CostCenter IS NULL
@@ -240,7 +270,8 @@ BEGIN
                            'Value', r.Value::text, 'AdvertNo', CASE WHEN v_doc.IndexBase = 1000 THEN r.AdvertNo END,
                            'RNFormal', r.Formal, 'RNCostCenter', r.CostCenter, 'RNProject', r.Project,
                            'PrDate', r.PrDate, 'ExDate', r.ExDate, 'Des', r.Des,
-                           'RateActual', r.Rate::text, 'TotRepair', r.Amount::text) ORDER BY r.Row, r.Seq), '[]')
+                           'RateActual', r.Rate::text, 'TotRepair', r.Amount::text,
+                           'Price', nullif(r.Price, '{}'::jsonb)) ORDER BY r.Row, r.Seq), '[]')
                   INTO v_lines
                   FROM pg_temp.Tmp_Buy_ReceiveRow r WHERE r.RefRecNo = v_doc.SenderKey;
                 SELECT * INTO v_saved FROM dbo.SP_Buy_SaveInvoice(v_header, v_lines);

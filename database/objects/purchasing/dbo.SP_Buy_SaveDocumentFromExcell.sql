@@ -8,13 +8,20 @@
 --   same kind, year, number and date (dbo.Tbl_Buy_DocumentOrigin) is refused.
 -- - a transfer file (p_origin 'transfer', rows with "SourceKey": the sending server and its document): every
 --   row's references are checked first, and one unknown refuses the whole file before anything is written;
---   a document received before from the same sender is passed over and named in "skipped".
+--   a document received before from the same sender is passed over and named in "skipped". The rest of a
+--   row's actual price the file carries (discounts, carriage, other costs, prepayment, duty, the currency
+--   by name or code with its amount and rate, the supplier's invoice number, an invoice date other than
+--   the document's) is priced after the
+--   save through the pricing's own step (dbo.SP_Buy_SavePrice: right 2106, its checks), within the
+--   document's subtransaction, so a price it refuses keeps the document out with the reason. A workbook
+--   row carrying them is refused: they belong to pricing.
 -- The origin is checked under an advisory lock of its key, so two imports of one document take turns.
 -- Right 2102 (new service purchase documents) is asked first.
 -- p_rows: [{"Row", "DocumentNo", "DocumentDate", "FormalCode", "StateFormal", "GroupFormal",
 --   "CostCenterCode", "GroupCostCenter", "ProjectCode", "GroupProject", "ServiceCode", "Qty", "Des", "Rate",
 --   "Amount", "Discount", "DiscountPercent", "Other", "Tax", "Toll", "CurRate", "CurAmount", "CurEqualRate",
---   "Valuta", "NoDetection", "DateDetection"}], every value as text.
+--   "Valuta", "NoDetection", "DateDetection"; a transfer file's also "CostCarry", "Prepayment", "FactorNo",
+--   "FactorDate"}], every value as text.
 -- Result: {"saved": [{"recno", "documentno", "row"}], "errors": [{"row", "documentno", "documentdate",
 -- "text"}], "skipped": [...]}.
 CREATE OR REPLACE FUNCTION dbo.SP_Buy_SaveDocumentFromExcell(p_kind integer, p_fiscal_year text, p_rows jsonb,
@@ -23,9 +30,10 @@ RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_
 DECLARE
     c_numbers constant text[] := ARRAY['DocumentNo', 'StateFormal', 'GroupFormal', 'GroupCostCenter',
                                        'GroupProject', 'Qty', 'Rate', 'Amount', 'Discount', 'DiscountPercent',
-                                       'Other', 'Tax', 'Toll', 'CurRate', 'CurAmount', 'CurEqualRate'];
+                                       'Other', 'Tax', 'Toll', 'CurRate', 'CurAmount', 'CurEqualRate',
+                                       'CostCarry', 'Prepayment'];
     c_unread constant text[] := ARRAY['Discount', 'DiscountPercent', 'Other', 'Toll', 'CurRate', 'CurAmount',
-                                      'CurEqualRate'];
+                                      'CurEqualRate', 'CostCarry', 'Prepayment'];
     v_actor record := Clr.Fun_Actor(NULL);
     v_company integer := v_actor.Company;
     v_docs jsonb := '[]';
@@ -53,6 +61,9 @@ DECLARE
     v_detail text;
     v_line integer;
     v_pass integer;
+    v_valuta integer;
+    v_prices jsonb;
+    v_price record;
 BEGIN
     IF p_origin IS NULL OR p_origin NOT IN ('xlsx', 'transfer') THEN
         RAISE EXCEPTION 'unknown origin' USING ERRCODE = 'invalid_parameter_value';
@@ -87,6 +98,7 @@ BEGIN
         LOOP
             v_doc_errors := '[]';
             v_lines := '[]';
+            v_prices := '[]';
             v_sheet_rows := '{}';
             v_first := v_doc.Rows -> 0;
             v_header := NULL;
@@ -142,11 +154,20 @@ BEGIN
                 SELECT s.RecNo, s.RNScruple INTO v_service FROM Sal.Tbl_DefineService s
                  WHERE s.Company = v_company AND s.ServiceCode = btrim(coalesce(v_row.v ->> 'ServiceCode', ''));
                 IF v_service.RecNo IS NULL THEN v_texts := v_texts || ' خدمت نامعتبر است '; END IF;
-                -- Discounts, other costs, toll and currency figures are the pricing window's: a row that carries
-                -- them is refused rather than saved without them.
-                IF EXISTS (SELECT 1 FROM unnest(c_unread) k WHERE coalesce(nullif(v_row.v ->> k, '')::numeric, 0) <> 0)
-                   OR btrim(coalesce(v_row.v ->> 'Valuta', '')) <> '' THEN
+                -- Discounts, other costs, toll and currency figures are the pricing window's: a workbook row that
+                -- carries them is refused rather than saved without them; a transfer file's row is priced with them.
+                IF p_origin = 'xlsx'
+                   AND (EXISTS (SELECT 1 FROM unnest(c_unread) k WHERE coalesce(nullif(v_row.v ->> k, '')::numeric, 0) <> 0)
+                        OR btrim(coalesce(v_row.v ->> 'Valuta', '')) <> '') THEN
                     v_texts := v_texts || ' تخفیف، سایر هزینه ها، عوارض و مبالغ ارزی از فایل پذیرفته نمی شود ';
+                END IF;
+                v_valuta := NULL;
+                IF p_origin = 'transfer' AND btrim(coalesce(v_row.v ->> 'Valuta', '')) <> '' THEN
+                    SELECT v.RecNo INTO v_valuta FROM Tbl_Acc_DefineValuta v
+                     WHERE v.Company = v_company
+                       AND (v.NameValuta = btrim(v_row.v ->> 'Valuta') OR v.CodeFormal = btrim(v_row.v ->> 'Valuta'))
+                     ORDER BY (v.NameValuta = btrim(v_row.v ->> 'Valuta')) DESC, v.RecNo LIMIT 1;
+                    IF v_valuta IS NULL THEN v_texts := v_texts || ' ارز نامعتبر است '; END IF;
                 END IF;
                 -- One document, one tracking number and date.
                 IF (btrim(coalesce(v_row.v ->> 'NoDetection', '')), btrim(coalesce(v_row.v ->> 'DateDetection', '')))
@@ -177,6 +198,25 @@ BEGIN
                     'DRNGroupCostFormal', v_group_centre, 'RNProject', v_project, 'DRNGroupProjectFormal', v_group_project,
                     'Des', v_row.v ->> 'Des', 'RateActual', nullif(v_row.v ->> 'Rate', ''),
                     'TotRepair', nullif(v_row.v ->> 'Amount', ''), 'RateRepair', nullif(v_row.v ->> 'Tax', '')));
+                v_prices := v_prices || CASE
+                    WHEN p_origin = 'transfer'
+                         AND (EXISTS (SELECT 1 FROM unnest(c_unread) k
+                                       WHERE coalesce(nullif(v_row.v ->> k, '')::numeric, 0) <> 0)
+                              OR v_valuta IS NOT NULL
+                              OR btrim(coalesce(v_row.v ->> 'FactorNo', '')) <> ''
+                              OR btrim(coalesce(v_row.v ->> 'FactorDate', '')) NOT IN ('', v_doc.DocumentDate))
+                    THEN jsonb_build_array(jsonb_build_object(
+                        'ratefactor', nullif(v_row.v ->> 'Rate', ''), 'totfactor', nullif(v_row.v ->> 'Amount', ''),
+                        'tax', nullif(v_row.v ->> 'Tax', ''), 'rialdiscount', nullif(v_row.v ->> 'Discount', ''),
+                        'centdiscount', nullif(v_row.v ->> 'DiscountPercent', ''),
+                        'costcarry', nullif(v_row.v ->> 'CostCarry', ''), 'other', nullif(v_row.v ->> 'Other', ''),
+                        'prepayment', nullif(v_row.v ->> 'Prepayment', ''), 'toll', nullif(v_row.v ->> 'Toll', ''),
+                        'refvaluta', v_valuta, 'sumtotvaluta', nullif(v_row.v ->> 'CurAmount', ''),
+                        'valuta_rate', nullif(v_row.v ->> 'CurEqualRate', ''),
+                        'factorno', nullif(btrim(coalesce(v_row.v ->> 'FactorNo', '')), ''),
+                        'factordate', coalesce(nullif(btrim(coalesce(v_row.v ->> 'FactorDate', '')), ''),
+                                               v_doc.DocumentDate)))
+                    ELSE '[null]'::jsonb END;
             END LOOP;
             IF v_pass = 1 THEN
                 v_errors := v_errors || v_doc_errors;
@@ -227,12 +267,27 @@ BEGIN
             -- Each document on its own: a refusal takes back only its own writes.
             BEGIN
                 SELECT * INTO v_result FROM dbo.SP_Buy_SaveDocument(v_header, v_lines);
+                -- The rest of a received row's price, by the pricing's step on the row the save numbered.
+                FOR v_price IN SELECT d.DRecNo, p.Figures,
+                                      (SELECT x.RecNo FROM Tbl_Buy_DetailPrice x
+                                        WHERE x.Company = d.Company AND x.RefRecNo = d.DRecNo AND x.IndexKind = 2
+                                        ORDER BY x.Priority DESC, x.RecNo DESC LIMIT 1) AS PriceRecNo
+                                 FROM jsonb_array_elements(v_prices) WITH ORDINALITY p(Figures, n)
+                                 JOIN Tbl_Buy_DetailDocument d ON d.Company = v_company
+                                                              AND d.RefRecNo = v_result.RecNo AND d.Row = p.n
+                                WHERE jsonb_typeof(p.Figures) = 'object' ORDER BY p.n
+                LOOP
+                    PERFORM dbo.SP_Buy_SavePrice(v_price.DRecNo,
+                                                 (SELECT h.IndexState FROM Tbl_Buy_HeadDocument h
+                                                   WHERE h.Company = v_company AND h.RecNo = v_result.RecNo),
+                                                 v_price.Figures || jsonb_build_object('recno', coalesce(v_price.PriceRecNo, 0)));
+                END LOOP;
                 INSERT INTO Tbl_Buy_DocumentOrigin (Company, Origin, SourceKey, RefRecNo)
                 VALUES (v_company, p_origin, v_key, v_result.RecNo);
                 v_saved := v_saved || jsonb_build_object('recno', v_result.RecNo, 'documentno', v_result.DocumentNo,
                                                          'row', v_first -> 'Row');
             EXCEPTION WHEN SQLSTATE 'TL001' OR check_violation OR raise_exception OR no_data_found
-                           OR integrity_constraint_violation OR data_exception THEN
+                           OR integrity_constraint_violation OR data_exception OR insufficient_privilege THEN
                 GET STACKED DIAGNOSTICS v_message = MESSAGE_TEXT, v_detail = PG_EXCEPTION_DETAIL;
                 v_line := CASE WHEN coalesce(v_detail, '') ~ '^[0-9]{1,6}$' THEN v_detail::integer END;
                 v_errors := v_errors || jsonb_build_object(

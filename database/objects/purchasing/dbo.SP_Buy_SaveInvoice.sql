@@ -13,8 +13,8 @@
 --   is the rate times the row's quantity as typed (to whole rials or three places), or the rate the amount
 --   over the quantity (three places); one that is neither is refused. A line may carry the rest of the
 --   supplier's figures for a row without a price row yet (Price: the price row's columns by name, lower
---   case: discounts, freight, other costs, prepayment, tax and duty, the supplier's invoice number and
---   date, the currency and its figures), checked and worked into the cost by the costing's one rule
+--   case: discounts, freight and its carrier, other costs, prepayment, tax and duty, the supplier's invoice
+--   number and date, the currency and its figures), checked and worked into the cost by the costing's one rule
 --   (Clr.Fun_PriceTotals); a stored price row's figures stay when its rate or amount changes, its cost
 --   worked out again by the same rule. A priced row (state 3) keeps its price:
 --   pricing changes it. Only a user with the pricing right (2150) writes prices: anyone else's save keeps the
@@ -266,7 +266,7 @@ BEGIN
                     WHEN EXISTS (SELECT 1 FROM jsonb_each_text(t.Figures) f
                                   WHERE f.key IN ('rialdiscount', 'centdiscount', 'costcarry', 'other', 'prepayment',
                                                   'tax', 'toll', 'rialtax', 'rialtoll', 'refvaluta', 'valuta_rate',
-                                                  'sumtotvaluta', 'othervaluta')
+                                                  'sumtotvaluta', 'othervaluta', 'rnconsignor')
                                     AND replace(btrim(coalesce(f.value, '')), ',', '')
                                         !~ '^([0-9]+(\.[0-9]*)?|\.[0-9]+)?$')
                         THEN 'ارقام قیمت ردیف عدد نیست یا منفی است.'
@@ -277,7 +277,12 @@ BEGIN
                          AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta v
                                           WHERE v.Company = v_company
                                             AND v.RecNo = Clr.Fun_JsonNumber(t.Figures, 'refvaluta'))
-                        THEN 'ارز نامعتبر مي باشد.' END AS Message) m
+                        THEN 'ارز نامعتبر مي باشد.'
+                    WHEN Clr.Fun_JsonNumber(t.Figures, 'rnconsignor') > 0
+                         AND NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal f
+                                          WHERE f.Company = v_company
+                                            AND f.RecNo = Clr.Fun_JsonNumber(t.Figures, 'rnconsignor'))
+                        THEN 'شرکت حمل کننده نامعتبر است.' END AS Message) m
          WHERE t.Typed AND m.Message IS NOT NULL
          ORDER BY t.Line LIMIT 1;
         IF FOUND THEN
@@ -353,7 +358,7 @@ BEGIN
                                              TotFactor, SumTot, Tot, FactorNo, FactorDate, Des, RialDiscount,
                                              CentDiscount, RialCentDiscount, Other, CostCarry, Prepayment, Tax,
                                              RialTax, Toll, RialToll, RefValuta, Valuta_Rate, SumTotValuta,
-                                             TotValuta, OtherValuta)
+                                             TotValuta, OtherValuta, RNConsignor)
             SELECT v_key + row_number() OVER (ORDER BY t.Line) - 1, v_company, t.DRecNo, 2, 1, v_date, t.Rate,
                    t.Amount, t.Cost, t.Cost - t.Others, left(nullif(btrim(t.Figures ->> 'factorno'), ''), 50),
                    CASE WHEN dbo.Fun_Main_ValidSolarDate(t.Figures ->> 'factordate') THEN t.Figures ->> 'factordate' END,
@@ -371,7 +376,8 @@ BEGIN
                    CASE WHEN Clr.Fun_JsonNumber(t.Figures, 'refvaluta') > 0
                         THEN round(Clr.Fun_JsonNumber(t.Figures, 'sumtotvaluta'), 3) END,
                    CASE WHEN Clr.Fun_JsonNumber(t.Figures, 'refvaluta') > 0
-                        THEN round(Clr.Fun_JsonNumber(t.Figures, 'othervaluta'), 3) END
+                        THEN round(Clr.Fun_JsonNumber(t.Figures, 'othervaluta'), 3) END,
+                   nullif(Clr.Fun_JsonNumber(t.Figures, 'rnconsignor'), 0)::integer
               FROM pg_temp.Tmp_Buy_Prices t
              WHERE t.PriceRecNo IS NULL AND t.Amount <> 0;
         END IF;

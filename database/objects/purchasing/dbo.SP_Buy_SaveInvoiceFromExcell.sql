@@ -8,13 +8,17 @@
 -- each of its rows reported. With manual numbering an invoice keeps the workbook's number. A row's other
 -- figures (freight, discounts, other costs, tax and duty percents, the currency by name or code with its
 -- amount and exchange rate, the supplier's invoice number and date) go with its rate and amount into its
--- price row, worked into its cost by the save (the costing's rule: discounts come off).
+-- price row, worked into its cost by the save (the costing's rule: discounts come off). A row whose price
+-- does not hold (a goods item without a pricing method, a rate under one rial, a rate and amount that do not
+-- agree, a percent above 100, a grand total not above zero) is saved without a price and reported, its
+-- invoice made with the others. A row's storage place is the place of the warehouse with its code, else the
+-- warehouse's top place.
 -- p_rows: [{Row, NoDetection, DateDetection, SellerCode, DRecNo (the counterpart's detail-account kind),
 --   DRefSeller, DCodeSaleCenter, DRNGroupCostFormal, DCodeProject, DRNGroupProjectFormal, BarCode, CodeObject,
 --   NameScruple ("2": the item's second unit), Qty, Des, Rate, Amount, AAmountBelong (freight), DAmountBelong
 --   (discount), ToleranceQty (discount percent), TotalPureAmount (other costs), PriTlcQty and ForTlcQty (tax
 --   and duty percents), CurRate, CurAmount, CurEqualRate, NameValuta, AdvertNo and Status (the supplier's
---   invoice number and date), DRefServiceName, SellerName (follow-up number), ServiceName (follow-up
+--   invoice number and date), CodePhysical, DRefServiceName, SellerName (follow-up number), ServiceName (follow-up
 --   date)}], the workbook's rows from its fourth row.
 -- Result: the refused rows, with the reasons.
 DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveInvoiceFromExcell(text, integer, jsonb);
@@ -42,7 +46,8 @@ BEGIN
         TrackNo text, TrackDate text, Number integer, RNFormal integer, RNCostCenter integer, RNProject integer,
         RNGroupFormal integer, RNGroupCostFormal integer, RNGroupProjectFormal integer, RNObject integer,
         Kind integer, RNScruple integer, RNBarCode integer, Qty text, Rate text, Amount text, Des text,
-        Figures jsonb, Error text) ON COMMIT DROP;
+        Figures jsonb, Error text, RNPhysical integer, StylePrice integer, Priced boolean, PriceError text)
+        ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Buy_InvoiceImport');
     TRUNCATE pg_temp.Tmp_Buy_InvoiceImport;
     INSERT INTO pg_temp.Tmp_Buy_InvoiceImport
@@ -87,8 +92,12 @@ BEGIN
                CASE WHEN r.Project <> '' AND p.RecNo IS NULL THEN 'فعالیت نامعتبر است' END,
                CASE WHEN r.GroupFormal NOT IN ('', '0') AND gf.RecNo IS NULL THEN 'گروه تفصیلی نامعتبر است' END,
                CASE WHEN r.GroupCost NOT IN ('', '0') AND gc.RecNo IS NULL THEN 'گروه مرکز مسئولیت نامعتبر است' END,
-               CASE WHEN r.GroupProject NOT IN ('', '0') AND gp.RecNo IS NULL THEN 'گروه فعالیت نامعتبر است' END),
-               '')
+               CASE WHEN r.GroupProject NOT IN ('', '0') AND gp.RecNo IS NULL THEN 'گروه فعالیت نامعتبر است' END,
+               CASE WHEN r.Physical <> '' AND ph.RecNo IS NULL THEN 'محل فیزیکی نامعتبر است' END),
+               ''),
+           ph.RecNo, o.StylePrice,
+           EXISTS (SELECT 1 FROM unnest(ARRAY[r.Rate, r.Amount, r.CurRate, r.CurAmount]) n(v)
+                    WHERE n.v ~ '^[0-9]+(\.[0-9]+)?$' AND n.v::numeric <> 0), NULL
       FROM jsonb_array_elements(coalesce(p_rows, '[]')) AS x(v)
      CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS e FROM jsonb_each(x.v) k) l
      CROSS JOIN LATERAL (SELECT (e ->> 'row')::integer AS Row, coalesce(e ->> 'nodetection', '') AS No,
@@ -117,6 +126,7 @@ BEGIN
                                 btrim(coalesce(e ->> 'namevaluta', '')) AS Valuta,
                                 btrim(coalesce(e ->> 'advertno', '')) AS FactorNo,
                                 btrim(coalesce(e ->> 'status', '')) AS FactorDate,
+                                btrim(coalesce(e ->> 'codephysical', '')) AS Physical,
                                 CASE coalesce(nullif(e ->> 'drefservicename', ''), '1')
                                      WHEN '1' THEN 1 WHEN '2' THEN 2 END AS Kind,
                                 coalesce(e ->> 'sellername', '') AS TrackNo,
@@ -129,16 +139,48 @@ BEGIN
       LEFT JOIN Tbl_Acc_DefineGroupFormal gf ON gf.Company = v_company AND gf.RecNo::text = r.GroupFormal
       LEFT JOIN Tbl_Acc_DefineGroupFormal gc ON gc.Company = v_company AND gc.RecNo::text = r.GroupCost
       LEFT JOIN Tbl_Acc_DefineGroupFormal gp ON gp.Company = v_company AND gp.RecNo::text = r.GroupProject
-      LEFT JOIN LATERAL (SELECT s.RecNo, s.RNScruple, s.RNSecScruple FROM Sal.View_ObjectsAndServicesNew s
+      LEFT JOIN LATERAL (SELECT s.RecNo, s.RNScruple, s.RNSecScruple, s.StylePrice FROM Sal.View_ObjectsAndServicesNew s
                           WHERE s.Company = v_company AND s.KindOfService = r.Kind AND s.Active = 1
                             AND s.CodeObject = r.Code LIMIT 1) o ON true
       LEFT JOIN LATERAL (SELECT c.RecNo FROM Tbl_Acc_DefineValuta c
                           WHERE r.Valuta <> '' AND c.Company = v_company
                             AND (c.NameValuta = r.Valuta OR c.CodeFormal = r.Valuta)
                           ORDER BY (c.NameValuta = r.Valuta) DESC, c.RecNo LIMIT 1) cu ON true
+      LEFT JOIN LATERAL (SELECT pp.RecNo FROM Tbl_Clr_PhysicalPlace pp
+                          WHERE pp.Company = v_company AND pp.RNCellar = p_cellar
+                            AND CASE WHEN r.Physical <> '' THEN pp.CodePhysical = r.Physical ELSE pp.RNChild = 0 END
+                          ORDER BY pp.RecNo LIMIT 1) ph ON true
       LEFT JOIN Tbl_Clr_ObjectBarCode b
         ON r.BarCode <> '' AND r.Kind = 1 AND b.Company = v_company AND b.RNObject = o.RecNo AND b.BarCode = r.BarCode
        AND b.RNScruple = CASE WHEN r.Unit = '2' THEN o.RNSecScruple ELSE o.RNScruple END;
+
+    -- The price of a sound row: rate and amount as the save works them out, then the costing's totals.
+    UPDATE pg_temp.Tmp_Buy_InvoiceImport t
+       SET PriceError = nullif(concat_ws(' ',
+               CASE WHEN t.Kind = 1 AND coalesce(t.StylePrice, 0) = 0 THEN 'روش قیمت گذاری کالا مشخص نشده' END,
+               CASE WHEN t.Kind = 1 AND coalesce(t.StylePrice, 0) = 0 THEN NULL
+                    WHEN c.Rate <> 0 AND c.Amount <> 0
+                         AND NOT (c.Amount = round(c.Rate * c.Qty, 0) OR c.Amount = round(c.Rate * c.Qty, 3)
+                                  OR c.Rate = round(c.Amount / c.Qty, 3))
+                         THEN 'مبلغ ردیف با نرخ و مقدار آن برابر نیست.'
+                    WHEN w.Rate < 1 THEN 'نرخ ورودی باید برابر یا بیشتر از یک ریال باشد' END,
+               CASE WHEN w.Amount = 0 THEN 'مبلغ واقعی' END,
+               CASE WHEN Clr.Fun_JsonNumber(t.Figures, 'centdiscount') > 100 THEN 'درصد تخفیف نامعتبر است.' END,
+               CASE WHEN Clr.Fun_JsonNumber(t.Figures, 'tax') > 100 THEN 'درصد مالیات بر ارزش افزوده نامعتبر است.' END,
+               CASE WHEN Clr.Fun_JsonNumber(t.Figures, 'toll') > 100 THEN 'درصد عوارض بر ارزش افزوده نامعتبر است.' END,
+               CASE WHEN w.Amount <> 0 AND g.Total < 0 THEN 'جمع کل نمی تواند منفی باشد.'
+                    WHEN w.Amount <> 0 AND g.Total = 0 THEN 'جمع کل نمی تواند صفر باشد.' END), '')
+      FROM pg_temp.Tmp_Buy_InvoiceImport s
+     CROSS JOIN LATERAL (SELECT s.Qty::numeric AS Qty, coalesce(s.Rate::numeric, 0) AS Rate,
+                                coalesce(s.Amount::numeric, 0) AS Amount) c
+     CROSS JOIN LATERAL (SELECT CASE WHEN c.Rate <> 0 THEN c.Rate ELSE round(c.Amount / c.Qty, 3) END AS Rate,
+                                CASE WHEN c.Amount <> 0 THEN c.Amount ELSE round(c.Rate * c.Qty, 0) END AS Amount) w
+     CROSS JOIN LATERAL (SELECT (Clr.Fun_PriceTotals(coalesce(s.Figures, '{}') || jsonb_build_object('totfactor', w.Amount),
+                                                     v_company) ->> 'SumTotal')::numeric AS Total) g
+     WHERE s.Row = t.Row AND s.Error IS NULL AND s.Priced;
+    -- Such a row is saved unpriced.
+    UPDATE pg_temp.Tmp_Buy_InvoiceImport t SET Rate = NULL, Amount = NULL, Figures = NULL
+     WHERE t.PriceError IS NOT NULL;
 
     -- One invoice per number, date and follow-up number and date; a refused row keeps its whole invoice out.
     FOR v_doc IN SELECT t.Number, t.DateDetection, t.TrackNo, t.TrackDate, min(t.Row) AS First,
@@ -164,7 +206,8 @@ BEGIN
           FROM pg_temp.Tmp_Buy_InvoiceImport t WHERE t.Row = v_doc.First;
         SELECT jsonb_agg(jsonb_build_object('DRecNo', 0, 'RNObject', t.RNObject, 'KindOfService', t.Kind,
                                             'RNScruple', t.RNScruple, 'RNBarCode', t.RNBarCode, 'Value', t.Qty,
-                                            'Des', t.Des, 'RateActual', t.Rate, 'TotRepair', t.Amount,
+                                            'Des', t.Des, 'RNPhysical', t.RNPhysical,
+                                            'RateActual', t.Rate, 'TotRepair', t.Amount,
                                             'Price', t.Figures) ORDER BY t.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Buy_InvoiceImport t
@@ -179,8 +222,10 @@ BEGIN
         END;
     END LOOP;
 
-    RETURN QUERY SELECT t.Row, t.NoDetection, t.DateDetection, t.Error FROM pg_temp.Tmp_Buy_InvoiceImport t
-                  WHERE t.Error IS NOT NULL ORDER BY t.Row;
+    RETURN QUERY SELECT t.Row, t.NoDetection, t.DateDetection,
+                        coalesce(t.Error, ' در ردیف ' || t.Row || ' خطاهای زیر وجود دارد: ' || t.PriceError)
+                   FROM pg_temp.Tmp_Buy_InvoiceImport t
+                  WHERE t.Error IS NOT NULL OR t.PriceError IS NOT NULL ORDER BY t.Row;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveInvoiceFromExcell(text, integer, jsonb) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveInvoiceFromExcell(text, integer, jsonb) TO tarvanel_user;

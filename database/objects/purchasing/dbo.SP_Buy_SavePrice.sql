@@ -4,7 +4,8 @@
 -- pricing the same row take turns; p_price.recno is the actual price row the window loaded (0 none), and
 -- another one found under the lock means someone priced the row meanwhile: refused, nothing written. The
 -- figures are the server's (dbo.Fun_Buy_PriceFigures, with the row's contract deduction share as stored);
--- the checks are the window's. The row becomes priced (3), the document's state follows its rows
+-- the checks are the window's. Carriage (costcarry, credited to the consignor by the voucher) is taken as
+-- given, never negative, and kept when not given. The row becomes priced (3), the document's state follows its rows
 -- (dbo.SP_Buy_PricedStates); Tot is the price chain's (dbo.Trg_Buy_DetailPrice_Chain).
 -- Returns the price row, its net amount, the row's rate (net amount / quantity to 3 decimals, 0 for no
 -- quantity) and state, and the document's state and pricer.
@@ -67,6 +68,9 @@ BEGIN
     IF (f->>'sumtot')::numeric < 0 THEN
         RAISE EXCEPTION '%', 'جمع کل نمی تواند صفر باشد.' USING ERRCODE = 'check_violation';
     END IF;
+    IF coalesce(nullif(p_price->>'costcarry', '')::numeric, 0) < 0 THEN
+        RAISE EXCEPTION '%', 'هزینه حمل نمی تواند منفی باشد.' USING ERRCODE = 'check_violation';
+    END IF;
     IF (f->>'refvaluta') IS NOT NULL
        AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta v WHERE v.Company = v_company
                           AND v.RecNo = (f->>'refvaluta')::integer) THEN
@@ -89,7 +93,9 @@ BEGIN
            Prepayment = (f->>'prepayment')::numeric, Tax = (f->>'tax')::numeric,
            RialTax = (f->>'rialtax')::numeric, Toll = (f->>'toll')::numeric, RialToll = (f->>'rialtoll')::numeric,
            SumTot = (f->>'sumtot')::numeric, RefValuta = (f->>'refvaluta')::integer,
-           SumTotValuta = (f->>'sumtotvaluta')::numeric, Valuta_Rate = (f->>'valuta_rate')::numeric
+           SumTotValuta = (f->>'sumtotvaluta')::numeric, Valuta_Rate = (f->>'valuta_rate')::numeric,
+           CostCarry = CASE WHEN p_price ? 'costcarry'
+                            THEN round(coalesce(nullif(p_price->>'costcarry', '')::numeric, 0), 3) ELSE x.CostCarry END
      WHERE x.Company = v_company AND x.RecNo = p.RecNo;
 
     PERFORM Main.SP_SwitchRule('Buy.Pricing', true);

@@ -3,6 +3,7 @@
 -- RefDRecNo), a buffer row of the sale document being edited (2, Sal.Tbl_TempExportation.AutoNumber, by
 -- RefDRecNoSale) or a row of the weighing ticket being edited (3, the ticket window's link of the row, by
 -- RefDRecNoSale). Sets attached to the row and no longer ticked, and the item's unattached sets, are dropped.
+-- An item whose rows take their quantity from a unit-of-measure special keeps one ticked set a row.
 -- Returns the row's attribute text, the stock key of its first attached set (empty when none). Runs with the
 -- caller's rights on the user's own scratch rows; the caller's save stores them.
 DROP FUNCTION IF EXISTS Clr.SP_PostDocumentSpecial(integer, integer);
@@ -26,6 +27,13 @@ BEGIN
              AND (t.Selected <> 1 OR t.RNObject <> p_rnobject))
             OR (CASE WHEN v_sale THEN t.RefDRecNoSale ELSE t.RefDRecNo END = 0 AND t.RNObject = p_rnobject
                 AND t.Selected <> 1));
+    IF Clr.Fun_HasUnitSpecial(v_company, p_rnobject)
+       AND (SELECT count(*) FROM Clr.Tbl_DetailTempSpecial t
+             WHERE t.Company = v_company AND t.UserID = v_user AND t.TagSystem = p_tagsystem
+               AND t.RNObject = p_rnobject AND t.Selected = 1
+               AND CASE WHEN v_sale THEN t.RefDRecNoSale ELSE t.RefDRecNo END IN (0, p_autonumber)) > 1 THEN
+        RAISE EXCEPTION '%', 'به دلیل استفاده از مشخصه واحد سنجشی نمیتوانید دو ردیف ویژگی به صورت همزمان انتخاب کرد' USING ERRCODE = 'check_violation';
+    END IF;
     UPDATE Clr.Tbl_DetailTempSpecial t
        SET RefDRecNo = CASE WHEN v_sale THEN t.RefDRecNo ELSE p_autonumber END,
            RefDRecNoSale = CASE WHEN v_sale THEN p_autonumber ELSE t.RefDRecNoSale END

@@ -152,6 +152,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, "
             "Equal, Active, StylePrice) VALUES (1, 3, 'S1', 'پیچ', 101, 0, 0, 1, 1),"
             " (1, 4, 'S2', 'مهره', 101, 0, 0, 1, 1);"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 7, 'دلار');"
             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
             " VALUES (1, 60, 'SV1', 'نصب', 101, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
@@ -261,8 +262,8 @@ private Q_SLOTS:
     }
 
     // A row's other figures go into its price row: freight on the cost, the discount off it and off the
-    // tax's base, the supplier's invoice number and date. A figure the costing refuses keeps its invoice
-    // out with the reason; an unknown currency refuses its row.
+    // tax's base, the supplier's invoice number and date. A figure the costing refuses leaves its row
+    // unpriced in its invoice, with the reason; an unknown currency refuses its row.
     void workbookFigures()
     {
         const auto row = [](const QString &no, const QList<std::pair<int, QString>> &cells) {
@@ -287,7 +288,16 @@ private Q_SLOTS:
             refused = BuyInvoiceImports::fImportRows(500, rows);
             transaction.commit();
         }
-        QCOMPARE(fRefusals(refused), QStringLiteral("5:درصد تخفیف نامعتبر است.|6:ارز نامعتبر است"));
+        QCOMPARE(fRefusals(refused),
+                 QStringLiteral("5: در ردیف 5 خطاهای زیر وجود دارد: درصد تخفیف نامعتبر است. جمع کل نمی "
+                                "تواند منفی باشد.|6:ارز نامعتبر است"));
+        // Both invoices made, the second's row without a price.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(d.Value::float8 || '/' || (SELECT count(*) FROM "
+                                  "Tbl_Clr_DetailPrice p WHERE p.RefRecNo = d.DRecNo), ',' ORDER BY h.RecNo) "
+                                  "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = "
+                                  "h.RecNo WHERE h.DocumentDate = '1403/02/07'")),
+            QStringLiteral("2/1,2/0"));
         QCOMPARE(
             fValue(QStringLiteral(
                 "SELECT string_agg(format('%s|%s|%s|%s|%s|%s|%s', trim_scale(p.TotFactor), "
@@ -295,6 +305,69 @@ private Q_SLOTS:
                 "trim_scale(p.RialTax), p.FactorNo, p.FactorDate), ',') FROM Tbl_Clr_DetailPrice p JOIN "
                 "Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE d.DDocumentDate = '1403/02/07'")),
             QStringLiteral("1000|1070|100|30|97|F-1|1403/02/04"));
+    }
+
+    // A workbook invoice with freight and a currency: the sound row priced with them and put in the place
+    // its code names; rows whose price does not hold (an item without a pricing method, a rate under one
+    // rial, a discount above the amount) saved unpriced in the same invoice, each reported with its row; a
+    // place the warehouse lacks refuses its row and so its invoice.
+    void workbookRowsPricedOneByOne()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, "
+            "Equal, "
+            "Active, StylePrice) VALUES (1, 5, 'S3', 'واشر', 101, 0, 0, 1, 0), (1, 6, 'S4', 'بست', 101, 0, "
+            "0, 1, 1);"
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+            "NamePhysical)"
+            " VALUES (900, 1, 0, 500, 'P1', 'قفسه یک')")));
+        const auto row = [](const QString &no, const QString &item, const QString &qty, const QString &rate,
+                            const QList<std::pair<int, QString>> &cells = {}) {
+            QStringList r = fInvoiceRow(no, item, qty, rate);
+            r[1] = QStringLiteral("1403/02/09");
+            for (const auto &[column, value] : cells)
+                r[column] = value;
+            return r;
+        };
+        const QList<QVariantMap> rows = fWorkbook(
+            ClrExcelImport::fDocumentColumns(),
+            {row(QStringLiteral("6"), QStringLiteral("S1"), QStringLiteral("2"), QStringLiteral("500"),
+                 {{17, QStringLiteral("100")},
+                  {24, QStringLiteral("40")},
+                  {25, QStringLiteral("25")},
+                  {26, QStringLiteral("دلار")},
+                  {27, QStringLiteral("P1")}}),
+             row(QStringLiteral("6"), QStringLiteral("S3"), QStringLiteral("1"), QStringLiteral("300")),
+             row(QStringLiteral("6"), QStringLiteral("S2"), QStringLiteral("4"), QStringLiteral("0.5")),
+             row(QStringLiteral("6"), QStringLiteral("S4"), QStringLiteral("1"), QStringLiteral("100"),
+                 {{18, QStringLiteral("150")}}),
+             row(QStringLiteral("7"), QStringLiteral("S1"), QStringLiteral("1"), QStringLiteral("100"),
+                 {{27, QStringLiteral("NOPE")}})});
+        QList<QVariantMap> refused;
+        {
+            TransactionScope transaction;
+            refused = BuyInvoiceImports::fImportRows(500, rows);
+            transaction.commit();
+        }
+        QCOMPARE(
+            fRefusals(refused),
+            QStringLiteral("5: در ردیف 5 خطاهای زیر وجود دارد: روش قیمت گذاری کالا مشخص نشده|"
+                           "6: در ردیف 6 خطاهای زیر وجود دارد: نرخ ورودی باید برابر یا بیشتر از یک ریال باشد|"
+                           "7: در ردیف 7 خطاهای زیر وجود دارد: جمع کل نمی تواند منفی باشد.|"
+                           "8:محل فیزیکی نامعتبر است"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(DISTINCT h.RecNo) || ':' || string_agg(coalesce(d.RNObject, 0) "
+                     "|| '=' || coalesce((SELECT format('%s/%s/%s/%s/%s', trim_scale(p.TotFactor), "
+                     "trim_scale(p.SumTot), p.RefValuta, trim_scale(p.Valuta_Rate), "
+                     "trim_scale(p.SumTotValuta)) FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = "
+                     "d.DRecNo AND p.IndexKind = 2), '-'), ',' ORDER BY d.Row) FROM "
+                     "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = "
+                     "h.RecNo WHERE h.DocumentDate = '1403/02/09'")),
+                 QStringLiteral("1:3=1000/1100/7/25/40,5=-,4=-,6=-"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT d.RNPhysical FROM Tbl_Clr_DetailDocument d WHERE d.DDocumentDate "
+                                  "= '1403/02/09' AND d.Row = 1")),
+            QStringLiteral("900"));
     }
 
     // Actual prices of a confirmed invoice's rows from a workbook: the matched row priced through the
@@ -311,6 +384,10 @@ private Q_SLOTS:
         unknown[11] = QStringLiteral("S2");
         priced[13] = unknown[13] = QStringLiteral("5");
         priced[16] = unknown[16] = QStringLiteral("1500");
+        // Its currency by name, the amount in it from the rate, and the exchange rate.
+        priced[23] = QStringLiteral("6");
+        priced[25] = QStringLiteral("50");
+        priced[26] = QStringLiteral("دلار");
         const QList<QVariantMap> rows = fWorkbook(ClrExcelImport::fDocumentColumns(), {priced, unknown});
         QCOMPARE(fConnectAs(1, Reader, Password), QString());
         const QString refusedWhole =
@@ -332,6 +409,13 @@ private Q_SLOTS:
                                        "p.RefRecNo WHERE d.RefRecNo = ? AND p.IndexKind = 2"),
                         {recNo}),
                  QStringLiteral("1500/300"));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws('/', p.RefValuta, trim_scale(p.SumTotValuta), "
+                            "trim_scale(p.Valuta_Rate)) FROM Tbl_Clr_DetailPrice p JOIN "
+                            "Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ? AND "
+                            "p.IndexKind = 2"),
+                        {recNo}),
+                 QStringLiteral("7/30/50"));
         const int state =
             fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
                 .toInt();

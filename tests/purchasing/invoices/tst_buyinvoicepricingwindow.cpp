@@ -98,6 +98,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
             " VALUES (1, 7, 'P7', 'فروشنده');"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 9, 'دلار');"
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', IndexBase = '1000', DefaultBase = '1000',"
             " StateFormal = '0' WHERE Company = 1 AND IndexKind = 1169")));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
@@ -162,8 +163,17 @@ private Q_SLOTS:
             form.AclNextRow->trigger();
             QCOMPARE(form.Label_CodeObject->text(), QStringLiteral("S2"));
             form.AclEdit->trigger();
+            // A first price is dated as the invoice.
+            QCOMPARE(form.MyEdit_FactorDate->text(), QStringLiteral("1403/02/01"));
             pTypeInto(form.MyEdit_RateFactor, QStringLiteral("50"));
             QCOMPARE(form.MyEdit_TotFactor->text(), QStringLiteral("200"));
+            // In dollars: two a unit at 25 rials is the same rate; the freight's carrier.
+            form.vRnValuta = 9;
+            pTypeInto(form.MyEdit_RateValuta, QStringLiteral("2"));
+            QCOMPARE(form.MyEdit_SumTotValuta->text(), QStringLiteral("8"));
+            pTypeInto(form.MyEdit_ValutaRate, QStringLiteral("25"));
+            QCOMPARE(form.MyEdit_RateFactor->text(), QStringLiteral("50"));
+            form.vRNConsignor = 7;
             pTypeInto(form.MyEdit_Tax, QStringLiteral("150"));
             ScriptedResponder::clear();
             form.AclOk->trigger();
@@ -175,6 +185,16 @@ private Q_SLOTS:
             form.AclOk->trigger();
             QCOMPARE(fTold(), QString());
             QCOMPARE(form.vState, 3);
+            form.pShowRow();
+            QCOMPARE(form.MyEdit_NameValuta->text(), QStringLiteral("دلار"));
+            QCOMPARE(form.MyEdit_RateValuta->text(), QStringLiteral("2"));
+            QCOMPARE(form.MyEdit_CodeConsignor->text(), QStringLiteral("P7"));
+            QCOMPARE(fValue(QStringLiteral(
+                         "SELECT concat_ws('/', p.FactorDate, p.RefValuta, trim_scale(p.SumTotValuta), "
+                         "trim_scale(p.Valuta_Rate), p.RNConsignor) FROM Tbl_Clr_DetailPrice p JOIN "
+                         "Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE d.RNObject = 4 AND "
+                         "p.IndexKind = 2")),
+                     QStringLiteral("1403/02/01/9/8/25/7"));
 
             // A freight spread over the invoice: its prices stay until it is taken back.
             QVERIFY(fRun(

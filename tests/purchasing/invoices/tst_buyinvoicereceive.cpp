@@ -80,9 +80,9 @@ QVariantMap fPrice(int key, int row, double rate, double amount)
 }
 
 // The head office's four files in the folder: two invoices (goods and a service), a receipt of another
-// kind; the second invoice's item and date as given.
+// kind; the second invoice's item and date as given, the first row's price line with the figures given.
 QString fWriteFiles(const QTemporaryDir &folder, int secondItem = 12,
-                    const QString &secondDate = QStringLiteral("1403/02/11"))
+                    const QString &secondDate = QStringLiteral("1403/02/11"), const QVariantMap &figures = {})
 {
     DocumentTransferTables files = fDocumentTransferTables();
     for (TransferTable *table : {&files.headers, &files.rows, &files.prices, &files.cardex}) {
@@ -97,8 +97,9 @@ QString fWriteFiles(const QTemporaryDir &folder, int secondItem = 12,
                     << fFileRow(files.rows, fRow(7002, 5001, 2, 61, 1, 2))
                     << fFileRow(files.rows, fRow(7003, 5002, 1, secondItem, 2.5))
                     << fFileRow(files.rows, fRow(7004, 5003, 1, 99, 1));
-    files.prices.rows << fFileRow(files.prices, fPrice(8001, 7001, 250, 1000))
-                      << fFileRow(files.prices, fPrice(8002, 7002, 90, 90))
+    QVariantMap first = fPrice(8001, 7001, 250, 1000);
+    first.insert(figures);
+    files.prices.rows << fFileRow(files.prices, first) << fFileRow(files.prices, fPrice(8002, 7002, 90, 90))
                       << fFileRow(files.prices, fPrice(8003, 7003, 100, 250));
     const DocumentTransferFiles paths =
         fDocumentFiles(1169, folder.filePath(QStringLiteral("InObjectService.ts")));
@@ -269,6 +270,56 @@ private Q_SLOTS:
         QCOMPARE(second.lines.last().reason, QStringLiteral("قبلا دریافت شده است."));
         QCOMPARE(fReceived(), stored);
         QCOMPARE(fInvoices(), 2);
+    }
+
+    // The first row's price line carries the rest of the supplier's invoice: its discount, freight and
+    // carrier, tax, the invoice number and date and a currency reach the received row's price, the carrier
+    // and the currency found by the head office's keys; a carrier the branch never received refuses the file.
+    void receivedWithTheirWholePrice()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, RefMaster)"
+            " VALUES (1, 70, 'B1', 'باربری', 800);"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, RefMasterKey) VALUES (1, 9, "
+            "'دلار', 70)")));
+        QVariantMap figures{{QStringLiteral("RialDiscount"), 100},
+                            {QStringLiteral("CostCarry"), 40},
+                            {QStringLiteral("Tax"), 9},
+                            {QStringLiteral("FactorNo"), QStringLiteral("F-9")},
+                            {QStringLiteral("FactorDate"), QStringLiteral("1403/02/09")},
+                            {QStringLiteral("RNConsignor"), 801},
+                            {QStringLiteral("RefValuta"), 70},
+                            {QStringLiteral("Valuta_Rate"), 50},
+                            {QStringLiteral("SumTotValuta"), 20}};
+        QTemporaryDir unknown;
+        const QString refused = fWriteFiles(unknown, 12, QStringLiteral("1403/02/11"), figures);
+        QCOMPARE(fConnectAs(1, Receiver, Password), QString());
+        Session.UserCode = Receiver;
+        ExchangeReceipt receipt = BuyInvoiceReceive::fReceive(refused, DocumentReceiveMode::All);
+        QCOMPARE(receipt.success, 0);
+        QCOMPARE(receipt.lines.value(0).reason, QStringLiteral("شرکت حمل ردیف دریافت نشده است."));
+        pRestoreInstallation();
+        QCOMPARE(fInvoices(), 0);
+
+        figures.insert(QStringLiteral("RNConsignor"), 800);
+        QTemporaryDir known;
+        const QString chosen = fWriteFiles(known, 12, QStringLiteral("1403/02/11"), figures);
+        QCOMPARE(fConnectAs(1, Receiver, Password), QString());
+        Session.UserCode = Receiver;
+        receipt = BuyInvoiceReceive::fReceive(chosen, DocumentReceiveMode::All);
+        QVERIFY2(receipt.error.isEmpty(), qPrintable(receipt.error + receipt.lines.value(0).reason));
+        QCOMPARE(receipt.success, 2);
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT concat_ws('/', trim_scale(p.TotFactor), trim_scale(p.RialDiscount), "
+                "trim_scale(p.CostCarry), "
+                "trim_scale(p.Tax), trim_scale(p.RialTax), trim_scale(p.SumTot), p.FactorNo, p.FactorDate, "
+                "p.RNConsignor, p.RefValuta, trim_scale(p.Valuta_Rate), trim_scale(p.SumTotValuta)) FROM "
+                "Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE "
+                "d.DRefMaster = "
+                "7001 AND p.IndexKind = 2")),
+            QStringLiteral("1000/100/40/9/81/940/F-9/1403/02/09/70/9/50/20"));
     }
 
     // A file refused whole, nothing written: an item the head office never sent here (the first invoice

@@ -439,6 +439,12 @@ private Q_SLOTS:
                 " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
                 " WHERE h.Company = 1 AND h.IndexDocument = 1169 AND h.NoDetection = 'F-12'")),
             QStringLiteral("1/2/100/0.40/0.00,2/1/118/1.00/12.00"));
+        // The supplier's tax percent on the first row's price.
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailPrice p SET Tax = 9 FROM Tbl_Clr_DetailDocument d JOIN "
+            "Tbl_Clr_HeadDocument h"
+            " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE p.Company = d.Company AND p.RefRecNo ="
+            " d.DRecNo AND p.IndexKind = 2 AND d.Row = 1 AND h.NoDetection = 'F-12'")));
         const auto again = open();
         QVERIFY(again->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("F-12")}));
         again->vTag = 1;
@@ -453,6 +459,11 @@ private Q_SLOTS:
                  QStringLiteral("مبلغ کلی"));
         QVERIFY(again->MyDBGrid_Exportation->Columns()[tcTotalPureAmount]->Visible());
         QCOMPARE(fMoneyText(r, "TotalPureAmount"), QStringLiteral("1000"));
+        // Its tax percent, shown only.
+        QCOMPARE(again->MyDBGrid_Exportation->Columns()[tcAAmountBelong]->Title().Caption(),
+                 QStringLiteral("ضریب مالیات"));
+        QVERIFY(again->MyDBGrid_Exportation->Columns()[tcAAmountBelong]->Visible());
+        QCOMPARE(fMoneyText(r, "AAmountBelong"), QStringLiteral("9"));
         QCOMPARE(again->MyEdit_NoDetection->text(), QStringLiteral("F-12"));
         QCOMPARE(again->StaticText_DocumentState->text(), QStringLiteral("موقت"));
         QCOMPARE(again->MyEdit_SumPrice->text(), QStringLiteral("121,000"));

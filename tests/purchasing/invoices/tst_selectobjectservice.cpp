@@ -166,6 +166,30 @@ private Q_SLOTS:
         QVERIFY(picker.fChosen().isEmpty());
     }
 
+    // F2 turns the search boxes over to the grid's own filter strip and back, the list's filter gone each
+    // time.
+    void searchBarSwitch()
+    {
+        TForm_Buy_SelectObjectService picker;
+        pOpen(picker, {{1, 2}, {0, 1}});
+        const QString all = fListed(picker);
+        picker.MyEdit_Search[1]->insert(QStringLiteral("SV"));
+        QVERIFY(fListed(picker) != all);
+        QVERIFY(picker.MyEdit_Search[1]->isVisible());
+        QVERIFY(!picker.MyDBGrid_ListFormal->ShowFilterBar());
+        QTest::keyClick(&picker, Qt::Key_F2);
+        QVERIFY(!picker.CheckBox_FilterBar->isChecked());
+        QVERIFY(!picker.MyEdit_Search[1]->isVisible());
+        QVERIFY(picker.MyDBGrid_ListFormal->ShowFilterBar());
+        QVERIFY(picker.MyEdit_Search[1]->text().isEmpty());
+        QCOMPARE(fListed(picker), all);
+        QTest::keyClick(&picker, Qt::Key_F2);
+        QVERIFY(picker.CheckBox_FilterBar->isChecked());
+        QVERIFY(picker.MyEdit_Search[1]->isVisible());
+        QVERIFY(!picker.MyEdit_Search[3]->isVisible());
+        QVERIFY(!picker.MyDBGrid_ListFormal->ShowFilterBar());
+    }
+
     // Several rows chosen come back each with its kind and code.
     void severalChosen()
     {

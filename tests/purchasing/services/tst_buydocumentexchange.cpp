@@ -23,6 +23,7 @@ constexpr int Kind = 1014;
 constexpr int Buyer = 3;  // new service purchases, amounts
 constexpr int Viewer = 5; // may only look at documents
 constexpr int Second = 6; // another buyer
+constexpr int Pricer = 7; // a buyer who also prices
 
 // A workbook row: number, date, service code, quantity, rate and any other cells.
 QVariantMap fRow(int sheetRow, const QString &number, const QString &service, const QString &qty,
@@ -96,6 +97,10 @@ private Q_SLOTS:
         pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 1063});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
         pAddUser(Second, QStringLiteral("کارپرداز دوم"), Password, {2101, 2102, 2103, 1063});
+        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {2101, 2102, 2103, 1063, 2106});
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 9, "
+                                "'دلار')")));
     }
 
     void cleanupTestCase()
@@ -232,6 +237,49 @@ private Q_SLOTS:
         QCOMPARE(fDocuments(), 4);
     }
 
+    // A priced document's whole actual price travels: its discount, carriage, currency and the supplier's
+    // invoice reach the receiver's row through the pricing's step, so a buyer without the pricing right
+    // receives nothing of it and one with it gets the document priced as sent.
+    void receivedWithTheirWholePrice()
+    {
+        pAs(Pricer);
+        const BuyImport::Outcome made = BuyImport::fImport(Kind, {fRow(4, "1", "S1", "2", "500")});
+        QCOMPARE(made.saved.size(), 1);
+        // Priced as the pricer, on the session's connection.
+        QVERIFY(fExecSQL(QStringLiteral(
+            "SELECT dbo.SP_Buy_SavePrice(d.DRecNo, 3, jsonb_build_object('recno', p.RecNo, 'ratefactor', 500,"
+            " 'totfactor', 1000, 'tax', 9, 'rialdiscount', 100, 'costcarry', 40, 'refvaluta', 9,"
+            " 'sumtotvaluta', 20, 'valuta_rate', 50, 'factorno', 'F-7', 'factordate', '1403/02/03'))"
+            " FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND"
+            " p.RefRecNo = d.DRecNo AND p.IndexKind = 2")));
+        QTemporaryDir dir;
+        QString error;
+        BuyTransfer::fSendDocuments(Kind, made.saved, true, dir.path(), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        pAs(Buyer);
+        const BuyImport::Outcome refused = BuyTransfer::fReceiveDocuments(Kind, dir.path(), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(refused.saved.isEmpty());
+        QCOMPARE(fRefusedRows(refused), QStringLiteral("1:کاربر اجازه اين عمل را ندارد"));
+        pAs(Pricer);
+        const BuyImport::Outcome received = BuyTransfer::fReceiveDocuments(Kind, dir.path(), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(received.saved.size(), 1);
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(format('%s %s/%s %s %s %s %s %s %s %s %s %s %s', h.IndexState, "
+                "d.DIndexState, trim_scale(p.TotFactor), trim_scale(p.RialDiscount), "
+                "trim_scale(p.CostCarry), "
+                "trim_scale(p.Tax), trim_scale(p.RialTax), trim_scale(p.SumTot), p.RefValuta, "
+                "trim_scale(p.SumTotValuta), trim_scale(p.Valuta_Rate), p.FactorNo, p.FactorDate), '; ' "
+                "ORDER BY h.RecNo) FROM Tbl_Buy_HeadDocument h JOIN Tbl_Buy_DetailDocument d ON d.RefRecNo = "
+                "h.RecNo JOIN Tbl_Buy_DetailPrice p ON p.RefRecNo = d.DRecNo AND p.IndexKind = 2")),
+            QStringLiteral("3 3/1000 100 40 9 81 900 9 20 50 F-7 1403/02/03; "
+                           "3 3/1000 100 40 9 81 900 9 20 50 F-7 1403/02/03"));
+    }
+
     // One sender's document received by two buyers at once, and one workbook document taken by both: the
     // second waits for the first and then finds its document, so each is stored once.
     void twoSessionsStoreOnce_data()
@@ -269,8 +317,13 @@ private Q_SLOTS:
         }
         headers.rows << QVariantList{1, "5", "1403/02/01", "", ""}
                      << QVariantList{2, "6", "1403/02/02", "", ""};
-        lines.rows << QVariantList{1, 1, "7", "", "", "", "S1", "1", "", "", "", ""}
-                   << QVariantList{2, 1, "7", "", "", "", "S7", "1", "", "", "", ""};
+        const auto line = [&lines](int recNo, const char *service) {
+            QVariantList row{recNo, 1, "7", "", "", "", service, "1"};
+            while (row.size() < lines.fields.size())
+                row << QString();
+            return row;
+        };
+        lines.rows << line(1, "S1") << line(2, "S7");
         const QDir folder(dir.path());
         QCOMPARE(fWriteTransferFile(folder.filePath(BuyTransfer::fHeaderFile(Kind)), headers), QString());
         QCOMPARE(fWriteTransferFile(folder.filePath(BuyTransfer::fRowsFile(Kind)), lines), QString());

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,6 +116,13 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(trim_scale(p.TotFactor)::text, ',' ORDER BY p.RecNo) "
                                   "FROM Tbl_Buy_DetailPrice p")),
             QStringLiteral("600,600"));
+        // Each closes by its own «خروج», where no window frame offers one.
+        for (QDialog *dialog : {static_cast<QDialog *>(&send), static_cast<QDialog *>(&receive)}) {
+            auto *exit = dialog->findChild<QPushButton *>(QStringLiteral("AclExit"));
+            QVERIFY(exit && exit->isVisible());
+            exit->click();
+            QVERIFY(!dialog->isVisible());
+        }
     }
 };
 

@@ -23,6 +23,7 @@ constexpr int Cellar = 500;
 constexpr int Piece = 1;  // an item whose group's serials are pieces
 constexpr int Tablet = 5; // an item whose group numbers its batches automatically
 constexpr int Batch = 3;  // the automatically numbered special
+constexpr int Ribbon = 6; // an item whose rows take their quantity from a unit-of-measure special
 
 QSqlQuery fQuery()
 {
@@ -180,13 +181,18 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
             " VALUES (1, 1, '1403/01/01', '1403/12/29');"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
-            " VALUES (10, 1, 0, '01', 'موبایل'), (12, 1, 0, '03', 'پارچه'), (13, 1, 0, '04', 'دارو');"
+            " VALUES (10, 1, 0, '01', 'موبایل'), (12, 1, 0, '03', 'پارچه'), (13, 1, 0, '04', 'دارو'),"
+            " (14, 1, 0, '05', 'نوار');"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, IndexKind)"
+            " VALUES (4, 1, 'متراژ', 10, 7);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority)"
+            " VALUES (1, 14, 2, 4, 1);"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
             "Equal)"
             " VALUES (1, 1, '1001', 'گوشی', 101, 0, 0), (3, 1, '1003', 'چلوار', 101, 0, 0),"
-            " (5, 1, '1005', 'قرص', 101, 0, 0);"
+            " (5, 1, '1005', 'قرص', 101, 0, 0), (6, 1, '1006', 'نوار چسب', 101, 0, 0);"
             "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 3, 12), "
-            "(1, 5, 13);"
+            "(1, 5, 13), (1, 6, 14);"
             "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, IndexKind)"
             " VALUES (1, 1, 'رنگ پارچه', 10, 4), (2, 1, 'طول', 10, 1), (3, 1, 'شماره بچ', 10, 1);"
             "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority, "
@@ -586,6 +592,33 @@ private Q_SLOTS:
         QCOMPARE(list(), QStringLiteral("آبی سبز 12"));
     }
 
+    // A row whose item takes its quantity from a unit-of-measure special carries one set: two ticked at
+    // once are refused when attached, and again by the save when the user's role attached them itself.
+    void oneUnitSetARow()
+    {
+        const int row = fStagingRow(1, Ribbon, QStringLiteral("3"));
+        QSqlQuery q = fQuery();
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(q.exec(
+                QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, "
+                               "RNGroup, RNObject, RNCellar, Selected) VALUES (1, %1, 1, 14, %2, %3, 1)")
+                    .arg(Keeper)
+                    .arg(Ribbon)
+                    .arg(Cellar)));
+        const QString refusal = QStringLiteral(
+            "به دلیل استفاده از مشخصه واحد سنجشی نمیتوانید دو ردیف ویژگی به صورت همزمان انتخاب کرد");
+        QVERIFY(!q.exec(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(%1, %2)").arg(row).arg(Ribbon)));
+        QVERIFY2(q.lastError().text().contains(refusal), qPrintable(q.lastError().text()));
+        // Both attached by the keeper's own statement: the save refuses the row.
+        QVERIFY(q.exec(QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecial SET RefDRecNo = %1").arg(row)));
+        QCOMPARE(fSave(1002), QStringLiteral("1:") + refusal);
+        // One set a row is kept.
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE AutoNumber = (SELECT "
+                                      "max(AutoNumber) FROM Clr.Tbl_DetailTempSpecial)")));
+        QCOMPARE(fSave(1002), QString());
+    }
+
+    // A role reads and changes its own scratch sets only.
     void scratchSetsAreTheUsersOwn()
     {
         QVERIFY(fRun(
