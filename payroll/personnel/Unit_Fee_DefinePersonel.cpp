@@ -2,6 +2,7 @@
 #include "calendar/Unit_Fee_LeaveBalances.h"
 #include "forms/Unit_Fee_FormCaller.h"
 #include "personnel/Unit_Fee_DocChanges.h"
+#include "personnel/Unit_Fee_ViewDocScores.h"
 #include "reports/Unit_Fee_Main.h"
 
 #include "controls/MyDBGrid.h"
@@ -243,6 +244,9 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     AclDocChanges = fAddAction("AclDocChanges", QStringLiteral("تغييرات پرونده پرسنل"), [this] {
         if (!V_PersonelCode.isEmpty()) TForm_Fee_DocChanges::ShowForm(this, V_PersonelCode);
     });
+    AclViewScores = fAddAction("AclViewScores", QStringLiteral("نمايش امتيازات"), [this] {
+        if (!V_PersonelCode.isEmpty()) TForm_Fee_ViewDocScores::ShowForm(this, V_PersonelCode);
+    });
     AclViewImage =
         fAddAction("AclViewImage", QStringLiteral("نمايش نمونه تصوير پرسنل"), [=] { choose(false); });
     AclCancelImage = fAddAction("AclCancelImage", QStringLiteral("لغو نمونه تصوير پرسنل"), [this] {
@@ -456,8 +460,9 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addWidget(ComboBox_Filter);
-    toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclImportRecords, AclFormsCaller, AclDocChanges, AclAttach,
-                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
+    toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclImportRecords, AclFormsCaller,
+                         AclDocChanges, AclViewScores, AclAttach, AclPrinting, AclPrintPreview, AclPrintSetup,
+                         AclExportTo});
     toolBar->addWidget(fBalancesButton(this, ADO_DefinePersonel, [this] { pReadList(); }));
     toolBar->addAction(AclExit);
     auto *fields = new QGridLayout;
