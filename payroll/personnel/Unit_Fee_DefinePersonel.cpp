@@ -36,6 +36,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -433,7 +434,12 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->addTab(base, QStringLiteral("اطلاعات تکميلي"));
+    // The base page scrolls rather than squeeze the list of persons off a small screen.
+    auto *baseScroll = new QScrollArea(this);
+    baseScroll->setWidget(base);
+    baseScroll->setWidgetResizable(true);
+    baseScroll->setFrameShape(QFrame::NoFrame);
+    PageControl->addTab(baseScroll, QStringLiteral("اطلاعات تکميلي"));
     PageControl->addTab(Page_Address, QStringLiteral("نشاني / تماس"));
     PageControl->addTab(Page_Family, QStringLiteral("بستگان"));
     PageControl->addTab(Page_WorkHistory, QStringLiteral("سوابق کاري"));
@@ -510,6 +516,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     layout->addLayout(top);
     layout->addWidget(PageControl, 1);
     layout->addWidget(MyDBGrid_DefinePersonel, 1);
+    MyDBGrid_DefinePersonel->setMinimumHeight(170);
 
     vFields.bindText(MyEdit_PersonelCode, QStringLiteral("PersonelCode"));
     vFields.bindLookup(ComboBox_PersonelName, QStringLiteral("RNFormal"));

@@ -71,17 +71,26 @@ TForm_Fee_ViewDocScores::TForm_Fee_ViewDocScores(QWidget *parent) : TFormBase(pa
 void TForm_Fee_ViewDocScores::ShowForm(QWidget *parent, const QString &personelCode)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT EXISTS (SELECT 1 FROM Main.Tbl_FormsObjectData d WHERE d.Company = ?"
+        QStringLiteral("SELECT t.BehoofEmployee IS NOT NULL, t.BehoofInsurance IS NOT NULL,"
+                       " EXISTS (SELECT 1 FROM Main.Tbl_FormsObjectData d WHERE d.Company = ?"
                        "   AND d.RefRecNo = ? AND d.RefBehoof = t.BehoofEmployee),"
                        " EXISTS (SELECT 1 FROM Main.Tbl_FormsObjectData d WHERE d.Company = ?"
                        "   AND d.RefRecNo = ? AND d.RefBehoof = t.BehoofInsurance)"
                        " FROM (SELECT 1) o LEFT JOIN dbo.Fun_Fee_TypeItems(?) t ON true"),
         {Session.CompanyCode, personelCode, Session.CompanyCode, personelCode, Session.CompanyCode});
-    if (!q.next() || !q.value(0).toBool()) {
+    const bool read = q.next();
+    // Without the process in the settings no person has a type: say where it is chosen, not blame the person.
+    const auto unset = [](const QString &process) {
+        pMsgError(process + QStringLiteral(" در «تنظيمات سيستم» > «مديريت سيستم» > «حقوق و دستمزد» انتخاب"
+                                           " نشده است"));
+    };
+    if (read && !q.value(0).toBool()) return unset(QStringLiteral("فرآيند استخدام پرسنل"));
+    if (read && !q.value(1).toBool()) return unset(QStringLiteral("فرآيند بيمه پرسنل"));
+    if (!read || !q.value(2).toBool()) {
         pMsgError(QStringLiteral("برای این پرسنل نوع استخدام مشخص نشده است"));
         return;
     }
-    if (!q.value(1).toBool()) {
+    if (!q.value(3).toBool()) {
         pMsgError(QStringLiteral("برای این پرسنل نوع بیمه مشخص نشده است"));
         return;
     }

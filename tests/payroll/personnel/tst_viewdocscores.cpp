@@ -144,11 +144,21 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
     }
 
-    // A person whose file names no employment type gets no view.
+    // A person whose file names no employment type gets no view; without the process in the settings the
+    // message says where it is chosen.
     void noType()
     {
         TForm_Fee_ViewDocScores::ShowForm(nullptr, QStringLiteral("000002"));
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای این پرسنل نوع استخدام مشخص نشده است")});
+        ScriptedResponder::clear();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeEmployeeForm = NULL WHERE Company = 1")));
+        TForm_Fee_ViewDocScores::ShowForm(nullptr, QStringLiteral("000001"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeEmployeeForm = 100700 WHERE Company = 1")));
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("فرآيند استخدام پرسنل در «تنظيمات سيستم» > «مديريت"
+                                            " سيستم» > «حقوق و دستمزد» انتخاب نشده است")});
     }
 
     // Every way round the rights as a user's role; "" means it went through.
