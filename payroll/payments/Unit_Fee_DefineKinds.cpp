@@ -61,8 +61,10 @@ TFee_KindForm::TFee_KindForm(Kind kind, QWidget *parent) : TFormBase(parent), vK
     pSetRight(Verb::Delete, loan ? 675 : 684);
 
     ADO_List = new DataSet(this);
+    // A ceiling of 0 is no ceiling: the list and the boxes leave it empty rather than show a limit of 0.
     ADO_List->setSql(
-        loan ? QStringLiteral("SELECT CodeLoan, FarsiLoan, LatinLoan, CeilCredit, CeilPersonel, ON_OFF,"
+        loan ? QStringLiteral("SELECT CodeLoan, FarsiLoan, LatinLoan, nullif(CeilCredit, 0) AS CeilCredit,"
+                              " nullif(CeilPersonel, 0) AS CeilPersonel, ON_OFF,"
                               " ShowDebris FROM Tbl_Fee_DefineLoan WHERE Company = ? ORDER BY CodeLoan")
              : QStringLiteral("SELECT CodeComIns, FarsiComIns, LatinComIns, ON_OFF FROM"
                               " Tbl_Fee_DefineComIns WHERE Company = ? ORDER BY CodeComIns"),
