@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "forms/ScriptedResponder.h"
 #include "personnel/Unit_Fee_ViewDocScores.h"
 
@@ -235,6 +236,32 @@ private Q_SLOTS:
             QVERIFY2(message.contains(refusal), qPrintable(message));
             QCOMPARE(state(), before);
         }
+    }
+
+    // A value saved while its empty table is deleted in another session: the delete waits for the save and
+    // then refuses, so no value is left without its table.
+    void valueWhileTableDeleted()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_DefineTables (ID, TblName, TblSystem) VALUES (20, 'تازه', 1)")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QSqlDatabase officer = QSqlDatabase::database(Connection::Main);
+        QVERIFY(officer.transaction());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Main.Tbl_FormsData (Company, RefTable, D1, FormValue)"
+                                        " VALUES (1, 20, '11', 7)")),
+            QString());
+        const QString second = fSecondSessionAfterWait(
+            1, Officer, Password, QStringLiteral("DELETE FROM Main.Tbl_DefineTables WHERE ID = 20"),
+            [&] { return officer.commit(); });
+        pRestoreInstallation();
+        QVERIFY2(second.contains(QStringLiteral("رکورد انتخابی دارای آیتم می باشد")) ||
+                     second.contains(QStringLiteral("foreign key")),
+                 qPrintable(second));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_DefineTables t JOIN Main.Tbl_FormsData f"
+                                  " ON f.RefTable = t.ID WHERE t.ID = 20")),
+            QStringLiteral("1"));
     }
 };
 
