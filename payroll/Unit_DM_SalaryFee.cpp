@@ -157,12 +157,6 @@ bool TDM_SalaryFee::CADO_CodingTypesANDTables()
 
 bool TDM_SalaryFee::CADO_Forms()
 {
-    // The user-defined tables come with the personnel forms; until then there is no score table.
-    if (!fColumnExists(QStringLiteral("Tbl_DefineTables"), {}, QStringLiteral("Main"))) {
-        ADO_Forms.setProperty("Tag", 0);
-        ADO_Forms.close();
-        return false;
-    }
     return fRefresh(ADO_Forms,
                     QStringLiteral("SELECT ID, TblName FROM Main.Tbl_DefineTables WHERE TblSystem = ?"
                                    " ORDER BY TblName, ID"),

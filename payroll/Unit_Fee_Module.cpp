@@ -9,9 +9,11 @@
 #include "items/Unit_Fee_DefineBehoofFormul.h"
 #include "items/Unit_Fee_DefineEmployeeType.h"
 #include "loanfund/Unit_Loan_Module.h"
+#include "payments/Unit_Fee_DefineKinds.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
 #include "personnel/Unit_Fee_ManageGroupActivity.h"
 #include "personnel/Unit_Fee_Organization.h"
+#include "personnel/Unit_Fee_ViewDocScores.h"
 #include "reports/Unit_Fee_Main.h"
 
 #include "data/Registry.h"
@@ -64,7 +66,17 @@ void pRegisterPayrollModule()
     Registry::pRegisterFormClass<TForm_Fee_DefinePersonel>("TForm_Fee_DefinePersonel");
     Registry::pRegisterFormClass<TForm_Fee_Organization>("TForm_Fee_Organization");
     Registry::pRegisterFormClass<TForm_Fee_ManageGroupActivity>("TForm_Fee_ManageGroupActivity");
+    Registry::pRegisterFormClass<TForm_Fee_ViewDocScores>("TForm_Fee_ViewDocScores");
     Registry::pRegisterFormClass<TForm_Fee_FiatList>("TForm_Fee_FiatList");
+    Registry::pRegisterFormClass<TForm_Fee_DefineLoan>("TForm_Fee_DefineLoan");
+    Registry::pRegisterFormClass<TForm_Fee_DefineCompleteIns>("TForm_Fee_DefineCompleteIns");
+    // The kind pick lists' "new item" asks for them by these names.
+    Registry::pRegisterForm(QStringLiteral("Fee_DefineLoan"), [](QWidget *owner) {
+        return RegisteredForm{new TForm_Fee_DefineLoan(owner), QStringLiteral("انواع وام")};
+    });
+    Registry::pRegisterForm(QStringLiteral("Fee_DefineCompleteIns"), [](QWidget *owner) {
+        return RegisteredForm{new TForm_Fee_DefineCompleteIns(owner), QStringLiteral("انواع بیمه تکمیلی")};
+    });
     pRegisterLoanFundModule();
     pRegisterPayrollMain();
 }

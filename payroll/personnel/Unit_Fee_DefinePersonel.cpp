@@ -2,6 +2,7 @@
 #include "calendar/Unit_Fee_LeaveBalances.h"
 #include "forms/Unit_Fee_FormCaller.h"
 #include "personnel/Unit_Fee_DocChanges.h"
+#include "personnel/Unit_Fee_ViewDocScores.h"
 #include "reports/Unit_Fee_Main.h"
 
 #include "controls/MyDBGrid.h"
@@ -35,6 +36,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -243,6 +245,9 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     AclDocChanges = fAddAction("AclDocChanges", QStringLiteral("تغييرات پرونده پرسنل"), [this] {
         if (!V_PersonelCode.isEmpty()) TForm_Fee_DocChanges::ShowForm(this, V_PersonelCode);
     });
+    AclViewScores = fAddAction("AclViewScores", QStringLiteral("نمايش امتيازات"), [this] {
+        if (!V_PersonelCode.isEmpty()) TForm_Fee_ViewDocScores::ShowForm(this, V_PersonelCode);
+    });
     AclViewImage =
         fAddAction("AclViewImage", QStringLiteral("نمايش نمونه تصوير پرسنل"), [=] { choose(false); });
     AclCancelImage = fAddAction("AclCancelImage", QStringLiteral("لغو نمونه تصوير پرسنل"), [this] {
@@ -429,7 +434,12 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->addTab(base, QStringLiteral("اطلاعات تکميلي"));
+    // The base page scrolls rather than squeeze the list of persons off a small screen.
+    auto *baseScroll = new QScrollArea(this);
+    baseScroll->setWidget(base);
+    baseScroll->setWidgetResizable(true);
+    baseScroll->setFrameShape(QFrame::NoFrame);
+    PageControl->addTab(baseScroll, QStringLiteral("اطلاعات تکميلي"));
     PageControl->addTab(Page_Address, QStringLiteral("نشاني / تماس"));
     PageControl->addTab(Page_Family, QStringLiteral("بستگان"));
     PageControl->addTab(Page_WorkHistory, QStringLiteral("سوابق کاري"));
@@ -456,8 +466,9 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addWidget(ComboBox_Filter);
-    toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclImportRecords, AclFormsCaller, AclDocChanges, AclAttach,
-                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
+    toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclImportRecords, AclFormsCaller,
+                         AclDocChanges, AclViewScores, AclAttach, AclPrinting, AclPrintPreview, AclPrintSetup,
+                         AclExportTo});
     toolBar->addWidget(fBalancesButton(this, ADO_DefinePersonel, [this] { pReadList(); }));
     toolBar->addAction(AclExit);
     auto *fields = new QGridLayout;
@@ -505,6 +516,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     layout->addLayout(top);
     layout->addWidget(PageControl, 1);
     layout->addWidget(MyDBGrid_DefinePersonel, 1);
+    MyDBGrid_DefinePersonel->setMinimumHeight(170);
 
     vFields.bindText(MyEdit_PersonelCode, QStringLiteral("PersonelCode"));
     vFields.bindLookup(ComboBox_PersonelName, QStringLiteral("RNFormal"));

@@ -52,6 +52,7 @@ public:
     QAction *AclImportRecords;
     QAction *AclFormsCaller; // the person's personnel forms (right 692)
     QAction *AclDocChanges;  // the person's file values that lead to decrees, at a date
+    QAction *AclViewScores;  // the person's scores at a date
     QAction *AclViewImage;
     QAction *AclCancelImage;
     QAction *AclViewSign;

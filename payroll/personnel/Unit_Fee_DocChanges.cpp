@@ -26,25 +26,37 @@ TMyDBGrid *fModificationsGrid(DataSet *modifications, QWidget *parent)
     return grid;
 }
 
+TMyEdit *fBaseDateView(TFormBase *form, TMyDBGrid *grid, const std::function<void()> &refresh)
+{
+    form->setLayoutDirection(Qt::RightToLeft);
+    auto *date = new TMyEdit(form);
+    date->setObjectName(QStringLiteral("MyEdit_BaseDate"));
+    date->SetEditMode(edShamsiDate);
+    auto *toolBar = new QToolBar(form);
+    toolBar->addAction(form->AclExit);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("تاریخ مبنا:"), date);
+    auto *layout = new QVBoxLayout(form);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(grid, 1);
+    QObject::connect(date, &QLineEdit::textChanged, form, refresh);
+    return date;
+}
+
+bool fWholeDate(const TMyEdit *edit)
+{
+    static const QRegularExpression whole(QStringLiteral("^[0-9]{4}/[0-9]{2}/[0-9]{2}$"));
+    return whole.match(edit->text().trimmed()).hasMatch();
+}
+
 TForm_Fee_DocChanges::TForm_Fee_DocChanges(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Fee_DocChanges"));
     setWindowTitle(QStringLiteral("تغييرات پرونده پرسنل"));
-    setLayoutDirection(Qt::RightToLeft);
-    MyEdit_BaseDate = new TMyEdit(this);
-    MyEdit_BaseDate->setObjectName(QStringLiteral("MyEdit_BaseDate"));
-    MyEdit_BaseDate->SetEditMode(edShamsiDate);
     ADO_FiatModification = new DataSet(this);
     MyDBGrid_Modifications = fModificationsGrid(ADO_FiatModification, this);
-    auto *toolBar = new QToolBar(this);
-    toolBar->addAction(AclExit);
-    auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("تاریخ مبنا:"), MyEdit_BaseDate);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_Modifications, 1);
-    connect(MyEdit_BaseDate, &QLineEdit::textChanged, this, [this] { pRefreshChanges(vPersonelCode); });
+    MyEdit_BaseDate = fBaseDateView(this, MyDBGrid_Modifications, [this] { pRefreshChanges(vPersonelCode); });
     resize(720, 480);
 }
 
@@ -65,8 +77,7 @@ void TForm_Fee_DocChanges::pRefreshChanges(const QString &personelCode)
     ADO_FiatModification->close();
     // A date being typed reads nothing: the list waits for a whole date. A failed read is shown, never
     // taken for a file without changes.
-    static const QRegularExpression whole(QStringLiteral("^[0-9]{4}/[0-9]{2}/[0-9]{2}$"));
-    if (!whole.match(MyEdit_BaseDate->text().trimmed()).hasMatch()) return;
+    if (!fWholeDate(MyEdit_BaseDate)) return;
     try {
         ADO_FiatModification->open();
     } catch (const SqlError &e) {

@@ -5,12 +5,20 @@
 
 #include "forms/FormBase.h"
 
+#include <functional>
+
 class DataSet;
 class TMyDBGrid;
 class TMyEdit;
 
 // The grid of a person's file changes (code, base date, item, value), as the decree list shows them too.
 TMyDBGrid *fModificationsGrid(DataSet *modifications, QWidget *parent);
+
+// A view of one person at a base date: the exit button, the date box and the grid below; the date box is
+// returned, and every change of it calls refresh.
+TMyEdit *fBaseDateView(TFormBase *form, TMyDBGrid *grid, const std::function<void()> &refresh);
+// Whether the date box holds a whole date (one being typed reads nothing).
+bool fWholeDate(const TMyEdit *edit);
 
 class TForm_Fee_DocChanges : public TFormBase
 {

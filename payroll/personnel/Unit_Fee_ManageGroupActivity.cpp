@@ -310,7 +310,8 @@ void TForm_Fee_ManageGroupActivity::pDataChange()
 void TForm_Fee_ManageGroupActivity::pRun(bool start, const QJsonObject &values)
 {
     vRefused.clear();
-    for (int row = 0; row < ADO_SelectedPersonel->recordCount(); ++row) {
+    const int chosen = ADO_SelectedPersonel->recordCount();
+    for (int row = 0; row < chosen; ++row) {
         const QString person = ADO_SelectedPersonel->valueAt(row, QStringLiteral("PersonelCode")).toString();
         const QString name = ADO_SelectedPersonel->valueAt(row, QStringLiteral("FirstName")).toString() +
                              u' ' + ADO_SelectedPersonel->valueAt(row, QStringLiteral("LastName")).toString();
@@ -325,14 +326,21 @@ void TForm_Fee_ManageGroupActivity::pRun(bool start, const QJsonObject &values)
                             .arg(name.trimmed(), person, reason.isEmpty() ? e.text : reason);
         }
     }
+    const QString decreeNote = QStringLiteral(" توجه! تغییرات انجام شده منجر به صدور حکم می شود");
     if (vRefused.isEmpty()) {
         pMsgInfo(start ? QStringLiteral("عملیات با موفقیت به پایان رسید")
                        : QStringLiteral("عملیات با موفقیت به پایان رسید؛ ") + QStringLiteral("\r\r") +
-                             QStringLiteral(" توجه! تغییرات انجام شده منجر به صدور حکم می شود"));
+                             decreeNote);
     } else {
-        pMsgError((start ? QStringLiteral("شروع فعالیت برای این پرسنل صادر نشد:")
-                         : QStringLiteral("ترک کار برای این پرسنل صادر نشد:")) +
-                  u'\n' + vRefused.join(u'\n'));
+        // The persons done are said too: the refusals alone read as if the whole run had failed.
+        const int done = chosen - int(vRefused.size());
+        QString text = (start ? QStringLiteral("شروع فعالیت برای این پرسنل صادر نشد:")
+                              : QStringLiteral("ترک کار برای این پرسنل صادر نشد:")) +
+                       u'\n' + vRefused.join(u'\n');
+        if (done > 0)
+            text += u'\n' + QStringLiteral("برای %1 نفر دیگر انجام شد.").arg(done) +
+                    (start ? QString() : u'\n' + decreeNote.trimmed());
+        pMsgError(text);
     }
     pDelTemp();
     pReload();

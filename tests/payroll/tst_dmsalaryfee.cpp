@@ -114,9 +114,11 @@ private Q_SLOTS:
         QVERIFY(module.CADO_DefineBehoof(TDM_SalaryFee::BehoofKinds::FileItems));
         QCOMPARE(column(module.ADO_DefineBehoof, QStringLiteral("BehoofCode")), QStringLiteral("3"));
         QVERIFY(module.CADO_CodingTypesANDTables());
-        // No user-defined tables yet: no score table, and no message.
-        QVERIFY(!module.CADO_Forms());
-        QVERIFY(!module.ADO_Forms.isOpen());
+        // The company's score tables by title, another company's left out; no message.
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Main.Tbl_DefineTables (TblName, TblSystem) VALUES"
+                                               " ('مدرک', 1), ('سنوات', 1), ('دیگری', 2)")));
+        QVERIFY(module.CADO_Forms());
+        QCOMPARE(column(module.ADO_Forms, QStringLiteral("TblName")), QStringLiteral("سنوات,مدرک"));
         QCOMPARE(fShownMessages(), QStringList());
     }
 

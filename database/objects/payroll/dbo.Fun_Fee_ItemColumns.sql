@@ -2,7 +2,8 @@
 -- not stored reads as: p_table 'FiatMaster' (decree and draft decree values), 'MonthInfo' (work records)
 -- or 'MonthFee' (payslips). A decree item has its amount in all three, a computed item on the payslip, a
 -- monthly item in the work record and the payslip (an hours-and-minutes item as HP and SP), a personnel-file
--- item on the payslip (a score item in decrees too); a cumulative display adds PA on the payslip.
+-- item on the payslip (a score item in decrees too); a cumulative display adds PA on the payslip. Loan kinds
+-- add L (and LD on the payslip), complementary insurance kinds C.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_ItemColumns(p_company integer, p_table text)
 RETURNS TABLE (ItemName varchar, Initial jsonb) LANGUAGE sql STABLE AS $$
     SELECT c.ItemName, c.Initial
@@ -34,6 +35,17 @@ RETURNS TABLE (ItemName varchar, Initial jsonb) LANGUAGE sql STABLE AS $$
       FROM (SELECT DISTINCT BehoofCode FROM Tbl_Fee_BehoofDetail
              WHERE Company = p_company AND Aggregation = 1) d
      WHERE p_table = 'MonthFee'
+    UNION ALL
+    -- A loan kind's instalments in the work record and its deduction on the payslip, with the payslip's
+    -- progress text; a complementary insurance kind's premium in both.
+    SELECT n.ItemName::varchar, n.Initial
+      FROM Tbl_Fee_DefineLoan l
+     CROSS JOIN LATERAL (VALUES (l.LatinLoan, to_jsonb(0)), ('LD' || l.CodeLoan, to_jsonb(''::text))) n(ItemName, Initial)
+     WHERE l.Company = p_company AND (p_table = 'MonthFee' OR (p_table = 'MonthInfo' AND n.ItemName = l.LatinLoan))
+    UNION ALL
+    SELECT c.LatinComIns::varchar, to_jsonb(0)
+      FROM Tbl_Fee_DefineComIns c
+     WHERE c.Company = p_company AND p_table IN ('MonthInfo', 'MonthFee')
 $$;
 
 COMMENT ON FUNCTION dbo.Fun_Fee_ItemColumns IS

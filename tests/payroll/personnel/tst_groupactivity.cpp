@@ -270,7 +270,8 @@ private Q_SLOTS:
         QCOMPARE(person(QStringLiteral("000001")), QStringLiteral("1402/09/01|    /  /  |0"));
     }
 
-    // The window lists every refused person and shows no success when one failed; the others are done.
+    // The window lists every refused person and shows no success when one failed; the others are done, and
+    // said to be.
     void windowRun()
     {
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
@@ -292,7 +293,8 @@ private Q_SLOTS:
         const QStringList texts = ScriptedResponder::shownTexts();
         QVERIFY2(!texts.join(u'|').contains(QStringLiteral("با موفقیت")), qPrintable(texts.join(u'|')));
         QVERIFY2(texts.last().contains(QStringLiteral("000001")) &&
-                     !texts.last().contains(QStringLiteral("000002")),
+                     !texts.last().contains(QStringLiteral("000002")) &&
+                     texts.last().contains(QStringLiteral("برای 1 نفر دیگر انجام شد.")),
                  qPrintable(texts.last()));
         QCOMPARE(person(QStringLiteral("000001")), QStringLiteral("1402/05/01|    /  /  |0"));
         QCOMPARE(person(QStringLiteral("000002")), QStringLiteral("1402/01/01|1402/03/01|1"));

@@ -1,0 +1,138 @@
+#include "personnel/Unit_Fee_ViewDocScores.h"
+#include "personnel/Unit_Fee_DocChanges.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "decrees/Unit_Fee_FiatAmounts.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Fee_Formula.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
+
+#include <QSqlQuery>
+
+namespace {
+// A formula's operands: the person's values, and 0 for any other operand, as the salary evaluator reads an
+// item it finds no value for.
+class ScoreOperands : public formula::Resolver
+{
+public:
+    QHash<QString, Exact> values;
+    std::optional<Exact> value(const QString &name) const override
+    {
+        return values.value(name, Exact(Money()));
+    }
+};
+
+// The person's operand values at the date: the decree in force, then the personnel file's numbers over it.
+ScoreOperands fOperands(const QString &person, const QString &date)
+{
+    ScoreOperands operands;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT '@' || i.ItemName, i.Amount::text FROM Tbl_Fee_FiatItems i"
+            " JOIN (SELECT FiatCode FROM Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode = ?"
+            "  AND ExecuteDate <= ? AND EXPDate >= ? ORDER BY ExecuteDate DESC, FiatCode DESC LIMIT 1) f"
+            "  ON f.FiatCode = i.FiatCode"
+            " WHERE i.Company = ? AND i.PersonelCode = ? AND i.Amount IS NOT NULL"
+            " UNION ALL SELECT '@P' || BehoofCode, MainData"
+            " FROM dbo.Fun_Fee_FiatFileValues(?, ?, ?) WHERE MainData ~ '^-?[0-9]+(\\.[0-9]+)?$'"),
+        {Session.CompanyCode, person, date, date, Session.CompanyCode, person, Session.CompanyCode, person,
+         date});
+    while (q.next())
+        if (const std::optional<Decimal> v = Decimal::fromText(q.value(1).toString()))
+            operands.values.insert(q.value(0).toString(), Exact(*v));
+    return operands;
+}
+} // namespace
+
+TForm_Fee_ViewDocScores::TForm_Fee_ViewDocScores(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_ViewDocScores"));
+    setWindowTitle(QStringLiteral("نمايش امتيازات پرسنل"));
+    ADO_BehoofScores = new DataSet(this);
+    // The computed scores stay on screen; the view writes nothing.
+    ADO_BehoofScores->setCachedUpdates(true);
+    MyDBGrid_BehoofList = fListGrid(ADO_BehoofScores,
+                                    {{QStringLiteral("BehoofCode"), QStringLiteral("کد عامل")},
+                                     {QStringLiteral("FarsiBehoof"), QStringLiteral("عنوان عامل")},
+                                     {QStringLiteral("Score"), QStringLiteral("امتياز")}},
+                                    this);
+    MyDBGrid_BehoofList->setObjectName(QStringLiteral("MyDBGrid_BehoofList"));
+    MyEdit_BaseDate = fBaseDateView(this, MyDBGrid_BehoofList, [this] { pRefreshScores(vPersonelCode); });
+    resize(640, 480);
+}
+
+void TForm_Fee_ViewDocScores::ShowForm(QWidget *parent, const QString &personelCode)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT t.BehoofEmployee IS NOT NULL, t.BehoofInsurance IS NOT NULL,"
+                       " EXISTS (SELECT 1 FROM Main.Tbl_FormsObjectData d WHERE d.Company = ?"
+                       "   AND d.RefRecNo = ? AND d.RefBehoof = t.BehoofEmployee),"
+                       " EXISTS (SELECT 1 FROM Main.Tbl_FormsObjectData d WHERE d.Company = ?"
+                       "   AND d.RefRecNo = ? AND d.RefBehoof = t.BehoofInsurance)"
+                       " FROM (SELECT 1) o LEFT JOIN dbo.Fun_Fee_TypeItems(?) t ON true"),
+        {Session.CompanyCode, personelCode, Session.CompanyCode, personelCode, Session.CompanyCode});
+    const bool read = q.next();
+    // Without the process in the settings no person has a type: say where it is chosen, not blame the person.
+    const auto unset = [](const QString &process) {
+        pMsgError(process + QStringLiteral(" در «تنظيمات سيستم» > «مديريت سيستم» > «حقوق و دستمزد» انتخاب"
+                                           " نشده است"));
+    };
+    if (read && !q.value(0).toBool()) return unset(QStringLiteral("فرآيند استخدام پرسنل"));
+    if (read && !q.value(1).toBool()) return unset(QStringLiteral("فرآيند بيمه پرسنل"));
+    if (!read || !q.value(2).toBool()) {
+        pMsgError(QStringLiteral("برای این پرسنل نوع استخدام مشخص نشده است"));
+        return;
+    }
+    if (!q.value(3).toBool()) {
+        pMsgError(QStringLiteral("برای این پرسنل نوع بیمه مشخص نشده است"));
+        return;
+    }
+    TForm_Fee_ViewDocScores form(parent);
+    form.vPersonelCode = personelCode;
+    form.MyEdit_BaseDate->setText(Session.TodaySolar);
+    form.pRefreshScores(personelCode);
+    fShowFormModal(form);
+}
+
+void TForm_Fee_ViewDocScores::pRefreshScores(const QString &personelCode)
+{
+    const QString date = MyEdit_BaseDate->text().trimmed();
+    ADO_BehoofScores->setSql(QStringLiteral("SELECT BehoofCode, FarsiBehoof, LatinBehoof, ScoreBehoofCode1,"
+                                            " ScoreBehoofCode2, Score, FormulList, FormulCeil FROM"
+                                            " dbo.Fun_Fee_PersonelScores(?, ?, ?)"),
+                             {Session.CompanyCode, personelCode, date});
+    ADO_BehoofScores->close();
+    // A date being typed reads nothing: the list waits for a whole date. A failed read is shown, never
+    // taken for a person without scores.
+    if (!fWholeDate(MyEdit_BaseDate)) return;
+    try {
+        ADO_BehoofScores->open();
+        std::optional<ScoreOperands> operands;
+        for (int row = 0; row < ADO_BehoofScores->recordCount(); ++row) {
+            ADO_BehoofScores->setRecNo(row + 1);
+            const QStringList tokens =
+                fFormulaTokens(ADO_BehoofScores->value(QStringLiteral("FormulList")).toString());
+            // An item without a formula, or one that names itself, has no score (nothing else is lost).
+            const int behoof = ADO_BehoofScores->value(QStringLiteral("BehoofCode")).toInt();
+            if (tokens.isEmpty() || FeeFormula::fNamesItself(behoof, tokens)) continue;
+            if (!operands) operands = fOperands(personelCode, date);
+            const std::optional<Exact> score = FeeFormula::fItemValue(
+                tokens, fFormulaTokens(ADO_BehoofScores->value(QStringLiteral("FormulCeil")).toString()),
+                *operands);
+            if (!score) continue;
+            ADO_BehoofScores->edit();
+            ADO_BehoofScores->setValue(QStringLiteral("Score"), score->toText(2));
+            ADO_BehoofScores->post();
+        }
+        if (!ADO_BehoofScores->isEmpty()) ADO_BehoofScores->first();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
