@@ -306,6 +306,25 @@ private Q_SLOTS:
                                  "'') FROM Tbl_Acc_DefineMoein WHERE RecNo = 20")),
               "stored");
     }
+    // A cost-factor type an account of the chart names is kept, as the window and the server both say;
+    // once no account names it, it may go.
+    void typeKeptByAccount()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) "
+                                    "VALUES (1, 7, 'دستمزد', 1)")));
+        pAs(Allocator);
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(1, 21, 7, 0, '')::text")),
+                 QString());
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_DeleteTypeMoein(1, 7)::text")),
+                 QStringLiteral("اين رکورد قابل تغییر یا حذف  نمي باشد."));
+        pRestoreInstallation();
+        const QString inUse = QStringLiteral("SELECT dbo.Fun_Acc_TypeMoeinInUse(1, 7)::text");
+        QCOMPARE(fValue(inUse), QStringLiteral("true"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RNMoeinType = 0 WHERE RecNo = 21")));
+        QCOMPARE(fValue(inUse), QStringLiteral("false"));
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Acc_DeleteTypeMoein(1, 7)")));
+    }
+
     // Two users allocating the same centre at once: the second waits for the first's voucher and then
     // finds the balance shared, so it is never allocated twice.
     void concurrentAllocationsShareOnce()
