@@ -1,9 +1,11 @@
 #include "../CostingTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "ledger/Unit_Acc_CostPortion.h"
 #include "ledger/Unit_Acc_DefineActionMoein.h"
 #include "ledger/Unit_Acc_Portion.h"
 
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -69,6 +72,7 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
@@ -372,6 +376,137 @@ private Q_SLOTS:
             QCOMPARE(form.MyEdit_PercentAction->text(), QString());
             form.AclOk->trigger();
             QCOMPARE(fValue(stored), QStringLiteral("1/"));
+        }
+        pRestoreInstallation();
+    }
+
+    // The allocation window as a user enters it: the giving centre and its account ticked, three
+    // receiving lines by hand (the driver of the first carried to the others), the voucher issued with
+    // shares that add up to the source cost to the rial; No to the delete question keeps allocation and
+    // voucher, Yes takes both away.
+    void windowIssuesAndTakesBack()
+    {
+        pPrepare(Allocator, {});
+        pAs(Allocator);
+        ScriptedResponder::clear();
+        {
+            TForm_Acc_CostPortion form;
+            form.pSetKind(0);
+            QCOMPARE(form.windowTitle(), QStringLiteral("تسهيم مرکز هزینه"));
+            form.AclNew->trigger();
+            QVERIFY(form.fEditing());
+            QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+            form.pSetCostCenter(8, QStringLiteral("08"), QStringLiteral("تاسیسات"), 0);
+            QCOMPARE(form.ADO_Formals.recordCount(), 4);
+            QCOMPARE(form.ADO_Moeins.recordCount(), 1);
+            form.MyEdit_StartDate->setText(QStringLiteral("1403/02/01"));
+            form.MyEdit_EndDate->setText(QStringLiteral("1403/02/31"));
+
+            // Ratios short of 100 are refused before the server is asked.
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().last(),
+                     QStringLiteral("معین های مورد نظر را انتخاب کنید."));
+            form.pTickMoeins(true, true);
+            const QStringList ratios{"33.33", "33.33", "33.34"};
+            for (int i = 0; i < 3; ++i) {
+                if (i > 0) form.AclAdd->trigger();
+                form.pFillLine(TForm_Acc_CostPortion::ColUnit, {{"recno", 9 + i},
+                                                                {"codeformal", QString::number(9 + i)},
+                                                                {"nameformal", QStringLiteral("مرکز")},
+                                                                {"rngroupformal", 0}});
+                form.pFillLine(TForm_Acc_CostPortion::ColMoein, {{"recno", 21},
+                                                                 {"codemoein", "6102"},
+                                                                 {"namemoein", "سربار جذب شده"},
+                                                                 {"formal", "{4}"}});
+                if (i == 0)
+                    form.pFillLine(TForm_Acc_CostPortion::ColPortion,
+                                   {{"recno", 1}, {"name_portion", QStringLiteral("متراژ")}});
+                form.pFillLine(TForm_Acc_CostPortion::ColCnt, {{"cnt", i == 2 ? "30" : ratios.at(i)}});
+            }
+            QCOMPARE(fSeen(QStringLiteral("SELECT string_agg(coalesce(NamePortion, '-'), ',' ORDER BY "
+                                          "AutoNumber) FROM Tbl_Acc_CostSharingIssueTemp")),
+                     QStringLiteral("متراژ,متراژ,متراژ"));
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().last(),
+                     QStringLiteral("مجموع نسبت های تسهیم باید برابر 100 باشد!"));
+            QCOMPARE(fTableCounts(), QStringLiteral("0/0/2"));
+            form.pFillLine(TForm_Acc_CostPortion::ColCnt, {{"cnt", "33.34"}});
+            form.AclOk->trigger();
+            QVERIFY(!form.fEditing());
+            QVERIFY2(ScriptedResponder::shownTexts().join(u'|').contains(QStringLiteral("صادر شد")),
+                     qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(fTableCounts(), QStringLiteral("1/3/3"));
+            // The shares, stored and posted, come to the giving centre's cost of the period exactly.
+            QCOMPARE(
+                fValue(QStringLiteral(
+                    "SELECT (SELECT sum(Value)::bigint FROM Tbl_Acc_DetailCostPortion) || '/' || "
+                    "(SELECT sum(d.Debtor)::bigint FROM Tbl_Acc_DetailDocumentAccounting d JOIN "
+                    "Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                    "WHERE h.CodeDocumentSpecies = 115) || '/' || (SELECT c.AdvertNo = h.AdvertNo FROM "
+                    "Tbl_Acc_CostPortion c JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = c.Company "
+                    "AND h.RecNo = c.RefAccounting)")),
+                QStringLiteral("1000001/1000001/true"));
+            QCOMPARE(form.ADO_CostPortion.recordCount(), 1);
+            QCOMPARE(form.ADO_Exportation.recordCount(), 3);
+
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            form.AclDelete->trigger();
+            QCOMPARE(fTableCounts(), QStringLiteral("1/3/3"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclDelete->trigger();
+            QCOMPARE(fTableCounts(), QStringLiteral("0/0/2"));
+            QCOMPARE(form.ADO_CostPortion.recordCount(), 0);
+
+            // The other menu item turns the same window to the activities of a cost centre.
+            form.setProperty("CostPortionKind", 1);
+            QCOMPARE(form.windowTitle(), QStringLiteral("تسهيم فعالیت"));
+        }
+        pRestoreInstallation();
+    }
+
+    // The receiving lines from a workbook made by another writer: resolved rows become lines, each
+    // refused row (unknown centre, account or driver, a ratio that is no number) one message with its
+    // sheet row, and the rows below a gap are told as not read.
+    void workbookImport()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lines.xlsx"));
+        QVERIFY(XlsxCheck::fRunPython(QStringLiteral(R"PY(
+import sys, openpyxl
+wb = openpyxl.Workbook(); ws = wb.active
+ws['A1'] = 'title'
+rows = [('09', '6102', None, None, 1, 50), ('99', '6102', None, None, 1, 10), ('10', '6102', None, None, 7, 25),
+        ('10', '9999', None, None, 1, 5), ('11', '6102', None, None, 1, 'abc'), ('10', 6102, None, None, '1', '50')]
+for i, r in enumerate(rows):
+    for j, v in enumerate(r):
+        if v is not None: ws.cell(row=4 + i, column=1 + j, value=v)
+ws['A12'] = '11'; ws['B12'] = '6102'; ws['E12'] = 1; ws['F12'] = 10
+wb.save(sys.argv[1])
+)PY"),
+                                      path));
+        pPrepare(Allocator, {});
+        pAs(Allocator);
+        ScriptedResponder::clear();
+        {
+            TForm_Acc_CostPortion form;
+            form.pSetKind(0);
+            form.AclNew->trigger();
+            form.pImportWorkbook(path);
+            QCOMPARE(
+                fSeen(QStringLiteral("SELECT string_agg(ProjectOrCostCenterCode || ':' || CodeMoein || ':' "
+                                     "|| RNCostCenter || ':' || Cnt::numeric(5,0), ' ' ORDER BY AutoNumber) "
+                                     "FROM Tbl_Acc_CostSharingIssueTemp")),
+                QStringLiteral("09:6102:9:50 10:6102:10:50"));
+            const ShownDialog report = ScriptedResponder::shown().last();
+            QCOMPARE(report.text, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"));
+            QCOMPARE(report.detail,
+                     QStringLiteral("در سطر 5مرکز مسئولیت\"99\" نامعتبر می باشد!\n"
+                                    "در سطر 6محرک بها \"7\" نامعتبر می باشد!\n"
+                                    "در سطر 7کد معین \"9999\" نامعتبر می باشد!\n"
+                                    "در سطر 8نسبت سهم\"abc\" نامعتبر می باشد!\n"
+                                    "از سطر 10 به بعد خوانده نشد: پیش از آن سطری خالی یا ناقص است!\n"));
+            QCOMPARE(form.fShareSum(), 100.0);
+            form.AclUndo->trigger();
         }
         pRestoreInstallation();
     }
