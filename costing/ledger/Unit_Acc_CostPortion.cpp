@@ -119,14 +119,8 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
         "AclCopyRow", QStringLiteral("کپی سطر"), [this] { pCopyFromPrevious(true); },
         QKeySequence(Qt::Key_F5));
     AclSelectCostCenter = fAddAction("AclSelectCostCenter", QStringLiteral("..."), [this] {
-        const QList<QVariantMap> rows = fCosPick(
-            this,
-            QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, RNGroupFormal FROM "
-                           "Tbl_Acc_DefineCostCenter WHERE Active = 1) AS T"),
-            QStringLiteral("لیست مراکز مسئولیت"), QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
-            QStringLiteral("CodeCostCenter"), QStringLiteral("کد مراکز"));
-        if (rows.isEmpty()) return;
-        const QVariantMap &r = rows.first();
+        const QVariantMap r = fPickCostCenter(this);
+        if (r.isEmpty()) return;
         pSetCostCenter(r.value(QStringLiteral("recno")).toInt(),
                        r.value(QStringLiteral("codecostcenter")).toString(),
                        r.value(QStringLiteral("namecostcenter")).toString(),
@@ -178,14 +172,8 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     header->addWidget(new QLabel(QStringLiteral("از تاریخ :"), this), 0, 4);
     MyEdit_StartDate = new TMyEdit(this);
     MyEdit_EndDate = new TMyEdit(this);
-    for (TMyEdit *date : {MyEdit_StartDate, MyEdit_EndDate}) {
-        date->SetEditMode(edShamsiDate);
-        date->SetDateMode(dmYear4Digit);
-        date->setInputMask(QStringLiteral("9999/99/99;_"));
-        date->setMaximumWidth(110);
-    }
-    MyEdit_StartDate->setObjectName(QStringLiteral("MyEdit_StartDate"));
-    MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
+    pPortionDateBox(MyEdit_StartDate, "MyEdit_StartDate");
+    pPortionDateBox(MyEdit_EndDate, "MyEdit_EndDate");
     header->addWidget(MyEdit_StartDate, 0, 5);
     header->addWidget(new QLabel(QStringLiteral("تا تاریخ :"), this), 0, 6);
     header->addWidget(MyEdit_EndDate, 0, 7);
@@ -227,26 +215,22 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     methods->addStretch();
 
     // The giving units and accounts.
-    ADO_Formals.setSql(QStringLiteral("SELECT AutoNumber, IsSelected, CodeFormal, NameFormal, RNFormal, "
-                                      "RNGroupFormal FROM Tbl_Acc_CostSharingFormalsTemp") +
-                           WorkingRows,
-                       {Session.CompanyCode, Session.UserCode});
-    ADO_Moeins.setSql(QStringLiteral("SELECT AutoNumber, IsSelected, CodeMoein, NameMoein, RNMoein FROM "
-                                     "Tbl_Acc_CostSharingMoeinsTemp") +
-                          WorkingRows,
-                      {Session.CompanyCode, Session.UserCode});
-    MyDBGrid_Formals = fListGrid(&ADO_Formals,
-                                 {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
-                                  {QStringLiteral("CodeFormal"), QStringLiteral("کد")},
-                                  {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
-                                 this);
-    MyDBGrid_Formals->setObjectName(QStringLiteral("MyDBGrid_Formals"));
-    MyDBGrid_Moeins = fListGrid(&ADO_Moeins,
-                                {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
-                                 {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
-                                 {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
-                                this);
-    MyDBGrid_Moeins->setObjectName(QStringLiteral("MyDBGrid_Moeins"));
+    MyDBGrid_Formals =
+        fWorkingGrid(this, &ADO_Formals,
+                     QStringLiteral("SELECT AutoNumber, IsSelected, CodeFormal, NameFormal, RNFormal, "
+                                    "RNGroupFormal FROM Tbl_Acc_CostSharingFormalsTemp"),
+                     {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
+                      {QStringLiteral("CodeFormal"), QStringLiteral("کد")},
+                      {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
+                     QStringLiteral("MyDBGrid_Formals"));
+    MyDBGrid_Moeins =
+        fWorkingGrid(this, &ADO_Moeins,
+                     QStringLiteral("SELECT AutoNumber, IsSelected, CodeMoein, NameMoein, RNMoein FROM "
+                                    "Tbl_Acc_CostSharingMoeinsTemp"),
+                     {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
+                      {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                      {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
+                     QStringLiteral("MyDBGrid_Moeins"));
     connect(MyDBGrid_Formals, &QAbstractItemView::doubleClicked, this, [this] {
         if (fEditing() && !ADO_Formals.isEmpty())
             pTickFormal(ADO_Formals.value(QStringLiteral("IsSelected")).toInt() != 1);
@@ -280,22 +264,18 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     lists->addWidget(moeinBox, 1);
 
     // The receiving lines.
-    ADO_Exportation.setSql(QStringLiteral("SELECT * FROM Tbl_Acc_CostSharingIssueTemp") + WorkingRows,
-                           {Session.CompanyCode, Session.UserCode});
-    ADO_Exportation.setUniqueTable(QStringLiteral("Tbl_Acc_CostSharingIssueTemp"));
-    MyDBGrid_Exportation = fListGrid(&ADO_Exportation,
-                                     {{QStringLiteral("ProjectOrCostCenterCode"), QString()},
-                                      {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
-                                      {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
-                                      {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز مسئوليت")},
-                                      {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
-                                      {QStringLiteral("NamePortion"), QStringLiteral("محرک بها")},
-                                      {QStringLiteral("Cnt"), QStringLiteral("نسبت سهم")}},
-                                     this);
-    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
     // The lines keep the order they were entered in: the last takes the rounding's rest.
-    MyDBGrid_Exportation->SetUseSort(false);
-    MyDBGrid_Exportation->SetShowFilterBar(false);
+    MyDBGrid_Exportation =
+        fWorkingGrid(this, &ADO_Exportation, QStringLiteral("SELECT * FROM Tbl_Acc_CostSharingIssueTemp"),
+                     {{QStringLiteral("ProjectOrCostCenterCode"), QString()},
+                      {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                      {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
+                      {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز مسئوليت")},
+                      {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
+                      {QStringLiteral("NamePortion"), QStringLiteral("محرک بها")},
+                      {QStringLiteral("Cnt"), QStringLiteral("نسبت سهم")}},
+                     QStringLiteral("MyDBGrid_Exportation"));
+    ADO_Exportation.setUniqueTable(QStringLiteral("Tbl_Acc_CostSharingIssueTemp"));
     connect(MyDBGrid_Exportation, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.column() >= ColUnit && index.column() < ColCnt) pSelectColumn(Column(index.column()));
     });
@@ -326,28 +306,9 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     entryLayout->addLayout(lists, 2);
     entryLayout->addWidget(receiving, 3);
 
-    // The issued allocations of the year.
-    MyDBGrid_CostPortion = fListGrid(&ADO_CostPortion,
-                                     {{QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
-                                      {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
-                                      {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ سند")},
-                                      {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز")},
-                                      {QStringLiteral("Des"), QStringLiteral("شرح")}},
-                                     this);
-    MyDBGrid_CostPortion->setObjectName(QStringLiteral("MyDBGrid_CostPortion"));
-    auto *listPage = new QWidget(this);
-    auto *listLayout = new QVBoxLayout(listPage);
-    auto *show = new QToolButton(listPage);
-    show->setDefaultAction(AclShowDocument);
-    listLayout->addWidget(show, 0, Qt::AlignLeft);
-    listLayout->addWidget(MyDBGrid_CostPortion);
-    connect(MyDBGrid_CostPortion, &QAbstractItemView::doubleClicked, this, [this] {
-        if (!fEditing()) PageControl->setCurrentIndex(0);
-    });
-
-    PageControl = new QTabWidget(this);
-    PageControl->addTab(entry, QStringLiteral("ورود اطلاعات"));
-    PageControl->addTab(listPage, QStringLiteral("ليست اسناد"));
+    QToolButton *show = nullptr;
+    PageControl = fAllocationTabs(this, entry, &ADO_CostPortion, AclShowDocument,
+                                  QStringLiteral("CodeCostCenter"), &MyDBGrid_CostPortion, &show);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -408,13 +369,14 @@ void TForm_Acc_CostPortion::pApplyKind()
     setDataSet(nullptr);
     ADO_CostPortion.close();
     ADO_CostPortion.setSql(
-        QStringLiteral("SELECT c.RecNo, c.Company, c.RefAccounting, c.StatePortion, c.RNCostCenter, "
-                       "c.RNGroupCostFormal, c.SDate, c.EDate, c.Des, cc.CodeCostCenter, cc.NameCostCenter, "
-                       "h.AdvertNo, h.DocumentDate, h.DocumentNo, h.RNArm FROM Tbl_Acc_CostPortion c "
-                       "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = c.Company AND h.RecNo = "
-                       "c.RefAccounting LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = c.Company AND "
-                       "cc.RecNo = c.RNCostCenter WHERE c.Company = ? AND h.FiscalYear = ? AND "
-                       "h.CodeDocumentSpecies = 115 AND c.StatePortion = ? ORDER BY c.RecNo"),
+        QStringLiteral(
+            "SELECT c.RecNo, c.Company, c.RefAccounting, c.StatePortion, c.RNCostCenter, "
+            "c.RNGroupCostFormal, c.SDate, c.EDate, c.Des, cc.CodeCostCenter, cc.NameCostCenter, "
+            "h.AdvertNo, h.DocumentDate, h.DocumentNo, h.RNArm FROM Tbl_Acc_CostPortion c "
+            "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = c.Company AND h.RecNo = "
+            "c.RefAccounting LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = c.Company AND "
+            "cc.RecNo = c.RNCostCenter WHERE c.Company = ? AND h.FiscalYear = ? AND "
+            "h.CodeDocumentSpecies = 115 AND c.StatePortion = ? AND NOT c.Automatic ORDER BY c.RecNo"),
         {Session.CompanyCode, Session.FiscalYearStart, vKind});
     ADO_CostPortion.open();
     ADO_CostPortion.last();
@@ -475,12 +437,7 @@ void TForm_Acc_CostPortion::pTempManager(int recNo, const QString &operation)
 
 void TForm_Acc_CostPortion::pReopenWorkingRows()
 {
-    for (DataSet *rows : {&ADO_Formals, &ADO_Moeins, &ADO_Exportation}) {
-        const int at = rows->recNo();
-        rows->close();
-        rows->open();
-        if (at > 0 && at <= rows->recordCount()) rows->setRecNo(at);
-    }
+    pReopenKeepingRow({&ADO_Formals, &ADO_Moeins, &ADO_Exportation});
     pShowLine();
 }
 
@@ -788,17 +745,10 @@ bool TForm_Acc_CostPortion::fErrorInsert()
         if (focus) focus->setFocus();
         return true;
     };
-    const QString start = MyEdit_StartDate->text();
-    const QString end = MyEdit_EndDate->text();
     if (Label_NameCostCenter->text().isEmpty())
         return fail(QStringLiteral("مرکز مسئولیت را وارد کنید."), MyEdit_CodeCostCenter);
     if (MyEdit_Des->text().trimmed().isEmpty()) return fail(QStringLiteral("شرح را وارد کنيد."), MyEdit_Des);
-    if (!MyEdit_StartDate->CheckDate())
-        return fail(QStringLiteral("تاریخ ورودی اشتباه می باشد"), MyEdit_StartDate);
-    if (!MyEdit_EndDate->CheckDate())
-        return fail(QStringLiteral("تاریخ وردی اشتباه می باشد"), MyEdit_EndDate);
-    if (start < Session.FiscalYearStart || end > Session.FiscalYearEnd)
-        return fail(QStringLiteral("بازه تاریخی در سال مالی نمی باشد."), MyEdit_StartDate);
+    if (fPortionPeriodError(MyEdit_StartDate, MyEdit_EndDate)) return true;
     const auto anyTicked = [](const DataSet &rows) {
         for (int i = 0; i < rows.recordCount(); ++i)
             if (rows.valueAt(i, QStringLiteral("IsSelected")).toInt() == 1) return true;
@@ -818,22 +768,16 @@ bool TForm_Acc_CostPortion::fErrorInsert()
 
 void TForm_Acc_CostPortion::pSave()
 {
-    try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT RecNo, AdvertNo, DocumentStateNo FROM dbo.SP_Acc_CostSharingSendAndSaveDocument("
-                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, Session.FiscalYearEnd,
-             MyEdit_StartDate->text(), MyEdit_EndDate->text(), MyEdit_Des->text().trimmed(), vRNCostCenter,
-             vRNGroupCostFormal, vKind, DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0});
-        q.next();
-        vSavedRecNo = q.value(0).toInt();
-        vAdvertNo = q.value(1).toInt();
-        vState = q.value(2).toInt();
-    } catch (const SqlError &error) {
-        pShowPostingRefusal(error);
-        throw ActionAborted();
-    }
+    const IssuedPortion issued = fIssuePortion(
+        QStringLiteral(
+            "SELECT RecNo, AdvertNo, DocumentStateNo FROM dbo.SP_Acc_CostSharingSendAndSaveDocument("
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, Session.FiscalYearEnd,
+         MyEdit_StartDate->text(), MyEdit_EndDate->text(), MyEdit_Des->text().trimmed(), vRNCostCenter,
+         vRNGroupCostFormal, vKind, DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0});
+    vSavedRecNo = issued.RecNo;
+    vAdvertNo = issued.AdvertNo;
+    vState = issued.State;
 }
 
 void TForm_Acc_CostPortion::pDone(Verb verb)
@@ -852,16 +796,9 @@ QVariantList TForm_Acc_CostPortion::fSavedKey() const
     return {vSavedRecNo};
 }
 
-// The voucher is taken back first; a refusal keeps both and is told.
 void TForm_Acc_CostPortion::pDelete()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Acc_DeleteCostPortion(?, ?)"),
-                             {Session.CompanyCode, ADO_CostPortion.value(QStringLiteral("RecNo"))});
-    if (!q.next()) throw ActionAborted();
-    if (q.value(0).toInt() == 7) return;
-    const QString message = q.value(1).toString();
-    pMsgError(message.isEmpty() ? QStringLiteral("امکان حذف سند به دلیل تایید وجود ندارد.") : message);
-    throw ActionAborted();
+    pDeleteIssuedPortion(ADO_CostPortion.value(QStringLiteral("RecNo")).toInt());
 }
 
 void TForm_Acc_CostPortion::pImportWorkbook(const QString &path)
@@ -875,4 +812,115 @@ void TForm_Acc_CostPortion::pImportWorkbook(const QString &path)
     const CostPortionImport outcome = fImportCostPortionLines(path, vKind);
     pReopenWorkingRows();
     pTellCostPortionImport(outcome);
+}
+
+QVariantMap fPickCostCenter(QWidget *owner)
+{
+    return fCosPick(
+               owner,
+               QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, RNGroupFormal FROM "
+                              "Tbl_Acc_DefineCostCenter WHERE Active = 1) AS T"),
+               QStringLiteral("لیست مراکز مسئولیت"), QStringLiteral("NameCostCenter"),
+               QStringLiteral("عنوان"), QStringLiteral("CodeCostCenter"), QStringLiteral("کد مراکز"))
+        .value(0);
+}
+
+void pPortionDateBox(TMyEdit *date, const char *name)
+{
+    date->setObjectName(QLatin1String(name));
+    date->SetEditMode(edShamsiDate);
+    date->SetDateMode(dmYear4Digit);
+    date->setInputMask(QStringLiteral("9999/99/99;_"));
+    date->setMaximumWidth(110);
+}
+
+bool fPortionPeriodError(TMyEdit *start, TMyEdit *end)
+{
+    QString error;
+    TMyEdit *focus = start;
+    if (!start->CheckDate()) {
+        error = QStringLiteral("تاریخ ورودی اشتباه می باشد");
+    } else if (!end->CheckDate()) {
+        error = QStringLiteral("تاریخ وردی اشتباه می باشد");
+        focus = end;
+    } else if (start->text() < Session.FiscalYearStart || end->text() > Session.FiscalYearEnd) {
+        error = QStringLiteral("بازه تاریخی در سال مالی نمی باشد.");
+    } else {
+        return false;
+    }
+    pMsgError(error);
+    focus->setFocus();
+    return true;
+}
+
+// The voucher is taken back first; a refusal keeps both and is told.
+void pDeleteIssuedPortion(int recNo)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Acc_DeleteCostPortion(?, ?)"),
+                             {Session.CompanyCode, recNo});
+    if (!q.next()) throw ActionAborted();
+    if (q.value(0).toInt() == 7) return;
+    const QString message = q.value(1).toString();
+    pMsgError(message.isEmpty() ? QStringLiteral("امکان حذف سند به دلیل تایید وجود ندارد.") : message);
+    throw ActionAborted();
+}
+
+IssuedPortion fIssuePortion(const QString &sql, const QVariantList &values)
+{
+    try {
+        QSqlQuery q = fOpenQuery(sql, values);
+        IssuedPortion issued;
+        if (q.next()) issued = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()};
+        return issued;
+    } catch (const SqlError &error) {
+        pShowPostingRefusal(error);
+        throw ActionAborted();
+    }
+}
+
+TMyDBGrid *fWorkingGrid(QWidget *owner, DataSet *rows, const QString &select,
+                        const QList<QPair<QString, QString>> &columns, const QString &name)
+{
+    rows->setSql(select + WorkingRows, {Session.CompanyCode, Session.UserCode});
+    TMyDBGrid *grid = fListGrid(rows, columns, owner);
+    grid->setObjectName(name);
+    grid->SetUseSort(false);
+    grid->SetShowFilterBar(false);
+    return grid;
+}
+
+void pReopenKeepingRow(const QList<DataSet *> &lists)
+{
+    for (DataSet *rows : lists) {
+        const int at = rows->recNo();
+        rows->close();
+        rows->open();
+        if (at > 0 && at <= rows->recordCount()) rows->setRecNo(at);
+    }
+}
+
+QTabWidget *fAllocationTabs(TFormBase *form, QWidget *entry, DataSet *list, QAction *show,
+                            const QString &centreField, TMyDBGrid **grid, QToolButton **showButton)
+{
+    *grid = fListGrid(list,
+                      {{QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+                       {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
+                       {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ سند")},
+                       {centreField, QStringLiteral("کد مرکز")},
+                       {QStringLiteral("Des"), QStringLiteral("شرح")}},
+                      form);
+    (*grid)->setObjectName(QStringLiteral("MyDBGrid_CostPortion"));
+    auto *listPage = new QWidget(form);
+    auto *listLayout = new QVBoxLayout(listPage);
+    *showButton = new QToolButton(listPage);
+    (*showButton)->setDefaultAction(show);
+    listLayout->addWidget(*showButton, 0, Qt::AlignLeft);
+    listLayout->addWidget(*grid);
+    auto *tabs = new QTabWidget(form);
+    tabs->addTab(entry, QStringLiteral("ورود اطلاعات"));
+    tabs->addTab(listPage, QStringLiteral("ليست اسناد"));
+    QObject::connect(*grid, &QAbstractItemView::doubleClicked, form, [form, tabs] {
+        if (!form->fEditing()) tabs->setCurrentIndex(0);
+    });
+    return tabs;
 }

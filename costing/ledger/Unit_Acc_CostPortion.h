@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -120,3 +121,33 @@ private:
     int vState = 0;
     bool vGetExcellFormal = true;
 };
+
+// Shared by the ledger allocation windows.
+// The active cost centres' picker "لیست مراکز مسئولیت": the chosen row (recno, codecostcenter,
+// namecostcenter, rngroupformal), empty when none.
+QVariantMap fPickCostCenter(QWidget *owner);
+// A box of a solar date of the allocation's period.
+void pPortionDateBox(TMyEdit *date, const char *name);
+// The period's checks, the first failure shown and focused: true when one failed.
+bool fPortionPeriodError(TMyEdit *start, TMyEdit *end);
+// Deletes an issued allocation with its voucher; a refusal keeps both, is told and aborts the delete.
+void pDeleteIssuedPortion(int recNo);
+// Issues through a server function returning (RecNo, AdvertNo, DocumentStateNo); a refusal is told as the
+// posting's and aborts the save.
+struct IssuedPortion
+{
+    int RecNo = 0;
+    int AdvertNo = 0;
+    int State = 0;
+};
+IssuedPortion fIssuePortion(const QString &sql, const QVariantList &values);
+// The user's own working rows of `select` (a SELECT ... FROM its table) in the order they were entered,
+// in a grid of the columns that keeps that order.
+TMyDBGrid *fWorkingGrid(QWidget *owner, DataSet *rows, const QString &select,
+                        const QList<QPair<QString, QString>> &columns, const QString &name);
+// Reopens the lists, each on the row it was on.
+void pReopenKeepingRow(const QList<DataSet *> &lists);
+// An allocation window's tabs: its entry page, and the year's issued allocations (centre code in
+// centreField) with the voucher button; a double click there while browsing shows the allocation.
+QTabWidget *fAllocationTabs(TFormBase *form, QWidget *entry, DataSet *list, QAction *show,
+                            const QString &centreField, TMyDBGrid **grid, QToolButton **showButton);

@@ -6,6 +6,7 @@
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
 #include "ledger/Unit_Acc_CostPortion.h"
+#include "ledger/Unit_Acc_CostSharing.h"
 #include "ledger/Unit_Acc_DefineActionMoein.h"
 #include "ledger/Unit_Acc_Portion.h"
 
@@ -106,7 +107,7 @@ private Q_SLOTS:
             "'حقوق'), "
             "jsonb_build_object('RNMoein', 10, 'Debtor', 0, 'Creditor', a, 'Des', 'حقوق'))) "
             "FROM (VALUES ('1403/02/10', 1000001, 1), ('1403/01/10', 5000, 2)) AS v(d, a, k)")));
-        pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {483, 485, 512, 555, 556, 557});
+        pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {483, 485, 512, 555, 556, 557, 7179, 7180});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {555});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {483, 485}, 2);
         pAddUser(Second, QStringLiteral("دومی"), Password, {483});
@@ -509,6 +510,101 @@ wb.save(sys.argv[1])
             form.AclUndo->trigger();
         }
         pRestoreInstallation();
+    }
+
+    // The automatic allocation: the centre's cost on the giving account in the period goes to the ticked
+    // activities by their forecast times (2:1), whole rials adding up to the source cost, credited back on
+    // the giving account; a rerun finds nothing; activity values totalling 0 give a message; a warehouse
+    // document's working rows of the same user stay; the delete takes the voucher and the allocation.
+    void automaticAllocation()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal) VALUES "
+            "(1, 22, '6103', 'دستمزد غیرمستقیم', 6, '{4}{5}'), (1, 23, '6104', 'دستمزد فعالیت', 6, '{4}{5}');"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
+            "(1, 31, '31', 'نصب', 1), (1, 32, '32', 'تعمیر', 1);"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, "
+            "IsActive) "
+            "VALUES (1, 3, '1403/01/01', 'خرداد', '1403/03/01', '1403/03/31', 1);"
+            "INSERT INTO Tbl_Cos_ProjectStation (Company, RNPeriod, RNStation, RNProject, "
+            "TotalStandardTimeOfProduction) VALUES (1, 3, 8, 31, 2), (1, 3, 8, 32, 1);"
+            "INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, RNScruple, Value) VALUES "
+            "(1, 3, 1, 1, 1, 5);"
+            "SELECT Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/03/10', 1, 112, 0, 0, 0, 'دستمزد', 1, "
+            "jsonb_build_array(jsonb_build_object('RecNo', 3)), jsonb_build_array("
+            "jsonb_build_object('RNMoein', 22, 'RNCostcenter', 8, 'RNProject', 31, 'Debtor', 700001, "
+            "'Creditor', 0, 'Des', 'دستمزد'), jsonb_build_object('RNMoein', 22, 'RNCostcenter', 8, "
+            "'RNProject', 32, 'Debtor', 300000, 'Creditor', 0, 'Des', 'دستمزد'), "
+            "jsonb_build_object('RNMoein', 10, 'Debtor', 0, 'Creditor', 1000001, 'Des', 'دستمزد')))")));
+        const QString counts = QStringLiteral(
+            "SELECT (SELECT count(*) FROM Tbl_Acc_CostPortion WHERE Automatic) || '/' || (SELECT count(*) "
+            "FROM "
+            "Tbl_Acc_HeadDocumentAccounting WHERE CodeDocumentSpecies = 115) || '/' || (SELECT count(*) FROM "
+            "Tbl_Clr_TempExportation WHERE UserID = 3)");
+        pAs(Allocator);
+        ScriptedResponder::clear();
+        {
+            TForm_Acc_CostSharing form;
+            form.AclNew->trigger();
+            QVERIFY(form.fEditing());
+            form.pSetPeriod(3, QStringLiteral("خرداد"), QStringLiteral("1403/03/01"),
+                            QStringLiteral("1403/03/31"));
+            form.pSetAccountKind(1);
+            form.pSetCostCenter(QStringLiteral("08"), QStringLiteral("تاسیسات"));
+            QCOMPARE(fSeen(QStringLiteral(
+                         "SELECT string_agg(CodeProject || ':' || Value::numeric(5,0), ' ' ORDER BY "
+                         "AutoNumber) || ' / ' || (SELECT string_agg(TypeName, ',') FROM "
+                         "Tbl_Acc_AutoSharingMoeinsTemp) FROM Tbl_Acc_AutoSharingProjectsTemp")),
+                     QStringLiteral("31:2 32:1 / سربار"));
+            form.pSetPortion(1, QStringLiteral("متراژ"), 0);
+            form.MyEdit_Des->setText(QStringLiteral("تسهیم خرداد"));
+            form.pSetMoein(false, 22, QStringLiteral("6103"), QString());
+            form.pSetMoein(true, 23, QStringLiteral("6104"), QStringLiteral("دستمزد فعالیت"));
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("فعالیت مورد نظر را مشخص کنيد."));
+            QVERIFY(form.fEditing());
+            form.pTickProject(true, true);
+            form.AclOk->trigger();
+            QVERIFY2(!form.fEditing(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(fValue(counts), QStringLiteral("1/1/1"));
+            QCOMPARE(
+                fValue(QStringLiteral(
+                    "SELECT string_agg(d.RNMoein || ':' || coalesce(d.RNProject, 0) || ':' || "
+                    "d.Debtor::bigint "
+                    "|| ':' || d.Creditor::bigint, ' ' ORDER BY d.Row) FROM Tbl_Acc_DetailDocumentAccounting "
+                    "d "
+                    "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                    "WHERE h.CodeDocumentSpecies = 115")),
+                QStringLiteral("22:31:0:700001 22:32:0:300000 23:31:666667:0 23:32:333334:0"));
+            QCOMPARE(form.ADO_Lines.recordCount(), 2);
+
+            // The same allocation again finds the centre's cost shared; weights of 0 are refused.
+            const QString again = QStringLiteral(
+                "SELECT AdvertNo::text FROM Acc.SP_SaveDocumentPortion(1, 3, '1403/01/01', '1403/03/01', "
+                "'1403/03/31', '1403/03/31', '08', 3, 115, 1, 0, 3, 1, 0, 'دوباره')");
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Tbl_Acc_AutoSharingProjectsTemp (Company, UserID, RNProject, "
+                               "Value, IsSelected) VALUES (1, 3, 31, 1, 1);"
+                               "INSERT INTO Tbl_Acc_AutoSharingMoeinsTemp (Company, UserID, RNMoeinType, "
+                               "RNMoeinGive, RNMoein) VALUES (1, 3, 1, 22, 23)")));
+            QCOMPARE(fSeen(again), NothingToShare);
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_AutoSharingProjectsTemp SET Value = 0")));
+            QCOMPARE(fSeen(again), QStringLiteral("مجموع مقادیر محرک فعالیت های انتخابی صفر است"));
+            // Another company's user issues nothing for this one.
+            pAs(Other, 2);
+            QVERIFY(!fSeen(again).startsWith(QLatin1Char('<')) && fSeen(again) != QLatin1String("1"));
+            pAs(Allocator);
+            QCOMPARE(fValue(counts), QStringLiteral("1/1/1"));
+
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            form.AclDelete->trigger();
+            QCOMPARE(fValue(counts), QStringLiteral("1/1/1"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclDelete->trigger();
+            QCOMPARE(fValue(counts), QStringLiteral("0/0/1"));
+        }
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation")));
     }
 
     // A driver an allocation line names: the window says so for edit and delete and changes nothing.
