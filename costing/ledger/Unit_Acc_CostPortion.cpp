@@ -276,8 +276,10 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
                       {QStringLiteral("Cnt"), QStringLiteral("نسبت سهم")}},
                      QStringLiteral("MyDBGrid_Exportation"));
     ADO_Exportation.setUniqueTable(QStringLiteral("Tbl_Acc_CostSharingIssueTemp"));
-    connect(MyDBGrid_Exportation, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (index.column() >= ColUnit && index.column() < ColCnt) pSelectColumn(Column(index.column()));
+    // The grid's own column (not the data set's field number) tells the picker.
+    connect(MyDBGrid_Exportation, &QAbstractItemView::doubleClicked, this, [this] {
+        const int column = MyDBGrid_Exportation->SelectedIndex();
+        if (column >= ColUnit && column < ColCnt) pSelectColumn(Column(column));
     });
     connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] { pShowLine(); });
     auto *receiving = new QGroupBox(this);

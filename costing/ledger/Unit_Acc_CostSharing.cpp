@@ -160,9 +160,9 @@ TForm_Acc_CostSharing::TForm_Acc_CostSharing(QWidget *parent) : TFormBase(parent
                       {QStringLiteral("CodeMoein"), QStringLiteral("کد معين سهم گيرنده")},
                       {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین سهم گیرنده")}},
                      QStringLiteral("MyDBGrid_ListMoein"));
-    connect(MyDBGrid_ListProject, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+    connect(MyDBGrid_ListProject, &QAbstractItemView::doubleClicked, this, [this] {
         if (!fEditing() || ADO_ListProject.isEmpty()) return;
-        if (index.column() == 3) {
+        if (MyDBGrid_ListProject->SelectedField().compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
             bool ok = false;
             const double value = QInputDialog::getDouble(
                 this, windowTitle(), QStringLiteral("مقدار محرک"),
@@ -172,15 +172,19 @@ TForm_Acc_CostSharing::TForm_Acc_CostSharing(QWidget *parent) : TFormBase(parent
         }
         pTickProject(ADO_ListProject.value(QStringLiteral("IsSelected")).toInt() != 1, false);
     });
-    connect(MyDBGrid_ListMoein, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        if (!fEditing() || ADO_ListMoein.isEmpty() || index.column() < 1) return;
+    connect(MyDBGrid_ListMoein, &QAbstractItemView::doubleClicked, this, [this] {
+        const QString field = MyDBGrid_ListMoein->SelectedField();
+        if (!fEditing() || ADO_ListMoein.isEmpty() ||
+            field.compare(QLatin1String("TypeName"), Qt::CaseInsensitive) == 0)
+            return;
         const QVariantMap r =
             fCosPick(this, QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
                      QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral("CodeMoein"),
                      QStringLiteral("کد"), QStringLiteral(" And (Active in (1))"))
                 .value(0);
         if (!r.isEmpty())
-            pSetMoein(index.column() >= 2, r.value(QStringLiteral("recno")).toInt(),
+            pSetMoein(field.compare(QLatin1String("CodeMoeinGive"), Qt::CaseInsensitive) != 0,
+                      r.value(QStringLiteral("recno")).toInt(),
                       r.value(QStringLiteral("codemoein")).toString(),
                       r.value(QStringLiteral("namemoein")).toString());
     });
