@@ -208,6 +208,8 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     for (const auto &[caption, text] : panels) {
         auto *button = new QPushButton(caption, this);
         button->setFlat(true);
+        // Enter in a grid never presses a button of the window.
+        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [text] { pMsgInfo(text); });
         methods->addWidget(button);
         vMethodPanels << button;
@@ -250,6 +252,8 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     auto *moeinButtons = new QHBoxLayout;
     auto *tick = new QPushButton(QStringLiteral("انتخاب"), moeinBox);
     auto *untick = new QPushButton(QStringLiteral("لغو انتخاب"), moeinBox);
+    tick->setAutoDefault(false);
+    untick->setAutoDefault(false);
     auto *all = new QToolButton(moeinBox);
     all->setDefaultAction(selectAll);
     connect(tick, &QPushButton::clicked, this, [this] { pTickMoeins(true, false); });
@@ -305,6 +309,8 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     auto *entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
     entryLayout->addLayout(methods);
+    MyDBGrid_Formals->setMinimumHeight(130);
+    MyDBGrid_Moeins->setMinimumHeight(100);
     entryLayout->addLayout(lists, 2);
     entryLayout->addWidget(receiving, 3);
 
