@@ -590,7 +590,25 @@ wb.save(sys.argv[1])
             QCOMPARE(fSeen(again), NothingToShare);
             QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_AutoSharingProjectsTemp SET Value = 0")));
             QCOMPARE(fSeen(again), QStringLiteral("مجموع مقادیر محرک فعالیت های انتخابی صفر است"));
-            // Another company's user issues nothing for this one.
+            // Another user neither sees nor writes these working rows, nor issues or deletes without the
+            // rights; another company's user issues nothing for this one.
+            pAs(Clerk);
+            QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Acc_AutoSharingProjectsTemp")),
+                     QStringLiteral("0"));
+            QVERIFY(!fSeen(QStringLiteral(
+                               "INSERT INTO Tbl_Acc_AutoSharingMoeinsTemp (Company, UserID, RNMoeinType) "
+                               "VALUES (1, 3, 1)"))
+                         .isEmpty());
+            QCOMPARE(fSeen(QString(again)
+                               .replace(QStringLiteral("(1, 3,"), QStringLiteral("(1, 4,"))
+                               .replace(QStringLiteral("'08', 3,"), QStringLiteral("'08', 4,"))),
+                     QStringLiteral("شما مجوز انجام این عملیات را ندارید"));
+            pAs(Second);
+            QCOMPARE(fSeen(QStringLiteral("SELECT Code FROM dbo.SP_Acc_DeleteCostPortion(1, ?)"),
+                           {fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_CostPortion WHERE Automatic"))}),
+                     QStringLiteral("شما مجوز انجام این عملیات را ندارید"));
+            QVERIFY(fSeen(QStringLiteral("UPDATE Tbl_Acc_CostPortion SET Automatic = false"))
+                        .contains(QLatin1String("permission")));
             pAs(Other, 2);
             QVERIFY(!fSeen(again).startsWith(QLatin1Char('<')) && fSeen(again) != QLatin1String("1"));
             pAs(Allocator);
