@@ -392,11 +392,6 @@ void TForm_Acc_CostPortion::pApplyKind()
     AclSearchExecute();
 }
 
-void TForm_Acc_CostPortion::AclSearchExecute()
-{
-    TFormBase::AclSearchExecute();
-}
-
 void TForm_Acc_CostPortion::AclClearExecute()
 {
     vRNCostCenter = 0;

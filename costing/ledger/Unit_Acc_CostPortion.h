@@ -88,7 +88,6 @@ public:
     DataSet ADO_Moeins;
 
 protected:
-    void AclSearchExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclNewExecute() override;
