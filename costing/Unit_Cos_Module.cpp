@@ -9,6 +9,8 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "ledger/Unit_Acc_CostPortion.h"
+#include "ledger/Unit_Acc_CostSharing.h"
 #include "ledger/Unit_Acc_DefineActionMoein.h"
 #include "ledger/Unit_Acc_Portion.h"
 #include "product/Unit_Cos_CostRateBeginning.h"
@@ -30,6 +32,8 @@ void pRegisterCostingModule()
     Registry::pRegisterFormClass<TForm_Cos_Calender>("TForm_Cos_Calender");
     Registry::pRegisterFormClass<TForm_Acc_Portion>("TForm_Acc_Portion");
     Registry::pRegisterFormClass<TForm_Acc_DefineActionMoein>("TForm_Acc_DefineActionMoein");
+    Registry::pRegisterFormClass<TForm_Acc_CostPortion>("TForm_Acc_CostPortion");
+    Registry::pRegisterFormClass<TForm_Acc_CostSharing>("TForm_Acc_CostSharing");
     Registry::pRegisterFormClass<TForm_Cos_EstimatCostOverhead>("TForm_Cos_EstimatCostOverhead");
     Registry::pRegisterFormClass<TForm_Cos_CostRateBeginning>("TForm_Cos_CostRateBeginning");
     Registry::pRegisterFormClass<TForm_Cos_ProductInStation>("TForm_Cos_ProductInStation");

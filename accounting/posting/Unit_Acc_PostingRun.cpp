@@ -9,6 +9,7 @@
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QSqlQuery>
 
 QList<PostingField> fStandardPostingColumns()
@@ -113,6 +114,16 @@ void pMsgVoucherIssued(int advertNo)
 {
     pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف ") + QString::number(advertNo) +
              QStringLiteral(" صادر شد."));
+}
+
+void pFillPostingArms(QComboBox *box)
+{
+    QSqlQuery arms =
+        fOpenQuery(QStringLiteral("SELECT RecNo, coalesce(NameArm, RecNo::text) FROM Tbl_Main_DefineArm "
+                                  "WHERE Company = ? AND Active = 1 ORDER BY RecNo"),
+                   {Session.CompanyCode});
+    while (arms.next())
+        box->addItem(arms.value(1).toString(), arms.value(0));
 }
 
 void pShowPostedVoucher(int advertNo, QWidget *parent)

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QSqlQuery;
 class QWidget;
 class SqlError;
@@ -99,6 +100,8 @@ void pShowPostingRefusal(const SqlError &error);
 int fRunPostingSend(const std::function<int()> &send);
 // "سند حسابداری با شماره عطف N صادر شد."
 void pMsgVoucherIssued(int advertNo);
+// The company's active branches, the branch list of a voucher's issue.
+void pFillPostingArms(QComboBox *box);
 // The voucher viewer on a reference of the session's fiscal year (nothing for none).
 void pShowPostedVoucher(int advertNo, QWidget *parent);
 // Takes back the voucher of each document (the one given, else its first), with the right, the standard

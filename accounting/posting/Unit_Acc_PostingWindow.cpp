@@ -49,12 +49,7 @@ TForm_Acc_Posting::TForm_Acc_Posting(const PostingModule &module, QWidget *paren
     DBLookup_Arm = new QComboBox(this);
     DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
     DBLookup_Arm->setMinimumWidth(200);
-    QSqlQuery arms =
-        fOpenQuery(QStringLiteral("SELECT RecNo, coalesce(NameArm, RecNo::text) FROM Tbl_Main_DefineArm "
-                                  "WHERE Company = ? AND Active = 1 ORDER BY RecNo"),
-                   {Session.CompanyCode});
-    while (arms.next())
-        DBLookup_Arm->addItem(arms.value(1).toString(), arms.value(0));
+    pFillPostingArms(DBLookup_Arm);
     header->addWidget(DBLookup_Arm, 0, 1);
     header->addWidget(new QLabel(QStringLiteral("تـاريخ سنـد:"), this), 0, 2);
     MyEdit_DocumentDate = new TMyEdit(this);

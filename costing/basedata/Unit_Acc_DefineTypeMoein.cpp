@@ -25,7 +25,7 @@ int fLookup(const QComboBox *box)
 }
 } // namespace
 
-TForm_Acc_DefineTypeMoein::TForm_Acc_DefineTypeMoein(QWidget *parent) : TFormBase(parent)
+TForm_Acc_DefineTypeMoein::TForm_Acc_DefineTypeMoein(QWidget *parent) : TForm_Cos_ListForm(parent)
 {
     setObjectName(QStringLiteral("Form_Acc_DefineTypeMoein"));
     setWindowTitle(QStringLiteral("تعريف نوع عامل هزينه"));
@@ -39,9 +39,6 @@ TForm_Acc_DefineTypeMoein::TForm_Acc_DefineTypeMoein(QWidget *parent) : TFormBas
         const QString title = QStringLiteral("لیست ") + windowTitle();
         pExportList(this, &ADO_DefineTypeMoein, MyDBGrid_List, title, title);
     });
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclExportTo, AclFirst, AclBack, AclNext,
-                         AclLast, AclExit});
     MyEdit_TypeName = new TMyEdit(this);
     MyEdit_TypeName->setObjectName(QStringLiteral("MyEdit_TypeName"));
     MyEdit_TypeName->setMaxLength(100);
@@ -87,22 +84,15 @@ TForm_Acc_DefineTypeMoein::TForm_Acc_DefineTypeMoein(QWidget *parent) : TFormBas
             "WHERE t.Company = ? ORDER BY t.RecNo"),
         {Session.CompanyCode});
     ADO_DefineTypeMoein.open();
-    MyDBGrid_List = fListGrid(&ADO_DefineTypeMoein,
-                              {{QStringLiteral("TypeName"), QStringLiteral("عنوان")},
-                               {QStringLiteral("KindIName"), QStringLiteral("نوع")},
-                               {QStringLiteral("CodeMoein"), QStringLiteral("معین طرف مقابل تولید")},
-                               {QStringLiteral("CodeMoein1"), QStringLiteral("معین طرف مقابل خدماتی")},
-                               {QStringLiteral("CodeMoein2"), QStringLiteral("معین طرف مقابل اداری")}},
-                              this);
-    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_List);
-    addEditControls(vFields.fControls());
-    addBrowseControls({MyDBGrid_List});
-    setDataSet(&ADO_DefineTypeMoein);
-    resize(760, 520);
+    MyDBGrid_List = fBuildListForm({AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclExportTo, AclFirst,
+                                    AclBack, AclNext, AclLast, AclExit},
+                                   fields, &ADO_DefineTypeMoein,
+                                   {{QStringLiteral("TypeName"), QStringLiteral("عنوان")},
+                                    {QStringLiteral("KindIName"), QStringLiteral("نوع")},
+                                    {QStringLiteral("CodeMoein"), QStringLiteral("معین طرف مقابل تولید")},
+                                    {QStringLiteral("CodeMoein1"), QStringLiteral("معین طرف مقابل خدماتی")},
+                                    {QStringLiteral("CodeMoein2"), QStringLiteral("معین طرف مقابل اداری")}},
+                                   QStringLiteral("MyDBGrid_List"), QSize(760, 520));
 }
 
 TForm_Acc_DefineTypeMoein::~TForm_Acc_DefineTypeMoein()

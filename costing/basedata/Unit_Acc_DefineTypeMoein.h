@@ -5,14 +5,13 @@
 // edit, 413 delete), which refuses a title that equals another once spaces are taken out, and a type a
 // budget account of an active period or a station's behaviour row keeps.
 
-#include "data/DataSet.h"
-#include "forms/FormBase.h"
+#include "common/Unit_Cos_ListForm.h"
 
 class QComboBox;
 class TMyDBGrid;
 class TMyEdit;
 
-class TForm_Acc_DefineTypeMoein : public TFormBase
+class TForm_Acc_DefineTypeMoein : public TForm_Cos_ListForm
 {
     Q_OBJECT
 

@@ -1,29 +1,17 @@
 #pragma once
 
 // The company's cost drivers: a name each, its code given by the database; a driver supplied with the
-// system is renamed but never deleted. The rights (555 new, 556 edit, 557 delete) are the table's, held by
-// the server.
+// system is renamed but never deleted.
 
-#include "data/DataSet.h"
-#include "forms/FormBase.h"
+#include "common/Unit_Cos_ListForm.h"
 
-class TMyDBGrid;
-class TMyEdit;
-
-class TForm_Cos_Portion : public TFormBase
+class TForm_Cos_Portion : public TForm_Cos_DriverForm
 {
     Q_OBJECT
 
 public:
     explicit TForm_Cos_Portion(QWidget *parent = nullptr);
-    ~TForm_Cos_Portion() override;
-
-    TMyEdit *MyEdit_NamePortion;
-    TMyDBGrid *MyDBGrid_ListPortion;
-    DataSet ADO_DefinePortion;
 
 protected:
-    bool fErrorInsert() override;
     bool fInUse() override;
-    void pDone(Verb verb) override;
 };

@@ -15,15 +15,13 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TForm_Acc_DefineActionMoein::TForm_Acc_DefineActionMoein(QWidget *parent) : TFormBase(parent)
+TForm_Acc_DefineActionMoein::TForm_Acc_DefineActionMoein(QWidget *parent) : TForm_Cos_ListForm(parent)
 {
     setObjectName(QStringLiteral("Form_Acc_DefineActionMoein"));
     setWindowTitle(QStringLiteral("تعيين نوع رفتار هزينه"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
     pSetRight(Verb::Edit, 512, QStringLiteral("ويرايش"));
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclEdit, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     AclNew->setVisible(false);
     AclDelete->setVisible(false);
     ComboBox_TypeMoein = new QComboBox(this);
@@ -61,28 +59,20 @@ TForm_Acc_DefineActionMoein::TForm_Acc_DefineActionMoein(QWidget *parent) : TFor
             "t.Company = m.Company AND t.RecNo = m.RNMoeinType WHERE m.Company = ? ORDER BY m.CodeMoein"),
         {Session.CompanyCode});
     ADO_DefineActionMoein.open();
-    MyDBGrid_List = fListGrid(&ADO_DefineActionMoein,
-                              {{QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
-                               {QStringLiteral("NameMoein"), QStringLiteral("نام معين")},
-                               {QStringLiteral("TypeName"), QStringLiteral("نوع عامل")},
-                               {QStringLiteral("NameMoeinAction"), QStringLiteral("نوع رفتار عامل")},
-                               {QStringLiteral("PercentAction"), QStringLiteral("درصد ثابت")}},
-                              this);
-    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_List);
-    addEditControls(vFields.fControls());
-    addBrowseControls({MyDBGrid_List});
-    setDataSet(&ADO_DefineActionMoein);
+    MyDBGrid_List = fBuildListForm({AclOk, AclEdit, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit},
+                                   fields, &ADO_DefineActionMoein,
+                                   {{QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                                    {QStringLiteral("NameMoein"), QStringLiteral("نام معين")},
+                                    {QStringLiteral("TypeName"), QStringLiteral("نوع عامل")},
+                                    {QStringLiteral("NameMoeinAction"), QStringLiteral("نوع رفتار عامل")},
+                                    {QStringLiteral("PercentAction"), QStringLiteral("درصد ثابت")}},
+                                   QStringLiteral("MyDBGrid_List"), QSize(760, 560));
     // Another behaviour than mixed keeps no percentage.
     connect(ComboBox_MoeinAction, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index != 2) MyEdit_PercentAction->clear();
         pShowPercent();
     });
     pShowPercent();
-    resize(760, 560);
 }
 
 TForm_Acc_DefineActionMoein::~TForm_Acc_DefineActionMoein()

@@ -4,15 +4,14 @@
 // variable or mixed with its fixed percentage. Accounts are only edited here (right 512, held by the
 // server's save); the station's finer behaviour is kept by costing's own window.
 
-#include "data/DataSet.h"
-#include "forms/FormBase.h"
+#include "common/Unit_Cos_ListForm.h"
 
 class QComboBox;
 class QLabel;
 class TMyDBGrid;
 class TMyEdit;
 
-class TForm_Acc_DefineActionMoein : public TFormBase
+class TForm_Acc_DefineActionMoein : public TForm_Cos_ListForm
 {
     Q_OBJECT
 

@@ -79,7 +79,9 @@ void pAddAccountingMenu()
                  fSingleItem(QStringLiteral("NavBar_Item_CostPortion"), QStringLiteral("تسهيم مرکز هزينه"),
                              482, QStringLiteral("TForm_Acc_CostPortion"), fSetField("CostPortionKind", 0)),
                  fSingleItem(QStringLiteral("NavBar_Item_CostPortion2"), QStringLiteral("تسهيم فعالیت"), 478,
-                             QStringLiteral("TForm_Acc_CostPortion"), fSetField("CostPortionKind", 1))}),
+                             QStringLiteral("TForm_Acc_CostPortion"), fSetField("CostPortionKind", 1)),
+                 fSingleItem(QStringLiteral("NavBar_Item_CostSharing"), QStringLiteral("تسهيم اتومات عوامل"),
+                             575, QStringLiteral("TForm_Acc_CostSharing"))}),
          fGroup(
              QStringLiteral("NavBar_Group_5"), QStringLiteral("تهيه گزارشات"), 468,
              {fModalItem(QStringLiteral("NavBar_Item_ReportAccounts"), QStringLiteral("گزارشات جامع "), 515,

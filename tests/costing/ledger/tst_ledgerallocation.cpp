@@ -1,9 +1,12 @@
 #include "../CostingTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "ledger/Unit_Acc_CostPortion.h"
+#include "ledger/Unit_Acc_CostSharing.h"
 #include "ledger/Unit_Acc_DefineActionMoein.h"
 #include "ledger/Unit_Acc_Portion.h"
 
@@ -11,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -69,6 +73,7 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
@@ -102,7 +107,7 @@ private Q_SLOTS:
             "'حقوق'), "
             "jsonb_build_object('RNMoein', 10, 'Debtor', 0, 'Creditor', a, 'Des', 'حقوق'))) "
             "FROM (VALUES ('1403/02/10', 1000001, 1), ('1403/01/10', 5000, 2)) AS v(d, a, k)")));
-        pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {483, 485, 512, 555, 556, 557});
+        pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {483, 485, 512, 555, 556, 557, 7179, 7180});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {555});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {483, 485}, 2);
         pAddUser(Second, QStringLiteral("دومی"), Password, {483});
@@ -306,6 +311,25 @@ private Q_SLOTS:
                                  "'') FROM Tbl_Acc_DefineMoein WHERE RecNo = 20")),
               "stored");
     }
+    // A cost-factor type an account of the chart names is kept, as the window and the server both say;
+    // once no account names it, it may go.
+    void typeKeptByAccount()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) "
+                                    "VALUES (1, 7, 'دستمزد', 1)")));
+        pAs(Allocator);
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(1, 21, 7, 0, '')::text")),
+                 QString());
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Acc_DeleteTypeMoein(1, 7)::text")),
+                 QStringLiteral("اين رکورد قابل تغییر یا حذف  نمي باشد."));
+        pRestoreInstallation();
+        const QString inUse = QStringLiteral("SELECT dbo.Fun_Acc_TypeMoeinInUse(1, 7)::text");
+        QCOMPARE(fValue(inUse), QStringLiteral("true"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RNMoeinType = 0 WHERE RecNo = 21")));
+        QCOMPARE(fValue(inUse), QStringLiteral("false"));
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Acc_DeleteTypeMoein(1, 7)")));
+    }
+
     // Two users allocating the same centre at once: the second waits for the first's voucher and then
     // finds the balance shared, so it is never allocated twice.
     void concurrentAllocationsShareOnce()
@@ -355,6 +379,250 @@ private Q_SLOTS:
             QCOMPARE(fValue(stored), QStringLiteral("1/"));
         }
         pRestoreInstallation();
+    }
+
+    // The allocation window as a user enters it: the giving centre and its account ticked, three
+    // receiving lines by hand (the driver of the first carried to the others), the voucher issued with
+    // shares that add up to the source cost to the rial; No to the delete question keeps allocation and
+    // voucher, Yes takes both away.
+    void windowIssuesAndTakesBack()
+    {
+        pPrepare(Allocator, {});
+        pAs(Allocator);
+        ScriptedResponder::clear();
+        {
+            TForm_Acc_CostPortion form;
+            form.pSetKind(0);
+            QCOMPARE(form.windowTitle(), QStringLiteral("تسهيم مرکز هزینه"));
+            form.AclNew->trigger();
+            QVERIFY(form.fEditing());
+            QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+            form.pSetCostCenter(8, QStringLiteral("08"), QStringLiteral("تاسیسات"), 0);
+            QCOMPARE(form.ADO_Formals.recordCount(), 4);
+            QCOMPARE(form.ADO_Moeins.recordCount(), 1);
+            form.MyEdit_StartDate->setText(QStringLiteral("1403/02/01"));
+            form.MyEdit_EndDate->setText(QStringLiteral("1403/02/31"));
+
+            // Ratios short of 100 are refused before the server is asked.
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().last(),
+                     QStringLiteral("معین های مورد نظر را انتخاب کنید."));
+            form.pTickMoeins(true, true);
+            const QStringList ratios{"33.33", "33.33", "33.34"};
+            for (int i = 0; i < 3; ++i) {
+                if (i > 0) form.AclAdd->trigger();
+                form.pFillLine(TForm_Acc_CostPortion::ColUnit, {{"recno", 9 + i},
+                                                                {"codeformal", QString::number(9 + i)},
+                                                                {"nameformal", QStringLiteral("مرکز")},
+                                                                {"rngroupformal", 0}});
+                form.pFillLine(TForm_Acc_CostPortion::ColMoein, {{"recno", 21},
+                                                                 {"codemoein", "6102"},
+                                                                 {"namemoein", "سربار جذب شده"},
+                                                                 {"formal", "{4}"}});
+                if (i == 0)
+                    form.pFillLine(TForm_Acc_CostPortion::ColPortion,
+                                   {{"recno", 1}, {"name_portion", QStringLiteral("متراژ")}});
+                form.pFillLine(TForm_Acc_CostPortion::ColCnt, {{"cnt", i == 2 ? "30" : ratios.at(i)}});
+            }
+            QCOMPARE(fSeen(QStringLiteral("SELECT string_agg(coalesce(NamePortion, '-'), ',' ORDER BY "
+                                          "AutoNumber) FROM Tbl_Acc_CostSharingIssueTemp")),
+                     QStringLiteral("متراژ,متراژ,متراژ"));
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().last(),
+                     QStringLiteral("مجموع نسبت های تسهیم باید برابر 100 باشد!"));
+            QCOMPARE(fTableCounts(), QStringLiteral("0/0/2"));
+            form.pFillLine(TForm_Acc_CostPortion::ColCnt, {{"cnt", "33.34"}});
+            form.AclOk->trigger();
+            QVERIFY(!form.fEditing());
+            QVERIFY2(ScriptedResponder::shownTexts().join(u'|').contains(QStringLiteral("صادر شد")),
+                     qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(fTableCounts(), QStringLiteral("1/3/3"));
+            // The shares, stored and posted, come to the giving centre's cost of the period exactly.
+            QCOMPARE(
+                fValue(QStringLiteral(
+                    "SELECT (SELECT sum(Value)::bigint FROM Tbl_Acc_DetailCostPortion) || '/' || "
+                    "(SELECT sum(d.Debtor)::bigint FROM Tbl_Acc_DetailDocumentAccounting d JOIN "
+                    "Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                    "WHERE h.CodeDocumentSpecies = 115) || '/' || (SELECT c.AdvertNo = h.AdvertNo FROM "
+                    "Tbl_Acc_CostPortion c JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = c.Company "
+                    "AND h.RecNo = c.RefAccounting)")),
+                QStringLiteral("1000001/1000001/true"));
+            QCOMPARE(form.ADO_CostPortion.recordCount(), 1);
+            QCOMPARE(form.ADO_Exportation.recordCount(), 3);
+
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            form.AclDelete->trigger();
+            QCOMPARE(fTableCounts(), QStringLiteral("1/3/3"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclDelete->trigger();
+            QCOMPARE(fTableCounts(), QStringLiteral("0/0/2"));
+            QCOMPARE(form.ADO_CostPortion.recordCount(), 0);
+
+            // The other menu item turns the same window to the activities of a cost centre.
+            form.setProperty("CostPortionKind", 1);
+            QCOMPARE(form.windowTitle(), QStringLiteral("تسهيم فعالیت"));
+        }
+        pRestoreInstallation();
+    }
+
+    // The receiving lines from a workbook made by another writer: resolved rows become lines, each
+    // refused row (unknown centre, account or driver, a ratio that is no number) one message with its
+    // sheet row, and the rows below a gap are told as not read.
+    void workbookImport()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lines.xlsx"));
+        QVERIFY(XlsxCheck::fRunPython(QStringLiteral(R"PY(
+import sys, openpyxl
+wb = openpyxl.Workbook(); ws = wb.active
+ws['A1'] = 'title'
+rows = [('09', '6102', None, None, 1, 50), ('99', '6102', None, None, 1, 10), ('10', '6102', None, None, 7, 25),
+        ('10', '9999', None, None, 1, 5), ('11', '6102', None, None, 1, 'abc'), ('10', 6102, None, None, '1', '50')]
+for i, r in enumerate(rows):
+    for j, v in enumerate(r):
+        if v is not None: ws.cell(row=4 + i, column=1 + j, value=v)
+ws['A12'] = '11'; ws['B12'] = '6102'; ws['E12'] = 1; ws['F12'] = 10
+wb.save(sys.argv[1])
+)PY"),
+                                      path));
+        pPrepare(Allocator, {});
+        pAs(Allocator);
+        ScriptedResponder::clear();
+        {
+            TForm_Acc_CostPortion form;
+            form.pSetKind(0);
+            form.AclNew->trigger();
+            form.pImportWorkbook(path);
+            QCOMPARE(
+                fSeen(QStringLiteral("SELECT string_agg(ProjectOrCostCenterCode || ':' || CodeMoein || ':' "
+                                     "|| RNCostCenter || ':' || Cnt::numeric(5,0), ' ' ORDER BY AutoNumber) "
+                                     "FROM Tbl_Acc_CostSharingIssueTemp")),
+                QStringLiteral("09:6102:9:50 10:6102:10:50"));
+            const ShownDialog report = ScriptedResponder::shown().last();
+            QCOMPARE(report.text, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"));
+            QCOMPARE(report.detail,
+                     QStringLiteral("در سطر 5مرکز مسئولیت\"99\" نامعتبر می باشد!\n"
+                                    "در سطر 6محرک بها \"7\" نامعتبر می باشد!\n"
+                                    "در سطر 7کد معین \"9999\" نامعتبر می باشد!\n"
+                                    "در سطر 8نسبت سهم\"abc\" نامعتبر می باشد!\n"
+                                    "از سطر 10 به بعد خوانده نشد: پیش از آن سطری خالی یا ناقص است!\n"));
+            QCOMPARE(form.fShareSum(), 100.0);
+            form.AclUndo->trigger();
+        }
+        pRestoreInstallation();
+    }
+
+    // The automatic allocation: the centre's cost on the giving account in the period goes to the ticked
+    // activities by their forecast times (2:1), whole rials adding up to the source cost, credited back on
+    // the giving account; a rerun finds nothing; activity values totalling 0 give a message; a warehouse
+    // document's working rows of the same user stay; the delete takes the voucher and the allocation.
+    void automaticAllocation()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal) VALUES "
+            "(1, 22, '6103', 'دستمزد غیرمستقیم', 6, '{4}{5}'), (1, 23, '6104', 'دستمزد فعالیت', 6, '{4}{5}');"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
+            "(1, 31, '31', 'نصب', 1), (1, 32, '32', 'تعمیر', 1);"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, "
+            "IsActive) "
+            "VALUES (1, 3, '1403/01/01', 'خرداد', '1403/03/01', '1403/03/31', 1);"
+            "INSERT INTO Tbl_Cos_ProjectStation (Company, RNPeriod, RNStation, RNProject, "
+            "TotalStandardTimeOfProduction) VALUES (1, 3, 8, 31, 2), (1, 3, 8, 32, 1);"
+            "INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, RNScruple, Value) VALUES "
+            "(1, 3, 1, 1, 1, 5);"
+            "SELECT Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/03/10', 1, 112, 0, 0, 0, 'دستمزد', 1, "
+            "jsonb_build_array(jsonb_build_object('RecNo', 3)), jsonb_build_array("
+            "jsonb_build_object('RNMoein', 22, 'RNCostcenter', 8, 'RNProject', 31, 'Debtor', 700001, "
+            "'Creditor', 0, 'Des', 'دستمزد'), jsonb_build_object('RNMoein', 22, 'RNCostcenter', 8, "
+            "'RNProject', 32, 'Debtor', 300000, 'Creditor', 0, 'Des', 'دستمزد'), "
+            "jsonb_build_object('RNMoein', 10, 'Debtor', 0, 'Creditor', 1000001, 'Des', 'دستمزد')))")));
+        const QString counts = QStringLiteral(
+            "SELECT (SELECT count(*) FROM Tbl_Acc_CostPortion WHERE Automatic) || '/' || (SELECT count(*) "
+            "FROM "
+            "Tbl_Acc_HeadDocumentAccounting WHERE CodeDocumentSpecies = 115) || '/' || (SELECT count(*) FROM "
+            "Tbl_Clr_TempExportation WHERE UserID = 3)");
+        pAs(Allocator);
+        ScriptedResponder::clear();
+        {
+            TForm_Acc_CostSharing form;
+            form.AclNew->trigger();
+            QVERIFY(form.fEditing());
+            form.pSetPeriod(3, QStringLiteral("خرداد"), QStringLiteral("1403/03/01"),
+                            QStringLiteral("1403/03/31"));
+            form.pSetAccountKind(1);
+            form.pSetCostCenter(QStringLiteral("08"), QStringLiteral("تاسیسات"));
+            QCOMPARE(fSeen(QStringLiteral(
+                         "SELECT string_agg(CodeProject || ':' || Value::numeric(5,0), ' ' ORDER BY "
+                         "AutoNumber) || ' / ' || (SELECT string_agg(TypeName, ',') FROM "
+                         "Tbl_Acc_AutoSharingMoeinsTemp) FROM Tbl_Acc_AutoSharingProjectsTemp")),
+                     QStringLiteral("31:2 32:1 / سربار"));
+            form.pSetPortion(1, QStringLiteral("متراژ"), 0);
+            form.MyEdit_Des->setText(QStringLiteral("تسهیم خرداد"));
+            form.pSetMoein(false, 22, QStringLiteral("6103"), QString());
+            form.pSetMoein(true, 23, QStringLiteral("6104"), QStringLiteral("دستمزد فعالیت"));
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("فعالیت مورد نظر را مشخص کنيد."));
+            QVERIFY(form.fEditing());
+            form.pTickProject(true, true);
+            form.AclOk->trigger();
+            QVERIFY2(!form.fEditing(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(fValue(counts), QStringLiteral("1/1/1"));
+            QCOMPARE(
+                fValue(QStringLiteral(
+                    "SELECT string_agg(d.RNMoein || ':' || coalesce(d.RNProject, 0) || ':' || "
+                    "d.Debtor::bigint "
+                    "|| ':' || d.Creditor::bigint, ' ' ORDER BY d.Row) FROM Tbl_Acc_DetailDocumentAccounting "
+                    "d "
+                    "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                    "WHERE h.CodeDocumentSpecies = 115")),
+                QStringLiteral("22:31:0:700001 22:32:0:300000 23:31:666667:0 23:32:333334:0"));
+            QCOMPARE(form.ADO_Lines.recordCount(), 2);
+
+            // The same allocation again finds the centre's cost shared; weights of 0 are refused.
+            const QString again = QStringLiteral(
+                "SELECT AdvertNo::text FROM Acc.SP_SaveDocumentPortion(1, 3, '1403/01/01', '1403/03/01', "
+                "'1403/03/31', '1403/03/31', '08', 3, 115, 1, 0, 3, 1, 0, 'دوباره')");
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Tbl_Acc_AutoSharingProjectsTemp (Company, UserID, RNProject, "
+                               "Value, IsSelected) VALUES (1, 3, 31, 1, 1);"
+                               "INSERT INTO Tbl_Acc_AutoSharingMoeinsTemp (Company, UserID, RNMoeinType, "
+                               "RNMoeinGive, RNMoein) VALUES (1, 3, 1, 22, 23)")));
+            QCOMPARE(fSeen(again), NothingToShare);
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_AutoSharingProjectsTemp SET Value = 0")));
+            QCOMPARE(fSeen(again), QStringLiteral("مجموع مقادیر محرک فعالیت های انتخابی صفر است"));
+            // Another user neither sees nor writes these working rows, nor issues or deletes without the
+            // rights; another company's user issues nothing for this one.
+            pAs(Clerk);
+            QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Acc_AutoSharingProjectsTemp")),
+                     QStringLiteral("0"));
+            QVERIFY(!fSeen(QStringLiteral(
+                               "INSERT INTO Tbl_Acc_AutoSharingMoeinsTemp (Company, UserID, RNMoeinType) "
+                               "VALUES (1, 3, 1)"))
+                         .isEmpty());
+            QCOMPARE(fSeen(QString(again)
+                               .replace(QStringLiteral("(1, 3,"), QStringLiteral("(1, 4,"))
+                               .replace(QStringLiteral("'08', 3,"), QStringLiteral("'08', 4,"))),
+                     QStringLiteral("شما مجوز انجام این عملیات را ندارید"));
+            pAs(Second);
+            QCOMPARE(fSeen(QStringLiteral("SELECT Code FROM dbo.SP_Acc_DeleteCostPortion(1, ?)"),
+                           {fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_CostPortion WHERE Automatic"))}),
+                     QStringLiteral("شما مجوز انجام این عملیات را ندارید"));
+            QVERIFY(fSeen(QStringLiteral("UPDATE Tbl_Acc_CostPortion SET Automatic = false"))
+                        .contains(QLatin1String("permission")));
+            pAs(Other, 2);
+            QVERIFY(!fSeen(again).startsWith(QLatin1Char('<')) && fSeen(again) != QLatin1String("1"));
+            pAs(Allocator);
+            QCOMPARE(fValue(counts), QStringLiteral("1/1/1"));
+
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            form.AclDelete->trigger();
+            QCOMPARE(fValue(counts), QStringLiteral("1/1/1"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclDelete->trigger();
+            QCOMPARE(fValue(counts), QStringLiteral("0/0/1"));
+        }
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation")));
     }
 
     // A driver an allocation line names: the window says so for edit and delete and changes nothing.

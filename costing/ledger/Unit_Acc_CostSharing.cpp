@@ -1,0 +1,451 @@
+#include "ledger/Unit_Acc_CostSharing.h"
+
+#include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "ledger/Unit_Acc_CostPortion.h"
+#include "posting/Unit_Acc_PostingRun.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TForm_Acc_CostSharing::TForm_Acc_CostSharing(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Acc_CostSharing"));
+    setWindowTitle(QStringLiteral("تسهيم اتومات عوامل"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    vBalloonNew = 0;
+    AclEdit->setVisible(false);
+    pSetRight(Verb::New, 7179, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Delete, 7180, QStringLiteral("حذف"));
+
+    QAction *period = fAddAction("AclSelectPeriod", QStringLiteral("..."), [this] {
+        CosPeriod chosen;
+        if (!fSelectStandardPeriod(this, chosen)) return;
+        pSetPeriod(
+            chosen.RecNo, chosen.Name,
+            fSqlValue(QStringLiteral("SELECT StartDate FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND "
+                                     "RecNo = ?"),
+                      {Session.CompanyCode, chosen.RecNo}),
+            fSqlValue(QStringLiteral("SELECT EndDate FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND "
+                                     "RecNo = ?"),
+                      {Session.CompanyCode, chosen.RecNo}));
+    });
+    QAction *centre = fAddAction("AclSelectCostCenter", QStringLiteral("..."), [this] {
+        const QVariantMap r = fPickCostCenter(this);
+        if (!r.isEmpty())
+            pSetCostCenter(r.value(QStringLiteral("codecostcenter")).toString(),
+                           r.value(QStringLiteral("namecostcenter")).toString());
+    });
+    QAction *portion = fAddAction("AclSelectPortion", QStringLiteral("..."), [this] {
+        const QVariantMap r =
+            fCosPick(this, QStringLiteral("Tbl_Acc_DefinePortion"), QStringLiteral("لیست محرک بها"),
+                     QStringLiteral("Name_Portion"), QStringLiteral("عنوان"), QStringLiteral("RecNo"),
+                     QStringLiteral("کد"), QStringLiteral(" And RecNo > 0 "))
+                .value(0);
+        if (!r.isEmpty())
+            pSetPortion(r.value(QStringLiteral("recno")).toInt(),
+                        r.value(QStringLiteral("name_portion")).toString(),
+                        r.value(QStringLiteral("typeportion")).toInt());
+    });
+    QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به  اکسل"), [this] {
+        pExportList(this, &ADO_Lines, MyDBGrid_Lines, windowTitle(), windowTitle());
+    });
+    QAction *show = fAddAction("AclShowDocument", QStringLiteral("مشاهده سند"), [this] {
+        if (!ADO_CostPortion.isEmpty())
+            pShowPostedVoucher(ADO_CostPortion.value(QStringLiteral("AdvertNo")).toInt(), this);
+    });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclOk, AclDelete, AclUndo, AclNew, exportTo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+
+    auto *header = new QGridLayout;
+    const auto picker = [this](QAction *action) {
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(action);
+        return button;
+    };
+    header->addWidget(new QLabel(QStringLiteral("دوره استاندارد :"), this), 0, 0);
+    QToolButton *periodButton = picker(period);
+    header->addWidget(periodButton, 0, 1);
+    Label_Period = new QLabel(this);
+    Label_Period->setObjectName(QStringLiteral("Label_Period"));
+    header->addWidget(Label_Period, 0, 2);
+    header->addWidget(new QLabel(QStringLiteral("دوایر سهم دهنده :"), this), 0, 3);
+    MyEdit_CodeCostCenter = new TMyEdit(this);
+    MyEdit_CodeCostCenter->setObjectName(QStringLiteral("MyEdit_CodeCostCenter"));
+    MyEdit_CodeCostCenter->setReadOnly(true);
+    MyEdit_CodeCostCenter->setMaximumWidth(120);
+    header->addWidget(MyEdit_CodeCostCenter, 0, 4);
+    QToolButton *centreButton = picker(centre);
+    header->addWidget(centreButton, 0, 5);
+    Label_NameCostCenter = new QLabel(this);
+    Label_NameCostCenter->setObjectName(QStringLiteral("Label_NameCostCenter"));
+    header->addWidget(Label_NameCostCenter, 0, 6);
+    header->addWidget(new QLabel(QStringLiteral("محرک بها :"), this), 1, 0);
+    QToolButton *portionButton = picker(portion);
+    header->addWidget(portionButton, 1, 1);
+    Label_Portion = new QLabel(this);
+    Label_Portion->setObjectName(QStringLiteral("Label_Portion"));
+    header->addWidget(Label_Portion, 1, 2);
+    header->addWidget(new QLabel(QStringLiteral("از تاریخ :"), this), 1, 3);
+    MyEdit_StartDate = new TMyEdit(this);
+    MyEdit_EndDate = new TMyEdit(this);
+    pPortionDateBox(MyEdit_StartDate, "MyEdit_StartDate");
+    pPortionDateBox(MyEdit_EndDate, "MyEdit_EndDate");
+    MyEdit_StartDate->setReadOnly(true);
+    MyEdit_EndDate->setReadOnly(true);
+    header->addWidget(MyEdit_StartDate, 1, 4);
+    header->addWidget(new QLabel(QStringLiteral("تا تاریخ :"), this), 1, 5);
+    header->addWidget(MyEdit_EndDate, 1, 6);
+    header->addWidget(new QLabel(QStringLiteral("شرح :"), this), 2, 0);
+    MyEdit_Des = new TMyEdit(this);
+    MyEdit_Des->setObjectName(QStringLiteral("MyEdit_Des"));
+    MyEdit_Des->setMaxLength(500);
+    header->addWidget(MyEdit_Des, 2, 1, 1, 4);
+    header->addWidget(new QLabel(QStringLiteral("شعبه :"), this), 2, 5);
+    DBLookup_Arm = new QComboBox(this);
+    DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
+    pFillPostingArms(DBLookup_Arm);
+    header->addWidget(DBLookup_Arm, 2, 6);
+    auto *kinds = new QGroupBox(QStringLiteral("نوع حساب سهم دهنده"), this);
+    auto *kindsLayout = new QHBoxLayout(kinds);
+    RadioGroup_TypeAccount = new QButtonGroup(this);
+    int kind = 0;
+    for (const QString &caption :
+         {QStringLiteral("ترازنامه اي"), QStringLiteral("سود و زياني"), QStringLiteral("انتظامي")}) {
+        auto *button = new QRadioButton(caption, kinds);
+        RadioGroup_TypeAccount->addButton(button, kind++);
+        kindsLayout->addWidget(button);
+    }
+    RadioGroup_TypeAccount->button(0)->setChecked(true);
+    connect(RadioGroup_TypeAccount, &QButtonGroup::idClicked, this, [this] { pRefresh(); });
+    header->addWidget(kinds, 0, 7, 3, 1);
+
+    MyDBGrid_ListProject =
+        fWorkingGrid(this, &ADO_ListProject,
+                     QStringLiteral("SELECT AutoNumber, IsSelected, CodeProject, NameProject, Value "
+                                    "FROM Tbl_Acc_AutoSharingProjectsTemp"),
+                     {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
+                      {QStringLiteral("CodeProject"), QStringLiteral(" کد فعالیت")},
+                      {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
+                      {QStringLiteral("Value"), QStringLiteral("مقدار محرک")}},
+                     QStringLiteral("MyDBGrid_ListProject"));
+    MyDBGrid_ListMoein =
+        fWorkingGrid(this, &ADO_ListMoein,
+                     QStringLiteral("SELECT AutoNumber, TypeName, CodeMoeinGive, CodeMoein, NameMoein "
+                                    "FROM Tbl_Acc_AutoSharingMoeinsTemp"),
+                     {{QStringLiteral("TypeName"), QStringLiteral("نوع عوامل سهم دهنده")},
+                      {QStringLiteral("CodeMoeinGive"), QStringLiteral("معین عوامل سهم دهنده")},
+                      {QStringLiteral("CodeMoein"), QStringLiteral("کد معين سهم گيرنده")},
+                      {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین سهم گیرنده")}},
+                     QStringLiteral("MyDBGrid_ListMoein"));
+    connect(MyDBGrid_ListProject, &QAbstractItemView::doubleClicked, this, [this] {
+        if (!fEditing() || ADO_ListProject.isEmpty()) return;
+        if (MyDBGrid_ListProject->SelectedField().compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
+            bool ok = false;
+            const double value = QInputDialog::getDouble(
+                this, windowTitle(), QStringLiteral("مقدار محرک"),
+                ADO_ListProject.value(QStringLiteral("Value")).toDouble(), 0, 1e12, 4, &ok);
+            if (ok) pSetProjectValue(value);
+            return;
+        }
+        pTickProject(ADO_ListProject.value(QStringLiteral("IsSelected")).toInt() != 1, false);
+    });
+    connect(MyDBGrid_ListMoein, &QAbstractItemView::doubleClicked, this, [this] {
+        const QString field = MyDBGrid_ListMoein->SelectedField();
+        if (!fEditing() || ADO_ListMoein.isEmpty() ||
+            field.compare(QLatin1String("TypeName"), Qt::CaseInsensitive) == 0)
+            return;
+        const QVariantMap r =
+            fCosPick(this, QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
+                     QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral("CodeMoein"),
+                     QStringLiteral("کد"), QStringLiteral(" And (Active in (1))"))
+                .value(0);
+        if (!r.isEmpty())
+            pSetMoein(field.compare(QLatin1String("CodeMoeinGive"), Qt::CaseInsensitive) != 0,
+                      r.value(QStringLiteral("recno")).toInt(),
+                      r.value(QStringLiteral("codemoein")).toString(),
+                      r.value(QStringLiteral("namemoein")).toString());
+    });
+    auto *all = new QCheckBox(QStringLiteral("انتخاب کلی"), this);
+    connect(all, &QCheckBox::clicked, this, [this](bool checked) { pTickProject(checked, true); });
+    auto *projects = new QGroupBox(QStringLiteral("لــيـسـت فعالیت هاي سهم دهنده"), this);
+    auto *projectsLayout = new QVBoxLayout(projects);
+    projectsLayout->addWidget(all);
+    projectsLayout->addWidget(MyDBGrid_ListProject);
+    auto *moeins = new QGroupBox(QStringLiteral("معين هاي سهم گيرنده"), this);
+    auto *moeinsLayout = new QVBoxLayout(moeins);
+    moeinsLayout->addWidget(MyDBGrid_ListMoein);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(projects, 1);
+    lists->addWidget(moeins, 1);
+
+    ADO_Lines.setSql(
+        QStringLiteral(
+            "SELECT l.Code, c.CodeCostCenter, c.NameCostCenter, m.CodeMoein, m.NameMoein, p.CodeProject, "
+            "p.NameProject, "
+            "dp.Name_Portion, l.Value, l.Cnt FROM Tbl_Acc_DetailCostPortion l "
+            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = l.Company AND m.RecNo = l.RNMoein "
+            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = l.Company AND c.RecNo = l.RNCostCenter "
+            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
+            "LEFT JOIN Tbl_Acc_DefinePortion dp ON dp.Company = l.Company AND dp.RecNo = l.RecPortion "
+            "WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY l.Code"),
+        {Session.CompanyCode, 0});
+    MyDBGrid_Lines = fListGrid(&ADO_Lines,
+                               {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز")},
+                                {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز")},
+                                {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                                {QStringLiteral("NameMoein"), QStringLiteral("نام معين")},
+                                {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
+                                {QStringLiteral("NameProject"), QStringLiteral("نام فعالیت")},
+                                {QStringLiteral("Name_Portion"), QStringLiteral("محرک")},
+                                {QStringLiteral("Value"), QStringLiteral("نسبت تسهيم")},
+                                {QStringLiteral("Cnt"), QStringLiteral("سهم به درصد")}},
+                               this);
+    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+
+    auto *entry = new QWidget(this);
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(header);
+    entryLayout->addLayout(lists, 3);
+    entryLayout->addWidget(MyDBGrid_Lines, 2);
+
+    ADO_CostPortion.setSql(
+        QStringLiteral(
+            "SELECT c.RecNo, c.Company, c.RefAccounting, c.RNCostCenter, c.SDate, c.EDate, c.Des, "
+            "c.RNPeriod, c.RNPortion, c.TypeAccount, cc.CodeCostCenter AS CostCenter, "
+            "cc.NameCostCenter, sp.Name AS NamePeriod, dp.Name_Portion, h.AdvertNo, h.DocumentDate, "
+            "h.DocumentNo, h.RNArm FROM Tbl_Acc_CostPortion c JOIN Tbl_Acc_HeadDocumentAccounting h ON "
+            "h.Company = c.Company AND h.RecNo = c.RefAccounting LEFT JOIN Tbl_Acc_DefineCostCenter cc "
+            "ON cc.Company = c.Company AND cc.RecNo = c.RNCostCenter LEFT JOIN Tbl_Clr_StandardPeriod "
+            "sp ON sp.Company = c.Company AND sp.RecNo = c.RNPeriod LEFT JOIN Tbl_Acc_DefinePortion dp "
+            "ON dp.Company = c.Company AND dp.RecNo = c.RNPortion WHERE c.Company = ? AND "
+            "h.FiscalYear = ? AND c.Automatic ORDER BY c.RecNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
+    ADO_CostPortion.open();
+    ADO_CostPortion.last();
+    QToolButton *showButton = nullptr;
+    PageControl = fAllocationTabs(this, entry, &ADO_CostPortion, show, QStringLiteral("CostCenter"),
+                                  &MyDBGrid_CostPortion, &showButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl);
+
+    addEditControls({MyEdit_Des, DBLookup_Arm, periodButton, centreButton, portionButton, kinds, all});
+    addBrowseControls({MyDBGrid_CostPortion, showButton});
+    setDataSet(&ADO_CostPortion);
+    resize(1200, 700);
+    AclSearchExecute();
+}
+
+TForm_Acc_CostSharing::~TForm_Acc_CostSharing()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Acc_CostSharing::pReopen()
+{
+    pReopenKeepingRow({&ADO_ListProject, &ADO_ListMoein});
+}
+
+// Another centre, period or account kind starts the lists afresh.
+void TForm_Acc_CostSharing::pRefresh()
+{
+    if (!fEditing()) return;
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_AutoSharingRefresh(?, ?, ?, ?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, MyEdit_CodeCostCenter->text(),
+              MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+              std::max(0, RadioGroup_TypeAccount->checkedId()), vRNPeriod});
+    pReopen();
+}
+
+void TForm_Acc_CostSharing::AclClearExecute()
+{
+    vRNPeriod = 0;
+    vPortion = 0;
+    vTypePortion = 0;
+    Label_Period->clear();
+    Label_Portion->clear();
+    MyEdit_CodeCostCenter->clear();
+    Label_NameCostCenter->clear();
+    MyEdit_Des->clear();
+    MyEdit_StartDate->setText(Session.FiscalYearStart);
+    MyEdit_EndDate->setText(Session.FiscalYearEnd);
+    RadioGroup_TypeAccount->button(0)->setChecked(true);
+    if (DBLookup_Arm->count() > 0) DBLookup_Arm->setCurrentIndex(0);
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AutoSharingProjectsTemp WHERE Company = ? AND UserID = ?"),
+             {Session.CompanyCode, Session.UserCode});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AutoSharingMoeinsTemp WHERE Company = ? AND UserID = ?"),
+             {Session.CompanyCode, Session.UserCode});
+    pReopen();
+    ADO_Lines.setSql(ADO_Lines.sql(), {Session.CompanyCode, 0});
+    ADO_Lines.close();
+    ADO_Lines.open();
+    if (fEditing()) PageControl->setCurrentIndex(0);
+}
+
+void TForm_Acc_CostSharing::AclFetchExecute()
+{
+    if (ADO_CostPortion.isEmpty()) {
+        AclClearExecute();
+        return;
+    }
+    AclClearExecute();
+    vRNPeriod = ADO_CostPortion.value(QStringLiteral("RNPeriod")).toInt();
+    vPortion = ADO_CostPortion.value(QStringLiteral("RNPortion")).toInt();
+    Label_Period->setText(ADO_CostPortion.asString(QStringLiteral("NamePeriod")));
+    Label_Portion->setText(ADO_CostPortion.asString(QStringLiteral("Name_Portion")));
+    MyEdit_CodeCostCenter->setText(ADO_CostPortion.asString(QStringLiteral("CostCenter")));
+    Label_NameCostCenter->setText(ADO_CostPortion.asString(QStringLiteral("NameCostCenter")));
+    MyEdit_Des->setText(ADO_CostPortion.asString(QStringLiteral("Des")));
+    MyEdit_StartDate->setText(ADO_CostPortion.asString(QStringLiteral("SDate")));
+    MyEdit_EndDate->setText(ADO_CostPortion.asString(QStringLiteral("EDate")));
+    if (QAbstractButton *kind =
+            RadioGroup_TypeAccount->button(ADO_CostPortion.value(QStringLiteral("TypeAccount")).toInt()))
+        kind->setChecked(true);
+    ADO_Lines.setSql(ADO_Lines.sql(), {Session.CompanyCode, ADO_CostPortion.value(QStringLiteral("RecNo"))});
+    ADO_Lines.close();
+    ADO_Lines.open();
+}
+
+void TForm_Acc_CostSharing::pSetPeriod(int recNo, const QString &name, const QString &start,
+                                       const QString &end)
+{
+    vRNPeriod = recNo;
+    Label_Period->setText(name);
+    MyEdit_StartDate->setText(start);
+    MyEdit_EndDate->setText(end);
+    pRefresh();
+}
+
+void TForm_Acc_CostSharing::pSetCostCenter(const QString &code, const QString &name)
+{
+    MyEdit_CodeCostCenter->setText(code);
+    Label_NameCostCenter->setText(name);
+    pRefresh();
+}
+
+void TForm_Acc_CostSharing::pSetPortion(int recNo, const QString &name, int type)
+{
+    vPortion = recNo;
+    vTypePortion = type;
+    Label_Portion->setText(name);
+}
+
+void TForm_Acc_CostSharing::pSetAccountKind(int kind)
+{
+    if (QAbstractButton *button = RadioGroup_TypeAccount->button(kind)) button->setChecked(true);
+    pRefresh();
+}
+
+void TForm_Acc_CostSharing::pSetMoein(bool receiving, int recNo, const QString &code, const QString &name)
+{
+    if (!fEditing() || ADO_ListMoein.isEmpty()) return;
+    if (receiving)
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Acc_AutoSharingMoeinsTemp SET RNMoein = ?, CodeMoein = ?, NameMoein = ? "
+                     "WHERE Company = ? AND UserID = ? AND AutoNumber = ?"),
+                 {recNo, code, name, Session.CompanyCode, Session.UserCode,
+                  ADO_ListMoein.value(QStringLiteral("AutoNumber"))});
+    else
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Acc_AutoSharingMoeinsTemp SET RNMoeinGive = ?, CodeMoeinGive = ? WHERE "
+                     "Company = ? AND UserID = ? AND AutoNumber = ?"),
+                 {recNo, code, Session.CompanyCode, Session.UserCode,
+                  ADO_ListMoein.value(QStringLiteral("AutoNumber"))});
+    pReopen();
+}
+
+void TForm_Acc_CostSharing::pTickProject(bool selected, bool all)
+{
+    if (!fEditing() || ADO_ListProject.isEmpty()) return;
+    pExecSQL(QStringLiteral("UPDATE Tbl_Acc_AutoSharingProjectsTemp SET IsSelected = ? WHERE Company = ? AND "
+                            "UserID = ? AND (? OR AutoNumber = ?)"),
+             {selected ? 1 : 0, Session.CompanyCode, Session.UserCode, all,
+              ADO_ListProject.value(QStringLiteral("AutoNumber"))});
+    pReopen();
+}
+
+void TForm_Acc_CostSharing::pSetProjectValue(double value)
+{
+    if (!fEditing() || ADO_ListProject.isEmpty()) return;
+    pExecSQL(
+        QStringLiteral(
+            "UPDATE Tbl_Acc_AutoSharingProjectsTemp SET Value = ? WHERE Company = ? AND UserID = ? "
+            "AND AutoNumber = ?"),
+        {value, Session.CompanyCode, Session.UserCode, ADO_ListProject.value(QStringLiteral("AutoNumber"))});
+    pReopen();
+}
+
+bool TForm_Acc_CostSharing::fErrorInsert()
+{
+    PageControl->setCurrentIndex(0);
+    QString error;
+    if (vRNPeriod <= 0)
+        error = QStringLiteral("دوره استاندارد را وارد کنید.");
+    else if (Label_NameCostCenter->text().isEmpty())
+        error = QStringLiteral("مرکز مسئولیت را وارد کنید.");
+    else if (Label_Portion->text().isEmpty())
+        error = QStringLiteral("نوع محرک را وارد کنید");
+    else if (MyEdit_Des->text().trimmed().isEmpty())
+        error = QStringLiteral("شرح را وارد کنيد.");
+    if (!error.isEmpty()) {
+        pMsgError(error);
+        return true;
+    }
+    return fPortionPeriodError(MyEdit_StartDate, MyEdit_EndDate);
+}
+
+void TForm_Acc_CostSharing::pSave()
+{
+    const IssuedPortion issued = fIssuePortion(
+        QStringLiteral(
+            "SELECT RecNo, AdvertNo, DocumentStateNo FROM Acc.SP_SaveDocumentPortion(?, ?, ?, ?, ?, ?, ?, "
+            "?, 115, ?, ?, ?, ?, ?, ?)"),
+        {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, MyEdit_StartDate->text(),
+         MyEdit_EndDate->text(), MyEdit_EndDate->text(), MyEdit_CodeCostCenter->text(), Session.UserCode,
+         vPortion, vTypePortion, vRNPeriod, std::max(0, RadioGroup_TypeAccount->checkedId()),
+         DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0, MyEdit_Des->text().trimmed()});
+    vSavedRecNo = issued.RecNo;
+    vAdvertNo = issued.AdvertNo;
+    vState = issued.State;
+}
+
+void TForm_Acc_CostSharing::pDone(Verb verb)
+{
+    if (verb == Verb::Delete) return;
+    pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف %1 صادر شد.").arg(vAdvertNo));
+    pControlUsers(this, TOperationType::OpInsert, vSavedRecNo, QString::number(vSavedRecNo),
+                  MyEdit_Des->text(), windowTitle());
+}
+
+QVariantList TForm_Acc_CostSharing::fSavedKey() const
+{
+    return {vSavedRecNo};
+}
+
+void TForm_Acc_CostSharing::pDelete()
+{
+    pDeleteIssuedPortion(ADO_CostPortion.value(QStringLiteral("RecNo")).toInt());
+}
