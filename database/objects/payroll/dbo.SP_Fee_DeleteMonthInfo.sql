@@ -16,6 +16,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'اطلاعات ماهانه این فرد ثبت نشده است.' USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM dbo.SP_Fee_SwitchMonthInfoRules(true);
     PERFORM dbo.SP_Fee_MarkMonthInstalments(p_company, p_person, p_year, p_month, 0);
     PERFORM dbo.SP_Fee_RestoreMonthInfoTotals(p_company, p_person, p_year, p_month);
     DELETE FROM Tbl_Fee_MonthInfoItems WHERE Company = p_company AND PersonelCode = p_person AND Year = p_year
@@ -23,6 +24,7 @@ BEGIN
     DELETE FROM Tbl_Fee_MonthInfo WHERE Company = p_company AND PersonelCode = p_person AND Year = p_year
                                     AND Month = p_month;
     PERFORM dbo.SP_Fee_CalculatePostForm(0, p_company, p_person, v_from, v_to);
+    PERFORM dbo.SP_Fee_SwitchMonthInfoRules(false);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_DeleteMonthInfo(integer, varchar, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_DeleteMonthInfo(integer, varchar, integer, integer) TO tarvanel_user;

@@ -57,6 +57,12 @@ BEGIN
                            AND Year = p_year AND Month = p_month);
     v_name := dbo.Fun_Fee_MonthInfoGuard(p_company, p_person, p_year, p_month, 'save',
                                          CASE WHEN v_exists THEN 13932 ELSE 13931 END);
+    -- Another session may have stored or deleted the record while this one waited for the person.
+    IF v_exists <> EXISTS (SELECT 1 FROM Tbl_Fee_MonthInfo WHERE Company = p_company AND PersonelCode = p_person
+                              AND Year = p_year AND Month = p_month) THEN
+        v_exists := NOT v_exists;
+        PERFORM Main.Fun_RequireRight(p_company, CASE WHEN v_exists THEN 13932 ELSE 13931 END);
+    END IF;
     SELECT * INTO v_list FROM dbo.SP_Fee_MonthInfo(p_company, p_year, p_month, NULL, 1, p_insurance, p_employee,
                                                   v_ym, NULL) l
      WHERE l.PersonelCode = p_person;
@@ -75,6 +81,7 @@ BEGIN
     v_days := coalesce((v_cal ->> ('day' || p_month))::integer, 0);
     v_w := coalesce((v_cal ->> 'hour')::integer, 0) * 60 + coalesce((v_cal ->> 'minute')::integer, 0);
 
+    PERFORM dbo.SP_Fee_SwitchMonthInfoRules(true);
     CREATE TEMP TABLE Tmp_Fee_MonthItems ON COMMIT DROP AS
     SELECT * FROM dbo.Fun_Fee_ActiveMonthItems(p_company, p_employee, p_insurance, v_ym || '/31');
     CREATE TEMP TABLE Tmp_Fee_MonthValues (ItemName varchar PRIMARY KEY, Amount numeric, TextValue varchar)
@@ -169,9 +176,11 @@ BEGIN
         END IF;
         DELETE FROM Tbl_Fee_PersonelActList a
          WHERE a.Company = p_company AND a.PersonelCode = p_person AND a.RefBehoof = v_code
-           AND a.aData >= v_from AND a.aData < v_to;
+           AND a.aData >= v_from AND a.aData < v_to
+           AND NOT EXISTS (SELECT 1 FROM jsonb_array_elements(v_value) d WHERE d #>> '{}' = a.aData);
         INSERT INTO Tbl_Fee_PersonelActList (Company, PersonelCode, RefBehoof, aData)
-        SELECT DISTINCT p_company, p_person, v_code, d #>> '{}' FROM jsonb_array_elements(v_value) d;
+        SELECT DISTINCT p_company, p_person, v_code, d #>> '{}' FROM jsonb_array_elements(v_value) d
+        ON CONFLICT DO NOTHING;
     END LOOP;
 
     -- The worked days' range.
@@ -283,6 +292,7 @@ BEGIN
     END IF;
     DROP TABLE Tmp_Fee_MonthItems;
     DROP TABLE Tmp_Fee_MonthValues;
+    PERFORM dbo.SP_Fee_SwitchMonthInfoRules(false);
 
     PERFORM dbo.SP_Fee_CalculateVacationForPersonel(p_company, p_person, p_year, p_month, 'MonthInfo');
 END $$;
