@@ -72,6 +72,14 @@ QString fTwo(const TMyEdit *box)
     return QString::number(box ? box->MainValue().trimmed().toInt() : 0).rightJustified(2, u'0');
 }
 
+// The lines of a group operation under the shared dialog's result title.
+void pShowResult(const QStringList &lines)
+{
+    Form_MyMsgDialog()->MyDialog(QStringLiteral("نتیجه عملیات") + u'\n' + lines.join(u'\n'), {}, {},
+                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                 TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+}
+
 bool fIsDerived(const QString &param)
 {
     return param == u"P107" || param == u"P130" || param == u"P134";
@@ -296,6 +304,7 @@ void TForm_Fee_EnterMonthInfo::pReadList()
         {Session.CompanyCode, PayrollPeriod().WorkRecordYear, PayrollPeriod().Month,
          rbEdit->isChecked() ? 1 : 0, fInsurance(), PayrollPeriod().EmployeeType, PayrollPeriod().YearMonth});
     try {
+        ADO_PersonelList->close();
         ADO_PersonelList->open();
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
@@ -789,9 +798,7 @@ void TForm_Fee_EnterMonthInfo::pGroupSave()
     if (skipped.isEmpty())
         pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد "));
     else
-        Form_MyMsgDialog()->MyDialog(QStringLiteral("نتیجه عملیات"), {}, skipped.join(u'\n'),
-                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                     TypeAlarm::msgInformation, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+        pShowResult(skipped);
     pReadList();
 }
 
@@ -844,8 +851,6 @@ void TForm_Fee_EnterMonthInfo::pGroupDelete()
     if (lines.isEmpty())
         pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد "));
     else
-        Form_MyMsgDialog()->MyDialog(QStringLiteral("نتیجه عملیات"), {}, lines.join(u'\n'),
-                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                     TypeAlarm::msgInformation, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+        pShowResult(lines);
     pReadList();
 }

@@ -89,8 +89,10 @@ public:
     // Opens the dates of an item for the current person; its box takes their number.
     void pShowDates(int code);
 
-protected:
+    // Shows the current person (a move in the list does it too).
     void AclSearchExecute() override;
+
+protected:
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclNewExecute() override;
