@@ -99,7 +99,7 @@ TForm_Fee_EmployeeDate::TForm_Fee_EmployeeDate(QWidget *parent) : QDialog(parent
     ADO_Employee->setSql(QStringLiteral("SELECT * FROM Tbl_Fee_DefineEmployeeType WHERE Company = ? ORDER BY "
                                         "EmployeeCode"),
                          {Session.CompanyCode});
-    AclContinue = new QAction(QStringLiteral("AclOk"), this);
+    AclContinue = new QAction(QStringLiteral("ادامه"), this);
     AclContinue->setObjectName(QStringLiteral("AclContinue"));
     AclContinue->setToolTip(QStringLiteral("ادامه عمليات"));
     AclContinue->setShortcut(Qt::CTRL | Qt::Key_N);

@@ -71,7 +71,7 @@ TForm_Fee_EnterMonthActList::TForm_Fee_EnterMonthActList(const QString &itemTitl
     layout->addWidget(bar);
     layout->addLayout(fields);
     layout->addWidget(MyDBGrid_ActList, 1);
-    resize(352, 347);
+    resize(560, 347);
 
     connect(AclNew, &QAction::triggered, this, [this] {
         if (fAccessDenied(QStringLiteral("ايجاد"), DatesNew)) return;
