@@ -156,7 +156,10 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
         MyDBGrid_ListPersonel->selectAll();
         Label_Status->setText(QStringLiteral("تعداد افراد انتخاب شده %1 نفر").arg(fSelectedRows().size()));
     });
+    // Marks the list's persons from the list only: in a box the keys select its text.
     SelectAll->setShortcut(Qt::CTRL | Qt::Key_A);
+    SelectAll->setShortcutContext(Qt::WidgetShortcut);
+    MyDBGrid_ListPersonel->addAction(SelectAll);
     AclFieldViewer = fAddAction("AclFieldViewer", QStringLiteral("جزئیات فیش"), [this] {
         if (ADO_PersonelList->isEmpty()) return;
         TForm_Fee_ListBehoofCodeMonthfee viewer(this);
