@@ -395,8 +395,10 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
         auto *h = new QHBoxLayout(cell);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(2);
-        for (QWidget *w : inputs)
+        for (QWidget *w : inputs) {
+            w->setProperty("Title", QString(name).remove(u':').trimmed());
             h->addWidget(w);
+        }
         h->addStretch();
         m_grid->addWidget(cell, row, 1);
         auto *unitLabel = new QLabel(unit, m_panel);
@@ -730,6 +732,13 @@ void TForm_Fee_EnterMonthInfo::AclOkExecute()
     if (!later.isEmpty())
         return pMsgInfo(QStringLiteral(" برای ماه ") + later + QStringLiteral(" کارکرد ثبت شده است."));
     const int lastRecNo = ADO_PersonelList->recNo();
+    // Minutes and leave hours past their bound, as the server refuses them.
+    for (TMyEdit *edit : std::as_const(m_boxes))
+        if (!edit->isReadOnly() && edit->MaxValue() > 0 && !edit->CheckBetWeen()) {
+            pMsgInvalid(edit->property("Title").toString());
+            edit->setFocus();
+            return;
+        }
     if (fBox(QStringLiteral("MyEdit_P100"))) {
         const int days =
             fBox(QStringLiteral("MyEdit_P100"))->MainValue().toInt() +

@@ -186,6 +186,22 @@ private Q_SLOTS:
         QCOMPARE(snapshot(QStringLiteral("101")), before);
     }
 
+    // Two companies keep the same person code's month apart.
+    void twoCompanies()
+    {
+        QCOMPARE(save(Officer, QStringLiteral("101"), 7, QStringLiteral(R"({"P100": 30})")), QString());
+        QCOMPARE(as(Stranger,
+                    QStringLiteral(
+                        "SELECT dbo.SP_Fee_SaveMonthInfo(2, '101', 1403, 7, 1, 1, '{\"P100\": 20}', '{}')"),
+                    {}, 2),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Company || '=' || Amount, ',' ORDER BY Company) FROM "
+                                  "Tbl_Fee_MonthInfoItems WHERE PersonelCode = '101' AND ItemName = 'P100'")),
+            QStringLiteral("1=30,2=20"));
+    }
+
     // The worked days P100 + P104 lie in 1 .. the month's working days, less the days before the start
     // and from the end in the month.
     void workedDays_data()

@@ -169,6 +169,21 @@ private Q_SLOTS:
         QCOMPARE(item(QStringLiteral("101"), QStringLiteral("V1")), QStringLiteral("01 : 02 : 30"));
     }
 
+    // Minutes past 59 are refused before the server is asked, naming the item.
+    void minutesRefused()
+    {
+        const auto form = open();
+        QVERIFY(go(*form, QStringLiteral("104")));
+        form->AclNew->trigger();
+        type(*form, {{QStringLiteral("MyEdit_P100"), QStringLiteral("30")},
+                     {QStringLiteral("MyEdit_HP105"), QStringLiteral("2")},
+                     {QStringLiteral("MyEdit_SP105"), QStringLiteral("75")}});
+        form->AclOk->trigger();
+        QVERIFY(form->fEditing());
+        QVERIFY2(fShownMessages().join(u'|').contains(QStringLiteral("اضافه کار نامعتبر مي باشد.")),
+                 qPrintable(fShownMessages().join(u'|')));
+    }
+
     // The worked days' range is told before the server is asked: a start on the 10th allows 1 to 22.
     void workedRange_data()
     {
