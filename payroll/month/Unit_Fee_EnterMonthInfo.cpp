@@ -276,6 +276,15 @@ void TForm_Fee_EnterMonthInfo::pApplyEmployee()
 
 void TForm_Fee_EnterMonthInfo::pApplyMonth()
 {
+    try {
+        pReadMonth();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+}
+
+void TForm_Fee_EnterMonthInfo::pReadMonth()
+{
     const int type = PayrollPeriod().EmployeeType;
     if (type <= 0 || ComboBox_MonthName->currentText().isEmpty()) return;
     ComboBox_MonthNo->setCurrentIndex(ComboBox_MonthName->currentIndex());
@@ -515,10 +524,17 @@ void TForm_Fee_EnterMonthInfo::pSetBoxes(bool editing)
 bool TForm_Fee_EnterMonthInfo::fClosed(bool reserves) const
 {
     if (ADO_PersonelList->isEmpty() || PayrollPeriod().Month <= 0) return true;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT dbo.Fun_Fee_MonthInfoClosed(?, ?, ?, ?, ?) IS NOT NULL"),
-        {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month, reserves});
-    return !q.next() || q.value(0).toBool();
+    // A test that cannot run closes the month.
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT dbo.Fun_Fee_MonthInfoClosed(?, ?, ?, ?, ?) IS NOT NULL"),
+                       {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month,
+                        reserves});
+        return !q.next() || q.value(0).toBool();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return true;
+    }
 }
 
 QString TForm_Fee_EnterMonthInfo::fLaterMonths() const
@@ -545,8 +561,13 @@ void TForm_Fee_EnterMonthInfo::pUpdateActions()
 void TForm_Fee_EnterMonthInfo::AclSearchExecute()
 {
     if (m_group) return;
-    TFormBase::AclSearchExecute();
-    pUpdateActions();
+    // A read the server refuses is told, and the window stays as it is.
+    try {
+        TFormBase::AclSearchExecute();
+        pUpdateActions();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
 }
 
 void TForm_Fee_EnterMonthInfo::AclClearExecute()

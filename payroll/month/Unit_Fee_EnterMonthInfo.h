@@ -103,6 +103,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void pReadMonth();
     int fInsurance() const;
     QString fPerson() const;
     QString fPersonName() const;
