@@ -8,6 +8,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Notifier.h"
@@ -169,9 +170,21 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
         viewer.ShowModal();
     });
 
+    ADO_DetailInfo = new DataSet(this);
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        try {
+            pReadReport();
+        } catch (const SqlError &e) {
+            return pMsgServerRefusal(e);
+        }
+        pExportList(this, ADO_DetailInfo, MyDBGrid_DetailInfo, QStringLiteral("لیست پرسنل"),
+                    QStringLiteral("لیست پرسنل"));
+    });
+    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+
     auto *bar = new QToolBar(this);
     bar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclOkNext, AclOkBack, CopyAll, DeleteAll,
-                     AclFirst, AclBack, AclNext, AclLast, AclFieldViewer, AclExit});
+                     AclFirst, AclBack, AclNext, AclLast, AclFieldViewer, AclExportTo, AclExit});
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *header = new QHBoxLayout;
     header->addWidget(new QLabel(QStringLiteral("بيمه :"), this));
@@ -555,6 +568,7 @@ void TForm_Fee_EnterMonthInfo::pUpdateActions()
     CopyAll->setEnabled(browse && any);
     DeleteAll->setEnabled(browse && any);
     AclFieldViewer->setEnabled(browse && !ADO_PersonelList->isEmpty());
+    AclExportTo->setEnabled(browse && m_panel);
     pSetBoxes(!browse);
 }
 
@@ -886,4 +900,46 @@ void TForm_Fee_EnterMonthInfo::pGroupDelete()
     else
         pShowResult(lines);
     pReadList();
+}
+
+void TForm_Fee_EnterMonthInfo::pReadReport()
+{
+    QList<QPair<QString, QString>> columns{{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
+                                           {QStringLiteral("FirstName"), QStringLiteral("نام")},
+                                           {QStringLiteral("LastName"), QStringLiteral("نام خانوادگی")}};
+    QString select = QStringLiteral("SELECT l.PersonelCode, l.FirstName, l.LastName, l.NameCostCenter");
+    QVariantList values;
+    // Each column is the item's stored value, named as the item (an hours-and-minutes item "minutes :
+    // hours").
+    const auto add = [&](const QString &name, const QString &title, const QString &expression, int keys) {
+        select += QStringLiteral(", ") + expression + QStringLiteral(" AS ") + fQuotedIdent(name);
+        for (int i = 0; i < keys; ++i)
+            values << (keys == 2 ? (i == 0 ? u'S' + name : u'H' + name) : name);
+        columns << qMakePair(name, title);
+    };
+    for (const TMonthPanelItem &item : std::as_const(vItems)) {
+        if (item.kind == 4)
+            add(item.param, item.title, QStringLiteral("(j.x ->> ?) || ' : ' || (j.x ->> ?)"), 2);
+        else if (item.kind < 8 || item.kind == 11)
+            add(item.param, item.title, QStringLiteral("j.x ->> ?"), 1);
+    }
+    for (const QList<TMonthKind> *kinds : {&vLeaves, &vLoans, &vComIns})
+        for (const TMonthKind &kind : *kinds)
+            add(kind.name, kind.title, QStringLiteral("j.x ->> ?"), 1);
+    add(QStringLiteral("P124"), QStringLiteral("مانده مرخصی"), QStringLiteral("replace(j.x ->> ?, ' ', '')"),
+        1);
+    select += QStringLiteral(
+        " FROM dbo.SP_Fee_MonthInfo(?, ?, ?, 1, 1, ?, ?, ?, NULL) l"
+        " CROSS JOIN LATERAL (SELECT dbo.Fun_Fee_MonthInfoItems(?, l.PersonelCode, ?, ?) AS x) j"
+        " ORDER BY l.PersonelCode");
+    values << Session.CompanyCode << PayrollPeriod().WorkRecordYear << PayrollPeriod().Month << fInsurance()
+           << PayrollPeriod().EmployeeType << PayrollPeriod().YearMonth << Session.CompanyCode
+           << PayrollPeriod().WorkRecordYear << PayrollPeriod().Month;
+    ADO_DetailInfo->close();
+    ADO_DetailInfo->setSql(select, values);
+    ADO_DetailInfo->open();
+    delete MyDBGrid_DetailInfo;
+    MyDBGrid_DetailInfo = fListGrid(ADO_DetailInfo, columns, this);
+    MyDBGrid_DetailInfo->setObjectName(QStringLiteral("MyDBGrid_DetailInfo"));
+    MyDBGrid_DetailInfo->hide();
 }

@@ -65,7 +65,10 @@ public:
     QScrollArea *ScrollBox;
     TMyDBGrid *MyDBGrid_ListPersonel;
     QLabel *Label_Status;
-    QAction *AclOkNext, *AclOkBack, *CopyAll, *DeleteAll, *SelectAll, *AclFieldViewer;
+    QAction *AclOkNext, *AclOkBack, *CopyAll, *DeleteAll, *SelectAll, *AclFieldViewer, *AclExportTo;
+    // The month's records of the list's persons, one column per item of the panel, as exported.
+    DataSet *ADO_DetailInfo;
+    TMyDBGrid *MyDBGrid_DetailInfo = nullptr;
 
     int DayCalendar = 0;
     TWorkedRange vRange;
@@ -88,6 +91,8 @@ public:
     QJsonObject fPanelValues(bool withLeave) const;
     // Opens the dates of an item for the current person; its box takes their number.
     void pShowDates(int code);
+    // Reads the report of the month's records (ADO_DetailInfo) with its grid of titles.
+    void pReadReport();
 
     // Shows the current person (a move in the list does it too).
     void AclSearchExecute() override;

@@ -251,6 +251,14 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form->rbEdit->click();
         QCOMPARE(form->ADO_PersonelList->recordCount(), 2);
+        // The report exported holds a column per item, an hours-and-minutes one as minutes : hours.
+        form->pReadReport();
+        QCOMPARE(form->ADO_DetailInfo->recordCount(), 2);
+        QCOMPARE(form->ADO_DetailInfo->value(QStringLiteral("P109")).toString(), QStringLiteral("2500000"));
+        QCOMPARE(form->ADO_DetailInfo->value(QStringLiteral("P105")).toString(), QStringLiteral("0 : 0"));
+        QCOMPARE(form->ADO_DetailInfo->value(QStringLiteral("V1")).toString(),
+                 QStringLiteral("00 : 00 : 00"));
+        QVERIFY(form->MyDBGrid_DetailInfo);
         form->MyDBGrid_ListPersonel->selectAll();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form->AclDelete->setEnabled(true);
