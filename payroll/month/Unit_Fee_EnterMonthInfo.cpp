@@ -73,9 +73,10 @@ QString fTwo(const TMyEdit *box)
     return QString::number(box ? box->MainValue().trimmed().toInt() : 0).rightJustified(2, u'0');
 }
 
-// The lines of a group operation under the shared dialog's result title.
+// The end of a group operation: its lines under the shared dialog's result title, or its success.
 void pShowResult(const QStringList &lines)
 {
+    if (lines.isEmpty()) return pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد "));
     Form_MyMsgDialog()->MyDialog(QStringLiteral("نتیجه عملیات") + u'\n' + lines.join(u'\n'), {}, {},
                                  QString::number(Session.UserCode), QString::number(Session.CompanyCode),
                                  TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
@@ -550,6 +551,15 @@ bool TForm_Fee_EnterMonthInfo::fClosed(bool reserves) const
     }
 }
 
+bool TForm_Fee_EnterMonthInfo::fHasRecord() const
+{
+    return fSqlValue(
+               QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthInfo WHERE Company = ? AND PersonelCode = ? "
+                              "AND Year = ? AND Month = ?"),
+               {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month}) ==
+           u"1";
+}
+
 QString TForm_Fee_EnterMonthInfo::fLaterMonths() const
 {
     return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_NextMonthInfo(?, ?, ?, ?)"),
@@ -598,9 +608,7 @@ void TForm_Fee_EnterMonthInfo::AclFetchExecute()
     if (!m_panel) return;
     const QString person = fPerson();
     const int year = PayrollPeriod().WorkRecordYear, month = PayrollPeriod().Month;
-    vHasRecord = fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthInfo WHERE Company = ? AND "
-                                          "PersonelCode = ? AND Year = ? AND Month = ?"),
-                           {Session.CompanyCode, person, year, month}) == u"1";
+    vHasRecord = fHasRecord();
     QMap<QString, QString> stored;
     if (vHasRecord) {
         QSqlQuery q =
@@ -842,10 +850,7 @@ void TForm_Fee_EnterMonthInfo::pGroupSave()
         vDates = dates;
     }
     m_group = false;
-    if (skipped.isEmpty())
-        pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد "));
-    else
-        pShowResult(skipped);
+    pShowResult(skipped);
     pReadList();
 }
 
@@ -885,20 +890,12 @@ void TForm_Fee_EnterMonthInfo::pGroupDelete()
             lines << name + QStringLiteral(" قابل حذف نمیباشد .");
             continue;
         }
-        if (fSqlValue(QStringLiteral(
-                          "SELECT count(*) FROM Tbl_Fee_MonthInfo WHERE Company = ? AND PersonelCode = ? "
-                          "AND Year = ? AND Month = ?"),
-                      {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear,
-                       PayrollPeriod().Month}) != u"1")
-            continue;
+        if (!fHasRecord()) continue;
         if (!fDeletePerson()) break;
         lines << name + QStringLiteral(" حذف شد .");
     }
     m_group = false;
-    if (lines.isEmpty())
-        pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد "));
-    else
-        pShowResult(lines);
+    pShowResult(lines);
     pReadList();
 }
 

@@ -113,6 +113,7 @@ private:
     QString fPerson() const;
     QString fPersonName() const;
     QString fLaterMonths() const;
+    bool fHasRecord() const;
     bool fClosed(bool reserves) const;
     void pSetBoxes(bool editing);
     void pUpdateActions();
