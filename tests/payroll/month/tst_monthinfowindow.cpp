@@ -259,6 +259,17 @@ private Q_SLOTS:
         QCOMPARE(form->ADO_DetailInfo->value(QStringLiteral("V1")).toString(),
                  QStringLiteral("00 : 00 : 00"));
         QVERIFY(form->MyDBGrid_DetailInfo);
+        // A group save of the entered list keeps every person's own leave.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthInfoItems SET TextValue = '01 : 00 : 00' WHERE "
+                                    "PersonelCode = '101' AND ItemName = 'V1'")));
+        form->MyDBGrid_ListPersonel->selectAll();
+        form->AclEdit->trigger();
+        type(*form, {{QStringLiteral("MyEdit_DV1"), QStringLiteral("3")},
+                     {QStringLiteral("MyEdit_P109"), QStringLiteral("100")}});
+        form->AclOk->trigger();
+        QCOMPARE(item(QStringLiteral("101"), QStringLiteral("V1")), QStringLiteral("01 : 00 : 00"));
+        QCOMPARE(item(QStringLiteral("104"), QStringLiteral("V1")), QStringLiteral("00 : 00 : 00"));
+        QCOMPARE(item(QStringLiteral("104"), QStringLiteral("P109")), QStringLiteral("100"));
         form->MyDBGrid_ListPersonel->selectAll();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form->AclDelete->setEnabled(true);
