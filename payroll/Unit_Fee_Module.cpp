@@ -10,6 +10,8 @@
 #include "items/Unit_Fee_DefineEmployeeType.h"
 #include "loanfund/Unit_Loan_Module.h"
 #include "payments/Unit_Fee_DefineKinds.h"
+#include "month/Unit_Fee_EmployeeDate.h"
+#include "month/Unit_Fee_EnterMonthInfo.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
 #include "personnel/Unit_Fee_ManageGroupActivity.h"
 #include "personnel/Unit_Fee_Organization.h"
@@ -77,6 +79,16 @@ void pRegisterPayrollModule()
     Registry::pRegisterForm(QStringLiteral("Fee_DefineCompleteIns"), [](QWidget *owner) {
         return RegisteredForm{new TForm_Fee_DefineCompleteIns(owner), QStringLiteral("انواع بیمه تکمیلی")};
     });
+    Registry::pRegisterFormClass<TForm_Fee_EnterMonthInfo>("TForm_Fee_EnterMonthInfo");
+    Registry::pRegisterFormClass<TForm_Fee_EmployeeDate>("TForm_Fee_EmployeeDate");
+    // The menu's monthly items call the chooser by the print hub's name once their windows come; until
+    // then it is reached under its own.
+    Registry::pRegisterHook(QStringLiteral("TForm_Fee_EmployeeDate.pShowEmployeeDate"),
+                            [](const QVariantList &arguments) {
+                                pShowEmployeeDate(arguments.value(0).toInt(), arguments.value(1).toBool(),
+                                                  arguments.value(2).toBool(), arguments.value(3).toBool());
+                                return QVariant();
+                            });
     pRegisterLoanFundModule();
     pRegisterPayrollMain();
 }

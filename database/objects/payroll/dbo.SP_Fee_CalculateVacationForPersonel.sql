@@ -7,7 +7,7 @@
 -- It rewrites the person's leave card rows (Tbl_Fee_TempVactory, minutes: an opening row of year 0 month 0
 -- and one row per work record in year and month order) and puts the balance after each month, as
 -- "days : hours : minutes" of the month's working day, into item P124 of that month's work record and of its
--- payslips. Per month: earned = (ceiling days x working day + ceiling hours x 60 + ceiling minutes) of the
+-- payslips (after a work record's save in the work record's own form, dbo.Fun_Fee_LeaveBalanceText). Per month: earned = (ceiling days x working day + ceiling hours x 60 + ceiling minutes) of the
 -- type's entitled leave (code 1) x days worked (P100 + P104) / days of the month, whole minutes; taken = the
 -- entitled leave V1 of the record; bought = the month's leave bought back or paid (kind other than 0) in
 -- days. The opening balance is the person's opening leave at the first month's working day. A month earns
@@ -92,7 +92,9 @@ BEGIN
 
     -- The balance after each month onto its work record and payslips.
     INSERT INTO Tbl_Fee_MonthInfoItems AS x (Company, PersonelCode, Year, Month, ItemName, TextValue)
-    SELECT p_company, p_person, r.Year, r.Month, 'P124', dbo.Fun_Fee_DurationText(r.Remain, l.DayMinutes)
+    SELECT p_company, p_person, r.Year, r.Month, 'P124',
+           CASE WHEN p_mode = 'MonthInfo' THEN dbo.Fun_Fee_LeaveBalanceText(r.Remain, l.DayMinutes)
+                ELSE dbo.Fun_Fee_DurationText(r.Remain, l.DayMinutes) END
       FROM Tbl_Fee_TempVactory r JOIN Tmp_Fee_LeaveMonths l ON l.Year = r.Year AND l.Month = r.Month
      WHERE r.Company = p_company AND r.PersonelCode = p_person
     ON CONFLICT (Company, PersonelCode, Year, Month, ItemName) DO UPDATE SET TextValue = EXCLUDED.TextValue;

@@ -25,6 +25,8 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "macro/Unit_Mac_Module.h"
+#include "month/Unit_Fee_EnterMonthActList.h"
+#include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -451,6 +453,20 @@ private Q_SLOTS:
         TForm_Fee_DefineFiat fiat(mainWindow.get());
         fiat.pLoad(false, QStringLiteral("000001"), 0, false);
         check(&fiat, QStringLiteral("TForm_Fee_DefineFiat"));
+        QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
+    }
+
+    // The work record's dates dialog and the payslip field viewer open from their windows, for a person.
+    void payrollMonthDialogs()
+    {
+        ScriptedResponder::clear();
+        TForm_Fee_EnterMonthActList dates(QStringLiteral("شب کاری"), QStringLiteral("1403/07"), {},
+                                          mainWindow.get());
+        check(&dates, QStringLiteral("TForm_Fee_EnterMonthActList"));
+        TForm_Fee_ListBehoofCodeMonthfee viewer(mainWindow.get());
+        viewer.Execute(QStringLiteral("000001"), QStringLiteral("1"), QStringLiteral("1"),
+                       QStringLiteral("1403"), QStringLiteral("7"));
+        check(&viewer, QStringLiteral("TForm_Fee_ListBehoofCodeMonthfee"));
         QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
     }
 };

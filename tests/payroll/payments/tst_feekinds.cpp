@@ -26,6 +26,7 @@ const QList<int> OfficerRights{671, 672, 673, 674, 675, 680, 681, 682, 683, 684}
 // instalment; insurance kind 1 "دی" and 2 "ایران" used by a payslip. Company 2: loan kind 1 "دیگری".
 const QString Seed = QStringLiteral(
     "DELETE FROM Tbl_Fee_MonthInfoItems; DELETE FROM Tbl_Fee_MonthFeeItems;"
+    "DELETE FROM Tbl_Fee_RequestLoan; DELETE FROM Tbl_Fee_RequestComIns;"
     "DELETE FROM Tbl_Fee_DefineLoan; DELETE FROM Tbl_Fee_DefineComIns;"
     "INSERT INTO Tbl_Fee_DefineLoan (Company, CodeLoan, FarsiLoan, LatinLoan, CeilCredit, CeilPersonel) "
     "VALUES"
@@ -186,6 +187,24 @@ private Q_SLOTS:
             QVERIFY2(message.contains(refusal), qPrintable(message));
             QCOMPARE(kinds(), before);
         }
+    }
+
+    // A kind that a loan request or an insurance enrolment names stays, though no work record uses it yet.
+    void kindsOfRequestsKept()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_RequestLoan (Company, RequestNO, PersonelCode, CodeLoan) VALUES (1, 1, "
+            "'000001', 1);"
+            "INSERT INTO Tbl_Fee_RequestComIns (Company, RequestNO, PersonelCode, CodeComIns) VALUES"
+            " (1, 1, '000001', 1)")));
+        const QString before = kinds();
+        QVERIFY(
+            as(Officer, QStringLiteral("DELETE FROM Tbl_Fee_DefineLoan WHERE Company = 1 AND CodeLoan = 1"))
+                .contains(QStringLiteral("امکان حذف وام وجود ندارد .")));
+        QVERIFY(as(Officer,
+                   QStringLiteral("DELETE FROM Tbl_Fee_DefineComIns WHERE Company = 1 AND CodeComIns = 1"))
+                    .contains(QStringLiteral("امکان حذف بیمه تکمیلی وجود ندارد .")));
+        QCOMPARE(kinds(), before);
     }
 
     // What the server writes whatever the writer sent: the trimmed title and the column name of the code;

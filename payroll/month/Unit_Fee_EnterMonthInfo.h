@@ -1,0 +1,134 @@
+#pragma once
+
+// The monthly work record of one insurance, employment type and month, person by person: on the right the
+// month's persons (with or without a record), on the left a panel built at run time from the type's
+// monthly items in force, its leave kinds and the loan and complementary-insurance kinds, with the
+// per-day dates of the items counted by them. Saves and deletes go through the server
+// (dbo.SP_Fee_SaveMonthInfo, dbo.SP_Fee_DeleteMonthInfo), which holds every rule of the record, its
+// rights, the month's closing and the running totals; the panel checks what it can as it is typed.
+
+#include "forms/FormBase.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QStringList>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class TMyDBGrid;
+class TMyEdit;
+
+// A monthly item of the panel: its code, parameter ("P" + code), title, input kind, group and whether
+// its dates are listed.
+struct TMonthPanelItem
+{
+    int code = 0;
+    QString param;
+    QString title;
+    int kind = 0;
+    int agent = 0;
+    int listType = 0;
+};
+
+// A leave, loan or insurance kind of the panel: its item name (V1, L3, C2) and title.
+struct TMonthKind
+{
+    QString name;
+    QString title;
+};
+
+// The worked days' allowed range for a person: 1 to the month's working days, the days after the end
+// (an end in the month allows days before it) and before the start in the month left out.
+struct TWorkedRange
+{
+    int minimum = 1;
+    int maximum = 0;
+};
+TWorkedRange fWorkedRange(int calendarDays, const QString &yearMonth, const QString &executeDate,
+                          const QString &workEnd);
+
+class TForm_Fee_EnterMonthInfo : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_EnterMonthInfo(QWidget *parent = nullptr);
+    ~TForm_Fee_EnterMonthInfo() override;
+
+    DataSet *ADO_PersonelList;
+    QComboBox *DBLookup_Insurance, *DBLookupComboBox1, *ComboBox_MonthName, *ComboBox_MonthNo;
+    QRadioButton *rbNew, *rbEdit;
+    QScrollArea *ScrollBox;
+    TMyDBGrid *MyDBGrid_ListPersonel;
+    QLabel *Label_Status;
+    QAction *AclOkNext, *AclOkBack, *CopyAll, *DeleteAll, *SelectAll, *AclFieldViewer, *AclExportTo;
+    // The month's records of the list's persons, one column per item of the panel, as exported.
+    DataSet *ADO_DetailInfo;
+    TMyDBGrid *MyDBGrid_DetailInfo = nullptr;
+
+    int DayCalendar = 0;
+    TWorkedRange vRange;
+    QList<TMonthPanelItem> vItems;
+    QList<TMonthKind> vLeaves, vLoans, vComIns;
+    // The dates of the items counted by them, as the current person's record and the dialog left them.
+    QMap<int, QStringList> vDates;
+    bool vHasRecord = false;
+
+    // A box of the panel by its name ("MyEdit_P100", "MyEdit_HV1", "MyEditView_P109"), or null.
+    TMyEdit *fBox(const QString &name) const;
+    // The person rows chosen in the list (the current one when none is marked), as row numbers.
+    QList<int> fSelectedRows() const;
+    // Builds the panel for the chosen employment type and insurance (the month's items in force).
+    void pBuildPanel();
+    void pDestroyPanel();
+    void pApplyEmployee();
+    void pApplyMonth();
+    // The panel's values as the save takes them; without leave when each person keeps its own.
+    QJsonObject fPanelValues(bool withLeave) const;
+    // Opens the dates of an item for the current person; its box takes their number.
+    void pShowDates(int code);
+    // Reads the report of the month's records (ADO_DetailInfo) with its grid of titles.
+    void pReadReport();
+
+    // Shows the current person (a move in the list does it too).
+    void AclSearchExecute() override;
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclOkExecute() override;
+    void AclDeleteExecute() override;
+    void pReadList() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void pReadMonth();
+    int fInsurance() const;
+    QString fPerson() const;
+    QString fPersonName() const;
+    QString fLaterMonths() const;
+    bool fHasRecord() const;
+    bool fClosed(bool reserves) const;
+    void pSetBoxes(bool editing);
+    void pUpdateActions();
+    // Saves the current person with the panel's values in one transaction; false when refused.
+    bool fSavePerson(bool withLeave);
+    bool fDeletePerson();
+    void pGroupSave();
+    void pGroupDelete();
+    void pSaveAndMove(int direction);
+
+    QWidget *m_panel = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QMap<QString, TMyEdit *> m_boxes;
+    QList<QPushButton *> m_dateButtons;
+    int m_builtType = -1, m_builtInsurance = -1;
+    bool m_group = false;
+    int m_direction = 1;
+};

@@ -1,0 +1,191 @@
+#include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString Empty = QStringLiteral("هیچ اطلاعاتی برای نمایش وجود ندارد");
+
+// The rows of a query whose last column is an object of item values, spread into one column per item.
+void pFillWide(QStandardItemModel *model, QSqlQuery &q)
+{
+    model->clear();
+    const QSqlRecord record = q.record();
+    const int fixed = record.count() - 1;
+    QStringList headers;
+    for (int i = 0; i < fixed; ++i)
+        headers << record.fieldName(i);
+    QList<QList<QStandardItem *>> rows;
+    QStringList items;
+    QList<QJsonObject> values;
+    while (q.next()) {
+        QList<QStandardItem *> row;
+        for (int i = 0; i < fixed; ++i)
+            row << new QStandardItem(q.value(i).toString());
+        const QJsonObject object = QJsonDocument::fromJson(q.value(fixed).toString().toUtf8()).object();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (!items.contains(it.key())) items << it.key();
+        values << object;
+        rows << row;
+    }
+    std::sort(items.begin(), items.end());
+    model->setHorizontalHeaderLabels(headers + items);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (const QString &item : std::as_const(items))
+            rows[r] << new QStandardItem(values.at(r).value(item).toVariant().toString());
+        model->appendRow(rows.at(r));
+    }
+}
+
+QTableView *fView(QStandardItemModel *model, QWidget *parent, const char *name)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    return view;
+}
+} // namespace
+
+TForm_Fee_ListBehoofCodeMonthfee::TForm_Fee_ListBehoofCodeMonthfee(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_ListBehoofCodeMonthfee"));
+    setWindowTitle(QStringLiteral("مشاهده کلیه فیلدهای فیش"));
+    setLayoutDirection(Qt::RightToLeft);
+    ADO_Report = new QStandardItemModel(this);
+    ADO_Info = new QStandardItemModel(this);
+    ADO_Behoof = new DataSet(this);
+    DBGridEh1 = fView(ADO_Report, this, "DBGridEh1");
+    DBGridEh2 = fView(ADO_Info, this, "DBGridEh2");
+    MyDBGrid_ListAdded = fListGrid(ADO_Behoof,
+                                   {{QStringLiteral("BehoofCode"), QStringLiteral("کد عامل")},
+                                    {QStringLiteral("FarsiBehoof"), QStringLiteral("عنوان عامل")},
+                                    {QStringLiteral("FormulDesList"), QStringLiteral("فرمول")},
+                                    {QStringLiteral("AgentType"), QStringLiteral("گروه عامل")},
+                                    {QStringLiteral("BehoofType"), QStringLiteral("نوع عامل")},
+                                    {QStringLiteral("INType"), QStringLiteral("نوع ورودي")}},
+                                   this);
+    MyDBGrid_ListAdded->setObjectName(QStringLiteral("MyDBGrid_ListAdded"));
+    Edit_Search = new QLineEdit(this);
+    Edit_Search->setObjectName(QStringLiteral("Edit_Search"));
+    Edit_Search->setPlaceholderText(QStringLiteral("جستجو در عنوان ستون ها ..."));
+    auto *find = new QPushButton(QStringLiteral("جستجو"), this);
+    find->setObjectName(QStringLiteral("Button_Search"));
+    connect(find, &QPushButton::clicked, this, [this] { fFindColumn(); });
+    connect(Edit_Search, &QLineEdit::returnPressed, this, [this] { fFindColumn(); });
+    Label_EmptyReport = new QLabel(Empty, this);
+    Label_EmptyInfo = new QLabel(Empty, this);
+
+    const auto band = [this](const QString &title, QWidget *grid, QLabel *empty) {
+        auto *box = new QGroupBox(title, this);
+        auto *v = new QVBoxLayout(box);
+        if (empty) v->addWidget(empty);
+        v->addWidget(grid, 1);
+        return box;
+    };
+    auto *search = new QHBoxLayout;
+    search->addWidget(Edit_Search, 1);
+    search->addWidget(find);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(search);
+    layout->addWidget(band(QStringLiteral("فیلدهای فیش"), DBGridEh1, Label_EmptyReport), 2);
+    auto *lower = new QHBoxLayout;
+    lower->addWidget(band(QStringLiteral("عوامل"), MyDBGrid_ListAdded, nullptr), 1);
+    lower->addWidget(band(QStringLiteral("اطلاعات ماهانه"), DBGridEh2, Label_EmptyInfo), 1);
+    layout->addLayout(lower, 2);
+    resize(1300, 700);
+}
+
+void TForm_Fee_ListBehoofCodeMonthfee::Execute(const QString &vPersonel, const QString &vINSurance,
+                                               const QString &vEmployee, const QString &vYear,
+                                               const QString &vMonth)
+{
+    cPersonel = vPersonel;
+    cINSurance = vINSurance;
+    cEmployee = vEmployee;
+    cYear = vYear;
+    cMonth = vMonth;
+}
+
+void TForm_Fee_ListBehoofCodeMonthfee::pOpen()
+{
+    try {
+        // The session's company's rows only: another company's person of the same code is not this one.
+        QSqlQuery report = fOpenQuery(
+            QStringLiteral(
+                "SELECT f.*, dbo.Fun_Fee_PayslipItems(f.Company, f.PersonelCode, f.Year, f.Month, "
+                "f.OrderCode)::text FROM Tbl_Fee_MonthFee f WHERE f.Company = ? AND f.PersonelCode = ? "
+                "AND f.Year = ? AND f.Month = ? ORDER BY f.OrderCode"),
+            {Session.CompanyCode, cPersonel, cYear.toInt(), cMonth.toInt()});
+        pFillWide(ADO_Report, report);
+        QSqlQuery info = fOpenQuery(
+            QStringLiteral(
+                "SELECT i.*, dbo.Fun_Fee_MonthInfoItems(i.Company, i.PersonelCode, i.Year, i.Month)::text "
+                "FROM Tbl_Fee_MonthInfo i WHERE i.Company = ? AND i.PersonelCode = ? AND i.Year = ? AND "
+                "i.Month = ?"),
+            {Session.CompanyCode, cPersonel, cYear.toInt(), cMonth.toInt()});
+        pFillWide(ADO_Info, info);
+        ADO_Behoof->setSql(
+            QStringLiteral(
+                "SELECT d.*, m.FarsiBehoof, m.INTypeIndex, m.LatinBehoof,"
+                " CASE m.AgentTypeIndex WHEN 0 THEN 'مزايا' WHEN 1 THEN 'كسورات' WHEN 2 THEN 'اطلاعاتي' END"
+                " AS AgentType, CASE m.BehoofTypeIndex WHEN 0 THEN 'آيتم حكم' WHEN 1 THEN 'محاسباتي'"
+                " WHEN 2 THEN 'آیتم فرم ماهانه' WHEN 3 THEN 'آیتم پرونده' END AS BehoofType,"
+                " (ARRAY['درصد', 'تعداد', 'ساعت', 'دقيقه : ساعت', 'دقیقه : ساعت : روز', 'ريالی',"
+                " 'کدینگی', 'متنی', 'تاریخی', 'گزینه ای', 'امتیازی', 'درختی'])[m.INTypeIndex] AS INType"
+                " FROM Tbl_Fee_BehoofMaster m"
+                " JOIN LATERAL (SELECT * FROM Tbl_Fee_BehoofDetail x WHERE x.Company = m.Company AND"
+                " x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ? AND x.CodeInsurance = ?"
+                " ORDER BY x.FromDate DESC LIMIT 1) d ON true"
+                " WHERE m.Company = ? ORDER BY m.BehoofCode"),
+            {cEmployee.toInt(), cINSurance.toInt(), Session.CompanyCode});
+        ADO_Behoof->open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    Label_EmptyReport->setVisible(ADO_Report->rowCount() == 0);
+    Label_EmptyInfo->setVisible(ADO_Info->rowCount() == 0);
+}
+
+int TForm_Fee_ListBehoofCodeMonthfee::ShowModal()
+{
+    pOpen();
+    return fShowFormModal(*this);
+}
+
+bool TForm_Fee_ListBehoofCodeMonthfee::fFindColumn()
+{
+    const QString wanted = Edit_Search->text().trimmed();
+    if (wanted.isEmpty()) return false;
+    for (int c = 0; c < ADO_Report->columnCount(); ++c) {
+        if (ADO_Report->headerData(c, Qt::Horizontal)
+                .toString()
+                .trimmed()
+                .compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        DBGridEh1->setFocus();
+        DBGridEh1->selectColumn(c);
+        return true;
+    }
+    return false;
+}
