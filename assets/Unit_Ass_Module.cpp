@@ -1,5 +1,9 @@
 #include "Unit_Ass_Module.h"
 
+#include "activities/Unit_Ass_CapacityEstimation.h"
+#include "activities/Unit_Ass_CostCenterProject.h"
+#include "activities/Unit_Ass_NotAbsorb.h"
+#include "activities/Unit_Ass_TimeSheet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -51,6 +55,10 @@ void pRegisterAssetsModule()
     pRegisterAssPerusalForms();
     pRegisterAssCardForms();
     pRegisterAssCalculationDepForms();
+    Registry::pRegisterFormClass<TForm_Ass_CostCenterProject>("TForm_Ass_CostCenterProject");
+    Registry::pRegisterFormClass<TForm_Ass_CapacityEstimation>("TForm_Ass_CapacityEstimation");
+    Registry::pRegisterFormClass<TForm_Ass_NotAbsorb>("TForm_Ass_NotAbsorb");
+    Registry::pRegisterFormClass<TForm_Ass_SelectMonth>("TForm_Ass_SelectMonth");
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));
