@@ -37,7 +37,7 @@ void pFill(QTableWidget *grid, const QList<TForm_Ass_CostCenterProject::Activity
         grid->setItem(i, 0, new QTableWidgetItem(rows.at(i).code));
         grid->setItem(i, 1, new QTableWidgetItem(rows.at(i).name));
     }
-    if (!rows.isEmpty()) grid->selectRow(qBound(0, current, int(rows.size()) - 1));
+    if (!rows.isEmpty()) grid->setCurrentCell(qBound(0, current, int(rows.size()) - 1), 0);
 }
 } // namespace
 
