@@ -4,6 +4,7 @@
 #include "activities/Unit_Ass_CostCenterProject.h"
 #include "activities/Unit_Ass_NotAbsorb.h"
 #include "activities/Unit_Ass_TimeSheet.h"
+#include "count/Unit_Ass_AssetVariance.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -11,6 +12,7 @@
 #include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetImport.h"
 #include "documents/Unit_Ass_AssetStab.h"
+#include "documents/Unit_Ass_Exploit.h"
 #include "documents/Unit_Ass_ModifyPrice.h"
 #include "register/Unit_Ass_DefineDepreciation.h"
 #include "register/Unit_Ass_DefineEdict.h"
@@ -59,6 +61,8 @@ void pRegisterAssetsModule()
     Registry::pRegisterFormClass<TForm_Ass_CapacityEstimation>("TForm_Ass_CapacityEstimation");
     Registry::pRegisterFormClass<TForm_Ass_NotAbsorb>("TForm_Ass_NotAbsorb");
     Registry::pRegisterFormClass<TForm_Ass_SelectMonth>("TForm_Ass_SelectMonth");
+    Registry::pRegisterFormClass<TForm_Ass_Exploit>("TForm_Ass_Exploit");
+    Registry::pRegisterFormClass<TForm_Ass_AssetVariance>("TForm_Ass_AssetVariance");
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));

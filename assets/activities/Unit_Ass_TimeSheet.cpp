@@ -155,6 +155,7 @@ void TForm_Ass_TimeSheet::pManagerForm(int year, int month, const QString &month
             "c.Company = h.Company AND c.RNThread = h.RecNo WHERE h.Company = t.Company AND h.RefAsset = "
             "t.DRecNo AND c.IndexKind = 11 AND c.Year = ? AND c.Month = ?)")),
         {Session.CompanyCode, year, month});
+    ADO_Plaque.close();
     ADO_Plaque.open();
     setDataSet(&ADO_Plaque);
 }

@@ -83,7 +83,7 @@ REVOKE TRUNCATE ON Tbl_Ass_CostCenterProject, Tbl_Ass_CapacityEstimation, Tbl_As
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Ass_CostCenterProject', 3640, 3640, 3640, 'Company', true);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Ass_CapacityEstimation', 3642, 3642, 3643, 'Company', true);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Ass_NotAbsorb', 3645, 3645, 3645, 'Company', true);
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Ass_TimeSheet', NULL, NULL, NULL, 'Company', true);
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Ass_TimeSheet', 3647, 3647, NULL, 'Company', true);
 
 COMMENT ON TABLE Tbl_Ass_CostCenterProject IS
     'The activities a cost centre''s assets work for. Written by users with right 3640 (TForm_Ass_CostCenterProject).';

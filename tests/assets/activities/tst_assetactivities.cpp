@@ -1,10 +1,8 @@
 #include "AdministratorSession.h"
+#include "AssetTestRegister.h"
 #include "AssetTestRows.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
-#include "Unit_Acc_Module.h"
-#include "Unit_Ass_Module.h"
-#include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "activities/Unit_Ass_CapacityEstimation.h"
 #include "activities/Unit_Ass_CostCenterProject.h"
@@ -13,11 +11,8 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "forms/ScriptedResponder.h"
-#include "session/Unit_Main_Administration.h"
-#include "session/Unit_Main_Dictionary.h"
 #include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
@@ -79,79 +74,18 @@ class tst_AssetActivities : public QObject
     Q_OBJECT
 
     AdministratorSession session;
+    AssTestRegister reg;
     int asset = 0, second = 0;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        pRegisterAdministrationForms();
-        pRegisterDictionaryForms();
-        pRegisterDefinitionForms();
-        pRegisterAccountingModule();
-        pRegisterWarehouseModule();
-        pRegisterAssetsModule();
-        QVERIFY(session.fOpen());
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-            "EndFiscalYear) "
-            "VALUES (1, 1, '1403', '1403/01/01', '1403/12/30');"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
-            " (1, 72, '72', 'جمعدار', 1);"
-            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active, "
-            "IndexTypeCostCenter) VALUES (1, 74, '74', 'تولید', 1, 0), (1, 76, '76', 'خدمات', 1, 1), "
-            "(2, 80, '80', 'دیگر', 1, 0);"
-            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
-            " (1, 75, '75', 'عمومی', 1), (1, 77, '77', 'پروژه الف', 1), (1, 78, '78', 'پروژه ب', 1),"
-            " (2, 81, '81', 'دیگر', 1);"
-            "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple) VALUES (1, 90, 'قطعه تولیدی');"
-            "INSERT INTO Main.Tbl_SystemManager (Company, AssStylePlaque, AssStabilizationDate, "
-            "AssCalDepStab) "
-            "VALUES (1, 2, '1402/12/29', 1) ON CONFLICT (Company) DO UPDATE SET AssStylePlaque = 2, "
-            "AssStabilizationDate = '1402/12/29', AssCalDepStab = 1")));
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultEdict()"));
-        const QString edict =
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_DefineEdict WHERE CodeEdict = '05'"));
-        QVERIFY(
-            fRun(QStringLiteral("INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, "
-                                "StyleDep, Value, RNEdict) VALUES (1, 1, '0501', 'سه ساله', 1, 3, ?)"),
-                 {edict}));
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultSpecies()"));
-        const int kind =
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Code = '07'")).toInt();
-        const int group =
-            fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, 'مستقیم', 1, NULL)"), {kind})
-                .toInt();
-        const int root = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_PlaceRoot()")).toInt();
-        const int place =
-            fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'اتاق ۱')"), {root}).toInt();
+        QVERIFY(reg.fOpen(session));
         QVERIFY(fRun(
-            QStringLiteral("INSERT INTO Tbl_Ass_PlaceCostCenter (Company, RecNo, RNPlcAss, RNCostCenter) "
-                           "VALUES (1, 1, ?, 74); INSERT INTO Tbl_Ass_ResponsibleAsset (Company, RecNo, "
-                           "RNPlaceCost, RNFormal, StartDate) VALUES (1, 1, 1, 72, '1400/01/01')")
-                .replace(u'?', QString::number(place))));
-        int counter = 0;
-        for (int *a : {&asset, &second})
-            *a = fAssSaveEstablishment(
-                     {{QStringLiteral("RecNo"), 0},
-                      {QStringLiteral("RNGroup"), group},
-                      {QStringLiteral("RNPlace"), place},
-                      {QStringLiteral("RNCostCenter"), 74},
-                      {QStringLiteral("RNResponsible"), 72},
-                      {QStringLiteral("RNGranteePersona"), 72},
-                      {QStringLiteral("RNInventory"), 1},
-                      {QStringLiteral("NoDeliver"), 1},
-                      {QStringLiteral("RNProject"), 75},
-                      {QStringLiteral("NameAsset"), QStringLiteral("دستگاه %1").arg(++counter)},
-                      {QStringLiteral("ReceiptDate"), QStringLiteral("1402/12/01")},
-                      {QStringLiteral("IsExploit"), 1},
-                      {QStringLiteral("ExploitDate"), QStringLiteral("1402/12/01")},
-                      {QStringLiteral("CalculationDate"), QStringLiteral("1403/01/01")},
-                      {QStringLiteral("Total"), QStringLiteral("1000000")},
-                      {QStringLiteral("DepStock"), QStringLiteral("0")},
-                      {QStringLiteral("MaxPricePaper"), QStringLiteral("1")}})
-                     .asset;
+            QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple) VALUES (1, 90, "
+                           "'قطعه تولیدی')")));
+        asset = reg.fEstablishment(QStringLiteral("دستگاه ۱"));
+        second = reg.fEstablishment(QStringLiteral("دستگاه ۲"));
         QVERIFY(asset > 0 && second > asset);
         fOpenQuery(
             QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation('1403/01/01', '1403/01/31', 1, '', "
