@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "depreciation/Unit_Ass_CalculationDep.h"
+#include "documents/Unit_Ass_AssetCostPlaque.h"
 #include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetImport.h"
 #include "documents/Unit_Ass_AssetStab.h"
@@ -62,6 +63,7 @@ void pRegisterAssetsModule()
     Registry::pRegisterFormClass<TForm_Ass_NotAbsorb>("TForm_Ass_NotAbsorb");
     Registry::pRegisterFormClass<TForm_Ass_SelectMonth>("TForm_Ass_SelectMonth");
     Registry::pRegisterFormClass<TForm_Ass_Exploit>("TForm_Ass_Exploit");
+    Registry::pRegisterFormClass<TForm_Ass_AssetCostPlaque>("TForm_Ass_AssetCostPlaque");
     Registry::pRegisterFormClass<TForm_Ass_AssetVariance>("TForm_Ass_AssetVariance");
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {

@@ -14,8 +14,13 @@
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 struct AssTestRegister
 {
@@ -104,3 +109,25 @@ struct AssTestRegister
             .asset;
     }
 };
+
+// Runs sql as a user of the company on a connection of its own (the window's session stays the
+// administrator's): empty when it went through, else the server's message; the first value through value.
+inline QString fAssAs(int company, int user, const QString &sql, const QVariantList &values = {},
+                      QString *value = nullptr)
+{
+    const QString name = QStringLiteral("as_%1_%2").arg(company).arg(user);
+    if (!QSqlDatabase::contains(name) &&
+        !UserRoles::fConnectAs(company, user, AdministratorSession::Password, name).isEmpty())
+        return QStringLiteral("no session");
+    QSqlQuery q(QSqlDatabase::database(name));
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        QString text = q.lastError().databaseText().section(u'\n', 0, 0);
+        text.remove(QRegularExpression(QStringLiteral("^[A-Z]+:\\s+")));
+        return text.isEmpty() ? QStringLiteral("refused") : text;
+    }
+    if (value) *value = q.next() ? q.value(0).toString() : QString();
+    return {};
+}

@@ -38,31 +38,10 @@ QString fLines(int asset)
         {asset});
 }
 
-// Runs sql as a user of the company on a connection of its own (the window's session stays the
-// administrator's): empty when it went through, else the server's message; the first value through value.
-QString fAs(int company, int user, const QString &sql, const QVariantList &values = {},
-            QString *value = nullptr)
-{
-    const QString name = QStringLiteral("as_%1_%2").arg(company).arg(user);
-    if (!QSqlDatabase::contains(name) && !fConnectAs(company, user, Password, name).isEmpty())
-        return QStringLiteral("no session");
-    QSqlQuery q(QSqlDatabase::database(name));
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        QString text = q.lastError().databaseText().section(u'\n', 0, 0);
-        text.remove(QRegularExpression(QStringLiteral("^[A-Z]+:\\s+")));
-        return text.isEmpty() ? QStringLiteral("refused") : text;
-    }
-    if (value) *value = q.next() ? q.value(0).toString() : QString();
-    return {};
-}
-
 QString fSave(int user, int asset, const QString &lines)
 {
-    return fAs(1, user, QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, 1403, 1, ?::jsonb)"),
-               {asset, lines});
+    return fAssAs(1, user, QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, 1403, 1, ?::jsonb)"),
+                  {asset, lines});
 }
 } // namespace
 
@@ -158,11 +137,11 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(bool, refused);
         const int company = user == 7 ? 2 : 1;
-        QCOMPARE(!fAs(company, user, sql).isEmpty(), refused);
+        QCOMPARE(!fAssAs(company, user, sql).isEmpty(), refused);
         if (user == 7) {
             QString seen;
-            QCOMPARE(fAs(company, user, QStringLiteral("SELECT count(*) FROM Tbl_Ass_CostCenterProject"), {},
-                         &seen),
+            QCOMPARE(fAssAs(company, user, QStringLiteral("SELECT count(*) FROM Tbl_Ass_CostCenterProject"),
+                            {}, &seen),
                      QString());
             QCOMPARE(seen, QStringLiteral("0"));
         }
@@ -212,9 +191,9 @@ private Q_SLOTS:
         const QString insert =
             QStringLiteral("INSERT INTO Tbl_Ass_CapacityEstimation (Company, RecNo, RefAsset, "
                            "IndexCapacity, IsBase, Hour) VALUES (1, ?, ?, 1, 1, 100)");
-        QVERIFY(fAs(1, 5, insert, {950, second}).contains(QStringLiteral("needs right 3642")));
-        QCOMPARE(fAs(1, 6, insert, {950, second}), QString());
-        QVERIFY(!fAs(1, 6, insert, {951, second}).isEmpty()); // one estimate an asset
+        QVERIFY(fAssAs(1, 5, insert, {950, second}).contains(QStringLiteral("needs right 3642")));
+        QCOMPARE(fAssAs(1, 6, insert, {950, second}), QString());
+        QVERIFY(!fAssAs(1, 6, insert, {951, second}).isEmpty()); // one estimate an asset
     }
 
     // The unabsorbed activity: a company without a row shows none, the first save inserts it and a save
@@ -236,7 +215,7 @@ private Q_SLOTS:
         again.AclOk->trigger();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || max(RefProject) FROM Tbl_Ass_NotAbsorb")),
                  QStringLiteral("1 77"));
-        QVERIFY(fAs(1, 5, QStringLiteral("UPDATE Tbl_Ass_NotAbsorb SET RefProject = 75"))
+        QVERIFY(fAssAs(1, 5, QStringLiteral("UPDATE Tbl_Ass_NotAbsorb SET RefProject = 75"))
                     .contains(QStringLiteral("needs right 3645")));
     }
 
@@ -290,19 +269,21 @@ private Q_SLOTS:
         const QString line =
             QStringLiteral("[{\"RefCostCenter\": 74, \"RefProject\": 77, \"Value\": \"40\"}]");
         QCOMPARE(fSave(5, second, line), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
-        QVERIFY(!fAs(1, 6,
-                     QStringLiteral("INSERT INTO Tbl_Ass_TimeSheet VALUES (1, 990, ?, 74, 77, 1403, 1, 5)"),
-                     {second})
-                     .isEmpty());
+        QVERIFY(
+            !fAssAs(1, 6,
+                    QStringLiteral("INSERT INTO Tbl_Ass_TimeSheet VALUES (1, 990, ?, 74, 77, 1403, 1, 5)"),
+                    {second})
+                 .isEmpty());
         QCOMPARE(fSave(6, second,
                        QStringLiteral("[{\"RefCostCenter\": 74, \"RefProject\": 75, \"Value\": \"4\"}]")),
                  QStringLiteral("فعالیت به مرکز هزینه مرتبط نیست."));
         QCOMPARE(fSave(6, second, line), QString());
         QCOMPARE(fLines(second), QStringLiteral("74/77=40"));
         QString seen;
-        QCOMPARE(fAs(2, 7, QStringLiteral("SELECT count(*) FROM Tbl_Ass_TimeSheet"), {}, &seen), QString());
+        QCOMPARE(fAssAs(2, 7, QStringLiteral("SELECT count(*) FROM Tbl_Ass_TimeSheet"), {}, &seen),
+                 QString());
         QCOMPARE(seen, QStringLiteral("0"));
-        QCOMPARE(fAs(2, 7, QStringLiteral("SELECT dbo.SP_Ass_DeleteTimeSheet(NULL, 1403, 1)"), {}, &seen),
+        QCOMPARE(fAssAs(2, 7, QStringLiteral("SELECT dbo.SP_Ass_DeleteTimeSheet(NULL, 1403, 1)"), {}, &seen),
                  QString());
         QCOMPARE(seen, QStringLiteral("0"));
         QVERIFY(fRun(
@@ -310,7 +291,7 @@ private Q_SLOTS:
                            "Tbl_Ass_CalcAsset WHERE IndexKind = 11)")));
         const QString posted = QStringLiteral("برای ماه فروردین سند حسابداری صادره شده است.");
         QCOMPARE(fSave(6, second, line), posted);
-        QCOMPARE(fAs(1, 6, QStringLiteral("SELECT dbo.SP_Ass_DeleteTimeSheet(NULL, 1403, 1)")), posted);
+        QCOMPARE(fAssAs(1, 6, QStringLiteral("SELECT dbo.SP_Ass_DeleteTimeSheet(NULL, 1403, 1)")), posted);
         // The window refuses editing the posted month before anything is typed.
         TForm_Ass_TimeSheet form;
         form.pManagerForm(1403, 1, QStringLiteral("فروردین"));
@@ -318,8 +299,9 @@ private Q_SLOTS:
         QVERIFY(!form.AclOk->isEnabled());
         QCOMPARE(fShownMessages(), QStringList{posted});
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_CalcAsset SET AdvertNo = 0")));
-        QCOMPARE(fAs(1, 6, QStringLiteral("SELECT dbo.SP_Ass_DeleteTimeSheet(?, 1403, 1)"), {second}, &seen),
-                 QString());
+        QCOMPARE(
+            fAssAs(1, 6, QStringLiteral("SELECT dbo.SP_Ass_DeleteTimeSheet(?, 1403, 1)"), {second}, &seen),
+            QString());
         QCOMPARE(seen, QStringLiteral("1"));
         QCOMPARE(fLines(asset), QStringLiteral("74/77=1200"));
     }
