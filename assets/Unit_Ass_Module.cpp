@@ -22,6 +22,7 @@
 #include "report/ReportEngine.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
 #include "reports/Unit_Ass_CardAsset.h"
+#include "reports/Unit_Ass_ReportAssetCostPlaque.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include <QApplication>
 #include <QWidget>
@@ -64,6 +65,7 @@ void pRegisterAssetsModule()
     Registry::pRegisterFormClass<TForm_Ass_SelectMonth>("TForm_Ass_SelectMonth");
     Registry::pRegisterFormClass<TForm_Ass_Exploit>("TForm_Ass_Exploit");
     Registry::pRegisterFormClass<TForm_Ass_AssetCostPlaque>("TForm_Ass_AssetCostPlaque");
+    Registry::pRegisterFormClass<TForm_Ass_ReportAssetCostPlaque>("TForm_Ass_ReportAssetCostPlaque");
     Registry::pRegisterFormClass<TForm_Ass_AssetVariance>("TForm_Ass_AssetVariance");
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {

@@ -1,6 +1,7 @@
 #include "AdministratorSession.h"
 #include "AssetTestRegister.h"
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
@@ -8,12 +9,15 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetCostPlaque.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
+#include "reports/Unit_Ass_ReportAssetCostPlaque.h"
 
 #include <QAction>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -40,6 +44,19 @@ QString fJson(int recNo, int number, int asset, const QString &lines)
         .arg(number)
         .arg(asset)
         .arg(lines);
+}
+
+// A report level over the whole year, "kind key amount" per row; after a drill-down kept to the pairs.
+QString fLevel(const QString &level, const QString &filter = {},
+               const QString &pairs = QStringLiteral("{},{}"))
+{
+    return fSqlValue(
+        QStringLiteral("SELECT string_agg(KindOfService || ' ' || coalesce(Recno::text, '-') || ' ' || "
+                       "Tot::bigint, ', ' ORDER BY KindOfService, Recno) FROM "
+                       "dbo.Fun_Ass_ReportAssetCostPlaque('1403/01/01', '1403/12/30', ?, ?, ?::integer[], "
+                       "?::integer[])"),
+        {level, filter, pairs.section(u',', 0, 0).replace(u';', u','),
+         pairs.section(u',', 1, 1).replace(u';', u',')});
 }
 
 QString fAs(int user, const QString &sql)
@@ -214,6 +231,73 @@ private Q_SLOTS:
         QVERIFY(!fAs(6, QStringLiteral("SELECT dbo.SP_Ass_DeleteCostPlaque(%1)").arg(other)).isEmpty());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Ass_DeleteCostPlaque(?)"), {other}), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_HeadCostPlaque")), QStringLiteral("1"));
+    }
+
+    // The report: every line counts once at each level, so the levels add up to one total; a drill-down
+    // from a goods group into plaques keeps that group's lines, those no document lists as "فاقد پلاک";
+    // the plaque level alone lists the named assets; the turnover lists the group's documents.
+    void report()
+    {
+        const QString total = QStringLiteral("2140");
+        for (const AssCostLevel &level : fAssCostLevels()) {
+            if (QByteArray(level.word) == "Plaque") continue;
+            QCOMPARE(
+                fSqlValue(QStringLiteral("SELECT sum(Tot)::bigint FROM dbo.Fun_Ass_ReportAssetCostPlaque("
+                                         "'1403/01/01', '1403/12/30', ?, '', '{}', '{}')"),
+                          {QString::fromLatin1(level.word)}),
+                total);
+        }
+        QCOMPARE(fLevel(QStringLiteral("Group")), QStringLiteral("1 1 1400, 1 2 40, 2 - 700"));
+        QCOMPARE(fLevel(QStringLiteral("Plaque"), QStringLiteral("Group"), QStringLiteral("{1},{1}")),
+                 QStringLiteral("1 0 1400"));
+        QCOMPARE(fLevel(QStringLiteral("Plaque")), QStringLiteral("2 %1 700").arg(asset));
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT string_agg(DocumentDate || ' ' || Tot::bigint, ', ' ORDER BY "
+                                     "DocumentDate) FROM dbo.Fun_Ass_ReportAssetCostCircuit('1403/01/01', "
+                                     "'1403/12/30', 'Group', '{1}', '{1}')")),
+            QStringLiteral("1403/02/01 500, 1403/02/02 900"));
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT count(*) FROM dbo.Fun_Ass_ReportAssetCostPlaque('1403/01/01', "
+                                    "'1403/12/30', 'x; DROP TABLE y', '', '{}', '{}')")),
+                 QStringLiteral("unknown level x; DROP TABLE y"));
+
+        TForm_Ass_ReportAssetCostPlaque form;
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        form.AclFilter->trigger();
+        QCOMPARE(form.ADO_Report.recordCount(), 0);
+        form.pShowLevel(0);
+        QCOMPARE(form.ADO_Report.recordCount(), 3);
+        QVERIFY(form.ADO_Report.locate({QStringLiteral("Recno")}, {1}));
+        form.pDrill(5);
+        QCOMPARE(form.fFilterLevel(), QStringLiteral("Group"));
+        QCOMPARE(form.ADO_Report.recordCount(), 1);
+        QCOMPARE(form.ADO_Report.asString(QStringLiteral("CodeObject")), QStringLiteral("فاقد پلاک"));
+        QVERIFY(!form.AclDrills.at(5)->isEnabled());
+        // The report printed to PDF lists its rows and total.
+        ReportEngine engine;
+        QString error;
+        QVERIFY2(engine.loadTemplate(QStringLiteral("Rep_Ass_ReportAssetCostPlaque.fr3"), &error),
+                 qPrintable(error));
+        form.pShowLevel(0);
+        engine.setDataSet(ReportDataSetFirst, &form.ADO_Report);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("costs.pdf"));
+        QVERIFY2(engine.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const char *shown : {"قطعات", "اداری", "1,400", "2,140"})
+            QVERIFY2(text.contains(fFoldedText(QString::fromUtf8(shown))), shown);
+        TForm_Ass_CircuitAssetCostPlaque circuit;
+        circuit.pManagerForm(QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"),
+                             QStringLiteral("Group"), {{1, 1}});
+        QCOMPARE(circuit.ADO_Circuit.recordCount(), 2);
+        ReportEngine turnover;
+        QVERIFY2(turnover.loadTemplate(QStringLiteral("Rep_Ass_CircuitAssetCostPlaque.fr3"), &error),
+                 qPrintable(error));
+        turnover.setDataSet(ReportDataSetFirst, &circuit.ADO_Circuit);
+        QVERIFY2(turnover.exportPdf(dir.filePath(QStringLiteral("turnover.pdf")), &error), qPrintable(error));
+        QVERIFY(fPdfText(dir.filePath(QStringLiteral("turnover.pdf")))
+                    .contains(fFoldedText(QStringLiteral("روغن"))));
     }
 };
 
