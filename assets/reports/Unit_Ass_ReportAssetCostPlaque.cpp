@@ -80,7 +80,7 @@ void TForm_Ass_CircuitAssetCostPlaque::pManagerForm(const QString &start, const 
                                                     const QList<QPair<int, int>> &chosen)
 {
     ADO_Circuit.setSql(
-        QStringLiteral("SELECT * FROM dbo.Fun_Ass_ReportAssetCostCircuit(?, ?, ?, ?::integer[], "
+        QStringLiteral("SELECT * FROM dbo.SP_Ass_ReportAssetCostCircuit(?, ?, ?, ?::integer[], "
                        "?::integer[])"),
         QVariantList{start, end, level} + fPairs(chosen));
     ADO_Circuit.close();
@@ -160,7 +160,7 @@ TForm_Ass_ReportAssetCostPlaque::TForm_Ass_ReportAssetCostPlaque(QWidget *parent
     layout->addWidget(periodBox);
     layout->addLayout(body, 1);
     ADO_Report.setSql(
-        QStringLiteral("SELECT * FROM dbo.Fun_Ass_ReportAssetCostPlaque(?, ?, ?, ?, ?::integer[], "
+        QStringLiteral("SELECT * FROM dbo.SP_Ass_ReportAssetCostPlaque(?, ?, ?, ?, ?::integer[], "
                        "?::integer[]) WHERE false"),
         {QString(), QString(), QStringLiteral("Group"), QString(), QString(), QString()});
     ADO_Report.open();
@@ -232,7 +232,7 @@ void TForm_Ass_ReportAssetCostPlaque::pRefresh()
 {
     const bool shown = !vTypeReport.isEmpty();
     ADO_Report.setSql(
-        QStringLiteral("SELECT * FROM dbo.Fun_Ass_ReportAssetCostPlaque(?, ?, ?, ?, ?::integer[], "
+        QStringLiteral("SELECT * FROM dbo.SP_Ass_ReportAssetCostPlaque(?, ?, ?, ?, ?::integer[], "
                        "?::integer[])") +
             (shown ? QString() : QStringLiteral(" WHERE false")),
         QVariantList{MyEdit_StartDate->text(), MyEdit_EndDate->text(),

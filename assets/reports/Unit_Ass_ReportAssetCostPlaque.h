@@ -3,7 +3,7 @@
 // The plaque cost report ("گزارش هزینه های پلاک"): the running costs of a period at one of six levels
 // (cost group, cost, cost centre, activity, counterparty, plaque), a drill-down from the rows chosen at the
 // shown level into another, and the document turnover ("گردش اسناد") of chosen rows. Summed on the server
-// from each cost line once (dbo.Fun_Ass_ReportAssetCostPlaque, dbo.Fun_Ass_ReportAssetCostCircuit), read as
+// from each cost line once (dbo.SP_Ass_ReportAssetCostPlaque, dbo.SP_Ass_ReportAssetCostCircuit), read as
 // the user; the chosen rows go as arrays of kinds and keys. Prints over "Rep_Ass_ReportAssetCostPlaque" and
 // "Rep_Ass_CircuitAssetCostPlaque" through the shared list print (right 31); Excel export right 30.
 

@@ -9,4 +9,4 @@ REVOKE ALL ON FUNCTION dbo.Fun_Ass_CostLevelKey(record, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Ass_CostLevelKey(record, text) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Ass_CostLevelKey IS
-    'A cost line''s key at a report level. Used by dbo.Fun_Ass_ReportAssetCostPlaque and dbo.Fun_Ass_ReportAssetCostCircuit.';
+    'A cost line''s key at a report level. Used by dbo.SP_Ass_ReportAssetCostPlaque and dbo.SP_Ass_ReportAssetCostCircuit.';

@@ -69,4 +69,4 @@ REVOKE ALL ON FUNCTION dbo.Fun_Ass_CostLines(text, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Ass_CostLines(text, text) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Ass_CostLines IS
-    'The running-cost lines of a period with their keys at each level, read as the user. Summed by dbo.Fun_Ass_ReportAssetCostPlaque and dbo.Fun_Ass_ReportAssetCostCircuit.';
+    'The running-cost lines of a period with their keys at each level, read as the user. Summed by dbo.SP_Ass_ReportAssetCostPlaque and dbo.SP_Ass_ReportAssetCostCircuit.';

@@ -53,7 +53,7 @@ QString fLevel(const QString &level, const QString &filter = {},
     return fSqlValue(
         QStringLiteral("SELECT string_agg(KindOfService || ' ' || coalesce(Recno::text, '-') || ' ' || "
                        "Tot::bigint, ', ' ORDER BY KindOfService, Recno) FROM "
-                       "dbo.Fun_Ass_ReportAssetCostPlaque('1403/01/01', '1403/12/30', ?, ?, ?::integer[], "
+                       "dbo.SP_Ass_ReportAssetCostPlaque('1403/01/01', '1403/12/30', ?, ?, ?::integer[], "
                        "?::integer[])"),
         {level, filter, pairs.section(u',', 0, 0).replace(u';', u','),
          pairs.section(u',', 1, 1).replace(u';', u',')});
@@ -242,7 +242,7 @@ private Q_SLOTS:
         for (const AssCostLevel &level : fAssCostLevels()) {
             if (QByteArray(level.word) == "Plaque") continue;
             QCOMPARE(
-                fSqlValue(QStringLiteral("SELECT sum(Tot)::bigint FROM dbo.Fun_Ass_ReportAssetCostPlaque("
+                fSqlValue(QStringLiteral("SELECT sum(Tot)::bigint FROM dbo.SP_Ass_ReportAssetCostPlaque("
                                          "'1403/01/01', '1403/12/30', ?, '', '{}', '{}')"),
                           {QString::fromLatin1(level.word)}),
                 total);
@@ -253,11 +253,11 @@ private Q_SLOTS:
         QCOMPARE(fLevel(QStringLiteral("Plaque")), QStringLiteral("2 %1 700").arg(asset));
         QCOMPARE(
             fSqlValue(QStringLiteral("SELECT string_agg(DocumentDate || ' ' || Tot::bigint, ', ' ORDER BY "
-                                     "DocumentDate) FROM dbo.Fun_Ass_ReportAssetCostCircuit('1403/01/01', "
+                                     "DocumentDate) FROM dbo.SP_Ass_ReportAssetCostCircuit('1403/01/01', "
                                      "'1403/12/30', 'Group', '{1}', '{1}')")),
             QStringLiteral("1403/02/01 500, 1403/02/02 900"));
         QCOMPARE(fUserMessage(
-                     QStringLiteral("SELECT count(*) FROM dbo.Fun_Ass_ReportAssetCostPlaque('1403/01/01', "
+                     QStringLiteral("SELECT count(*) FROM dbo.SP_Ass_ReportAssetCostPlaque('1403/01/01', "
                                     "'1403/12/30', 'x; DROP TABLE y', '', '{}', '{}')")),
                  QStringLiteral("unknown level x; DROP TABLE y"));
 

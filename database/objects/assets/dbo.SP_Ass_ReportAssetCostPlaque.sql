@@ -5,8 +5,8 @@
 -- without a key at a level form one row without key there. At the plaque level without a filter, every
 -- asset a plaque cost document names is listed, with 0 when none of its lines lies in the period, and the
 -- lines no document lists are left out; after a drill-down they come together as "فاقد پلاک".
-DROP FUNCTION IF EXISTS dbo.Fun_Ass_ReportAssetCostPlaque(text, text, text, text, integer[], integer[]);
-CREATE OR REPLACE FUNCTION dbo.Fun_Ass_ReportAssetCostPlaque(p_start text, p_end text, p_level text,
+DROP FUNCTION IF EXISTS dbo.SP_Ass_ReportAssetCostPlaque(text, text, text, text, integer[], integer[]);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_ReportAssetCostPlaque(p_start text, p_end text, p_level text,
                                                             p_filter_level text, p_kinds integer[], p_keys integer[])
 RETURNS TABLE (Recno integer, KindOfService integer, NameOfService text, CodeObject text, NameObject text,
                Value numeric, Tot numeric)
@@ -52,8 +52,8 @@ BEGIN
        AND NOT EXISTS (SELECT 1 FROM summed s WHERE s.LevelKey = a.DRecNo)
      ORDER BY 2, 4;
 END $$;
-REVOKE ALL ON FUNCTION dbo.Fun_Ass_ReportAssetCostPlaque(text, text, text, text, integer[], integer[]) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Ass_ReportAssetCostPlaque(text, text, text, text, integer[], integer[]) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_ReportAssetCostPlaque(text, text, text, text, integer[], integer[]) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_ReportAssetCostPlaque(text, text, text, text, integer[], integer[]) TO tarvanel_user;
 
-COMMENT ON FUNCTION dbo.Fun_Ass_ReportAssetCostPlaque IS
+COMMENT ON FUNCTION dbo.SP_Ass_ReportAssetCostPlaque IS
     'The plaque cost report at a level, optionally kept to the rows chosen at another, read as the user. Called by TForm_Ass_ReportAssetCostPlaque.';

@@ -1,8 +1,8 @@
 -- The document turnover behind chosen rows of the plaque cost report: the lines of the period whose
 -- (kind, key) at p_level is one of (p_kinds[i], p_keys[i]), one row per kind, source document and item or
 -- service, amounts and quantities summed.
-DROP FUNCTION IF EXISTS dbo.Fun_Ass_ReportAssetCostCircuit(text, text, text, integer[], integer[]);
-CREATE OR REPLACE FUNCTION dbo.Fun_Ass_ReportAssetCostCircuit(p_start text, p_end text, p_level text,
+DROP FUNCTION IF EXISTS dbo.SP_Ass_ReportAssetCostCircuit(text, text, text, integer[], integer[]);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_ReportAssetCostCircuit(p_start text, p_end text, p_level text,
                                                              p_kinds integer[], p_keys integer[])
 RETURNS TABLE (Recno integer, KindOfService integer, NameOfService text, DocumentDate text, DocumentNo text,
                CodeObject text, NameObject text, Value numeric, Tot numeric)
@@ -20,8 +20,8 @@ BEGIN
      GROUP BY l.Source, l.RefRecNo, l.KindOfService, l.DocumentDate, l.DocumentNo, l.ObjectKey, l.ObjectCode, l.ObjectName
      ORDER BY l.DocumentDate, l.DocumentNo;
 END $$;
-REVOKE ALL ON FUNCTION dbo.Fun_Ass_ReportAssetCostCircuit(text, text, text, integer[], integer[]) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Ass_ReportAssetCostCircuit(text, text, text, integer[], integer[]) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_ReportAssetCostCircuit(text, text, text, integer[], integer[]) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_ReportAssetCostCircuit(text, text, text, integer[], integer[]) TO tarvanel_user;
 
-COMMENT ON FUNCTION dbo.Fun_Ass_ReportAssetCostCircuit IS
+COMMENT ON FUNCTION dbo.SP_Ass_ReportAssetCostCircuit IS
     'The document turnover of chosen plaque cost report rows, read as the user. Called by TForm_Ass_CircuitAssetCostPlaque.';
