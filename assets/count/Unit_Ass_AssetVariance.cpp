@@ -189,7 +189,10 @@ TForm_Ass_AssetVariance::TForm_Ass_AssetVariance(QWidget *parent) : TFormBase(pa
                        "'{}'::text[], '{}'::text[], 1)"),
         {0});
     pLoadTree();
-    if (fCounted()) pOpenImported();
+    // Both lists show their columns from the start, empty until a count is brought in and compared.
+    pOpenImported();
+    ADO_Variance.setSql(fVarianceSql(), {0, QVariant(), QVariant(), 0});
+    ADO_Variance.open();
     resize(1300, 640);
 }
 

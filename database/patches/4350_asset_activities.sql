@@ -1,17 +1,14 @@
 -- Spreading an asset's depreciation over activities: the activities each cost centre's assets work for,
 -- each asset's yearly capacity, the activity that takes what the time sheet leaves, and the monthly
--- time sheet of the assets.
+-- time sheet of the assets. The chart keeps a cost centre or activity these name (its use check reads
+-- them), so they carry no foreign key of their own to the chart's tables.
 
 CREATE TABLE Tbl_Ass_CostCenterProject (
     Company integer NOT NULL,
     RecNo integer NOT NULL,
     RefCostCenter integer NOT NULL,
     RefProject integer NOT NULL,
-    PRIMARY KEY (Company, RecNo),
-    CONSTRAINT FK_Tbl_Ass_CostCenterProject_CostCenter FOREIGN KEY (Company, RefCostCenter)
-        REFERENCES Tbl_Acc_DefineCostCenter (Company, RecNo),
-    CONSTRAINT FK_Tbl_Ass_CostCenterProject_Project FOREIGN KEY (Company, RefProject)
-        REFERENCES Tbl_Acc_DefineProject (Company, RecNo)
+    PRIMARY KEY (Company, RecNo)
 );
 CREATE UNIQUE INDEX Tbl_Ass_CostCenterProject_Link ON Tbl_Ass_CostCenterProject (Company, RefCostCenter, RefProject);
 
@@ -28,8 +25,6 @@ CREATE TABLE Tbl_Ass_CapacityEstimation (
     PRIMARY KEY (Company, RecNo),
     CONSTRAINT FK_Tbl_Ass_CapacityEstimation_Asset FOREIGN KEY (Company, RefAsset)
         REFERENCES Tbl_Ass_DetailAsset (Company, DRecNo) ON DELETE CASCADE,
-    CONSTRAINT FK_Tbl_Ass_CapacityEstimation_Scruple FOREIGN KEY (Company, RefScruple)
-        REFERENCES Tbl_Clr_DefineScruple (Company, RecNo),
     CONSTRAINT Tbl_Ass_CapacityEstimation_Basis CHECK (
         (IsBase = 1 AND Hour > 0 AND Qty IS NULL AND RefScruple IS NULL)
         OR (IsBase = 0 AND Hour IS NULL AND Qty > 0 AND Qty = trunc(Qty) AND RefScruple IS NOT NULL))
@@ -41,9 +36,7 @@ CREATE TABLE Tbl_Ass_NotAbsorb (
     Company integer NOT NULL,
     RecNo integer NOT NULL,
     RefProject integer,
-    PRIMARY KEY (Company, RecNo),
-    CONSTRAINT FK_Tbl_Ass_NotAbsorb_Project FOREIGN KEY (Company, RefProject)
-        REFERENCES Tbl_Acc_DefineProject (Company, RecNo)
+    PRIMARY KEY (Company, RecNo)
 );
 CREATE UNIQUE INDEX Tbl_Ass_NotAbsorb_Company ON Tbl_Ass_NotAbsorb (Company);
 
@@ -59,11 +52,7 @@ CREATE TABLE Tbl_Ass_TimeSheet (
     Value numeric(19, 4) NOT NULL CHECK (Value > 0),
     PRIMARY KEY (Company, RecNo),
     CONSTRAINT FK_Tbl_Ass_TimeSheet_Asset FOREIGN KEY (Company, RefAsset)
-        REFERENCES Tbl_Ass_DetailAsset (Company, DRecNo) ON DELETE CASCADE,
-    CONSTRAINT FK_Tbl_Ass_TimeSheet_CostCenter FOREIGN KEY (Company, RefCostCenter)
-        REFERENCES Tbl_Acc_DefineCostCenter (Company, RecNo),
-    CONSTRAINT FK_Tbl_Ass_TimeSheet_Project FOREIGN KEY (Company, RefProject)
-        REFERENCES Tbl_Acc_DefineProject (Company, RecNo)
+        REFERENCES Tbl_Ass_DetailAsset (Company, DRecNo) ON DELETE CASCADE
 );
 CREATE UNIQUE INDEX Tbl_Ass_TimeSheet_Line ON Tbl_Ass_TimeSheet (Company, RefAsset, RefCostCenter, RefProject, Year, Month);
 CREATE INDEX Tbl_Ass_TimeSheet_Month ON Tbl_Ass_TimeSheet (Company, Year, Month);

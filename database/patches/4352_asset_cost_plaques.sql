@@ -39,7 +39,17 @@ CREATE UNIQUE INDEX Tbl_Ass_DetailCostPlaque_Line
 CREATE INDEX Tbl_Ass_DetailCostPlaque_Head ON Tbl_Ass_DetailCostPlaque (Company, RefRecNo);
 CREATE INDEX IF NOT EXISTS Tbl_Clr_CardexObject_Row ON Tbl_Clr_CardexObject (Company, RefDRecNo);
 
-SELECT Main.SP_AddRights('[[3652, 3651, "ايجاد", 5], [3653, 3651, "ويرايش", 4], [3654, 3651, "حذف", 4]]'::jsonb);
+-- The document's actions are rows of the shipped catalogue (the catalogue refill makes them again where an
+-- older database kept the cost entry elsewhere); a database made before them gets them here, granted to
+-- each company's first administrator.
+INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType)
+VALUES (3652, 3651, 'اضافه', 5), (3653, 3651, 'ويرايش', 4), (3654, 3651, 'حذف', 4)
+ON CONFLICT (RecNo) DO NOTHING;
+INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
+SELECT u.Company, u.UserID, r.RecNo
+  FROM Tbl_Main_DefineUser u CROSS JOIN (VALUES (3652), (3653), (3654)) r(RecNo)
+ WHERE u.UserName = 'ادمين تاروانل'
+ON CONFLICT DO NOTHING;
 
 -- Written by dbo.SP_Ass_SaveCostPlaque and dbo.SP_Ass_DeleteCostPlaque, a document with its lines.
 GRANT SELECT ON Tbl_Ass_HeadCostPlaque, Tbl_Ass_DetailCostPlaque TO tarvanel_user;
