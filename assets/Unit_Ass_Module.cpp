@@ -1,12 +1,19 @@
 #include "Unit_Ass_Module.h"
 
+#include "activities/Unit_Ass_CapacityEstimation.h"
+#include "activities/Unit_Ass_CostCenterProject.h"
+#include "activities/Unit_Ass_NotAbsorb.h"
+#include "activities/Unit_Ass_TimeSheet.h"
+#include "count/Unit_Ass_AssetVariance.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "depreciation/Unit_Ass_CalculationDep.h"
+#include "documents/Unit_Ass_AssetCostPlaque.h"
 #include "documents/Unit_Ass_AssetExport.h"
 #include "documents/Unit_Ass_AssetImport.h"
 #include "documents/Unit_Ass_AssetStab.h"
+#include "documents/Unit_Ass_Exploit.h"
 #include "documents/Unit_Ass_ModifyPrice.h"
 #include "register/Unit_Ass_DefineDepreciation.h"
 #include "register/Unit_Ass_DefineEdict.h"
@@ -15,6 +22,7 @@
 #include "report/ReportEngine.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
 #include "reports/Unit_Ass_CardAsset.h"
+#include "reports/Unit_Ass_ReportAssetCostPlaque.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include <QApplication>
 #include <QWidget>
@@ -51,6 +59,14 @@ void pRegisterAssetsModule()
     pRegisterAssPerusalForms();
     pRegisterAssCardForms();
     pRegisterAssCalculationDepForms();
+    Registry::pRegisterFormClass<TForm_Ass_CostCenterProject>("TForm_Ass_CostCenterProject");
+    Registry::pRegisterFormClass<TForm_Ass_CapacityEstimation>("TForm_Ass_CapacityEstimation");
+    Registry::pRegisterFormClass<TForm_Ass_NotAbsorb>("TForm_Ass_NotAbsorb");
+    Registry::pRegisterFormClass<TForm_Ass_SelectMonth>("TForm_Ass_SelectMonth");
+    Registry::pRegisterFormClass<TForm_Ass_Exploit>("TForm_Ass_Exploit");
+    Registry::pRegisterFormClass<TForm_Ass_AssetCostPlaque>("TForm_Ass_AssetCostPlaque");
+    Registry::pRegisterFormClass<TForm_Ass_ReportAssetCostPlaque>("TForm_Ass_ReportAssetCostPlaque");
+    Registry::pRegisterFormClass<TForm_Ass_AssetVariance>("TForm_Ass_AssetVariance");
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));
