@@ -16,6 +16,7 @@
 #include "reports/Unit_Ass_AssetPerusal.h"
 #include "reports/Unit_Ass_CardAsset.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include "vouchers/Unit_Ass_Document.h"
 #include <QApplication>
 #include <QWidget>
 
@@ -51,6 +52,7 @@ void pRegisterAssetsModule()
     pRegisterAssPerusalForms();
     pRegisterAssCardForms();
     pRegisterAssCalculationDepForms();
+    pRegisterAssDocumentForms();
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));
