@@ -1,5 +1,6 @@
 #include "Unit_Ass_Module.h"
 
+#include "changes/Unit_Ass_ModifyDocument.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -53,6 +54,7 @@ void pRegisterAssetsModule()
     pRegisterAssCardForms();
     pRegisterAssCalculationDepForms();
     pRegisterAssDocumentForms();
+    pRegisterAssModifyForms();
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));

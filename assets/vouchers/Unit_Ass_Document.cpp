@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -158,7 +159,7 @@ void TForm_Ass_Document::AclOkExecute()
     if (sources.isEmpty()) return;
     TForm_Ass_Accounting form(sources, ADO_Document->value(QStringLiteral("Date")).toString(), this);
     if (!form.pBuild()) return;
-    form.exec();
+    fShowFormModal(form);
     if (form.fSendDocument()) pReadList();
 }
 

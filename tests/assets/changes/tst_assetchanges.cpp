@@ -5,6 +5,10 @@
 #include "Unit_Ass_Module.h"
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
+#include "changes/Unit_Ass_ModifyDocument.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
@@ -17,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace UserRoles;
@@ -300,6 +305,34 @@ private Q_SLOTS:
         QCOMPARE(fState(a).section(u' ', 6),
                  QStringLiteral("000009 1 %1").arg(beforeA.section(u' ', 7).toInt() + 1));
         QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET AssStylePlaque = 2")));
+    }
+
+    // The rate change window: a new document with the group and an asset saved, shown from the list with
+    // the asset's former rate, and deleted (the question answered yes).
+    void window()
+    {
+        const int a = fAsset(straight);
+        const std::unique_ptr<QWidget> created(
+            Registry::fCreateForm(QStringLiteral("TForm_Ass_ModifyGroup"), nullptr).form);
+        auto *form = qobject_cast<TForm_Ass_ModifyDocument *>(created.get());
+        QVERIFY(form);
+        form->AclNewExecute();
+        QVERIFY(form->vEditing);
+        form->MyEdit_DocumentDate->setText(QStringLiteral("1403/07/01"));
+        form->vNRNGroup = declining;
+        form->pAddAssets({a});
+        QCOMPARE(form->Grid_Rows->rowCount(), 1);
+        QCOMPARE(form->Grid_Rows->item(0, 5)->text(), QStringLiteral("مستقیم 10 سال"));
+        QVERIFY2(form->AclOkExecute(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QVERIFY(!form->vEditing && form->vRecNo > 0);
+        QCOMPARE(form->ADO_List->recordCount(), 1);
+        QCOMPARE(fState(a).section(u' ', 0, 1), QStringLiteral("%1 12.5").arg(declining));
+        form->pShowDocument(form->vRecNo);
+        QCOMPARE(form->Grid_Rows->item(0, 5)->text(), QStringLiteral("مستقیم 10 سال"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclDeleteExecute();
+        QCOMPARE(form->ADO_List->recordCount(), 0);
+        QCOMPARE(fState(a).section(u' ', 0, 0), QString::number(straight));
     }
 
     // As a user role: the transfer's own right only for a new transfer; no other kind, no edit, no delete,

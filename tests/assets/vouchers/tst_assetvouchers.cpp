@@ -15,6 +15,9 @@
 #include "text/Unit_SolarDate.h"
 #include "vouchers/Unit_Ass_Document.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -226,6 +229,36 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("0"));
         pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_ReleasePosting(1)"));
+        pDepRun(QStringLiteral("1403/01/01"), 2, {a});
+    }
+
+    // The windows: the month listed among the new documents, issued from the issue window, listed among
+    // the issued with its number, then deleted from the list (the question answered yes), which frees it.
+    void windows()
+    {
+        const int a = fAsset(QStringLiteral("3600000"));
+        pDepRun(QStringLiteral("1403/01/01"), 1, {a});
+        pDepRun(QStringLiteral("1403/02/01"), 1, {a});
+        TForm_Ass_Document list;
+        QVERIFY(list.ADO_Document->locate({QStringLiteral("RecNo")}, {140302}));
+        QVERIFY(list.BitBtn_Ok->isEnabled());
+        TForm_Ass_Accounting issue(list.fChosen(),
+                                   list.ADO_Document->value(QStringLiteral("Date")).toString());
+        QVERIFY(issue.pBuild());
+        QCOMPARE(issue.ADO_Lines->recordCount(), 2);
+        issue.AclAccountingExecute();
+        QVERIFY(issue.fSendDocument());
+        const int advert = issue.SAdvertNO;
+        QVERIFY(advert > 0);
+        QCOMPARE(fDepRow(a, 2).section(u'/', 1).toInt(), advert);
+        list.RadioGroup_Kind->button(0)->click();
+        QVERIFY(list.ADO_Document->locate({QStringLiteral("AdvertNo")}, {advert}));
+        QVERIFY(list.BitBtn_Delete->isEnabled() && !list.BitBtn_Ok->isEnabled());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        list.AclDeleteExecute();
+        QCOMPARE(fDepRow(a, 2).section(u'/', 1), QStringLiteral("0"));
+        QVERIFY(list.ADO_Document->isEmpty());
+        pDepRun(QStringLiteral("1403/02/01"), 2, {a});
         pDepRun(QStringLiteral("1403/01/01"), 2, {a});
     }
 
