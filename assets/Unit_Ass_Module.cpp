@@ -16,6 +16,7 @@
 #include "report/ReportEngine.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
 #include "reports/Unit_Ass_CardAsset.h"
+#include "reports/Unit_Ass_ReportMonth.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "vouchers/Unit_Ass_Document.h"
 #include <QApplication>
@@ -55,6 +56,7 @@ void pRegisterAssetsModule()
     pRegisterAssCalculationDepForms();
     pRegisterAssDocumentForms();
     pRegisterAssModifyForms();
+    pRegisterAssReportMonthForms();
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));
