@@ -109,32 +109,21 @@ private Q_SLOTS:
         pRegisterWarehouseModule();
         pRegisterAssetsModule();
         QVERIFY(session.fOpen());
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-            "EndFiscalYear) VALUES (1, 1, '1403', '1403/01/01', '1403/12/30');"
+        const AssTestBase base = fAssTestBase(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
-            " (1, 72, '72', 'جمعدار', 1), (1, 73, '73', 'جمعدار دوم', 1), (1, 77, '77', 'گیرنده', 1);"
+            " (1, 73, '73', 'جمعدار دوم', 1), (1, 77, '77', 'گیرنده', 1);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
-            "VALUES (1, 74, '74', 'اداری', 1), (1, 76, '76', 'کارگاه', 1);"
+            "VALUES (1, 76, '76', 'کارگاه', 1);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
-            " (1, 75, '75', 'عمومی', 1), (1, 78, '78', 'تولید', 1);"
-            "INSERT INTO Main.Tbl_SystemManager (Company, AssStylePlaque, AssStabilizationDate, "
-            "AssCalDepStab) VALUES (1, 2, '1402/12/29', 1) ON CONFLICT (Company) DO UPDATE SET "
-            "AssStylePlaque = 2, AssStabilizationDate = '1402/12/29', AssCalDepStab = 1")));
+            " (1, 78, '78', 'تولید', 1)"));
+        place = base.place;
         pAddUser(Clerk, QStringLiteral("اموال"), Password, {3570});
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultEdict()"));
-        const QString edict =
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_DefineEdict WHERE CodeEdict = '05'"));
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, "
                                 "StyleDep, Value, RNEdict) VALUES (1, 1, '0501', 'ده ساله', 1, 10, ?), "
                                 "(1, 2, '0502', 'نزولی', 2, 12.5, ?), (1, 3, '0503', 'پنج ساله', 1, 5, ?)"),
-                 {edict, edict, edict}));
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultSpecies()"));
-        const int kind =
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Code = '07'")).toInt();
+                 {base.edict, base.edict, base.edict}));
+        const int kind = base.kind;
         const auto group = [kind](const QString &name, int rule) {
             return fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, ?, ?, NULL)"),
                              {kind, name, rule})
@@ -144,15 +133,13 @@ private Q_SLOTS:
         declining = group(QStringLiteral("نزولی"), 2);
         straight5 = group(QStringLiteral("پنج ساله"), 3);
         const int root = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_PlaceRoot()")).toInt();
-        place = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'اتاق ۱')"), {root}).toInt();
         place2 = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'کارگاه')"), {root}).toInt();
         bare = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'انبار')"), {root}).toInt();
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_PlaceCostCenter (Company, RecNo, RNPlcAss, "
-                                    "RNCostCenter) VALUES (1, 1, ?, 74), (1, 2, ?, 76)"),
-                     {place, place2}));
+                                    "RNCostCenter) VALUES (1, 2, ?, 76)"),
+                     {place2}));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_ResponsibleAsset (Company, RecNo, RNPlaceCost, "
-                                    "RNFormal, StartDate) VALUES (1, 1, 1, 72, '1400/01/01'), "
-                                    "(1, 2, 2, 73, '1400/01/01')")));
+                                    "RNFormal, StartDate) VALUES (1, 2, 2, 73, '1400/01/01')")));
     }
 
     void init() { ScriptedResponder::clear(); }

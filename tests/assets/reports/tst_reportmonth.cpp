@@ -65,40 +65,15 @@ private Q_SLOTS:
         pRegisterWarehouseModule();
         pRegisterAssetsModule();
         QVERIFY(session.fOpen());
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-            "EndFiscalYear) VALUES (1, 1, '1403', '1403/01/01', '1403/12/30');"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
-            " (1, 72, '72', 'جمعدار', 1);"
-            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
-            "VALUES (1, 74, '74', 'اداری', 1);"
-            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
-            " (1, 75, '75', 'عمومی', 1);"
-            "INSERT INTO Main.Tbl_SystemManager (Company, AssStylePlaque, AssStabilizationDate, "
-            "AssCalDepStab) VALUES (1, 2, '1402/12/29', 1) ON CONFLICT (Company) DO UPDATE SET "
-            "AssStylePlaque = 2, AssStabilizationDate = '1402/12/29', AssCalDepStab = 1")));
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultEdict()"));
-        const QString edict =
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_DefineEdict WHERE CodeEdict = '05'"));
+        const AssTestBase base = fAssTestBase();
+        place = base.place;
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, "
                                 "StyleDep, Value, RNEdict) VALUES (1, 1, '0501', 'ده ساله', 1, 10, ?)"),
-                 {edict}));
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultSpecies()"));
-        const int kind =
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Code = '07'")).toInt();
-        group =
-            fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, 'اثاثه اداری', 1, NULL)"), {kind})
-                .toInt();
-        const int root = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_PlaceRoot()")).toInt();
-        place = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'اتاق ۱')"), {root}).toInt();
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_PlaceCostCenter (Company, RecNo, RNPlcAss, "
-                                    "RNCostCenter) VALUES (1, 1, ?, 74)"),
-                     {place}));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_ResponsibleAsset (Company, RecNo, RNPlaceCost, "
-                                    "RNFormal, StartDate) VALUES (1, 1, 1, 72, '1400/01/01')")));
+                 {base.edict}));
+        group = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, 'اثاثه اداری', 1, NULL)"),
+                          {base.kind})
+                    .toInt();
         a = fAssTestAsset(group, place, QStringLiteral("میز"), QStringLiteral("3650000"),
                           QStringLiteral("1"));
         b = fAssTestAsset(group, place, QStringLiteral("صندلی"), QStringLiteral("730000"),

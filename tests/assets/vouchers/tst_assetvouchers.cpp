@@ -90,42 +90,27 @@ private Q_SLOTS:
         pRegisterWarehouseModule();
         pRegisterAssetsModule();
         QVERIFY(session.fOpen());
-        QVERIFY(fRun(QStringLiteral(
+        const AssTestBase base = fAssTestBase(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو') ON CONFLICT DO "
             "NOTHING;"
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-            "EndFiscalYear) VALUES (1, 1, '1403', '1403/01/01', '1403/12/30');"
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
             " EndNumber) VALUES (1, 9001, '1403/01/01', 1, 1, 9999);"
             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400);"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
-            " (1, 72, '72', 'جمعدار', 1);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active, "
-            "IndexTypeCostCenter) VALUES (1, 74, '74', 'تولید', 1, 0), (1, 76, '76', 'خدمات', 1, 1);"
-            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
-            " (1, 75, '75', 'عمومی', 1);"
+            "IndexTypeCostCenter) VALUES (1, 76, '76', 'خدمات', 1, 1);"
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
             " (1, 20, '8101', 'هزینه استهلاک', '{4}{5}', 1), (1, 21, '1201', 'استهلاک انباشته', '{2}', 1);"
-            "INSERT INTO Main.Tbl_SystemManager (Company, AssStylePlaque, AssStabilizationDate, "
-            "AssCalDepStab) VALUES (1, 2, '1402/12/29', 1) ON CONFLICT (Company) DO UPDATE SET "
-            "AssStylePlaque = 2, AssStabilizationDate = '1402/12/29', AssCalDepStab = 1;"
             "INSERT INTO Tbl_Main_DesAccounting (Company, RefSystem, IndexItems, ENDebtor, ENCreditor) VALUES"
             " (1, 7, 12, '[{\"text\": \"استهلاک\"}, {\"field\": \"NameMonth\"}, {\"field\": \"NoPlaque\"}]',"
-            " '[{\"field\": \"NameAsset\"}]')")));
+            " '[{\"field\": \"NameAsset\"}]')"));
+        place = base.place;
         pAddUser(Clerk, QStringLiteral("حسابدار اموال"), Password, {3633, 3634});
         pAddUser(Viewer, QStringLiteral("بی حق"), Password, {3632});
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultEdict()"));
-        const QString edict =
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_DefineEdict WHERE CodeEdict = '05'"));
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, "
                                 "StyleDep, Value, RNEdict) VALUES (1, 1, '0501', 'سه ساله', 1, 3, ?)"),
-                 {edict}));
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultSpecies()"));
-        const int kind =
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Code = '07'")).toInt();
+                 {base.edict}));
+        const int kind = base.kind;
         group = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, 'اثاثه', 1, NULL)"), {kind})
                     .toInt();
         // The accounts are the kind's: a group with none of its own takes them.
@@ -134,13 +119,6 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_SpeciesMoein (Company, RecNo, Slot, RNMoein) VALUES"
                                     " (1, ?, 2, 20), (1, ?, 3, 21)"),
                      {kind, kind}));
-        const int root = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_PlaceRoot()")).toInt();
-        place = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'اتاق ۱')"), {root}).toInt();
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_PlaceCostCenter (Company, RecNo, RNPlcAss, "
-                                    "RNCostCenter) VALUES (1, 1, ?, 74)"),
-                     {place}));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_ResponsibleAsset (Company, RecNo, RNPlaceCost, "
-                                    "RNFormal, StartDate) VALUES (1, 1, 1, 72, '1400/01/01')")));
     }
 
     void init() { ScriptedResponder::clear(); }
