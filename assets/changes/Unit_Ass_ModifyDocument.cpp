@@ -104,7 +104,9 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
     auto *document = new QWidget(PageControl);
     auto *docLayout = new QVBoxLayout(document);
     auto *header = new QGroupBox(document);
-    auto *form = new QFormLayout(header);
+    auto *headerRow = new QHBoxLayout(header);
+    auto *form = new QFormLayout;
+    headerRow->addLayout(form, 1);
     MyEdit_DocumentNo = new TMyEdit(header);
     MyEdit_DocumentNo->setObjectName(QStringLiteral("MyEdit_DocumentNo"));
     MyEdit_DocumentNo->setMaximumWidth(120);
@@ -122,7 +124,7 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
         MyEdit_OperativeDate->hide();
     const auto picker = [this](const char *name) {
         auto *b = fNamedButton(name, QStringLiteral("..."), this);
-        b->setMaximumWidth(32);
+        b->setFixedWidth(44);
         return b;
     };
     if (kind == 3541) {
@@ -157,13 +159,17 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
         MyEdit_NNameCostCenter = fAssShown(header);
         MyEdit_NNameResponsible = fAssShown(header);
         MyEdit_NNameProject = fAssShown(header);
-        QPushButton *source = picker("BitBtn_Place"), *target = picker("BitBtn_NPlace"),
+        QPushButton *source = picker("BitBtn_Place"), *targetPick = picker("BitBtn_NPlace"),
                     *custodian = picker("BitBtn_NResponsible"), *project = picker("BitBtn_NProject");
-        form->addRow(QStringLiteral("مـحـل اسـتـقـرار مبدا"), fPicked(MyEdit_NamePlace, source, header));
-        form->addRow(QStringLiteral("محل استقرار مقصد :"), fPicked(MyEdit_NNamePlace, target, header));
-        form->addRow(QStringLiteral("مرکز هزينه :"), MyEdit_NNameCostCenter);
-        form->addRow(QStringLiteral("جمعدار :"), fPicked(MyEdit_NNameResponsible, custodian, header));
-        form->addRow(QStringLiteral("عنوان فعالیت:"), fPicked(MyEdit_NNameProject, project, header));
+        form->addRow(QStringLiteral("مـحـل اسـتـقـرار"), fPicked(MyEdit_NamePlace, source, header));
+        // The destination beside the source, so that the rows keep their height.
+        auto *target = new QGroupBox(QStringLiteral("محل استقرار مقصد اموال"), header);
+        auto *targetForm = new QFormLayout(target);
+        targetForm->addRow(QStringLiteral("محل استقرار :"), fPicked(MyEdit_NNamePlace, targetPick, target));
+        targetForm->addRow(QStringLiteral("مرکز هزينه :"), MyEdit_NNameCostCenter);
+        targetForm->addRow(QStringLiteral("جمعدار :"), fPicked(MyEdit_NNameResponsible, custodian, target));
+        targetForm->addRow(QStringLiteral("عنوان فعالیت:"), fPicked(MyEdit_NNameProject, project, target));
+        headerRow->addWidget(target, 1);
         connect(source, &QPushButton::clicked, this, [this] {
             // The source is fixed while the rows hold assets.
             if (Grid_Rows->rowCount() > 0) return;
@@ -173,7 +179,7 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
             vRNPlace = place;
             MyEdit_NamePlace->setText(name);
         });
-        connect(target, &QPushButton::clicked, this, [this] {
+        connect(targetPick, &QPushButton::clicked, this, [this] {
             QVariant place, cc, ccGroup;
             QString name, ccName;
             if (!fAssPickPlace(this, place, name, cc, ccName, ccGroup)) return;

@@ -83,7 +83,7 @@ BEGIN
     INSERT INTO Tmp_Ass_Lines (Kind, RNDocument, Slot, RNGroup, TypeCC, CC, CCGroup, Prj, PrjGroup, Debit, Amount, Item, Fields)
     SELECT 1, c.RecNo, l.Slot, st.RNGroup, st.RNCostCenter, st.RNCostCenter, st.RNGRoupCostFormal, st.RNProject,
            st.RNGroupProjectFormal, l.Debit, c.DepStock, 12,
-           jsonb_build_object('NameDocument', 'استهلاک ماهانه', 'NoPlaque', st.NoPlaque, 'NoSecPlaque', st.NoSecPlaque,
+           jsonb_build_object('NameDocument', dbo.Fun_Ass_DocumentName(v_c, 1), 'NoPlaque', st.NoPlaque, 'NoSecPlaque', st.NoSecPlaque,
                               'NameAsset', d.NameAsset, 'SpeciesName', g.Name, 'NameStyle', dbo.Fun_Ass_NameGroup(v_c, st.RecNo, 2),
                               'Year', c.Year, 'NameMonth', (ARRAY['فروردین','اردیبهشت','خرداد','تیر','مرداد','شهریور','مهر',
                                                                  'آبان','آذر','دی','بهمن','اسفند'])[c.Month])
@@ -114,7 +114,7 @@ BEGIN
            CASE WHEN l.Slot IS NULL THEN d.AccRNAccountBank END, CASE WHEN l.Slot IS NULL THEN d.AccRNOther END,
            CASE WHEN l.Slot IS NULL THEN d.AccRNCellar END, CASE WHEN l.Slot IS NULL THEN d.AccGroupFormal END,
            l.Debit, l.Amount, h.IndexDocument - 3500, l.Prefix,
-           jsonb_build_object('NameDocument', k.NameDocument, 'NoPlaque', st.NoPlaque, 'NoSecPlaque', st.NoSecPlaque,
+           jsonb_build_object('NameDocument', dbo.Fun_Ass_DocumentName(v_c, h.IndexDocument), 'NoPlaque', st.NoPlaque, 'NoSecPlaque', st.NoSecPlaque,
                               'NameAsset', d.NameAsset, 'SpeciesName', g.Name, 'NameStyle', dbo.Fun_Ass_NameGroup(v_c, st.RecNo, 2),
                               'DocumentDate', h.DocumentDate, 'DocumentNo', h.DocumentNo, 'NameFormal', f.NameFormal)
       FROM pg_temp.Tmp_Ass_Chosen s
@@ -123,7 +123,6 @@ BEGIN
       CROSS JOIN LATERAL (SELECT m.* FROM Tbl_Ass_AssetModify m WHERE m.Company = v_c AND m.RefRecNo = d.DRecNo
                              AND m.RNCostCenter IS NOT NULL ORDER BY m.Ranking DESC LIMIT 1) st
       LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = v_c AND g.RecNo = st.RNGroup
-      LEFT JOIN Tbl_Main_TableDocument k ON k.Company = v_c AND k.IndexDocument = h.IndexDocument
       LEFT JOIN LATERAL (SELECT x.NameFormal FROM View_Acc_ListFormal x WHERE x.Company = v_c
                             AND x.RecNo = coalesce(d.AccRNPersona, d.AccRNCompany, d.AccRNAccountBank, d.AccRNOther, d.AccRNCellar)
                           ORDER BY x.StateFormal LIMIT 1) f ON true
@@ -154,7 +153,7 @@ BEGIN
            CASE WHEN l.Slot IS NULL THEN h.AccRNAccountBank END, CASE WHEN l.Slot IS NULL THEN h.AccRNOther END,
            CASE WHEN l.Slot IS NULL THEN h.AccRNCellar END, CASE WHEN l.Slot IS NULL THEN h.AccGroupFormal END,
            l.Debit, l.Amount, h.IndexDocument - 3513,
-           jsonb_build_object('NameDocument', k.NameDocument, 'NoPlaque', st.NoPlaque, 'NoSecPlaque', st.NoSecPlaque,
+           jsonb_build_object('NameDocument', dbo.Fun_Ass_DocumentName(v_c, h.IndexDocument), 'NoPlaque', st.NoPlaque, 'NoSecPlaque', st.NoSecPlaque,
                               'NameAsset', d.NameAsset, 'SpeciesName', g.Name, 'NameStyle', dbo.Fun_Ass_NameGroup(v_c, st.RecNo, 2),
                               'DocumentDate', h.DocumentDate, 'DocumentNo', h.DocumentNo, 'NameFormal', f.NameFormal)
       FROM pg_temp.Tmp_Ass_Chosen s
@@ -165,7 +164,6 @@ BEGIN
       CROSS JOIN LATERAL (SELECT coalesce(sum(t.Total), 0) AS Total, coalesce(sum(t.PricePaper), 0) AS PricePaper
                             FROM Tbl_Ass_CalcThread t WHERE t.Company = v_c AND t.RefAsset = x.RNAsset) a
       LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = v_c AND g.RecNo = st.RNGroup
-      LEFT JOIN Tbl_Main_TableDocument k ON k.Company = v_c AND k.IndexDocument = h.IndexDocument
       LEFT JOIN LATERAL (SELECT y.NameFormal FROM View_Acc_ListFormal y WHERE y.Company = v_c
                             AND y.RecNo = coalesce(h.AccRNPersona, h.AccRNCompany, h.AccRNAccountBank, h.AccRNOther, h.AccRNCellar)
                           ORDER BY y.StateFormal LIMIT 1) f ON true
@@ -193,7 +191,7 @@ BEGIN
            CASE WHEN l.Debit THEN n.RNProject ELSE b.RNProject END,
            CASE WHEN l.Debit THEN n.RNGroupProjectFormal ELSE b.RNGroupProjectFormal END,
            l.Debit, coalesce(nullif(c.Total, 0), a.Total), 5,
-           jsonb_build_object('NameDocument', k.NameDocument, 'NoPlaque', n.NoPlaque, 'NoSecPlaque', n.NoSecPlaque,
+           jsonb_build_object('NameDocument', dbo.Fun_Ass_DocumentName(v_c, h.IndexDocument), 'NoPlaque', n.NoPlaque, 'NoSecPlaque', n.NoSecPlaque,
                               'NameAsset', d.NameAsset, 'SpeciesName', g.Name, 'NameStyle', dbo.Fun_Ass_NameGroup(v_c, b.RecNo, 2),
                               'DocumentDate', h.DocumentDate, 'DocumentNo', h.DocumentNo)
       FROM pg_temp.Tmp_Ass_Chosen s
@@ -210,7 +208,6 @@ BEGIN
       CROSS JOIN LATERAL (SELECT coalesce(sum(t.Total), 0) AS Total FROM Tbl_Ass_CalcThread t
                            WHERE t.Company = v_c AND t.RefAsset = n.RefRecNo) a
       LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = v_c AND g.RecNo = b.RNGroup
-      LEFT JOIN Tbl_Main_TableDocument k ON k.Company = v_c AND k.IndexDocument = 3542
       CROSS JOIN LATERAL (VALUES (1, true), (2, false)) AS l(n, Debit)
      WHERE s.Kind = 3542
        AND (n.RNCostCenter IS DISTINCT FROM b.RNCostCenter OR n.RNProject IS DISTINCT FROM b.RNProject)
@@ -230,7 +227,7 @@ BEGIN
            CASE WHEN l.Slot IS NULL THEN h.AccRNAccountBank END, CASE WHEN l.Slot IS NULL THEN h.AccRNOther END,
            CASE WHEN l.Slot IS NULL THEN h.AccRNCellar END, CASE WHEN l.Slot IS NULL THEN h.AccGroupFormal END,
            l.Debit, l.Amount, 7, l.Prefix,
-           jsonb_build_object('NameDocument', k.NameDocument, 'NoPlaque', n.NoPlaque, 'NoSecPlaque', n.NoSecPlaque,
+           jsonb_build_object('NameDocument', dbo.Fun_Ass_DocumentName(v_c, h.IndexDocument), 'NoPlaque', n.NoPlaque, 'NoSecPlaque', n.NoSecPlaque,
                               'NameAsset', d.NameAsset, 'SpeciesName', g.Name, 'NameStyle', dbo.Fun_Ass_NameGroup(v_c, n.RecNo, 2),
                               'DocumentDate', h.DocumentDate, 'DocumentNo', h.DocumentNo, 'NameFormal', f.NameFormal)
       FROM pg_temp.Tmp_Ass_Chosen s
@@ -239,7 +236,6 @@ BEGIN
       JOIN Tbl_Ass_AssetModify n ON n.Company = dm.Company AND n.RecNo = dm.NRNAsset
       JOIN Tbl_Ass_DetailAsset d ON d.Company = n.Company AND d.DRecNo = n.RefRecNo
       LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = v_c AND g.RecNo = n.RNGroup
-      LEFT JOIN Tbl_Main_TableDocument k ON k.Company = v_c AND k.IndexDocument = 3543
       LEFT JOIN LATERAL (SELECT y.NameFormal FROM View_Acc_ListFormal y WHERE y.Company = v_c
                             AND y.RecNo = coalesce(h.AccRNPersona, h.AccRNCompany, h.AccRNAccountBank, h.AccRNOther, h.AccRNCellar)
                           ORDER BY y.StateFormal LIMIT 1) f ON true

@@ -32,13 +32,12 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
          WHERE h.Company = p_company AND h.IndexDocument IN (3542, 3543) AND h.FiscalYear = p_start
            AND (h.AdvertNo > 0) = (p_new = 0))
     SELECT s.RecNo, s.IndexDocument, s.Year, s.Month, s.Date,
-           coalesce(CASE WHEN s.IndexDocument = 1 THEN 'استهلاک ماهانه' END, k.NameDocument)::varchar,
+           dbo.Fun_Ass_DocumentName(p_company, s.IndexDocument),
            s.DocumentNo, s.AdvertNo, v.DocumentDate::varchar,
            CASE v.DocumentStateNo WHEN 1 THEN 'یادداشت' WHEN 2 THEN 'موقت' WHEN 3 THEN 'بررسی شده'
                                   WHEN 4 THEN 'قطعی' END::varchar,
            v.DocumentStateNo::integer, s.IndexStatus::integer
       FROM src s
-      LEFT JOIN Tbl_Main_TableDocument k ON k.Company = p_company AND k.IndexDocument = s.IndexDocument
       LEFT JOIN Tbl_Acc_HeadDocumentAccounting v ON s.AdvertNo > 0 AND v.Company = p_company
                                                AND v.FiscalYear = p_start AND v.AdvertNo = s.AdvertNo
      ORDER BY s.Date, s.IndexDocument, s.RecNo;
