@@ -98,6 +98,11 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active, "
             "IndexTypeCostCenter) VALUES (1, 76, '76', 'خدمات', 1, 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
+            " (1, 71, '71', 'خریدار', 1);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 22, '1101', 'اثاثه', '', 1), (1, 23, '6201', 'سود و زیان', '', 1), (1, 90, '2101', "
+            "'بستانکاران', '{2}{4}', 1);"
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
             " (1, 20, '8101', 'هزینه استهلاک', '{4}{5}', 1), (1, 21, '1201', 'استهلاک انباشته', '{2}', 1);"
             "INSERT INTO Tbl_Main_DesAccounting (Company, RefSystem, IndexItems, ENDebtor, ENCreditor) VALUES"
@@ -117,8 +122,8 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("DELETE FROM Tbl_Ass_SpeciesMoein WHERE RecNo IN (?, ?)"), {kind, group}));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_SpeciesMoein (Company, RecNo, Slot, RNMoein) VALUES"
-                                    " (1, ?, 2, 20), (1, ?, 3, 21)"),
-                     {kind, kind}));
+                                    " (1, ?, 1, 22), (1, ?, 2, 20), (1, ?, 3, 21), (1, ?, 4, 23)"),
+                     {kind, kind, kind, kind}));
     }
 
     void init() { ScriptedResponder::clear(); }
@@ -187,6 +192,57 @@ private Q_SLOTS:
             QStringLiteral("0"));
         QCOMPARE(fAssRefusal([&] { pDepRun(QStringLiteral("1403/01/01"), 2, {a, b}); }), QString());
         QCOMPARE(fDepRow(a, 1), QString());
+    }
+
+    // A deletion with an amount above, below and at the book value: the asset's cost goes, the amount
+    // comes to the document's account with its person and cost centre, and the difference is a gain
+    // (credit), a loss (debit) or no line at all.
+    void deletionResult_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("gain") << "500000"
+                              << "1101 0 400000,2101 71 74 500000 0,6201 0 100000";
+        QTest::newRow("loss") << "300000"
+                              << "1101 0 400000,2101 71 74 300000 0,6201 100000 0";
+        QTest::newRow("at book value") << "400000"
+                                       << "1101 0 400000,2101 71 74 400000 0";
+    }
+    void deletionResult()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, lines);
+        const int a = fAsset(QStringLiteral("400000"));
+        const AssSavedDocument doc =
+            fAssSaveExport({{QStringLiteral("RecNo"), 0},
+                            {QStringLiteral("IndexDocument"), 3522},
+                            {QStringLiteral("DocumentDate"), QStringLiteral("1403/04/01")},
+                            {QStringLiteral("OperativeDate"), QStringLiteral("1403/04/01")},
+                            {QStringLiteral("Rows"),
+                             QVariantList{QVariantMap{{QStringLiteral("RNAsset"), a},
+                                                      {QStringLiteral("Total"), amount},
+                                                      {QStringLiteral("CostSell"), QStringLiteral("0")}}}}});
+        pAssSaveDocumentAccount(3522, doc.recNo,
+                                {{QStringLiteral("AccRNMoein"), 90},
+                                 {QStringLiteral("AccRNPersona"), 71},
+                                 {QStringLiteral("AccRNCostCenter"), 74}});
+        fBuild({3522}, {doc.recNo});
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', CodeMoein, RNPersona, RNCostCenter, "
+                                       "Debtor::bigint, Creditor::bigint), ',' ORDER BY AutoNumber) FROM "
+                                       "Tbl_Ass_TempAccounting")),
+                 lines);
+        const int advert = fSend();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Ass_HeadExport WHERE RecNo = ?"), {doc.recNo})
+                .toInt(),
+            advert);
+        // A posted deletion stays as it is.
+        QVERIFY(!fAssRefusal([&] { pAssDeleteExport(doc.recNo); }).isEmpty());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Code FROM dbo.SP_Ass_TakeBackPosting(1, '1403/01/01', ?)"),
+                           {advert})
+                     .toInt(),
+                 7);
+        pAssDeleteExport(doc.recNo);
     }
 
     // A cost centre of a kind the group has no account for gives a line without an account, and the send
