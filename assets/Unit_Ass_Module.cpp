@@ -5,6 +5,7 @@
 #include "activities/Unit_Ass_NotAbsorb.h"
 #include "activities/Unit_Ass_TimeSheet.h"
 #include "count/Unit_Ass_AssetVariance.h"
+#include "changes/Unit_Ass_ModifyDocument.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -23,7 +24,9 @@
 #include "reports/Unit_Ass_AssetPerusal.h"
 #include "reports/Unit_Ass_CardAsset.h"
 #include "reports/Unit_Ass_ReportAssetCostPlaque.h"
+#include "reports/Unit_Ass_ReportMonth.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include "vouchers/Unit_Ass_Document.h"
 #include <QApplication>
 #include <QWidget>
 
@@ -67,6 +70,9 @@ void pRegisterAssetsModule()
     Registry::pRegisterFormClass<TForm_Ass_AssetCostPlaque>("TForm_Ass_AssetCostPlaque");
     Registry::pRegisterFormClass<TForm_Ass_ReportAssetCostPlaque>("TForm_Ass_ReportAssetCostPlaque");
     Registry::pRegisterFormClass<TForm_Ass_AssetVariance>("TForm_Ass_AssetVariance");
+    pRegisterAssDocumentForms();
+    pRegisterAssModifyForms();
+    pRegisterAssReportMonthForms();
     // Only the reports whose templates ship are registered.
     Registry::pRegisterHook(QStringLiteral("TForm_Ass_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(3500, QStringLiteral("Rep_Ass_AssetPerusal"), QStringLiteral("مرور دارايي ثابت"));

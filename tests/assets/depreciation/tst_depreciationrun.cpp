@@ -83,25 +83,8 @@ class tst_DepreciationRun : public QObject
     int fAsset(int group, const QString &total)
     {
         ++counter;
-        return fAssSaveEstablishment({{QStringLiteral("RecNo"), 0},
-                                      {QStringLiteral("RNGroup"), group},
-                                      {QStringLiteral("RNPlace"), place},
-                                      {QStringLiteral("RNCostCenter"), 74},
-                                      {QStringLiteral("RNResponsible"), 72},
-                                      {QStringLiteral("RNGranteePersona"), 72},
-                                      {QStringLiteral("RNInventory"), 1},
-                                      {QStringLiteral("NoDeliver"), 1},
-                                      {QStringLiteral("RNProject"), 75},
-                                      {QStringLiteral("NameAsset"), QStringLiteral("دارایی %1").arg(counter)},
-                                      {QStringLiteral("ReceiptDate"), QStringLiteral("1402/12/01")},
-                                      {QStringLiteral("IsExploit"), 1},
-                                      {QStringLiteral("ExploitDate"), QStringLiteral("1402/12/01")},
-                                      {QStringLiteral("CalculationDate"), QStringLiteral("1403/01/01")},
-                                      {QStringLiteral("Total"), total},
-                                      {QStringLiteral("DepStock"), QStringLiteral("0")},
-                                      {QStringLiteral("MaxPricePaper"),
-                                       group == declining ? QStringLiteral("1000") : QStringLiteral("1")}})
-            .asset;
+        return fAssTestAsset(group, place, QStringLiteral("دارایی %1").arg(counter), total,
+                             group == declining ? QStringLiteral("1000") : QStringLiteral("1"));
     }
 
 private Q_SLOTS:

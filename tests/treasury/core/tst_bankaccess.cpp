@@ -37,6 +37,7 @@ class tst_BankAccess : public QObject
                                            QStringLiteral("dbo.tbl_arm_accountingdocumentissuetemp"),
                                            QStringLiteral("dbo.tbl_arm_closeaccount"),
                                            QStringLiteral("dbo.tbl_arm_detaildocumentaccounting"),
+                                           QStringLiteral("dbo.tbl_ass_tempaccounting"),
                                            QStringLiteral("dbo.tbl_clr_tempaccounting")};
 
     // The relations that name an account through the record they belong to: a condition on account %1,

@@ -87,6 +87,7 @@ const QMap<QString, QString> Unrestricted{
     // Each user's own scratch rows.
     {QStringLiteral("dbo.tbl_acc_accountingdocumentissuetemp"), QStringLiteral("own rows")},
     {QStringLiteral("dbo.tbl_exr_tempdetailaccounting"), QStringLiteral("own rows")},
+    {QStringLiteral("dbo.tbl_ass_tempaccounting"), QStringLiteral("own rows")},
     {QStringLiteral("dbo.tbl_clr_tempaccounting"), QStringLiteral("own rows")},
     {QStringLiteral("dbo.tbl_clr_tempexportation"), QStringLiteral("own rows")},
     {QStringLiteral("clr.tbl_detailtempspecial"), QStringLiteral("own rows")},

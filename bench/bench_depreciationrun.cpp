@@ -1,0 +1,197 @@
+// One month's depreciation run over 100,000 plaques: ASSETS establishments of a company (100 groups under
+// 5 kinds with a ten-year straight-line rule, 50 places), each with its state row and one running thread,
+// depreciated for the fiscal year's first month by dbo.SP_Ass_CalculationDepreciation as a user of the
+// company (its checks, locks and keys included, then taken back), against one set-based INSERT ... SELECT
+// of the same amounts into a table of the same shape. Prints both times (the best of three), the ratio
+// (aim: 2 or less) and whether the run's amounts equal the statement's.
+// Another size: bench_depreciationrun ASSETS [keep]. Works in a company of its own and removes it at the end.
+// Needs a Tarvanel database and its installation role:
+//   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_depreciationrun
+
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <cstdio>
+
+namespace {
+const QString Name = QStringLiteral("محک محاسبه استهلاک");
+const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+const QString UserConnection = QStringLiteral("bench_depreciationrun_user");
+constexpr int User = 1000;
+int Company = 0;
+int FiscalKey = 0;
+
+void pStop(const QString &what, const QString &error)
+{
+    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(error));
+    std::exit(1);
+}
+
+void pRun(const QString &sql, const QString &connection = Connection::Main)
+{
+    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QSqlQuery q(QSqlDatabase::database(connection, false));
+        if (!q.exec(statement)) pStop(statement.left(80), q.lastError().text());
+    }
+}
+
+QString fExact(const QString &sql, const QString &connection = Connection::Main)
+{
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    if (!q.exec(sql) || !q.next()) pStop(sql.left(80), q.lastError().text());
+    return q.value(0).toString();
+}
+
+QString fRole()
+{
+    return QStringLiteral("bench_deprun_%1_%2").arg(Company).arg(User);
+}
+
+void pClean()
+{
+    for (const char *table :
+         {"Tbl_Ass_CalcAsset", "Tbl_Ass_CalcThread", "Tbl_Ass_PlaqueClaim", "Tbl_Ass_AssetModify",
+          "Tbl_Ass_DetailAsset", "Tbl_Ass_HeadAsset", "Tbl_Ass_SpeciesAsset", "Tbl_Ass_PlaceAsset",
+          "Tbl_Ass_DefineDepreciation", "Tbl_Ass_DefineEdict", "Tbl_Main_DefineFiscalYear",
+          "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser", "Main.Tbl_SystemManager"})
+        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+    pRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole())));
+}
+
+void pCreate(int assets)
+{
+    const QString c = QString::number(Company);
+    pRun(
+        QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear) "
+            "VALUES (%3, %1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Main.Tbl_SystemManager (Company, AssStylePlaque, AssStabilizationDate, "
+            "AssCalDepStab) "
+            "VALUES (%1, 2, '1402/12/29', 1);"
+            "INSERT INTO Tbl_Ass_DefineEdict (Company, RecNo, CodeEdict, NameEdict) VALUES (%1, 1, '01', "
+            "'گروه');"
+            "INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, StyleDep, Value, "
+            "RNEdict) "
+            "VALUES (%1, 1, '0101', 'ده ساله', 1, 10, 1);"
+            "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind) SELECT %1, "
+            "k, 0, "
+            "lpad(k::text, 2, '0'), 'نوع ' || k, '{' || k || '}', 1 FROM generate_series(1, 5) k;"
+            "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind, RNDep) "
+            "SELECT %1, "
+            "100 + g, 1 + g % 5, lpad((1 + g % 5)::text, 2, '0') || lpad(g::text, 3, '0'), 'گروه ' || g, '{' "
+            "|| "
+            "(1 + g % 5) || '}{' || (100 + g) || '}', 2, 1 FROM generate_series(1, 100) g;"
+            "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) VALUES (%1, 1, 0, "
+            "'00000001', 'شرکت', '{1}');"
+            "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT %1, p, 1, "
+            "'00000001' || lpad(p::text, 3, '0'), 'محل ' || p, '{1}{' || p || '}' FROM generate_series(2, "
+            "51) p;"
+            "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, "
+            "Qty) SELECT %1, h, '1403/01/01', 3500, h, '1403/01/01', 0 FROM generate_series(1, %2) h;"
+            "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset, ReceiptDate, IsExploit, "
+            "ExploitDate, CalculationDate, Total, DepStock, MaxPricePaper) SELECT %1, a, a, 'دارایی ' || a, "
+            "'1402/12/01', 1, '1402/12/01', '1403/01/01', 1000000 + a % 1000, 0, 1 FROM generate_series(1, "
+            "%2) a;"
+            "INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking, ActiveDate, RNGroup, Value, "
+            "RNPlace, RNCostCenter, RNProject, RNResponsible, RNGranteePersona, NoPlaque) SELECT %1, a, a, "
+            "1, "
+            "'1403/01/01', 101 + a % 100, 10, 2 + a % 50, 1 + a % 7, 1 + a % 3, 1 + a % 11, 1 + a % 13, "
+            "lpad(a::text, 8, '0') FROM generate_series(1, %2) a;"
+            "INSERT INTO Tbl_Ass_CalcThread (Company, RecNo, RefAsset, Ranking, IndexImport, Total, "
+            "PricePaper, "
+            "MaxPricePaper, StartDate, EndDate, CompleteDate, CompleteDay, DaysRemain, CounterDay) SELECT "
+            "%1, a, a, "
+            "1, 1, 1000000 + a % 1000, 1000000 + a % 1000, 1, '1403/01/01', '', '1412/12/29', 3652 + a % 5, "
+            "3652 + a % 5, 0 FROM generate_series(1, %2) a")
+            .arg(c)
+            .arg(assets)
+            .arg(FiscalKey));
+    for (const char *table : {"Tbl_Ass_CalcAsset", "Tbl_Ass_CalcThread", "Tbl_Ass_AssetModify",
+                              "Tbl_Ass_DetailAsset", "Tbl_Ass_HeadAsset", "Tbl_Ass_SpeciesAsset"})
+        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+}
+
+void pCreateUser()
+{
+    const QString role = fRole();
+    pRun(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
+             .arg(fQuotedIdent(role), fQuoted(Password)));
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
+             {User, Company, role, role});
+    pRun(QStringLiteral(
+             "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 3627)")
+             .arg(Company)
+             .arg(User));
+    ConnectionTarget target = fConnectionTarget(Connection::Main);
+    target.UserName = role;
+    target.Password = Password;
+    if (const QString error = fOpenConnection(UserConnection, target); !error.isEmpty())
+        pStop(QStringLiteral("the accountant's connection"), error);
+}
+
+double fSeconds(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int assets = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    if (!fOpenBenchDatabase()) return 1;
+    Company = fBenchCompany(Name);
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company}))
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {Company, Name});
+    pClean();
+    FiscalKey = fFreeFiscalYearKey();
+    QElapsedTimer made;
+    made.start();
+    pCreate(assets);
+    pCreateUser();
+    std::printf("%d plaques made in %.1f s\n", assets, made.nsecsElapsed() / 1e9);
+    const QString c = QString::number(Company);
+    const QString month =
+        QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation('1403/01/01', '1403/01/31', %1, '', NULL)");
+    // The same amounts of the month as one statement: the thread's 31 days of its remaining ones.
+    const QString statement =
+        QStringLiteral("INSERT INTO Tmp_Bench_Month (RNThread, Days, DepStock) SELECT t.RecNo, 31, "
+                       "round((t.PricePaper - t.MaxPricePaper) * 31 / (t.CompleteDay - t.CounterDay), 0) "
+                       "FROM Tbl_Ass_CalcThread t WHERE t.Company = %1 AND t.StartDate <= '1403/01/31' "
+                       "AND t.PricePaper > t.MaxPricePaper AND t.CompleteDay > t.CounterDay")
+            .arg(c);
+    pRun(QStringLiteral(
+        "CREATE TEMP TABLE Tmp_Bench_Month (RNThread integer, Days integer, DepStock numeric(19, 4))"));
+    double run = 1e12, bare = 1e12;
+    QString runSum, bareSum;
+    for (int i = 0; i < 3; ++i) {
+        run = std::min(run, fSeconds([&] { fExact(month.arg(1), UserConnection); }));
+        runSum = fExact(QStringLiteral("SELECT count(*) || ':' || sum(DepStock) FROM Tbl_Ass_CalcAsset WHERE "
+                                       "Company = %1 AND IndexKind = 11")
+                            .arg(c));
+        fExact(month.arg(2), UserConnection);
+        pRun(QStringLiteral("TRUNCATE Tmp_Bench_Month"));
+        bare = std::min(bare, fSeconds([&] { pRun(statement); }));
+        bareSum = fExact(QStringLiteral("SELECT count(*) || ':' || sum(DepStock) FROM Tmp_Bench_Month"));
+    }
+    const bool equal = runSum == bareSum;
+    std::printf(
+        "month's run %.3f s, one INSERT ... SELECT %.3f s, ratio %.2f (aim 2 or less); amounts %s (%s)\n",
+        run, bare, run / bare, equal ? "equal" : "DIFFER", qPrintable(runSum));
+    QSqlDatabase::removeDatabase(UserConnection);
+    if (argc < 3) { // "keep" leaves the rows for a look
+        pClean();
+        pRemoveBenchCompany(Company);
+    }
+    return equal ? 0 : 2;
+}

@@ -1,0 +1,350 @@
+#include "AdministratorSession.h"
+#include "AssetTestRows.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Ass_Module.h"
+#include "Unit_Clr_Module.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Ass_DocumentSave.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Ass_Document.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Strong1!pass");
+constexpr int Clerk = 81;
+constexpr int Viewer = 82;
+
+// Runs a month for the assets as the session's user.
+void pDepRun(const QString &first, int mode, const QList<int> &assets)
+{
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation(?, ?, ?, '', ?::integer[])"),
+               {first, fMonthEdge(first, QStringLiteral("End")), mode, fSqlIntArray(assets)});
+}
+
+QString fBuild(const QList<int> &kinds, const QList<int> &docs)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT SumDebtor::bigint || '/' || SumCreditor::bigint FROM dbo.SP_Ass_BuildPosting(1, "
+            "?::integer[], ?::integer[])"),
+        {fSqlIntArray(kinds), fSqlIntArray(docs)});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+int fSend()
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT AdvertNo FROM dbo.SP_Ass_SendPosting(1, '1403/01/01', "
+                                            "'1403/01/31', 'استهلاک', 0, 0, 1)"));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+// The depreciation row of an asset in a month, "amount/voucher".
+QString fDepRow(int asset, int month)
+{
+    return fValue(
+        QStringLiteral("SELECT c.DepStock::bigint || '/' || c.AdvertNo FROM Tbl_Ass_CalcAsset c JOIN "
+                       "Tbl_Ass_CalcThread t ON t.Company = c.Company AND t.RecNo = c.RNThread WHERE "
+                       "t.RefAsset = ? AND c.IndexKind = 11 AND c.Year = 1403 AND c.Month = ?"),
+        {asset, month});
+}
+} // namespace
+
+// Vouchers of the fixed assets (code 113): a month's depreciation built, posted with its reference written
+// back into exactly the rows posted, listed, taken back; the errors of a line, the rights, the hold, and
+// what a user role cannot do by hand.
+class tst_AssetVouchers : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+    int group = 0, place = 0, counter = 0;
+
+    int fAsset(const QString &total)
+    {
+        ++counter;
+        return fAssTestAsset(group, place, QStringLiteral("میز %1").arg(counter), total, QStringLiteral("1"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterAssetsModule();
+        QVERIFY(session.fOpen());
+        const AssTestBase base = fAssTestBase(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو') ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 9001, '1403/01/01', 1, 1, 9999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active, "
+            "IndexTypeCostCenter) VALUES (1, 76, '76', 'خدمات', 1, 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
+            " (1, 71, '71', 'خریدار', 1);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 22, '1101', 'اثاثه', '', 1), (1, 23, '6201', 'سود و زیان', '', 1), (1, 90, '2101', "
+            "'بستانکاران', '{2}{4}', 1);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 20, '8101', 'هزینه استهلاک', '{4}{5}', 1), (1, 21, '1201', 'استهلاک انباشته', '{2}', 1);"
+            "INSERT INTO Tbl_Main_DesAccounting (Company, RefSystem, IndexItems, ENDebtor, ENCreditor) VALUES"
+            " (1, 7, 12, '[{\"text\": \"استهلاک\"}, {\"field\": \"NameMonth\"}, {\"field\": \"NoPlaque\"}]',"
+            " '[{\"field\": \"NameAsset\"}]')"));
+        place = base.place;
+        pAddUser(Clerk, QStringLiteral("حسابدار اموال"), Password, {3633, 3634});
+        pAddUser(Viewer, QStringLiteral("بی حق"), Password, {3632});
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, "
+                                "StyleDep, Value, RNEdict) VALUES (1, 1, '0501', 'سه ساله', 1, 3, ?)"),
+                 {base.edict}));
+        const int kind = base.kind;
+        group = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, 'اثاثه', 1, NULL)"), {kind})
+                    .toInt();
+        // The accounts are the kind's: a group with none of its own takes them.
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Ass_SpeciesMoein WHERE RecNo IN (?, ?)"), {kind, group}));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_SpeciesMoein (Company, RecNo, Slot, RNMoein) VALUES"
+                                    " (1, ?, 1, 22), (1, ?, 2, 20), (1, ?, 3, 21), (1, ?, 4, 23)"),
+                     {kind, kind, kind, kind}));
+    }
+
+    void init() { ScriptedResponder::clear(); }
+    void cleanupTestCase() { session.pClose(); }
+
+    // A month posted: the charge on the asset's cost centre and activity, the accumulated depreciation
+    // without them (its account asks none), descriptions from the template; the reference goes only into
+    // the rows posted, a row computed after the build stays free and is offered again; while posted the
+    // month cannot be taken back; the voucher taken back frees its rows and the month then can.
+    void monthPostedAndTakenBack()
+    {
+        const int a = fAsset(QStringLiteral("3600000"));
+        const int b = fAsset(QStringLiteral("7200000"));
+        pDepRun(QStringLiteral("1403/01/01"), 1, {a});
+        const QString rowA = fDepRow(a, 1).section(u'/', 0, 0);
+        QCOMPARE(fBuild({1}, {140301}), rowA + u'/' + rowA);
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws(' ', CodeMoein, RNCostCenter, RNProject, Debtor::bigint, "
+                "Creditor::bigint, Des, coalesce(Error, '-')), ' | ' ORDER BY AutoNumber) FROM "
+                "Tbl_Ass_TempAccounting")),
+            QStringLiteral("8101 74 75 %1 0 استهلاک فروردین %2 - | 1201 0 %1 میز %3 *")
+                .arg(rowA,
+                     fValue(QStringLiteral("SELECT NoPlaque FROM Tbl_Ass_AssetModify WHERE RefRecNo = ?"),
+                            {a}),
+                     QString::number(counter - 1)));
+        // The accumulated depreciation's account asks for a person the line has not.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT DesError FROM Tbl_Ass_TempAccounting WHERE CodeMoein = '1201'")),
+            QStringLiteral("عدم وجود تفضیلی "));
+        QVERIFY(!fAssRefusal([] { fSend(); }).isEmpty());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Formal = '' WHERE RecNo = 21")));
+        QCOMPARE(fBuild({1}, {140301}), rowA + u'/' + rowA);
+        // Another run of the month after the build.
+        pDepRun(QStringLiteral("1403/01/01"), 1, {b});
+        const int advert = fSend();
+        QVERIFY(advert > 0);
+        QCOMPARE(fDepRow(a, 1), rowA + QStringLiteral("/%1").arg(advert));
+        QCOMPARE(fDepRow(b, 1).section(u'/', 1), QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT CodeDocumentSpecies || '/' || BuildID || '/' || DocumentStateNo "
+                                  "FROM Tbl_Acc_HeadDocumentAccounting WHERE AdvertNo = ?"),
+                   {advert}),
+            QStringLiteral("113/12/2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_TempAccounting")), QStringLiteral("0"));
+        // Listed once among the issued (with its voucher's state) and once, for b's row, among the new.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RecNo || ' ' || AdvertNo || ' ' || coalesce(DocumentState, "
+                     "'-'), ',') FROM dbo.SP_Ass_SQLDocument(1, '1403/01/01', '1403/12/30', 0)")),
+                 QStringLiteral("140301 %1 موقت").arg(advert));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ' ' || AdvertNo, ',') FROM "
+                                       "dbo.SP_Ass_SQLDocument(1, '1403/01/01', '1403/12/30', 1)")),
+                 QStringLiteral("140301 0"));
+        QVERIFY(!fAssRefusal([&] { pDepRun(QStringLiteral("1403/01/01"), 2, {a}); }).isEmpty());
+        // A posted source cannot be built again.
+        QVERIFY(!fAssRefusal([] { fBuild({1, 1}, {140301, 140302}); }).isEmpty());
+
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Code FROM dbo.SP_Ass_TakeBackPosting(1, '1403/01/01', ?)"),
+                           {advert})
+                     .toInt(),
+                 7);
+        QCOMPARE(fDepRow(a, 1), rowA + QStringLiteral("/0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting WHERE AdvertNo = ?"),
+                   {advert}),
+            QStringLiteral("0"));
+        QCOMPARE(fAssRefusal([&] { pDepRun(QStringLiteral("1403/01/01"), 2, {a, b}); }), QString());
+        QCOMPARE(fDepRow(a, 1), QString());
+    }
+
+    // A deletion with an amount above, below and at the book value: the asset's cost goes, the amount
+    // comes to the document's account with its person and cost centre, and the difference is a gain
+    // (credit), a loss (debit) or no line at all.
+    void deletionResult_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("gain") << "500000"
+                              << "1101 0 400000,2101 71 74 500000 0,6201 0 100000";
+        QTest::newRow("loss") << "300000"
+                              << "1101 0 400000,2101 71 74 300000 0,6201 100000 0";
+        QTest::newRow("at book value") << "400000"
+                                       << "1101 0 400000,2101 71 74 400000 0";
+    }
+    void deletionResult()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, lines);
+        const int a = fAsset(QStringLiteral("400000"));
+        const AssSavedDocument doc =
+            fAssSaveExport({{QStringLiteral("RecNo"), 0},
+                            {QStringLiteral("IndexDocument"), 3522},
+                            {QStringLiteral("DocumentDate"), QStringLiteral("1403/04/01")},
+                            {QStringLiteral("OperativeDate"), QStringLiteral("1403/04/01")},
+                            {QStringLiteral("Rows"),
+                             QVariantList{QVariantMap{{QStringLiteral("RNAsset"), a},
+                                                      {QStringLiteral("Total"), amount},
+                                                      {QStringLiteral("CostSell"), QStringLiteral("0")}}}}});
+        pAssSaveDocumentAccount(3522, doc.recNo,
+                                {{QStringLiteral("AccRNMoein"), 90},
+                                 {QStringLiteral("AccRNPersona"), 71},
+                                 {QStringLiteral("AccRNCostCenter"), 74}});
+        fBuild({3522}, {doc.recNo});
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', CodeMoein, RNPersona, RNCostCenter, "
+                                       "Debtor::bigint, Creditor::bigint), ',' ORDER BY AutoNumber) FROM "
+                                       "Tbl_Ass_TempAccounting")),
+                 lines);
+        const int advert = fSend();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Ass_HeadExport WHERE RecNo = ?"), {doc.recNo})
+                .toInt(),
+            advert);
+        // A posted deletion stays as it is.
+        QVERIFY(!fAssRefusal([&] { pAssDeleteExport(doc.recNo); }).isEmpty());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Code FROM dbo.SP_Ass_TakeBackPosting(1, '1403/01/01', ?)"),
+                           {advert})
+                     .toInt(),
+                 7);
+        pAssDeleteExport(doc.recNo);
+    }
+
+    // A cost centre of a kind the group has no account for gives a line without an account, and the send
+    // refuses a build with errors.
+    void missingAccount()
+    {
+        const int a = fAsset(QStringLiteral("1200000"));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET RNCostCenter = 76 WHERE RefRecNo = ?"), {a}));
+        pDepRun(QStringLiteral("1403/01/01"), 1, {a});
+        fBuild({1}, {140301});
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(coalesce(Error, '-') || DesError, ',' ORDER BY AutoNumber) "
+                     "FROM Tbl_Ass_TempAccounting")),
+                 QStringLiteral("*عدم وجود معین ,*عدم وجود معین "));
+        QVERIFY(!fAssRefusal([] { fSend(); }).isEmpty());
+        QCOMPARE(fDepRow(a, 1).section(u'/', 1), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_ReleasePosting(1)"));
+        pDepRun(QStringLiteral("1403/01/01"), 2, {a});
+    }
+
+    // The windows: the month listed among the new documents, issued from the issue window, listed among
+    // the issued with its number, then deleted from the list (the question answered yes), which frees it.
+    void windows()
+    {
+        const int a = fAsset(QStringLiteral("3600000"));
+        pDepRun(QStringLiteral("1403/01/01"), 1, {a});
+        pDepRun(QStringLiteral("1403/02/01"), 1, {a});
+        TForm_Ass_Document list;
+        QVERIFY(list.ADO_Document->locate({QStringLiteral("RecNo")}, {140302}));
+        QVERIFY(list.BitBtn_Ok->isEnabled());
+        TForm_Ass_Accounting issue(list.fChosen(),
+                                   list.ADO_Document->value(QStringLiteral("Date")).toString());
+        QVERIFY(issue.pBuild());
+        QCOMPARE(issue.ADO_Lines->recordCount(), 2);
+        issue.AclAccountingExecute();
+        QVERIFY(issue.fSendDocument());
+        const int advert = issue.SAdvertNO;
+        QVERIFY(advert > 0);
+        QCOMPARE(fDepRow(a, 2).section(u'/', 1).toInt(), advert);
+        list.RadioGroup_Kind->button(0)->click();
+        QVERIFY(list.ADO_Document->locate({QStringLiteral("AdvertNo")}, {advert}));
+        QVERIFY(list.BitBtn_Delete->isEnabled() && !list.BitBtn_Ok->isEnabled());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        list.AclDeleteExecute();
+        QCOMPARE(fDepRow(a, 2).section(u'/', 1), QStringLiteral("0"));
+        QVERIFY(list.ADO_Document->isEmpty());
+        pDepRun(QStringLiteral("1403/02/01"), 2, {a});
+        pDepRun(QStringLiteral("1403/01/01"), 2, {a});
+    }
+
+    // As user roles: no build, send or take-back without the rights; the sources and the staged lines
+    // are not written by hand; another company is refused; a source another live session holds cannot be
+    // built.
+    void rolesAndHolds()
+    {
+        const int a = fAsset(QStringLiteral("2400000"));
+        pDepRun(QStringLiteral("1403/01/01"), 1, {a});
+        const QString build = QStringLiteral("SELECT * FROM dbo.SP_Ass_BuildPosting(%1, '{1}', '{140301}')");
+        QCOMPARE(fConnectAs(1, Viewer, Password), QString());
+        QVERIFY(!fUserMessage(build.arg(1)).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Ass_TakeBackPosting(1, '1403/01/01', 1)"))
+                     .isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(!fUserMessage(build.arg(2)).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Ass_CalcAsset SET AdvertNo = 5")).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Ass_HeadAsset SET AdvertNo = 0")).isEmpty());
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Ass_TempAccounting (Company, UserID, Debtor) VALUES "
+                                    "(1, %1, 5)")
+                         .arg(Clerk))
+                     .isEmpty());
+        QCOMPARE(fUserMessage(build.arg(1)), QString());
+        // Another session of the same user meets the hold.
+        QString other;
+        {
+            QCOMPARE(fConnectAs(1, Clerk, Password, QStringLiteral("other")), QString());
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("other")));
+            QVERIFY(!q.exec(build.arg(1)));
+            other = q.lastError().databaseText();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QVERIFY2(other.contains(QStringLiteral("در جای دیگر درحال صدور")), qPrintable(other));
+        QString advert;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT AdvertNo FROM dbo.SP_Ass_SendPosting(1, '1403/01/01', "
+                                             "'1403/01/31', '', 0, 0, 1)"),
+                              {}, &advert),
+                 QString());
+        QVERIFY(advert.toInt() > 0);
+        QString code;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Code FROM dbo.SP_Ass_TakeBackPosting(1, '1403/01/01', ?)"),
+                         {advert}, &code),
+            QString());
+        QCOMPARE(code, QStringLiteral("7"));
+        pRestoreInstallation();
+        QCOMPARE(fDepRow(a, 1).section(u'/', 1), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_AssetVouchers)
+#include "tst_assetvouchers.moc"
