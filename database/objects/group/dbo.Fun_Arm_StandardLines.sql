@@ -5,13 +5,18 @@
 -- it names, has no link into p_company's chart: such a line has no place in the head's closing vouchers and
 -- is listed by dbo.SP_Arm_CheckMoeinAndRelations. Branch is the line's, else the voucher's, else 0. With
 -- p_visible only the vouchers the session's user sees, without
--- the lines on bank accounts hidden from the user. Read by the group's year-end functions as their
--- owner (members' charts are read whatever the caller's company).
-CREATE OR REPLACE FUNCTION dbo.Fun_Arm_StandardLines(p_company integer, p_fiscalyear varchar, p_visible boolean)
+-- the lines on bank accounts hidden from the user. A null p_fiscalyear reads every year. RNValuta is the
+-- line's currency in the head's chart (null when a member's has no link; HasValuta tells it had one). Read
+-- by the group's year-end functions and reviews as their owner (members' charts are read whatever the
+-- caller's company).
+DROP FUNCTION IF EXISTS dbo.Fun_Arm_StandardLines(integer, varchar, boolean);
+CREATE FUNCTION dbo.Fun_Arm_StandardLines(p_company integer, p_fiscalyear varchar, p_visible boolean)
 RETURNS TABLE (VoucherCompany integer, RefRecNo integer, DocumentDate varchar, DocumentStateNo smallint,
                SystemDocument smallint, Branch integer, Linked boolean, LineMoein integer, RNMoein integer,
                StateFormal integer, RNFormal integer, RNCostcenter integer, RNProject integer, Debtor numeric,
-               Creditor numeric)
+               Creditor numeric, FiscalYear varchar, DocumentNo integer, CodeDocumentSpecies integer,
+               IssuantID integer, RNValuta integer, HasValuta boolean, VDebtor numeric, VCreditor numeric,
+               Des varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 BEGIN
@@ -28,7 +33,9 @@ BEGIN
            CASE WHEN own.v THEN x.Detail ELSE f.RefMasterKey END,
            CASE WHEN own.v THEN nullif(d.RNCostCenter, 0) ELSE c.RefMasterKey END,
            CASE WHEN own.v THEN nullif(d.RNProject, 0) ELSE p.RefMasterKey END,
-           d.Debtor, d.Creditor
+           d.Debtor, d.Creditor, h.FiscalYear::varchar, h.DocumentNo, h.CodeDocumentSpecies, h.IssuantID,
+           CASE WHEN own.v THEN nullif(d.RNValuta, 0) ELSE v.RefMasterKey END, coalesce(d.RNValuta, 0) <> 0,
+           d.VDebtor, d.VCreditor, d.Des::varchar
       FROM Tbl_Arm_HeadDocumentAccounting h
       JOIN Tbl_Arm_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       CROSS JOIN LATERAL (SELECT h.Company = p_company AS v) own
@@ -46,7 +53,10 @@ BEGIN
                                           AND c.RefMasterCompany = p_company
       LEFT JOIN Tbl_Acc_DefineProject p ON NOT own.v AND p.Company = d.Company AND p.RecNo = d.RNProject
                                        AND p.RefMasterCompany = p_company
-     WHERE h.Company = ANY (dbo.Fun_Arm_GroupCompanies(p_company)) AND h.FiscalYear = p_fiscalyear
+      LEFT JOIN Tbl_Acc_DefineValuta v ON NOT own.v AND v.Company = d.Company AND v.RecNo = d.RNValuta
+                                      AND v.RefMasterCompany = p_company
+     WHERE h.Company = ANY (dbo.Fun_Arm_GroupCompanies(p_company))
+       AND (p_fiscalyear IS NULL OR h.FiscalYear = p_fiscalyear)
        AND h.CodeDocumentSpecies <> 200
        AND (NOT p_visible OR dbo.Fun_Arm_DocumentVisible(h.Company, h.RNArm, h.IssuantID))
        -- A line on a bank account hidden from the user is not the user's to see, as its policy hides it.
