@@ -7,6 +7,7 @@
 #include "companies/Unit_Arm_ManageStandardCoding.h"
 #include "companies/Unit_Arm_MultiList.h"
 #include "data/Registry.h"
+#include "reports/Unit_Arm_AccountPerusal.h"
 #include "reports/Unit_Arm_ControlEssenceAccount.h"
 #include "vouchers/Unit_Arm_AuxilarySystem.h"
 #include "vouchers/Unit_Arm_Document.h"
@@ -45,6 +46,7 @@ void pRegisterGroupModule()
         return QVariant();
     });
     pRegisterMemberVoucherForms();
+    pRegisterGroupReviews();
     // The consolidated fiscal periods item opens the coding window fixed to the fiscal years.
     Registry::pRegisterHook(
         QStringLiteral("TForm_Arm_ManageStandardCoding.pFiscalPeriods"), [](const QVariantList &a) {
