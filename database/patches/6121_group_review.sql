@@ -54,3 +54,18 @@ ALTER TABLE Tbl_Arm_TempAccountPerusal SET UNLOGGED;
 -- The group's lines are read by company, year and date, and a voucher's lines by its key.
 CREATE INDEX IF NOT EXISTS Tbl_Arm_HeadDocumentAccounting_Period
     ON Tbl_Arm_HeadDocumentAccounting (Company, FiscalYear, DocumentDate, DocumentNo);
+
+-- A group voucher's attachments, apart from the accounting ledger's: the two ledgers' voucher keys, and a
+-- member's voucher beside the head's, would otherwise name one another's files. Tag is the voucher's company.
+CREATE TABLE IF NOT EXISTS Acc.Tbl_Arm_AttachFileDocument (
+    RecNo integer NOT NULL,
+    Company integer NOT NULL,
+    RefDocument integer NOT NULL,
+    Suffix varchar(10) NOT NULL,
+    FileName varchar(255) NOT NULL,
+    FileStock bytea NOT NULL CHECK (octet_length(FileStock) <= 6097150),
+    Tag integer NOT NULL,
+    PRIMARY KEY (Company, RecNo)
+);
+GRANT SELECT, INSERT, UPDATE, DELETE ON Acc.Tbl_Arm_AttachFileDocument TO tarvanel_user;
+SELECT Main.SP_ProtectTable('Acc', 'Tbl_Arm_AttachFileDocument', NULL, NULL, NULL, 'Company', true);

@@ -16,7 +16,7 @@ RETURNS TABLE (VoucherCompany integer, RefRecNo integer, DocumentDate varchar, D
                StateFormal integer, RNFormal integer, RNCostcenter integer, RNProject integer, Debtor numeric,
                Creditor numeric, FiscalYear varchar, DocumentNo integer, CodeDocumentSpecies integer,
                IssuantID integer, RNValuta integer, HasValuta boolean, VDebtor numeric, VCreditor numeric,
-               Des varchar)
+               Des varchar, LineRow integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 BEGIN
@@ -35,7 +35,7 @@ BEGIN
            CASE WHEN own.v THEN nullif(d.RNProject, 0) ELSE p.RefMasterKey END,
            d.Debtor, d.Creditor, h.FiscalYear::varchar, h.DocumentNo, h.CodeDocumentSpecies, h.IssuantID,
            CASE WHEN own.v THEN nullif(d.RNValuta, 0) ELSE v.RefMasterKey END, coalesce(d.RNValuta, 0) <> 0,
-           d.VDebtor, d.VCreditor, d.Des::varchar
+           d.VDebtor, d.VCreditor, d.Des::varchar, d.Row
       FROM Tbl_Arm_HeadDocumentAccounting h
       JOIN Tbl_Arm_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       CROSS JOIN LATERAL (SELECT h.Company = p_company AS v) own
