@@ -301,7 +301,9 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
 
-    vConnection = budget ? Connection::Main : Connection::Report;
+    // A derived review keeps its rows in a work table of the session: the chart reads them on the main
+    // connection, so they are built there.
+    vConnection = budget || variant == Variant::Derived ? Connection::Main : Connection::Report;
     ADO_TempAccountPerusal = new DataSet(this, vConnection);
     vLevels = {{"Group", "گروه", "تراز گروه", "گروه:"},
                {"Total", "کل", "تراز کل", "کل:"},

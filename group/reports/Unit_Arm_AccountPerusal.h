@@ -24,6 +24,7 @@ public:
     int fCompany() const { return vCompany; }
     bool fAggregate() const;
     void AclCircuitExecute() override;
+    QString fShownSql(QVariantList &values) const override;
     // The review of a group voucher line's accounts: its Moein, then each of its detail account, cost centre,
     // activity and currency that is set (level key, code), the session's company chosen.
     static TForm_Arm_AccountPerusal *fOpenAt(QWidget *owner, const QList<QPair<QString, QVariant>> &steps);
@@ -34,7 +35,6 @@ public:
 
 protected:
     QString fBuildSql(const PerusalRequest &request, QVariantList &values) const override;
-    QString fShownSql(QVariantList &values) const override;
     QString fTemplateName(bool currency, bool six) const override;
     QList<int> fRangeCompanies() const override;
 

@@ -106,6 +106,13 @@ private Q_SLOTS:
                      form.fTotal(QStringLiteral("PerusalCreditor")).toString(),
                  hand);
 
+        // The chart and the exports read the rows the review built, on the main connection.
+        QVariantList values;
+        DataSet shown;
+        shown.setSql(form.fShownSql(values) + QStringLiteral(" WHERE true"), values);
+        shown.open();
+        QCOMPARE(shown.recordCount(), 4);
+
         // Moein 1101 by company, and back to the Moeins with it chosen again.
         pSelect(form, {QStringLiteral("1101")});
         form.pDrillDown(QStringLiteral("Company"));
@@ -149,9 +156,8 @@ private Q_SLOTS:
         QVERIFY2(ScriptedResponder::shownSummaries().value(0).startsWith(QStringLiteral("PrintDialog")),
                  qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
         const QString text = fPdfText(pdf).simplified();
-        for (const QString &shown :
-             {QStringLiteral("مرور حسابها شعب"), QStringLiteral("1,650"), QStringLiteral("1103"),
-              QStringLiteral("بدون پیوند کدینگ استاندارد")})
+        for (const QString &shown : {QStringLiteral("مرور حسابها شعب"), QStringLiteral("1,650"),
+                                     QStringLiteral("1103"), QStringLiteral("بدون پیوند کدینگ استاندارد")})
             QVERIFY2(text.contains(fFoldedText(shown).simplified()), qPrintable(shown + u'\n' + text));
     }
 };
