@@ -202,10 +202,18 @@ bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches)
     QDialog dialog(owner);
     dialog.setWindowTitle(QStringLiteral("جستجوي پيشرفته"));
     dialog.setLayoutDirection(Qt::RightToLeft);
-    auto *form = new QFormLayout(&dialog);
+    // Two columns of items, so that the dialog fits a small screen.
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *columns = new QHBoxLayout;
+    layout->addLayout(columns);
+    QFormLayout *form = nullptr;
     QList<QPair<const FilterItem *, TMyEdit *>> boxes;
     for (const FilterItem &item : FilterItems) {
         if (QLatin1String(item.column) == QLatin1String("CodeArm") && !vBranches) continue;
+        if (!form || form->rowCount() == 10) {
+            form = new QFormLayout;
+            columns->addLayout(form);
+        }
         auto *edit = new TMyEdit(&dialog);
         for (const auto &[column, value] : std::as_const(vFilter))
             if (column == QLatin1String(item.column))
@@ -216,7 +224,7 @@ bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches)
         form->addRow(QString::fromUtf8(item.caption), edit);
         boxes << qMakePair(&item, edit);
     }
-    form->addRow(fConfirmButtons(dialog));
+    layout->addWidget(fConfirmButtons(dialog));
     if (fShowFormModal(dialog) != QDialog::Accepted) return false;
     ColumnFilter filter;
     for (const auto &[item, edit] : std::as_const(boxes)) {
