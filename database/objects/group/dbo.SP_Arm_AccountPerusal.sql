@@ -59,6 +59,9 @@ DECLARE
     v_first_year varchar;
     v_chart integer := p_review_company;
     v_companies integer[];
+    v_group integer[];
+    v_arms boolean;
+    v_hidden integer[];
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN p_one_arm THEN 11023 ELSE 11022 END);
     IF p_one_arm AND p_review_company IS DISTINCT FROM p_company
@@ -74,6 +77,10 @@ BEGIN
         RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
     END IF;
     v_user := Main.Fun_SessionUserID(p_company);
+    -- The reader's visibility, worked out once; the lines are then read in this one statement.
+    v_group := coalesce(dbo.Fun_Arm_GroupCompanies(p_company), '{}');
+    v_arms := EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = p_company);
+    v_hidden := dbo.Fun_Acc_HiddenAccountsBank();
     v_companies := CASE WHEN p_aggregate AND NOT p_one_arm THEN dbo.Fun_Arm_GroupCompanies(v_chart)
                         ELSE ARRAY[v_chart] END;
     SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = v_chart;
@@ -100,7 +107,8 @@ BEGIN
                             WHEN 'CostCenter' THEN l.RNCostcenter IS NOT NULL OR NOT l.Linked
                             WHEN 'Project' THEN l.RNProject IS NOT NULL OR NOT l.Linked
                             WHEN 'Valuta' THEN l.HasValuta WHEN 'Arm' THEN false ELSE true END AS HasItem
-          FROM dbo.Fun_Arm_StandardLines(v_chart, NULL, true) l
+          FROM dbo.Fun_Arm_StandardLinesFor(v_chart, NULL, v_installer, p_company, v_user, v_group, v_arms,
+                                            v_hidden) l
          CROSS JOIN LATERAL (
                -- Before the period: by dates the earlier vouchers and the first year's opening voucher; by
                -- numbers the earlier years and the lower numbers of the year.
