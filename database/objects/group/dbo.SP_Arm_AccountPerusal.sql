@@ -140,8 +140,9 @@ BEGIN
            AND (p_companies IS NULL OR l.VoucherCompany = ANY (p_companies))
     ),
     -- The Moeins of the reviewed chart the restrictions, the account kinds and the user's refusals leave
-    -- (the refusals are the session company's, so they hold only in its own chart).
-    moeins AS (
+    -- (the refusals are the session company's, so they hold only in its own chart). Kept apart: joined
+    -- inline, the planner looked the chart up once per line.
+    moeins AS MATERIALIZED (
         SELECT m.RecNo, m.RefTotal, m.RefGroup
           FROM dbo.Fun_Acc_PerusalMoeins(v_chart, CASE WHEN v_installer OR v_chart <> p_company THEN NULL
                                                        ELSE coalesce(v_user, -1) END,
