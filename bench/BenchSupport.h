@@ -29,6 +29,15 @@ inline bool fOpenBenchDatabase()
     return true;
 }
 
+// A bench's rows go in past the tables' user triggers (the chart's code rules and the vouchers' checks are
+// not what is measured, and checked vouchers could not be removed at the end otherwise).
+template <typename Tables> void pBenchTriggers(const Tables &tables, bool on)
+{
+    for (const char *table : tables)
+        pExecSQL(QStringLiteral("ALTER TABLE %1 %2 TRIGGER USER")
+                     .arg(QLatin1String(table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")));
+}
+
 // The best of several runs of a statement, in milliseconds.
 inline double fBestRunMs(const QString &sql, const QVariantList &values = {}, int runs = 5)
 {

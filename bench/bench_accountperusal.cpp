@@ -38,13 +38,9 @@ const char *const Tables[] = {"Tbl_Acc_DetailDocumentAccounting",
                               "Tbl_Acc_TempAccountCircuit",
                               "Tbl_Acc_TempReportUnderCollation"};
 
-// The bench's rows go in past the triggers: the chart's code rules and the vouchers' checks are not what
-// is measured, and checked vouchers could not be removed at the end otherwise.
 void pTriggers(bool on)
 {
-    for (const char *table : Tables)
-        pExecSQL(QStringLiteral("ALTER TABLE %1 %2 TRIGGER USER")
-                     .arg(QLatin1String(table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")));
+    pBenchTriggers(Tables, on);
 }
 
 void pClean()

@@ -9,6 +9,7 @@
 #include "data/Registry.h"
 #include "reports/Unit_Arm_AccountCircuit.h"
 #include "reports/Unit_Arm_AnalyticalReport.h"
+#include "reports/Unit_Arm_AccountPerusal.h"
 #include "reports/Unit_Arm_ControlEssenceAccount.h"
 #include "reports/Unit_Arm_ReportBookLegal.h"
 #include "vouchers/Unit_Arm_AuxilarySystem.h"
@@ -51,6 +52,7 @@ void pRegisterGroupModule()
     });
     pRegisterMemberVoucherForms();
     pRegisterArmAccountCircuit();
+    pRegisterGroupReviews();
     // The consolidated fiscal periods item opens the coding window fixed to the fiscal years.
     Registry::pRegisterHook(
         QStringLiteral("TForm_Arm_ManageStandardCoding.pFiscalPeriods"), [](const QVariantList &a) {

@@ -53,6 +53,7 @@ const QList<QPair<QString, QString>> RestrictionArguments{{"Group", "p_groups"},
                                                           {"Project", "p_projects"},
                                                           {"Valuta", "p_valutas"},
                                                           {"Arm", "p_arms"},
+                                                          {"Company", "p_companies"},
                                                           {"GroupFormal", "p_group_formals"},
                                                           {"GroupCostFormal", "p_group_cost_formals"},
                                                           {"GroupProject", "p_group_projects"}};
@@ -159,11 +160,11 @@ QList<int> fCodeRecNos(const QString &level, const QStringList &codes)
 QPointer<TForm_Acc_AccountPerusal> vPrinting;
 } // namespace
 
-QString fPerusalSql(const PerusalRequest &request, QVariantList &values)
+QStringList fPerusalArguments(const PerusalRequest &request, QVariantList &values)
 {
     QStringList arguments{QStringLiteral("p_company => ?"), QStringLiteral("p_level => ?"),
                           QStringLiteral("p_by_date => ?")};
-    values = {Session.CompanyCode, request.level, request.byDate};
+    values << Session.CompanyCode << request.level << request.byDate;
     if (request.byDate) {
         arguments << QStringLiteral("p_start_date => ?") << QStringLiteral("p_end_date => ?");
         values << request.startDate << request.endDate;
@@ -185,13 +186,15 @@ QString fPerusalSql(const PerusalRequest &request, QVariantList &values)
                                                  {"p_balance_sheet", request.balanceSheet},
                                                  {"p_profit_loss", request.profitLoss},
                                                  {"p_off_balance", request.offBalance},
-                                                 {"p_start_balance", request.startBalance},
-                                                 {"p_budget", request.budget},
-                                                 {"p_payroll", request.payroll}};
+                                                 {"p_start_balance", request.startBalance}};
     for (const auto &[name, on] : flags) {
         arguments << QLatin1String(name) + QStringLiteral(" => ?");
         values << on;
     }
+    // The variants' own switches, only where they are on.
+    for (const auto &[name, on] :
+         {std::pair{"p_budget", request.budget}, std::pair{"p_payroll", request.payroll}})
+        if (on) arguments << QLatin1String(name) + QStringLiteral(" => true");
     const QList<QPair<const char *, QList<int>>> filter{{"p_states", request.states},
                                                         {"p_species", request.species},
                                                         {"p_issuers", request.issuers},
@@ -210,8 +213,14 @@ QString fPerusalSql(const PerusalRequest &request, QVariantList &values)
             arguments << QLatin1String(name) + QStringLiteral(" => ?::varchar");
             values << text;
         }
+    return arguments;
+}
+
+QString fPerusalSql(const PerusalRequest &request, QVariantList &values)
+{
+    values.clear();
     return QStringLiteral("SELECT * FROM dbo.SP_Acc_AccountPerusal(%1)")
-        .arg(arguments.join(QStringLiteral(", ")));
+        .arg(fPerusalArguments(request, values).join(QStringLiteral(", ")));
 }
 
 bool PerusalSpecialFilter::isEmpty() const
@@ -281,7 +290,8 @@ void pOpenPerusal(DataSet &rows, const PerusalRequest &request)
 }
 
 TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant variant)
-    : TFormBase(parent), vVariant(variant), vYears(this, Connection::Report)
+    : TFormBase(parent), vChartCompany(Session.CompanyCode), vVariant(variant),
+      vYears(this, Connection::Report)
 {
     const bool budget = variant == Variant::Budget;
     const bool groups = variant == Variant::Groups;
@@ -291,7 +301,9 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
 
-    vConnection = budget ? Connection::Main : Connection::Report;
+    // A derived review keeps its rows in a work table of the session: the chart reads them on the main
+    // connection, so they are built there.
+    vConnection = budget || variant == Variant::Derived ? Connection::Main : Connection::Report;
     ADO_TempAccountPerusal = new DataSet(this, vConnection);
     vLevels = {{"Group", "گروه", "تراز گروه", "گروه:"},
                {"Total", "کل", "تراز کل", "کل:"},
@@ -318,23 +330,20 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
         {"GroupFormal", {"مرور گروه تفصیلی", "ریز گروه تفصیلی"}},
         {"GroupCostFormal", {"مرور گروه مرکز هزینه", "ریز گروه مرکز هزینه"}},
         {"GroupProject", {"مرو گروه فعالیت", "ریز گروه فعالیت"}}};
-    auto *perusalBar = new QToolBar(this);
-    perusalBar->setOrientation(Qt::Vertical);
-    perusalBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto *detailBar = new QToolBar(this);
-    detailBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    vPerusalBar = new QToolBar(this);
+    vPerusalBar->setOrientation(Qt::Vertical);
+    vPerusalBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    vDetailBar = new QToolBar(this);
+    vDetailBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *perusalBar = vPerusalBar;
+    auto *detailBar = vDetailBar;
     for (Level &level : vLevels) {
         const QString key = level.key;
         const QString shortKey = key == QLatin1String("GroupFormal")       ? QStringLiteral("Gformal")
                                  : key == QLatin1String("GroupCostFormal") ? QStringLiteral("Gcformal")
                                  : key == QLatin1String("GroupProject")    ? QStringLiteral("Gpformal")
                                                                            : key;
-        level.perusal = fAddAction(qPrintable(QStringLiteral("Acl%1Perusal").arg(shortKey)),
-                                   actionCaptions.value(key).first, [this, key] { pSwitchLevel(key); });
-        level.detail = fAddAction(qPrintable(QStringLiteral("Acl%1Detail").arg(shortKey)),
-                                  actionCaptions.value(key).second, [this, key] { pDrillDown(key); });
-        perusalBar->addAction(level.perusal);
-        detailBar->addAction(level.detail);
+        pMakeLevelActions(level, shortKey, actionCaptions.value(key).first, actionCaptions.value(key).second);
     }
     AclBackDetail = fAddAction("AclBackDetail", QStringLiteral("بازگشت"), [this] { AclBackDetailExecute(); });
     detailBar->addAction(AclBackDetail);
@@ -545,6 +554,7 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     titleBar->addActions({AclCircuit, AclDecomposition, AclPrinting, AclPrintPreview, AclPrintSetup,
                           AclExportTo, AclExportToChar, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *options = new QHBoxLayout;
+    vOptionsLayout = options;
     options->addWidget(range, 1);
     auto *choices = new QVBoxLayout;
     choices->addWidget(layoutBox);
@@ -585,15 +595,8 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
                   .toInt() > 0;
     } catch (const SqlError &) {
     }
-    for (const Level &level : vLevels) {
-        if (level.key == QLatin1String("Valuta")) {
-            level.perusal->setVisible(valuta);
-            level.detail->setVisible(valuta);
-        } else if (level.key == QLatin1String("Arm")) {
-            level.perusal->setVisible(arm);
-            level.detail->setVisible(arm);
-        }
-    }
+    pShowLevel(QStringLiteral("Valuta"), valuta);
+    pShowLevel(QStringLiteral("Arm"), arm);
     pFieldName(false);
     if (variant == Variant::Review) {
         // The review is computed before it is shown; the variants when they are shown (payroll mode is
@@ -626,6 +629,35 @@ void TForm_Acc_AccountPerusal::showEvent(QShowEvent *event)
             }
     }
     pSwitchLevel(QStringLiteral("Total"));
+}
+
+void TForm_Acc_AccountPerusal::pMakeLevelActions(Level &level, const QString &shortKey,
+                                                 const QString &perusalCaption, const QString &detailCaption)
+{
+    const QString key = level.key;
+    level.perusal = fAddAction(qPrintable(QStringLiteral("Acl%1Perusal").arg(shortKey)), perusalCaption,
+                               [this, key] { pSwitchLevel(key); });
+    level.detail = fAddAction(qPrintable(QStringLiteral("Acl%1Detail").arg(shortKey)), detailCaption,
+                              [this, key] { pDrillDown(key); });
+    vPerusalBar->addAction(level.perusal);
+    vDetailBar->addAction(level.detail);
+}
+
+void TForm_Acc_AccountPerusal::pAddLevel(const QString &key, const QString &caption, const QString &title,
+                                         const QString &prefix, const QString &perusalCaption,
+                                         const QString &detailCaption)
+{
+    vLevels.append(Level{key, caption, title, prefix});
+    pMakeLevelActions(vLevels.last(), key, perusalCaption, detailCaption);
+}
+
+void TForm_Acc_AccountPerusal::pShowLevel(const QString &key, bool shown)
+{
+    for (const Level &level : vLevels)
+        if (level.key == key) {
+            level.perusal->setVisible(shown);
+            level.detail->setVisible(shown);
+        }
 }
 
 const TForm_Acc_AccountPerusal::Level *TForm_Acc_AccountPerusal::fLevel(const QString &key) const
@@ -791,27 +823,27 @@ void TForm_Acc_AccountPerusal::pSetDate()
 {
     const QString year = fYearStart(DBLookupComboBox_EndFiscalYear);
     const QString startYear = fYearStart(DBLookupComboBox_StartFiscalYear);
-    const QString base =
-        QStringLiteral("FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND FiscalYear = ? "
-                       "AND DocumentStateNo >= 1 AND ");
+    const QString base = QStringLiteral("FROM %1 WHERE Company = ANY (?::integer[]) AND FiscalYear = ? "
+                                        "AND DocumentStateNo >= 1 AND ")
+                             .arg(vHeadTable);
+    const QString companies = fSqlIntArray(fRangeCompanies());
     try {
         if (RadioButton_Date->isChecked()) {
-            MyEdit_StartDocumentNo->setText(
-                fSqlValue(QStringLiteral("SELECT COALESCE(min(DocumentNo), 0) ") + base +
-                              QStringLiteral("DocumentDate >= ?"),
-                          {Session.CompanyCode, startYear, MyEdit_StartDate->text()}));
+            MyEdit_StartDocumentNo->setText(fSqlValue(QStringLiteral("SELECT COALESCE(min(DocumentNo), 0) ") +
+                                                          base + QStringLiteral("DocumentDate >= ?"),
+                                                      {companies, startYear, MyEdit_StartDate->text()}));
             MyEdit_EndDocumentNo->setText(fSqlValue(QStringLiteral("SELECT COALESCE(max(DocumentNo), 0) ") +
                                                         base + QStringLiteral("DocumentDate <= ?"),
-                                                    {Session.CompanyCode, year, MyEdit_EndDate->text()}));
+                                                    {companies, year, MyEdit_EndDate->text()}));
         } else {
             MyEdit_StartDate->setText(
                 fSqlValue(QStringLiteral("SELECT DocumentDate ") + base +
                               QStringLiteral("DocumentNo >= ? ORDER BY DocumentNo LIMIT 1"),
-                          {Session.CompanyCode, year, MyEdit_StartDocumentNo->text().toInt()}));
+                          {companies, year, MyEdit_StartDocumentNo->text().toInt()}));
             MyEdit_EndDate->setText(
                 fSqlValue(QStringLiteral("SELECT DocumentDate ") + base +
                               QStringLiteral("DocumentNo <= ? ORDER BY DocumentNo DESC LIMIT 1"),
-                          {Session.CompanyCode, year, MyEdit_EndDocumentNo->text().toInt()}));
+                          {companies, year, MyEdit_EndDocumentNo->text().toInt()}));
         }
     } catch (const SqlError &) {
         // No voucher found: the edits keep what they show.
@@ -824,7 +856,16 @@ void TForm_Acc_AccountPerusal::pSPPerusal()
     pWarning(false);
     pSetDate();
     try {
-        pOpenPerusal(*ADO_TempAccountPerusal, fPerusalRequest());
+        const PerusalRequest request = fPerusalRequest();
+        if (vVariant == Variant::Derived) {
+            QVariantList values;
+            const QString sql = fBuildSql(request, values);
+            ADO_TempAccountPerusal->close();
+            ADO_TempAccountPerusal->setSql(sql, values);
+            ADO_TempAccountPerusal->open();
+        } else {
+            pOpenPerusal(*ADO_TempAccountPerusal, request);
+        }
     } catch (const SqlError &e) {
         QApplication::restoreOverrideCursor();
         pMsgSqlError(e);
@@ -997,6 +1038,8 @@ void TForm_Acc_AccountPerusal::pEnableMoeinDetails()
     if (vEStatus != QLatin1String("Moein") || !ADO_TempAccountPerusal->isOpen() ||
         ADO_TempAccountPerusal->isEmpty())
         return;
+    // Another company's chart is not the session's to read: its drills stay as they are.
+    if (vChartCompany != Session.CompanyCode) return;
     QString kinds;
     try {
         kinds = fSqlValue(
@@ -1150,7 +1193,7 @@ void pChosenRows(const TForm_Acc_AccountPerusal &form, DataSet &rows, const QLis
 {
     rows.close();
     QVariantList values;
-    QString sql = fPerusalSql(form.fPerusalRequest(), values);
+    QString sql = form.fShownSql(values);
     if (selected.size() > 1) {
         QStringList keys;
         for (int row : selected)
@@ -1168,10 +1211,7 @@ void TForm_Acc_AccountPerusal::pPrint(int action)
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     const bool currency = RadioButton_Valuta->isChecked();
     const bool six = RadioButton_Column6->isChecked();
-    const QString name = QStringLiteral("Rep_Acc_%1AccountPerusal%2%3")
-                             .arg(vVariant == Variant::Groups ? QStringLiteral("New") : QString(),
-                                  currency ? QStringLiteral("EN") : QString(),
-                                  six ? QStringLiteral("6") : QStringLiteral("4"));
+    const QString name = fTemplateName(currency, six);
     DataSet rows(nullptr, vConnection);
     pChosenRows(*this, rows, MyDBGrid_ListAccountPerusal->SelectedRows());
     // The totals of the printed rows, exact, as texts of the template's sum memos.
@@ -1233,10 +1273,32 @@ void TForm_Acc_AccountPerusal::AclExportToExecute()
     fShowFormModal(form);
 }
 
+QString TForm_Acc_AccountPerusal::fBuildSql(const PerusalRequest &request, QVariantList &values) const
+{
+    return fPerusalSql(request, values);
+}
+
+QString TForm_Acc_AccountPerusal::fShownSql(QVariantList &values) const
+{
+    return fPerusalSql(fPerusalRequest(), values);
+}
+
+QString TForm_Acc_AccountPerusal::fTemplateName(bool currency, bool six) const
+{
+    return QStringLiteral("Rep_Acc_%1AccountPerusal%2%3")
+        .arg(vVariant == Variant::Groups ? QStringLiteral("New") : QString(),
+             currency ? QStringLiteral("EN") : QString(), six ? QStringLiteral("6") : QStringLiteral("4"));
+}
+
+QList<int> TForm_Acc_AccountPerusal::fRangeCompanies() const
+{
+    return {Session.CompanyCode};
+}
+
 void TForm_Acc_AccountPerusal::AclExportToCharExecute()
 {
     QVariantList values;
-    QString sql = fPerusalSql(fPerusalRequest(), values);
+    QString sql = fShownSql(values);
     const QList<int> selected = MyDBGrid_ListAccountPerusal->SelectedRows();
     QStringList keys;
     if (selected.size() > 1)
@@ -1259,6 +1321,12 @@ TForm_Acc_AccountPerusal *fOpenPerusalAt(QWidget *owner, const QList<QPair<QStri
 {
     auto *review = new TForm_Acc_AccountPerusal(owner);
     review->show();
+    pPerusalSteps(review, steps);
+    return review;
+}
+
+void pPerusalSteps(TForm_Acc_AccountPerusal *review, const QList<QPair<QString, QVariant>> &steps)
+{
     bool first = true;
     for (const auto &[level, code] : steps) {
         if (first)
@@ -1268,7 +1336,6 @@ TForm_Acc_AccountPerusal *fOpenPerusalAt(QWidget *owner, const QList<QPair<QStri
         first = false;
         review->ADO_TempAccountPerusal->locate({QStringLiteral("Code")}, {code});
     }
-    return review;
 }
 
 void pRegisterAccountPerusal()

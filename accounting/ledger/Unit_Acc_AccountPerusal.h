@@ -16,6 +16,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
+class QToolBar;
 class QLabel;
 class QRadioButton;
 class TMyDBGrid;
@@ -70,6 +72,9 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
 // numbers they name, kept within the restriction a drill-down already set (none left: nothing is listed).
 void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &filter);
 
+// The named arguments of a review engine's call for the request (the session's company first), their values
+// appended; one routine for every review engine.
+QStringList fPerusalArguments(const PerusalRequest &request, QVariantList &values);
 // The statement that reads the request's rows, with its bound values; one routine for every review window.
 QString fPerusalSql(const PerusalRequest &request, QVariantList &values);
 // Reads the request's rows into rows (on its connection); throws SqlError when the server refuses.
@@ -85,7 +90,9 @@ public:
     {
         Review,
         Budget,
-        Groups
+        Groups,
+        // A derived window's review over its own rows (fBuildSql, fShownSql): built when it is shown.
+        Derived
     };
     explicit TForm_Acc_AccountPerusal(QWidget *parent = nullptr, Variant variant = Variant::Review);
 
@@ -103,7 +110,7 @@ public:
     void AclDBClick();
     // The turnover of the selected rows: the request fTurnoverRequest gives, through the turnover window's
     // hook "TForm_Acc_AccountCircuit.ShowTurnover".
-    void AclCircuitExecute();
+    virtual void AclCircuitExecute();
     // The turnover window's request for the selected rows (the current row when fewer than two): this
     // review's arguments, its variant's (groups, budget, payroll) and filter included; empty without rows.
     QVariantMap fTurnoverRequest() const;
@@ -117,6 +124,8 @@ public:
     // The special filter's dialog; when its choice changed, the level runs again.
     void AclFilterExecute();
     PerusalSpecialFilter vSpecialFilter;
+    // The statement that reads the rows shown, to which print, export and chart add " WHERE RecNo IN (...)".
+    virtual QString fShownSql(QVariantList &values) const;
     // The title of the list: the drill-down path, else the level's title.
     QString fStatus() const;
     // The texts a printout of the review takes: period, voucher numbers, row count, title, name field.
@@ -173,6 +182,23 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The statement that computes the current level's rows; by default the accounting ledger's engine.
+    virtual QString fBuildSql(const PerusalRequest &request, QVariantList &values) const;
+    // The templates of the rial or currency amounts in four or six columns.
+    virtual QString fTemplateName(bool currency, bool six) const;
+    // The companies whose voucher numbers and dates keep the period in step, and their header table.
+    virtual QList<int> fRangeCompanies() const;
+    QString vHeadTable = QStringLiteral("Tbl_Acc_HeadDocumentAccounting");
+    // The company whose chart the rows are in; the detail kinds of its Moeins decide the drills.
+    int vChartCompany;
+    // A level of a derived window's own, after the shared ones (actions Acl<key>Perusal, Acl<key>Detail).
+    void pAddLevel(const QString &key, const QString &caption, const QString &title, const QString &prefix,
+                   const QString &perusalCaption, const QString &detailCaption);
+    // Shows or hides a level's review and drill actions.
+    void pShowLevel(const QString &key, bool shown);
+    QToolBar *vPerusalBar = nullptr;
+    QToolBar *vDetailBar = nullptr;
+    QHBoxLayout *vOptionsLayout = nullptr;
 
 private:
     struct Level
@@ -182,6 +208,8 @@ private:
         QAction *detail = nullptr;
     };
     const Level *fLevel(const QString &key) const;
+    void pMakeLevelActions(Level &level, const QString &shortKey, const QString &perusalCaption,
+                           const QString &detailCaption);
     void pFieldName(bool currency);
     void pCaptionGrid();
     void pSumColumn();
@@ -211,6 +239,8 @@ private:
 // A review shown (not modal) at the first step's level with its code located, then drilled from that row
 // into each later step's level, its code located; steps are (level key, code) pairs. The caller owns it.
 TForm_Acc_AccountPerusal *fOpenPerusalAt(QWidget *owner, const QList<QPair<QString, QVariant>> &steps);
+// Takes a review shown to the first step's level and drills it through the later steps, as fOpenPerusalAt.
+void pPerusalSteps(TForm_Acc_AccountPerusal *review, const QList<QPair<QString, QVariant>> &steps);
 
 // Registers the review windows, the review's print values hook and "TForm_Acc_AccountPerusal.ShowLine"
 // (a list of [level, code] pairs: the review of one line's accounts, a window of its own).

@@ -186,7 +186,13 @@ TForm_Acc_AccountPerusal *TForm_Acc_ControlEssenceAccount::fOpenPerusal()
         if (!ADO_EssenceAccount->value(QLatin1String(step.name)).toString().isEmpty())
             chosen << qMakePair(QString::fromLatin1(step.level),
                                 ADO_EssenceAccount->value(QLatin1String(step.code)));
-    TForm_Acc_AccountPerusal *review = fOpenPerusalAt(this, chosen);
+    if (!vGroup) return fOpenPerusalAt(this, chosen);
+    // The group ledger's own review, where its module is installed.
+    auto *review = qobject_cast<TForm_Acc_AccountPerusal *>(
+        Registry::fCreateForm(QStringLiteral("TForm_Arm_AccountPerusal"), this).form);
+    if (!review) return nullptr;
+    review->show();
+    pPerusalSteps(review, chosen);
     return review;
 }
 

@@ -149,6 +149,111 @@ TMyEdit *fEdit(QWidget *owner, const char *name, bool readOnly)
 }
 } // namespace
 
+QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, QVariantList &values)
+{
+    QString sql;
+    QStringList lineTerms;
+    QVariantList lineValues;
+    for (const auto &[column, value] : filter) {
+        const FilterItem *item = fFilterItem(column);
+        if (!item) throw SqlError(QStringLiteral("ستون نامعتبر: ") + column);
+        const QString target =
+            (item->line ? QStringLiteral("d.") : QStringLiteral("h.")) + QLatin1String(item->column);
+        QString term;
+        QVariantList termValues;
+        if (item->match == Match::Contains) {
+            term = target + QStringLiteral(" ILIKE ? ESCAPE '!'");
+            termValues << fContainsPattern(value.toString());
+        } else if (item->match == Match::Arm) {
+            term = QStringLiteral(
+                "h.RNArm IN (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = h.Company "
+                "AND a.CodeArm = ?)");
+            termValues << value;
+        } else if (value.typeId() == QMetaType::QVariantList) {
+            term = target + QStringLiteral(" BETWEEN ? AND ?");
+            termValues << value.toList().value(0) << value.toList().value(1);
+        } else {
+            term = target + QStringLiteral(" = ?");
+            termValues << value;
+        }
+        if (item->line) {
+            lineTerms << term;
+            lineValues << termValues;
+        } else {
+            sql += QStringLiteral(" AND ") + term;
+            values << termValues;
+        }
+    }
+    // The line conditions hold together on one line of the voucher.
+    if (!lineTerms.isEmpty()) {
+        sql +=
+            QStringLiteral(
+                " AND EXISTS (SELECT 1 FROM %1 d WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND ")
+                .arg(lineTable) +
+            lineTerms.join(QStringLiteral(" AND ")) + QStringLiteral(")");
+        values << lineValues;
+    }
+    return sql;
+}
+
+bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches)
+{
+    // One box per filter item; a value "a..b" is a range.
+    QDialog dialog(owner);
+    dialog.setWindowTitle(QStringLiteral("جستجوي پيشرفته"));
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    // Two columns of items, so that the dialog fits a small screen.
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *columns = new QHBoxLayout;
+    layout->addLayout(columns);
+    QFormLayout *form = nullptr;
+    QList<QPair<const FilterItem *, TMyEdit *>> boxes;
+    for (const FilterItem &item : FilterItems) {
+        if (QLatin1String(item.column) == QLatin1String("CodeArm") && !vBranches) continue;
+        if (!form || form->rowCount() == 10) {
+            form = new QFormLayout;
+            columns->addLayout(form);
+        }
+        auto *edit = new TMyEdit(&dialog);
+        for (const auto &[column, value] : std::as_const(vFilter))
+            if (column == QLatin1String(item.column))
+                edit->setText(value.typeId() == QMetaType::QVariantList
+                                  ? value.toList().value(0).toString() + QStringLiteral("..") +
+                                        value.toList().value(1).toString()
+                                  : value.toString());
+        form->addRow(QString::fromUtf8(item.caption), edit);
+        boxes << qMakePair(&item, edit);
+    }
+    layout->addWidget(fConfirmButtons(dialog));
+    if (fShowFormModal(dialog) != QDialog::Accepted) return false;
+    ColumnFilter filter;
+    for (const auto &[item, edit] : std::as_const(boxes)) {
+        const QString text = edit->text().trimmed();
+        if (text.isEmpty()) continue;
+        const int range = text.indexOf(QStringLiteral(".."));
+        filter << qMakePair(
+            QString::fromLatin1(item->column),
+            range < 0 ? QVariant(text)
+                      : QVariant(QVariantList{text.left(range).trimmed(), text.mid(range + 2).trimmed()}));
+    }
+    vFilter = filter;
+    return true;
+}
+
+QVariantList fLineReviewSteps(const DataSet &lines)
+{
+    QVariantList steps;
+    if (!lines.isOpen() || lines.isEmpty()) return steps;
+    for (const auto &[level, code, name] :
+         {std::tuple{"Moein", "CodeMoein", "NameMoein"}, std::tuple{"Formal", "CodeFormal", "NameFormal"},
+          std::tuple{"CostCenter", "CodeCostCenter", "NameCostCenter"},
+          std::tuple{"Project", "CodeProject", "NameProject"},
+          std::tuple{"Valuta", "CodeValuta", "NameValuta"}})
+        if (!lines.value(QLatin1String(name)).toString().isEmpty())
+            steps << QVariant(QVariantList{QLatin1String(level), lines.value(QLatin1String(code))});
+    return steps;
+}
+
 QString fVoucherAmount(const Money &m)
 {
     return Session.BaseCurrencyDecimals > 0 ? fFormatNumber(m) : fFormatThousands(m);
@@ -614,46 +719,7 @@ void TForm_Acc_Document::CADO_HeadDocument(const ColumnFilter &filter)
             "WHERE u.Company = h.Company AND u.UserID = ? AND u.AccessView = 1))");
         values << Session.UserCode;
     }
-    QStringList lineTerms;
-    QVariantList lineValues;
-    for (const auto &[column, value] : filter) {
-        const FilterItem *item = fFilterItem(column);
-        if (!item) throw SqlError(QStringLiteral("ستون نامعتبر: ") + column);
-        const QString target =
-            (item->line ? QStringLiteral("d.") : QStringLiteral("h.")) + QLatin1String(item->column);
-        QString term;
-        QVariantList termValues;
-        if (item->match == Match::Contains) {
-            term = target + QStringLiteral(" ILIKE ? ESCAPE '!'");
-            termValues << fContainsPattern(value.toString());
-        } else if (item->match == Match::Arm) {
-            term = QStringLiteral(
-                "h.RNArm IN (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = h.Company "
-                "AND a.CodeArm = ?)");
-            termValues << value;
-        } else if (value.typeId() == QMetaType::QVariantList) {
-            term = target + QStringLiteral(" BETWEEN ? AND ?");
-            termValues << value.toList().value(0) << value.toList().value(1);
-        } else {
-            term = target + QStringLiteral(" = ?");
-            termValues << value;
-        }
-        if (item->line) {
-            lineTerms << term;
-            lineValues << termValues;
-        } else {
-            sql += QStringLiteral(" AND ") + term;
-            values << termValues;
-        }
-    }
-    // The line conditions hold together on one line of the voucher.
-    if (!lineTerms.isEmpty()) {
-        sql +=
-            QStringLiteral(" AND EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = "
-                           "h.Company AND d.RefRecNo = h.RecNo AND ") +
-            lineTerms.join(QStringLiteral(" AND ")) + QStringLiteral(")");
-        values << lineValues;
-    }
+    sql += fVoucherFilterSql(filter, QStringLiteral("Tbl_Acc_DetailDocumentAccounting"), values);
     sql += QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo");
     ADO_HeadDocument->close();
     ADO_HeadDocument->setSql(sql, values);
@@ -1552,36 +1618,8 @@ void TForm_Acc_Document::AclInterimAllExecute()
 
 void TForm_Acc_Document::AclFilterExecute()
 {
-    // One box per filter item; a value "a..b" is a range.
-    QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("جستجوي پيشرفته"));
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    auto *form = new QFormLayout(&dialog);
-    QList<QPair<const FilterItem *, TMyEdit *>> boxes;
-    for (const FilterItem &item : FilterItems) {
-        if (QLatin1String(item.column) == QLatin1String("CodeArm") && !vBranches) continue;
-        auto *edit = new TMyEdit(&dialog);
-        for (const auto &[column, value] : std::as_const(vFilter))
-            if (column == QLatin1String(item.column))
-                edit->setText(value.typeId() == QMetaType::QVariantList
-                                  ? value.toList().value(0).toString() + QStringLiteral("..") +
-                                        value.toList().value(1).toString()
-                                  : value.toString());
-        form->addRow(QString::fromUtf8(item.caption), edit);
-        boxes << qMakePair(&item, edit);
-    }
-    form->addRow(fConfirmButtons(dialog));
-    if (fShowFormModal(dialog) != QDialog::Accepted) return;
-    ColumnFilter filter;
-    for (const auto &[item, edit] : std::as_const(boxes)) {
-        const QString text = edit->text().trimmed();
-        if (text.isEmpty()) continue;
-        const int range = text.indexOf(QStringLiteral(".."));
-        filter << qMakePair(
-            QString::fromLatin1(item->column),
-            range < 0 ? QVariant(text)
-                      : QVariant(QVariantList{text.left(range).trimmed(), text.mid(range + 2).trimmed()}));
-    }
+    ColumnFilter filter = vFilter;
+    if (!fVoucherFilterDialog(this, filter, vBranches)) return;
     vRecNo = 0;
     CADO_HeadDocument(filter);
     MyDBGrid_ListHead->reset();
@@ -1603,17 +1641,7 @@ void TForm_Acc_Document::AclPastRowsExecute()
 
 void TForm_Acc_Document::AclAccountPerusalExecute()
 {
-    if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) return;
-    // Each dimension the line names, from the Moein down; the review drills from one to the next.
-    QVariantList steps;
-    for (const auto &[level, code, name] :
-         {std::tuple{"Moein", "CodeMoein", "NameMoein"}, std::tuple{"Formal", "CodeFormal", "NameFormal"},
-          std::tuple{"CostCenter", "CodeCostCenter", "NameCostCenter"},
-          std::tuple{"Project", "CodeProject", "NameProject"},
-          std::tuple{"Valuta", "CodeValuta", "NameValuta"}})
-        if (!ADO_Exportation->value(QLatin1String(name)).toString().isEmpty())
-            steps << QVariant(
-                QVariantList{QLatin1String(level), ADO_Exportation->value(QLatin1String(code))});
+    const QVariantList steps = fLineReviewSteps(*ADO_Exportation);
     if (steps.isEmpty()) return;
     Registry::fCallHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine"), {QVariant(steps)});
 }

@@ -26,6 +26,15 @@ bool fActiveArm();
 bool fActiveValuta();
 // Whether an active Moein of the company has follow-up numbers.
 bool fActiveDetection();
+// The review steps of the current line's accounts ([level, code] from its Moein down, each that it names),
+// as the hooks "...AccountPerusal.ShowLine" take them; empty without a line.
+QVariantList fLineReviewSteps(const DataSet &lines);
+// The voucher list's advanced filter «جستجوي پيشرفته»: one box per item (the branch only with branches), a
+// value "a..b" a range; true when confirmed, the choice then in filter.
+bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &filter, bool branches);
+// The filter's conditions (" AND ...", values bound) on the voucher header h and, together on one of its
+// lines of lineTable, d.
+QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, QVariantList &values);
 
 // The checks of a voucher before a save, shared by the windows that save vouchers from lines in hand (the
 // entry window and the auxiliary-system window); the server holds the same rules for every writer.

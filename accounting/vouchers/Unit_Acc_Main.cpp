@@ -144,6 +144,8 @@ void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values)
     case 425:
     case 430:
     case 431:
+    case 440:
+    case 441:
         // The account review being printed: its period, row count, title and name field.
         pFillMemos(report,
                    Registry::fCallHook(QStringLiteral("TForm_Acc_AccountPerusal.PrintValues")).toMap());

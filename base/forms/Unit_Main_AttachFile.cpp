@@ -34,6 +34,7 @@ const QString NotAllowed = QStringLiteral("فایل شما مجاز برای ض�
 bool fKnownTable(const QString &schema, const QString &table, const QString &field)
 {
     static const QStringList known = {QStringLiteral("acc.tbl_attachfiledocument.refdocument"),
+                                      QStringLiteral("acc.tbl_arm_attachfiledocument.refdocument"),
                                       QStringLiteral("exr.tbl_attachfiledocument.refdocument"),
                                       QStringLiteral("sal.tbl_attachfiledocument.refdocument"),
                                       QStringLiteral("sal.tbl_attachfiledocument.refcustomer"),
@@ -128,7 +129,7 @@ void TForm_Main_AttachFile::pManagerForm(const QString &vSchema, const QString &
     vTableName = fQuotedIdent(vSchema + u'.' + vTable).toLower();
     vFieldName = fQuotedIdent(vField).toLower();
     vRefRecNo = vRecNo;
-    vTag = vSchema.compare(QLatin1String("Clr"), Qt::CaseInsensitive) == 0 ? tag : 0;
+    vTag = tag;
     AclAttach->setEnabled(vAccessEdit);
     try {
         QSqlQuery q = fOpenQuery(

@@ -44,7 +44,8 @@ public:
     QAction *AclAttach;
     QAction *AclExit;
 
-    // The record whose key vRecNo is stored in vField of vSchema.vTable (tag: owner kind, "Clr" only).
+    // The record whose key vRecNo is stored in vField of vSchema.vTable (tag: its owner kind, or the group
+    // voucher's company, in the tables that keep a Tag; 0 for none).
     void pManagerForm(const QString &vSchema, const QString &vTable, const QString &vField, int vRecNo,
                       int tag = 0);
     // The first free line from 1 to 10, 11 when all are taken.

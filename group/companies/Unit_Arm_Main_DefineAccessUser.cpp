@@ -1,5 +1,6 @@
 #include "companies/Unit_Arm_Main_DefineAccessUser.h"
 
+#include "companies/Unit_Arm_Main_DefineCompany.h"
 #include "companies/Unit_Arm_MultiList.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -93,24 +94,7 @@ TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent
     layout->addWidget(toolBar);
     layout->addLayout(body, 1);
 
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CompanyID, Parent, NameCompany FROM dbo.Fun_Arm_CompanyList(?)"),
-                   {Session.CompanyCode});
-    QHash<int, QTreeWidgetItem *> items;
-    QList<QPair<int, int>> parents;
-    while (q.next()) {
-        auto *item = new QTreeWidgetItem({q.value(2).toString()});
-        item->setData(0, Qt::UserRole, q.value(0));
-        items.insert(q.value(0).toInt(), item);
-        parents << qMakePair(q.value(0).toInt(), q.value(1).toInt());
-    }
-    for (const auto &[id, parent] : parents) {
-        if (items.contains(parent) && parent != id)
-            items.value(parent)->addChild(items.value(id));
-        else
-            TreeView_Company->addTopLevelItem(items.value(id));
-    }
-    TreeView_Company->expandAll();
+    fFillCompanyTree(TreeView_Company);
     connect(TreeView_Company, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item) pChooseCompany(item->data(0, Qt::UserRole).toInt());
     });

@@ -214,3 +214,27 @@ void TForm_Arm_Main_DefineCompany::pReadList()
     pFillTree();
     CheckBox_NewBranch->setVisible(false);
 }
+
+QHash<int, QTreeWidgetItem *> fFillCompanyTree(QTreeWidget *tree, bool withOwn)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT CompanyID, Parent, NameCompany FROM dbo.Fun_Arm_CompanyList(?) "
+                                  "WHERE ? OR CompanyID <> ? ORDER BY CompanyID"),
+                   {Session.CompanyCode, withOwn, Session.CompanyCode});
+    QHash<int, QTreeWidgetItem *> items;
+    QList<QPair<int, int>> parents;
+    while (q.next()) {
+        auto *item = new QTreeWidgetItem({q.value(2).toString()});
+        item->setData(0, Qt::UserRole, q.value(0));
+        items.insert(q.value(0).toInt(), item);
+        parents << qMakePair(q.value(0).toInt(), q.value(1).toInt());
+    }
+    for (const auto &[id, parent] : std::as_const(parents)) {
+        if (items.contains(parent) && parent != id)
+            items.value(parent)->addChild(items.value(id));
+        else
+            tree->addTopLevelItem(items.value(id));
+    }
+    tree->expandAll();
+    return items;
+}

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TMyEdit;
 
 class TForm_Arm_Main_DefineCompany : public TFormBase
@@ -42,3 +43,8 @@ private:
     int vParent = 0;
     int vSavedId = 0;
 };
+
+// Fills tree with the companies of the session's tree (dbo.Fun_Arm_CompanyList), each under its parent, the
+// company number as its Qt::UserRole data; without the session's own company when withOwn is false.
+// Returns the items by company number. Throws SqlError when the list cannot be read.
+QHash<int, QTreeWidgetItem *> fFillCompanyTree(QTreeWidget *tree, bool withOwn = true);

@@ -1,10 +1,7 @@
 #include "reports/Unit_Arm_ControlEssenceAccount.h"
 
-#include <QAction>
-
 TForm_Arm_ControlEssenceAccount::TForm_Arm_ControlEssenceAccount(QWidget *parent)
     : TForm_Acc_ControlEssenceAccount(parent, true)
 {
     setObjectName(QStringLiteral("Form_Arm_ControlEssenceAccount"));
-    AclAccountPerusal->setVisible(false);
 }

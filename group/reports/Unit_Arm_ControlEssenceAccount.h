@@ -2,7 +2,7 @@
 
 // The group ledger's account nature check ("کنترل ماهيت حسابها", right 490): the accounting ledger's check
 // over the lines of the company and its direct members in the company's chart
-// (dbo.Fun_Arm_ControlEssence). The group's consolidated review is not yet there to open from a row.
+// (dbo.Fun_Arm_ControlEssence). A row opens the group's review (TForm_Arm_AccountPerusal) drilled to it.
 
 #include "ledger/Unit_Acc_ControlEssenceAccount.h"
 

@@ -3,16 +3,20 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Acc_TransferDocument.h"
@@ -23,6 +27,7 @@
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -119,12 +124,45 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
 
     AclTransfer =
         fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });
-    AclPrintDocument =
-        fAddAction("AclPrintDocument", QStringLiteral("چاپ سند"), [this] { AclPrintDocumentExecute(); });
+    AclPrintDocument = fAddAction(
+        "AclPrintDocument", QStringLiteral("چاپ"), [this] { AclPrintDocumentExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    AclExportTo = fAddAction(
+        "AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
+    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclExportAll = fAddAction("ToolButton_ExportAllDocument", QStringLiteral("ارسال تمام اسناد به اکسل"),
+                              [this] { AclExportAllExecute(); });
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
+    AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
+    AclAccountPerusal = fAddAction("AclAccountPerusal", QStringLiteral("مرور حسابها"),
+                                   [this] { AclAccountPerusalExecute(); });
+    AclAccountPerusal->setVisible(Registry::fHasHook(QStringLiteral("TForm_Arm_AccountPerusal.ShowLine")));
+    const QString calculator = TForm_Acc_Document::fCalculator();
+    AclCalc = fAddAction("AclCalc", QStringLiteral("ماشين حساب"),
+                         [calculator] { QProcess::startDetached(calculator, {}); });
+    AclCalc->setVisible(!calculator.isEmpty());
+    AclDefaultInformation =
+        fAddAction("ToolButton_confirmAllDocuments1", QStringLiteral("اطلاعات پیش فرض"), [this] {
+            fShowFormModal(QStringLiteral("TForm_Acc_DefineFormalAssumption"), this);
+            const int recNo = vRecNo;
+            CADO_HeadDocument();
+            if (recNo) ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
+        });
+    AclDefaultInformation->setVisible(Registry::fHasForm(QStringLiteral("TForm_Acc_DefineFormalAssumption")));
+    aclView = fAddAction(
+        "aclView", QStringLiteral("نمایش انتقال اطلاعات"),
+        [this] { AclTransfer->setVisible(!AclTransfer->isVisible()); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclInterim, AclMemo, AclUndo, AclDelete, AclCopyDocument, AclInsert,
-                         AclDel, AclTransfer, AclPrintDocument, AclFirst, AclBack, AclNext, AclLast,
-                         AclExit});
+                         AclDel, AclTransfer, AclPrintDocument, AclExportTo, AclAttach, AclDefaultInformation,
+                         AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *linesBar = new QToolBar(this);
+    linesBar->addActions({AclAccountPerusal, AclCalc});
+    auto *listBar = new QToolBar(this);
+    listBar->addActions({AclFilter, AclExportAll});
 
     PageControl = new QTabWidget(this);
     auto *voucherPage = new QWidget(PageControl);
@@ -191,6 +229,7 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     Label_Footer->setWordWrap(true);
     auto *voucherLayout = new QVBoxLayout(voucherPage);
     voucherLayout->addLayout(header);
+    voucherLayout->addWidget(linesBar);
     voucherLayout->addWidget(MyDBGrid_Exportation, 1);
     voucherLayout->addWidget(Label_Sums);
     voucherLayout->addWidget(Label_Footer);
@@ -216,7 +255,12 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     MyDBGrid_HeadDocument->setObjectName(QStringLiteral("MyDBGrid_HeadDocument"));
     // Several vouchers are chosen for a print or a transfer file.
     MyDBGrid_HeadDocument->SetOptions(MyDBGrid_HeadDocument->Options() | dgRowSelect | dgMultiSelect);
-    PageControl->addTab(MyDBGrid_HeadDocument, QStringLiteral("ليست اسناد"));
+    auto *listPage = new QWidget(PageControl);
+    auto *listLayout = new QVBoxLayout(listPage);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(listBar);
+    listLayout->addWidget(MyDBGrid_HeadDocument, 1);
+    PageControl->addTab(listPage, QStringLiteral("ليست اسناد"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -281,13 +325,15 @@ void TForm_Arm_Document::pManageForm(const QString &company)
 
 void TForm_Arm_Document::CADO_HeadDocument()
 {
+    QVariantList values{vCompany.toInt(), Session.FiscalYearStart, Session.VoucherFormMode};
+    const QString filter =
+        fVoucherFilterSql(vFilter, QStringLiteral("Tbl_Arm_DetailDocumentAccounting"), values);
     ADO_HeadDocument.setSql(
-        QStringLiteral(
-            "SELECT * FROM View_Arm_HeadDocumentAccounting WHERE Company = ANY "
-            "(dbo.Fun_Arm_GroupCompanies(?)) AND FiscalYear = ? AND (CASE WHEN ? = '0' THEN "
-            "CodeDocumentSpecies <> 200 ELSE CodeDocumentSpecies = 200 END) ORDER BY DocumentDate, "
-            "DocumentNo"),
-        {vCompany.toInt(), Session.FiscalYearStart, Session.VoucherFormMode});
+        QStringLiteral("SELECT h.* FROM View_Arm_HeadDocumentAccounting h WHERE h.Company = ANY "
+                       "(dbo.Fun_Arm_GroupCompanies(?)) AND h.FiscalYear = ? AND (CASE WHEN ? = '0' THEN "
+                       "h.CodeDocumentSpecies <> 200 ELSE h.CodeDocumentSpecies = 200 END)") +
+            filter + QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo"),
+        values);
     ADO_HeadDocument.close();
     ADO_HeadDocument.open();
 }
@@ -568,6 +614,7 @@ void TForm_Arm_Document::AclDeleteExecute()
 // The chosen vouchers of the list, or the one shown, printed in the head company's standard chart.
 void TForm_Arm_Document::AclPrintDocumentExecute()
 {
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     QList<int> adverts;
     for (int row : MyDBGrid_HeadDocument->SelectedRows())
         adverts << ADO_HeadDocument.valueAt(row, QStringLiteral("AdvertNo")).toInt();
@@ -673,4 +720,110 @@ bool TForm_Arm_Document::SortDocument()
     }
     pMsgInfo(QStringLiteral("مرتب سازي انجام شد."));
     return true;
+}
+
+void TForm_Arm_Document::AclFilterExecute()
+{
+    ColumnFilter filter = vFilter;
+    if (!fVoucherFilterDialog(this, filter, vBranches)) return;
+    vFilter = filter;
+    vRecNo = 0;
+    CADO_HeadDocument();
+    MyDBGrid_HeadDocument->reset();
+    AclSearchExecute();
+}
+
+void TForm_Arm_Document::AclExportToExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    TForm_Main_ExportTo form(this);
+    if (PageControl->currentIndex() == 1)
+        form.AddFieldToLisBox(&ADO_HeadDocument, MyDBGrid_HeadDocument, QStringLiteral("سند حسابداری"),
+                              QStringLiteral("لیست اسناد"));
+    else
+        form.AddFieldToLisBox(ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("سند حسابداری"),
+                              QStringLiteral("ريز اسناد"));
+    fShowFormModal(form);
+}
+
+void TForm_Arm_Document::pOpenAllDocumentRows(DataSet &rows)
+{
+    rows.close();
+    rows.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Arm_AllDocumentRows(?, ?)"),
+                {Session.CompanyCode, Session.FiscalYearStart});
+    rows.open();
+}
+
+void TForm_Arm_Document::AclExportAllExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    DataSet rows;
+    try {
+        pOpenAllDocumentRows(rows);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    static const QList<QPair<const char *, const char *>> columns{{"DocumentNo", "شماره سند"},
+                                                                  {"DocumentDate", "تاریخ صدور سند"},
+                                                                  {"AdvertNo", "شماره عطف"},
+                                                                  {"DaysNo", "شماره روزانه"},
+                                                                  {"NameDocumentSpecies", "نوع سند"},
+                                                                  {"Attach", "تعداد ضمائم"},
+                                                                  {"DocumentStateName", "وضعیت سند"},
+                                                                  {"IssuantUN", "صادر کننده"},
+                                                                  {"SeconderUN", "تایید کننده"},
+                                                                  {"Build", "تهیه شده در"},
+                                                                  {"CodeGroup", "کد گروه"},
+                                                                  {"NameGroup", "عنوان گروه"},
+                                                                  {"CodeTotal", "کد کل"},
+                                                                  {"NameTotal", "عنوان کل"},
+                                                                  {"NameArm", "نام شعبه"},
+                                                                  {"LineRow", "ردیف"},
+                                                                  {"CodeMoein", "کد معین"},
+                                                                  {"NameMoein", "عنوان معین"},
+                                                                  {"CodeFormal", "کد تفصیلی"},
+                                                                  {"NameFormal", "عنوان تفصیلی"},
+                                                                  {"CodeCostCenter", "کد مرکز هزینه"},
+                                                                  {"NameCostCenter", "عنوان مرکز هزینه"},
+                                                                  {"CodeProject", "کد فعالیت"},
+                                                                  {"NameProject", "عنوان فعالیت"},
+                                                                  {"Des", "شرح سند"},
+                                                                  {"Debtor", "بدهکار"},
+                                                                  {"Creditor", "بستانکار"},
+                                                                  {"NameValuta", "عنوان ارز"},
+                                                                  {"VDebtor", "بدهکار ارزی"},
+                                                                  {"VCreditor", "بستانکار ارزی"}};
+    TMyDBGrid grid(this);
+    grid.hide();
+    for (const auto &[field, title] : columns) {
+        const bool amount = QLatin1String(field).endsWith(QLatin1String("Debtor")) ||
+                            QLatin1String(field).endsWith(QLatin1String("Creditor"));
+        TForm_Main_ExportTo::pAddColumn(&grid, QLatin1String(field), QString::fromUtf8(title), amount,
+                                        QString(), 0);
+    }
+    grid.SetDataSource(&rows);
+    const QString title = QStringLiteral("لیست تمام سند های حسابداری");
+    TForm_Main_ExportTo form(this);
+    form.AddFieldToLisBox(
+        &rows, &grid, title + u' ' + QString::number(rows.recordCount()) + QStringLiteral(" ردیف در مجموع "),
+        title);
+    fShowFormModal(form);
+}
+
+void TForm_Arm_Document::AclAttachExecute()
+{
+    if (vRecNo == 0) return;
+    // The group's own attachments, told apart by the voucher's company.
+    TForm_Main_AttachFile form(this);
+    form.pManagerForm(QStringLiteral("Acc"), QStringLiteral("Tbl_Arm_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), vRecNo, vCompanyArm);
+    fShowFormModal(form);
+}
+
+void TForm_Arm_Document::AclAccountPerusalExecute()
+{
+    const QVariantList steps = fLineReviewSteps(*ADO_Exportation);
+    if (steps.isEmpty()) return;
+    Registry::fCallHook(QStringLiteral("TForm_Arm_AccountPerusal.ShowLine"), {QVariant(steps)});
 }

@@ -7,6 +7,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "vouchers/Unit_DM_Accountancy.h"
 
 class QComboBox;
 class QLabel;
@@ -32,6 +33,17 @@ public:
     void AclCopyDocumentExecute();
     void AclTransferExecute();
     void AclPrintDocumentExecute();
+    // The list's advanced filter; only vouchers with a header or line meeting it stay.
+    void AclFilterExecute();
+    // The list (list tab) or the lines in hand, unsaved changes included, to a workbook (right 30).
+    void AclExportToExecute();
+    // Every voucher line of the year in the company's chart to a workbook (right 30).
+    void AclExportAllExecute();
+    void AclAttachExecute();
+    // The review of the current line's accounts, from its Moein down.
+    void AclAccountPerusalExecute();
+    // The rows of every voucher of the year the export takes, in the company's chart.
+    static void pOpenAllDocumentRows(DataSet &rows);
 
     QString vCompany;
     int vRecNo = 0;
@@ -64,6 +76,14 @@ public:
     QAction *AclCopyDocument;
     QAction *AclTransfer;
     QAction *AclPrintDocument;
+    QAction *AclFilter;
+    QAction *AclExportTo;
+    QAction *AclExportAll;
+    QAction *AclAttach;
+    QAction *AclAccountPerusal;
+    QAction *AclCalc;
+    QAction *AclDefaultInformation;
+    QAction *aclView;
     QAction *AclInsert;
     QAction *AclDel;
 
@@ -82,6 +102,7 @@ protected:
 
 private:
     void CADO_HeadDocument();
+    ColumnFilter vFilter;
     void pShowCurrent();
     void pLockVoucher(bool browse);
     void pSumRecord();

@@ -1,5 +1,6 @@
 #include "vouchers/Unit_Arm_MemberVouchers.h"
 
+#include "companies/Unit_Arm_Main_DefineCompany.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
@@ -272,27 +273,7 @@ TForm_Arm_ManageReciveDocuments::TForm_Arm_ManageReciveDocuments(QWidget *parent
     TreeView_Company->setObjectName(QStringLiteral("TreeView_Company"));
     TreeView_Company->setHeaderLabel(QStringLiteral("لیست شرکت های زیرمجموعه"));
     TreeView_Company->setMaximumWidth(240);
-    {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT CompanyID, Parent, NameCompany FROM dbo.Fun_Arm_CompanyList(?) "
-                                      "WHERE CompanyID <> ? ORDER BY CompanyID"),
-                       {Session.CompanyCode, Session.CompanyCode});
-        QHash<int, QTreeWidgetItem *> items;
-        QList<QPair<QTreeWidgetItem *, int>> parents;
-        while (q.next()) {
-            auto *item = new QTreeWidgetItem({q.value(2).toString()});
-            item->setData(0, Qt::UserRole, q.value(0));
-            items.insert(q.value(0).toInt(), item);
-            parents << qMakePair(item, q.value(1).toInt());
-        }
-        for (const auto &[item, parentId] : std::as_const(parents)) {
-            if (QTreeWidgetItem *parentItem = items.value(parentId))
-                parentItem->addChild(item);
-            else
-                TreeView_Company->addTopLevelItem(item);
-        }
-        TreeView_Company->expandAll();
-    }
+    fFillCompanyTree(TreeView_Company, false);
     connect(TreeView_Company, &QTreeWidget::currentItemChanged, Label_Warning, &TPeriodWarning::pStart);
 
     ComboBox_State = new QComboBox(this);

@@ -5,7 +5,9 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Arm_VisibleLines(p_company integer, p_fiscaly
 RETURNS TABLE (VoucherCompany integer, RefRecNo integer, DocumentDate varchar, DocumentStateNo smallint,
                SystemDocument smallint, Branch integer, Linked boolean, LineMoein integer, RNMoein integer,
                StateFormal integer, RNFormal integer, RNCostcenter integer, RNProject integer, Debtor numeric,
-               Creditor numeric, DRecNo integer)
+               Creditor numeric, FiscalYear varchar, DocumentNo integer, CodeDocumentSpecies integer,
+               IssuantID integer, RNValuta integer, HasValuta boolean, VDebtor numeric, VCreditor numeric,
+               Des varchar, LineRow integer, DRecNo integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, NULL);

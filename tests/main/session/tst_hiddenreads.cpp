@@ -263,6 +263,8 @@ const QList<Call> Calls{
 const QMap<QString, QString> NotCalled{
     // Whether a row is used, a number taken, a date in order, a state: no hidden row or amount.
     {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
+    {QStringLiteral("dbo.fun_arm_alldocumentrows"),
+     QStringLiteral("the group voucher lines of a year without those on the user's hidden bank accounts")},
     {QStringLiteral("dbo.fun_arm_closebalances"),
      QStringLiteral("the group closing's balances without those on the user's hidden bank accounts")},
     {QStringLiteral("dbo.fun_arm_controlessence"),

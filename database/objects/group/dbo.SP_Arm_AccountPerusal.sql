@@ -1,0 +1,236 @@
+-- One level of the group ledger's account review, written as the session's rows of
+-- Tbl_Arm_TempAccountPerusal (those of the session's last review replaced) and returned in code order.
+--
+-- p_company is the session's company; p_review_company the company reviewed: with p_aggregate it and its
+-- direct members, whose lines are read in its chart through their standard links
+-- (dbo.Fun_Arm_StandardLines, never by a bare key), else it alone. p_one_arm is the single-company review of
+-- the session's company (right 11023, its branches a level); otherwise the consolidated review (right
+-- 11022) of a company of the session's tree, with the companies as a level. Only the vouchers the user sees
+-- (group, branch and issuer rights), without the bank accounts and the details of Moeins hidden from the
+-- user. A member's line whose account at the level has no link in the reviewed chart is summed into a
+-- fault row of its company (RecNo the company negated, Fault true), so nothing is dropped unseen.
+--
+-- The period, the voucher kinds and the switches are those of the accounting review (dbo.SP_Acc_AccountPerusal);
+-- restrictions are arrays of record numbers (null for none), p_companies the companies drilled from; the
+-- filter is typed: voucher states, species and issuers as arrays and a text the lines' description holds.
+DROP FUNCTION IF EXISTS dbo.SP_Arm_AccountPerusal(integer, integer, boolean, boolean, text, boolean, varchar,
+    varchar, varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[],
+    integer[], integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean,
+    boolean, integer[], integer[], integer[], varchar);
+CREATE FUNCTION dbo.SP_Arm_AccountPerusal(
+    p_company integer,
+    p_review_company integer,
+    p_aggregate boolean,
+    p_one_arm boolean,
+    p_level text,
+    p_by_date boolean,
+    p_start_date varchar DEFAULT NULL,
+    p_end_date varchar DEFAULT NULL,
+    p_end_year varchar DEFAULT NULL,
+    p_start_no integer DEFAULT NULL,
+    p_end_no integer DEFAULT NULL,
+    p_groups integer[] DEFAULT NULL,
+    p_totals integer[] DEFAULT NULL,
+    p_moeins integer[] DEFAULT NULL,
+    p_formals integer[] DEFAULT NULL,
+    p_cost_centres integer[] DEFAULT NULL,
+    p_projects integer[] DEFAULT NULL,
+    p_valutas integer[] DEFAULT NULL,
+    p_arms integer[] DEFAULT NULL,
+    p_companies integer[] DEFAULT NULL,
+    p_no_zero boolean DEFAULT false,
+    p_turnover_only boolean DEFAULT false,
+    p_openings boolean DEFAULT false,
+    p_closings boolean DEFAULT false,
+    p_close_account boolean DEFAULT true,
+    p_balance_sheet boolean DEFAULT true,
+    p_profit_loss boolean DEFAULT true,
+    p_off_balance boolean DEFAULT true,
+    p_start_balance boolean DEFAULT true,
+    p_states integer[] DEFAULT NULL,
+    p_species integer[] DEFAULT NULL,
+    p_issuers integer[] DEFAULT NULL,
+    p_des varchar DEFAULT NULL)
+RETURNS SETOF Tbl_Arm_TempAccountPerusal
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET work_mem = '64MB' AS $$
+DECLARE
+    v_installer boolean := Main.Fun_IsInstallationRole();
+    v_user integer;
+    v_first_year varchar;
+    v_chart integer := p_review_company;
+    v_companies integer[];
+    v_group integer[];
+    v_arms boolean;
+    v_hidden integer[];
+BEGIN
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN p_one_arm THEN 11023 ELSE 11022 END);
+    IF p_one_arm AND p_review_company IS DISTINCT FROM p_company
+       OR p_review_company IS NULL OR NOT p_review_company = ANY (dbo.Fun_Arm_GetCompanyChilds(p_company)) THEN
+        RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
+    END IF;
+    IF p_by_date AND (p_start_date IS NULL OR p_end_date IS NULL)
+       OR NOT p_by_date AND (p_end_year IS NULL OR p_start_no IS NULL OR p_end_no IS NULL) THEN
+        RAISE EXCEPTION 'بازه گزارش کامل نیست.' USING ERRCODE = '22023';
+    END IF;
+    IF p_level IS NULL OR p_level NOT IN ('Group', 'Total', 'Moein', 'Formal', 'CostCenter', 'Project', 'Valuta')
+       AND NOT (p_level = 'Arm' AND p_one_arm) AND NOT (p_level = 'Company' AND NOT p_one_arm) THEN
+        RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
+    END IF;
+    v_user := Main.Fun_SessionUserID(p_company);
+    -- The reader's visibility, worked out once; the lines are then read in this one statement.
+    v_group := coalesce(dbo.Fun_Arm_GroupCompanies(p_company), '{}');
+    v_arms := EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = p_company);
+    v_hidden := dbo.Fun_Acc_HiddenAccountsBank();
+    v_companies := CASE WHEN p_aggregate AND NOT p_one_arm THEN dbo.Fun_Arm_GroupCompanies(v_chart)
+                        ELSE ARRAY[v_chart] END;
+    SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = v_chart;
+
+    -- This session's former review, and those of sessions that have ended.
+    DELETE FROM Tbl_Arm_TempAccountPerusal t
+     WHERE t.Backend = pg_backend_pid() OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = t.Backend);
+
+    INSERT INTO Tbl_Arm_TempAccountPerusal AS w (Company, UserID, ReviewCompany, Level, Seq, RecNo, Code, Name,
+        NameEN, StartDebtor, StartCreditor, PerusalDebtor, PerusalCreditor, DebrisDebtor, DebrisCreditor,
+        UnionDebtor, UnionCreditor, StartVDebtor, StartVCreditor, PerusalVDebtor, PerusalVCreditor, DebrisVDebtor,
+        DebrisVCreditor, UnionVDebtor, UnionVCreditor, MsCode, MsName, Fault)
+    WITH lines AS (
+        SELECT l.*, p.Before,
+               -- The line's item of the level in the reviewed chart (above the detail levels its Moein);
+               -- null where it has none.
+               CASE p_level WHEN 'Group' THEN l.RNMoein WHEN 'Total' THEN l.RNMoein WHEN 'Moein' THEN l.RNMoein
+                            WHEN 'Formal' THEN l.RNFormal WHEN 'CostCenter' THEN l.RNCostcenter
+                            WHEN 'Project' THEN l.RNProject WHEN 'Valuta' THEN l.RNValuta
+                            WHEN 'Arm' THEN nullif(l.Branch, 0) WHEN 'Company' THEN l.VoucherCompany END AS Item,
+               -- Whether the line has an item of the level in its own chart (a member's without a link is a
+               -- fault, not an absence).
+               CASE p_level WHEN 'Formal' THEN l.StateFormal IS NOT NULL
+                            WHEN 'CostCenter' THEN l.RNCostcenter IS NOT NULL OR NOT l.Linked
+                            WHEN 'Project' THEN l.RNProject IS NOT NULL OR NOT l.Linked
+                            WHEN 'Valuta' THEN l.HasValuta WHEN 'Arm' THEN false ELSE true END AS HasItem
+          FROM dbo.Fun_Arm_StandardLinesFor(v_chart, NULL, v_installer, p_company, v_user, v_group, v_arms,
+                                            v_hidden) l
+         CROSS JOIN LATERAL (
+               -- Before the period: by dates the earlier vouchers and the first year's opening voucher; by
+               -- numbers the earlier years and the lower numbers of the year.
+               SELECT p_start_balance AND CASE WHEN p_by_date
+                          THEN l.DocumentDate < p_start_date OR l.CodeDocumentSpecies = 103 AND l.FiscalYear = v_first_year
+                          ELSE l.FiscalYear < p_end_year OR l.FiscalYear = p_end_year AND l.DocumentNo < p_start_no
+                      END AS Before,
+                      CASE WHEN p_by_date
+                          THEN l.DocumentDate >= p_start_date
+                               AND NOT (l.CodeDocumentSpecies = 103 AND l.FiscalYear = v_first_year)
+                          ELSE l.FiscalYear = p_end_year AND l.DocumentNo >= p_start_no
+                      END AND (p_close_account OR l.CodeDocumentSpecies <> 101) AS Inside) p
+         WHERE l.VoucherCompany = ANY (v_companies)
+           AND l.DocumentStateNo <> 1
+           AND CASE WHEN p_by_date THEN l.DocumentDate <= p_end_date
+                    ELSE l.FiscalYear < p_end_year OR l.FiscalYear = p_end_year AND l.DocumentNo <= p_end_no END
+           AND (p.Before OR p.Inside)
+           AND (p_closings OR l.CodeDocumentSpecies <> 102)
+           AND (p_openings OR l.CodeDocumentSpecies <> 103 OR l.FiscalYear = v_first_year)
+           AND (p_states IS NULL OR l.DocumentStateNo = ANY (p_states))
+           AND (p_species IS NULL OR l.CodeDocumentSpecies = ANY (p_species))
+           AND (p_issuers IS NULL OR l.IssuantID = ANY (p_issuers))
+           AND (p_des IS NULL OR strpos(lower(l.Des), lower(p_des)) > 0)
+           AND (p_formals IS NULL OR l.RNFormal = ANY (p_formals))
+           AND (p_cost_centres IS NULL OR l.RNCostcenter = ANY (p_cost_centres))
+           AND (p_projects IS NULL OR l.RNProject = ANY (p_projects))
+           AND (p_valutas IS NULL OR l.RNValuta = ANY (p_valutas))
+           AND (p_arms IS NULL OR l.Branch = ANY (p_arms))
+           AND (p_companies IS NULL OR l.VoucherCompany = ANY (p_companies))
+    ),
+    -- The Moeins of the reviewed chart the restrictions, the account kinds and the user's refusals leave
+    -- (the refusals are the session company's, so they hold only in its own chart). Kept apart: joined
+    -- inline, the planner looked the chart up once per line.
+    moeins AS MATERIALIZED (
+        SELECT m.RecNo, m.RefTotal, m.RefGroup
+          FROM dbo.Fun_Acc_PerusalMoeins(v_chart, CASE WHEN v_installer OR v_chart <> p_company THEN NULL
+                                                       ELSE coalesce(v_user, -1) END,
+                                         p_level, p_groups, p_totals, p_moeins, p_formals, p_cost_centres,
+                                         p_projects, p_balance_sheet, p_profit_loss, p_off_balance, false) m
+    ),
+    keyed AS (
+        SELECT CASE WHEN l.RNMoein IS NULL OR l.Item IS NULL THEN -l.VoucherCompany
+                    ELSE CASE p_level WHEN 'Group' THEN m.RefGroup WHEN 'Total' THEN m.RefTotal
+                                      WHEN 'Moein' THEN m.RecNo ELSE l.Item END END AS Key,
+               l.Item IS NULL OR l.RNMoein IS NULL AS Fault, l.Before, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor
+          FROM lines l
+          LEFT JOIN moeins m ON m.RecNo = l.RNMoein
+         -- A line the chart's restrictions leave out is not the review's; one without a link in the reviewed
+         -- chart cannot be placed there, and is a fault unless the review is narrowed to some accounts.
+         WHERE (m.RecNo IS NOT NULL OR l.RNMoein IS NULL AND p_groups IS NULL AND p_totals IS NULL
+                AND p_moeins IS NULL)
+           AND (l.Item IS NOT NULL OR l.HasItem)
+           -- A fault has no Moein, detail, cost centre or project to be restricted by.
+           AND (l.Item IS NOT NULL OR (p_formals IS NULL AND p_cost_centres IS NULL AND p_projects IS NULL
+                                       AND p_valutas IS NULL AND p_arms IS NULL))
+    ),
+    sums AS (
+        SELECT k.Key, bool_or(k.Fault) AS Fault,
+               coalesce(sum(k.Debtor - k.Creditor) FILTER (WHERE k.Before), 0) AS S,
+               coalesce(sum(k.VDebtor - k.VCreditor) FILTER (WHERE k.Before), 0) AS SV,
+               coalesce(sum(k.Debtor) FILTER (WHERE NOT k.Before), 0) AS PD,
+               coalesce(sum(k.Creditor) FILTER (WHERE NOT k.Before), 0) AS PC,
+               coalesce(sum(k.VDebtor) FILTER (WHERE NOT k.Before), 0) AS PVD,
+               coalesce(sum(k.VCreditor) FILTER (WHERE NOT k.Before), 0) AS PVC
+          FROM keyed k
+         GROUP BY k.Key
+    ),
+    ended AS (
+        SELECT s.*, s.S + s.PD - s.PC AS E, s.SV + s.PVD - s.PVC AS EV FROM sums s
+    ),
+    names (RecNo, Code, Name, NameEN) AS (
+        SELECT g.RecNo, g.CodeGroup::varchar, g.NameGroup::varchar, g.NameGroupEN::varchar
+          FROM Tbl_Acc_DefineGroup g WHERE p_level = 'Group' AND g.Company = v_chart
+        UNION ALL
+        SELECT t.RecNo, t.CodeTotal::varchar, t.NameTotal::varchar, t.NameTotalEN::varchar
+          FROM Tbl_Acc_DefineTotal t WHERE p_level = 'Total' AND t.Company = v_chart
+        UNION ALL
+        SELECT m.RecNo, m.CodeMoein::varchar, m.NameMoein::varchar, m.NameMoeinEN::varchar
+          FROM Tbl_Acc_DefineMoein m WHERE p_level = 'Moein' AND m.Company = v_chart
+        UNION ALL
+        SELECT f.RecNo, f.CodeFormal::varchar, f.NameFormal::varchar, f.NameFormalEN::varchar
+          FROM View_Acc_ListFormal f WHERE p_level = 'Formal' AND f.Company = v_chart
+        UNION ALL
+        SELECT c.RecNo, c.CodeCostCenter::varchar, c.NameCostCenter::varchar, c.NameCostCenterEN::varchar
+          FROM Tbl_Acc_DefineCostCenter c WHERE p_level = 'CostCenter' AND c.Company = v_chart
+        UNION ALL
+        SELECT p.RecNo, p.CodeProject::varchar, p.NameProject::varchar, p.NameLatin::varchar
+          FROM Tbl_Acc_DefineProject p WHERE p_level = 'Project' AND p.Company = v_chart
+        UNION ALL
+        SELECT v.RecNo, v.CodeFormal::varchar, v.NameValuta::varchar, v.NameLatin::varchar
+          FROM Tbl_Acc_DefineValuta v WHERE p_level = 'Valuta' AND v.Company = v_chart
+        UNION ALL
+        SELECT a.RecNo, a.CodeArm::varchar, a.NameArm::varchar, a.NameArm::varchar
+          FROM Tbl_Main_DefineArm a WHERE p_level = 'Arm' AND a.Company = v_chart
+        UNION ALL
+        SELECT c.CompanyID, c.CompanyID::varchar, c.NameCompany::varchar, c.NameCompany::varchar
+          FROM Tbl_Main_DefineCompany c WHERE p_level = 'Company' AND c.CompanyID = ANY (v_companies)
+    )
+    SELECT p_company, coalesce(v_user, 0), p_review_company, p_level,
+           row_number() OVER (ORDER BY e.Fault, a.Code, e.Key), e.Key,
+           CASE WHEN e.Fault THEN '' ELSE a.Code END,
+           CASE WHEN e.Fault THEN 'بدون پیوند کدینگ استاندارد: ' || coalesce(c.NameCompany, '') ELSE a.Name END,
+           CASE WHEN e.Fault THEN 'Not linked: ' || coalesce(c.NameCompany, '')
+                ELSE coalesce(nullif(a.NameEN, ''), a.Name) END,
+           greatest(e.S, 0), greatest(-e.S, 0), e.PD, e.PC, greatest(e.E, 0), greatest(-e.E, 0),
+           greatest(e.S, 0) + e.PD, greatest(-e.S, 0) + e.PC,
+           greatest(e.SV, 0), greatest(-e.SV, 0), e.PVD, e.PVC, greatest(e.EV, 0), greatest(-e.EV, 0),
+           greatest(e.SV, 0) + e.PVD, greatest(-e.SV, 0) + e.PVC,
+           CASE WHEN e.Fault THEN '' ELSE a.Code END,
+           CASE WHEN e.Fault THEN 'بدون پیوند کدینگ استاندارد: ' || coalesce(c.NameCompany, '') ELSE a.Name END,
+           e.Fault
+      FROM ended e
+      LEFT JOIN names a ON NOT e.Fault AND a.RecNo = e.Key
+      LEFT JOIN Tbl_Main_DefineCompany c ON e.Fault AND c.CompanyID = -e.Key
+     WHERE (e.PD <> 0 OR e.PC <> 0 OR e.S <> 0 OR e.SV <> 0 OR e.PVD <> 0 OR e.PVC <> 0)
+       AND (NOT p_no_zero OR e.E <> 0)
+       AND (NOT p_turnover_only OR e.PD <> 0 OR e.PC <> 0);
+
+    RETURN QUERY SELECT * FROM Tbl_Arm_TempAccountPerusal t
+                  WHERE t.Backend = pg_backend_pid() ORDER BY t.Seq;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Arm_AccountPerusal FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Arm_AccountPerusal TO tarvanel_user;
+COMMENT ON FUNCTION dbo.SP_Arm_AccountPerusal IS
+    'One level of the group ledger''s consolidated or single-company review into the session''s rows of Tbl_Arm_TempAccountPerusal. Called by the group review windows.';

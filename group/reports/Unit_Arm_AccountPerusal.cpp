@@ -1,0 +1,176 @@
+#include "reports/Unit_Arm_AccountPerusal.h"
+
+#include "companies/Unit_Arm_Main_DefineCompany.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTreeWidget>
+
+namespace {
+const QString TurnoverHook = QStringLiteral("TForm_Arm_AccountCircuit.ShowTurnover");
+
+// A server array ("{1,2,3}") as numbers.
+QList<int> fIntArray(const QString &text)
+{
+    QList<int> numbers;
+    for (const QString &part : QString(text).remove(u'{').remove(u'}').split(u',', Qt::SkipEmptyParts))
+        numbers << part.toInt();
+    return numbers;
+}
+} // namespace
+
+TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
+    : TForm_Acc_AccountPerusal(parent, Variant::Derived), vOneArm(oneArm), vCompany(Session.CompanyCode)
+{
+    setObjectName(oneArm ? QStringLiteral("Form_Arm_AccountPerusalOneArm")
+                         : QStringLiteral("Form_Arm_AccountPerusal"));
+    vHeadTable = QStringLiteral("Tbl_Arm_HeadDocumentAccounting");
+    // The accounting vouchers' special filter, the decomposition and the legal-book turnover are the
+    // accounting ledger's; the group's turnover opens where its window is installed.
+    AclFilter->setVisible(false);
+    AclDecomposition->setVisible(false);
+    CheckBox_BookTotal->setChecked(false);
+    CheckBox_BookTotal->hide();
+    AclCircuit->setVisible(Registry::fHasHook(TurnoverHook));
+    if (oneArm) return;
+
+    pAddLevel(QStringLiteral("Company"), QStringLiteral("شرکت"), QString(), QStringLiteral("شرکت:"),
+              QStringLiteral("مرور شرکت ها"), QStringLiteral("ریز شرکت ها"));
+    // Branches are each company's own: no branch level over the group.
+    pShowLevel(QStringLiteral("Arm"), false);
+
+    auto *panel = new QGroupBox(QStringLiteral("لیست شرکت ها"), this);
+    auto *modeBox = new QGroupBox(QStringLiteral("سطح گزارش شرکت"), panel);
+    RadioButton_Aggregate = new QRadioButton(QStringLiteral("نمایش تجمیعی"), modeBox);
+    RadioButton_Independent = new QRadioButton(QStringLiteral("نمایش مستقل"), modeBox);
+    RadioButton_Aggregate->setChecked(true);
+    auto *modes = new QButtonGroup(this);
+    modes->addButton(RadioButton_Aggregate);
+    modes->addButton(RadioButton_Independent);
+    auto *modeRow = new QHBoxLayout(modeBox);
+    modeRow->addWidget(RadioButton_Aggregate);
+    modeRow->addWidget(RadioButton_Independent);
+    connect(RadioButton_Aggregate, &QRadioButton::toggled, this, [this] { Label_Warning->pStart(); });
+    TreeView_Company = new QTreeWidget(panel);
+    TreeView_Company->setObjectName(QStringLiteral("TreeView_Company"));
+    TreeView_Company->setHeaderHidden(true);
+    TreeView_Company->setMaximumWidth(230);
+    TreeView_Company->setMinimumHeight(70);
+    QHash<int, QTreeWidgetItem *> items;
+    try {
+        items = fFillCompanyTree(TreeView_Company);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    if (QTreeWidgetItem *own = items.value(Session.CompanyCode)) TreeView_Company->setCurrentItem(own);
+    // With the session's company alone there is nothing to aggregate.
+    RadioButton_Aggregate->setVisible(items.size() > 1);
+    connect(TreeView_Company, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item) pChooseCompany(item->data(0, Qt::UserRole).toInt());
+    });
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(modeBox);
+    panelLayout->addWidget(TreeView_Company, 1);
+    vOptionsLayout->insertWidget(0, panel);
+}
+
+void TForm_Arm_AccountPerusal::pChooseCompany(int company)
+{
+    if (company == vCompany) return;
+    vCompany = company;
+    vChartCompany = company;
+    if (TreeView_Company)
+        for (QTreeWidgetItemIterator it(TreeView_Company); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == company && TreeView_Company->currentItem() != *it)
+                TreeView_Company->setCurrentItem(*it);
+    // Another chart: its restrictions and drill path mean nothing there.
+    if (!vEStatus.isEmpty()) pSwitchLevel(fLevels().value(0, QStringLiteral("Group")));
+}
+
+bool TForm_Arm_AccountPerusal::fAggregate() const
+{
+    return !vOneArm && RadioButton_Aggregate && RadioButton_Aggregate->isChecked();
+}
+
+QString TForm_Arm_AccountPerusal::fBuildSql(const PerusalRequest &request, QVariantList &values) const
+{
+    values.clear();
+    QStringList arguments = fPerusalArguments(request, values);
+    arguments << QStringLiteral("p_review_company => ?") << QStringLiteral("p_aggregate => ?")
+              << QStringLiteral("p_one_arm => ?");
+    values << vCompany << fAggregate() << vOneArm;
+    return QStringLiteral("SELECT * FROM dbo.SP_Arm_AccountPerusal(%1)")
+        .arg(arguments.join(QStringLiteral(", ")));
+}
+
+QString TForm_Arm_AccountPerusal::fShownSql(QVariantList &values) const
+{
+    values.clear();
+    // The session's own rows (row security), in the order they were built.
+    return QStringLiteral("SELECT * FROM (SELECT * FROM Tbl_Arm_TempAccountPerusal ORDER BY Seq) r");
+}
+
+QString TForm_Arm_AccountPerusal::fTemplateName(bool currency, bool six) const
+{
+    if (vOneArm) return TForm_Acc_AccountPerusal::fTemplateName(currency, six);
+    return QStringLiteral("Rep_Arm_AccountPerusal%1%2")
+        .arg(currency ? QStringLiteral("EN") : QString(), six ? QStringLiteral("6") : QStringLiteral("4"));
+}
+
+QList<int> TForm_Arm_AccountPerusal::fRangeCompanies() const
+{
+    if (!fAggregate()) return {vCompany};
+    try {
+        return fIntArray(fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_GroupCompanies(?)"), {vCompany}));
+    } catch (const SqlError &) {
+        return {vCompany};
+    }
+}
+
+void TForm_Arm_AccountPerusal::AclCircuitExecute()
+{
+    QVariantMap request = fTurnoverRequest();
+    if (request.isEmpty() || !Registry::fHasHook(TurnoverHook)) return;
+    request.insert(QStringLiteral("Company"), vCompany);
+    request.insert(QStringLiteral("Aggregate"), fAggregate());
+    request.insert(QStringLiteral("OneArm"), vOneArm);
+    Registry::fCallHook(TurnoverHook, {request});
+}
+
+TForm_Arm_AccountPerusal *TForm_Arm_AccountPerusal::fOpenAt(QWidget *owner,
+                                                            const QList<QPair<QString, QVariant>> &steps)
+{
+    auto *review = new TForm_Arm_AccountPerusal(owner);
+    review->show();
+    pPerusalSteps(review, steps);
+    return review;
+}
+
+void pRegisterGroupReviews()
+{
+    Registry::pRegisterFormClass<TForm_Arm_AccountPerusal>("TForm_Arm_AccountPerusal");
+    Registry::pRegisterForm(QStringLiteral("TForm_Arm_AccountPerusalOneArm"), [](QWidget *owner) {
+        auto *form = new TForm_Arm_AccountPerusal(owner, true);
+        return RegisteredForm{form, form->windowTitle()};
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Arm_AccountPerusal.ShowLine"), [](const QVariantList &a) {
+        QList<QPair<QString, QVariant>> steps;
+        for (const QVariant &step : a.value(0).toList())
+            steps << qMakePair(step.toList().value(0).toString(), step.toList().value(1));
+        TForm_Arm_AccountPerusal *review =
+            TForm_Arm_AccountPerusal::fOpenAt(QApplication::activeWindow(), steps);
+        review->setAttribute(Qt::WA_DeleteOnClose);
+        return QVariant::fromValue<QObject *>(review);
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The group ledger's account reviews: the accounting ledger's review window over the group's engine
+// (dbo.SP_Arm_AccountPerusal), its rows the session's own in Tbl_Arm_TempAccountPerusal.
+// - TForm_Arm_AccountPerusal ("مرور حسابها", right 11022): a company of the session's tree, alone or with its
+//   members (their lines in its chart through the standard links), the companies a level of their own.
+// - TForm_Arm_AccountPerusalOneArm (right 11023): the session's company alone, its branches a level.
+// Prints through the group's templates (codes 440, 441) or, for one company, the accounting review's.
+
+#include "ledger/Unit_Acc_AccountPerusal.h"
+
+class QRadioButton;
+class QTreeWidget;
+
+class TForm_Arm_AccountPerusal : public TForm_Acc_AccountPerusal
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Arm_AccountPerusal(QWidget *parent = nullptr, bool oneArm = false);
+
+    // Chooses the company reviewed (one of the tree); the level is built again when shown.
+    void pChooseCompany(int company);
+    int fCompany() const { return vCompany; }
+    bool fAggregate() const;
+    void AclCircuitExecute() override;
+    QString fShownSql(QVariantList &values) const override;
+    // The review of a group voucher line's accounts: its Moein, then each of its detail account, cost centre,
+    // activity and currency that is set (level key, code), the session's company chosen.
+    static TForm_Arm_AccountPerusal *fOpenAt(QWidget *owner, const QList<QPair<QString, QVariant>> &steps);
+
+    QTreeWidget *TreeView_Company = nullptr;
+    QRadioButton *RadioButton_Aggregate = nullptr;
+    QRadioButton *RadioButton_Independent = nullptr;
+
+protected:
+    QString fBuildSql(const PerusalRequest &request, QVariantList &values) const override;
+    QString fTemplateName(bool currency, bool six) const override;
+    QList<int> fRangeCompanies() const override;
+
+private:
+    bool vOneArm;
+    int vCompany;
+};
+
+// Registers both reviews and the voucher window's hook "TForm_Arm_AccountPerusal.ShowLine".
+void pRegisterGroupReviews();
