@@ -34,14 +34,6 @@ QString gifts(int recNo)
         {recNo});
 }
 
-// Items 1 and 2 lie in a place of warehouse 500, and cashier 3 may change a gift (3120).
-const QString ChangeFixture = QStringLiteral(
-    "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical)"
-    " VALUES (901, 1, 0, 500, '10199', 'قفسه یک');"
-    "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (1, 1, 1, 901),"
-    " (2, 1, 2, 901);"
-    "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (1, 3, 3120);");
-
 // The sale's sure gift rows (changed by hand): their Radifs, "none".
 QString sureRows(int recNo)
 {
