@@ -158,9 +158,14 @@ void TForm_Buy_BuyDailyPrice::pBrowsed(bool browse)
 
 void TForm_Buy_BuyDailyPrice::pEditBegun()
 {
-    // A first price is dated as the invoice.
-    if (vLoaded.fRecNo() == 0 && MyEdit_FactorDate->text().remove(u'/').trimmed().isEmpty())
-        MyEdit_FactorDate->setText(vOwner->MyEdit_DocumentDate->text());
+    // A first price is dated as the invoice and offered the rate of the invoice's purchase contract for the
+    // row's goods or service.
+    if (vLoaded.fRecNo() == 0) {
+        if (MyEdit_FactorDate->text().remove(u'/').trimmed().isEmpty())
+            MyEdit_FactorDate->setText(vOwner->MyEdit_DocumentDate->text());
+        pOfferRate(QStringLiteral("SELECT trim_scale(Clr.Fun_PriceContractRate(?, ?))"),
+                   {vRefRecNo, Session.CompanyCode});
+    }
     TBuy_PriceWindow::pEditBegun();
 }
 

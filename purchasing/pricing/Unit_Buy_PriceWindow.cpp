@@ -377,6 +377,19 @@ void TBuy_PriceWindow::pEditBegun()
     MyEdit_RateFactor->setFocus();
 }
 
+void TBuy_PriceWindow::pOfferRate(const QString &sql, const QVariantList &params)
+{
+    try {
+        const QString rate = fSqlValue(sql, params);
+        if (rate.isEmpty() || rate == QLatin1String("0")) return;
+        MyEdit_RateFactor->setText(rate);
+        pFromRate();
+        pCalTot();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
 void TBuy_PriceWindow::AclEditExecute()
 {
     if (vRefRecNo == 0 || fErrorChange(QStringLiteral("ويرايش"))) return;

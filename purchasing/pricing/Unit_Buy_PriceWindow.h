@@ -168,6 +168,10 @@ protected:
     void AclDeleteExecute() override;
     void AclUndoExecute() override;
 
+    // A first price's rate as a purchase contract offers it: the rate edit takes what the query gives (one
+    // value; none or 0 leaves it), and the amount and totals follow.
+    void pOfferRate(const QString &sql, const QVariantList &params);
+
     // The owner shown again and the row's price read again after a step stored something.
     void pAfterStep();
 

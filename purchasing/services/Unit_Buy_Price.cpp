@@ -220,17 +220,8 @@ void TForm_Buy_Price::pEditBegun()
     const DataSet &h = vOwner->ADO_HeadDocument;
     if (h.value(QStringLiteral("TypeBase")).toInt() == 1 &&
         h.value(QStringLiteral("RefDocument")).toInt() != 0) {
-        try {
-            const QString rate = fSqlValue(QStringLiteral("SELECT trim_scale(dbo.Fun_Buy_TreatyRate(?, ?))"),
-                                           {h.value(QStringLiteral("RefDocument")), vRNObject});
-            if (!rate.isEmpty() && rate != QLatin1String("0")) {
-                MyEdit_RateFactor->setText(rate);
-                pFromRate();
-                pCalTot();
-            }
-        } catch (const SqlError &error) {
-            pMsgSqlError(error);
-        }
+        pOfferRate(QStringLiteral("SELECT trim_scale(dbo.Fun_Buy_TreatyRate(?, ?))"),
+                   {h.value(QStringLiteral("RefDocument")), vRNObject});
     }
 }
 

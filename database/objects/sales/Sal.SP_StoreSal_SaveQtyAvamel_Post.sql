@@ -5,8 +5,10 @@
 -- it) and a Sal.Tbl_StoreSal_DetailQtyBelong row keeping the gift's price. Rights 3390 and 3119 to add, 3121
 -- to take off; a mandatory factor is not taken off; only an open sale. A gift no declaration prices takes
 -- the price typed for it (p_rates, Sal.Fun_StoreSal_GiftLines) or the one it was stored with; one without
--- either is refused. Company and user from the session; the installation role names the company. Result:
--- the number of gifts stored.
+-- either is refused. A gift changed by hand (Sal.SP_StoreSal_ChangeGift) keeps its change and is a sure
+-- gift: where its factor no longer gives it, or is taken off, its gift row stays in the sale without it.
+-- Company and user from the session; the installation role names the company. Result: the number of gifts
+-- stored.
 DROP FUNCTION IF EXISTS Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer);
 CREATE OR REPLACE FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(p_recno integer, p_belong integer DEFAULT NULL,
                                                               p_drop boolean DEFAULT false,
@@ -50,16 +52,22 @@ BEGIN
     v_lines := Sal.Fun_StoreSal_GiftLines(v_company, p_recno, p_belong, p_drop, p_rates);
 
     CREATE TEMP TABLE IF NOT EXISTS tmp_storesal_gifts (Sold integer, Belong integer, Cellar integer, Object integer,
-        Scruple integer, Kind integer, Qty numeric, Rate numeric) ON COMMIT DROP;
+        Scruple integer, Kind integer, Qty numeric, Rate numeric, Gift integer, Changed smallint) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('tmp_storesal_gifts');
     TRUNCATE tmp_storesal_gifts;
     INSERT INTO tmp_storesal_gifts
-    SELECT g.RowKey, g.RefBelong, g.RNCellar, g.RNObject, g.RNScruple, g.KindOfService, g.Qty, g.Rate
+    SELECT g.RowKey, g.RefBelong, g.RNCellar, g.RNObject, g.RNScruple, g.KindOfService, g.Qty, g.Rate, g.Gift,
+           coalesce(g.IsChange, 0)
       FROM Sal.Fun_SaleFactorGifts(v_company, Sal.Fun_StoreSal_EngineDocument(v_sale),
                                    Sal.Fun_StoreSal_EngineRows(v_company, p_recno), '[]', v_lines) g
      WHERE g.Qty > 0;
 
-    -- The earlier gifts go with their gift rows.
+    -- A gift changed by hand that is not given again stays as a sure gift row of the sale, without its factor
+    -- (Sal.Trg_StoreSal_GiftRow keeps the row); the earlier gifts go with their gift rows.
+    DELETE FROM Sal.Tbl_StoreSal_DetailQtyBelong q
+     WHERE q.Company = v_company AND q.RefRecNo = p_recno AND q.IsChange = 1
+       AND NOT EXISTS (SELECT 1 FROM tmp_storesal_gifts t
+                        WHERE t.Sold = q.RefBaseRadif AND t.Belong = q.RefBelong AND t.Gift = q.TierGift);
     DELETE FROM Sal.Tbl_StoreSal_List l
      WHERE l.Company = v_company AND l.RefRecNo = p_recno AND l.IsGift
        AND EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_DetailQtyBelong q
@@ -67,21 +75,22 @@ BEGIN
     SELECT coalesce(max(l.Radif), 0) INTO v_next FROM Sal.Tbl_StoreSal_List l
      WHERE l.Company = v_company AND l.RefRecNo = p_recno;
     CREATE TEMP TABLE IF NOT EXISTS tmp_storesal_giftrows (Radif integer, Sold integer, Belong integer,
-        Cellar integer, Object integer, Scruple integer, Kind integer, Qty numeric, Rate numeric) ON COMMIT DROP;
+        Cellar integer, Object integer, Scruple integer, Kind integer, Qty numeric, Rate numeric, Gift integer,
+        Changed smallint) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('tmp_storesal_giftrows');
     TRUNCATE tmp_storesal_giftrows;
     INSERT INTO tmp_storesal_giftrows
     SELECT v_next + row_number() OVER (ORDER BY t.Sold, t.Belong, t.Object), t.*
       FROM tmp_storesal_gifts t;
     INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar, RNObject, RNScruple, Qty, Rate,
-                                       ItemKind, IsGift, MyComment)
+                                       ItemKind, IsGift, IsSureGift, MyComment)
     SELECT p_recno, v_company, n.Radif, coalesce(n.Cellar, 0), n.Object, coalesce(n.Scruple, 0), n.Qty, 0,
-           n.Kind - 1, true, 'اشانتیون'
+           n.Kind - 1, true, n.Changed = 1, 'اشانتیون'
       FROM tmp_storesal_giftrows n;
     INSERT INTO Sal.Tbl_StoreSal_DetailQtyBelong (Company, RefRecNo, RefBaseRadif, GiftRadif, RefBelong, RefCellar,
-                                                  RefObject, RefScruple, Qty, RateGift)
+                                                  RefObject, RefScruple, Qty, RateGift, TierGift, IsChange)
     SELECT v_company, p_recno, n.Sold, n.Radif, n.Belong, coalesce(n.Cellar, 0), n.Object, coalesce(n.Scruple, 0),
-           n.Qty, n.Rate
+           n.Qty, n.Rate, n.Gift, n.Changed
       FROM tmp_storesal_giftrows n;
     GET DIAGNOSTICS v_count = ROW_COUNT;
     PERFORM Sal.SP_StoreSal_UpdateSum(p_recno, v_company);

@@ -175,7 +175,11 @@ BEGIN
         IF h.Stat IS DISTINCT FROM 1 THEN
             RAISE EXCEPTION '%', 'برای این فروش قبض صادر شده و قابل حذف نمی باشد' USING ERRCODE = 'check_violation';
         END IF;
-        IF v_row.IsGift THEN
+        -- A gift goes only with its factor; a sure gift its factor no longer holds is the cashier's to delete.
+        IF v_row.IsGift AND NOT (v_row.IsSureGift
+                                 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_DetailQtyBelong q
+                                                  WHERE q.Company = v_company AND q.RefRecNo = h.RecNo
+                                                    AND q.GiftRadif = p_myradif)) THEN
             RAISE EXCEPTION '%', 'کالای انتخابی عامل مقداری می باشد، امکان حذف ندارد!' USING ERRCODE = 'check_violation';
         END IF;
         DELETE FROM Sal.Tbl_StoreSal_Avamel a WHERE a.Company = v_company AND a.RefRecNo = h.RecNo AND a.Radif = p_myradif;

@@ -1,10 +1,13 @@
 -- A gift goes with its gift row: when its sold row is deleted (or the factor taken off) the row it put into
--- the sale is deleted too, for every writer.
+-- the sale is deleted too, for every writer. A sure gift (changed by hand) stays while its sold row does.
 CREATE OR REPLACE FUNCTION Sal.Trg_StoreSal_GiftRow()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     DELETE FROM Sal.Tbl_StoreSal_List l
-     WHERE l.Company = OLD.Company AND l.RefRecNo = OLD.RefRecNo AND l.Radif = OLD.GiftRadif AND l.IsGift;
+     WHERE l.Company = OLD.Company AND l.RefRecNo = OLD.RefRecNo AND l.Radif = OLD.GiftRadif AND l.IsGift
+       AND NOT (l.IsSureGift AND EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_List s
+                                          WHERE s.Company = OLD.Company AND s.RefRecNo = OLD.RefRecNo
+                                            AND s.Radif = OLD.RefBaseRadif));
     RETURN OLD;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_StoreSal_GiftRow() FROM PUBLIC;

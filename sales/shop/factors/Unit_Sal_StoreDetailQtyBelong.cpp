@@ -20,6 +20,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,10 +43,13 @@ const QString GiftListSql = QStringLiteral(
 const QString GiftRowsSql = QStringLiteral(
     "SELECT q.RefBaseRadif AS Row, so.CodeObject AS vObjectCode, so.NameObject AS vObjectName, l.Qty AS vQty,"
     " l.Qty * l.Rate AS Amount, c.CodeCellar AS CellarCode, o.CodeObject AS ObjectCode,"
-    " o.NameObject AS ObjectName, u.NameScruple AS ScrupleName, q.Qty, q.RateGift"
+    " o.NameObject AS ObjectName, u.NameScruple AS ScrupleName, q.Qty, q.RateGift, q.GiftRadif, q.RefCellar,"
+    " q.RefObject, q.RefScruple, gl.ItemKind"
     " FROM Sal.Tbl_StoreSal_DetailQtyBelong q"
     " JOIN Sal.Tbl_StoreSal_List l ON l.Company = q.Company AND l.RefRecNo = q.RefRecNo AND l.Radif = "
     "q.RefBaseRadif"
+    " JOIN Sal.Tbl_StoreSal_List gl ON gl.Company = q.Company AND gl.RefRecNo = q.RefRecNo AND gl.Radif = "
+    "q.GiftRadif"
     " LEFT JOIN Tbl_Clr_DefineObject so ON so.Company = l.Company AND so.RecNo = l.RNObject"
     " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = q.Company AND o.RecNo = q.RefObject"
     " LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = q.Company AND c.RecNo = q.RefCellar"
@@ -79,6 +85,18 @@ TForm_Sal_StoreDetailQtyBelong::TForm_Sal_StoreDetailQtyBelong(QWidget *parent) 
     MyEdit_BelongName->setObjectName(QStringLiteral("MyEdit_BelongName"));
     MyEdit_BelongName->setReadOnly(true);
     BitBtn_SelectBelong = fPickerButton("BitBtn_SelectBelong", this);
+    const auto edit = [this](const char *name) {
+        auto *e = new TMyEdit(this);
+        e->setObjectName(QLatin1String(name));
+        return e;
+    };
+    MyEdit_CellarCode = edit("MyEdit_CellarCode");
+    MyEdit_ObjectCode = edit("MyEdit_ObjectCode");
+    MyEdit_ObjectName = edit("MyEdit_ObjectName");
+    MyEdit_ObjectName->setReadOnly(true);
+    Combo_Scruple = new QComboBox(this);
+    Combo_Scruple->setObjectName(QStringLiteral("Combo_Scruple"));
+    MyEdit_Qty = edit("MyEdit_Qty");
 
     const auto action = [this](const char *name, const QString &text, const QKeySequence &key, auto slot) {
         auto *a = new QAction(text, this);
@@ -96,6 +114,10 @@ TForm_Sal_StoreDetailQtyBelong::TForm_Sal_StoreDetailQtyBelong(QWidget *parent) 
                      [this] { AclUndoExecute(); });
     AclNew = action("AclNew", QStringLiteral("جديد"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
                     [this] { AclNewExecute(); });
+    AclEdit =
+        action("AclEdit", QStringLiteral("ويرايش"), QKeySequence(Qt::Key_F3), [this] { AclEditExecute(); });
+    AclGiftList = action("AclGiftList", QStringLiteral("لیست کالاها"), QKeySequence(Qt::Key_F7),
+                         [this] { AclGiftListExecute(); });
     AclSelectBelong =
         action("AclSelectBelong", QStringLiteral("انتخاب عامل"), {}, [this] { AclSelectBelongExecute(); });
     AclExit = action("AclExit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape), [this] { close(); });
@@ -131,17 +153,45 @@ TForm_Sal_StoreDetailQtyBelong::TForm_Sal_StoreDetailQtyBelong(QWidget *parent) 
     box->addWidget(BitBtn_SelectBelong);
     box->addWidget(MyEdit_BelongName, 2);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclDelete, AclUndo, AclNew});
+    toolBar->addActions({AclOk, AclDelete, AclEdit, AclUndo, AclNew});
     toolBar->addSeparator();
     toolBar->addAction(AclExit);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(box);
     layout->addWidget(MyDBGrid_Exportation, 3);
+    auto *gift = new QHBoxLayout;
+    gift->addWidget(new QLabel(QStringLiteral("کد انبار :"), this));
+    gift->addWidget(MyEdit_CellarCode);
+    gift->addWidget(new QLabel(QStringLiteral("کد کالا :"), this));
+    gift->addWidget(MyEdit_ObjectCode);
+    gift->addWidget(MyEdit_ObjectName, 2);
+    gift->addWidget(new QLabel(QStringLiteral("واحد سنجش :"), this));
+    gift->addWidget(Combo_Scruple);
+    gift->addWidget(new QLabel(QStringLiteral("مقدار :"), this));
+    gift->addWidget(MyEdit_Qty);
+    layout->addLayout(gift);
     layout->addWidget(toolBar);
     layout->addWidget(MyDBGrid_ListBelong, 2);
 
     connect(ADO_DefineBelong, &DataSet::currentChanged, this, [this] {
         if (!vLoading && !vEditing) AclSearchExecute();
+    });
+    connect(ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        if (vEditGift) pShowGift();
+    });
+    connect(MyEdit_ObjectCode, &QLineEdit::editingFinished, this, [this] {
+        if (!vEditGift) return;
+        std::optional<SaleGiftItem> item;
+        try {
+            // Goods only of those kept in the warehouse typed.
+            item = fGiftItem(ADO_Exportation->value(QStringLiteral("ItemKind")).toInt() + 1, fCellar(),
+                             MyEdit_ObjectCode->text());
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+        vGiftObject = item ? item->RecNo : 0;
+        MyEdit_ObjectName->setText(item ? item->Name : QString());
+        if (item) pFillUnits(item->RecNo, ADO_Exportation->value(QStringLiteral("ItemKind")).toInt(), 0);
     });
     pLock(false);
     resize(1000, 600);
@@ -153,27 +203,29 @@ void TForm_Sal_StoreDetailQtyBelong::pManagerForm(int refRecNo)
 {
     vRefRecNo = refRecNo;
     // The mandatory gifts follow the sale's rows as they are now.
+    fSaveGifts(0, false);
+}
+
+bool TForm_Sal_StoreDetailQtyBelong::fSaveGifts(int belong, bool drop)
+{
+    // A gift no declaration prices is asked for first; the save refuses one left without a price.
     try {
-        pSaveGifts(0, false);
+        QList<StoreUnpricedGift> rates = StoreFactorsData::fUnpricedGifts(vRefRecNo, belong, drop);
+        QList<StoreUnpricedGift> typed;
+        for (StoreUnpricedGift &gift : rates) {
+            const std::optional<Money> rate = fAskGiftPrice(this, gift.Name);
+            if (!rate) break;
+            gift.Rate = rate->toString();
+            typed.append(gift);
+        }
+        StoreFactorsData::fSaveGifts(vRefRecNo, belong, drop, typed);
+        return true;
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(refused.text);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
-}
-
-void TForm_Sal_StoreDetailQtyBelong::pSaveGifts(int belong, bool drop)
-{
-    // A gift no declaration prices is asked for first; the save refuses one left without a price.
-    QList<StoreUnpricedGift> rates = StoreFactorsData::fUnpricedGifts(vRefRecNo, belong, drop);
-    QList<StoreUnpricedGift> typed;
-    for (StoreUnpricedGift &gift : rates) {
-        const std::optional<Money> rate = fAskGiftPrice(this, gift.Name);
-        if (!rate) break;
-        gift.Rate = rate->toString();
-        typed.append(gift);
-    }
-    StoreFactorsData::fSaveGifts(vRefRecNo, belong, drop, typed);
+    return false;
 }
 
 bool TForm_Sal_StoreDetailQtyBelong::ShowForm(int refRecNo)
@@ -221,16 +273,19 @@ void TForm_Sal_StoreDetailQtyBelong::pLoadFactor(int belong)
 {
     vRefBelong = belong;
     vIndexDocumentUse = 0;
+    vIndexAmountType = 0;
     MyEdit_BelongCode->clear();
     MyEdit_BelongName->clear();
     if (belong) {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT BelongCode, BelongName, IndexDocumentUse"
-                                                " FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RecNo = ?"),
-                                 {Session.CompanyCode, belong});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT BelongCode, BelongName, IndexDocumentUse, IndexAmountType"
+                                      " FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RecNo = ?"),
+                       {Session.CompanyCode, belong});
         if (q.next()) {
             MyEdit_BelongCode->setText(q.value(0).toString());
             MyEdit_BelongName->setText(q.value(1).toString());
             vIndexDocumentUse = q.value(2).toInt();
+            vIndexAmountType = q.value(3).toInt();
         }
     }
     MyEdit_BelongCode->setProperty("Tag", belong);
@@ -248,11 +303,25 @@ void TForm_Sal_StoreDetailQtyBelong::pLoadFactor(int belong)
 void TForm_Sal_StoreDetailQtyBelong::pLock(bool editing)
 {
     vEditing = editing;
+    if (!editing) vEditGift = false;
     const bool listed = ADO_DefineBelong->isOpen() && !ADO_DefineBelong->isEmpty();
     AclNew->setEnabled(!editing);
+    AclEdit->setEnabled(!editing && listed);
     MyDBGrid_ListBelong->setEnabled(!editing);
-    AclSelectBelong->setEnabled(editing);
-    BitBtn_SelectBelong->setEnabled(editing);
+    AclSelectBelong->setEnabled(editing && !vEditGift);
+    BitBtn_SelectBelong->setEnabled(editing && !vEditGift);
+    // A definite factor's gift changes only its warehouse.
+    const bool free = vEditGift && vIndexAmountType != 1;
+    MyEdit_CellarCode->setEnabled(vEditGift);
+    MyEdit_ObjectCode->setEnabled(free);
+    Combo_Scruple->setEnabled(free);
+    MyEdit_Qty->setEnabled(free);
+    AclGiftList->setEnabled(free);
+    if (!vEditGift) {
+        for (TMyEdit *e : {MyEdit_CellarCode, MyEdit_ObjectCode, MyEdit_ObjectName, MyEdit_Qty})
+            e->clear();
+        Combo_Scruple->clear();
+    }
     AclOk->setEnabled(editing);
     AclUndo->setEnabled(editing);
     AclDelete->setEnabled(!editing && listed);
@@ -262,6 +331,7 @@ void TForm_Sal_StoreDetailQtyBelong::AclNewExecute()
 {
     if (fAccessDenied(QStringLiteral("ايجاد"), 3119, 0)) return;
     vEditing = true;
+    vEditGift = false;
     pLoadFactor(0);
     fSetFocus(BitBtn_SelectBelong);
 }
@@ -306,15 +376,7 @@ void TForm_Sal_StoreDetailQtyBelong::AclOkExecute()
         fSetFocus(BitBtn_SelectBelong);
         return;
     }
-    try {
-        pSaveGifts(vRefBelong, false);
-    } catch (const SaleDocumentRefused &refused) {
-        pMsgError(refused.text);
-        return;
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
+    if (!(vEditGift ? fChangeGift() : fSaveGifts(vRefBelong, false))) return;
     // The window stays open on the stored factor.
     vChangeBelong = true;
     vEditing = false;
@@ -332,16 +394,128 @@ void TForm_Sal_StoreDetailQtyBelong::AclDeleteExecute()
         return;
     }
     if (fMsgDelete() != mrYes) return;
-    try {
-        pSaveGifts(vRefBelong, true);
-    } catch (const SaleDocumentRefused &refused) {
-        pMsgError(refused.text);
-        return;
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
+    if (!fSaveGifts(vRefBelong, true)) return;
     vChangeBelong = true;
     pBalloonStatus(8);
     accept();
+}
+
+void TForm_Sal_StoreDetailQtyBelong::AclEditExecute()
+{
+    if (vEditing || !vRefBelong) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 3120, vRefBelong)) return;
+    if (vIndexDocumentUse == 1 && vIndexAmountType == 1) {
+        pMsgError(QStringLiteral("عامل انتخابی اجباری و قطعی می باشد."));
+        return;
+    }
+    if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) return;
+    vEditGift = true;
+    pLock(true);
+    pShowGift();
+    fSetFocus(MyEdit_CellarCode);
+}
+
+void TForm_Sal_StoreDetailQtyBelong::pShowGift()
+{
+    if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) return;
+    MyEdit_CellarCode->setText(ADO_Exportation->value(QStringLiteral("CellarCode")).toString());
+    MyEdit_ObjectCode->setText(ADO_Exportation->value(QStringLiteral("ObjectCode")).toString());
+    MyEdit_ObjectName->setText(ADO_Exportation->value(QStringLiteral("ObjectName")).toString());
+    MyEdit_Qty->setText(ADO_Exportation->value(QStringLiteral("Qty")).toString());
+    vGiftObject = ADO_Exportation->value(QStringLiteral("RefObject")).toInt();
+    pFillUnits(vGiftObject, ADO_Exportation->value(QStringLiteral("ItemKind")).toInt(),
+               ADO_Exportation->value(QStringLiteral("RefScruple")).toInt());
+}
+
+void TForm_Sal_StoreDetailQtyBelong::pFillUnits(int object, int kind, int scruple)
+{
+    Combo_Scruple->clear();
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT u.RecNo, u.NameScruple FROM Tbl_Clr_DefineScruple u"
+                           " JOIN (SELECT RNScruple AS a, RNSecScruple AS b FROM Tbl_Clr_DefineObject"
+                           " WHERE ? = 0 AND Company = ? AND RecNo = ? UNION ALL SELECT RNScruple, NULL"
+                           " FROM Sal.Tbl_DefineService WHERE ? = 1 AND Company = ? AND RecNo = ?) k"
+                           " ON u.RecNo IN (k.a, k.b) WHERE u.Company = ? ORDER BY u.RecNo = k.a DESC"),
+            {kind, Session.CompanyCode, object, kind, Session.CompanyCode, object, Session.CompanyCode});
+        while (q.next())
+            Combo_Scruple->addItem(q.value(1).toString(), q.value(0));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    const int at = Combo_Scruple->findData(scruple);
+    if (at >= 0) Combo_Scruple->setCurrentIndex(at);
+}
+
+void TForm_Sal_StoreDetailQtyBelong::AclGiftListExecute()
+{
+    if (!vEditGift || vIndexAmountType == 1) return;
+    const int kind = ADO_Exportation->value(QStringLiteral("ItemKind")).toInt();
+    std::optional<SaleGiftItem> item;
+    try {
+        item = fPickGiftItem(this, kind + 1, fCellar());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    if (!item) return;
+    vGiftObject = item->RecNo;
+    MyEdit_ObjectCode->setText(item->Code);
+    MyEdit_ObjectName->setText(item->Name);
+    pFillUnits(item->RecNo, kind, 0);
+}
+
+int TForm_Sal_StoreDetailQtyBelong::fCellar() const
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
+        {Session.CompanyCode, MyEdit_CellarCode->text().trimmed()});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+bool TForm_Sal_StoreDetailQtyBelong::fChangeGift()
+{
+    int cellar = 0;
+    try {
+        cellar = fCellar();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    if (!cellar) {
+        pMsgEnter(QStringLiteral("کد انبار"));
+        fSetFocus(MyEdit_CellarCode);
+        return false;
+    }
+    if (!vGiftObject) {
+        pMsgEnter(QStringLiteral("کد کالا"));
+        fSetFocus(MyEdit_ObjectCode);
+        return false;
+    }
+    const int radif = ADO_Exportation->value(QStringLiteral("GiftRadif")).toInt();
+    QString rate;
+    for (;;) {
+        try {
+            StoreFactorsData::fChangeGift(vRefRecNo, radif, cellar, vGiftObject,
+                                          Combo_Scruple->currentData().toInt(), MyEdit_Qty->text(), rate);
+            return true;
+        } catch (const SaleDocumentRefused &refused) {
+            // A new item no declaration prices: its price is asked, and the change stored with it.
+            const QJsonObject gift = QJsonDocument::fromJson(refused.Detail.toUtf8())
+                                         .object()
+                                         .value(QLatin1String("giftprice"))
+                                         .toObject();
+            if (!gift.isEmpty() && rate.isEmpty()) {
+                if (const std::optional<Money> typed =
+                        fAskGiftPrice(this, gift.value(QLatin1String("name")).toString())) {
+                    rate = typed->toString();
+                    continue;
+                }
+            }
+            pMsgError(refused.text);
+            return false;
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return false;
+        }
+    }
 }

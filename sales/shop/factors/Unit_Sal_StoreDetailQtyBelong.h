@@ -3,12 +3,15 @@
 // The quantity factors of one older shop sale, "ريز عوامل مقداري فروش فروشگاهي": the list of the gift
 // factors the sale holds, the gifts of the factor on screen with the sold row each was given for, and the
 // factor box to add an optional one. The server values and stores the gifts (StoreFactorsData::fSaveGifts):
-// opening the window stores the mandatory ones; the window only chooses the factor to add or take off, and
-// asks the price of a gift that no declaration prices ("لطفا قیمت <item> را وارد کنید:").
+// opening the window stores the mandatory ones; the window chooses the factor to add or take off, changes a
+// stored factor's gift by hand (F3: its warehouse, and for a factor that is not definite its item, F7's list
+// of what it may give, unit and quantity; StoreFactorsData::fChangeGift), and asks the price of a gift that
+// no declaration prices ("لطفا قیمت <item> را وارد کنید:").
 
 #include <QDialog>
 
 class DataSet;
+class QComboBox;
 class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
@@ -34,7 +37,15 @@ public:
     DataSet *ADO_Exportation;  // the gifts of the factor on screen
     TMyDBGrid *MyDBGrid_ListBelong;
     TMyDBGrid *MyDBGrid_Exportation;
+    // The gift row being changed by hand: warehouse code, item code (F7 its list), unit and quantity.
+    TMyEdit *MyEdit_CellarCode;
+    TMyEdit *MyEdit_ObjectCode;
+    TMyEdit *MyEdit_ObjectName;
+    QComboBox *Combo_Scruple;
+    TMyEdit *MyEdit_Qty;
     QAction *AclNew;
+    QAction *AclEdit;
+    QAction *AclGiftList;
     QAction *AclDelete;
     QAction *AclOk;
     QAction *AclUndo;
@@ -48,6 +59,8 @@ public:
     void CADO_DefineBelong();
     void AclSearchExecute();
     void AclNewExecute();
+    void AclEditExecute();
+    void AclGiftListExecute();
     void AclDeleteExecute();
     void AclOkExecute();
     void AclUndoExecute();
@@ -60,13 +73,24 @@ protected:
 
 private:
     void pLock(bool editing);
-    // Stores the gifts (StoreFactorsData::fSaveGifts) after asking the price of each gift without one.
-    void pSaveGifts(int belong, bool drop);
+    // Stores the gifts (StoreFactorsData::fSaveGifts) after asking the price of each gift without one: false,
+    // with the refusal shown, when they were not stored.
+    bool fSaveGifts(int belong, bool drop);
     void pLoadFactor(int belong);
+    // The gift row on screen into the change boxes, and the boxes' units for item object.
+    void pShowGift();
+    void pFillUnits(int object, int kind, int scruple);
+    // Stores the hand change of the gift row on screen, asking a new item's price where none is declared.
+    bool fChangeGift();
+    // The warehouse of the code typed in the change box (0 for none).
+    int fCellar() const;
 
     int vRefRecNo = 0;
     int vRefBelong = 0;
     int vIndexDocumentUse = 0;
+    int vIndexAmountType = 0;
+    int vGiftObject = 0;
     bool vEditing = false;
+    bool vEditGift = false; // editing a stored factor's gift, not adding a factor
     bool vLoading = false;
 };

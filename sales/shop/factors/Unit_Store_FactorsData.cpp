@@ -84,6 +84,18 @@ int StoreFactorsData::fSaveGifts(int recNo, int belong, bool drop, const QList<S
         .toInt();
 }
 
+int StoreFactorsData::fChangeGift(int recNo, int giftRadif, int cellar, int object, int scruple,
+                                  const QString &qty, const QString &rate)
+{
+    return SaleDocumentsData::fCall(
+               QStringLiteral("SELECT Sal.SP_StoreSal_ChangeGift(?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?)"),
+               {recNo, giftRadif, cellar > 0 ? QVariant(cellar) : QVariant(),
+                object > 0 ? QVariant(object) : QVariant(), scruple > 0 ? QVariant(scruple) : QVariant(),
+                numberOrNull(qty), numberOrNull(rate), Session.CompanyCode})
+        .text(0, 0)
+        .toInt();
+}
+
 QList<StoreUnpricedGift> StoreFactorsData::fUnpricedGifts(int recNo, int belong, bool drop)
 {
     const PgResult result = SaleDocumentsData::fCall(

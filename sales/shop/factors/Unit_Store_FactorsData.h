@@ -53,6 +53,13 @@ int fDiscount(int recNo, const QString &amount, const QString &percent);
 // holds, belong added or with drop taken off; belong 0 none), a gift no declaration prices at the price
 // typed in rates (else the one it was stored with): the gifts stored.
 int fSaveGifts(int recNo, int belong = 0, bool drop = false, const QList<StoreUnpricedGift> &rates = {});
+// Changes the gift in gift row giftRadif by hand (warehouse, item, unit, quantity; rate the price typed for a
+// new item no declaration prices, empty for none) and values the sale's gifts again: the gifts stored. The
+// change is kept when the gifts are valued again, and the gift row stays in the sale when its factor no
+// longer gives it or is taken off. A new item without a price is refused with its name in the detail's
+// "giftprice" (as the sale document's save refuses it).
+int fChangeGift(int recNo, int giftRadif, int cellar, int object, int scruple, const QString &qty,
+                const QString &rate = {});
 // The gifts that saving so would find no price for.
 QList<StoreUnpricedGift> fUnpricedGifts(int recNo, int belong = 0, bool drop = false);
 } // namespace StoreFactorsData

@@ -16,6 +16,7 @@
 #include "forms/Unit_MultiList.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "invoices/Unit_Buy_InvoiceAllocationData.h"
 #include "invoices/Unit_Buy_SelectObjectService.h"
 #include "session/Unit_Main_Administration.h"
@@ -267,6 +268,37 @@ private Q_SLOTS:
     // contract's supplier; then only its goods and services are offered and typed, the contract stays while
     // rows name an item, and it is saved and shown again with the invoice, whose deductions' window its
     // contract opens once the invoice is confirmed.
+    // A row's first price is offered the contract's rate for its goods or service, the amount following;
+    // a priced row keeps its own.
+    void contractRateOffered()
+    {
+        int recNo = 0;
+        QCOMPARE(fSaved(fHeader(7, 81), fLines({1, -7}), &recNo), QString());
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 2);
+        const auto window = open();
+        window->vTag = 1;
+        window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
+        window->AclSearchExecute();
+        TForm_Buy_BuyDailyPrice form(window.get());
+        form.show();
+        form.AclEdit->trigger();
+        QCOMPARE(form.MyEdit_RateFactor->text(), QStringLiteral("500"));
+        QCOMPARE(form.MyEdit_TotFactor->text(), QStringLiteral("500"));
+        form.MyEdit_RateFactor->setText(QStringLiteral("450"));
+        Q_EMIT form.MyEdit_RateFactor->textEdited(QStringLiteral("450"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        form.AclNextRow->trigger();
+        form.AclEdit->trigger();
+        QCOMPARE(form.MyEdit_RateFactor->text(), QStringLiteral("900"));
+        form.AclUndo->trigger();
+        form.AclBackRow->trigger();
+        form.AclEdit->trigger();
+        QCOMPARE(form.MyEdit_RateFactor->text(), QStringLiteral("450"));
+        form.AclUndo->trigger();
+    }
+
     void chosenInTheWindow()
     {
         pAs(Clerk);

@@ -24,4 +24,11 @@ inline const QString Gifts = QStringLiteral(
     " (1, 32111, 3211, 1, 999999999999, 1, 2, 501, 2, 1, 101);"
     "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (1, 3, 3119), (1, 3, 3121);");
 
+// Items 1 and 2 lie in a place of warehouse 500, and cashier 3 may change a gift by hand (3120).
+inline const QString ChangeFixture = QStringLiteral(
+    "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical)"
+    " VALUES (901, 1, 0, 500, '10199', 'قفسه یک');"
+    "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (1, 1, 1, 901),"
+    " (2, 1, 2, 901);"
+    "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (1, 3, 3120);");
 } // namespace StoreGiftTestData

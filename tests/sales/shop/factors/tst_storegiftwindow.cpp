@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -72,6 +73,7 @@ private Q_SLOTS:
     {
         StoreSalTestData::pCreateDatabase();
         QVERIFY(fRun(Gifts));
+        QVERIFY(fRun(ChangeFixture));
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();
         Session.TodaySolar = QStringLiteral("1403/02/01");
@@ -142,6 +144,50 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window.AclDelete->trigger();
         QCOMPARE(stored(recNo), QStringLiteral("1:31:2"));
+    }
+
+    // F3 changes the gift on screen by hand: its quantity, then another item in its second unit whose price
+    // is asked; each change stored at once and the window back in browse mode.
+    void giftChangedByHand()
+    {
+        const int recNo = openSale();
+        TForm_Sal_StoreDetailQtyBelong window;
+        window.pManagerForm(recNo);
+        window.show();
+        QVERIFY(!window.MyEdit_Qty->isEnabled());
+        window.AclEdit->trigger();
+        QVERIFY(window.fEditing());
+        QCOMPARE(window.MyEdit_CellarCode->text(), QStringLiteral("101"));
+        QCOMPARE(window.Combo_Scruple->currentText(), QStringLiteral("عدد"));
+        window.MyEdit_Qty->setText(QStringLiteral("3"));
+        ScriptedResponder::clear();
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!window.fEditing());
+        QCOMPARE(stored(recNo), QStringLiteral("1:31:3"));
+        QCOMPARE(shown(window), QStringLiteral("101:1002:3"));
+
+        window.AclEdit->trigger();
+        window.MyEdit_ObjectCode->setText(QStringLiteral("1001"));
+        Q_EMIT window.MyEdit_ObjectCode->editingFinished();
+        QCOMPARE(window.MyEdit_ObjectName->text(), QStringLiteral("پیچ"));
+        window.Combo_Scruple->setCurrentIndex(window.Combo_Scruple->findData(102));
+        window.MyEdit_Qty->setText(QStringLiteral("1"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("9000"));
+        window.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("لطفا قیمت پیچ را وارد کنید:")});
+        QCOMPARE(shown(window), QStringLiteral("101:1001:1"));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws(':', trim_scale(RateGift), IsChange, RefScruple)"
+                            " FROM Sal.Tbl_StoreSal_DetailQtyBelong WHERE Company = 1 AND RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("9000:1:102"));
+        // Opened again, the mandatory gift keeps the change.
+        TForm_Sal_StoreDetailQtyBelong again;
+        again.pManagerForm(recNo);
+        again.show();
+        QCOMPARE(shown(again), QStringLiteral("101:1001:1"));
     }
 
     // A sale whose gift nothing prices: opening asks its price ("0" asks again) and stores the gift at it;

@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "shop/factors/Unit_Store_FactorsData.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
@@ -30,6 +31,15 @@ QString gifts(int recNo)
         QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', RefBaseRadif, RefBelong, GiftRadif,"
                        " trim_scale(Qty), trim_scale(RateGift)), ' ' ORDER BY GiftRadif), 'none')"
                        " FROM Sal.Tbl_StoreSal_DetailQtyBelong WHERE Company = 1 AND RefRecNo = ?"),
+        {recNo});
+}
+
+// The sale's sure gift rows (changed by hand): their Radifs, "none".
+QString sureRows(int recNo)
+{
+    return fValue(
+        QStringLiteral("SELECT coalesce(string_agg(Radif::text, ' ' ORDER BY Radif), 'none')"
+                       " FROM Sal.Tbl_StoreSal_List WHERE Company = 1 AND RefRecNo = ? AND IsSureGift"),
         {recNo});
 }
 
@@ -68,6 +78,7 @@ private Q_SLOTS:
     {
         StoreSalTestData::pCreateDatabase();
         QVERIFY(fRun(Gifts));
+        QVERIFY(fRun(ChangeFixture));
     }
     void cleanupTestCase() { pDropDatabase(); }
     void init()
@@ -194,6 +205,154 @@ private Q_SLOTS:
                            " RNObject, RNScruple, Qty, Rate, IsGift) VALUES (%1, 1, 9, 500, 2, 101, 5, 0,"
                            " true)")
                 .arg(recNo)));
+    }
+
+    // A gift changed by hand keeps its change when the gifts are valued again; a new item no declaration
+    // prices is refused until its price is typed; the row is a sure gift, which stays in the sale (and is
+    // then the cashier's to delete) when its factor is taken off, while a factor's gift row cannot be
+    // deleted.
+    void changedByHand()
+    {
+        const int recNo = openSale(QStringLiteral("10"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("3:2:500:2:0"));
+        // Item 1 by the pack: neither a sold row nor a declaration prices it.
+        const QString unpriced =
+            fOutcome([&] { StoreFactorsData::fChangeGift(recNo, 3, 500, 1, 102, QStringLiteral("1")); });
+        QVERIFY2(unpriced.contains(QStringLiteral("قیمت اشانتیون «پیچ»")), qPrintable(unpriced));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:3:2:500"));
+        QCOMPARE(fOutcome([&] {
+                     StoreFactorsData::fChangeGift(recNo, 3, 500, 1, 102, QStringLiteral("1"),
+                                                   QStringLiteral("9000"));
+                 }),
+                 QStringLiteral("done"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("3:1:500:1:0"));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:3:1:9000"));
+        QCOMPARE(sureRows(recNo), QStringLiteral("3"));
+        // Valued again (the window's opening), the change and its price stay.
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:3:1:9000"));
+        // Back to item 2 in a larger quantity: priced as its sold row.
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fChangeGift(recNo, 3, 500, 2, 101, QStringLiteral("3")); }),
+                 QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:3:3:500"));
+
+        // The optional factor's gift from warehouse 501, moved by hand to 500, then the factor taken off.
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 32); }), QStringLiteral("done"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("3:2:500:3:0 4:2:501:2:0"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fChangeGift(recNo, 4, 500, 2, 101, QStringLiteral("5")); }),
+                 QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:3:3:500 1:32:4:5:500"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 32, true); }), QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:5:3:500"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("4:2:500:5:0 5:2:500:3:0"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("4:2:500:5:0 5:2:500:3:0"));
+        StoreSalPost drop = fPost(recNo, StoreSalOperation::DeleteRow);
+        drop.MyRadif = 5;
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(drop); }),
+                 QStringLiteral("کالای انتخابی عامل مقداری می باشد، امکان حذف ندارد!"));
+        drop.MyRadif = 4;
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(drop); }), QStringLiteral("done"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("5:2:500:3:0"));
+        // The sold row deleted, its sure gift goes with it.
+        drop.MyRadif = 1;
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(drop); }), QStringLiteral("done"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("none"));
+    }
+
+    // The hand change keeps to the factor, the gift item's units, the cashier's warehouses and rights, and
+    // an open sale; users' roles cannot make a gift sure nor mark it changed themselves.
+    void changeRefused_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString change = QStringLiteral("SELECT Sal.SP_StoreSal_ChangeGift(%1, 3, %2)");
+        QTest::newRow("mandatory and definite")
+            << int(Cashier)
+            << QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IndexAmountType = 1 WHERE RecNo = 31")
+            << change.arg(QStringLiteral("%1"), QStringLiteral("500, 2, 101, 2"))
+            << QStringLiteral("عامل انتخابی اجباری و قطعی می باشد.");
+        QTest::newRow("definite: the quantity")
+            << int(Cashier)
+            << QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IndexAmountType = 1, IndexDocumentUse = 2"
+                              " WHERE RecNo = 31")
+            << change.arg(QStringLiteral("%1"), QStringLiteral("500, 2, 101, 4"))
+            << QStringLiteral("عامل انتخابی قطعی می باشد.");
+        QTest::newRow("another item's unit")
+            << int(Cashier) << QString() << change.arg(QStringLiteral("%1"), QStringLiteral("500, 2, 102, 2"))
+            << QStringLiteral("واحد سنجش انتخابی برای اشانتیون مجاز نیست.");
+        QTest::newRow("warehouse the cashier may not see")
+            << int(Cashier) << QString() << change.arg(QStringLiteral("%1"), QStringLiteral("501, 2, 101, 2"))
+            << QStringLiteral("انبار انتخابی برای اشانتیون «اشانتیون پیچ» مجاز نیست.");
+        QTest::newRow("no quantity") << int(Cashier) << QString()
+                                     << change.arg(QStringLiteral("%1"), QStringLiteral("500, 2, 101, 0"))
+                                     << QStringLiteral("انبار، کالا و مقدار اشانتیون را وارد کنید.");
+        QTest::newRow("a sold row") << int(Cashier) << QString()
+                                    << QStringLiteral(
+                                           "SELECT Sal.SP_StoreSal_ChangeGift(%1, 1, 500, 2, 101, 2)")
+                                    << QStringLiteral("اشانتیون انتخابی در این فروش نیست.");
+        QTest::newRow("without 3120")
+            << int(Cashier)
+            << QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 3120")
+            << change.arg(QStringLiteral("%1"), QStringLiteral("500, 2, 101, 3")) << NoRightText;
+        QTest::newRow("no shop right")
+            << int(NoRight) << QString() << change.arg(QStringLiteral("%1"), QStringLiteral("500, 2, 101, 3"))
+            << NoRightText;
+        QTest::newRow("another company")
+            << int(Stranger) << QString()
+            << QStringLiteral("SELECT Sal.SP_StoreSal_ChangeGift(%1, 3, 500, 2, 101, 3, NULL, 1)")
+            << QString();
+        QTest::newRow("paid sale") << int(Cashier)
+                                   << QStringLiteral("UPDATE Sal.Tbl_StoreSal SET Stat = 3 WHERE RecNo = %1")
+                                   << change.arg(QStringLiteral("%1"), QStringLiteral("500, 2, 101, 3"))
+                                   << QStringLiteral("برای این فروش قبض صادر شده و قابل تغییر نمی باشد");
+        QTest::newRow("made sure directly")
+            << int(Cashier) << QString()
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_StoreSal_List SET IsSureGift = true WHERE RefRecNo = %1 AND IsGift")
+            << QString();
+        QTest::newRow("marked changed directly")
+            << int(Cashier) << QString()
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_StoreSal_DetailQtyBelong SET IsChange = 1, Qty = 9 WHERE RefRecNo = %1")
+            << QString();
+    }
+    void changeRefused()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, setup);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        const int recNo = openSale(QStringLiteral("10"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
+        const QString before = giftRows(recNo) + gifts(recNo) + sureRows(recNo);
+        pRestoreInstallation();
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IndexAmountType = 2, IndexDocumentUse = 1"
+                                " WHERE RecNo = 31;"
+                                "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)"
+                                " SELECT 1, 3, 3120 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser"
+                                " WHERE UserID = 3 AND StateIndex = 3120)"));
+        });
+        if (!setup.isEmpty()) {
+            if (setup.contains(QStringLiteral("Tbl_StoreSal ")))
+                QVERIFY(
+                    fRun(QStringLiteral("ALTER TABLE Sal.Tbl_StoreSal DISABLE TRIGGER Trg_StoreSal_State;") +
+                         setup.arg(recNo) +
+                         QStringLiteral(";ALTER TABLE Sal.Tbl_StoreSal ENABLE TRIGGER Trg_StoreSal_State")));
+            else
+                QVERIFY(fRun(setup));
+        }
+        QCOMPARE(fActAs(user), QString());
+        const QString message = fUserMessage(sql.arg(recNo));
+        QVERIFY2(!message.isEmpty(), qPrintable(sql));
+        if (!refusal.isEmpty()) QCOMPARE(message, refusal);
+        pRestoreInstallation();
+        QCOMPARE(giftRows(recNo) + gifts(recNo) + sureRows(recNo), before);
     }
 
     // Users' roles write no gift themselves, and the save keeps to its rights and the factor's kind.

@@ -44,10 +44,10 @@ inline const QString Fixture = QStringLiteral(
 // Paid and returned sales stay for every writer: the fixture takes their rules off for its own clearing.
 inline const QString Clear = QStringLiteral(
     "ALTER TABLE Sal.Tbl_StoreSal DISABLE TRIGGER Trg_StoreSal_State;"
+    "ALTER TABLE Sal.Tbl_StoreSal_List DISABLE TRIGGER Trg_StoreSal_List_State;"
     "ALTER TABLE Sal.Tbl_StoreSal_DetailQtyBelong DISABLE TRIGGER Trg_StoreSal_DetailQtyBelong_State;"
     "DELETE FROM Sal.Tbl_StoreSal_DetailQtyBelong;"
     "ALTER TABLE Sal.Tbl_StoreSal_DetailQtyBelong ENABLE TRIGGER Trg_StoreSal_DetailQtyBelong_State;"
-    "ALTER TABLE Sal.Tbl_StoreSal_List DISABLE TRIGGER Trg_StoreSal_List_State;"
     "ALTER TABLE Sal.Tbl_StoreSal_Avamel DISABLE TRIGGER Trg_StoreSal_Avamel_State;"
     "ALTER TABLE Sal.Tbl_StoreSal_paramValues DISABLE TRIGGER Trg_StoreSal_paramValues_State;"
     "DELETE FROM Sal.Tbl_StoreSal_CellarDocument; DELETE FROM Sal.Tbl_StoreSal_Avamel;"
