@@ -63,11 +63,16 @@ BEGIN
             END IF;
         ELSIF v_headers[n] = 7 AND to_regclass(v_table) IS NOT NULL THEN
             -- The names come from the catalogue and the database's own key, quoted; the values are bound.
+            -- A table without the columns, or one the caller may not read, gives no value.
             v_key := Main.Fun_GetPrimaryColumnName('', v_table);
             IF v_key IS NOT NULL THEN
-                EXECUTE format('SELECT %I::text FROM %s WHERE Company = $1 AND FulDate <= $2'
-                               ' ORDER BY FulDate DESC LIMIT 1', v_key, to_regclass(v_table))
-                   INTO v_key USING p_company, p_date;
+                BEGIN
+                    EXECUTE format('SELECT %I::text FROM %s WHERE Company = $1 AND FulDate <= $2'
+                                   ' ORDER BY FulDate DESC LIMIT 1', v_key, to_regclass(v_table))
+                       INTO v_key USING p_company, p_date;
+                EXCEPTION WHEN undefined_column OR insufficient_privilege OR undefined_function THEN
+                    v_key := NULL;
+                END;
                 v_filter[n] := v_key;
             END IF;
             IF v_key IS NULL THEN

@@ -304,7 +304,7 @@ private Q_SLOTS:
                 "CREATE TABLE dbo.Tbl_Test_DatedRates (RecNo integer PRIMARY KEY, Company integer, FulDate"
                 " varchar(10));"
                 "INSERT INTO dbo.Tbl_Test_DatedRates VALUES (5, 1, '1401/01/01'), (6, 1, '1402/01/01'),"
-                " (9, 2, '1402/03/01');"
+                " (9, 2, '1402/03/01'); GRANT SELECT ON dbo.Tbl_Test_DatedRates TO tarvanel_user;"
                 "INSERT INTO Tbl_Fee_InsuranceTable (Company, CodeInsurance, Year, YearCoef) VALUES"
                 " (1, 1, 1401, 1.25), (1, 1, 1402, 2);"
                 "INSERT INTO Main.Tbl_DefineTables (ID, TblName, TblSystem, TblHeader1, TblDetail1, "
@@ -321,8 +321,14 @@ private Q_SLOTS:
                 " AgentTypeIndex, BehoofTypeIndex, INTypeIndex, LinkedCodingTable) VALUES"
                 " (1, 74, 'جمع', 'P74', 2, 3, 11, 5), (1, 75, 'سال', 'P75', 2, 3, 11, 6),"
                 " (1, 76, 'دوره', 'P76', 2, 3, 11, 7);")));
-        QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Fee_FindScore(1, %1)::float8::text").arg(call)),
-                 score);
+        const QString sql = QStringLiteral("SELECT dbo.Fun_Fee_FindScore(1, %1)::float8::text").arg(call);
+        QCOMPARE(fValue(sql), score);
+        // The officer reads the same; another company's officer finds none of these tables.
+        QString read;
+        QCOMPARE(as(Officer, sql, &read), QString());
+        QCOMPARE(read, score);
+        QCOMPARE(as(Stranger, sql, &read), QString());
+        QCOMPARE(read, QStringLiteral("0"));
     }
 
     // A formula over a decree score item the year coefficient affects takes the score times the year's
