@@ -485,9 +485,7 @@ std::optional<Exact> TForm_Fee_DefineFiat::fYearCoef(bool tell) const
                   {Session.CompanyCode, ComboBox_Insurance->currentData(), year.toInt()});
     if (const std::optional<Decimal> value = Decimal::fromText(coef); value && !coef.isEmpty())
         return Exact(*value);
-    if (tell)
-        pMsgError(QStringLiteral(" ضریب سال ") + QStringLiteral(" در جدول بیمه سال ") + year +
-                  QStringLiteral(" تعریف نشده است"));
+    if (tell) pYearCoefMissing(year);
     return std::nullopt;
 }
 

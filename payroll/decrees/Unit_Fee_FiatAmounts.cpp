@@ -1,6 +1,18 @@
 #include "decrees/Unit_Fee_FiatAmounts.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
+#include "forms/Unit_Messages.h"
 #include "items/Unit_Fee_Formula.h"
+
+Money fCoefAmount(const Exact &score, const Exact &coef)
+{
+    return fRoundHalfAway(score * coef);
+}
+
+void pYearCoefMissing(const QString &year)
+{
+    pMsgError(QStringLiteral(" ضریب سال ") + QStringLiteral(" در جدول بیمه سال ") + year +
+              QStringLiteral(" تعریف نشده است"));
+}
 
 QStringList fFormulaTokens(const QString &text)
 {
@@ -21,7 +33,7 @@ bool fComputeFiatAmounts(const QList<FiatItemRule> &rules, formula::ValueTable &
         Money amount;
         if (rule.hasCoef) {
             if (!coef) return false;
-            amount = fRoundHalfAway(*score * *coef);
+            amount = fCoefAmount(*score, *coef);
         } else {
             amount = fRoundHalfEven(*score);
         }

@@ -29,6 +29,13 @@ struct FiatComputed
     Exact score;
 };
 
+// An item the year coefficient affects: its amount is its score times the coefficient, kept whole with
+// halves away from zero.
+Money fCoefAmount(const Exact &score, const Exact &coef);
+
+// Tells that the yearly insurance table has no year coefficient for the year.
+void pYearCoefMissing(const QString &year);
+
 // A formula's token list as stored, one token a line.
 QStringList fFormulaTokens(const QString &text);
 

@@ -441,8 +441,7 @@ std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &p
                                               : std::nullopt;
         QList<FiatComputed> computed;
         if (!fComputeFiatAmounts(rules.value({it->employee, it->insurance}), it->values, coef, &computed)) {
-            pMsgError(QStringLiteral(" ضریب سال ") + QStringLiteral(" در جدول بیمه سال ") +
-                      executeDate.left(4) + QStringLiteral(" تعریف نشده است"));
+            pYearCoefMissing(executeDate.left(4));
             return std::nullopt;
         }
         for (const FiatComputed &item : computed)

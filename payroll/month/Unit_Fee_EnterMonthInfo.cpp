@@ -8,6 +8,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -182,10 +183,25 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
                     QStringLiteral("لیست پرسنل"));
     });
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    // Print, preview and design read the month's records afresh, as the export does.
+    const QList<QAction *> prints = fListPrintActions(
+        this,
+        [this] {
+            try {
+                pReadReport();
+            } catch (const SqlError &e) {
+                pMsgServerRefusal(e);
+            }
+            return QStringLiteral("Rep_Fee_EnterMonthInfo");
+        },
+        ADO_DetailInfo);
+    AclPrinting = prints.value(0);
 
     auto *bar = new QToolBar(this);
     bar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclOkNext, AclOkBack, CopyAll, DeleteAll,
-                     AclFirst, AclBack, AclNext, AclLast, AclFieldViewer, AclExportTo, AclExit});
+                     AclFirst, AclBack, AclNext, AclLast, AclFieldViewer, AclExportTo});
+    bar->addActions(prints);
+    bar->addAction(AclExit);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *header = new QHBoxLayout;
     header->addWidget(new QLabel(QStringLiteral("بيمه :"), this));
@@ -579,6 +595,7 @@ void TForm_Fee_EnterMonthInfo::pUpdateActions()
     DeleteAll->setEnabled(browse && any);
     AclFieldViewer->setEnabled(browse && !ADO_PersonelList->isEmpty());
     AclExportTo->setEnabled(browse && m_panel);
+    AclPrinting->setEnabled(browse && m_panel);
     pSetBoxes(!browse);
 }
 

@@ -66,6 +66,8 @@ public:
     TMyDBGrid *MyDBGrid_ListPersonel;
     QLabel *Label_Status;
     QAction *AclOkNext, *AclOkBack, *CopyAll, *DeleteAll, *SelectAll, *AclFieldViewer, *AclExportTo;
+    // Prints the month's records (ADO_DetailInfo) through "Rep_Fee_EnterMonthInfo".
+    QAction *AclPrinting = nullptr;
     // The month's records of the list's persons, one column per item of the panel, as exported.
     DataSet *ADO_DetailInfo;
     TMyDBGrid *MyDBGrid_DetailInfo = nullptr;

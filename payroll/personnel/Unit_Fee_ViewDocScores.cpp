@@ -14,7 +14,9 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 
+#include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 // A formula's operands: the person's values, and 0 for any other operand, as the salary evaluator reads an
@@ -48,6 +50,40 @@ ScoreOperands fOperands(const QString &person, const QString &date)
         if (const std::optional<Decimal> v = Decimal::fromText(q.value(1).toString()))
             operands.values.insert(q.value(0).toString(), Exact(*v));
     return operands;
+}
+
+// The table scores as operands of the formulas, where neither the decree nor the file gives the item a
+// value: a decree item's score times the year coefficient when the coefficient affects it, any other
+// item's score when its settings have a formula. The items a missing coefficient leaves without a value
+// are returned (told once).
+QSet<QString> fAddScoreOperands(ScoreOperands &operands, const DataSet &scores, const QString &date)
+{
+    QSet<QString> missing;
+    for (int row = 0; row < scores.rowCount(); ++row) {
+        const QString name =
+            QStringLiteral("@P") + scores.valueAt(row, QStringLiteral("BehoofCode")).toString();
+        const std::optional<Decimal> score =
+            Decimal::fromText(scores.valueAt(row, QStringLiteral("Score")).toString());
+        if (!score || !operands.values.value(name, Exact(Money())).isZero()) continue;
+        if (scores.valueAt(row, QStringLiteral("BehoofTypeIndex")).toInt() != 0) {
+            if (scores.valueAt(row, QStringLiteral("HasFormula")).toBool())
+                operands.values.insert(name, Exact(*score));
+            continue;
+        }
+        if (!scores.valueAt(row, QStringLiteral("HasCoef")).toBool()) {
+            operands.values.insert(name, Exact(*score));
+            continue;
+        }
+        const std::optional<Decimal> coef =
+            Decimal::fromText(scores.valueAt(row, QStringLiteral("YearCoef")).toString());
+        if (coef && !scores.valueAt(row, QStringLiteral("YearCoef")).isNull()) {
+            operands.values.insert(name, Exact(fCoefAmount(Exact(*score), Exact(*coef))));
+        } else {
+            if (missing.isEmpty()) pYearCoefMissing(date.left(4));
+            missing.insert(name);
+        }
+    }
+    return missing;
 }
 } // namespace
 
@@ -104,10 +140,12 @@ void TForm_Fee_ViewDocScores::ShowForm(QWidget *parent, const QString &personelC
 void TForm_Fee_ViewDocScores::pRefreshScores(const QString &personelCode)
 {
     const QString date = MyEdit_BaseDate->text().trimmed();
-    ADO_BehoofScores->setSql(QStringLiteral("SELECT BehoofCode, FarsiBehoof, LatinBehoof, ScoreBehoofCode1,"
-                                            " ScoreBehoofCode2, Score, FormulList, FormulCeil FROM"
-                                            " dbo.Fun_Fee_PersonelScores(?, ?, ?)"),
-                             {Session.CompanyCode, personelCode, date});
+    ADO_BehoofScores->setSql(
+        QStringLiteral("SELECT BehoofCode, FarsiBehoof, LatinBehoof, ScoreBehoofCode1,"
+                       " ScoreBehoofCode2, Score, FormulList, FormulCeil, BehoofTypeIndex, HasFormula,"
+                       " HasCoef, YearCoef FROM"
+                       " dbo.Fun_Fee_PersonelScores(?, ?, ?)"),
+        {Session.CompanyCode, personelCode, date});
     ADO_BehoofScores->close();
     // A date being typed reads nothing: the list waits for a whole date. A failed read is shown, never
     // taken for a person without scores.
@@ -115,6 +153,7 @@ void TForm_Fee_ViewDocScores::pRefreshScores(const QString &personelCode)
     try {
         ADO_BehoofScores->open();
         std::optional<ScoreOperands> operands;
+        QSet<QString> missing;
         for (int row = 0; row < ADO_BehoofScores->recordCount(); ++row) {
             ADO_BehoofScores->setRecNo(row + 1);
             const QStringList tokens =
@@ -122,7 +161,14 @@ void TForm_Fee_ViewDocScores::pRefreshScores(const QString &personelCode)
             // An item without a formula, or one that names itself, has no score (nothing else is lost).
             const int behoof = ADO_BehoofScores->value(QStringLiteral("BehoofCode")).toInt();
             if (tokens.isEmpty() || FeeFormula::fNamesItself(behoof, tokens)) continue;
-            if (!operands) operands = fOperands(personelCode, date);
+            if (!operands) {
+                operands = fOperands(personelCode, date);
+                missing = fAddScoreOperands(*operands, *ADO_BehoofScores, date);
+            }
+            // A formula over an item whose coefficient is missing is not computed.
+            if (std::any_of(tokens.cbegin(), tokens.cend(),
+                            [&](const QString &t) { return missing.contains(t); }))
+                continue;
             const std::optional<Exact> score = FeeFormula::fItemValue(
                 tokens, fFormulaTokens(ADO_BehoofScores->value(QStringLiteral("FormulCeil")).toString()),
                 *operands);

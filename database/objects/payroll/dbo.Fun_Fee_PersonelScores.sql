@@ -5,10 +5,15 @@
 -- takes its score from the table (dbo.Fun_Fee_FindScore) with the person's answers, '-1' for one the file
 -- lacks; any other item returns its formula and ceiling in force for the type and insurance, which the
 -- caller computes (Score null). Without a type or insurance at the date no item has a score.
+-- For a formula that names an item, each item also gives its kind (BehoofTypeIndex), whether its settings
+-- row in force has a formula (HasFormula) and the year coefficient affects it (HasCoef), and the yearly
+-- insurance table's coefficient of the date's year (YearCoef, null when the table has none).
+DROP FUNCTION IF EXISTS dbo.Fun_Fee_PersonelScores(integer, varchar, varchar);
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PersonelScores(p_company integer, p_person varchar, p_date varchar)
 RETURNS TABLE (BehoofCode integer, FarsiBehoof varchar, LatinBehoof varchar, ScoreBehoofCode1 integer,
                ScoreBehoofCode2 integer, Data1 text, Data2 text, Score numeric, FormulList text,
-               FormulCeil text, EmployeeCode integer, CodeInsurance integer)
+               FormulCeil text, EmployeeCode integer, CodeInsurance integer, BehoofTypeIndex smallint,
+               HasFormula boolean, HasCoef boolean, YearCoef numeric)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
@@ -28,7 +33,7 @@ BEGIN
     RETURN QUERY
     WITH fv AS (SELECT * FROM dbo.Fun_Fee_FiatFileValues(p_company, p_person, p_date)),
     items AS (
-        SELECT m.BehoofCode, m.FarsiBehoof, m.LatinBehoof, t.TblDetail1, t.TblDetail2,
+        SELECT m.BehoofCode, m.FarsiBehoof, m.LatinBehoof, m.BehoofTypeIndex, t.TblDetail1, t.TblDetail2,
                (SELECT coalesce((SELECT r.BehoofCode FROM Tbl_Fee_BehoofMaster r JOIN Main.Tbl_CodingTypes ct
                                      ON ct.ID = t.TblDetail1 AND r.BehoofCode = ct.ctRelated
                                   WHERE r.Company = m.Company AND coalesce(ct.ctRelated, 0) > 0),
@@ -48,18 +53,22 @@ BEGIN
            a.Data1, a.Data2,
            CASE WHEN v_employee IS NULL OR v_insurance IS NULL OR (i.Answer1 = 0 AND i.Answer2 = 0) THEN NULL
                 ELSE dbo.Fun_Fee_FindScore(p_company, i.BehoofCode, p_person, v_employee, v_insurance,
-                                           a.Data1, a.Data2) END,
+                                           p_date, a.Data1, a.Data2) END,
            CASE WHEN v_employee IS NOT NULL AND v_insurance IS NOT NULL AND i.Answer1 = 0 AND i.Answer2 = 0
                 THEN d.FormulList END,
            CASE WHEN v_employee IS NOT NULL AND v_insurance IS NOT NULL AND i.Answer1 = 0 AND i.Answer2 = 0
                 THEN d.FormulCeil END,
-           v_employee, v_insurance
+           v_employee, v_insurance, i.BehoofTypeIndex::smallint, coalesce(btrim(d.FormulList), '') <> '',
+           coalesce(d.HasCoef, 0) <> 0,
+           (SELECT y.YearCoef FROM Tbl_Fee_InsuranceTable y
+             WHERE y.Company = p_company AND y.CodeInsurance = v_insurance
+               AND p_date ~ '^[0-9]{4}/' AND y.Year = left(p_date, 4)::integer)
       FROM items i
       CROSS JOIN LATERAL (
           SELECT coalesce((SELECT f.MainData FROM fv f WHERE f.BehoofCode = i.Answer1 LIMIT 1), '-1') AS Data1,
                  coalesce((SELECT f.MainData FROM fv f WHERE f.BehoofCode = i.Answer2 LIMIT 1), '-1') AS Data2) a
       LEFT JOIN LATERAL (
-          SELECT x.FormulList, x.FormulCeil FROM Tbl_Fee_BehoofDetail x
+          SELECT x.FormulList, x.FormulCeil, x.HasCoef FROM Tbl_Fee_BehoofDetail x
            WHERE x.Company = p_company AND x.BehoofCode = i.BehoofCode AND x.EmployeeCode = v_employee
              AND x.CodeInsurance = v_insurance AND x.FromDate <= p_date
            ORDER BY x.FromDate DESC LIMIT 1) d ON true

@@ -1,5 +1,6 @@
 #include "FormMessages.h"
 #include "MonthFixture.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -12,6 +13,8 @@
 #include "month/Unit_Fee_EnterMonthActList.h"
 #include "month/Unit_Fee_EnterMonthInfo.h"
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -100,6 +104,8 @@ private Q_SLOTS:
         QVERIFY(MonthFixture::fSeed());
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         Session.UserCode = Officer;
+        // The central data module of a print takes the rights lookup with it.
+        pSetRightsLookup([](int, int, int) { return true; });
         ScriptedResponder::clear();
     }
 
@@ -277,6 +283,33 @@ private Q_SLOTS:
         QCOMPARE(form->ADO_PersonelList->recordCount(), 0);
         QVERIFY(
             fShownMessages().join(u'|').contains(QStringLiteral("اطلاعات ماهانه نام4 خانواده4 حذف شد .")));
+    }
+
+    // The print reads the month's records afresh: a person entered after the window opened is printed with
+    // the worked days stored, and only the persons with a record of the month.
+    void printed()
+    {
+        const auto form = open();
+        QVERIFY(form->AclPrinting->isEnabled());
+        QVERIFY(go(*form, QStringLiteral("101")));
+        form->AclNew->trigger();
+        type(*form, {{QStringLiteral("MyEdit_P100"), QStringLiteral("27")}});
+        form->AclOk->trigger();
+        QVERIFY2(!form->fEditing(), qPrintable(fShownMessages().join(u'|')));
+        form->rbEdit->click();
+        TDM_Main dm;
+        pRegisterPrintHooks();
+        pSetRightsLookup([](int, int, int) { return true; });
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("month.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form->AclPrinting->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown :
+             {QStringLiteral("گزارش کارکرد ماهانه"), QStringLiteral("خانواده1"), QStringLiteral("27")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        QVERIFY(!text.contains(fFoldedText(QStringLiteral("خانواده2"))));
     }
 
     // The dates dialog takes a day of the month, refuses an invalid day and a date twice, and leaves the

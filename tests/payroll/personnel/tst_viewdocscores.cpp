@@ -263,6 +263,115 @@ private Q_SLOTS:
                                   " ON f.RefTable = t.ID WHERE t.ID = 20")),
             QStringLiteral("1"));
     }
+
+    // The look-up's other cases, straight from the server: the sum over the person's answers to item 87
+    // when the second answer is empty, the grouping by the yearly insurance table's year and by the dated
+    // catalogue table (number 7, its company's latest row at the date). Items 74 to 76 and their tables
+    // come last, so the view's lists above keep their four items.
+    void lookups_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("sum of the answers' cells") << "74, '000001', 1, 1, '1402/06/01', '1', ''"
+                                                   << "7";
+        QTest::newRow("sum within the other insurance") << "74, '000001', 1, 2, '1402/06/01', '1', ''"
+                                                        << "700";
+        QTest::newRow("sum without answers") << "74, '000002', 1, 1, '1402/06/01', '1', ''"
+                                             << "0";
+        QTest::newRow("-1 is no sum") << "74, '000001', 1, 1, '1402/06/01', '1', '-1'"
+                                      << "3";
+        QTest::newRow("the insurance table's year") << "75, '000001', 1, 1, '1402/06/01', '1', '-1'"
+                                                    << "30";
+        QTest::newRow("an earlier year") << "75, '000001', 1, 1, '1401/06/01', '1', '-1'"
+                                         << "40";
+        QTest::newRow("a year the table lacks") << "75, '000001', 1, 1, '1399/06/01', '1', '-1'"
+                                                << "0";
+        QTest::newRow("the dated row in force") << "76, '000001', 1, 1, '1401/06/01', '1', '-1'"
+                                                << "500";
+        QTest::newRow("a later dated row") << "76, '000001', 1, 1, '1402/06/01', '1', '-1'"
+                                           << "600";
+        QTest::newRow("before any dated row") << "76, '000001', 1, 1, '1400/06/01', '1', '-1'"
+                                              << "0";
+    }
+    void lookups()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, score);
+        if (QTest::currentDataTag() == QLatin1String("sum of the answers' cells"))
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, OwnerNameEN, TableNameEN) VALUES"
+                " (9002, 'Fee', 'dbo.Tbl_Fee_InsuranceTable'), (7, 'Fee', 'dbo.Tbl_Test_DatedRates');"
+                "CREATE TABLE dbo.Tbl_Test_DatedRates (RecNo integer PRIMARY KEY, Company integer, FulDate"
+                " varchar(10));"
+                "INSERT INTO dbo.Tbl_Test_DatedRates VALUES (5, 1, '1401/01/01'), (6, 1, '1402/01/01'),"
+                " (9, 2, '1402/03/01'); GRANT SELECT ON dbo.Tbl_Test_DatedRates TO tarvanel_user;"
+                "INSERT INTO Tbl_Fee_InsuranceTable (Company, CodeInsurance, Year, YearCoef) VALUES"
+                " (1, 1, 1401, 1.25), (1, 1, 1402, 2);"
+                "INSERT INTO Main.Tbl_DefineTables (ID, TblName, TblSystem, TblHeader1, TblDetail1, "
+                "TblDetail2)"
+                " VALUES (5, 'جمع', 1, 9001, 100702, 100703), (6, 'سال', 1, 9002, 100702, -1),"
+                " (7, 'دوره', 1, 7, 100702, -1);"
+                "INSERT INTO Main.Tbl_FormsData (Company, RefTable, H1, D1, D2, FormValue) VALUES"
+                " (1, 5, '1', '11', '21', 3), (1, 5, '1', '12', '21', 4), (1, 5, '1', '12', '22', 50),"
+                " (1, 5, '2', '11', '21', 700), (1, 6, '1402', '11', '0', 30), (1, 6, '1401', '11', '0', 40),"
+                " (1, 7, '5', '11', '0', 500), (1, 7, '6', '11', '0', 600), (1, 7, '9', '11', '0', 900);"
+                "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
+                " VALUES (1, 100700, 87, '000001', 1, '11'), (1, 100700, 87, '000001', 2, '12');"
+                "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof,"
+                " AgentTypeIndex, BehoofTypeIndex, INTypeIndex, LinkedCodingTable) VALUES"
+                " (1, 74, 'جمع', 'P74', 2, 3, 11, 5), (1, 75, 'سال', 'P75', 2, 3, 11, 6),"
+                " (1, 76, 'دوره', 'P76', 2, 3, 11, 7);")));
+        const QString sql = QStringLiteral("SELECT dbo.Fun_Fee_FindScore(1, %1)::float8::text").arg(call);
+        QCOMPARE(fValue(sql), score);
+        // The officer reads the same; another company's officer finds none of these tables.
+        QString read;
+        QCOMPARE(as(Officer, sql, &read), QString());
+        QCOMPARE(read, score);
+        QCOMPARE(as(Stranger, sql, &read), QString());
+        QCOMPARE(read, QStringLiteral("0"));
+    }
+
+    // A formula over a decree score item the year coefficient affects takes the score times the year's
+    // coefficient, halves away from zero; a year without a coefficient is told and leaves it uncomputed.
+    void coefficient_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("10 x 1.25 is 12.5, kept 13") << "1401/06/01"
+                                                    << "14"
+                                                    << "";
+        QTest::newRow("20 x 2") << "1402/06/01"
+                                << "41"
+                                << "";
+        QTest::newRow("no coefficient") << "1403/06/01"
+                                        << ""
+                                        << " ضریب سال  در جدول بیمه سال 1403 تعریف نشده است";
+    }
+    void coefficient()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, score);
+        QFETCH(QString, message);
+        if (QTest::currentDataTag() == QLatin1String("10 x 1.25 is 12.5, kept 13"))
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof,"
+                " AgentTypeIndex, BehoofTypeIndex, INTypeIndex, LinkedCodingTable) VALUES"
+                " (1, 77, 'حکمی', 'P77', 2, 0, 11, 1), (1, 78, 'فرمول حکمی', 'P78', 2, 3, 11, NULL);"
+                "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, "
+                "FromDate,"
+                " FormulList, HasCoef) VALUES (1, 77, 1, 1, '1400/01/01', '', 1), (1, 77, 2, 1, '1400/01/01',"
+                " '', 1), (1, 78, 1, 1, '1400/01/01', E'@P77\\n+\\n1', 0),"
+                " (1, 78, 2, 1, '1400/01/01', E'@P77\\n+\\n1', 0);")));
+        TForm_Fee_ViewDocScores form;
+        form.vPersonelCode = QStringLiteral("000001");
+        form.MyEdit_BaseDate->setText(date);
+        QVERIFY(form.ADO_BehoofScores->locate({QStringLiteral("BehoofCode")}, {78}));
+        const QVariant shown = form.ADO_BehoofScores->value(QStringLiteral("Score"));
+        QCOMPARE(shown.isNull() || shown.toString().isEmpty() ? QString() : QString::number(shown.toDouble()),
+                 score);
+        QCOMPARE(fShownMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+    }
 };
 
 QTEST_MAIN(tst_ViewDocScores)
