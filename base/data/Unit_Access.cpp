@@ -28,26 +28,6 @@ std::optional<QSqlQuery> fCheckQuery(const QString &sql, const QVariantList &val
         return std::nullopt;
     }
 }
-
-// Where a right stands in the rights catalogue: its path from the module down, as the rights window's tree
-// shows it; empty for a right outside the catalogue or when it cannot be read.
-QString fRightPlace(int stateIndex)
-{
-    if (stateIndex <= 0) return {};
-    try {
-        return fSqlValue(
-            QStringLiteral(
-                "WITH RECURSIVE up(RecNo, acParent, acName, Depth) AS ("
-                " SELECT RecNo, acParent, acName, 0 FROM Main.Tbl_SystemActionForms WHERE RecNo = ?"
-                " UNION ALL SELECT s.RecNo, s.acParent, s.acName, up.Depth + 1"
-                " FROM Main.Tbl_SystemActionForms s JOIN up ON s.RecNo = up.acParent"
-                " WHERE up.RecNo > 0 AND up.Depth < 12)"
-                " SELECT string_agg('«' || btrim(acName) || '»', ' → ' ORDER BY Depth DESC) FROM up"),
-            {stateIndex});
-    } catch (const SqlError &) {
-        return {};
-    }
-}
 } // namespace
 
 void pSetRightsLookup(RightsLookup lookup)
@@ -61,18 +41,7 @@ bool fAccessDenied(const QString &actionText, int stateIndex, int recNo, bool se
     if (!localCheck) return false;
     const RightsLookup &lookup = rightsLookup();
     if (lookup && lookup(Session.UserCode, Session.CompanyCode, stateIndex)) return false;
-    if (!actionText.isEmpty()) {
-        // The refusal is followed by where the right is given.
-        pMsgNoPermission(actionText);
-        const QString place = fRightPlace(stateIndex);
-        if (!place.isEmpty())
-            pBalloonHint(
-                QStringLiteral("محل دسترسی"),
-                QStringLiteral("این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» زیر %1 "
-                               "داده می شود.")
-                    .arg(place),
-                BalloonFlags::bfInfo);
-    }
+    if (!actionText.isEmpty()) pMsgNoPermission(actionText);
     return true;
 }
 

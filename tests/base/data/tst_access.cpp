@@ -123,15 +123,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("messages");
         const QStringList none;
         QTest::newRow("held") << 5 << 1 << 6 << "ويرايش" << false << true << false << none;
-        // The refusal is followed by where the catalogue puts the right, from its module down.
         QTest::newRow("not held, told")
             << 5 << 1 << 7 << "ويرايش" << false << true << true
-            << QStringList{
-                   QStringLiteral("MessageDlg: کاربر اجازه ويرايش اطلاعات را ندارد."),
-                   QStringLiteral("Balloon: این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» "
-                                  "زیر «عمومی» → «تنظیمات سیستم» → «تعريف کاربران» → «اضافه» داده می شود.")};
-        QTest::newRow("not held, outside the catalogue")
-            << 5 << 1 << 99999 << "ويرايش" << false << true << true
             << QStringList{QStringLiteral("MessageDlg: کاربر اجازه ويرايش اطلاعات را ندارد.")};
         QTest::newRow("not held, silent") << 5 << 1 << 7 << "" << false << true << true << none;
         QTest::newRow("held by another user") << 6 << 1 << 6 << "" << false << true << true << none;
