@@ -33,7 +33,6 @@
 #include "documents/Unit_Sal_SaleVoucherLinks.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "forms/Unit_Notifier.h"
 #include "forms/Unit_WindowPlaces.h"
 #include "master/Unit_Sal_OtherAddress.h"
 #include "pricing/Unit_Sal_FactorEvaluation.h"
@@ -657,7 +656,7 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
         vForm = SaleFormSwitches(row);
         // The amounts right stands under the shop's sale forms, where a sales clerk's grant does not reach.
         if (!vShowAmounts && vForm.on(QStringLiteral("Amount")))
-            pShowBalloon(
+            pBalloonHint(
                 QStringLiteral("مبالغ نمایش داده نمی شود"),
                 QStringLiteral("نرخ و مبلغ ردیف ها و جمع سند بدون دسترسی «مشاهده مبالغ» نمایش داده نمی شود؛ "
                                "این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» → «فروش "
