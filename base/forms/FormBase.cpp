@@ -111,6 +111,8 @@ QAction *TFormBase::fAddAction(const char *name, const QString &caption, const s
     auto *action = new QAction(caption, this);
     action->setObjectName(QLatin1String(name));
     action->setToolTip(caption);
+    // An action's icon text drops a trailing "...": a picker's "..." button would show blank.
+    if (caption == u"...") action->setIconText(caption);
     action->setShortcut(key);
     addAction(action);
     connect(action, &QAction::triggered, this, [this, execute] { pRunAction(execute); });

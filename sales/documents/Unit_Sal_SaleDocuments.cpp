@@ -64,6 +64,7 @@
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -654,6 +655,18 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
             for (int c = 0; c < q.record().count(); ++c)
                 row.insert(q.record().fieldName(c), q.value(c));
         vForm = SaleFormSwitches(row);
+        // The amounts right stands under the shop's sale forms, where a sales clerk's grant does not reach.
+        // The balloon sits in the active window: it waits for this one to be shown.
+        if (!vShowAmounts && vForm.on(QStringLiteral("Amount")))
+            QTimer::singleShot(300, this, [this] {
+                if (!isActiveWindow()) return;
+                pBalloonHint(
+                    QStringLiteral("مبالغ نمایش داده نمی شود"),
+                    QStringLiteral("نرخ و مبلغ ردیف ها و جمع سند بدون دسترسی «مشاهده مبالغ» نمایش داده "
+                                   "نمی شود؛ این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» "
+                                   "→ «فروش فروشگاهی» → «فرم های فروش» → «مشاهده مبالغ» داده می شود."),
+                    BalloonFlags::bfInfo);
+            });
         setWindowTitle(vProcess.name + QStringLiteral(" _ ") + vForm.text(QStringLiteral("FormName")));
         vCostCenter = vForm.on(QStringLiteral("CostCenter"));
         vIndexDocument = vForm.number(QStringLiteral("IndexKind"));

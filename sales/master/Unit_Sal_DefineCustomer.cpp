@@ -423,7 +423,10 @@ bool TForm_Sal_DefineCustomer::fErrorInsert()
         return true;
     }
     if (vRefFormal == 0 || (vStateFormal != 2 && vStateFormal != 3)) {
-        pMsgSelect(QStringLiteral("مشتری"));
+        pMsgError(
+            QStringLiteral("مشتری را انتخاب کنید: شخص یا شرکت مشتری را با «...» کنار «کد مشتری» از «%1» "
+                           "بردارید؛ شخص یا شرکت تازه در «سرفصل حسابها» → «تفضيلي» تعریف می شود.")
+                .arg(PickerTitle));
         return true;
     }
     const QString error =

@@ -42,10 +42,11 @@ BEGIN
                                         WHERE Company = v_company AND FormCode ~ '^[0-9]{1,18}$'), 0) + 1)::text,
                            v_length, '0');
         END IF;
+        -- A warehouse kind's form moves quantities: it shows no rates unless its structure asks for them.
         INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, FormName, IsActive, ExternalSale,
-                                        DefaultService)
+                                        DefaultService, Amount)
         VALUES (v_company, Main.Fun_TakeKeys(v_company, 'Sal', 'Tbl_DefineForm'), v_kind.IndexKind, v_code,
-                v_kind.NameKind, 1, CASE WHEN p_kinds IS NULL THEN 0 ELSE 1 END, 1)
+                v_kind.NameKind, 1, CASE WHEN p_kinds IS NULL THEN 0 ELSE 1 END, 1, 0)
         ON CONFLICT DO NOTHING;
         -- A code already taken by another form leaves the kind without its form rather than the list closed.
         IF FOUND THEN

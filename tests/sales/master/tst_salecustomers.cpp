@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -355,6 +356,26 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY(!form.AclOk->isEnabled());
         QCOMPARE(count(), QStringLiteral("1"));
+    }
+
+    // A new customer without its person or company is refused with where it is picked, and the picker's
+    // button beside the code shows its "..." (an action's icon text drops it).
+    void customerWithoutAccountTold()
+    {
+        TForm_Sal_DefineCustomer form;
+        form.resize(1300, 600);
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_CustomerCode->setText(QStringLiteral("000101"));
+        QToolButton *pick = nullptr;
+        for (QToolButton *button : form.findChildren<QToolButton *>())
+            if (button->defaultAction() && button->defaultAction()->text() == u"...") pick = button;
+        QVERIFY(pick);
+        QTRY_VERIFY(pick->isVisible() && pick->width() > 10);
+        QCOMPARE(pick->text(), QStringLiteral("..."));
+        form.AclOk->trigger();
+        QVERIFY(fShownDetails().contains(QStringLiteral("«...» کنار «کد مشتری»")));
+        QCOMPARE(count(), QStringLiteral("0"));
     }
 
     // One-off buyer data stay with their document; a buyer without a city is stored without one, and an

@@ -137,9 +137,11 @@ private Q_SLOTS:
             QCOMPARE(DM_Sale().ADO_DefineForm.recordCount(), 2);
         }
         const QString defaults = QStringLiteral("SELECT string_agg(IndexKind || ' ' || FormCode || ' ' || "
-                                                "FormName || ' ' || IsActive, ', ' ORDER BY "
+                                                "FormName || ' ' || IsActive || Amount, ', ' ORDER BY "
                                                 "IndexKind) FROM Sal.Tbl_DefineForm WHERE Company = 1");
-        QCOMPARE(fValue(defaults), QStringLiteral("1044 1044 رسید برگشت از فروش 1, 1124 1124 حواله فروش 1"));
+        // Their rows move quantities and show no rates.
+        QCOMPARE(fValue(defaults),
+                 QStringLiteral("1044 1044 رسید برگشت از فروش 10, 1124 1124 حواله فروش 10"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineForm WHERE Company = 2")),
                  QStringLiteral("0"));
         const QString recNo = fValue(
@@ -177,6 +179,11 @@ private Q_SLOTS:
         QVERIFY(first > 0 && second > first);
         // A new form's grid shows rates and amounts until its structure hides them.
         QCOMPARE(fForm(first, QStringLiteral("Amount")), QStringLiteral("1"));
+        // So does a form another writer adds with the table's defaults.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, "
+                                    "FormName) VALUES (1, 98, 3400, '098', 'وارد شده')")));
+        QCOMPARE(fForm(98, QStringLiteral("Amount")), QStringLiteral("1"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 98")));
         QVERIFY(fRun(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(1, ?)"), {second}));
         QCOMPARE(fKinds(), QStringLiteral("3000 001 پیش فاکتور, 3002 003 برگشتی"));
         QVERIFY(fSave(QStringLiteral("004"), QStringLiteral("حواله")).toInt() > 0);
