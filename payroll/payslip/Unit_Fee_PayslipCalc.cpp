@@ -89,6 +89,12 @@ private:
     std::optional<Exact> operand(const QString &name, const QString &item) const;
     std::optional<Exact> evaluate(const Item &item, bool ready, QString *error) const;
     Exact insurableWage() const;
+    std::optional<Exact> taxItem(const QString &name) const;
+    Exact paid(const char *name) const
+    {
+        const auto row = base.constFind(QLatin1String(name));
+        return row == base.cend() ? Zero : row->fish;
+    }
     Exact recordValue(const QString &name) const { return in.record.value(name, Zero); }
     void total(const Item &item, const Exact &amount)
     {
@@ -141,6 +147,22 @@ Exact Calculation::insurableWage() const
     return sum;
 }
 
+// The year-to-date items and the income tax; nullopt for any other item.
+std::optional<Exact> Calculation::taxItem(const QString &name) const
+{
+    const Tax &tax = in.tax;
+    const auto last = [&](const char *item) { return tax.last.value(QLatin1String(item), Zero); };
+    if (name == QLatin1String("P139")) return tax.first ? tax.openingIncome : last("P139") + last("P141");
+    if (name == QLatin1String("P31")) return tax.first ? Zero : last("P31") + last("P30");
+    if (name == QLatin1String("P35")) return tax.first ? Zero : last("P35") + last("P32");
+    if (name == QLatin1String("P37")) return tax.first ? Zero : last("P37") + last("P36");
+    if (name == QLatin1String("P140"))
+        return tax.first ? tax.openingTax : tax.earlierTax + tax.earliestP140.value_or(Zero);
+    if (name != QLatin1String("P119")) return std::nullopt;
+    if (!tax.byTable) return tax.cent.value_or(Zero) * paid("P120") / fWhole(100);
+    return tax.monthly(in.month, paid("P141"), paid("P30"), paid("P32"), paid("P36"));
+}
+
 std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString *error) const
 {
     const QString name = item.name();
@@ -149,6 +171,7 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
         if (row != base.cend() && !row->val.isZero()) return row->val;
     }
     if (name == QLatin1String("P118")) return insurableWage();
+    if (const auto taxed = taxItem(name)) return taxed;
     if (item.formula.isEmpty() || FeeFormula::fNamesItself(item.code, item.formula)) return Zero;
     const Operands operands(*this, name);
     formula::Error fault;
@@ -285,6 +308,57 @@ std::optional<Result> Calculation::run(QString *error)
 
 } // namespace
 
+Exact Tax::annual(const Exact &income) const
+{
+    Exact tax = Zero;
+    Exact previous = Zero;
+    Exact rate = Zero;
+    for (const Bracket &bracket : brackets) {
+        const Exact bound = bracket.bound * fWhole(12);
+        rate = privateCompany ? bracket.privateRate : bracket.stateRate;
+        if (income <= bound) {
+            if (income > previous) tax = tax + (income - previous) * rate / fWhole(100);
+            return tax;
+        }
+        tax = tax + (bound - previous) * rate / fWhole(100);
+        previous = bound;
+    }
+    return tax + (income - previous) * rate / fWhole(100);
+}
+
+Exact Tax::monthly(int month, const Exact &p141, const Exact &p30, const Exact &p32, const Exact &p36) const
+{
+    if (brackets.isEmpty() || month < 1 || month > 12) return Zero;
+    const auto last = [&](const char *item) { return this->last.value(QLatin1String(item), Zero); };
+    Exact a = p141 + last("P139") + last("P141");
+    const Exact b = p30 + last("P30") + last("P31");
+    const Exact c = p32 + last("P32") + last("P35");
+    const Exact d = p36 + last("P36") + last("P37");
+    Exact withheld = last("P119") + last("P140");
+    if (none) {
+        a = a + openingIncome;
+        withheld = withheld + openingTax;
+    }
+    const Exact m = fWhole(month);
+    const Exact yearA = a * fWhole(12) / m;
+    const Exact yearB = b * fWhole(12) / m;
+    Exact exempt = Zero;
+    for (const Bracket &bracket : brackets)
+        if (bracket.stateRate.isZero()) exempt = bracket.bound;
+    const Exact s = yearB - fWhole(2) * exempt;
+    Exact h = yearA;
+    Exact f = c;
+    if (s > Zero)
+        h = yearA + s;
+    else {
+        f = s + c;
+        if (f < Zero) f = Zero;
+    }
+    const Exact g = annual(h + f + d);
+    const Exact k = annual(h);
+    return k * m / fWhole(12) + (g - k) - withheld;
+}
+
 Exact fFloor(const Exact &value)
 {
     const Exact whole = value.truncated();
@@ -324,6 +398,28 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
     for (auto it = texts.begin(); it != texts.end(); ++it)
         in.recordText.insert(it.key(), it.value().toString());
     in.otherSumAdd = fNumber(json.value(QLatin1String("otherSumAdd"))).value_or(Zero);
+    if (json.value(QLatin1String("codeTax")).isDouble())
+        in.codeTax = json.value(QLatin1String("codeTax")).toInt();
+    const QJsonObject tax = json.value(QLatin1String("tax")).toObject();
+    in.tax.byTable = tax.value(QLatin1String("byTable")).toBool(true);
+    in.tax.cent = fNumber(tax.value(QLatin1String("cent")));
+    in.tax.privateCompany = tax.value(QLatin1String("privateCompany")).toBool(true);
+    in.tax.first = tax.value(QLatin1String("first")).toBool(true);
+    in.tax.none = tax.value(QLatin1String("none")).toBool(true);
+    in.tax.openingIncome = fNumber(tax.value(QLatin1String("openingIncome"))).value_or(Zero);
+    in.tax.openingTax = fNumber(tax.value(QLatin1String("openingTax"))).value_or(Zero);
+    in.tax.earlierTax = fNumber(tax.value(QLatin1String("earlierTax"))).value_or(Zero);
+    in.tax.earliestP140 = fNumber(tax.value(QLatin1String("earliestP140")));
+    if (!fNumbers(tax.value(QLatin1String("last")).toObject(), &in.tax.last))
+        return fail(QStringLiteral("last"));
+    for (const QJsonValue &row : tax.value(QLatin1String("brackets")).toArray()) {
+        const QJsonArray cells = row.toArray();
+        const auto bound = fNumber(cells.at(0));
+        const auto privateRate = fNumber(cells.at(1));
+        const auto stateRate = fNumber(cells.at(2));
+        if (!bound || !privateRate || !stateRate) return fail(QStringLiteral("brackets"));
+        in.tax.brackets.append({*bound, *privateRate, *stateRate});
+    }
     for (const QJsonValue &name : json.value(QLatin1String("percentItems")).toArray())
         in.percentItems.insert(name.toString());
     for (const QJsonValue &name : json.value(QLatin1String("timeItems")).toArray())
@@ -377,6 +473,7 @@ bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person
 
     QJsonObject head{{QStringLiteral("fiscalYear"), in->fiscalYear},
                      {QStringLiteral("payDate"), in->payDate},
+                     {QStringLiteral("codeTax"), in->codeTax ? QJsonValue(*in->codeTax) : QJsonValue()},
                      {QStringLiteral("employee"), in->employee},
                      {QStringLiteral("insurance"), in->insurance},
                      {QStringLiteral("armInsurance"), in->armInsurance},

@@ -36,6 +36,34 @@ struct Item
     QString name() const { return QStringLiteral("P%1").arg(code); }
 };
 
+// The income tax's tables and the year so far.
+struct Tax
+{
+    struct Bracket
+    {
+        Exact bound; // monthly upper bound
+        Exact privateRate;
+        Exact stateRate;
+    };
+    bool byTable = true; // else a percentage of P120
+    std::optional<Exact> cent;
+    bool privateCompany = true;
+    QList<Bracket> brackets; // ascending bounds
+    QHash<QString, Exact>
+        last; // the last earlier payslip's P139, P141, P30, P31, P32, P35, P36, P37, P119, P140
+    Exact earlierTax = Exact(Money());
+    std::optional<Exact> earliestP140;
+    bool first = true; // no other regular payslip of the person at all
+    bool none = true;  // no other payslip row of the person at all
+    Exact openingIncome = Exact(Money());
+    Exact openingTax = Exact(Money());
+
+    // The tax of a year's income V by the brackets; income above the highest bound at the highest rate.
+    Exact annual(const Exact &income) const;
+    // P119 of month m from this month's P141, P30, P32, P36 (the amounts paid).
+    Exact monthly(int month, const Exact &p141, const Exact &p30, const Exact &p32, const Exact &p36) const;
+};
+
 struct Inputs
 {
     QString person;
@@ -57,6 +85,8 @@ struct Inputs
     QSet<QString> percentItems; // item names ("P5") of percentage items
     QSet<QString> timeItems;
     QList<Item> items; // in calculation order
+    std::optional<int> codeTax;
+    Tax tax;
     Exact otherSumAdd = Exact(Money());
     QHash<QString, Exact> otherItems; // P128, P152 of the month's other payslip rows
 

@@ -1,7 +1,8 @@
 -- Everything the payslip calculation of one person, month and decree reads, as one object, for the
 -- calculation in the program (payroll/payslip): the payslip's identity, the work record's and the decree's
 -- item values, the pair's items in force on the pay date with their flags and token lists, the percentage
--- items, the insurance cap and the totals of the person's other payslip rows of the month. Right 699, the
+-- items, the insurance cap, the tax table in force with the year so far, and the totals of the person's
+-- other payslip rows of the month. Right 699, the
 -- session's company. A decree that does not exist is refused; a missing calendar or insurance row gives null.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PayslipInputs(p_company integer, p_person varchar, p_year integer,
                                                      p_month integer, p_fiat integer)
@@ -13,6 +14,8 @@ DECLARE
     v_day12 integer;
     v_paydate varchar;
     v_result jsonb;
+    v_codetax integer;
+    v_earlier jsonb;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 699);
@@ -35,6 +38,29 @@ BEGIN
      WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode;
     v_paydate := p_year || '/' || lpad(p_month::text, 2, '0') || '/'
                  || CASE WHEN p_month <= 6 THEN '31' WHEN p_month <= 9 THEN '30' ELSE lpad(v_day12::text, 2, '0') END;
+    SELECT max(h.CodeTax) INTO v_codetax FROM Tbl_Fee_HeaderTax h
+     WHERE h.Company = p_company AND h.Year = p_year AND h.EmployeeCode = v_fiat.EmployeeCode;
+    -- The year's earlier regular payslips of types taxed by the table, for the tax so far.
+    WITH earlier AS (
+        SELECT f.Month FROM Tbl_Fee_MonthFee f
+          JOIN Tbl_Fee_FiatMaster d ON d.Company = f.Company AND d.PersonelCode = f.PersonelCode
+                                   AND d.FiatCode = f.FiatCode AND d.CodeInsurance = f.CodeInsurance
+          JOIN Tbl_Fee_DefineEmployeeType t ON t.Company = d.Company AND t.EmployeeCode = d.EmployeeCode
+         WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.Year = p_year AND f.Month < p_month
+           AND f.OrderCode = 0 AND t.Tax = 1)
+    SELECT jsonb_build_object(
+        'last', (SELECT coalesce(jsonb_object_agg(i.ItemName, i.Amount::text), '{}'::jsonb)
+                   FROM Tbl_Fee_MonthFeeItems i
+                  WHERE i.Company = p_company AND i.PersonelCode = p_person AND i.Year = p_year AND i.OrderCode = 0
+                    AND i.Month = (SELECT max(Month) FROM earlier) AND i.Amount IS NOT NULL
+                    AND i.ItemName IN ('P139', 'P141', 'P30', 'P31', 'P32', 'P35', 'P36', 'P37', 'P119', 'P140')),
+        'earlierTax', (SELECT coalesce(sum(i.Amount), 0)::text FROM Tbl_Fee_MonthFeeItems i
+                        WHERE i.Company = p_company AND i.PersonelCode = p_person AND i.Year = p_year
+                          AND i.OrderCode = 0 AND i.ItemName = 'P119' AND i.Month IN (SELECT Month FROM earlier)),
+        'earliestP140', (SELECT i.Amount::text FROM Tbl_Fee_MonthFeeItems i
+                          WHERE i.Company = p_company AND i.PersonelCode = p_person AND i.Year = p_year
+                            AND i.OrderCode = 0 AND i.ItemName = 'P140' AND i.Month = (SELECT min(Month) FROM earlier)))
+      INTO v_earlier;
     SELECT jsonb_build_object(
         'insurance', v_insurance,
         'employee', v_fiat.EmployeeCode,
@@ -83,6 +109,28 @@ BEGIN
                            ORDER BY x.BehoofCode, x.FromDate DESC) d
                     JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
                    WHERE d.ON_OFF = 1),
+        'codeTax', v_codetax,
+        'tax', v_earlier || jsonb_build_object(
+            'byTable', coalesce((SELECT t.Tax FROM Tbl_Fee_DefineEmployeeType t
+                                  WHERE t.Company = p_company AND t.EmployeeCode = v_fiat.EmployeeCode), 1) <> 0,
+            'cent', (SELECT c.Cent::text FROM Tbl_Fee_CentTax c
+                      WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode),
+            'privateCompany', coalesce((SELECT c.CompanyKind FROM Tbl_Main_DefineCompany c
+                                         WHERE c.CompanyID = p_company), 1) = 1,
+            'brackets', (SELECT coalesce(jsonb_agg(jsonb_build_array(b.PriceTax::text, b.PrivateCentTax::text,
+                                                                     b.StateCentTax::text) ORDER BY b.PriceTax),
+                                         '[]'::jsonb)
+                           FROM Tbl_Fee_DetailTax b WHERE b.Company = p_company AND b.CodeTax = v_codetax),
+            'first', NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
+                                  WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.OrderCode = 0
+                                    AND NOT (f.Year = p_year AND f.Month = p_month)),
+            'none', NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
+                                 WHERE f.Company = p_company AND f.PersonelCode = p_person
+                                   AND NOT (f.Year = p_year AND f.Month = p_month AND f.OrderCode = 0)),
+            'openingIncome', (SELECT p.TotSumContainTax::text FROM Tbl_Fee_DefinePersonel p
+                               WHERE p.Company = p_company AND p.PersonelCode = p_person),
+            'openingTax', (SELECT p.TotContainTax::text FROM Tbl_Fee_DefinePersonel p
+                            WHERE p.Company = p_company AND p.PersonelCode = p_person)),
         'otherSumAdd', (SELECT coalesce(sum(f.SumAdd), 0)::text FROM Tbl_Fee_MonthFee f
                          WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.Year = p_year
                            AND f.Month = p_month AND f.OrderCode <> 0),

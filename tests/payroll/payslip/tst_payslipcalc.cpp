@@ -21,6 +21,11 @@ Exact fAmount(const char *text)
     return Exact(*Decimal::fromText(QString::fromLatin1(text)));
 }
 
+Exact zeroAmount()
+{
+    return fAmount("0");
+}
+
 FeePayslip::Item fItem(int code, int kind, int inType, const char *tokens = "", int flags = 0)
 {
     FeePayslip::Item item;
@@ -56,7 +61,8 @@ const char *Seed =
     " (1, 111, 'فوق العاده', 0, 1, 6, 0), (1, 112, 'سهم', 0, 1, 6, 0), (1, 103, 'نامدور', 0, 1, 6, 0),"
     " (1, 118, 'حقوق مشمول بیمه', 0, 1, 6, 0), (1, 115, 'بیمه سهم کارمند', 0, 1, 6, 0),"
     " (1, 116, 'بیمه سهم کارفرما', 0, 1, 6, 0), (1, 119, 'مالیات', 0, 1, 6, 0),"
-    " (1, 128, 'استرداد', 0, 1, 6, 0), (1, 101, 'حقوق روزانه', 0, 1, 6, 0);"
+    " (1, 128, 'استرداد', 0, 1, 6, 0), (1, 101, 'حقوق روزانه', 0, 1, 6, 0), (1, 141, 'مستمر نقدی', 0, 1, 6, "
+    "0);"
     "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, ON_OFF,"
     "  CalculateNO, Sumable, Subable, DayCounter, Insurancable, IncomeNo, FormulList, FormulCeil)"
     " VALUES (1, 6, 1, 1, '1400/01/01', 1, 2, 1, 0, 0, 1, 0, NULL, NULL),"
@@ -67,7 +73,8 @@ const char *Seed =
     "        (1, 118, 1, 1, '1400/01/01', 1, 10, 0, 0, 0, 0, 0, NULL, NULL),"
     "        (1, 115, 1, 1, '1400/01/01', 1, 11, 0, 1, 0, 0, 0, E'@P118\\n*\\n7\\n/\\n100', NULL),"
     "        (1, 116, 1, 1, '1400/01/01', 1, 12, 0, 0, 0, 0, 0, E'@P118\\n*\\n23\\n/\\n100', '1000000'),"
-    "        (1, 119, 1, 1, '1400/01/01', 1, 20, 0, 1, 0, 0, 0, E' - \\n50000', NULL),"
+    "        (1, 141, 1, 1, '1400/01/01', 1, 15, 0, 0, 0, 0, 0, E'@P5\\n*\\n4', NULL),"
+    "        (1, 119, 1, 1, '1400/01/01', 1, 20, 0, 1, 0, 0, 0, NULL, NULL),"
     "        (1, 128, 1, 1, '1400/01/01', 1, 21, 0, 0, 0, 0, 0, NULL, NULL),"
     "        (1, 101, 1, 1, '1400/01/01', 1, 30, 0, 0, 1, 0, 0, E'@P5\\n*\\n2', NULL);"
     "UPDATE Tbl_Fee_BehoofDetail SET CalculateNO = 1, Sumable = 1, DayCounter = 1, Insurancable = 1"
@@ -80,6 +87,12 @@ const char *Seed =
     " VALUES (1, '101', 1, 'P5', 30000000), (1, '101', 1, 'P6', 2000000);"
     "INSERT INTO Tbl_Fee_InsuranceTable (Company, CodeInsurance, Year, PriceInsurance) VALUES (1, 1, 1403, "
     "500000);"
+    // Monthly brackets of 1,000,000 at 0, 2,000,000 at 10 and 1,000,000,000 at 20 percent; an older table.
+    "INSERT INTO Tbl_Fee_HeaderTax (Company, CodeTax, Year, EmployeeCode) VALUES (1, 1, 1403, 1), (1, 2, "
+    "1403, 1);"
+    "INSERT INTO Tbl_Fee_DetailTax (Company, CodeTax, PriceTax, PrivateCentTax, StateCentTax)"
+    " VALUES (1, 1, 1000000, 50, 50), (1, 2, 1000000, 0, 0), (1, 2, 2000000, 10, 10), (1, 2, 1000000000, 20, "
+    "20);"
     "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
     " VALUES (1, '101', 1403, 7, 1, 1);"
     "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount, TextValue)"
@@ -153,7 +166,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         // Formulas and decree values first, so that the fixture's clearing may take the items they name.
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL, FormulMerge = NULL;"
-                                    "DELETE FROM Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_InsuranceTable;")));
+                                    "DELETE FROM Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_InsuranceTable;"
+                                    "DELETE FROM Tbl_Fee_DetailTax; DELETE FROM Tbl_Fee_HeaderTax;")));
         QVERIFY(MonthFixture::fSeed());
         QVERIFY(fRun(QString::fromUtf8(Seed)));
     }
@@ -222,7 +236,7 @@ private Q_SLOTS:
             << "P118"
             << "1500000";
         QTest::newRow("tax refund to P128")
-            << QList<Item>{fItem(119, 1, 6, " - |50000", Sub), fItem(128, 1, 6)} << "15"
+            << QList<Item>{fItem(119, 1, 6, "", Sub), fItem(128, 1, 6)} << "15"
             << ""
             << "P128"
             << "50000";
@@ -253,6 +267,11 @@ private Q_SLOTS:
         in.percentItems.insert(QStringLiteral("P110"));
         in.timeItems.insert(QStringLiteral("P105"));
         if (!cap.isEmpty()) in.insuranceCap = fAmount(cap.toLatin1());
+        // 50,000 withheld already, nothing due: a refund when P119 is valued.
+        in.month = 1;
+        in.tax.first = in.tax.none = false;
+        in.tax.last.insert(QStringLiteral("P119"), fAmount("50000"));
+        in.tax.brackets = {{fAmount("10000000"), fAmount("0"), fAmount("0")}};
         QString error;
         const auto result = FeePayslip::fCalculate(in, &error);
         if (expected.startsWith(u'!')) {
@@ -271,6 +290,80 @@ private Q_SLOTS:
         }
     }
 
+    // The income tax against the brackets reckoned apart: monthly bounds 10,000,000 at 0, 14,000,000 at 10
+    // and 1,000,000,000 at 15 percent (state: 0, 5, 10), continuous cash pay of 20,000,000 a month.
+    void incomeTax_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("brackets"); // bound:private:state, ...
+        QTest::addColumn<bool>("privateCompany");
+        QTest::addColumn<QString>("lastPay");
+        QTest::addColumn<QString>("withheld");
+        QTest::addColumn<QString>("expected");
+        const QString three = QStringLiteral("10000000:0:0,14000000:10:5,1000000000:15:10");
+        // (240M - 168M) x 15% + 48M x 10% = 15.6M a year, 1/12 of it in month 1.
+        QTest::newRow("month 1") << 1 << three << true << "0"
+                                 << "0"
+                                 << "1300000";
+        QTest::newRow("month 2, month 1 withheld") << 2 << three << true << "20000000"
+                                                   << "1300000"
+                                                   << "1300000";
+        // 48M x 5% + 72M x 10% = 9.6M a year.
+        QTest::newRow("state company") << 1 << three << false << "0"
+                                       << "0"
+                                       << "800000";
+        // 48M x 10% and the 72M above the highest bound at its 10% too: 12M a year.
+        QTest::newRow("above the highest bound")
+            << 1 << QStringLiteral("10000000:0:0,14000000:10:10") << true << "0"
+            << "0"
+            << "1000000";
+        QTest::newRow("more withheld than due") << 2 << three << true << "20000000"
+                                                << "3000000"
+                                                << "-400000";
+        QTest::newRow("no brackets") << 1 << QString() << true << "0"
+                                     << "0"
+                                     << "0";
+    }
+    void incomeTax()
+    {
+        QFETCH(int, month);
+        QFETCH(QString, brackets);
+        QFETCH(bool, privateCompany);
+        QFETCH(QString, lastPay);
+        QFETCH(QString, withheld);
+        QFETCH(QString, expected);
+        FeePayslip::Tax tax;
+        for (const QString &row : brackets.split(u',', Qt::SkipEmptyParts)) {
+            const QStringList cells = row.split(u':');
+            tax.brackets.append(
+                {fAmount(cells[0].toLatin1()), fAmount(cells[1].toLatin1()), fAmount(cells[2].toLatin1())});
+        }
+        tax.privateCompany = privateCompany;
+        tax.none = tax.first = month == 1;
+        tax.last.insert(QStringLiteral("P141"), fAmount(lastPay.toLatin1()));
+        tax.last.insert(QStringLiteral("P119"), fAmount(withheld.toLatin1()));
+        const Exact zero = fAmount("0");
+        QCOMPARE(FeePayslip::fFloor(tax.monthly(month, fAmount("20000000"), zero, zero, zero)).toText(0),
+                 expected);
+    }
+
+    // A percentage tax: 10 percent of a P120 of 20,000,000.
+    void percentageTax()
+    {
+        FeePayslip::Inputs in;
+        in.month = 7;
+        in.tax.byTable = false;
+        in.tax.cent = fAmount("10");
+        in.decree.insert(QStringLiteral("P120"), fAmount("20000000"));
+        in.items = {fItem(120, 0, 6), fItem(119, 1, 6, "", Sub)};
+        QString error;
+        const auto result = FeePayslip::fCalculate(in, &error);
+        QVERIFY2(result, qPrintable(error));
+        QCOMPARE(result->amounts.value(QStringLiteral("P119"), zeroAmount()).toText(0),
+                 QStringLiteral("2000000"));
+        QCOMPARE(result->sumUnder.toText(0), QStringLiteral("2000000"));
+    }
+
     // The fixture's payslip on the server, figure by figure against the month reckoned apart.
     void personPayslip()
     {
@@ -284,13 +377,17 @@ private Q_SLOTS:
         const qint64 extra = base * rate / 100;
         const qint64 share = base / 7; // rounded down
         const qint64 sumAdd = paidBase + housing + bonus + extra + share;
-        const qint64 sumUnder = employee + 1250000 + 300000;
+        const qint64 continuous = paidBase * 4;
+        // Annualised over 7 months; the tax due so far is 7/12 of the year's.
+        const qint64 tax =
+            (1000000 * 10 / 100 * 12 * 7 + (continuous * 12 - 2000000 * 12 * 7) * 20 / 100) / 12;
+        const qint64 sumUnder = employee + tax + 1250000 + 300000;
         const qint64 daily = base * 2 / 30 * days;
         const QString expected =
             QStringLiteral(
                 "%1 | %2 | %3 | %4 | 1 | 1403/07/30 | 1 | "
                 "C2=300000,HP105=10,L3=1250000,P100=15,P101=%5,P103=285714.2857,P109=%6,P110=5,P111=%7,"
-                "P112=%8,P115=%9,P116=%10,P118=%11,P119=0,P128=50000,P5=%12,P6=%13,SP105=30,"
+                "P112=%8,P115=%9,P116=%10,P118=%11,P119=%14,P141=%15,P5=%12,P6=%13,SP105=30,"
                 "V1=01 : 02 : 30")
                 .arg(sumAdd)
                 .arg(sumUnder)
@@ -304,7 +401,9 @@ private Q_SLOTS:
                 .arg(employer)
                 .arg(insurable)
                 .arg(paidBase)
-                .arg(housing);
+                .arg(housing)
+                .arg(tax)
+                .arg(continuous);
         pRestoreInstallation();
         QCOMPARE(payslip(), expected);
     }
