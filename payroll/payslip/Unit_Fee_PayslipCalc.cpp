@@ -499,4 +499,34 @@ bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person
     return true;
 }
 
+RunOutcome fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
+                           std::optional<int> insurance,
+                           const std::function<void(int, int, const QString &)> &progress,
+                           const std::function<bool()> &stop)
+{
+    RunOutcome outcome;
+    const PgResult persons = fExecParams(
+        db, QStringLiteral("SELECT PersonelCode, FiatCode FROM dbo.Fun_Fee_PayslipPersons(?, ?, ?, ?, ?)"),
+        {company, year, month, employee, insurance ? QVariant(*insurance) : QVariant()});
+    if (!persons.ok()) {
+        outcome.error = persons.error();
+        return outcome;
+    }
+    outcome.total = persons.rows();
+    for (int row = 0; row < persons.rows(); ++row) {
+        if (stop && stop()) {
+            outcome.stopped = true;
+            break;
+        }
+        const QString person = persons.text(row, 0);
+        QString error;
+        if (fCalculatePerson(db, company, person, year, month, persons.text(row, 1).toInt(), &error))
+            ++outcome.calculated;
+        else
+            outcome.failures.append(error);
+        if (progress) progress(row + 1, outcome.total, person);
+    }
+    return outcome;
+}
+
 } // namespace FeePayslip

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace FeePayslip {
@@ -117,5 +118,23 @@ Exact fRound(const Exact &value);
 // of its own: on any failure nothing changes and *error says why, with the person's code.
 bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person, int year, int month,
                       int fiat, QString *error);
+
+// A month's run for an employment type and insurance (every insurance when null), person by person, each
+// in its own transaction, on a connection of the caller's (a worker's own): progress(done, total, person)
+// after each person; stop() is asked between persons, so a run stops at a person boundary and every
+// payslip is either old or new. The failed persons with their reasons; the run goes on after a failure.
+struct RunOutcome
+{
+    int calculated = 0;
+    int total = 0;
+    bool stopped = false;
+    QStringList failures; // "person: reason"
+    QString error;        // the person list could not be read
+};
+RunOutcome
+fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
+                std::optional<int> insurance,
+                const std::function<void(int done, int total, const QString &person)> &progress = {},
+                const std::function<bool()> &stop = {});
 
 } // namespace FeePayslip

@@ -446,6 +446,49 @@ private Q_SLOTS:
         QCOMPARE(payslip(), second);
     }
 
+    // A month's run person by person: a person refused (an issued payslip) is named and the run goes on;
+    // asked to stop, it stops between persons.
+    void monthRun()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
+            " VALUES (1, '104', 1403, 7, 1, 1), (1, '105', 1403, 7, 1, NULL);"
+            "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
+            " VALUES (1, '104', 1403, 7, 'P100', 30), (1, '105', 1403, 7, 'P100', 30);"
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, ISFee, Issued, "
+            "AdvertNo)"
+            " VALUES (1, '105', 1403, 7, 0, 1, 1, 0);")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(FeePayslip::fCalculateMonth(QSqlDatabase::database(Connection::Main), 1, 1403, 7, 1, 1)
+                    .error.contains(u"699"));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QStringList seen;
+        auto outcome = FeePayslip::fCalculateMonth(
+            QSqlDatabase::database(Connection::Main), 1, 1403, 7, 1, std::nullopt,
+            [&](int done, int total, const QString &person) {
+                seen << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(person);
+            });
+        QCOMPARE(seen, QStringList({"1/3 101", "2/3 104", "3/3 105"}));
+        QCOMPARE(outcome.calculated, 2);
+        QCOMPARE(outcome.failures.size(), 1);
+        QVERIFY2(outcome.failures.value(0).startsWith(u"پرسنل 105") &&
+                     outcome.failures.value(0).contains(u"صادر شده"),
+                 qPrintable(outcome.failures.value(0)));
+        pRestoreInstallation();
+        const QString first = payslip(QStringLiteral("104"));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_MonthInfoItems SET Amount = 20 WHERE ItemName = 'P100';")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        int calls = 0;
+        outcome = FeePayslip::fCalculateMonth(QSqlDatabase::database(Connection::Main), 1, 1403, 7, 1, 1, {},
+                                              [&] { return calls++ == 1; });
+        QVERIFY(outcome.stopped);
+        QCOMPARE(outcome.calculated, 1);
+        pRestoreInstallation();
+        QVERIFY(payslip().contains(u"P100=20"));
+        QCOMPARE(payslip(QStringLiteral("104")), first);
+    }
+
     // The calculation's rights and company, and an issued or posted payslip that no user's writer changes:
     // not the calculation, not the save called with figures of one's own, not a direct write.
     void refusedWriters()
