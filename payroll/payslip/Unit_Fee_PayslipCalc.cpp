@@ -294,6 +294,14 @@ std::optional<Result> Calculation::run(QString *error)
     result.sumUnder = fRound(sumUnder);
     result.pay = result.sumAdd - result.sumUnder;
     result.sumIncome = result.sumAdd - fRound(nonIncome);
+    // A negative net pay cleared by the company's item: paid as a benefit, so the payslip nets to 0.
+    if (!in.clearingItem.isEmpty() && result.pay.isNegative()) {
+        const Exact debt = -result.pay;
+        result.amounts.insert(in.clearingItem, debt);
+        result.sumAdd = result.sumAdd + debt;
+        result.pay = Zero;
+        if (!in.clearingIncomeNo) result.sumIncome = result.sumIncome + debt;
+    }
 
     // P101 after the totals, outside them; always written.
     if (p101) {
@@ -400,6 +408,9 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
     in.otherSumAdd = fNumber(json.value(QLatin1String("otherSumAdd"))).value_or(Zero);
     if (json.value(QLatin1String("codeTax")).isDouble())
         in.codeTax = json.value(QLatin1String("codeTax")).toInt();
+    const QJsonObject clearing = json.value(QLatin1String("clearing")).toObject();
+    in.clearingItem = clearing.value(QLatin1String("item")).toString();
+    in.clearingIncomeNo = clearing.value(QLatin1String("incomeNo")).toInt() == 1;
     const QJsonObject tax = json.value(QLatin1String("tax")).toObject();
     in.tax.byTable = tax.value(QLatin1String("byTable")).toBool(true);
     in.tax.cent = fNumber(tax.value(QLatin1String("cent")));

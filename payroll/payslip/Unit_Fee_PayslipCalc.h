@@ -87,6 +87,8 @@ struct Inputs
     QSet<QString> timeItems;
     QList<Item> items; // in calculation order
     std::optional<int> codeTax;
+    QString clearingItem; // the item that clears a negative net pay, empty when the setting is off
+    bool clearingIncomeNo = false;
     Tax tax;
     Exact otherSumAdd = Exact(Money());
     QHash<QString, Exact> otherItems; // P128, P152 of the month's other payslip rows

@@ -2,11 +2,12 @@
 -- calculation in the program (payroll/payslip): the payslip's identity, the work record's and the decree's
 -- item values, the pair's items in force on the pay date with their flags and token lists, the percentage
 -- items, the insurance cap, the tax table in force with the year so far, and the totals of the person's
--- other payslip rows of the month. Right 699, the
--- session's company. A decree that does not exist is refused; a missing calendar or insurance row gives null.
+-- other payslip rows of the month, and the negative-pay clearing item. Right 699, the session's company;
+-- the person locked. A decree that does not exist is refused; a missing calendar or insurance row gives
+-- null.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PayslipInputs(p_company integer, p_person varchar, p_year integer,
                                                      p_month integer, p_fiat integer)
-RETURNS jsonb LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_fiat record;
     v_insurance integer;
@@ -22,6 +23,9 @@ BEGIN
     IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
         RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
     END IF;
+    -- The person stays locked to the end of the caller's transaction, so no work record save comes between
+    -- this read and the payslip's store (the save then finds the payslip and refuses).
+    PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
     SELECT * INTO v_fiat FROM Tbl_Fee_FiatMaster
      WHERE Company = p_company AND PersonelCode = p_person AND FiatCode = p_fiat;
     IF NOT FOUND THEN
@@ -110,6 +114,17 @@ BEGIN
                     JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
                    WHERE d.ON_OFF = 1),
         'codeTax', v_codetax,
+        -- The item that clears a negative net pay, when the company's setting is on and the pair has it.
+        'clearing', (SELECT jsonb_build_object('item', 'P' || s.FishNegativebalanceClearingBehoofCode,
+                                               'incomeNo', d.IncomeNo)
+                       FROM Main.Tbl_SystemManager s
+                       CROSS JOIN LATERAL (SELECT x.IncomeNo FROM Tbl_Fee_BehoofDetail x
+                                            WHERE x.Company = s.Company
+                                              AND x.BehoofCode = s.FishNegativebalanceClearingBehoofCode
+                                              AND x.EmployeeCode = v_fiat.EmployeeCode
+                                              AND x.CodeInsurance = v_insurance AND x.FromDate <= v_paydate
+                                            ORDER BY x.FromDate DESC LIMIT 1) d
+                      WHERE s.Company = p_company AND s.FishNegativebalanceClearing = 1),
         'tax', v_earlier || jsonb_build_object(
             'byTable', coalesce((SELECT t.Tax FROM Tbl_Fee_DefineEmployeeType t
                                   WHERE t.Company = p_company AND t.EmployeeCode = v_fiat.EmployeeCode), 1) <> 0,

@@ -27,3 +27,5 @@ CREATE TRIGGER Trg_Fee_MonthFeeItems_State BEFORE INSERT OR UPDATE OR DELETE ON 
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Fee_MonthFeeItems_State();
 
 COMMENT ON FUNCTION dbo.Trg_Fee_MonthFeeItems_State IS 'Keeps issued and posted payslips'' items. Trigger of Tbl_Fee_MonthFeeItems.';
+COMMENT ON TRIGGER Trg_Fee_MonthFeeItems_State ON Tbl_Fee_MonthFeeItems IS
+    'Refuses changing the items of an issued or posted payslip (dbo.Trg_Fee_MonthFeeItems_State).';

@@ -23,3 +23,5 @@ CREATE TRIGGER Trg_Fee_MonthFee_State BEFORE UPDATE OR DELETE ON Tbl_Fee_MonthFe
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Fee_MonthFee_State();
 
 COMMENT ON FUNCTION dbo.Trg_Fee_MonthFee_State IS 'Keeps issued and posted payslips. Trigger of Tbl_Fee_MonthFee.';
+COMMENT ON TRIGGER Trg_Fee_MonthFee_State ON Tbl_Fee_MonthFee IS
+    'Refuses changing or deleting an issued or posted payslip (dbo.Trg_Fee_MonthFee_State).';

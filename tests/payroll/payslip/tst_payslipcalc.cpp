@@ -150,7 +150,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
         pAddUser(Officer, QStringLiteral("حسابدار حقوق"), Password, {698, 699});
-        pAddUser(Clerk, QStringLiteral("ثبت کننده"), Password, {690, 13931});
+        pAddUser(Clerk, QStringLiteral("ثبت کننده"), Password, {690, 13931, 13932, 13934, 13935});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {698, 699}, 2);
     }
 
@@ -347,6 +347,39 @@ private Q_SLOTS:
                  expected);
     }
 
+    // A net pay of -300,000: the clearing item takes 300,000 and the pay is 0; with the setting off it stays.
+    void negativePayClearing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("pay");
+        QTest::addColumn<QString>("cleared");
+        QTest::newRow("setting on") << "P150"
+                                    << "0"
+                                    << "300000";
+        QTest::newRow("setting off") << ""
+                                     << "-300000"
+                                     << "";
+    }
+    void negativePayClearing()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, pay);
+        QFETCH(QString, cleared);
+        FeePayslip::Inputs in;
+        in.record.insert(QStringLiteral("P109"), fAmount("300000"));
+        in.items = {fItem(109, 2, 6, "", Sub)};
+        in.clearingItem = item;
+        QString error;
+        const auto result = FeePayslip::fCalculate(in, &error);
+        QVERIFY2(result, qPrintable(error));
+        QCOMPARE(result->pay.toText(0), pay);
+        QCOMPARE(result->amounts.contains(QStringLiteral("P150"))
+                     ? result->amounts.value(QStringLiteral("P150"), zeroAmount()).toText(0)
+                     : QString(),
+                 cleared);
+        QCOMPARE(result->sumAdd.toText(0), item.isEmpty() ? QStringLiteral("0") : QStringLiteral("300000"));
+    }
+
     // A percentage tax: 10 percent of a P120 of 20,000,000.
     void percentageTax()
     {
@@ -487,6 +520,33 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(payslip().contains(u"P100=20"));
         QCOMPARE(payslip(QStringLiteral("104")), first);
+    }
+
+    // Two sessions: a work record save that comes while a calculation holds the person waits for it, then
+    // finds the payslip and is refused, so the payslip never stands on a record it did not read.
+    void twoSessions()
+    {
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        const QSqlDatabase officer = QSqlDatabase::database(Connection::Main);
+        QVERIFY(fExecText(officer, QStringLiteral("BEGIN")).ok());
+        QVERIFY(fExecText(officer, QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(1, '101', 1403, 7, 1)"))
+                    .ok());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Clerk, Password,
+            QStringLiteral(
+                R"(SELECT dbo.SP_Fee_SaveMonthInfo(1, '101', 1403, 7, 1, 1, '{"P100": 20}', '{}'))"),
+            [&] {
+                return fExecText(officer,
+                                 QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{}',"
+                                                " '{\"P100\": \"15\"}', '{}'); COMMIT"))
+                    .ok();
+            });
+        QVERIFY2(outcome.contains(u"قابل ویرایش نمیباشد"), qPrintable(outcome));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT Amount::integer FROM Tbl_Fee_MonthInfoItems WHERE PersonelCode = '101'"
+                     " AND Month = 7 AND ItemName = 'P100'")),
+                 QStringLiteral("15"));
     }
 
     // The calculation's rights and company, and an issued or posted payslip that no user's writer changes:
