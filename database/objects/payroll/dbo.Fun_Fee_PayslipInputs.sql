@@ -1,0 +1,164 @@
+-- Everything the payslip calculation of one person, month and decree reads, as one object, for the
+-- calculation in the program (payroll/payslip): the payslip's identity, the work record's and the decree's
+-- item values, the pair's items in force on the pay date with their flags and token lists, the percentage
+-- items, the insurance cap, the tax table in force with the year so far, and the totals of the person's
+-- other payslip rows of the month, and the negative-pay clearing item. Right 699, the session's company;
+-- the person locked. A decree that does not exist is refused; a missing calendar or insurance row gives
+-- null.
+CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PayslipInputs(p_company integer, p_person varchar, p_year integer,
+                                                     p_month integer, p_fiat integer)
+RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_fiat record;
+    v_insurance integer;
+    v_days integer;
+    v_day12 integer;
+    v_paydate varchar;
+    v_result jsonb;
+    v_codetax integer;
+    v_earlier jsonb;
+BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
+    PERFORM Main.Fun_RequireRight(p_company, 699);
+    IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
+        RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    -- The person stays locked to the end of the caller's transaction, so no work record save comes between
+    -- this read and the payslip's store (the save then finds the payslip and refuses).
+    PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
+    SELECT * INTO v_fiat FROM Tbl_Fee_FiatMaster
+     WHERE Company = p_company AND PersonelCode = p_person AND FiatCode = p_fiat;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'حکم کارگزینی پرسنل % وجود ندارد.', p_person USING ERRCODE = 'no_data_found';
+    END IF;
+    -- The insurance of the personnel form's latest record; the decree's where the form has none.
+    SELECT CASE WHEN btrim(d.Data) ~ '^[0-9]+$' THEN btrim(d.Data)::integer END INTO v_insurance
+      FROM Main.Tbl_FormsObjectData d
+     WHERE d.Company = p_company AND d.RefForm = 100038 AND d.RefBehoof = 171 AND d.RefRecNo = p_person
+     ORDER BY d.RecGroup DESC LIMIT 1;
+    v_insurance := coalesce(v_insurance, v_fiat.CodeInsurance);
+    SELECT (to_jsonb(c) ->> ('day' || p_month))::integer, c.Day12 INTO v_days, v_day12
+      FROM Tbl_Fee_DefineWorkCalendar c
+     WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode;
+    v_paydate := p_year || '/' || lpad(p_month::text, 2, '0') || '/'
+                 || CASE WHEN p_month <= 6 THEN '31' WHEN p_month <= 9 THEN '30' ELSE lpad(v_day12::text, 2, '0') END;
+    SELECT max(h.CodeTax) INTO v_codetax FROM Tbl_Fee_HeaderTax h
+     WHERE h.Company = p_company AND h.Year = p_year AND h.EmployeeCode = v_fiat.EmployeeCode;
+    -- The year's earlier regular payslips of types taxed by the table, for the tax so far.
+    WITH earlier AS (
+        SELECT f.Month FROM Tbl_Fee_MonthFee f
+          JOIN Tbl_Fee_FiatMaster d ON d.Company = f.Company AND d.PersonelCode = f.PersonelCode
+                                   AND d.FiatCode = f.FiatCode AND d.CodeInsurance = f.CodeInsurance
+          JOIN Tbl_Fee_DefineEmployeeType t ON t.Company = d.Company AND t.EmployeeCode = d.EmployeeCode
+         WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.Year = p_year AND f.Month < p_month
+           AND f.OrderCode = 0 AND t.Tax = 1)
+    SELECT jsonb_build_object(
+        'last', (SELECT coalesce(jsonb_object_agg(i.ItemName, i.Amount::text), '{}'::jsonb)
+                   FROM Tbl_Fee_MonthFeeItems i
+                  WHERE i.Company = p_company AND i.PersonelCode = p_person AND i.Year = p_year AND i.OrderCode = 0
+                    AND i.Month = (SELECT max(Month) FROM earlier) AND i.Amount IS NOT NULL
+                    AND i.ItemName IN ('P139', 'P141', 'P30', 'P31', 'P32', 'P35', 'P36', 'P37', 'P119', 'P140')),
+        'earlierTax', (SELECT coalesce(sum(i.Amount), 0)::text FROM Tbl_Fee_MonthFeeItems i
+                        WHERE i.Company = p_company AND i.PersonelCode = p_person AND i.Year = p_year
+                          AND i.OrderCode = 0 AND i.ItemName = 'P119' AND i.Month IN (SELECT Month FROM earlier)),
+        'earliestP140', (SELECT i.Amount::text FROM Tbl_Fee_MonthFeeItems i
+                          WHERE i.Company = p_company AND i.PersonelCode = p_person AND i.Year = p_year
+                            AND i.OrderCode = 0 AND i.ItemName = 'P140' AND i.Month = (SELECT min(Month) FROM earlier)))
+      INTO v_earlier;
+    SELECT jsonb_build_object(
+        'insurance', v_insurance,
+        'employee', v_fiat.EmployeeCode,
+        'armInsurance', v_fiat.CodeArmInsurance,
+        'noInsurance', v_fiat.NoInsurance,
+        'monthDays', v_days,
+        'day12', v_day12,
+        'payDate', v_paydate,
+        'fiscalYear', (SELECT f.StartFiscalYear FROM Tbl_Main_DefineFiscalYear f
+                        WHERE f.Company = p_company AND f.FiscalYear LIKE '%' || p_year || '%'
+                          AND v_paydate BETWEEN f.StartFiscalYear AND f.EndFiscalYear
+                        ORDER BY f.StartFiscalYear LIMIT 1),
+        'insuranceCap', (SELECT i.PriceInsurance::text FROM Tbl_Fee_InsuranceTable i
+                          WHERE i.Company = p_company AND i.CodeInsurance = v_insurance AND i.Year = p_year),
+        'minFee', (SELECT i.MinFee::text FROM Tbl_Fee_InsuranceTable i
+                    WHERE i.Company = p_company AND i.CodeInsurance = v_insurance AND i.Year = p_year),
+        'record', (SELECT coalesce(jsonb_object_agg(v.ItemName, v.Amount::text), '{}'::jsonb)
+                     FROM Tbl_Fee_MonthInfoItems v
+                    WHERE v.Company = p_company AND v.PersonelCode = p_person AND v.Year = p_year
+                      AND v.Month = p_month AND v.Amount IS NOT NULL),
+        'recordText', (SELECT coalesce(jsonb_object_agg(v.ItemName, v.TextValue), '{}'::jsonb)
+                         FROM Tbl_Fee_MonthInfoItems v
+                        WHERE v.Company = p_company AND v.PersonelCode = p_person AND v.Year = p_year
+                          AND v.Month = p_month AND v.Amount IS NULL AND v.TextValue IS NOT NULL),
+        'hasRecord', EXISTS (SELECT 1 FROM Tbl_Fee_MonthInfo m WHERE m.Company = p_company AND m.PersonelCode = p_person
+                                AND m.Year = p_year AND m.Month = p_month),
+        'decree', (SELECT coalesce(jsonb_object_agg(v.ItemName, v.Amount::text), '{}'::jsonb)
+                     FROM Tbl_Fee_FiatItems v
+                    WHERE v.Company = p_company AND v.PersonelCode = p_person AND v.FiatCode = p_fiat
+                      AND v.Amount IS NOT NULL),
+        'percentItems', (SELECT coalesce(jsonb_agg('P' || m.BehoofCode ORDER BY m.BehoofCode), '[]'::jsonb)
+                           FROM Tbl_Fee_BehoofMaster m WHERE m.Company = p_company AND m.INTypeIndex = 1),
+        'timeItems', (SELECT coalesce(jsonb_agg('P' || m.BehoofCode ORDER BY m.BehoofCode), '[]'::jsonb)
+                        FROM Tbl_Fee_BehoofMaster m WHERE m.Company = p_company AND m.INTypeIndex = 4),
+        -- One settings row an item: the one in force on the pay date.
+        'items', (SELECT coalesce(jsonb_agg(jsonb_build_object(
+                        'code', d.BehoofCode, 'kind', m.BehoofTypeIndex, 'inType', m.INTypeIndex,
+                        'order', d.CalculateNO, 'sumable', d.Sumable, 'subable', d.Subable,
+                        'incomeNo', d.IncomeNo, 'dayCounter', d.DayCounter, 'insurable', d.Insurancable,
+                        'formula', coalesce(d.FormulList, ''), 'ceiling', coalesce(d.FormulCeil, ''))
+                        ORDER BY d.CalculateNO, d.BehoofCode), '[]'::jsonb)
+                    FROM (SELECT DISTINCT ON (x.BehoofCode) x.*
+                            FROM Tbl_Fee_BehoofDetail x
+                           WHERE x.Company = p_company AND x.EmployeeCode = v_fiat.EmployeeCode
+                             AND x.CodeInsurance = v_insurance AND x.FromDate <= v_paydate
+                           ORDER BY x.BehoofCode, x.FromDate DESC) d
+                    JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
+                   WHERE d.ON_OFF = 1),
+        'codeTax', v_codetax,
+        -- The item that clears a negative net pay, when the company's setting is on and the pair has it.
+        'clearing', (SELECT jsonb_build_object('item', 'P' || s.FishNegativebalanceClearingBehoofCode,
+                                               'incomeNo', d.IncomeNo)
+                       FROM Main.Tbl_SystemManager s
+                       CROSS JOIN LATERAL (SELECT x.IncomeNo FROM Tbl_Fee_BehoofDetail x
+                                            WHERE x.Company = s.Company
+                                              AND x.BehoofCode = s.FishNegativebalanceClearingBehoofCode
+                                              AND x.EmployeeCode = v_fiat.EmployeeCode
+                                              AND x.CodeInsurance = v_insurance AND x.FromDate <= v_paydate
+                                            ORDER BY x.FromDate DESC LIMIT 1) d
+                      WHERE s.Company = p_company AND s.FishNegativebalanceClearing = 1),
+        'tax', v_earlier || jsonb_build_object(
+            'byTable', coalesce((SELECT t.Tax FROM Tbl_Fee_DefineEmployeeType t
+                                  WHERE t.Company = p_company AND t.EmployeeCode = v_fiat.EmployeeCode), 1) <> 0,
+            'cent', (SELECT c.Cent::text FROM Tbl_Fee_CentTax c
+                      WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode),
+            'privateCompany', coalesce((SELECT c.CompanyKind FROM Tbl_Main_DefineCompany c
+                                         WHERE c.CompanyID = p_company), 1) = 1,
+            'brackets', (SELECT coalesce(jsonb_agg(jsonb_build_array(b.PriceTax::text, b.PrivateCentTax::text,
+                                                                     b.StateCentTax::text) ORDER BY b.PriceTax),
+                                         '[]'::jsonb)
+                           FROM Tbl_Fee_DetailTax b WHERE b.Company = p_company AND b.CodeTax = v_codetax),
+            'first', NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
+                                  WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.OrderCode = 0
+                                    AND NOT (f.Year = p_year AND f.Month = p_month)),
+            'none', NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
+                                 WHERE f.Company = p_company AND f.PersonelCode = p_person
+                                   AND NOT (f.Year = p_year AND f.Month = p_month AND f.OrderCode = 0)),
+            'openingIncome', (SELECT p.TotSumContainTax::text FROM Tbl_Fee_DefinePersonel p
+                               WHERE p.Company = p_company AND p.PersonelCode = p_person),
+            'openingTax', (SELECT p.TotContainTax::text FROM Tbl_Fee_DefinePersonel p
+                            WHERE p.Company = p_company AND p.PersonelCode = p_person)),
+        'otherSumAdd', (SELECT coalesce(sum(f.SumAdd), 0)::text FROM Tbl_Fee_MonthFee f
+                         WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.Year = p_year
+                           AND f.Month = p_month AND f.OrderCode <> 0),
+        'otherItems', (SELECT coalesce(jsonb_object_agg(s.ItemName, s.Total::text), '{}'::jsonb)
+                         FROM (SELECT i.ItemName, sum(i.Amount) AS Total FROM Tbl_Fee_MonthFeeItems i
+                                WHERE i.Company = p_company AND i.PersonelCode = p_person AND i.Year = p_year
+                                  AND i.Month = p_month AND i.OrderCode <> 0 AND i.ItemName IN ('P128', 'P152')
+                                GROUP BY i.ItemName) s)
+    ) INTO v_result;
+    RETURN v_result;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Fun_Fee_PayslipInputs(integer, varchar, integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PayslipInputs(integer, varchar, integer, integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_PayslipInputs IS
+    'What the payslip calculation of a person, month and decree reads, as one object. For payroll/payslip.';

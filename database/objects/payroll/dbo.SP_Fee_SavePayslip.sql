@@ -1,0 +1,59 @@
+-- Stores a person's calculated regular payslip (OrderCode 0) of a month in the caller's one transaction:
+-- the old row and its items go, the new row (ISFee 1) and its items come, so a failure keeps the old
+-- payslip whole. Right 699, the session's company; the person is locked, so two sessions take turns. An
+-- issued or posted payslip of the month, or a regular payslip of a later month, refuses it.
+--   p_head   fiscalYear, codeTax, payDate, employee, insurance, armInsurance, sumAdd, sumUnder, pay, sumIncome
+--   p_items  {itemname: amount as decimal text}; p_texts {itemname: text}
+CREATE OR REPLACE FUNCTION dbo.SP_Fee_SavePayslip(p_company integer, p_person varchar, p_year integer,
+                                                  p_month integer, p_fiat integer, p_head jsonb, p_items jsonb,
+                                                  p_texts jsonb)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_old record;
+BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
+    PERFORM Main.Fun_RequireRight(p_company, 699);
+    PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
+    END IF;
+    IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
+        RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    SELECT * INTO v_old FROM Tbl_Fee_MonthFee
+     WHERE Company = p_company AND PersonelCode = p_person AND Year = p_year AND Month = p_month AND OrderCode = 0;
+    IF FOUND AND (coalesce(v_old.Issued, 0) = 1 OR coalesce(v_old.AdvertNo, 0) > 0) THEN
+        RAISE EXCEPTION '%', 'فیش حقوقی پرسنل ' || p_person || ' صادر شده است و قابل تغییر نمیباشد .'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee
+                WHERE Company = p_company AND PersonelCode = p_person AND OrderCode = 0
+                  AND (Year > p_year OR (Year = p_year AND Month > p_month))) THEN
+        RAISE EXCEPTION '%', 'پرسنل ' || p_person || ' در ماههای بعدی دارای محاسبه حقوق میباشد .'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    DELETE FROM Tbl_Fee_MonthFeeItems
+     WHERE Company = p_company AND PersonelCode = p_person AND Year = p_year AND Month = p_month AND OrderCode = 0;
+    DELETE FROM Tbl_Fee_MonthFee
+     WHERE Company = p_company AND PersonelCode = p_person AND Year = p_year AND Month = p_month AND OrderCode = 0;
+    INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear, CodeTax, PayDate,
+                                  FiatCode, EmployeeCode, ISFee, CodeInsurance, CodeArmInsurance, SumAdd, SumUnder,
+                                  Pay, SumIncome, PayType, AdvertNo, Massage)
+    VALUES (p_company, p_person, p_year, p_month, 0, p_head ->> 'fiscalYear', (p_head ->> 'codeTax')::integer,
+            p_head ->> 'payDate', p_fiat, (p_head ->> 'employee')::integer, 1, (p_head ->> 'insurance')::integer,
+            (p_head ->> 'armInsurance')::integer, (p_head ->> 'sumAdd')::numeric, (p_head ->> 'sumUnder')::numeric,
+            (p_head ->> 'pay')::numeric, (p_head ->> 'sumIncome')::numeric, coalesce(v_old.PayType, 0), 0,
+            v_old.Massage);
+    INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount, TextValue)
+    SELECT p_company, p_person, p_year, p_month, 0, e.key, (e.value #>> '{}')::numeric, NULL
+      FROM jsonb_each(coalesce(p_items, '{}'::jsonb)) e
+    UNION ALL
+    SELECT p_company, p_person, p_year, p_month, 0, e.key, NULL, e.value #>> '{}'
+      FROM jsonb_each(coalesce(p_texts, '{}'::jsonb)) e;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SavePayslip(integer, varchar, integer, integer, integer, jsonb, jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SavePayslip(integer, varchar, integer, integer, integer, jsonb, jsonb, jsonb)
+    TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Fee_SavePayslip IS
+    'Replaces a person''s calculated regular payslip of a month. For payroll/payslip''s calculation.';

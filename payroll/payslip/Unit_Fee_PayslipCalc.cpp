@@ -1,0 +1,543 @@
+#include "payslip/Unit_Fee_PayslipCalc.h"
+
+#include "data/Unit_Connections.h"
+#include "formula/Formula.h"
+#include "items/Unit_Fee_Formula.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace FeePayslip {
+namespace {
+
+const Exact Zero = Exact(Money());
+
+Exact fWhole(qint64 value)
+{
+    return Exact(*Money::fromText(QString::number(value)));
+}
+
+std::optional<Exact> fNumber(const QJsonValue &value)
+{
+    if (value.isNull() || value.isUndefined()) return std::nullopt;
+    const auto decimal = Decimal::fromText(value.toString());
+    if (!decimal) return std::nullopt;
+    return Exact(*decimal);
+}
+
+QString fText(const Exact &value)
+{
+    QString text = value.toText(4);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+    }
+    return text;
+}
+
+bool fNumbers(const QJsonObject &object, QHash<QString, Exact> *into)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const auto value = fNumber(it.value());
+        if (!value) return false;
+        into->insert(it.key(), *value);
+    }
+    return true;
+}
+
+// A base row: val the value formulas of ordinary items see (a decree item's full monthly amount), fish the
+// amount on the payslip (after the day count).
+struct BaseRow
+{
+    Exact val = Zero;
+    Exact fish = Zero;
+};
+
+// The income-tax lines and the insurable wage see the amounts paid; every other formula the full values.
+bool fSeesPaid(const QString &item)
+{
+    static const QSet<QString> names{QStringLiteral("P141"), QStringLiteral("P120"), QStringLiteral("P30"),
+                                     QStringLiteral("P32"), QStringLiteral("P36")};
+    return names.contains(item);
+}
+
+class Calculation
+{
+public:
+    explicit Calculation(const Inputs &in) : in(in) {}
+
+    std::optional<Result> run(QString *error);
+
+private:
+    class Operands : public formula::Resolver
+    {
+    public:
+        Operands(const Calculation &calc, const QString &item) : calc(calc), item(item) {}
+        std::optional<Exact> value(const QString &name) const override { return calc.operand(name, item); }
+        bool isPercent(const QString &name) const override
+        {
+            return name.startsWith(u'@') && calc.in.percentItems.contains(name.mid(1));
+        }
+
+    private:
+        const Calculation &calc;
+        QString item;
+    };
+
+    std::optional<Exact> operand(const QString &name, const QString &item) const;
+    std::optional<Exact> evaluate(const Item &item, bool ready, QString *error) const;
+    Exact insurableWage() const;
+    std::optional<Exact> taxItem(const QString &name) const;
+    Exact paid(const char *name) const
+    {
+        const auto row = base.constFind(QLatin1String(name));
+        return row == base.cend() ? Zero : row->fish;
+    }
+    Exact recordValue(const QString &name) const { return in.record.value(name, Zero); }
+    void total(const Item &item, const Exact &amount)
+    {
+        if (item.sumable) sumAdd = sumAdd + amount;
+        if (item.subable) sumUnder = sumUnder + amount;
+        if (item.incomeNo) nonIncome = nonIncome + amount;
+    }
+
+    const Inputs &in;
+    QHash<QString, BaseRow> base;
+    Exact days = Zero; // P100
+    Exact sumAdd = Zero;
+    Exact sumUnder = Zero;
+    Exact nonIncome = Zero;
+    Result result;
+};
+
+std::optional<Exact> Calculation::operand(const QString &name, const QString &item) const
+{
+    if (name.compare(QLatin1String("@Cld"), Qt::CaseInsensitive) == 0)
+        return in.monthDays ? fWhole(*in.monthDays) : Zero;
+    if (name.compare(QLatin1String("@MPD"), Qt::CaseInsensitive) == 0) return in.minFee.value_or(Zero);
+    static const QRegularExpression itemName(QStringLiteral("^@(P[0-9]+)$"));
+    const auto match = itemName.match(name);
+    if (!match.hasMatch()) return std::nullopt; // not known here: the caller refuses the formula
+    const QString named = match.captured(1);
+    if (in.timeItems.contains(named))
+        return recordValue(QLatin1Char('H') + named) + recordValue(QLatin1Char('S') + named) / fWhole(60);
+    const auto row = base.constFind(named);
+    if (row == base.cend()) return Zero;
+    return fSeesPaid(item) ? row->fish : row->val;
+}
+
+Exact Calculation::insurableWage() const
+{
+    if (in.noInsurance) return Zero;
+    bool any = false;
+    Exact sum = Zero;
+    for (const Item &item : in.items)
+        if (item.insurable) {
+            any = true;
+            const auto row = base.constFind(item.name());
+            if (row != base.cend()) sum = sum + row->fish;
+        }
+    if (!any) return Zero;
+    if (in.insuranceCap && *in.insuranceCap > Zero) {
+        const Exact cap = *in.insuranceCap * days;
+        if (sum > cap) return cap;
+    }
+    return sum;
+}
+
+// The year-to-date items and the income tax; nullopt for any other item.
+std::optional<Exact> Calculation::taxItem(const QString &name) const
+{
+    const Tax &tax = in.tax;
+    const auto last = [&](const char *item) { return tax.last.value(QLatin1String(item), Zero); };
+    if (name == QLatin1String("P139")) return tax.first ? tax.openingIncome : last("P139") + last("P141");
+    if (name == QLatin1String("P31")) return tax.first ? Zero : last("P31") + last("P30");
+    if (name == QLatin1String("P35")) return tax.first ? Zero : last("P35") + last("P32");
+    if (name == QLatin1String("P37")) return tax.first ? Zero : last("P37") + last("P36");
+    if (name == QLatin1String("P140"))
+        return tax.first ? tax.openingTax : tax.earlierTax + tax.earliestP140.value_or(Zero);
+    if (name != QLatin1String("P119")) return std::nullopt;
+    if (!tax.byTable) return tax.cent.value_or(Zero) * paid("P120") / fWhole(100);
+    return tax.monthly(in.month, paid("P141"), paid("P30"), paid("P32"), paid("P36"));
+}
+
+std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString *error) const
+{
+    const QString name = item.name();
+    if (ready) {
+        const auto row = base.constFind(name);
+        if (row != base.cend() && !row->val.isZero()) return row->val;
+    }
+    if (name == QLatin1String("P118")) return insurableWage();
+    if (const auto taxed = taxItem(name)) return taxed;
+    if (item.formula.isEmpty() || FeeFormula::fNamesItself(item.code, item.formula)) return Zero;
+    const Operands operands(*this, name);
+    formula::Error fault;
+    const auto parsed = formula::Formula::parseTokens(item.formula, formula::TokenReading::payslip(), &fault);
+    auto amount = parsed ? parsed->evaluate(operands, &fault) : std::nullopt;
+    if (!amount) {
+        *error = QStringLiteral("فرمول عامل %1 قابل محاسبه نیست: %2").arg(name, fault.message);
+        return std::nullopt;
+    }
+    // Only the employer's insurance share has a ceiling on the payslip.
+    if (name == QLatin1String("P116") && !item.ceiling.isEmpty()) {
+        const auto cap =
+            formula::Formula::parseTokens(item.ceiling, formula::TokenReading::payslip(), &fault);
+        const auto limit = cap ? cap->evaluate(operands, &fault) : std::nullopt;
+        if (!limit) {
+            *error = QStringLiteral("سقف عامل %1 قابل محاسبه نیست: %2").arg(name, fault.message);
+            return std::nullopt;
+        }
+        if (*limit > Zero && *amount > *limit) amount = limit;
+    }
+    return amount;
+}
+
+std::optional<Result> Calculation::run(QString *error)
+{
+    const auto rial = [](const Item &item) {
+        return item.inType == 6 || item.inType == 2 || item.inType == 11;
+    };
+    // The values items refer to: the work record's and the decree's.
+    for (auto it = in.record.cbegin(); it != in.record.cend(); ++it)
+        base.insert(it.key(), {it.value(), it.value()});
+    for (auto it = in.decree.cbegin(); it != in.decree.cend(); ++it)
+        base.insert(it.key(), {it.value(), it.value()});
+    days = recordValue(QStringLiteral("P100"));
+
+    // The work record's inputs, then its hours and minutes and texts.
+    for (const Item &item : in.items) {
+        if (item.kind != 2) continue;
+        const QString name = item.name();
+        if (item.inType == 1 || item.inType == 2 || item.inType == 3 || item.inType == 6) {
+            Exact value = recordValue(name);
+            if (value.isZero()) continue;
+            if (item.inType != 1) value = fRound(value);
+            base.insert(name, {value, value});
+            result.amounts.insert(name, value);
+            total(item, value);
+        } else if (item.inType == 4) {
+            for (const QString part : {QLatin1Char('H') + name, QLatin1Char('S') + name})
+                if (in.record.contains(part)) result.amounts.insert(part, in.record.value(part, Zero));
+        } else if (item.inType == 5) {
+            if (!in.recordText.value(name).trimmed().isEmpty())
+                result.texts.insert(name, in.recordText.value(name));
+        }
+    }
+    if (!in.recordText.value(QStringLiteral("V1")).trimmed().isEmpty())
+        result.texts.insert(QStringLiteral("V1"), in.recordText.value(QStringLiteral("V1")));
+    // Complementary-insurance premiums of the month, deductions.
+    for (auto it = in.record.cbegin(); it != in.record.cend(); ++it) {
+        static const QRegularExpression premium(QStringLiteral("^C[0-9]+$"));
+        if (!premium.match(it.key()).hasMatch() || it.value().isZero()) continue;
+        result.amounts.insert(it.key(), it.value());
+        sumUnder = sumUnder + it.value();
+    }
+
+    // The main pass, in calculation order; every valued item goes back into the base before the next.
+    const Item *p101 = nullptr;
+    for (const Item &item : in.items) {
+        if ((item.kind != 0 && item.kind != 1) || !rial(item)) continue;
+        const QString name = item.name();
+        if (name == QLatin1String("P101")) {
+            p101 = &item;
+            continue;
+        }
+        if (item.kind == 0) {
+            const Exact value = in.decree.value(name, Zero);
+            if (value.isZero()) continue;
+            const Exact paid = item.dayCounter ? fRound(value / fWhole(30) * days) : value;
+            base[name] = {value, paid};
+            result.amounts.insert(name, paid);
+            total(item, paid);
+            continue;
+        }
+        Exact amount = Zero;
+        if (name == QLatin1String("P127"))
+            amount = in.otherSumAdd;
+        else if (name == QLatin1String("P128") || name == QLatin1String("P152"))
+            amount = in.otherItems.value(name, Zero);
+        else if (name == QLatin1String("P107"))
+            amount = Zero;
+        else {
+            const auto value = evaluate(item, true, error);
+            if (!value) return std::nullopt;
+            amount = name == QLatin1String("P103") ? *value : fFloor(*value);
+        }
+        if (amount.isZero()) continue;
+        if (name == QLatin1String("P119") && amount.isNegative()) {
+            // A refund of tax: paid through P128, outside the benefits.
+            const Exact refund = -amount;
+            base[QStringLiteral("P128")] = {refund, refund};
+            result.amounts.insert(QStringLiteral("P128"), refund);
+            result.amounts.insert(name, Zero);
+            const auto p128 =
+                std::find_if(in.items.cbegin(), in.items.cend(), [](const Item &i) { return i.code == 128; });
+            if (p128 != in.items.cend() && p128->incomeNo) nonIncome = nonIncome + refund;
+            continue;
+        }
+        base[name] = {amount, amount};
+        result.amounts.insert(name, amount);
+        total(item, amount);
+    }
+    // Loan instalments of the month, deductions after everything else.
+    for (auto it = in.record.cbegin(); it != in.record.cend(); ++it) {
+        static const QRegularExpression loan(QStringLiteral("^L[0-9]+$"));
+        if (!loan.match(it.key()).hasMatch() || it.value().isZero()) continue;
+        result.amounts.insert(it.key(), it.value());
+        sumUnder = sumUnder + it.value();
+    }
+
+    result.sumAdd = fRound(sumAdd);
+    result.sumUnder = fRound(sumUnder);
+    result.pay = result.sumAdd - result.sumUnder;
+    result.sumIncome = result.sumAdd - fRound(nonIncome);
+    // A negative net pay cleared by the company's item: paid as a benefit, so the payslip nets to 0.
+    if (!in.clearingItem.isEmpty() && result.pay.isNegative()) {
+        const Exact debt = -result.pay;
+        result.amounts.insert(in.clearingItem, debt);
+        result.sumAdd = result.sumAdd + debt;
+        result.pay = Zero;
+        if (!in.clearingIncomeNo) result.sumIncome = result.sumIncome + debt;
+    }
+
+    // P101 after the totals, outside them; always written.
+    if (p101) {
+        const auto value = evaluate(*p101, false, error);
+        if (!value) return std::nullopt;
+        Exact amount = fRound(*value);
+        if (p101->dayCounter) amount = amount / fWhole(30) * days;
+        result.amounts.insert(QStringLiteral("P101"), amount);
+    }
+    return result;
+}
+
+} // namespace
+
+Exact Tax::annual(const Exact &income) const
+{
+    Exact tax = Zero;
+    Exact previous = Zero;
+    Exact rate = Zero;
+    for (const Bracket &bracket : brackets) {
+        const Exact bound = bracket.bound * fWhole(12);
+        rate = privateCompany ? bracket.privateRate : bracket.stateRate;
+        if (income <= bound) {
+            if (income > previous) tax = tax + (income - previous) * rate / fWhole(100);
+            return tax;
+        }
+        tax = tax + (bound - previous) * rate / fWhole(100);
+        previous = bound;
+    }
+    return tax + (income - previous) * rate / fWhole(100);
+}
+
+Exact Tax::monthly(int month, const Exact &p141, const Exact &p30, const Exact &p32, const Exact &p36) const
+{
+    if (brackets.isEmpty() || month < 1 || month > 12) return Zero;
+    const auto last = [&](const char *item) { return this->last.value(QLatin1String(item), Zero); };
+    Exact a = p141 + last("P139") + last("P141");
+    const Exact b = p30 + last("P30") + last("P31");
+    const Exact c = p32 + last("P32") + last("P35");
+    const Exact d = p36 + last("P36") + last("P37");
+    Exact withheld = last("P119") + last("P140");
+    if (none) {
+        a = a + openingIncome;
+        withheld = withheld + openingTax;
+    }
+    const Exact m = fWhole(month);
+    const Exact yearA = a * fWhole(12) / m;
+    const Exact yearB = b * fWhole(12) / m;
+    Exact exempt = Zero;
+    for (const Bracket &bracket : brackets)
+        if (bracket.stateRate.isZero()) exempt = bracket.bound;
+    const Exact s = yearB - fWhole(2) * exempt;
+    Exact h = yearA;
+    Exact f = c;
+    if (s > Zero)
+        h = yearA + s;
+    else {
+        f = s + c;
+        if (f < Zero) f = Zero;
+    }
+    const Exact g = annual(h + f + d);
+    const Exact k = annual(h);
+    return k * m / fWhole(12) + (g - k) - withheld;
+}
+
+Exact fFloor(const Exact &value)
+{
+    const Exact whole = value.truncated();
+    return value.isNegative() && whole != value ? whole - fWhole(1) : whole;
+}
+
+Exact fRound(const Exact &value)
+{
+    return Exact(value.convert(0));
+}
+
+std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
+{
+    Inputs in;
+    const auto fail = [&](const QString &what) {
+        *error = QStringLiteral("اطلاعات محاسبه فیش خوانا نیست: %1").arg(what);
+        return std::nullopt;
+    };
+    in.insurance = json.value(QLatin1String("insurance")).toInt();
+    in.employee = json.value(QLatin1String("employee")).toInt();
+    in.armInsurance = json.value(QLatin1String("armInsurance")).toInt();
+    in.noInsurance = json.value(QLatin1String("noInsurance")).toInt() == 1;
+    if (json.value(QLatin1String("monthDays")).isDouble())
+        in.monthDays = json.value(QLatin1String("monthDays")).toInt();
+    if (json.value(QLatin1String("day12")).isDouble()) in.day12 = json.value(QLatin1String("day12")).toInt();
+    in.payDate = json.value(QLatin1String("payDate")).toString();
+    in.fiscalYear = json.value(QLatin1String("fiscalYear")).toString();
+    in.insuranceCap = fNumber(json.value(QLatin1String("insuranceCap")));
+    in.minFee = fNumber(json.value(QLatin1String("minFee")));
+    if (!fNumbers(json.value(QLatin1String("record")).toObject(), &in.record))
+        return fail(QStringLiteral("record"));
+    if (!fNumbers(json.value(QLatin1String("decree")).toObject(), &in.decree))
+        return fail(QStringLiteral("decree"));
+    if (!fNumbers(json.value(QLatin1String("otherItems")).toObject(), &in.otherItems))
+        return fail(QStringLiteral("otherItems"));
+    const auto texts = json.value(QLatin1String("recordText")).toObject();
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        in.recordText.insert(it.key(), it.value().toString());
+    in.otherSumAdd = fNumber(json.value(QLatin1String("otherSumAdd"))).value_or(Zero);
+    if (json.value(QLatin1String("codeTax")).isDouble())
+        in.codeTax = json.value(QLatin1String("codeTax")).toInt();
+    const QJsonObject clearing = json.value(QLatin1String("clearing")).toObject();
+    in.clearingItem = clearing.value(QLatin1String("item")).toString();
+    in.clearingIncomeNo = clearing.value(QLatin1String("incomeNo")).toInt() == 1;
+    const QJsonObject tax = json.value(QLatin1String("tax")).toObject();
+    in.tax.byTable = tax.value(QLatin1String("byTable")).toBool(true);
+    in.tax.cent = fNumber(tax.value(QLatin1String("cent")));
+    in.tax.privateCompany = tax.value(QLatin1String("privateCompany")).toBool(true);
+    in.tax.first = tax.value(QLatin1String("first")).toBool(true);
+    in.tax.none = tax.value(QLatin1String("none")).toBool(true);
+    in.tax.openingIncome = fNumber(tax.value(QLatin1String("openingIncome"))).value_or(Zero);
+    in.tax.openingTax = fNumber(tax.value(QLatin1String("openingTax"))).value_or(Zero);
+    in.tax.earlierTax = fNumber(tax.value(QLatin1String("earlierTax"))).value_or(Zero);
+    in.tax.earliestP140 = fNumber(tax.value(QLatin1String("earliestP140")));
+    if (!fNumbers(tax.value(QLatin1String("last")).toObject(), &in.tax.last))
+        return fail(QStringLiteral("last"));
+    for (const QJsonValue &row : tax.value(QLatin1String("brackets")).toArray()) {
+        const QJsonArray cells = row.toArray();
+        const auto bound = fNumber(cells.at(0));
+        const auto privateRate = fNumber(cells.at(1));
+        const auto stateRate = fNumber(cells.at(2));
+        if (!bound || !privateRate || !stateRate) return fail(QStringLiteral("brackets"));
+        in.tax.brackets.append({*bound, *privateRate, *stateRate});
+    }
+    for (const QJsonValue &name : json.value(QLatin1String("percentItems")).toArray())
+        in.percentItems.insert(name.toString());
+    for (const QJsonValue &name : json.value(QLatin1String("timeItems")).toArray())
+        in.timeItems.insert(name.toString());
+    for (const QJsonValue &value : json.value(QLatin1String("items")).toArray()) {
+        const QJsonObject o = value.toObject();
+        Item item;
+        item.code = o.value(QLatin1String("code")).toInt();
+        item.kind = o.value(QLatin1String("kind")).toInt();
+        item.inType = o.value(QLatin1String("inType")).toInt();
+        item.order = o.value(QLatin1String("order")).toInt();
+        item.sumable = o.value(QLatin1String("sumable")).toInt() == 1;
+        item.subable = o.value(QLatin1String("subable")).toInt() == 1;
+        item.incomeNo = o.value(QLatin1String("incomeNo")).toInt() == 1;
+        item.dayCounter = o.value(QLatin1String("dayCounter")).toInt() == 1;
+        item.insurable = o.value(QLatin1String("insurable")).toInt() == 1;
+        item.formula = formula::tokenLines(o.value(QLatin1String("formula")).toString());
+        item.ceiling = formula::tokenLines(o.value(QLatin1String("ceiling")).toString());
+        in.items.append(item);
+    }
+    return in;
+}
+
+std::optional<Result> fCalculate(const Inputs &in, QString *error)
+{
+    return Calculation(in).run(error);
+}
+
+bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person, int year, int month,
+                      int fiat, QString *error)
+{
+    const auto failed = [&](const QString &why) {
+        fExecText(db, QStringLiteral("ROLLBACK"));
+        *error = QStringLiteral("پرسنل %1: %2").arg(person, why);
+        return false;
+    };
+    PgResult begun = fExecText(db, QStringLiteral("BEGIN"));
+    if (!begun.ok()) return failed(begun.error());
+    const PgResult read =
+        fExecParams(db, QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(?, ?, ?, ?, ?)::text"),
+                    {company, person, year, month, fiat});
+    if (!read.ok()) return failed(read.error());
+    QString why;
+    auto in = Inputs::fromJson(QJsonDocument::fromJson(read.text(0, 0).toUtf8()).object(), &why);
+    if (!in) return failed(why);
+    in->person = person;
+    in->year = year;
+    in->month = month;
+    const auto result = fCalculate(*in, &why);
+    if (!result) return failed(why);
+
+    QJsonObject head{{QStringLiteral("fiscalYear"), in->fiscalYear},
+                     {QStringLiteral("payDate"), in->payDate},
+                     {QStringLiteral("codeTax"), in->codeTax ? QJsonValue(*in->codeTax) : QJsonValue()},
+                     {QStringLiteral("employee"), in->employee},
+                     {QStringLiteral("insurance"), in->insurance},
+                     {QStringLiteral("armInsurance"), in->armInsurance},
+                     {QStringLiteral("sumAdd"), fText(result->sumAdd)},
+                     {QStringLiteral("sumUnder"), fText(result->sumUnder)},
+                     {QStringLiteral("pay"), fText(result->pay)},
+                     {QStringLiteral("sumIncome"), fText(result->sumIncome)}};
+    QJsonObject items;
+    for (auto it = result->amounts.cbegin(); it != result->amounts.cend(); ++it)
+        items.insert(it.key(), fText(it.value()));
+    QJsonObject texts;
+    for (auto it = result->texts.cbegin(); it != result->texts.cend(); ++it)
+        texts.insert(it.key(), it.value());
+    const auto compact = [](const QJsonObject &o) {
+        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    };
+    const PgResult saved = fExecParams(
+        db, QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
+        {company, person, year, month, fiat, compact(head), compact(items), compact(texts)});
+    if (!saved.ok()) return failed(saved.error());
+    const PgResult committed = fExecText(db, QStringLiteral("COMMIT"));
+    if (!committed.ok()) return failed(committed.error());
+    return true;
+}
+
+RunOutcome fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
+                           std::optional<int> insurance,
+                           const std::function<void(int, int, const QString &)> &progress,
+                           const std::function<bool()> &stop)
+{
+    RunOutcome outcome;
+    const PgResult persons = fExecParams(
+        db, QStringLiteral("SELECT PersonelCode, FiatCode FROM dbo.Fun_Fee_PayslipPersons(?, ?, ?, ?, ?)"),
+        {company, year, month, employee, insurance ? QVariant(*insurance) : QVariant()});
+    if (!persons.ok()) {
+        outcome.error = persons.error();
+        return outcome;
+    }
+    outcome.total = persons.rows();
+    for (int row = 0; row < persons.rows(); ++row) {
+        if (stop && stop()) {
+            outcome.stopped = true;
+            break;
+        }
+        const QString person = persons.text(row, 0);
+        QString error;
+        if (fCalculatePerson(db, company, person, year, month, persons.text(row, 1).toInt(), &error))
+            ++outcome.calculated;
+        else
+            outcome.failures.append(error);
+        if (progress) progress(row + 1, outcome.total, person);
+    }
+    return outcome;
+}
+
+} // namespace FeePayslip

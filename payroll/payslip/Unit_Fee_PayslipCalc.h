@@ -1,0 +1,142 @@
+#pragma once
+
+// The monthly payslip of one person, calculated in the program on the project's one evaluator and stored
+// by the server in one transaction (dbo.Fun_Fee_PayslipInputs reads everything at once,
+// dbo.SP_Fee_SavePayslip replaces the regular payslip whole). fCalculate is the calculation alone, over
+// inputs at hand; fCalculatePerson reads, calculates and stores on a connection of the caller's.
+
+#include "text/Money.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace FeePayslip {
+
+// An item of the person's employment type and insurance, with its settings in force on the pay date.
+struct Item
+{
+    int code = 0;
+    int kind = 0; // BehoofTypeIndex: 0 decree, 1 computed, 2 work record input
+    int inType =
+        0; // INTypeIndex: 1 percentage, 2, 3 and 11 whole numbers, 4 hours and minutes, 5 text, 6 rials
+    int order = 0; // CalculateNO
+    bool sumable = false;
+    bool subable = false;
+    bool incomeNo = false;
+    bool dayCounter = false;
+    bool insurable = false;
+    QStringList formula; // token list
+    QStringList ceiling;
+    QString name() const { return QStringLiteral("P%1").arg(code); }
+};
+
+// The income tax's tables and the year so far.
+struct Tax
+{
+    struct Bracket
+    {
+        Exact bound; // monthly upper bound
+        Exact privateRate;
+        Exact stateRate;
+    };
+    bool byTable = true; // else a percentage of P120
+    std::optional<Exact> cent;
+    bool privateCompany = true;
+    QList<Bracket> brackets; // ascending bounds
+    QHash<QString, Exact>
+        last; // the last earlier payslip's P139, P141, P30, P31, P32, P35, P36, P37, P119, P140
+    Exact earlierTax = Exact(Money());
+    std::optional<Exact> earliestP140;
+    bool first = true; // no other regular payslip of the person at all
+    bool none = true;  // no other payslip row of the person at all
+    Exact openingIncome = Exact(Money());
+    Exact openingTax = Exact(Money());
+
+    // The tax of a year's income V by the brackets; income above the highest bound at the highest rate.
+    Exact annual(const Exact &income) const;
+    // P119 of month m from this month's P141, P30, P32, P36 (the amounts paid).
+    Exact monthly(int month, const Exact &p141, const Exact &p30, const Exact &p32, const Exact &p36) const;
+};
+
+struct Inputs
+{
+    QString person;
+    int year = 0;
+    int month = 0;
+    int insurance = 0;
+    int employee = 0;
+    int armInsurance = 0;
+    bool noInsurance = false;
+    std::optional<int> monthDays;
+    std::optional<int> day12;
+    QString payDate;
+    QString fiscalYear;
+    std::optional<Exact> insuranceCap; // the insurable wage's daily cap
+    std::optional<Exact> minFee;       // the minimum wage (@MPD)
+    QHash<QString, Exact> record;      // the work record's numbers by item name
+    QHash<QString, QString> recordText;
+    QHash<QString, Exact> decree;
+    QSet<QString> percentItems; // item names ("P5") of percentage items
+    QSet<QString> timeItems;
+    QList<Item> items; // in calculation order
+    std::optional<int> codeTax;
+    QString clearingItem; // the item that clears a negative net pay, empty when the setting is off
+    bool clearingIncomeNo = false;
+    Tax tax;
+    Exact otherSumAdd = Exact(Money());
+    QHash<QString, Exact> otherItems; // P128, P152 of the month's other payslip rows
+
+    // Inputs from dbo.Fun_Fee_PayslipInputs's object; nullopt with *error on a value that does not read.
+    static std::optional<Inputs> fromJson(const QJsonObject &json, QString *error);
+};
+
+struct Result
+{
+    QMap<QString, Exact> amounts;
+    QMap<QString, QString> texts;
+    Exact sumAdd = Exact(Money());
+    Exact sumUnder = Exact(Money());
+    Exact pay = Exact(Money());
+    Exact sumIncome = Exact(Money());
+};
+
+// The payslip of the inputs, or nullopt with *error (Persian, naming the item) when a formula does not read
+// or names what is not known: a calculation never counts what it cannot value as 0.
+std::optional<Result> fCalculate(const Inputs &in, QString *error);
+
+// A whole rial below or at the value (a computed item is never rounded up).
+Exact fFloor(const Exact &value);
+// A whole rial, halves away from zero.
+Exact fRound(const Exact &value);
+
+// Reads, calculates and stores the regular payslip of a person, month and decree on db, in one transaction
+// of its own: on any failure nothing changes and *error says why, with the person's code.
+bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person, int year, int month,
+                      int fiat, QString *error);
+
+// A month's run for an employment type and insurance (every insurance when null), person by person, each
+// in its own transaction, on a connection of the caller's (a worker's own): progress(done, total, person)
+// after each person; stop() is asked between persons, so a run stops at a person boundary and every
+// payslip is either old or new. The failed persons with their reasons; the run goes on after a failure.
+struct RunOutcome
+{
+    int calculated = 0;
+    int total = 0;
+    bool stopped = false;
+    QStringList failures; // "person: reason"
+    QString error;        // the person list could not be read
+};
+RunOutcome
+fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
+                std::optional<int> insurance,
+                const std::function<void(int done, int total, const QString &person)> &progress = {},
+                const std::function<bool()> &stop = {});
+
+} // namespace FeePayslip
