@@ -5,7 +5,8 @@
 CREATE OR REPLACE FUNCTION dbo.Fun_Ass_DepreciationScope(p_company integer, p_start text, p_end text,
                                                          p_code text, p_assets integer[])
 RETURNS TABLE (RefAsset integer, RecNoModify integer, NoPlaque text, StyleDep smallint, Rate numeric)
-LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
+-- a run covers many assets: planned as a set, the threads join it by hash
+LANGUAGE sql STABLE ROWS 10000 SET search_path = dbo, Main, pg_temp AS $$
     -- The states at the month's end as one set (the latest rank per asset), so the groups and rules join by
     -- hash rather than once per asset.
     WITH m AS (

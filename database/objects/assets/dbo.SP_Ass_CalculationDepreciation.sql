@@ -13,7 +13,9 @@
 -- removed.
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_CalculationDepreciation(p_start text, p_end text, p_mode integer,
                                                              p_code text, p_assets integer[])
-RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp
+-- a month of every plaque is ordered for its keys in memory
+SET work_mem = '64MB' AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
     v_year integer;
