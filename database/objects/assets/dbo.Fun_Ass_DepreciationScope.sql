@@ -5,8 +5,11 @@
 CREATE OR REPLACE FUNCTION dbo.Fun_Ass_DepreciationScope(p_company integer, p_start text, p_end text,
                                                          p_code text, p_assets integer[])
 RETURNS TABLE (RefAsset integer, RecNoModify integer, NoPlaque text, StyleDep smallint, Rate numeric)
--- a run covers many assets: planned as a set, the threads join it by hash
-LANGUAGE sql STABLE ROWS 10000 SET search_path = dbo, Main, pg_temp AS $$
+-- a run covers many assets: planned as a set, the threads join it by hash; planned for the call's own
+-- values, so a whole company's run joins the states by hash too
+LANGUAGE plpgsql STABLE ROWS 10000 SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    RETURN QUERY
     -- The states at the month's end as one set (the latest rank per asset), so the groups and rules join by
     -- hash rather than once per asset.
     WITH m AS (
@@ -27,8 +30,8 @@ LANGUAGE sql STABLE ROWS 10000 SET search_path = dbo, Main, pg_temp AS $$
                          JOIN Tbl_Ass_HeadExport h ON h.Company = e.Company AND h.RecNo = e.RefRecNo
                         WHERE e.Company = d.Company AND e.RNAsset = d.DRecNo
                           AND h.IndexDocument IN (3521, 3522, 3523, 3524)
-                          AND h.OperativeDate COLLATE "C" <= p_start)
-$$;
+                          AND h.OperativeDate COLLATE "C" <= p_start);
+END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Ass_DepreciationScope(integer, text, text, text, integer[]) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.Fun_Ass_DepreciationScope IS
