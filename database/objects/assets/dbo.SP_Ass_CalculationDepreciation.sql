@@ -13,7 +13,9 @@
 -- removed.
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_CalculationDepreciation(p_start text, p_end text, p_mode integer,
                                                              p_code text, p_assets integer[])
-RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp
+-- a month of every plaque is ordered for its keys in memory
+SET work_mem = '64MB' AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
     v_year integer;
@@ -67,24 +69,27 @@ BEGIN
           FROM (SELECT t.RecNo, t.Total, t.PricePaper, t.MaxPricePaper, a.StyleDep, a.Rate,
                        t.CompleteDay - t.CounterDay AS Remaining,
                        -- rank 1 is the opening row's, so a monthly row always holds the asset
-                       coalesce((SELECT max(c.Ranking) FROM Tbl_Ass_CalcAsset c
-                                  WHERE c.Company = v_company AND c.RNThread = t.RecNo), 1) + 1 AS Ranking,
+                       coalesce(h.Ranking, 1) + 1 AS Ranking,
                        least(t.CompleteDay - t.CounterDay,
                              substr(CASE WHEN t.EndDate <> '' AND t.EndDate COLLATE "C" < p_end THEN t.EndDate ELSE p_end END, 9, 2)::integer
                              - substr(greatest(t.StartDate COLLATE "C", p_start), 9, 2)::integer + 1) AS Days,
-                       t.PricePaper + coalesce((SELECT sum(c.DepStock) FROM Tbl_Ass_CalcAsset c
-                                                 WHERE c.Company = v_company AND c.RNThread = t.RecNo AND c.IndexKind = 11
-                                                   AND c.Date COLLATE "C" >= y.Anniversary), 0) AS YearBook
+                       t.PricePaper + coalesce(h.YearDep, 0) AS YearBook
                   FROM dbo.Fun_Ass_DepreciationScope(v_company, p_start, p_end, p_code, p_assets) a
                   JOIN Tbl_Ass_CalcThread t ON t.Company = v_company AND t.RefAsset = a.RefAsset
                   CROSS JOIN LATERAL (SELECT CASE WHEN substr(t.StartDate, 6) COLLATE "C" <= substr(p_start, 6)
                                                   THEN substr(p_start, 1, 4) ELSE lpad((v_year - 1)::text, 4, '0') END
                                              || substr(t.StartDate, 5) AS Anniversary) y
+                  -- the thread's rows read once, through its own index: the last rank, this year's
+                  -- depreciation and whether the month is there already
+                  CROSS JOIN LATERAL (SELECT max(c.Ranking) AS Ranking,
+                                             sum(c.DepStock) FILTER (WHERE c.IndexKind = 11
+                                                                       AND c.Date COLLATE "C" >= y.Anniversary) AS YearDep,
+                                             coalesce(bool_or(c.IndexKind = 11 AND c.Year = v_year AND c.Month = v_month),
+                                                      false) AS Done
+                                        FROM Tbl_Ass_CalcAsset c
+                                       WHERE c.Company = v_company AND c.RNThread = t.RecNo) h
                  WHERE t.StartDate COLLATE "C" <= p_end AND (t.EndDate = '' OR t.EndDate COLLATE "C" >= p_start)
-                   AND t.PricePaper > t.MaxPricePaper AND t.CompleteDay > t.CounterDay
-                   AND NOT EXISTS (SELECT 1 FROM Tbl_Ass_CalcAsset c
-                                    WHERE c.Company = v_company AND c.RNThread = t.RecNo AND c.IndexKind = 11
-                                      AND c.Year = v_year AND c.Month = v_month)
+                   AND t.PricePaper > t.MaxPricePaper AND t.CompleteDay > t.CounterDay AND NOT h.Done
                    FOR UPDATE OF t) w
          WHERE w.Days > 0),
     k AS (SELECT CASE WHEN count(*) > 0 THEN Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_CalcAsset', count(*)::integer) END AS First
