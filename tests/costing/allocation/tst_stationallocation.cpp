@@ -1,7 +1,13 @@
 #include "../CostingTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "allocation/Unit_Cos_CostSharingStation.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QTreeWidget>
 
 #include <QTest>
 
@@ -52,6 +58,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         QVERIFY(fRun(
             LedgerYearSql +
             QStringLiteral(
@@ -99,10 +108,18 @@ private Q_SLOTS:
         pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {7097, 7104, 483});
         pAddUser(Forecaster, QStringLiteral("برنامه ریز"), Password, {7097});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7097, 7104, 483}, 2);
+        pSetRightsLookup([](int userId, int company, int right) {
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {userId, company, right}) == QLatin1String("1");
+        });
+        ScriptedResponder::start();
     }
 
     void cleanupTestCase()
     {
+        ScriptedResponder::stop();
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
@@ -269,6 +286,46 @@ private Q_SLOTS:
         pAs(Allocator);
         QCOMPARE(fSeen(DeleteSql, {id, "Standard"}), QStringLiteral("7"));
         pRestoreInstallation();
+    }
+
+    // The window in the actual run (the wages with the 99 booked above): the giver's accounts come ticked
+    // with their cost, the save keeps the
+    // run and shows its lines, the voucher is posted and taken back from the list.
+    void windowRunsAndPosts()
+    {
+        pAs(Allocator);
+        ScriptedResponder::clear();
+        {
+            TForm_Cos_CostSharingStation form;
+            form.pManageForm(true);
+            form.AclNew->trigger();
+            QVERIFY(form.fEditing());
+            form.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+            form.pSetStation(8, QStringLiteral("08"), QStringLiteral("تاسیسات"));
+            QCOMPARE(form.TreeWidget_Factors->topLevelItemCount(), 2);
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("نوع محرک را وارد کنید"));
+            form.pSetPortion(1, QStringLiteral("نفرات"));
+            form.TreeWidget_Factors->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+            form.AclOk->trigger();
+            QVERIFY2(!form.fEditing(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(form.ADO_Lines.recordCount(), 3);
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT ActualSumSharing::bigint FROM Tbl_Cos_HeadSharingStations")),
+                QStringLiteral("1000100"));
+            form.pPost();
+            QVERIFY2(ScriptedResponder::shownTexts().last().endsWith(QStringLiteral(" صادر شد")),
+                     qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QVERIFY(form.ADO_Head.value(QStringLiteral("AdvertNo")).toInt() > 0);
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.pTakeBack();
+            QVERIFY(form.ADO_Head.value(QStringLiteral("AdvertNo")).isNull());
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclDelete->trigger();
+        }
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_HeadSharingStations")),
+                 QStringLiteral("0"));
     }
 };
 
