@@ -1,5 +1,6 @@
 #include "Unit_Cos_Module.h"
 
+#include "allocation/Unit_Cos_CostSharingStation.h"
 #include "basedata/Unit_Acc_DefineTypeMoein.h"
 #include "basedata/Unit_Cos_Calender.h"
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
@@ -44,6 +45,13 @@ void pRegisterCostingModule()
         QStringLiteral("TForm_Cos_ProductInStation.pManagerForm"), [](const QVariantList &a) {
             if (auto *form = qobject_cast<TForm_Cos_ProductInStation *>(a.value(0).value<QObject *>()))
                 form->pManagerForm(a.value(1).toInt(), a.value(2).toInt(), a.value(3).toBool());
+            return QVariant();
+        });
+    Registry::pRegisterFormClass<TForm_Cos_CostSharingStation>("TForm_Cos_CostSharingStation");
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Cos_CostSharingStation.pManageForm"), [](const QVariantList &a) {
+            if (auto *form = qobject_cast<TForm_Cos_CostSharingStation *>(a.value(0).value<QObject *>()))
+                form->pManageForm(a.value(1).toBool());
             return QVariant();
         });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_ValuePortion.pManageForm"), [](const QVariantList &a) {

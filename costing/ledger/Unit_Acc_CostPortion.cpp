@@ -927,3 +927,51 @@ QTabWidget *fAllocationTabs(TFormBase *form, QWidget *entry, DataSet *list, QAct
     });
     return tabs;
 }
+
+AllocationHeader fAllocationHeader(QWidget *owner, QAction *period, QAction *centre, QAction *portion,
+                                   const QString &periodCaption, const QString &portionCaption)
+{
+    const auto picker = [owner](QAction *action) {
+        auto *button = new QToolButton(owner);
+        button->setDefaultAction(action);
+        return button;
+    };
+    const auto label = [owner](const char *name) {
+        auto *shown = new QLabel(owner);
+        shown->setObjectName(QLatin1String(name));
+        return shown;
+    };
+    AllocationHeader h;
+    h.Grid = new QGridLayout;
+    h.Grid->addWidget(new QLabel(periodCaption, owner), 0, 0);
+    h.PeriodButton = picker(period);
+    h.Grid->addWidget(h.PeriodButton, 0, 1);
+    h.Period = label("Label_Period");
+    h.Grid->addWidget(h.Period, 0, 2);
+    h.Grid->addWidget(new QLabel(QStringLiteral("دوایر سهم دهنده :"), owner), 0, 3);
+    h.CodeCostCenter = new TMyEdit(owner);
+    h.CodeCostCenter->setObjectName(QStringLiteral("MyEdit_CodeCostCenter"));
+    h.CodeCostCenter->setReadOnly(true);
+    h.CodeCostCenter->setMaximumWidth(120);
+    h.Grid->addWidget(h.CodeCostCenter, 0, 4);
+    h.CentreButton = picker(centre);
+    h.Grid->addWidget(h.CentreButton, 0, 5);
+    h.NameCostCenter = label("Label_NameCostCenter");
+    h.Grid->addWidget(h.NameCostCenter, 0, 6);
+    h.Grid->addWidget(new QLabel(portionCaption, owner), 1, 0);
+    h.PortionButton = picker(portion);
+    h.Grid->addWidget(h.PortionButton, 1, 1);
+    h.Portion = label("Label_Portion");
+    h.Grid->addWidget(h.Portion, 1, 2);
+    h.Grid->addWidget(new QLabel(QStringLiteral("شرح :"), owner), 2, 0);
+    h.Des = new TMyEdit(owner);
+    h.Des->setObjectName(QStringLiteral("MyEdit_Des"));
+    h.Des->setMaxLength(500);
+    h.Grid->addWidget(h.Des, 2, 1, 1, 4);
+    h.Grid->addWidget(new QLabel(QStringLiteral("شعبه :"), owner), 2, 5);
+    h.Arm = new QComboBox(owner);
+    h.Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
+    pFillPostingArms(h.Arm);
+    h.Grid->addWidget(h.Arm, 2, 6);
+    return h;
+}

@@ -13,6 +13,12 @@
 #include "forms/FormBase.h"
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
+class QToolButton;
+class TMyEdit;
+
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -150,3 +156,21 @@ void pReopenKeepingRow(const QList<DataSet *> &lists);
 // centreField) with the voucher button; a double click there while browsing shows the allocation.
 QTabWidget *fAllocationTabs(TFormBase *form, QWidget *entry, DataSet *list, QAction *show,
                             const QString &centreField, TMyDBGrid **grid, QToolButton **showButton);
+// The header an allocation by period, giving centre and driver opens with: the period (row 0), the centre's
+// code and name (row 0), the driver (row 1) and the voucher's description and branch (row 2), each picker
+// a button of its action; columns 3 to 6 of row 1 and column 7 are left to the window.
+struct AllocationHeader
+{
+    QGridLayout *Grid = nullptr;
+    QToolButton *PeriodButton = nullptr;
+    QToolButton *CentreButton = nullptr;
+    QToolButton *PortionButton = nullptr;
+    QLabel *Period = nullptr;
+    TMyEdit *CodeCostCenter = nullptr;
+    QLabel *NameCostCenter = nullptr;
+    QLabel *Portion = nullptr;
+    TMyEdit *Des = nullptr;
+    QComboBox *Arm = nullptr;
+};
+AllocationHeader fAllocationHeader(QWidget *owner, QAction *period, QAction *centre, QAction *portion,
+                                   const QString &periodCaption, const QString &portionCaption);

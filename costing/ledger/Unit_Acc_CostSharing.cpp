@@ -79,35 +79,18 @@ TForm_Acc_CostSharing::TForm_Acc_CostSharing(QWidget *parent) : TFormBase(parent
     toolBar->addActions(
         {AclOk, AclDelete, AclUndo, AclNew, exportTo, AclFirst, AclBack, AclNext, AclLast, AclExit});
 
-    auto *header = new QGridLayout;
-    const auto picker = [this](QAction *action) {
-        auto *button = new QToolButton(this);
-        button->setDefaultAction(action);
-        return button;
-    };
-    header->addWidget(new QLabel(QStringLiteral("دوره استاندارد :"), this), 0, 0);
-    QToolButton *periodButton = picker(period);
-    header->addWidget(periodButton, 0, 1);
-    Label_Period = new QLabel(this);
-    Label_Period->setObjectName(QStringLiteral("Label_Period"));
-    header->addWidget(Label_Period, 0, 2);
-    header->addWidget(new QLabel(QStringLiteral("دوایر سهم دهنده :"), this), 0, 3);
-    MyEdit_CodeCostCenter = new TMyEdit(this);
-    MyEdit_CodeCostCenter->setObjectName(QStringLiteral("MyEdit_CodeCostCenter"));
-    MyEdit_CodeCostCenter->setReadOnly(true);
-    MyEdit_CodeCostCenter->setMaximumWidth(120);
-    header->addWidget(MyEdit_CodeCostCenter, 0, 4);
-    QToolButton *centreButton = picker(centre);
-    header->addWidget(centreButton, 0, 5);
-    Label_NameCostCenter = new QLabel(this);
-    Label_NameCostCenter->setObjectName(QStringLiteral("Label_NameCostCenter"));
-    header->addWidget(Label_NameCostCenter, 0, 6);
-    header->addWidget(new QLabel(QStringLiteral("محرک بها :"), this), 1, 0);
-    QToolButton *portionButton = picker(portion);
-    header->addWidget(portionButton, 1, 1);
-    Label_Portion = new QLabel(this);
-    Label_Portion->setObjectName(QStringLiteral("Label_Portion"));
-    header->addWidget(Label_Portion, 1, 2);
+    const AllocationHeader h = fAllocationHeader(
+        this, period, centre, portion, QStringLiteral("دوره استاندارد :"), QStringLiteral("محرک بها :"));
+    QGridLayout *header = h.Grid;
+    QToolButton *periodButton = h.PeriodButton;
+    QToolButton *centreButton = h.CentreButton;
+    QToolButton *portionButton = h.PortionButton;
+    Label_Period = h.Period;
+    MyEdit_CodeCostCenter = h.CodeCostCenter;
+    Label_NameCostCenter = h.NameCostCenter;
+    Label_Portion = h.Portion;
+    MyEdit_Des = h.Des;
+    DBLookup_Arm = h.Arm;
     header->addWidget(new QLabel(QStringLiteral("از تاریخ :"), this), 1, 3);
     MyEdit_StartDate = new TMyEdit(this);
     MyEdit_EndDate = new TMyEdit(this);
@@ -118,16 +101,6 @@ TForm_Acc_CostSharing::TForm_Acc_CostSharing(QWidget *parent) : TFormBase(parent
     header->addWidget(MyEdit_StartDate, 1, 4);
     header->addWidget(new QLabel(QStringLiteral("تا تاریخ :"), this), 1, 5);
     header->addWidget(MyEdit_EndDate, 1, 6);
-    header->addWidget(new QLabel(QStringLiteral("شرح :"), this), 2, 0);
-    MyEdit_Des = new TMyEdit(this);
-    MyEdit_Des->setObjectName(QStringLiteral("MyEdit_Des"));
-    MyEdit_Des->setMaxLength(500);
-    header->addWidget(MyEdit_Des, 2, 1, 1, 4);
-    header->addWidget(new QLabel(QStringLiteral("شعبه :"), this), 2, 5);
-    DBLookup_Arm = new QComboBox(this);
-    DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
-    pFillPostingArms(DBLookup_Arm);
-    header->addWidget(DBLookup_Arm, 2, 6);
     auto *kinds = new QGroupBox(QStringLiteral("نوع حساب سهم دهنده"), this);
     auto *kindsLayout = new QHBoxLayout(kinds);
     RadioGroup_TypeAccount = new QButtonGroup(this);

@@ -74,30 +74,22 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-            "EndFiscalYear) VALUES (9001, 1, '1403', '1403/01/01', '1403/12/30');"
-            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
-            "EndNumber) VALUES (1, 9001, '1403/01/01', 1, 1, 9999);"
-            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400);"
-            "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES "
-            "(1, 1, 2, 4) ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1, AccLenTotal = 2, AccLenMoein "
-            "= 4;"
-            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) VALUES "
-            "(1, 1, '1', 'دارایی', 0), (1, 6, '6', 'هزینه', 1);"
-            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES "
-            "(1, 1, 1, '11', 'جاری'), (1, 6, 6, '61', 'سربار');"
-            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal) VALUES "
-            "(1, 10, '1101', 'صندوق', 1, ''), (1, 20, '6101', 'حقوق', 6, '{4}'), "
-            "(1, 21, '6102', 'سربار جذب شده', 6, '{4}');"
-            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
-            "VALUES (1, 8, '08', 'تاسیسات', 1), (1, 9, '09', 'برش', 1), (1, 10, '10', 'رنگ', 1), "
-            "(1, 11, '11', 'بسته بندی', 1);"
-            "INSERT INTO Tbl_Acc_DefinePortion (Company, RecNo, Name_Portion) VALUES (1, 1, 'متراژ'), "
-            "(1, 2, 'نفرات');"
-            "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 1, 'سربار', 2);"
-            "SELECT Acc.SP_DefinePostingModule(112, 5, 'انبار', 1282, 1280, 'صدور سند')")));
+        QVERIFY(fRun(
+            LedgerYearSql +
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal) "
+                "VALUES "
+                "(1, 10, '1101', 'صندوق', 1, ''), (1, 20, '6101', 'حقوق', 6, '{4}'), "
+                "(1, 21, '6102', 'سربار جذب شده', 6, '{4}');"
+                "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+                "Active) "
+                "VALUES (1, 8, '08', 'تاسیسات', 1), (1, 9, '09', 'برش', 1), (1, 10, '10', 'رنگ', 1), "
+                "(1, 11, '11', 'بسته بندی', 1);"
+                "INSERT INTO Tbl_Acc_DefinePortion (Company, RecNo, Name_Portion) VALUES (1, 1, 'متراژ'), "
+                "(1, 2, 'نفرات');"
+                "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 1, 'سربار', "
+                "2);"
+                "SELECT Acc.SP_DefinePostingModule(112, 5, 'انبار', 1282, 1280, 'صدور سند')")));
         // The giving centre's cost of the period: 1,000,001 on account 20, a note that does not count,
         // and a voucher of the month before the period.
         QVERIFY(fRun(QStringLiteral(

@@ -1,0 +1,410 @@
+#include "allocation/Unit_Cos_CostSharingStation.h"
+
+#include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "ledger/Unit_Acc_CostPortion.h"
+#include "posting/Unit_Acc_PostingRun.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+// The lines of an allocation in the run's columns (%1: "", "Standard" or "Actual").
+const QString LinesSql = QStringLiteral(
+    "SELECT d.Id, c.CodeCostCenter, c.NameCostCenter, p.CodeProject, p.NameProject, d.%1PortionValue AS "
+    "PortionValue, d.%2Share AS Share, d.%2FixShare AS FixShare, d.%2VariableShare AS VariableShare "
+    "FROM Tbl_Cos_DetailSharingStations d "
+    "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNStation "
+    "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
+    "WHERE d.Company = ? AND d.RefId = ? AND d.%2Share IS NOT NULL ORDER BY d.RNStation, d.RNProject");
+} // namespace
+
+TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Cos_CostSharingStation"));
+    setWindowTitle(QStringLiteral("تسهيم واقعي مراکز هزينه"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("Id")};
+    AclEdit->setVisible(false);
+
+    QAction *period = fAddAction("AclSelectPeriod", QStringLiteral("..."), [this] {
+        CosPeriod chosen;
+        if (fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
+    });
+    QAction *station = fAddAction("AclSelectStation", QStringLiteral("..."), [this] {
+        const QVariantMap r = fPickCostCenter(this);
+        if (!r.isEmpty())
+            pSetStation(r.value(QStringLiteral("recno")).toInt(),
+                        r.value(QStringLiteral("codecostcenter")).toString(),
+                        r.value(QStringLiteral("namecostcenter")).toString());
+    });
+    QAction *portion = fAddAction("AclSelectPortion", QStringLiteral("..."), [this] {
+        const QVariantMap r = fCosPick(this, QStringLiteral("Tbl_Cos_DefinePortion"),
+                                       QStringLiteral("لیست محرکها"), QStringLiteral("Name_Portion"),
+                                       QStringLiteral("عنوان"), QStringLiteral("Id"), QStringLiteral("ردیف"))
+                                  .value(0);
+        if (!r.isEmpty())
+            pSetPortion(r.value(QStringLiteral("id")).toInt(),
+                        r.value(QStringLiteral("name_portion")).toString());
+    });
+    AclAccountancy = fAddAction("AclAccountancy", QStringLiteral("صدور سند"), [this] { pPost(); });
+    AclDelAccounting = fAddAction("AclDelAccounting", QStringLiteral("حذف سند"), [this] { pTakeBack(); });
+    QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به اکسل"), [this] {
+        pExportList(this, &ADO_Lines, MyDBGrid_Lines, windowTitle(), windowTitle());
+    });
+    QAction *show = fAddAction("AclShowDocument", QStringLiteral("مشاهده سند"), [this] {
+        if (!ADO_Head.isEmpty() && ADO_Head.value(QStringLiteral("AdvertNo")).toInt() > 0)
+            pShowPostedVoucher(ADO_Head.value(QStringLiteral("AdvertNo")).toInt(), this);
+    });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclOk, AclDelete, AclUndo, AclNew, AclAccountancy, AclDelAccounting, exportTo,
+                         AclFirst, AclBack, AclNext, AclLast, AclExit});
+
+    const AllocationHeader h =
+        fAllocationHeader(this, period, station, portion, QStringLiteral("دوره استاندارد بهاء:"),
+                          QStringLiteral("تعيين محرک بها :"));
+    QGridLayout *header = h.Grid;
+    QToolButton *periodButton = h.PeriodButton;
+    QToolButton *stationButton = h.CentreButton;
+    QToolButton *portionButton = h.PortionButton;
+    Label_Period = h.Period;
+    MyEdit_CodeStation = h.CodeCostCenter;
+    Label_NameStation = h.NameCostCenter;
+    Label_Portion = h.Portion;
+    MyEdit_Des = h.Des;
+    DBLookup_Arm = h.Arm;
+    header->addWidget(new QLabel(QStringLiteral("جمع کل هزینه ها:"), this), 1, 3);
+    Label_Total = new QLabel(this);
+    Label_Total->setObjectName(QStringLiteral("Label_Total"));
+    header->addWidget(Label_Total, 1, 4);
+    auto *kinds = new QGroupBox(QStringLiteral("نوع مراکز سهم گیرنده"), this);
+    auto *kindsLayout = new QVBoxLayout(kinds);
+    CheckBox_Production = new QCheckBox(QStringLiteral("مراکز تولیدی"), kinds);
+    CheckBox_Service = new QCheckBox(QStringLiteral("مراکز خدماتی"), kinds);
+    CheckBox_Office = new QCheckBox(QStringLiteral("مراکز اداری"), kinds);
+    for (QCheckBox *box : {CheckBox_Production, CheckBox_Service, CheckBox_Office})
+        kindsLayout->addWidget(box);
+    header->addWidget(kinds, 0, 7, 3, 1);
+
+    TreeWidget_Factors = new QTreeWidget(this);
+    TreeWidget_Factors->setObjectName(QStringLiteral("TreeWidget_Factors"));
+    TreeWidget_Factors->setRootIsDecorated(false);
+    TreeWidget_Factors->setHeaderLabels({QStringLiteral("انتخاب / حساب معین"), QStringLiteral("عنوان حساب"),
+                                         QStringLiteral("نوع عامل هزینه"), QStringLiteral("هزینه")});
+    TreeWidget_Factors->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto *factors = new QGroupBox(QStringLiteral("مبنای تسهیم"), this);
+    auto *factorsLayout = new QVBoxLayout(factors);
+    factorsLayout->addWidget(TreeWidget_Factors);
+
+    ADO_Lines.setSql(LinesSql.arg(QString(), QStringLiteral("Standard")), {Session.CompanyCode, 0});
+    MyDBGrid_Lines = fListGrid(&ADO_Lines,
+                               {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد ایستگاه")},
+                                {QStringLiteral("NameCostCenter"), QStringLiteral("نام ایستگاه")},
+                                {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
+                                {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
+                                {QStringLiteral("PortionValue"), QStringLiteral("مقادیر محرک بهاء")},
+                                {QStringLiteral("Share"), QStringLiteral("سهم هزینه غیر مستقیم")},
+                                {QStringLiteral("FixShare"), QStringLiteral("سهم ثابت")},
+                                {QStringLiteral("VariableShare"), QStringLiteral("سهم متغیر")}},
+                               this);
+    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(MyDBGrid_Lines, 3);
+    lists->addWidget(factors, 2);
+
+    auto *entry = new QWidget(this);
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(header);
+    entryLayout->addLayout(lists, 1);
+
+    ADO_Head.setSql(
+        QStringLiteral(
+            "SELECT h.Id, h.RNStation, h.RNPeriod, h.RNPortion, h.AdvertNo, h.TypeStation1, "
+            "h.TypeStation2, h.TypeStation3, h.SumSharing, h.ActualSumSharing, c.CodeCostCenter, "
+            "c.NameCostCenter, sp.Name AS NamePeriod, dp.Name_Portion FROM Tbl_Cos_HeadSharingStations h "
+            "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation "
+            "JOIN Tbl_Clr_StandardPeriod sp ON sp.Company = h.Company AND sp.RecNo = h.RNPeriod "
+            "LEFT JOIN Tbl_Cos_DefinePortion dp ON dp.Company = h.Company AND dp.Id = h.RNPortion "
+            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.StateCost = 0 ORDER BY h.Id"),
+        {Session.CompanyCode, Session.FiscalYearStart});
+    ADO_Head.open();
+    ADO_Head.last();
+    QToolButton *showButton = nullptr;
+    PageControl = fAllocationTabs(this, entry, &ADO_Head, show, QStringLiteral("CodeCostCenter"),
+                                  &MyDBGrid_List, &showButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl);
+
+    addEditControls({periodButton, stationButton, portionButton, kinds, TreeWidget_Factors});
+    addBrowseControls({MyDBGrid_List, showButton});
+    setDataSet(&ADO_Head);
+    pManageForm(false);
+    resize(1200, 680);
+}
+
+TForm_Cos_CostSharingStation::~TForm_Cos_CostSharingStation()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Cos_CostSharingStation::pManageForm(bool actual)
+{
+    vActual = actual;
+    const int right = actual ? 7104 : 7097;
+    pSetRight(Verb::New, right, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Save, right);
+    pSetRight(Verb::Delete, right, QStringLiteral("حذف"));
+    AclAccountancy->setVisible(actual);
+    AclDelAccounting->setVisible(actual);
+    DBLookup_Arm->setEnabled(actual);
+    MyEdit_Des->setEnabled(actual);
+    AclSearchExecute();
+}
+
+QString TForm_Cos_CostSharingStation::fKinds() const
+{
+    QStringList kinds;
+    if (CheckBox_Production->isChecked()) kinds << QStringLiteral("0");
+    if (CheckBox_Service->isChecked()) kinds << QStringLiteral("1");
+    if (CheckBox_Office->isChecked()) kinds << QStringLiteral("2");
+    return QStringLiteral("{%1}").arg(kinds.join(u','));
+}
+
+QList<int> TForm_Cos_CostSharingStation::fChosenMoeins() const
+{
+    QList<int> chosen;
+    for (int i = 0; i < TreeWidget_Factors->topLevelItemCount(); ++i)
+        if (TreeWidget_Factors->topLevelItem(i)->checkState(0) == Qt::Checked)
+            chosen << TreeWidget_Factors->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    return chosen;
+}
+
+// The giver's accounts with their cost of the run: while entering, every account of a cost-factor type
+// with a cost, ticked; a saved allocation shows its chosen ones.
+void TForm_Cos_CostSharingStation::pFillFactors(bool saved)
+{
+    TreeWidget_Factors->clear();
+    if (vRNPeriod <= 0 || vRNStation <= 0) return;
+    const QString sql =
+        saved ? QStringLiteral(
+                    "SELECT m.RecNo, m.CodeMoein, m.NameMoein, y.TypeName, %1 FROM "
+                    "Tbl_Cos_DetailSharingStationsTypeMoeins t JOIN Tbl_Acc_DefineMoein m ON m.Company = "
+                    "t.Company AND m.RecNo = t.RNMoein LEFT JOIN Tbl_Acc_DefineTypeMoein y ON y.Company = "
+                    "t.Company AND y.RecNo = t.RNMoeinType WHERE t.Company = ? AND t.RefId = ? AND %1 IS "
+                    "NOT NULL ORDER BY m.CodeMoein")
+                    .arg(vActual ? QStringLiteral("t.ActualSumCost") : QStringLiteral("t.SumCost"))
+              : QStringLiteral(
+                    "SELECT m.RecNo, m.CodeMoein, m.NameMoein, y.TypeName, f.Cost FROM "
+                    "dbo.Fun_Cos_StationFactorCosts(?, ?, ?, ?::smallint) f JOIN Tbl_Acc_DefineMoein m "
+                    "ON m.Company = ? AND m.RecNo = f.RNMoein LEFT JOIN Tbl_Acc_DefineTypeMoein y ON "
+                    "y.Company = m.Company AND y.RecNo = f.RNMoeinType ORDER BY m.CodeMoein");
+    const QVariantList values =
+        saved
+            ? QVariantList{Session.CompanyCode, ADO_Head.value(QStringLiteral("Id"))}
+            : QVariantList{Session.CompanyCode, vRNPeriod, vRNStation, vActual ? 1 : 0, Session.CompanyCode};
+    try {
+        QSqlQuery q = fOpenQuery(sql, values);
+        const QLocale locale(QLocale::English);
+        while (q.next()) {
+            auto *item = new QTreeWidgetItem(
+                TreeWidget_Factors, {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                     locale.toString(q.value(4).toLongLong())});
+            item->setData(0, Qt::UserRole, q.value(0));
+            item->setCheckState(0, Qt::Checked);
+        }
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+    }
+}
+
+void TForm_Cos_CostSharingStation::pOpenLines(int id)
+{
+    ADO_Lines.setSql(LinesSql.arg(vActual ? QStringLiteral("Actual") : QString(),
+                                  vActual ? QStringLiteral("Actual") : QStringLiteral("Standard")),
+                     {Session.CompanyCode, id});
+    ADO_Lines.close();
+    ADO_Lines.open();
+}
+
+void TForm_Cos_CostSharingStation::AclClearExecute()
+{
+    vRNPeriod = 0;
+    vRNStation = 0;
+    vPortion = 0;
+    Label_Period->clear();
+    MyEdit_CodeStation->clear();
+    Label_NameStation->clear();
+    Label_Portion->clear();
+    Label_Total->clear();
+    MyEdit_Des->setText(QStringLiteral("سند تسهیم"));
+    for (QCheckBox *box : {CheckBox_Production, CheckBox_Service, CheckBox_Office})
+        box->setChecked(true);
+    TreeWidget_Factors->clear();
+    pOpenLines(0);
+    if (fEditing()) PageControl->setCurrentIndex(0);
+}
+
+void TForm_Cos_CostSharingStation::AclFetchExecute()
+{
+    AclClearExecute();
+    if (ADO_Head.isEmpty()) return;
+    vRNPeriod = ADO_Head.value(QStringLiteral("RNPeriod")).toInt();
+    vRNStation = ADO_Head.value(QStringLiteral("RNStation")).toInt();
+    vPortion = ADO_Head.value(QStringLiteral("RNPortion")).toInt();
+    Label_Period->setText(ADO_Head.asString(QStringLiteral("NamePeriod")));
+    MyEdit_CodeStation->setText(ADO_Head.asString(QStringLiteral("CodeCostCenter")));
+    Label_NameStation->setText(ADO_Head.asString(QStringLiteral("NameCostCenter")));
+    Label_Portion->setText(ADO_Head.asString(QStringLiteral("Name_Portion")));
+    CheckBox_Production->setChecked(ADO_Head.value(QStringLiteral("TypeStation1")).toInt() == 1);
+    CheckBox_Service->setChecked(ADO_Head.value(QStringLiteral("TypeStation2")).toInt() == 1);
+    CheckBox_Office->setChecked(ADO_Head.value(QStringLiteral("TypeStation3")).toInt() == 1);
+    const QVariant total =
+        ADO_Head.value(vActual ? QStringLiteral("ActualSumSharing") : QStringLiteral("SumSharing"));
+    Label_Total->setText(total.isNull() ? QString() : QLocale(QLocale::English).toString(total.toLongLong()));
+    pFillFactors(true);
+    pOpenLines(ADO_Head.value(QStringLiteral("Id")).toInt());
+    const bool posted = ADO_Head.value(QStringLiteral("AdvertNo")).toInt() > 0;
+    AclAccountancy->setEnabled(!posted);
+    AclDelAccounting->setEnabled(posted);
+}
+
+void TForm_Cos_CostSharingStation::pSetPeriod(int recNo, const QString &name)
+{
+    vRNPeriod = recNo;
+    Label_Period->setText(name);
+    pFillFactors(false);
+}
+
+void TForm_Cos_CostSharingStation::pSetStation(int recNo, const QString &code, const QString &name)
+{
+    vRNStation = recNo;
+    MyEdit_CodeStation->setText(code);
+    Label_NameStation->setText(name);
+    pFillFactors(false);
+}
+
+void TForm_Cos_CostSharingStation::pSetPortion(int id, const QString &name)
+{
+    vPortion = id;
+    Label_Portion->setText(name);
+}
+
+bool TForm_Cos_CostSharingStation::fErrorInsert()
+{
+    PageControl->setCurrentIndex(0);
+    QString error;
+    if (vRNPeriod <= 0)
+        error = QStringLiteral("دوره محاسبه را مشخص کنید");
+    else if (vRNStation <= 0)
+        error = QStringLiteral("مرکز مسئولیت را وارد کنید.");
+    else if (vPortion <= 0)
+        error = QStringLiteral("نوع محرک را وارد کنید");
+    else if (fChosenMoeins().isEmpty())
+        error = QStringLiteral("هزینه ای برای تسهیم وجود ندارد");
+    if (error.isEmpty()) return false;
+    pMsgError(error);
+    return true;
+}
+
+void TForm_Cos_CostSharingStation::pSave()
+{
+    QStringList moeins;
+    for (int moein : fChosenMoeins())
+        moeins << QString::number(moein);
+    vSavedId =
+        fIssuePortion(QStringLiteral("SELECT Id, 0, 0 FROM dbo.SP_Cos_SaveCostSharingStation(?, ?, ?, ?, "
+                                     "?::integer[], ?::integer[], ?::smallint)"),
+                      {Session.CompanyCode, vRNPeriod, vRNStation, vPortion, fKinds(),
+                       QStringLiteral("{%1}").arg(moeins.join(u',')), vActual ? 1 : 0})
+            .RecNo;
+}
+
+void TForm_Cos_CostSharingStation::pDone(Verb verb)
+{
+    if (verb != Verb::Delete) pMsgInfo(QStringLiteral("تسهیم  انجام شد."));
+}
+
+QVariantList TForm_Cos_CostSharingStation::fSavedKey() const
+{
+    return {vSavedId};
+}
+
+void TForm_Cos_CostSharingStation::pDelete()
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Cos_DeleteCostSharingStation(?, ?, ?)"),
+                   {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id")),
+                    vActual ? QStringLiteral("Actual") : QStringLiteral("Standard")});
+    if (q.next() && q.value(0).toInt() != 7) {
+        pMsgError(q.value(1).toString());
+        throw ActionAborted();
+    }
+}
+
+void TForm_Cos_CostSharingStation::pPost()
+{
+    if (ADO_Head.isEmpty() || fEditing()) return;
+    if (ADO_Head.value(QStringLiteral("AdvertNo")).toInt() > 0) {
+        pMsgInfo(QStringLiteral("قبلا سند حسابداري صادر شده"));
+        return;
+    }
+    const IssuedPortion issued = [this] {
+        try {
+            return fIssuePortion(QStringLiteral("SELECT AccRecNo, AdvertNo, DocumentStateNo FROM "
+                                                "dbo.SP_Cos_PostCostSharingStation(?, ?, ?, ?)"),
+                                 {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id")),
+                                  DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0,
+                                  MyEdit_Des->text().trimmed()});
+        } catch (const ActionAborted &) {
+            return IssuedPortion{};
+        }
+    }();
+    if (issued.AdvertNo <= 0) return;
+    if (issued.State == 1)
+        pMsgInfo(
+            QStringLiteral("سند حسابداری با شماره عطف: %1 با وضعیت یادداشت صادر شد.").arg(issued.AdvertNo));
+    else
+        pMsgInfo(QStringLiteral("سند حسابداري با شماره عطف: %1 صادر شد").arg(issued.AdvertNo));
+    pReadList();
+}
+
+void TForm_Cos_CostSharingStation::pTakeBack()
+{
+    if (ADO_Head.isEmpty() || fEditing() || ADO_Head.value(QStringLiteral("AdvertNo")).toInt() <= 0) return;
+    if (fMsgDelete() != mrYes) return;
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Cos_DeleteCostSharingStation(?, ?, "
+                                      "'Voucher')"),
+                       {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id"))});
+        if (q.next() && q.value(0).toInt() != 7) {
+            pMsgError(q.value(1).toString());
+            return;
+        }
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+        return;
+    }
+    pReadList();
+}

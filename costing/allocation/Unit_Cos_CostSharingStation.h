@@ -1,0 +1,79 @@
+#pragma once
+
+// The station cost allocation: a giving station's chosen cost accounts of a standard period spread over
+// the receiving stations and activities of the ticked kinds by one costing driver's values, as the
+// standard run (right 7097) or the actual run (7104) of the station's one allocation of the period. All
+// figures are the server's (dbo.SP_Cos_SaveCostSharingStation); the actual run is posted as a voucher of
+// code 115 and taken back by dbo.SP_Cos_PostCostSharingStation and dbo.SP_Cos_DeleteCostSharingStation.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QTreeWidget;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Cos_CostSharingStation : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Cos_CostSharingStation(QWidget *parent = nullptr);
+    ~TForm_Cos_CostSharingStation() override;
+
+    // The run the window works on: the actual one (true) or the standard one.
+    void pManageForm(bool actual);
+    // What the pickers set.
+    void pSetPeriod(int recNo, const QString &name);
+    void pSetStation(int recNo, const QString &code, const QString &name);
+    void pSetPortion(int id, const QString &name);
+    // The accounts ticked in the factors list.
+    QList<int> fChosenMoeins() const;
+    // Posts the current allocation's actual run, or takes its voucher back.
+    void pPost();
+    void pTakeBack();
+
+    QLabel *Label_Period;
+    TMyEdit *MyEdit_CodeStation;
+    QLabel *Label_NameStation;
+    QLabel *Label_Portion;
+    QCheckBox *CheckBox_Production;
+    QCheckBox *CheckBox_Service;
+    QCheckBox *CheckBox_Office;
+    QLabel *Label_Total;
+    QComboBox *DBLookup_Arm;
+    TMyEdit *MyEdit_Des;
+    QTreeWidget *TreeWidget_Factors;
+    TMyDBGrid *MyDBGrid_Lines;
+    TMyDBGrid *MyDBGrid_List;
+    QTabWidget *PageControl;
+    QAction *AclAccountancy;
+    QAction *AclDelAccounting;
+
+    DataSet ADO_Head;
+    DataSet ADO_Lines;
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+    void pDelete() override;
+    void pDone(Verb verb) override;
+    QVariantList fSavedKey() const override;
+
+private:
+    void pFillFactors(bool saved);
+    void pOpenLines(int id);
+    QString fKinds() const;
+
+    bool vActual = false;
+    int vRNPeriod = 0;
+    int vRNStation = 0;
+    int vPortion = 0;
+    int vSavedId = 0;
+};

@@ -1,0 +1,174 @@
+-- Allocates a giving station's costs of a standard period over the receiving stations and activities by
+-- one costing driver, and keeps the run (p_actual 0 standard, 1 actual) in the station's one allocation of
+-- the period, made on the first save. Everything is computed here from the company's own rows: the chosen
+-- accounts' costs (dbo.Fun_Cos_StationFactorCosts), the driver values of the period of the stations of the
+-- ticked kinds (0 production, 1 service, 2 administrative) other than the giver, and the accounts'
+-- behaviour at the giver for the fixed and variable parts. Each account's cost is spread in whole rials
+-- by the values, the last line taking what the rounding left (dbo.Fun_Cos_SpreadByShares), so each
+-- account's shares, and the lines' total, equal its cost to the rial. An actual run also keeps, per
+-- receiving line and cost-factor type, the amount its voucher will post.
+-- Refusals: another company, no right (7097 standard, 7104 actual), an unknown station, period or
+-- driver, a posted allocation "قبلا سند حسابداري صادر شده", no chosen account with a cost, and driver
+-- values that total 0 (never divided by).
+CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveCostSharingStation(p_company integer, p_period integer, p_station integer,
+                                                             p_portion integer, p_kinds integer[],
+                                                             p_moeins integer[], p_actual smallint)
+RETURNS TABLE (Id integer, SumCost numeric, Lines integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_head record;
+    v_id integer;
+    v_total numeric;
+    v_weight numeric;
+    v_lines integer;
+BEGIN
+    PERFORM dbo.Fun_Cos_RequireRight(p_company, CASE WHEN p_actual = 1 THEN 7104 ELSE 7097 END);
+    PERFORM dbo.Fun_Cos_RequireStationPeriod(p_company, p_station, p_period);
+    IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_DefinePortion d WHERE d.Company = p_company AND d.Id = p_portion) THEN
+        RAISE EXCEPTION 'نوع محرک را وارد کنید' USING ERRCODE = 'check_violation';
+    END IF;
+    -- Two saves of one station and period run one after the other, so they never make two allocations.
+    PERFORM pg_advisory_xact_lock(p_company, hashtext('dbo.tbl_cos_headsharingstations'));
+    SELECT h.Id, h.AdvertNo INTO v_head FROM dbo.Tbl_Cos_HeadSharingStations h
+     WHERE h.Company = p_company AND h.RNStation = p_station AND h.RNPeriod = p_period FOR UPDATE;
+    IF v_head.AdvertNo IS NOT NULL THEN
+        RAISE EXCEPTION 'قبلا سند حسابداري صادر شده' USING ERRCODE = 'check_violation';
+    END IF;
+
+    DROP TABLE IF EXISTS pg_temp.Tmp_Cos_StationFactors;
+    CREATE TEMP TABLE Tmp_Cos_StationFactors ON COMMIT DROP AS
+    SELECT row_number() OVER (ORDER BY f.RNMoein)::integer AS Factor, f.RNMoein, f.RNMoeinType, f.Cost,
+           b.SharingBasisId,
+           CASE b.BehaviorIndex WHEN 1 THEN 0 WHEN 2 THEN coalesce(b.FixPrecent, 0) / 100 ELSE 1 END AS FixPart
+      FROM dbo.Fun_Cos_StationFactorCosts(p_company, p_period, p_station, p_actual) f
+      LEFT JOIN LATERAL (
+          SELECT x.SharingBasisId, x.BehaviorIndex, x.FixPrecent FROM dbo.Tbl_Cos_CostFactorsBehavior x
+           WHERE x.Company = p_company AND x.RNPeriod = p_period AND x.RNMoein = f.RNMoein
+             AND (x.RNStation = p_station OR x.RNStation IS NULL)
+           ORDER BY x.RNStation NULLS LAST LIMIT 1) b ON true
+     WHERE f.RNMoein = ANY (p_moeins);
+    SELECT coalesce(sum(f.Cost), 0) INTO v_total FROM pg_temp.Tmp_Cos_StationFactors f;
+    IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Cos_StationFactors) THEN
+        RAISE EXCEPTION 'هزینه ای برای تسهیم وجود ندارد' USING ERRCODE = 'no_data_found';
+    END IF;
+
+    DROP TABLE IF EXISTS pg_temp.Tmp_Cos_StationReceivers;
+    CREATE TEMP TABLE Tmp_Cos_StationReceivers ON COMMIT DROP AS
+    SELECT row_number() OVER (ORDER BY v.RNStation, v.RNProject)::integer AS Line, v.RNStation, v.RNProject,
+           max(v.RNGroupProjectFormal) AS RNGroupProjectFormal, sum(v.Value) AS Value
+      FROM (SELECT p.RNStation, p.RNProject, p.RNGroupProjectFormal,
+                   coalesce(CASE WHEN p_actual = 1 THEN p.ActualValue ELSE p.Value END, 0) AS Value
+              FROM dbo.Tbl_Cos_ValuePortion p
+              JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = p.Company AND c.RecNo = p.RNStation
+             WHERE p.Company = p_company AND p.RNPeriod = p_period AND p.RNPortion = p_portion
+               AND p.RNStation <> p_station AND c.IndexTypeCostCenter = ANY (p_kinds)) v
+     GROUP BY v.RNStation, v.RNProject
+    HAVING sum(v.Value) <> 0;
+    SELECT coalesce(sum(r.Value), 0), count(*) INTO v_weight, v_lines FROM pg_temp.Tmp_Cos_StationReceivers r;
+    IF v_weight = 0 THEN
+        RAISE EXCEPTION 'مجموع مقادیر محرک بهاء ایستگاه های سهم گیرنده صفر است' USING ERRCODE = 'check_violation';
+    END IF;
+
+    -- Each account's cost over the lines: whole rials, the rest on the last line.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Cos_StationShares;
+    CREATE TEMP TABLE Tmp_Cos_StationShares ON COMMIT DROP AS
+    SELECT f.Factor, f.RNMoeinType, r.Line, r.RNStation, r.RNProject, r.RNGroupProjectFormal, s.Share,
+           round(s.Share * f.FixPart, 0) AS FixShare
+      FROM pg_temp.Tmp_Cos_StationFactors f
+      CROSS JOIN LATERAL unnest(dbo.Fun_Cos_SpreadByShares(
+                     f.Cost, (SELECT array_agg(x.Value ORDER BY x.Line) FROM pg_temp.Tmp_Cos_StationReceivers x), 0))
+                 WITH ORDINALITY AS s(Share, Line)
+      JOIN pg_temp.Tmp_Cos_StationReceivers r ON r.Line = s.Line;
+
+    IF v_head.Id IS NULL THEN
+        v_id := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Cos_HeadSharingStations');
+        INSERT INTO dbo.Tbl_Cos_HeadSharingStations (Id, Company, RNStation, RNPeriod, FiscalYear, RNPortion)
+        SELECT v_id, p_company, p_station, p_period, p.FiscalYear, p_portion FROM dbo.Tbl_Clr_StandardPeriod p
+         WHERE p.Company = p_company AND p.RecNo = p_period;
+    ELSE
+        v_id := v_head.Id;
+    END IF;
+    UPDATE dbo.Tbl_Cos_HeadSharingStations h
+       SET RNPortion = p_portion,
+           TypeStation1 = (0 = ANY (p_kinds))::integer, TypeStation2 = (1 = ANY (p_kinds))::integer,
+           TypeStation3 = (2 = ANY (p_kinds))::integer,
+           SumSharing = CASE WHEN p_actual = 1 THEN h.SumSharing ELSE v_total END,
+           ActualSumSharing = CASE WHEN p_actual = 1 THEN v_total ELSE h.ActualSumSharing END
+     WHERE h.Company = p_company AND h.Id = v_id;
+
+    -- This run's columns are replaced; a line left with neither run goes.
+    UPDATE dbo.Tbl_Cos_DetailSharingStations d
+       SET PortionValue = CASE WHEN p_actual = 1 THEN d.PortionValue END,
+           StandardShare = CASE WHEN p_actual = 1 THEN d.StandardShare END,
+           StandardFixShare = CASE WHEN p_actual = 1 THEN d.StandardFixShare END,
+           StandardVariableShare = CASE WHEN p_actual = 1 THEN d.StandardVariableShare END,
+           ActualPortionValue = CASE WHEN p_actual = 0 THEN d.ActualPortionValue END,
+           ActualShare = CASE WHEN p_actual = 0 THEN d.ActualShare END,
+           ActualFixShare = CASE WHEN p_actual = 0 THEN d.ActualFixShare END,
+           ActualVariableShare = CASE WHEN p_actual = 0 THEN d.ActualVariableShare END
+     WHERE d.Company = p_company AND d.RefId = v_id;
+    INSERT INTO dbo.Tbl_Cos_DetailSharingStations AS d
+        (Company, RefId, RNStation, RNProject, RNGroupProjectFormal, PortionValue, StandardShare, StandardFixShare,
+         StandardVariableShare, ActualPortionValue, ActualShare, ActualFixShare, ActualVariableShare)
+    SELECT p_company, v_id, r.RNStation, r.RNProject, r.RNGroupProjectFormal,
+           CASE WHEN p_actual = 0 THEN r.Value END, CASE WHEN p_actual = 0 THEN s.Share END,
+           CASE WHEN p_actual = 0 THEN s.FixShare END, CASE WHEN p_actual = 0 THEN s.Share - s.FixShare END,
+           CASE WHEN p_actual = 1 THEN r.Value END, CASE WHEN p_actual = 1 THEN s.Share END,
+           CASE WHEN p_actual = 1 THEN s.FixShare END, CASE WHEN p_actual = 1 THEN s.Share - s.FixShare END
+      FROM pg_temp.Tmp_Cos_StationReceivers r
+      JOIN (SELECT x.Line, sum(x.Share) AS Share, sum(x.FixShare) AS FixShare
+              FROM pg_temp.Tmp_Cos_StationShares x GROUP BY x.Line) s ON s.Line = r.Line
+    ON CONFLICT (Company, RefId, RNStation, coalesce(RNProject, 0)) DO UPDATE
+       SET RNGroupProjectFormal = excluded.RNGroupProjectFormal,
+           PortionValue = coalesce(excluded.PortionValue, d.PortionValue),
+           StandardShare = coalesce(excluded.StandardShare, d.StandardShare),
+           StandardFixShare = coalesce(excluded.StandardFixShare, d.StandardFixShare),
+           StandardVariableShare = coalesce(excluded.StandardVariableShare, d.StandardVariableShare),
+           ActualPortionValue = coalesce(excluded.ActualPortionValue, d.ActualPortionValue),
+           ActualShare = coalesce(excluded.ActualShare, d.ActualShare),
+           ActualFixShare = coalesce(excluded.ActualFixShare, d.ActualFixShare),
+           ActualVariableShare = coalesce(excluded.ActualVariableShare, d.ActualVariableShare);
+    DELETE FROM dbo.Tbl_Cos_DetailSharingStations d
+     WHERE d.Company = p_company AND d.RefId = v_id AND d.StandardShare IS NULL AND d.ActualShare IS NULL;
+
+    -- The chosen accounts with this run's cost; an account the other run chose keeps its own.
+    UPDATE dbo.Tbl_Cos_DetailSharingStationsTypeMoeins t
+       SET SumCost = CASE WHEN p_actual = 1 THEN t.SumCost END,
+           ActualSumCost = CASE WHEN p_actual = 0 THEN t.ActualSumCost END
+     WHERE t.Company = p_company AND t.RefId = v_id;
+    UPDATE dbo.Tbl_Cos_DetailSharingStationsTypeMoeins t
+       SET RNMoeinType = f.RNMoeinType, SharingBasisId = f.SharingBasisId,
+           SumCost = CASE WHEN p_actual = 0 THEN f.Cost ELSE t.SumCost END,
+           ActualSumCost = CASE WHEN p_actual = 1 THEN f.Cost ELSE t.ActualSumCost END
+      FROM pg_temp.Tmp_Cos_StationFactors f
+     WHERE t.Company = p_company AND t.RefId = v_id AND t.RNMoein = f.RNMoein;
+    INSERT INTO dbo.Tbl_Cos_DetailSharingStationsTypeMoeins (Company, RefId, RNMoein, RNMoeinType, SharingBasisId,
+                                                             SumCost, ActualSumCost)
+    SELECT p_company, v_id, f.RNMoein, f.RNMoeinType, f.SharingBasisId,
+           CASE WHEN p_actual = 0 THEN f.Cost END, CASE WHEN p_actual = 1 THEN f.Cost END
+      FROM pg_temp.Tmp_Cos_StationFactors f
+     WHERE NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_DetailSharingStationsTypeMoeins t
+                        WHERE t.Company = p_company AND t.RefId = v_id AND t.RNMoein = f.RNMoein);
+    DELETE FROM dbo.Tbl_Cos_DetailSharingStationsTypeMoeins t
+     WHERE t.Company = p_company AND t.RefId = v_id AND t.SumCost IS NULL AND t.ActualSumCost IS NULL;
+
+    -- The voucher's source is the actual run's: per receiving line and cost-factor type.
+    IF p_actual = 1 THEN
+        DELETE FROM dbo.Tbl_Cos_DetailSharingStationsMoeins m WHERE m.Company = p_company AND m.RefId = v_id;
+        INSERT INTO dbo.Tbl_Cos_DetailSharingStationsMoeins (Company, RefId, RNStation, RNProject,
+                                                             RNGroupProjectFormal, RNMoeinType, SumCost)
+        SELECT p_company, v_id, s.RNStation, s.RNProject, max(s.RNGroupProjectFormal), s.RNMoeinType, sum(s.Share)
+          FROM pg_temp.Tmp_Cos_StationShares s
+         GROUP BY s.RNStation, s.RNProject, s.RNMoeinType;
+    END IF;
+
+    RETURN QUERY SELECT v_id, v_total, v_lines;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Cos_SaveCostSharingStation(integer, integer, integer, integer, integer[], integer[],
+                                                          smallint) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_SaveCostSharingStation(integer, integer, integer, integer, integer[], integer[],
+                                                             smallint) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Cos_SaveCostSharingStation IS
+    'Computes and keeps a station cost allocation''s standard or actual run (rights 7097, 7104). Called by the station allocation.';

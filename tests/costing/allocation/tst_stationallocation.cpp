@@ -1,0 +1,333 @@
+#include "../CostingTestSupport.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "allocation/Unit_Cos_CostSharingStation.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QTreeWidget>
+
+#include <QTest>
+
+using namespace UserRoles;
+using namespace CostingTest;
+
+namespace {
+constexpr int Allocator = 3;  // both runs, posts and takes back
+constexpr int Forecaster = 4; // the standard run only
+constexpr int Other = 5;      // of company 2
+
+// Giving station 8 (service) in period 1: accounts 20 (wages) and 21 (overhead, 40% fixed); receivers by
+// driver 1: production 9 (two activities), production 10, administrative 11 (values of 0); service 12 none.
+const QString SaveSql = QStringLiteral(
+    "SELECT Id || '/' || SumCost::bigint || '/' || Lines FROM dbo.SP_Cos_SaveCostSharingStation(1, 1, 8, 1, "
+    "?::integer[], ?::integer[], ?::smallint)");
+const QString PostSql = QStringLiteral(
+    "SELECT AdvertNo || '/' || DocumentStateNo FROM dbo.SP_Cos_PostCostSharingStation(1, ?, 0, "
+    "'تسهیم تاسیسات')");
+const QString DeleteSql = QStringLiteral(
+    "SELECT Code || coalesce(':' || Message, '') FROM dbo.SP_Cos_DeleteCostSharingStation(1, ?, ?)");
+const QString Posted = QStringLiteral("قبلا سند حسابداري صادر شده");
+
+QString fHeadId()
+{
+    return fValue(QStringLiteral("SELECT Id FROM Tbl_Cos_HeadSharingStations WHERE Company = 1"));
+}
+
+// Each receiving line's share (station:activity:share:fixed), in key order, as the installation sees it.
+QString fShares(const QString &run)
+{
+    return fValue(
+        QStringLiteral("SELECT string_agg(RNStation || ':' || coalesce(RNProject, 0) || ':' || "
+                       "%1Share::bigint || ':' || %1FixShare::bigint, ' ' ORDER BY RNStation, "
+                       "RNProject NULLS FIRST) FROM Tbl_Cos_DetailSharingStations WHERE %1Share IS NOT NULL")
+            .arg(run));
+}
+} // namespace
+
+// The station cost allocation on the server as users' own roles: the shares in whole rials that add up to
+// each account's cost, the standard and actual runs in the same rows, the voucher with its reference
+// written back and taken back, and the refusals, another company's included.
+class tst_StationAllocation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        QVERIFY(fRun(
+            LedgerYearSql +
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind, RNMoeinSide, "
+                "RNMoeinSide1, "
+                "RNMoeinSide2) VALUES (1, 1, 'دستمزد', 1, 30, 31, 32), (1, 2, 'سربار', 2, 30, 31, 32);"
+                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+                "RNMoeinType) VALUES (1, 10, '1101', 'صندوق', 1, '', NULL), (1, 20, '6101', 'حقوق', 6, "
+                "'{4}', "
+                "1), "
+                "(1, 21, '6102', 'برق', 6, '{4}', 2), (1, 30, '6130', 'جذب تولید', 6, '{4}{5}', NULL), "
+                "(1, 31, '6131', 'جذب خدمات', 6, '{4}', NULL), (1, 32, '6132', 'جذب اداری', 6, '{4}', NULL);"
+                "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+                "Active, "
+                "IndexTypeCostCenter) VALUES (1, 8, '08', 'تاسیسات', 1, 1), (1, 9, '09', 'برش', 1, 0), "
+                "(1, 10, '10', 'رنگ', 1, 0), (1, 11, '11', 'اداری', 1, 2), (1, 12, '12', 'انبار', 1, 1), "
+                "(2, 8, '08', 'دیگر', 1, 1);"
+                "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES "
+                "(1, 1, '01', 'برش ورق'), (1, 2, '02', 'برش لوله');"
+                "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate) "
+                "VALUES "
+                "(1, 1, '1403/01/01', 'اردیبهشت', '1403/02/01', '1403/02/31'), "
+                "(2, 1, '1403/01/01', 'اردیبهشت', '1403/02/01', '1403/02/31');"
+                "INSERT INTO Tbl_Cos_DefinePortion (Id, Company, Name_Portion) VALUES (1, 1, 'نفرات'), "
+                "(2, 2, 'نفرات');"
+                "INSERT INTO Tbl_Cos_ValuePortion (Company, RNPeriod, RNStation, RNProject, RNPortion, "
+                "Value, "
+                "ActualValue) VALUES (1, 1, 9, 1, 1, 1, 1), (1, 1, 9, 2, 1, 1, 1), (1, 1, 10, 1, 1, 2, 1), "
+                "(1, 1, 11, NULL, 1, 0, 0), (1, 1, 8, NULL, 1, 5, 5);"
+                "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, "
+                "RNMoeinType, "
+                "BehaviorIndex, FixPrecent, ValiablePrecent) VALUES (1, 1, 8, 21, 2, 2, 40, 60);"
+                "INSERT INTO Tbl_Cos_EstimateCostOverhead (Company, RNPeriod, RNStation, RNMoein, "
+                "CostAmount, "
+                "TotalAmount) VALUES (1, 1, 8, 21, 0, 100000);"
+                "SELECT Acc.SP_DefinePostingModule(112, 5, 'انبار', 1282, 1280, 'صدور سند')")));
+        // The giving station's actual costs: 1,000,001 of wages, 500,000 of overhead, and a note.
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/10', 1, 112, 0, 0, 0, 'هزینه', 1, "
+            "jsonb_build_array(jsonb_build_object('RecNo', k)), jsonb_build_array("
+            "jsonb_build_object('RNMoein', m, 'RNCostcenter', 8, 'Debtor', a, 'Creditor', 0, 'Des', "
+            "'هزینه'), "
+            "jsonb_build_object('RNMoein', 10, 'Debtor', 0, 'Creditor', a, 'Des', 'هزینه'))) "
+            "FROM (VALUES (20, 1000001, 1), (21, 500000, 2)) AS v(m, a, k)")));
+        pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {7097, 7104, 483});
+        pAddUser(Forecaster, QStringLiteral("برنامه ریز"), Password, {7097});
+        pAddUser(Other, QStringLiteral("دیگری"), Password, {7097, 7104, 483}, 2);
+        pSetRightsLookup([](int userId, int company, int right) {
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {userId, company, right}) == QLatin1String("1");
+        });
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // The standard run spreads the forecast, the actual run the ledger's costs, into the same lines: each
+    // account's shares are whole rials whose total is its cost, the last line taking the rest; a mixed
+    // account's fixed part follows its behaviour. The voucher takes each account off the giver and charges
+    // each receiver on its kind's counter account, debit equal to credit, its reference on the allocation
+    // in the same transaction; a posted allocation is neither saved again nor posted twice; the take-back
+    // clears the reference and keeps the runs.
+    void runsPostedAndTakenBack()
+    {
+        pAs(Forecaster);
+        QCOMPARE(fSeen(SaveSql, {"{0,2}", "{21}", 0}).section(u'/', 1), QStringLiteral("100000/3"));
+        const QString id = fHeadId();
+        QCOMPARE(fShares(QStringLiteral("Standard")),
+                 QStringLiteral("9:1:25000:10000 9:2:25000:10000 10:1:50000:20000"));
+        // The actual run is another right.
+        QCOMPARE(fSeen(SaveSql, {"{0,2}", "{20,21}", 1}),
+                 QStringLiteral("شما مجوز انجام این عملیات را ندارید"));
+
+        pAs(Allocator);
+        QCOMPARE(fSeen(SaveSql, {"{0,2}", "{20,21}", 1}), id + QStringLiteral("/1500001/3"));
+        // 1,000,001 over three equal values: 333,334, 333,334 and the rest 333,333; 500,000: 166,667,
+        // 166,667, 166,666, 40% of each fixed; wages without a behaviour are fixed.
+        QCOMPARE(fShares(QStringLiteral("Actual")),
+                 QStringLiteral("9:1:500001:400001 9:2:500001:400001 10:1:499999:399999"));
+        QCOMPARE(fShares(QStringLiteral("Standard")),
+                 QStringLiteral("9:1:25000:10000 9:2:25000:10000 10:1:50000:20000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNMoeinType || ':' || sum::bigint, ' ' ORDER BY "
+                                       "RNMoeinType) FROM (SELECT RNMoeinType, sum(SumCost) FROM "
+                                       "Tbl_Cos_DetailSharingStationsMoeins GROUP BY RNMoeinType) s")),
+                 QStringLiteral("1:1000001 2:500000"));
+
+        const QString posted = fSeen(PostSql, {id});
+        QCOMPARE(posted.section(u'/', 1), QStringLiteral("2"));
+        const QString advert = posted.section(u'/', 0, 0);
+        QVERIFY(advert.toInt() > 0);
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(d.RNMoein || ':' || coalesce(d.RNCostcenter, 0) || ':' || "
+                    "coalesce(d.RNProject, 0) || ':' || d.Debtor::bigint || ':' || d.Creditor::bigint, ' ' "
+                    "ORDER BY d.RNMoein, d.RNCostcenter, d.RNProject, d.Debtor) FROM "
+                    "Tbl_Acc_DetailDocumentAccounting d JOIN Tbl_Acc_HeadDocumentAccounting "
+                    "h ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.AdvertNo = ? AND "
+                    "h.CodeDocumentSpecies = 115"),
+                {advert}),
+            QStringLiteral("20:8:0:0:1000001 21:8:0:0:500000 30:9:1:166667:0 30:9:1:333334:0 "
+                           "30:9:2:166667:0 30:9:2:333334:0 30:10:1:166666:0 30:10:1:333333:0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT s.AdvertNo = h.AdvertNo AND s.RefAccounting = h.RecNo FROM "
+                                  "Tbl_Cos_HeadSharingStations s JOIN Tbl_Acc_HeadDocumentAccounting h ON "
+                                  "h.Company = s.Company AND h.CodeDocumentSpecies = 115")),
+            QStringLiteral("true"));
+        QCOMPARE(fSeen(PostSql, {id}), Posted);
+        QCOMPARE(fSeen(SaveSql, {"{0,2}", "{20,21}", 1}), Posted);
+        QCOMPARE(fSeen(DeleteSql, {id, "Actual"}), Posted);
+
+        QCOMPARE(fSeen(DeleteSql, {id, "Voucher"}), QStringLiteral("7"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FILTER (WHERE CodeDocumentSpecies = 115) || '/' || "
+                                       "(SELECT count(*) FROM Tbl_Cos_HeadSharingStations WHERE AdvertNo IS "
+                                       "NULL) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0/1"));
+
+        // The actual run goes alone; the standard one keeps the allocation, then goes with it.
+        QCOMPARE(fSeen(DeleteSql, {id, "Actual"}), QStringLiteral("7"));
+        QCOMPARE(fShares(QStringLiteral("Actual")), QString());
+        QCOMPARE(fShares(QStringLiteral("Standard")),
+                 QStringLiteral("9:1:25000:10000 9:2:25000:10000 10:1:50000:20000"));
+        pAs(Forecaster);
+        QCOMPARE(fSeen(DeleteSql, {id, "Standard"}), QStringLiteral("7"));
+        QCOMPARE(fHeadId(), QString());
+        pRestoreInstallation();
+    }
+
+    // A cost booked on the giver after the actual run stops its posting until it is saved again, so the
+    // voucher never takes off a cost other than the one shared.
+    void costMovedSinceRun()
+    {
+        pAs(Allocator);
+        QVERIFY(fSeen(SaveSql, {"{0}", "{20}", 1}).endsWith(QLatin1String("/1000001/3")));
+        const QString id = fHeadId();
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/20', 1, 112, 0, 0, 0, 'هزینه', 1, "
+            "jsonb_build_array(jsonb_build_object('RecNo', 3)), jsonb_build_array("
+            "jsonb_build_object('RNMoein', 20, 'RNCostcenter', 8, 'Debtor', 99, 'Creditor', 0, 'Des', 'x'), "
+            "jsonb_build_object('RNMoein', 10, 'Debtor', 0, 'Creditor', 99, 'Des', 'x')))")));
+        pAs(Allocator);
+        QCOMPARE(
+            fSeen(PostSql, {id}),
+            QStringLiteral("هزینه های ایستگاه پس از تسهیم تغییر کرده است؛ ابتدا تسهیم را دوباره ذخیره کنید"));
+        QVERIFY(fSeen(SaveSql, {"{0}", "{20}", 1}).endsWith(QLatin1String("/1000100/3")));
+        QVERIFY(fSeen(PostSql, {id}).endsWith(QLatin1String("/2")));
+        QCOMPARE(fSeen(DeleteSql, {id, "Voucher"}), QStringLiteral("7"));
+        QCOMPARE(fSeen(DeleteSql, {id, "Actual"}), QStringLiteral("7"));
+        QCOMPARE(fHeadId(), QString());
+        pRestoreInstallation();
+    }
+
+    // Each refusal writes nothing: driver values totalling 0 (never divided by), no chosen account with a
+    // cost, an unknown driver, a user without the right, another company's user on this company's rows.
+    void refusals_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("moeins");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("values total 0") << Allocator << 1 << "{1,2}"
+                                        << "{20}"
+                                        << "مجموع مقادیر محرک بهاء ایستگاه های سهم گیرنده صفر است";
+        QTest::newRow("no account") << Allocator << 1 << "{0}"
+                                    << "{10}"
+                                    << "هزینه ای برای تسهیم وجود ندارد";
+        QTest::newRow("no right") << Forecaster << 1 << "{0}"
+                                  << "{20}"
+                                  << "شما مجوز انجام این عملیات را ندارید";
+        QTest::newRow("other company") << Other << 2 << "{0}"
+                                       << "{20}" << QString();
+    }
+    void refusals()
+    {
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(QString, kinds);
+        QFETCH(QString, moeins);
+        QFETCH(QString, message);
+        pAs(user, company);
+        const QString seen = fSeen(SaveSql, {kinds, moeins, 1});
+        if (message.isEmpty())
+            QVERIFY2(!seen.contains(u'/'), qPrintable(seen));
+        else
+            QCOMPARE(seen, message);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_HeadSharingStations")),
+                 QStringLiteral("0"));
+    }
+
+    // Nobody writes the allocation past its functions, and another company sees, posts and deletes none of
+    // it.
+    void writesAndOtherCompany()
+    {
+        pAs(Allocator);
+        QVERIFY(fSeen(SaveSql, {"{0}", "{20}", 1}).endsWith(QLatin1String("/3")));
+        const QString id = fHeadId();
+        QVERIFY(fSeen(QStringLiteral("UPDATE Tbl_Cos_DetailSharingStations SET ActualShare = 1"))
+                    .contains(QLatin1String("permission")));
+        QVERIFY(fSeen(QStringLiteral("UPDATE Tbl_Cos_HeadSharingStations SET AdvertNo = 1"))
+                    .contains(QLatin1String("permission")));
+        QVERIFY(fSeen(QStringLiteral("DELETE FROM Tbl_Cos_DetailSharingStationsMoeins"))
+                    .contains(QLatin1String("permission")));
+        pAs(Other, 2);
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_DetailSharingStations")),
+                 QStringLiteral("0"));
+        QVERIFY(!fSeen(PostSql, {id}).contains(u'/'));
+        QVERIFY(!fSeen(DeleteSql, {id, "Actual"}).startsWith(u'7'));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) || '/' || count(AdvertNo) FROM Tbl_Cos_HeadSharingStations")),
+                 QStringLiteral("1/0"));
+        pAs(Allocator);
+        QCOMPARE(fSeen(DeleteSql, {id, "Standard"}), QStringLiteral("7"));
+        pRestoreInstallation();
+    }
+
+    // The window in the actual run (the wages with the 99 booked above): the giver's accounts come ticked
+    // with their cost, the save keeps the
+    // run and shows its lines, the voucher is posted and taken back from the list.
+    void windowRunsAndPosts()
+    {
+        pAs(Allocator);
+        ScriptedResponder::clear();
+        {
+            TForm_Cos_CostSharingStation form;
+            form.pManageForm(true);
+            form.AclNew->trigger();
+            QVERIFY(form.fEditing());
+            form.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+            form.pSetStation(8, QStringLiteral("08"), QStringLiteral("تاسیسات"));
+            QCOMPARE(form.TreeWidget_Factors->topLevelItemCount(), 2);
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("نوع محرک را وارد کنید"));
+            form.pSetPortion(1, QStringLiteral("نفرات"));
+            form.TreeWidget_Factors->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+            form.AclOk->trigger();
+            QVERIFY2(!form.fEditing(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(form.ADO_Lines.recordCount(), 3);
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT ActualSumSharing::bigint FROM Tbl_Cos_HeadSharingStations")),
+                QStringLiteral("1000100"));
+            form.pPost();
+            QVERIFY2(ScriptedResponder::shownTexts().last().endsWith(QStringLiteral(" صادر شد")),
+                     qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QVERIFY(form.ADO_Head.value(QStringLiteral("AdvertNo")).toInt() > 0);
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.pTakeBack();
+            QVERIFY(form.ADO_Head.value(QStringLiteral("AdvertNo")).isNull());
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclDelete->trigger();
+        }
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_HeadSharingStations")),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_StationAllocation)
+#include "tst_stationallocation.moc"
