@@ -36,20 +36,24 @@ BEGIN
                                               v_hidden) l
            CROSS JOIN LATERAL (
                  -- Before the period: by dates the earlier vouchers and the first year's opening voucher; by
-                 -- numbers the earlier years and the lower numbers of the year.
+                 -- numbers the earlier years and the lower numbers of the year. Solar dates and years compare
+                 -- by their bytes, in their own order, without the database's slower ICU collation.
                  SELECT p_start_balance AND CASE WHEN p_by_date
-                            THEN l.DocumentDate < p_start_date OR l.CodeDocumentSpecies = 103 AND l.FiscalYear = v_first_year
-                            ELSE l.FiscalYear < p_end_year OR l.FiscalYear = p_end_year AND l.DocumentNo < p_start_no
+                            THEN l.DocumentDate COLLATE "C" < p_start_date
+                                 OR l.CodeDocumentSpecies = 103 AND l.FiscalYear = v_first_year
+                            ELSE l.FiscalYear COLLATE "C" < p_end_year
+                                 OR l.FiscalYear = p_end_year AND l.DocumentNo < p_start_no
                         END AS Before,
                         CASE WHEN p_by_date
-                            THEN l.DocumentDate >= p_start_date
+                            THEN l.DocumentDate COLLATE "C" >= p_start_date
                                  AND NOT (l.CodeDocumentSpecies = 103 AND l.FiscalYear = v_first_year)
                             ELSE l.FiscalYear = p_end_year AND l.DocumentNo >= p_start_no
                         END AND (p_close_account OR l.CodeDocumentSpecies <> 101) AS Inside) p
            WHERE l.VoucherCompany = ANY (v_companies)
              AND l.DocumentStateNo <> 1
-             AND CASE WHEN p_by_date THEN l.DocumentDate <= p_end_date
-                      ELSE l.FiscalYear < p_end_year OR l.FiscalYear = p_end_year AND l.DocumentNo <= p_end_no END
+             AND CASE WHEN p_by_date THEN l.DocumentDate COLLATE "C" <= p_end_date
+                      ELSE l.FiscalYear COLLATE "C" < p_end_year
+                           OR l.FiscalYear = p_end_year AND l.DocumentNo <= p_end_no END
              AND (p.Before OR p.Inside)
              AND (p_closings OR l.CodeDocumentSpecies <> 102)
              AND (p_openings OR l.CodeDocumentSpecies <> 103 OR l.FiscalYear = v_first_year)
