@@ -2,6 +2,7 @@
 -- out once, named as there), for the lines of the review: the balance before the period (S, SV) and the
 -- period's debits and credits (PD, PC, PVD, PVC), a fault row keyed by its company negated. Apart from the
 -- review's INSERT, which is never planned in parallel: RETURN QUERY reads the lines with the server's workers.
+-- Planned for each call's own values (a generic plan keeps the level's CASE and reads the lines serially).
 -- Takes the reader's visibility as arguments, so no user role may call it.
 DROP FUNCTION IF EXISTS dbo.Fun_Arm_PerusalSums;
 CREATE FUNCTION dbo.Fun_Arm_PerusalSums(
@@ -14,7 +15,7 @@ CREATE FUNCTION dbo.Fun_Arm_PerusalSums(
     p_start_balance boolean, p_states integer[], p_species integer[], p_issuers integer[], p_des varchar)
 RETURNS TABLE (Key integer, Fault boolean, S numeric, SV numeric, PD numeric, PC numeric, PVD numeric,
                PVC numeric)
-LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET plan_cache_mode = force_custom_plan AS $$
 #variable_conflict use_column
 BEGIN
     RETURN QUERY
