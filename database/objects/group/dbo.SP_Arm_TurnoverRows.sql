@@ -68,8 +68,8 @@ BEGIN
                                          p_groups, p_totals, p_moeins, p_formals, p_cost_centres, p_projects,
                                          true, true, true, false) m),
     lines AS (
-        SELECT l.*, h.DocumentNo, h.AdvertNo, h.Attach, h.DaysNo, h.FiscalYear, h.CodeDocumentSpecies,
-               h.BuildID, d.Row, d.Des, d.VDebtor, d.VCreditor, d.DateDetection, d.NoDetection,
+        -- The voucher number, year, species, description and currency amounts are the lines' own.
+        SELECT l.*, h.AdvertNo, h.Attach, h.DaysNo, h.BuildID, d.Row, d.DateDetection, d.NoDetection,
                p_by_date AND (l.DocumentDate < p_start_date OR h.CodeDocumentSpecies = 103) AS Before
           FROM dbo.Fun_Arm_StandardLines(p_company, p_end_year, true) l
           JOIN Tbl_Arm_HeadDocumentAccounting h ON h.Company = l.VoucherCompany AND h.RecNo = l.RefRecNo
