@@ -14,7 +14,7 @@ RETURNS TABLE (VoucherCompany integer, RefRecNo integer, DocumentDate varchar, D
                Creditor numeric, FiscalYear varchar, DocumentNo integer, CodeDocumentSpecies integer,
                IssuantID integer, RNValuta integer, HasValuta boolean, VDebtor numeric, VCreditor numeric,
                Des varchar, LineRow integer, DRecNo integer)
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
     SELECT h.Company, h.RecNo, h.DocumentDate, h.DocumentStateNo, h.SystemDocument,
            coalesce(nullif(d.DRNArm, 0), h.RNArm, 0),
            (own.v OR (m.RefMasterCompany = p_company AND m.RefMasterKey IS NOT NULL))

@@ -62,6 +62,17 @@ DECLARE
     v_group integer[];
     v_arms boolean;
     v_hidden integer[];
+    v_moeins integer[];
+    v_totals integer[];
+    v_groups integer[];
+    s_key integer[];
+    s_fault boolean[];
+    s_s numeric[];
+    s_sv numeric[];
+    s_pd numeric[];
+    s_pc numeric[];
+    s_pvd numeric[];
+    s_pvc numeric[];
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN p_one_arm THEN 11023 ELSE 11022 END);
     IF p_one_arm AND p_review_company IS DISTINCT FROM p_company
@@ -89,95 +100,33 @@ BEGIN
     DELETE FROM Tbl_Arm_TempAccountPerusal t
      WHERE t.Backend = pg_backend_pid() OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = t.Backend);
 
+    -- The Moeins of the reviewed chart the restrictions, the account kinds and the user's refusals leave
+    -- (the refusals are the session company's, so they hold only in its own chart). Read apart: joined
+    -- inline, the planner looked the chart up once per line.
+    SELECT array_agg(m.RecNo), array_agg(m.RefTotal), array_agg(m.RefGroup) INTO v_moeins, v_totals, v_groups
+      FROM dbo.Fun_Acc_PerusalMoeins(v_chart, CASE WHEN v_installer OR v_chart <> p_company THEN NULL
+                                                   ELSE coalesce(v_user, -1) END,
+                                     p_level, p_groups, p_totals, p_moeins, p_formals, p_cost_centres, p_projects,
+                                     p_balance_sheet, p_profit_loss, p_off_balance, false) m;
+
+    -- The sums per item, read by a statement of their own (an INSERT is never planned in parallel).
+    SELECT array_agg(s.Key), array_agg(s.Fault), array_agg(s.S), array_agg(s.SV), array_agg(s.PD),
+           array_agg(s.PC), array_agg(s.PVD), array_agg(s.PVC)
+      INTO s_key, s_fault, s_s, s_sv, s_pd, s_pc, s_pvd, s_pvc
+      FROM dbo.Fun_Arm_PerusalSums(v_chart, v_installer, p_company, v_user, v_group, v_arms, v_hidden, v_companies,
+                                   v_first_year, v_moeins, v_totals, v_groups, p_level, p_by_date, p_start_date,
+                                   p_end_date, p_end_year, p_start_no, p_end_no, p_groups, p_totals, p_moeins,
+                                   p_formals, p_cost_centres, p_projects, p_valutas, p_arms, p_companies,
+                                   p_openings, p_closings, p_close_account, p_start_balance, p_states, p_species,
+                                   p_issuers, p_des) s;
+
     INSERT INTO Tbl_Arm_TempAccountPerusal AS w (Company, UserID, ReviewCompany, Level, Seq, RecNo, Code, Name,
         NameEN, StartDebtor, StartCreditor, PerusalDebtor, PerusalCreditor, DebrisDebtor, DebrisCreditor,
         UnionDebtor, UnionCreditor, StartVDebtor, StartVCreditor, PerusalVDebtor, PerusalVCreditor, DebrisVDebtor,
         DebrisVCreditor, UnionVDebtor, UnionVCreditor, MsCode, MsName, Fault)
-    WITH lines AS (
-        SELECT l.*, p.Before,
-               -- The line's item of the level in the reviewed chart (above the detail levels its Moein);
-               -- null where it has none.
-               CASE p_level WHEN 'Group' THEN l.RNMoein WHEN 'Total' THEN l.RNMoein WHEN 'Moein' THEN l.RNMoein
-                            WHEN 'Formal' THEN l.RNFormal WHEN 'CostCenter' THEN l.RNCostcenter
-                            WHEN 'Project' THEN l.RNProject WHEN 'Valuta' THEN l.RNValuta
-                            WHEN 'Arm' THEN nullif(l.Branch, 0) WHEN 'Company' THEN l.VoucherCompany END AS Item,
-               -- Whether the line has an item of the level in its own chart (a member's without a link is a
-               -- fault, not an absence).
-               CASE p_level WHEN 'Formal' THEN l.StateFormal IS NOT NULL
-                            WHEN 'CostCenter' THEN l.RNCostcenter IS NOT NULL OR NOT l.Linked
-                            WHEN 'Project' THEN l.RNProject IS NOT NULL OR NOT l.Linked
-                            WHEN 'Valuta' THEN l.HasValuta WHEN 'Arm' THEN false ELSE true END AS HasItem
-          FROM dbo.Fun_Arm_StandardLinesFor(v_chart, NULL, v_installer, p_company, v_user, v_group, v_arms,
-                                            v_hidden) l
-         CROSS JOIN LATERAL (
-               -- Before the period: by dates the earlier vouchers and the first year's opening voucher; by
-               -- numbers the earlier years and the lower numbers of the year.
-               SELECT p_start_balance AND CASE WHEN p_by_date
-                          THEN l.DocumentDate < p_start_date OR l.CodeDocumentSpecies = 103 AND l.FiscalYear = v_first_year
-                          ELSE l.FiscalYear < p_end_year OR l.FiscalYear = p_end_year AND l.DocumentNo < p_start_no
-                      END AS Before,
-                      CASE WHEN p_by_date
-                          THEN l.DocumentDate >= p_start_date
-                               AND NOT (l.CodeDocumentSpecies = 103 AND l.FiscalYear = v_first_year)
-                          ELSE l.FiscalYear = p_end_year AND l.DocumentNo >= p_start_no
-                      END AND (p_close_account OR l.CodeDocumentSpecies <> 101) AS Inside) p
-         WHERE l.VoucherCompany = ANY (v_companies)
-           AND l.DocumentStateNo <> 1
-           AND CASE WHEN p_by_date THEN l.DocumentDate <= p_end_date
-                    ELSE l.FiscalYear < p_end_year OR l.FiscalYear = p_end_year AND l.DocumentNo <= p_end_no END
-           AND (p.Before OR p.Inside)
-           AND (p_closings OR l.CodeDocumentSpecies <> 102)
-           AND (p_openings OR l.CodeDocumentSpecies <> 103 OR l.FiscalYear = v_first_year)
-           AND (p_states IS NULL OR l.DocumentStateNo = ANY (p_states))
-           AND (p_species IS NULL OR l.CodeDocumentSpecies = ANY (p_species))
-           AND (p_issuers IS NULL OR l.IssuantID = ANY (p_issuers))
-           AND (p_des IS NULL OR strpos(lower(l.Des), lower(p_des)) > 0)
-           AND (p_formals IS NULL OR l.RNFormal = ANY (p_formals))
-           AND (p_cost_centres IS NULL OR l.RNCostcenter = ANY (p_cost_centres))
-           AND (p_projects IS NULL OR l.RNProject = ANY (p_projects))
-           AND (p_valutas IS NULL OR l.RNValuta = ANY (p_valutas))
-           AND (p_arms IS NULL OR l.Branch = ANY (p_arms))
-           AND (p_companies IS NULL OR l.VoucherCompany = ANY (p_companies))
-    ),
-    -- The Moeins of the reviewed chart the restrictions, the account kinds and the user's refusals leave
-    -- (the refusals are the session company's, so they hold only in its own chart). Kept apart: joined
-    -- inline, the planner looked the chart up once per line.
-    moeins AS MATERIALIZED (
-        SELECT m.RecNo, m.RefTotal, m.RefGroup
-          FROM dbo.Fun_Acc_PerusalMoeins(v_chart, CASE WHEN v_installer OR v_chart <> p_company THEN NULL
-                                                       ELSE coalesce(v_user, -1) END,
-                                         p_level, p_groups, p_totals, p_moeins, p_formals, p_cost_centres,
-                                         p_projects, p_balance_sheet, p_profit_loss, p_off_balance, false) m
-    ),
-    keyed AS (
-        SELECT CASE WHEN l.RNMoein IS NULL OR l.Item IS NULL THEN -l.VoucherCompany
-                    ELSE CASE p_level WHEN 'Group' THEN m.RefGroup WHEN 'Total' THEN m.RefTotal
-                                      WHEN 'Moein' THEN m.RecNo ELSE l.Item END END AS Key,
-               l.Item IS NULL OR l.RNMoein IS NULL AS Fault, l.Before, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor
-          FROM lines l
-          LEFT JOIN moeins m ON m.RecNo = l.RNMoein
-         -- A line the chart's restrictions leave out is not the review's; one without a link in the reviewed
-         -- chart cannot be placed there, and is a fault unless the review is narrowed to some accounts.
-         WHERE (m.RecNo IS NOT NULL OR l.RNMoein IS NULL AND p_groups IS NULL AND p_totals IS NULL
-                AND p_moeins IS NULL)
-           AND (l.Item IS NOT NULL OR l.HasItem)
-           -- A fault has no Moein, detail, cost centre or project to be restricted by.
-           AND (l.Item IS NOT NULL OR (p_formals IS NULL AND p_cost_centres IS NULL AND p_projects IS NULL
-                                       AND p_valutas IS NULL AND p_arms IS NULL))
-    ),
-    sums AS (
-        SELECT k.Key, bool_or(k.Fault) AS Fault,
-               coalesce(sum(k.Debtor - k.Creditor) FILTER (WHERE k.Before), 0) AS S,
-               coalesce(sum(k.VDebtor - k.VCreditor) FILTER (WHERE k.Before), 0) AS SV,
-               coalesce(sum(k.Debtor) FILTER (WHERE NOT k.Before), 0) AS PD,
-               coalesce(sum(k.Creditor) FILTER (WHERE NOT k.Before), 0) AS PC,
-               coalesce(sum(k.VDebtor) FILTER (WHERE NOT k.Before), 0) AS PVD,
-               coalesce(sum(k.VCreditor) FILTER (WHERE NOT k.Before), 0) AS PVC
-          FROM keyed k
-         GROUP BY k.Key
-    ),
-    ended AS (
-        SELECT s.*, s.S + s.PD - s.PC AS E, s.SV + s.PVD - s.PVC AS EV FROM sums s
+    WITH ended AS (
+        SELECT s.*, s.S + s.PD - s.PC AS E, s.SV + s.PVD - s.PVC AS EV
+          FROM unnest(s_key, s_fault, s_s, s_sv, s_pd, s_pc, s_pvd, s_pvc) AS s (Key, Fault, S, SV, PD, PC, PVD, PVC)
     ),
     names (RecNo, Code, Name, NameEN) AS (
         SELECT g.RecNo, g.CodeGroup::varchar, g.NameGroup::varchar, g.NameGroupEN::varchar

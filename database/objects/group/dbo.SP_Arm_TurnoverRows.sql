@@ -68,6 +68,7 @@ BEGIN
                                          p_groups, p_totals, p_moeins, p_formals, p_cost_centres, p_projects,
                                          true, true, true, false) m),
     lines AS (
+        -- The voucher number, year, species, description and currency amounts are the lines' own.
         SELECT l.*, h.AdvertNo, h.Attach, h.DaysNo, h.BuildID, d.Row, d.DateDetection, d.NoDetection,
                p_by_date AND (l.DocumentDate < p_start_date OR h.CodeDocumentSpecies = 103) AS Before
           FROM dbo.Fun_Arm_StandardLines(p_company, p_end_year, true) l
