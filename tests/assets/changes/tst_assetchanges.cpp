@@ -348,6 +348,12 @@ private Q_SLOTS:
             !fUserMessage(QStringLiteral("SELECT dbo.SP_Ass_DeleteChange(?)"), {recNo.toInt()}).isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET Value = 1")).isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Ass_HeadModify")).isEmpty());
+        // What a rate change found on each thread is the change's own to give back: no user writes it.
+        for (const char *write :
+             {"UPDATE Tbl_Ass_ModifyThread SET DaysRemain = 0", "DELETE FROM Tbl_Ass_ModifyThread",
+              "INSERT INTO Tbl_Ass_ModifyThread (Company, RefModify, RNThread, CompleteDay, "
+              "DaysRemain) VALUES (1, 1, 1, 0, 0)"})
+            QVERIFY2(!fUserMessage(QLatin1String(write)).isEmpty(), write);
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_HeadModify WHERE RecNo = ?"), {recNo}),
                  QStringLiteral("1"));

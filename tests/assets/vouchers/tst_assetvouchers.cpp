@@ -319,6 +319,16 @@ private Q_SLOTS:
                          .arg(Clerk))
                      .isEmpty());
         QCOMPARE(fUserMessage(build.arg(1)), QString());
+        // Its holds and staged amounts stay the functions' to write, whatever the session's settings say.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('tarvanel.renumbering', 'on', false), "
+                                             "set_config('tarvanel.posting', 'on', false)")),
+                 QString());
+        for (const char *write :
+             {"UPDATE Tbl_Ass_TempAdverts SET Pid = 0", "DELETE FROM Tbl_Ass_TempAdverts",
+              "INSERT INTO Tbl_Ass_TempAdverts (Company, UserID, Kind, RNDocument, Pid) VALUES (1, 1, 1, "
+              "999, 1)",
+              "UPDATE Tbl_Ass_TempAccounting SET Debtor = Debtor + 1", "DELETE FROM Tbl_Ass_TempAccounting"})
+            QVERIFY2(!fUserMessage(QLatin1String(write)).isEmpty(), write);
         // Another session of the same user meets the hold.
         QString other;
         {
