@@ -6,6 +6,7 @@
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Ass_DocumentSave.h"
@@ -18,12 +19,15 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
 
 using namespace UserRoles;
 
@@ -66,6 +70,62 @@ QString fDepRow(int asset, int month)
                        "t.RefAsset = ? AND c.IndexKind = 11 AND c.Year = 1403 AND c.Month = ?"),
         {asset, month});
 }
+
+// The program as a client of its own, psql here, given the statements on its input: started as a user's
+// role, it reports its server process (the first line it prints); kill -9 ends it like a program killed.
+// Its session checks for a lost client every 50 ms, so a statement it waits in ends when it is killed.
+class KilledClient
+{
+public:
+    KilledClient(int userId, const QString &password, const QString &statements)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGUSER"), fRoleName(1, userId));
+        env.insert(QStringLiteral("PGPASSWORD"), password);
+        env.insert(QStringLiteral("PGDATABASE"), TestDatabase::fName());
+        process.setProcessEnvironment(env);
+        process.start(QStandardPaths::findExecutable(QStringLiteral("psql")),
+                      {QStringLiteral("-qtAX"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")});
+        process.write(QStringLiteral("SET client_connection_check_interval = '50ms';\n"
+                                     "SELECT pg_backend_pid();\n%1\n")
+                          .arg(statements)
+                          .toUtf8());
+        if (process.waitForReadyRead(10000)) pid = process.readLine().trimmed().toInt();
+    }
+    ~KilledClient()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    // Waits until its server process waits for a lock of the kind (pg_locks.locktype).
+    bool fWaitsFor(const QString &lockType) const
+    {
+        for (int i = 0; i < 400 && pid > 0; ++i) {
+            if (fValue(QStringLiteral(
+                           "SELECT count(*) FROM pg_locks WHERE pid = ? AND NOT granted AND locktype = ?"),
+                       {pid, lockType}) != QLatin1String("0"))
+                return true;
+            QTest::qWait(25);
+        }
+        return false;
+    }
+    // kill -9, then waits until its server process is gone.
+    bool fKilled()
+    {
+        ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+        process.waitForFinished();
+        for (int i = 0; i < 400; ++i) {
+            if (fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pid}) ==
+                QLatin1String("0"))
+                return true;
+            QTest::qWait(25);
+        }
+        return false;
+    }
+
+    QProcess process;
+    int pid = 0;
+};
 } // namespace
 
 // Vouchers of the fixed assets (code 113): a month's depreciation built, posted with its reference written
@@ -334,6 +394,92 @@ private Q_SLOTS:
                  7);
         pExecSQL(sheet);
         pDepRun(QStringLiteral("1403/01/01"), 2, {a});
+    }
+
+    // The program killed (kill -9) while it posts a month: it had written the voucher and the references
+    // and waited for the last step; its transaction is undone whole, so neither the voucher nor any
+    // reference stays, and the hold of the dead session no longer stands in the way.
+    void killedMidPosting()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Formal = '' WHERE RecNo = 21")));
+        const int a = fAsset(QStringLiteral("3600000"));
+        pDepRun(QStringLiteral("1403/01/01"), 1, {a});
+        const QString vouchers = QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting");
+        const QString before = fValue(vouchers);
+        QCOMPARE(fOpenConnection(QStringLiteral("gate"), TestDatabase::fInstallationTarget()), QString());
+        {
+            QSqlQuery gate(QSqlDatabase::database(QStringLiteral("gate")));
+            QVERIFY(gate.exec(QStringLiteral("SELECT pg_advisory_lock(7113)")));
+            KilledClient client(Clerk, Password,
+                                QStringLiteral("SELECT * FROM dbo.SP_Ass_BuildPosting(1, '{1}', '{140301}');"
+                                               "SELECT pg_advisory_lock(7113);"
+                                               "SELECT * FROM dbo.SP_Ass_SendPosting(1, '1403/01/01', "
+                                               "'1403/01/31', '', 0, 0, 1);"));
+            QVERIFY(client.pid > 0);
+            QVERIFY(client.fWaitsFor(QStringLiteral("advisory")));
+            // The last step of the send clears the holds, whose rows the gate keeps locked.
+            QVERIFY(gate.exec(QStringLiteral("BEGIN")));
+            QVERIFY(gate.exec(QStringLiteral("SELECT 1 FROM Tbl_Ass_TempAdverts WHERE Pid = %1 FOR UPDATE")
+                                  .arg(client.pid)));
+            QVERIFY(gate.exec(QStringLiteral("SELECT pg_advisory_unlock(7113)")));
+            QVERIFY(client.fWaitsFor(QStringLiteral("transactionid")));
+            QVERIFY(client.fKilled());
+            QVERIFY(gate.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("gate"));
+        QCOMPARE(fValue(vouchers), before);
+        QCOMPARE(fDepRow(a, 1).section(u'/', 1), QStringLiteral("0"));
+        const QString dep = fDepRow(a, 1).section(u'/', 0, 0);
+        QCOMPARE(fBuild({1}, {140301}), dep + u'/' + dep);
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_ReleasePosting(1)"));
+        // The killed build's staged lines stay the clerk's until the clerk's next build.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_TempAccounting WHERE UserID = ?"), {Clerk}));
+        pDepRun(QStringLiteral("1403/01/01"), 2, {a});
+    }
+
+    // The program killed (kill -9) in the middle of a month's run: it had written the first asset's row and
+    // waited to write the second's; the month stays wholly as it was, rows and threads, and runs again.
+    void killedMidRun()
+    {
+        const int a = fAsset(QStringLiteral("3600000"));
+        const int b = fAsset(QStringLiteral("7200000"));
+        const QString threads =
+            QStringLiteral(
+                "SELECT string_agg(PricePaper::bigint || ' ' || CounterDay, ',' ORDER BY RecNo) FROM "
+                "Tbl_Ass_CalcThread WHERE RefAsset IN (%1, %2)")
+                .arg(a)
+                .arg(b);
+        const QString before = fValue(threads);
+        const QString thread =
+            fValue(QStringLiteral("SELECT max(RecNo) FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"), {b});
+        pAddUser(84, QStringLiteral("استهلاک"), Password, {3626, 3627});
+        QCOMPARE(fOpenConnection(QStringLiteral("gate"), TestDatabase::fInstallationTarget()), QString());
+        {
+            QSqlQuery gate(QSqlDatabase::database(QStringLiteral("gate")));
+            // An uncommitted row of b's thread in the month: the run's insert of b's row waits for it.
+            QVERIFY(gate.exec(QStringLiteral("BEGIN")));
+            QVERIFY(
+                gate.exec(QStringLiteral("INSERT INTO Tbl_Ass_CalcAsset (Company, RecNo, RNThread, Ranking, "
+                                         "IndexKind, Date, Year, Month) VALUES (1, 99999, %1, 99, 11, "
+                                         "'1403/01/31', 1403, 1)")
+                              .arg(thread)));
+            KilledClient client(84, Password,
+                                QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation('1403/01/01', "
+                                               "'1403/01/31', 1, '', '{%1,%2}');")
+                                    .arg(a)
+                                    .arg(b));
+            QVERIFY(client.pid > 0);
+            QVERIFY(client.fWaitsFor(QStringLiteral("transactionid")));
+            QVERIFY(client.fKilled());
+            QVERIFY(gate.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("gate"));
+        QCOMPARE(fDepRow(a, 1), QString());
+        QCOMPARE(fDepRow(b, 1), QString());
+        QCOMPARE(fValue(threads), before);
+        pDepRun(QStringLiteral("1403/01/01"), 1, {a, b});
+        QVERIFY(!fDepRow(a, 1).isEmpty() && !fDepRow(b, 1).isEmpty());
+        pDepRun(QStringLiteral("1403/01/01"), 2, {a, b});
     }
 
     // A deletion with an amount above, below and at the book value: the asset's cost goes, the amount
