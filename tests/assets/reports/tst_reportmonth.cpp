@@ -44,6 +44,18 @@ QString fLine(int asset, int filter, int from, int to, int show)
                        "RefAsset = ?"),
         {from, to, show, filter, asset});
 }
+// An asset's depreciation rows of the first three months.
+QStringList fFirstMonths(int asset)
+{
+    QStringList m;
+    for (int month = 1; month <= 3; ++month)
+        m << fValue(
+            QStringLiteral("SELECT c.DepStock::bigint FROM Tbl_Ass_CalcAsset c JOIN Tbl_Ass_CalcThread t "
+                           "ON t.RecNo = c.RNThread WHERE t.RefAsset = ? AND c.Month = ? AND "
+                           "c.IndexKind = 11"),
+            {asset, month});
+    return m;
+}
 } // namespace
 
 // The depreciation report: months in the fiscal year's order with the period's and the accumulated
@@ -90,13 +102,7 @@ private Q_SLOTS:
     // shown; the amounts are the monthly rows'.
     void amounts()
     {
-        QStringList m;
-        for (int month = 1; month <= 3; ++month)
-            m << fValue(
-                QStringLiteral("SELECT c.DepStock::bigint FROM Tbl_Ass_CalcAsset c JOIN Tbl_Ass_CalcThread t "
-                               "ON t.RecNo = c.RNThread WHERE t.RefAsset = ? AND c.Month = ? AND "
-                               "c.IndexKind = 11"),
-                {a, month});
+        const QStringList m = fFirstMonths(a);
         const qint64 sum = m[0].toLongLong() + m[1].toLongLong() + m[2].toLongLong();
         QCOMPARE(fLine(a, 2, 1, 12, 1), QStringLiteral("0 %1 %2 %3 0 %4 %4").arg(m[0], m[1], m[2]).arg(sum));
         QCOMPARE(fLine(a, 1, 2, 3, 1), QStringLiteral("%1 0 %2 %3 0 %4 %5")
@@ -116,13 +122,7 @@ private Q_SLOTS:
     // than twelve months is refused; the report's right is asked of a user role, by the pivot and directly.
     void pivot()
     {
-        QStringList m;
-        for (int month = 1; month <= 3; ++month)
-            m << fValue(
-                QStringLiteral("SELECT c.DepStock::bigint FROM Tbl_Ass_CalcAsset c JOIN Tbl_Ass_CalcThread t "
-                               "ON t.RecNo = c.RNThread WHERE t.RefAsset = ? AND c.Month = ? AND "
-                               "c.IndexKind = 11"),
-                {a, month});
+        const QStringList m = fFirstMonths(a);
         const qint64 sum = m[0].toLongLong() + m[1].toLongLong() + m[2].toLongLong();
         const QString plaque =
             fValue(QStringLiteral("SELECT NoPlaque FROM Tbl_Ass_AssetModify WHERE RefRecNo = ?"), {a});
