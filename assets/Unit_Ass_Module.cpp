@@ -4,8 +4,8 @@
 #include "activities/Unit_Ass_CostCenterProject.h"
 #include "activities/Unit_Ass_NotAbsorb.h"
 #include "activities/Unit_Ass_TimeSheet.h"
-#include "count/Unit_Ass_AssetVariance.h"
 #include "changes/Unit_Ass_ModifyDocument.h"
+#include "count/Unit_Ass_AssetVariance.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -80,6 +80,10 @@ void pRegisterAssetsModule()
         pRegisterPrintForm(3502, QStringLiteral("Rep_Ass_ReportMonth"), QStringLiteral("گزارش استهلاک"));
         pRegisterPrintForm(3503, QStringLiteral("Rep_Ass_ReportAssetImport"),
                            QStringLiteral("دریافت دارایی"));
+        pRegisterPrintForm(3504, QStringLiteral("Rep_Ass_ReportAssetCostPlaque"),
+                           QStringLiteral("گزارش هزینه های پلاک"));
+        pRegisterPrintForm(3505, QStringLiteral("Rep_Ass_CircuitAssetCostPlaque"),
+                           QStringLiteral("گردش اسناد هزینه های پلاک"));
         return QVariant();
     });
     // The print set-up fills a template's fixed memos: the company and the day, then those the printing

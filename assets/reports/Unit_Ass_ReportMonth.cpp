@@ -10,6 +10,8 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Pivot.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
@@ -22,12 +24,21 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
 
 namespace {
 const QStringList MonthNames{QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"),
                              QStringLiteral("تیر"),     QStringLiteral("مرداد"),    QStringLiteral("شهریور"),
                              QStringLiteral("مهر"),     QStringLiteral("آبان"),     QStringLiteral("آذر"),
                              QStringLiteral("دی"),      QStringLiteral("بهمن"),     QStringLiteral("اسفند")};
+
+// The pivot's month fields by calendar month.
+const QStringList PivotMonths{
+    QStringLiteral("Farvardin"), QStringLiteral("Ordibehesht"), QStringLiteral("Khordad"),
+    QStringLiteral("Tir"),       QStringLiteral("Mordad"),      QStringLiteral("Shahrivar"),
+    QStringLiteral("Mehr"),      QStringLiteral("Aban"),        QStringLiteral("Azar"),
+    QStringLiteral("Dey"),       QStringLiteral("Bahman"),      QStringLiteral("Esfand")};
 
 QString fMonthField(int position)
 {
@@ -152,7 +163,25 @@ TForm_Ass_ReportMonth::TForm_Ass_ReportMonth(QWidget *parent) : QDialog(parent)
             << qMakePair(QStringLiteral("Total"), QStringLiteral("قيمت تمام شده"));
     MyDBGrid_Perusal = fListGrid(ADO_Report, columns, this);
     MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
-    layout->addWidget(MyDBGrid_Perusal, 1);
+    PageControl_Report = new QTabWidget(this);
+    PageControl_Report->setObjectName(QStringLiteral("PageControl_Report"));
+    PageControl_Report->addTab(MyDBGrid_Perusal, QStringLiteral("پلاک ها"));
+    // The pivot of the same period: a row per method, group, title and plaque, the months in the year's
+    // order, the period, its end and the cost.
+    Model_Pivot = new PivotModel(3637, this);
+    PivotLayout pivot;
+    pivot.rows = {QStringLiteral("NameValueDep"), QStringLiteral("NameGroup"), QStringLiteral("NameAsset"),
+                  QStringLiteral("NoPlaque")};
+    const int firstMonth = Session.FiscalYearStart.mid(5, 2).toInt();
+    for (int i = 0; i < 12; ++i)
+        pivot.values << PivotMonths.value((firstMonth - 1 + i + 12) % 12);
+    pivot.values << QStringLiteral("SumMonth") << QStringLiteral("EndMonth") << QStringLiteral("Total");
+    Model_Pivot->setLayout(pivot);
+    Grid_Pivot = new QTableView(this);
+    Grid_Pivot->setObjectName(QStringLiteral("Grid_Pivot"));
+    Grid_Pivot->setModel(Model_Pivot);
+    PageControl_Report->addTab(Grid_Pivot, QStringLiteral("پیوت"));
+    layout->addWidget(PageControl_Report, 1);
 
     const auto changed = [this] { Label_Changed->show(); };
     connect(ComboBox_StartMonth, &QComboBox::currentIndexChanged, this, changed);
@@ -199,6 +228,32 @@ void TForm_Ass_ReportMonth::AclReportExecute()
     ADO_Report->setSql(vSql, vValues);
     pReOpenDataSet(*ADO_Report, QString());
     setProperty("AssPrintMemos", fPrintMemos());
+    const auto [start, end] = fPeriod();
+    // Without a fiscal year there is no period to pivot, as there are no rows.
+    if (!fValidSolarDate(start) || !fValidSolarDate(end)) {
+        Model_Pivot->pClear();
+        return;
+    }
+    try {
+        Model_Pivot->pRefresh(start, end);
+    } catch (const SqlError &e) {
+        Model_Pivot->pClear();
+        pMsgSqlError(e);
+    }
+}
+
+QPair<QString, QString> TForm_Ass_ReportMonth::fPeriod() const
+{
+    if (RadioGroup_Filter->checkedId() != 1) return {Session.FiscalYearStart, Session.FiscalYearEnd};
+    const auto month = [](int position) {
+        return fDateAdd(Session.FiscalYearStart, QStringLiteral("Month"), QStringLiteral("+"), position - 1);
+    };
+    const QString start =
+        ComboBox_StartMonth->currentIndex() == 0
+            ? Session.FiscalYearStart
+            : fMonthEdge(month(ComboBox_StartMonth->currentIndex() + 1), QStringLiteral("Start"));
+    const QString end = fMonthEdge(month(ComboBox_EndMonth->currentIndex() + 1), QStringLiteral("End"));
+    return {start, std::min(end, Session.FiscalYearEnd)};
 }
 
 QVariantMap TForm_Ass_ReportMonth::fPrintMemos() const

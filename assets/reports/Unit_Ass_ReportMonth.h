@@ -3,7 +3,8 @@
 // The depreciation report ("گزارشات استهلاک"): the fiscal year's depreciation of every plaque month by
 // month in the year's order (dbo.Fun_Ass_ReportMonth), for the whole year or chosen months, every plaque or
 // only those computed or not, optionally with the latest revaluation; exported (right 30) and printed by
-// plaque or summed by group (right 31; the template designer also needs right 3662).
+// plaque or summed by group (right 31; the template designer also needs right 3662). A second page pivots
+// the same period through the shared pivot (report 3637): by method, group, title and plaque.
 
 #include <QDialog>
 #include <QVariantMap>
@@ -12,7 +13,10 @@ class DataSet;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class PivotModel;
 class QMenu;
+class QTabWidget;
+class QTableView;
 class TMyDBGrid;
 
 class TForm_Ass_ReportMonth : public QDialog
@@ -30,6 +34,9 @@ public:
     DataSet *ADO_Report;
     DataSet *ADO_Group;
     TMyDBGrid *MyDBGrid_Perusal;
+    QTabWidget *PageControl_Report; // the plaques' grid, the pivot
+    PivotModel *Model_Pivot;
+    QTableView *Grid_Pivot;
 
     void AclReportExecute();
     // The rows summed by asset group, as the group print reads them.
@@ -41,6 +48,8 @@ public:
     QVariantMap fPrintMemos() const;
     // The months of the fiscal year in its order, as the choosers list them.
     static QStringList fFiscalMonths();
+    // The report's period as dates: the fiscal year, or the chosen months' first and last days.
+    QPair<QString, QString> fPeriod() const;
 
 private:
     QString vSql;

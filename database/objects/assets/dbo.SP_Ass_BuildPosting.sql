@@ -12,7 +12,8 @@
 --   (Tbl_Main_DesAccounting, system 7) rendered over the source row's fields; no template gives
 --   "شرح معرفی نشده است".
 --   The asset's state (group, cost centre, activity) is its state at the depreciation row's date or the
---   exit's effective date, after the transfer or price change for those documents.
+--   exit's effective date, after the transfer or price change for those documents; a depreciation row of
+--   an asset with a time sheet of its month is spread over the sheet's cost centres and activities.
 --   A negative amount goes to the other side; a line of 0 is left out.
 -- Result: the totals.
 DROP FUNCTION IF EXISTS dbo.SP_Ass_BuildPosting(integer, integer[], integer[], boolean);
@@ -79,10 +80,15 @@ BEGIN
         Fields jsonb) ON COMMIT DROP;
 
     -- Depreciation of the months: the charge (slot 8 for a thread a private revaluation made, else 2)
-    -- against the accumulated depreciation (3), both on the asset's cost centre and activity of the day.
+    -- against the accumulated depreciation (3), on the asset's cost centre and activity of the day, or
+    -- spread over the asset's time sheet of the month (dbo.Fun_Ass_DepreciationSpread), each share on its
+    -- line's cost centre, whose type picks the slot. The time sheets of the months held stay as they are
+    -- read until the voucher is sent (dbo.SP_Ass_TimeSheetGuard refuses a held month).
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Ass_Chosen s WHERE s.Kind = 1) THEN
+        PERFORM pg_advisory_xact_lock(v_c, hashtext('dbo.tbl_ass_timesheet'));
+    END IF;
     INSERT INTO Tmp_Ass_Lines (Kind, RNDocument, Slot, RNGroup, TypeCC, CC, CCGroup, Prj, PrjGroup, Debit, Amount, Item, Fields)
-    SELECT 1, c.RecNo, l.Slot, st.RNGroup, st.RNCostCenter, st.RNCostCenter, st.RNGRoupCostFormal, st.RNProject,
-           st.RNGroupProjectFormal, l.Debit, c.DepStock, 12,
+    SELECT 1, c.RecNo, l.Slot, st.RNGroup, p.CC, p.CC, p.CCGroup, p.Prj, p.PrjGroup, l.Debit, p.Amount, 12,
            jsonb_build_object('NameDocument', dbo.Fun_Ass_DocumentName(v_c, 1), 'NoPlaque', st.NoPlaque, 'NoSecPlaque', st.NoSecPlaque,
                               'NameAsset', d.NameAsset, 'SpeciesName', g.Name, 'NameStyle', dbo.Fun_Ass_NameGroup(v_c, st.RecNo, 2),
                               'Year', c.Year, 'NameMonth', (ARRAY['فروردین','اردیبهشت','خرداد','تیر','مرداد','شهریور','مهر',
@@ -93,12 +99,15 @@ BEGIN
       JOIN Tbl_Ass_DetailAsset d ON d.Company = t.Company AND d.DRecNo = t.RefAsset
       CROSS JOIN LATERAL dbo.Fun_Ass_StateAt(v_c, t.RefAsset, c.Date) st
       LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = v_c AND g.RecNo = st.RNGroup
+      CROSS JOIN LATERAL dbo.Fun_Ass_DepreciationSpread(v_c, t.RefAsset, c.Year, c.Month, c.Days, c.DepStock,
+                                                        st.RNCostCenter, st.RNGRoupCostFormal, st.RNProject,
+                                                        st.RNGroupProjectFormal) p
       CROSS JOIN LATERAL (VALUES (1, true, CASE WHEN EXISTS (SELECT 1 FROM Tbl_Ass_HeadModify m WHERE m.Company = v_c
                                                                AND m.RecNo = t.RefModify AND m.IndexStatus = 4)
                                                 THEN 8 ELSE 2 END),
                                  (2, false, 3)) AS l(n, Debit, Slot)
      WHERE hd.Company = v_c AND hd.UserID = v_actor.UserID AND hd.Pid = pg_backend_pid() AND hd.Kind = 1
-     ORDER BY c.Year, c.Month, st.NoPlaque, c.RecNo, l.n;
+     ORDER BY c.Year, c.Month, st.NoPlaque, c.RecNo, p.Ord, l.n;
 
     -- Acquisitions: the asset (slot 1) with its value-added tax and duties (10, 11) against the document's
     -- counter account; a receipt from a group company brings its accumulated depreciation (3) with it.

@@ -14,10 +14,8 @@ DECLARE
     v_result record;
 BEGIN
     PERFORM Clr.SP_RequireRight(3634);
-    SELECT jsonb_agg(jsonb_build_object('Kind', d.DocumentKind, 'RecNo', d.RNDocument)) INTO v_sources
-      FROM Tbl_Acc_HeadDocumentAccounting h
-      JOIN Acc.Tbl_PostedDocuments d ON d.Company = h.Company AND d.RefRecNo = h.RecNo AND d.BuildID = 12
-     WHERE h.Company = v_actor.Company AND h.FiscalYear = p_fiscalyear AND h.AdvertNo = p_advertno;
+    SELECT jsonb_agg(jsonb_build_object('Kind', s.Kind, 'RecNo', s.RecNo)) INTO v_sources
+      FROM Acc.Fun_PostedSources(v_actor.Company, p_fiscalyear, p_advertno, 12) s;
     IF v_sources IS NULL THEN
         RETURN QUERY SELECT 0, Acc.Fun_TakeBackRefusal(0, NULL, p_advertno);
         RETURN;

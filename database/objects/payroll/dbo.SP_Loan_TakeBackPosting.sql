@@ -15,12 +15,9 @@ DECLARE
     v_result record;
 BEGIN
     PERFORM Clr.SP_RequireRight(14041);
-    SELECT array_agg(d.RNDocument) FILTER (WHERE d.DocumentKind = 0),
-           array_agg(d.RNDocument) FILTER (WHERE d.DocumentKind = 1)
+    SELECT array_agg(s.RecNo) FILTER (WHERE s.Kind = 0), array_agg(s.RecNo) FILTER (WHERE s.Kind = 1)
       INTO v_requests, v_payments
-      FROM Tbl_Acc_HeadDocumentAccounting h
-      JOIN Acc.Tbl_PostedDocuments d ON d.Company = h.Company AND d.RefRecNo = h.RecNo AND d.BuildID = 7
-     WHERE h.Company = v_actor.Company AND h.FiscalYear = p_fiscalyear AND h.AdvertNo = p_advertno;
+      FROM Acc.Fun_PostedSources(v_actor.Company, p_fiscalyear, p_advertno, 7) s;
     IF v_requests IS NULL AND v_payments IS NULL THEN
         RETURN QUERY SELECT 0, Acc.Fun_TakeBackRefusal(0, NULL, p_advertno);
         RETURN;

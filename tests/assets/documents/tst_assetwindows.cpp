@@ -431,7 +431,9 @@ private Q_SLOTS:
         QCOMPARE(registered, (QStringList{QStringLiteral("3500:Rep_Ass_AssetPerusal"),
                                           QStringLiteral("3501:Rep_Ass_CardAsset"),
                                           QStringLiteral("3502:Rep_Ass_ReportMonth"),
-                                          QStringLiteral("3503:Rep_Ass_ReportAssetImport")}));
+                                          QStringLiteral("3503:Rep_Ass_ReportAssetImport"),
+                                          QStringLiteral("3504:Rep_Ass_ReportAssetCostPlaque"),
+                                          QStringLiteral("3505:Rep_Ass_CircuitAssetCostPlaque")}));
         for (const QString &code : registered)
             QVERIFY2(shipped.exists(code.section(u':', 1) + QStringLiteral(".fr3")), qPrintable(code));
 

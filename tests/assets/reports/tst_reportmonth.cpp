@@ -11,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Pivot.h"
 #include "reports/Unit_Ass_ReportMonth.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -42,6 +43,18 @@ QString fLine(int asset, int filter, int from, int to, int show)
                        "dbo.Fun_Ass_ReportMonth(1, '1403/01/01', '1403/12/30', ?, ?, ?, ?, 0) WHERE "
                        "RefAsset = ?"),
         {from, to, show, filter, asset});
+}
+// An asset's depreciation rows of the first three months.
+QStringList fFirstMonths(int asset)
+{
+    QStringList m;
+    for (int month = 1; month <= 3; ++month)
+        m << fValue(
+            QStringLiteral("SELECT c.DepStock::bigint FROM Tbl_Ass_CalcAsset c JOIN Tbl_Ass_CalcThread t "
+                           "ON t.RecNo = c.RNThread WHERE t.RefAsset = ? AND c.Month = ? AND "
+                           "c.IndexKind = 11"),
+            {asset, month});
+    return m;
 }
 } // namespace
 
@@ -89,13 +102,7 @@ private Q_SLOTS:
     // shown; the amounts are the monthly rows'.
     void amounts()
     {
-        QStringList m;
-        for (int month = 1; month <= 3; ++month)
-            m << fValue(
-                QStringLiteral("SELECT c.DepStock::bigint FROM Tbl_Ass_CalcAsset c JOIN Tbl_Ass_CalcThread t "
-                               "ON t.RecNo = c.RNThread WHERE t.RefAsset = ? AND c.Month = ? AND "
-                               "c.IndexKind = 11"),
-                {a, month});
+        const QStringList m = fFirstMonths(a);
         const qint64 sum = m[0].toLongLong() + m[1].toLongLong() + m[2].toLongLong();
         QCOMPARE(fLine(a, 2, 1, 12, 1), QStringLiteral("0 %1 %2 %3 0 %4 %4").arg(m[0], m[1], m[2]).arg(sum));
         QCOMPARE(fLine(a, 1, 2, 3, 1), QStringLiteral("%1 0 %2 %3 0 %4 %5")
@@ -108,6 +115,58 @@ private Q_SLOTS:
         QCOMPARE(fLine(b, 2, 1, 12, 3), QStringLiteral("0 0 0 0 0 0 0"));
         // Months chosen after the computed ones show the plaque as not computed.
         QCOMPARE(fLine(a, 1, 4, 6, 3), QStringLiteral("%1 0 0 0 0 0 %1").arg(sum));
+    }
+
+    // The pivot of a period from the second month: each month under its own name (Farvardin before the
+    // period, in the start), the period's sum and the end; the window's pivot page sums the same; more
+    // than twelve months is refused; the report's right is asked of a user role, by the pivot and directly.
+    void pivot()
+    {
+        const QStringList m = fFirstMonths(a);
+        const qint64 sum = m[0].toLongLong() + m[1].toLongLong() + m[2].toLongLong();
+        const QString plaque =
+            fValue(QStringLiteral("SELECT NoPlaque FROM Tbl_Ass_AssetModify WHERE RefRecNo = ?"), {a});
+        const QString line =
+            QStringLiteral("SELECT concat_ws(' ', StartMonth::bigint, Farvardin::bigint, "
+                           "Ordibehesht::bigint, Khordad::bigint, "
+                           "Tir::bigint, Esfand::bigint, SumMonth::bigint, EndMonth::bigint) FROM "
+                           "dbo.Fun_Ass_PivotDepreciation(?, ?) WHERE NoPlaque = ?");
+        QCOMPARE(fSqlValue(line, {QStringLiteral("1403/02/01"), QStringLiteral("1403/12/30"), plaque}),
+                 QStringLiteral("%1 0 %2 %3 0 0 %4 %5")
+                     .arg(m[0], m[1], m[2])
+                     .arg(m[1].toLongLong() + m[2].toLongLong())
+                     .arg(sum));
+        QVERIFY(!fAssRefusal([&] {
+                     fOpenQuery(line, {QStringLiteral("1403/01/01"), QStringLiteral("1404/01/31"), plaque});
+                 }).isEmpty());
+
+        TForm_Ass_ReportMonth form;
+        QCOMPARE(form.Model_Pivot->rowKeys().size(), 2);
+        QCOMPARE(form.Model_Pivot->fSum({}, {}, 0).toString(), m[0]);
+        QCOMPARE(form.Model_Pivot->fSum({}, {}, 12).toString(), QString::number(sum));
+        form.RadioGroup_Filter->button(1)->click();
+        form.ComboBox_StartMonth->setCurrentIndex(1);
+        form.ComboBox_EndMonth->setCurrentIndex(2);
+        QCOMPARE(form.fPeriod(), qMakePair(QStringLiteral("1403/02/01"), QStringLiteral("1403/03/31")));
+        form.AclReportExecute();
+        QCOMPARE(form.Model_Pivot->fSum({}, {}, 0).toString(), QStringLiteral("0"));
+        QCOMPARE(form.Model_Pivot->fSum({}, {}, 12).toString(),
+                 QString::number(m[1].toLongLong() + m[2].toLongLong()));
+
+        const QString sums =
+            QStringLiteral("SELECT count(*) FROM Main.Fun_PivotSums(3637, '{NameGroup}', '{}', "
+                           "'{SumMonth}', '1403/01/01', '1403/12/30')");
+        const QString direct =
+            QStringLiteral("SELECT count(*) FROM dbo.Fun_Ass_PivotDepreciation('1403/01/01', '1403/12/30')");
+        pAddUser(91, QStringLiteral("بی حق"), QStringLiteral("Strong1!pass"), {});
+        pAddUser(92, QStringLiteral("گزارش"), QStringLiteral("Strong1!pass"), {3637});
+        QCOMPARE(fConnectAs(1, 91, QStringLiteral("Strong1!pass")), QString());
+        QVERIFY(!fUserMessage(sums).isEmpty());
+        QVERIFY(!fUserMessage(direct).isEmpty());
+        QCOMPARE(fConnectAs(1, 92, QStringLiteral("Strong1!pass")), QString());
+        QCOMPARE(fUserMessage(sums), QString());
+        QCOMPARE(fUserMessage(direct), QString());
+        pRestoreInstallation();
     }
 
     // The window reads both plaques, sums them by group, and prints either way; the month titles follow

@@ -6,6 +6,7 @@
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Ass_DocumentSave.h"
@@ -17,10 +18,16 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTest>
+
+#include <cmath>
+#include <csignal>
 
 using namespace UserRoles;
 
@@ -28,6 +35,7 @@ namespace {
 const QString Password = QStringLiteral("Strong1!pass");
 constexpr int Clerk = 81;
 constexpr int Viewer = 82;
+constexpr int Timekeeper = 83;
 
 // Runs a month for the assets as the session's user.
 void pDepRun(const QString &first, int mode, const QList<int> &assets)
@@ -62,6 +70,62 @@ QString fDepRow(int asset, int month)
                        "t.RefAsset = ? AND c.IndexKind = 11 AND c.Year = 1403 AND c.Month = ?"),
         {asset, month});
 }
+
+// The program as a client of its own, psql here, given the statements on its input: started as a user's
+// role, it reports its server process (the first line it prints); kill -9 ends it like a program killed.
+// Its session checks for a lost client every 50 ms, so a statement it waits in ends when it is killed.
+class KilledClient
+{
+public:
+    KilledClient(int userId, const QString &password, const QString &statements)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGUSER"), fRoleName(1, userId));
+        env.insert(QStringLiteral("PGPASSWORD"), password);
+        env.insert(QStringLiteral("PGDATABASE"), TestDatabase::fName());
+        process.setProcessEnvironment(env);
+        process.start(QStandardPaths::findExecutable(QStringLiteral("psql")),
+                      {QStringLiteral("-qtAX"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")});
+        process.write(QStringLiteral("SET client_connection_check_interval = '50ms';\n"
+                                     "SELECT pg_backend_pid();\n%1\n")
+                          .arg(statements)
+                          .toUtf8());
+        if (process.waitForReadyRead(10000)) pid = process.readLine().trimmed().toInt();
+    }
+    ~KilledClient()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    // Waits until its server process waits for a lock of the kind (pg_locks.locktype).
+    bool fWaitsFor(const QString &lockType) const
+    {
+        for (int i = 0; i < 400 && pid > 0; ++i) {
+            if (fValue(QStringLiteral(
+                           "SELECT count(*) FROM pg_locks WHERE pid = ? AND NOT granted AND locktype = ?"),
+                       {pid, lockType}) != QLatin1String("0"))
+                return true;
+            QTest::qWait(25);
+        }
+        return false;
+    }
+    // kill -9, then waits until its server process is gone.
+    bool fKilled()
+    {
+        ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+        process.waitForFinished();
+        for (int i = 0; i < 400; ++i) {
+            if (fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pid}) ==
+                QLatin1String("0"))
+                return true;
+            QTest::qWait(25);
+        }
+        return false;
+    }
+
+    QProcess process;
+    int pid = 0;
+};
 } // namespace
 
 // Vouchers of the fixed assets (code 113): a month's depreciation built, posted with its reference written
@@ -97,7 +161,12 @@ private Q_SLOTS:
             " EndNumber) VALUES (1, 9001, '1403/01/01', 1, 1, 9999);"
             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active, "
-            "IndexTypeCostCenter) VALUES (1, 76, '76', 'خدمات', 1, 1);"
+            "IndexTypeCostCenter) VALUES (1, 76, '76', 'خدمات', 1, 1), (1, 77, '77', 'تولید', 1, 0);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
+            " (1, 78, '78', 'برش', 1), (1, 79, '79', 'مونتاژ', 1), (1, 80, '80', 'جذب نشده', 1);"
+            "INSERT INTO Tbl_Ass_CostCenterProject VALUES (1, 1, 74, 75), (1, 2, 74, 78), (1, 3, 74, 79),"
+            " (1, 4, 77, 75), (1, 5, 77, 78), (1, 6, 77, 79);"
+            "INSERT INTO Tbl_Ass_NotAbsorb VALUES (1, 1, 80);"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
             " (1, 71, '71', 'خریدار', 1);"
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
@@ -111,6 +180,7 @@ private Q_SLOTS:
         place = base.place;
         pAddUser(Clerk, QStringLiteral("حسابدار اموال"), Password, {3633, 3634});
         pAddUser(Viewer, QStringLiteral("بی حق"), Password, {3632});
+        pAddUser(Timekeeper, QStringLiteral("زمان سنج"), Password, {3646, 3647});
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, "
                                 "StyleDep, Value, RNEdict) VALUES (1, 1, '0501', 'سه ساله', 1, 3, ?)"),
@@ -192,6 +262,224 @@ private Q_SLOTS:
             QStringLiteral("0"));
         QCOMPARE(fAssRefusal([&] { pDepRun(QStringLiteral("1403/01/01"), 2, {a, b}); }), QString());
         QCOMPARE(fDepRow(a, 1), QString());
+    }
+
+    // An asset's time sheet of 1403/01 with its yearly estimate in hours; the lines "cc/activity/value".
+    void pSheet(int asset, int hours, const QStringList &lines)
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_CapacityEstimation (Company, RecNo, RefAsset, "
+                                    "IndexCapacity, IsBase, Hour) VALUES (1, 9000 + ?, ?, 1, 1, ?)"),
+                     {asset, asset, hours}));
+        QVariantList json;
+        for (const QString &line : lines) {
+            const QStringList f = line.split(u'/');
+            json << QVariantMap{{QStringLiteral("RefCostCenter"), f[0].toInt()},
+                                {QStringLiteral("RefProject"), f[1].toInt()},
+                                {QStringLiteral("Value"), f[2]}};
+        }
+        if (!json.isEmpty())
+            pExecSQL(
+                QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, 1403, 1, ?::jsonb)"),
+                {asset, QString::fromUtf8(QJsonDocument::fromVariant(json).toJson(QJsonDocument::Compact))});
+    }
+
+    // One depreciation row spread by the time sheet, against amounts worked out by hand: each line its
+    // use's share of the month's capacity (the yearly hours over the row's days, or the use when larger)
+    // in whole rials, the last line the remainder of what the use absorbs, the rest to the unabsorbed
+    // activity (80) on the last line's cost centre; never more than the row, however small.
+    void spreadByTimeSheet_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<QStringList>("sheet");
+        QTest::addColumn<QString>("shares");
+        // Capacity 3650 * 31 / 365 = 310 hours, 162 used: 100/310 of a million is 322580.65, the use
+        // absorbs 522580.65, so 322581 and 522581 - 322581, the rest 477419 unabsorbed.
+        QTest::newRow("below capacity") << "1000000" << 31 << 3650 << QStringList{"77/78/62", "74/75/100"}
+                                        << "74 75 322581,77 78 200000,77 80 477419";
+        // 450 hours used of 310: the use is the capacity; a third is 333333.33, the last takes 333334.
+        QTest::newRow("above capacity")
+            << "1000000" << 31 << 3650 << QStringList{"74/75/150", "74/79/150", "77/78/150"}
+            << "74 75 333333,74 79 333333,77 78 333334";
+        // Three rials over 6 hours, 5 used: each hour's half rial rounds up, but the use absorbs
+        // round(2.5) = 3 rials, so the first three lines take them and the rest nothing.
+        QTest::newRow("a few rials") << "3" << 365 << 6
+                                     << QStringList{"74/75/1", "74/78/1", "74/79/1", "77/75/1", "77/78/1"}
+                                     << "74 75 1,74 78 1,74 79 1,77 75 0,77 78 0";
+        QTest::newRow("no time sheet") << "500" << 31 << 3650 << QStringList{} << "74 75 500";
+    }
+    void spreadByTimeSheet()
+    {
+        QFETCH(QString, amount);
+        QFETCH(int, days);
+        QFETCH(int, hours);
+        QFETCH(QStringList, sheet);
+        QFETCH(QString, shares);
+        const int a = fAsset(QStringLiteral("1200000"));
+        pSheet(a, hours, sheet);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', CC, Prj, Amount::bigint), ',' "
+                                       "ORDER BY Ord) FROM dbo.Fun_Ass_DepreciationSpread(1, ?, 1403, 1, ?, "
+                                       "?::numeric, 74, NULL, 75, NULL)"),
+                        {a, days, amount}),
+                 shares);
+    }
+
+    // A month whose asset has a time sheet is built spread and posted so: the charges on the sheet's cost
+    // centres and activities add up to the row, the accumulated depreciation takes the row; while the
+    // build holds the month its time sheet cannot change, from this session or another; posted, the
+    // ledger carries the spread.
+    void monthSpreadPosted()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Formal = '' WHERE RecNo = 21")));
+        const int a = fAsset(QStringLiteral("3600000"));
+        pSheet(a, 3650, {QStringLiteral("74/75/100"), QStringLiteral("77/78/62")});
+        pDepRun(QStringLiteral("1403/01/01"), 1, {a});
+        const qint64 dep = fDepRow(a, 1).section(u'/', 0, 0).toLongLong();
+        const int days =
+            fValue(QStringLiteral("SELECT c.Days FROM Tbl_Ass_CalcAsset c JOIN Tbl_Ass_CalcThread"
+                                  " t ON t.RecNo = c.RNThread WHERE t.RefAsset = ? AND c.IndexKind = 11 AND "
+                                  "c.Year = 1403 AND "
+                                  "c.Month = 1"),
+                   {a})
+                .toInt();
+        const double capacity = 10.0 * days; // 3650 hours a year over the row's days
+        const qint64 first = std::llround(100 * dep / capacity);
+        const qint64 absorbed = std::llround(162 * dep / capacity);
+        const QString expected = QStringLiteral("8101 74 75 %1,8101 77 78 %2,8101 77 80 %3")
+                                     .arg(first)
+                                     .arg(absorbed - first)
+                                     .arg(dep - absorbed);
+        QCOMPARE(fBuild({1}, {140301}), QStringLiteral("%1/%1").arg(dep));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', CodeMoein, RNCostCenter, RNProject, "
+                                  "Debtor::bigint), ',' ORDER BY AutoNumber) FROM Tbl_Ass_TempAccounting "
+                                  "WHERE Debtor > 0")),
+            expected);
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(Creditor)::bigint FROM Tbl_Ass_TempAccounting WHERE "
+                                       "CodeMoein = '1201'")),
+                 QString::number(dep));
+        const QString sheet =
+            QStringLiteral(
+                "SELECT dbo.SP_Ass_SaveTimeSheet(%1, 1403, 1, '[{\"RefCostCenter\": 74, \"RefProject\": 75, "
+                "\"Value\": 10}]')")
+                .arg(a);
+        QVERIFY(fAssRefusal([&] { pExecSQL(sheet); }).contains(QStringLiteral("در حال صدور")));
+        QString other;
+        {
+            QCOMPARE(fConnectAs(1, Timekeeper, Password, QStringLiteral("other")), QString());
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("other")));
+            QVERIFY(!q.exec(sheet));
+            other = q.lastError().databaseText();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QVERIFY2(other.contains(QStringLiteral("در حال صدور")), qPrintable(other));
+        const int advert = fSend();
+        QVERIFY(advert > 0);
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(concat_ws(' ', m.CodeMoein, d.RNCostCenter, d.RNProject, "
+                    "d.Debtor::bigint), ',' ORDER BY d.RNCostCenter, d.RNProject) FROM "
+                    "Tbl_Acc_DetailDocumentAccounting d "
+                    "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                    "JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein WHERE "
+                    "h.AdvertNo = ? AND d.Debtor > 0"),
+                {advert}),
+            expected);
+        QVERIFY(!fAssRefusal([&] { pExecSQL(sheet); }).isEmpty());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Code FROM dbo.SP_Ass_TakeBackPosting(1, '1403/01/01', ?)"),
+                           {advert})
+                     .toInt(),
+                 7);
+        pExecSQL(sheet);
+        pDepRun(QStringLiteral("1403/01/01"), 2, {a});
+    }
+
+    // The program killed (kill -9) while it posts a month: it had written the voucher and the references
+    // and waited for the last step; its transaction is undone whole, so neither the voucher nor any
+    // reference stays, and the hold of the dead session no longer stands in the way.
+    void killedMidPosting()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Formal = '' WHERE RecNo = 21")));
+        const int a = fAsset(QStringLiteral("3600000"));
+        pDepRun(QStringLiteral("1403/01/01"), 1, {a});
+        const QString vouchers = QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting");
+        const QString before = fValue(vouchers);
+        QCOMPARE(fOpenConnection(QStringLiteral("gate"), TestDatabase::fInstallationTarget()), QString());
+        {
+            QSqlQuery gate(QSqlDatabase::database(QStringLiteral("gate")));
+            QVERIFY(gate.exec(QStringLiteral("SELECT pg_advisory_lock(7113)")));
+            KilledClient client(Clerk, Password,
+                                QStringLiteral("SELECT * FROM dbo.SP_Ass_BuildPosting(1, '{1}', '{140301}');"
+                                               "SELECT pg_advisory_lock(7113);"
+                                               "SELECT * FROM dbo.SP_Ass_SendPosting(1, '1403/01/01', "
+                                               "'1403/01/31', '', 0, 0, 1);"));
+            QVERIFY(client.pid > 0);
+            QVERIFY(client.fWaitsFor(QStringLiteral("advisory")));
+            // The last step of the send clears the holds, whose rows the gate keeps locked.
+            QVERIFY(gate.exec(QStringLiteral("BEGIN")));
+            QVERIFY(gate.exec(QStringLiteral("SELECT 1 FROM Tbl_Ass_TempAdverts WHERE Pid = %1 FOR UPDATE")
+                                  .arg(client.pid)));
+            QVERIFY(gate.exec(QStringLiteral("SELECT pg_advisory_unlock(7113)")));
+            QVERIFY(client.fWaitsFor(QStringLiteral("transactionid")));
+            QVERIFY(client.fKilled());
+            QVERIFY(gate.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("gate"));
+        QCOMPARE(fValue(vouchers), before);
+        QCOMPARE(fDepRow(a, 1).section(u'/', 1), QStringLiteral("0"));
+        const QString dep = fDepRow(a, 1).section(u'/', 0, 0);
+        QCOMPARE(fBuild({1}, {140301}), dep + u'/' + dep);
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_ReleasePosting(1)"));
+        // The killed build's staged lines stay the clerk's until the clerk's next build.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_TempAccounting WHERE UserID = ?"), {Clerk}));
+        pDepRun(QStringLiteral("1403/01/01"), 2, {a});
+    }
+
+    // The program killed (kill -9) in the middle of a month's run: it had written the first asset's row and
+    // waited to write the second's; the month stays wholly as it was, rows and threads, and runs again.
+    void killedMidRun()
+    {
+        const int a = fAsset(QStringLiteral("3600000"));
+        const int b = fAsset(QStringLiteral("7200000"));
+        const QString threads =
+            QStringLiteral(
+                "SELECT string_agg(PricePaper::bigint || ' ' || CounterDay, ',' ORDER BY RecNo) FROM "
+                "Tbl_Ass_CalcThread WHERE RefAsset IN (%1, %2)")
+                .arg(a)
+                .arg(b);
+        const QString before = fValue(threads);
+        const QString thread =
+            fValue(QStringLiteral("SELECT max(RecNo) FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"), {b});
+        pAddUser(84, QStringLiteral("استهلاک"), Password, {3626, 3627});
+        QCOMPARE(fOpenConnection(QStringLiteral("gate"), TestDatabase::fInstallationTarget()), QString());
+        {
+            QSqlQuery gate(QSqlDatabase::database(QStringLiteral("gate")));
+            // An uncommitted row of b's thread in the month: the run's insert of b's row waits for it.
+            QVERIFY(gate.exec(QStringLiteral("BEGIN")));
+            QVERIFY(
+                gate.exec(QStringLiteral("INSERT INTO Tbl_Ass_CalcAsset (Company, RecNo, RNThread, Ranking, "
+                                         "IndexKind, Date, Year, Month) VALUES (1, 99999, %1, 99, 11, "
+                                         "'1403/01/31', 1403, 1)")
+                              .arg(thread)));
+            KilledClient client(84, Password,
+                                QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation('1403/01/01', "
+                                               "'1403/01/31', 1, '', '{%1,%2}');")
+                                    .arg(a)
+                                    .arg(b));
+            QVERIFY(client.pid > 0);
+            QVERIFY(client.fWaitsFor(QStringLiteral("transactionid")));
+            QVERIFY(client.fKilled());
+            QVERIFY(gate.exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("gate"));
+        QCOMPARE(fDepRow(a, 1), QString());
+        QCOMPARE(fDepRow(b, 1), QString());
+        QCOMPARE(fValue(threads), before);
+        pDepRun(QStringLiteral("1403/01/01"), 1, {a, b});
+        QVERIFY(!fDepRow(a, 1).isEmpty() && !fDepRow(b, 1).isEmpty());
+        pDepRun(QStringLiteral("1403/01/01"), 2, {a, b});
     }
 
     // A deletion with an amount above, below and at the book value: the asset's cost goes, the amount
@@ -318,6 +606,11 @@ private Q_SLOTS:
                                     "(1, %1, 5)")
                          .arg(Clerk))
                      .isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("SELECT * FROM dbo.Fun_Ass_DepreciationSpread(1, %1, 1403, 1, 31, "
+                                         "5, 74, NULL, 75, NULL)")
+                              .arg(a))
+                 .isEmpty());
         QCOMPARE(fUserMessage(build.arg(1)), QString());
         // Its holds and staged amounts stay the functions' to write, whatever the session's settings say.
         QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('tarvanel.renumbering', 'on', false), "
