@@ -1,4 +1,12 @@
 #include "../CostingTestSupport.h"
+#include "allocation/Unit_Cos_DepartmentSharing.h"
+#include "allocation/Unit_Cos_ProductSharing.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTreeWidget>
 
 #include <QTest>
 
@@ -248,6 +256,54 @@ private Q_SLOTS:
             QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Cos_DeleteCostSharingProject(1, ?)"), {key}),
                      QStringLiteral("1"));
         }
+        pRestoreInstallation();
+    }
+
+    // Two windows each keep their own run: the actual one posts, the standard one only saves; the
+    // shares shown before the save are the ones kept; answering No to the delete question keeps the
+    // allocation and its voucher, Yes takes both.
+    void windowsKeepTheirRun()
+    {
+        pAs(Allocator);
+        ScriptedResponder::clear();
+        TForm_Cos_CostPortion standard;
+        TForm_Cos_CostPortion actual;
+        actual.pSetActual(true);
+        QVERIFY(!standard.fActual());
+        actual.AclNew->trigger();
+        QVERIFY(actual.fEditing());
+        actual.CheckBox_Production->setChecked(true);
+        actual.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        actual.pSetStation(8, QStringLiteral("08"), QStringLiteral("تاسیسات"));
+        actual.pSetPortion(1, QStringLiteral("نفرات"));
+        for (int i = 0; i < actual.TreeWidget_Types->topLevelItemCount(); ++i) {
+            auto *box = qobject_cast<QComboBox *>(
+                actual.TreeWidget_Types->itemWidget(actual.TreeWidget_Types->topLevelItem(i), 1));
+            QVERIFY(box);
+            box->setCurrentIndex(box->findData(31));
+        }
+        QCOMPARE(actual.TreeWidget_Receivers->topLevelItemCount(), 2);
+        QCOMPARE(actual.TreeWidget_Receivers->topLevelItem(0)->text(3), QStringLiteral("500,001"));
+        actual.AclOk->trigger();
+        QVERIFY2(!actual.fEditing(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QVERIFY2(ScriptedResponder::shownTexts().join(u'|').contains(QStringLiteral(" صادر شد.")),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QVERIFY(actual.ADO_Head.value(QStringLiteral("AdvertNo")).toInt() > 0);
+        QCOMPARE(standard.ADO_Head.recordCount(), 2);
+        QCOMPARE(actual.ADO_Head.recordCount(), 1);
+
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        actual.AclDelete->trigger();
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting WHERE "
+                                      "CodeDocumentSpecies = 115")),
+                 QStringLiteral("1"));
+        QCOMPARE(actual.ADO_Head.recordCount(), 1);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        actual.AclDelete->trigger();
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting WHERE "
+                                      "CodeDocumentSpecies = 115")),
+                 QStringLiteral("0"));
+        QCOMPARE(actual.ADO_Head.recordCount(), 0);
         pRestoreInstallation();
     }
 };
