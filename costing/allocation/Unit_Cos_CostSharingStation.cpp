@@ -255,7 +255,7 @@ void TForm_Cos_CostSharingStation::pFillFactors(bool saved)
         while (q.next()) {
             auto *item = new QTreeWidgetItem(
                 TreeWidget_Factors, {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                     locale.toString(q.value(4).toLongLong())});
+                                     locale.toString(qRound64(q.value(4).toDouble()))});
             item->setData(0, Qt::UserRole, q.value(0));
             item->setCheckState(0, Qt::Checked);
         }
@@ -307,7 +307,8 @@ void TForm_Cos_CostSharingStation::AclFetchExecute()
     CheckBox_Office->setChecked(ADO_Head.value(QStringLiteral("TypeStation3")).toInt() == 1);
     const QVariant total =
         ADO_Head.value(vActual ? QStringLiteral("ActualSumSharing") : QStringLiteral("SumSharing"));
-    Label_Total->setText(total.isNull() ? QString() : QLocale(QLocale::English).toString(total.toLongLong()));
+    Label_Total->setText(total.isNull() ? QString()
+                                        : QLocale(QLocale::English).toString(qRound64(total.toDouble())));
     pFillFactors(true);
     pOpenLines(ADO_Head.value(QStringLiteral("Id")).toInt());
     const bool posted = ADO_Head.value(QStringLiteral("AdvertNo")).toInt() > 0;

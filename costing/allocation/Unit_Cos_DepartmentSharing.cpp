@@ -130,6 +130,8 @@ void TForm_Cos_DepartmentSharing::pBuild(QWidget *ownHeader, const QString &port
     TreeWidget_Receivers = new QTreeWidget(this);
     TreeWidget_Receivers->setObjectName(QStringLiteral("TreeWidget_Receivers"));
     TreeWidget_Receivers->setRootIsDecorated(false);
+    TreeWidget_Receivers->setHeaderLabels(
+        {QStringLiteral("کد مرکز هزينه"), QStringLiteral("عنوان"), QStringLiteral("مقادير محرک بهاء")});
     auto *lists = new QHBoxLayout;
     lists->addWidget(types, 2);
     lists->addWidget(TreeWidget_Receivers, 3);

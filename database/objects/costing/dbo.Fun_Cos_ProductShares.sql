@@ -37,10 +37,10 @@ BEGIN
           FROM dbo.Fun_Cos_SpreadColumns((SELECT ARRAY[sum(c.Fixed), sum(c.Variable)] FROM cost c),
                                          (SELECT array_agg(w.Weight ORDER BY w.Line) FROM weighed w)) s)
     SELECT w.RNProduct, w.MethodCode, w.Stat, w.CodeObject, w.NameObject, w.Quantity,
-           round(w.Weight / nullif(sum(w.Weight) OVER (), 0), 6),
-           (SELECT s.Share FROM shares s WHERE s.Line = w.Line AND s.Col = 1),
-           (SELECT s.Share FROM shares s WHERE s.Line = w.Line AND s.Col = 2)
+           round(w.Weight / nullif(sum(w.Weight) OVER (), 0), 6), f.Share, v.Share
       FROM weighed w
+      LEFT JOIN shares f ON f.Line = w.Line AND f.Col = 1
+      LEFT JOIN shares v ON v.Line = w.Line AND v.Col = 2
      ORDER BY w.Line;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Cos_ProductShares(integer, integer, integer, smallint) TO tarvanel_user;

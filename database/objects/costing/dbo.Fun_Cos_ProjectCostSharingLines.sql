@@ -40,8 +40,9 @@ BEGIN
                                          (SELECT array_agg(p.Basis ORDER BY p.Line) FROM products p)) s)
     SELECT p.RNProduct, p.Stat, p.MethodCode, p.CodeObject, p.NameObject, p.TimeWage, p.Quantity, p.Material, p.Basis,
            r.Cost, coalesce(round(r.Cost / nullif(sum(p.Basis) OVER (), 0), 3), 0),
-           coalesce((SELECT s.Share FROM shares s WHERE s.Line = p.Line), 0)
+           coalesce(s.Share, 0)
       FROM products p CROSS JOIN received r
+      LEFT JOIN shares s ON s.Line = p.Line
      ORDER BY p.Line;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Cos_ProjectCostSharingLines(integer, integer, integer, smallint, integer[])
