@@ -4,8 +4,9 @@
 // products (dbo.SP_Cos_SaveCostSharingProduct), each against one INSERT ... SELECT that computes the same
 // whole-rial shares (the last weighed line taking the rest) into a temporary table. Prints both times (the
 // best of three), the ratio (aim: 2 or less) and whether the totals agree.
-// Works in a company of its own and removes it at the end. Needs a Tarvanel database and its installation
-// role: PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_allocation
+// Works in a company of its own and removes it at the end (not with the argument keep). Needs a Tarvanel
+// database and its installation role: PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel
+// build/bench/bench_allocation
 
 #include "BenchSupport.h"
 
@@ -186,7 +187,9 @@ int main(int argc, char **argv)
         "or less); totals %s (%s)\n",
         products, productsBare, products / productsBare, productSum == productBareSum ? "equal" : "DIFFER",
         qPrintable(productSum));
-    pClean();
-    pRemoveBenchCompany(Company);
+    if (argc < 2) { // "keep" leaves the rows for a look
+        pClean();
+        pRemoveBenchCompany(Company);
+    }
     return equal ? 0 : 2;
 }

@@ -11,18 +11,22 @@ RETURNS TABLE (RNProduct integer, MethodsCode integer, KindOfService smallint, C
                NameObject varchar, PreductionPro numeric, Ratio numeric, CostFixed numeric, CostVariable numeric)
 LANGUAGE plpgsql STABLE AS $$
 #variable_conflict use_column
+DECLARE
+    v_fixed numeric;
+    v_variable numeric;
 BEGIN
-    RETURN QUERY
-    WITH cost AS (
-        SELECT coalesce(sum(round(f.Cost * f.FixPart, 0)), 0) AS Fixed,
-               coalesce(sum(f.Cost - round(f.Cost * f.FixPart, 0)), 0) AS Variable
+    IF p_typecost IN (0, 1) THEN
+        SELECT coalesce(sum(round(f.Cost * f.FixPart, 0)), 0), coalesce(sum(f.Cost - round(f.Cost * f.FixPart, 0)), 0)
+          INTO v_fixed, v_variable
           FROM dbo.Fun_Cos_StationFactorParts(p_company, p_period, p_station, 0::smallint) f
-         WHERE p_typecost IN (0, 1) AND f.Kind = p_typecost + 1
-        UNION ALL
-        SELECT coalesce(sum(r.FixShare), 0), coalesce(sum(r.VariableShare), 0)
+         WHERE f.Kind = p_typecost + 1;
+    ELSE
+        SELECT coalesce(sum(r.FixShare), 0), coalesce(sum(r.VariableShare), 0) INTO v_fixed, v_variable
           FROM dbo.Fun_Cos_ReceivedByKind(p_company, p_period, 0::smallint) r
-         WHERE p_typecost IN (2, 3) AND r.RNStation = p_station AND r.Kind = p_typecost - 1),
-    products AS (
+         WHERE r.RNStation = p_station AND r.Kind = p_typecost - 1;
+    END IF;
+    RETURN QUERY
+    WITH products AS (
         SELECT row_number() OVER (ORDER BY s.Row, s.RecNo)::integer AS Line, s.RNProduct, s.MethodCode, s.Stat,
                o.CodeObject, o.NameObject, coalesce(s.PreductionPor, 0) AS Quantity,
                coalesce(s.PreductionPor, 0)
@@ -34,7 +38,7 @@ BEGIN
         SELECT p.*, CASE WHEN sum(p.Timed) OVER () <> 0 THEN p.Timed ELSE p.Quantity END AS Weight FROM products p),
     shares AS (
         SELECT s.Line, s.Col, s.Share
-          FROM dbo.Fun_Cos_SpreadColumns((SELECT ARRAY[sum(c.Fixed), sum(c.Variable)] FROM cost c),
+          FROM dbo.Fun_Cos_SpreadColumns(ARRAY[v_fixed, v_variable],
                                          (SELECT array_agg(w.Weight ORDER BY w.Line) FROM weighed w)) s)
     SELECT w.RNProduct, w.MethodCode, w.Stat, w.CodeObject, w.NameObject, w.Quantity,
            round(w.Weight / nullif(sum(w.Weight) OVER (), 0), 6), f.Share, v.Share

@@ -94,17 +94,8 @@ BEGIN
            ActualSumSharing = CASE WHEN p_actual = 1 THEN v_total ELSE h.ActualSumSharing END
      WHERE h.Company = p_company AND h.Id = v_id;
 
-    -- This run's columns are replaced; a line left with neither run goes.
-    UPDATE dbo.Tbl_Cos_DetailSharingStations d
-       SET PortionValue = CASE WHEN p_actual = 1 THEN d.PortionValue END,
-           StandardShare = CASE WHEN p_actual = 1 THEN d.StandardShare END,
-           StandardFixShare = CASE WHEN p_actual = 1 THEN d.StandardFixShare END,
-           StandardVariableShare = CASE WHEN p_actual = 1 THEN d.StandardVariableShare END,
-           ActualPortionValue = CASE WHEN p_actual = 0 THEN d.ActualPortionValue END,
-           ActualShare = CASE WHEN p_actual = 0 THEN d.ActualShare END,
-           ActualFixShare = CASE WHEN p_actual = 0 THEN d.ActualFixShare END,
-           ActualVariableShare = CASE WHEN p_actual = 0 THEN d.ActualVariableShare END
-     WHERE d.Company = p_company AND d.RefId = v_id;
+    -- This run's columns are replaced: the lines of the run are written, the others lose this run's
+    -- columns, and a line left with neither run goes.
     INSERT INTO dbo.Tbl_Cos_DetailSharingStations AS d
         (Company, RefId, RNStation, RNProject, RNGroupProjectFormal, PortionValue, StandardShare, StandardFixShare,
          StandardVariableShare, ActualPortionValue, ActualShare, ActualFixShare, ActualVariableShare)
@@ -118,14 +109,28 @@ BEGIN
               FROM pg_temp.Tmp_Cos_StationShares x GROUP BY x.Line) s ON s.Line = r.Line
     ON CONFLICT (Company, RefId, RNStation, coalesce(RNProject, 0)) DO UPDATE
        SET RNGroupProjectFormal = excluded.RNGroupProjectFormal,
-           PortionValue = coalesce(excluded.PortionValue, d.PortionValue),
-           StandardShare = coalesce(excluded.StandardShare, d.StandardShare),
-           StandardFixShare = coalesce(excluded.StandardFixShare, d.StandardFixShare),
-           StandardVariableShare = coalesce(excluded.StandardVariableShare, d.StandardVariableShare),
-           ActualPortionValue = coalesce(excluded.ActualPortionValue, d.ActualPortionValue),
-           ActualShare = coalesce(excluded.ActualShare, d.ActualShare),
-           ActualFixShare = coalesce(excluded.ActualFixShare, d.ActualFixShare),
-           ActualVariableShare = coalesce(excluded.ActualVariableShare, d.ActualVariableShare);
+           PortionValue = CASE WHEN p_actual = 0 THEN excluded.PortionValue ELSE d.PortionValue END,
+           StandardShare = CASE WHEN p_actual = 0 THEN excluded.StandardShare ELSE d.StandardShare END,
+           StandardFixShare = CASE WHEN p_actual = 0 THEN excluded.StandardFixShare ELSE d.StandardFixShare END,
+           StandardVariableShare = CASE WHEN p_actual = 0 THEN excluded.StandardVariableShare
+                                        ELSE d.StandardVariableShare END,
+           ActualPortionValue = CASE WHEN p_actual = 1 THEN excluded.ActualPortionValue ELSE d.ActualPortionValue END,
+           ActualShare = CASE WHEN p_actual = 1 THEN excluded.ActualShare ELSE d.ActualShare END,
+           ActualFixShare = CASE WHEN p_actual = 1 THEN excluded.ActualFixShare ELSE d.ActualFixShare END,
+           ActualVariableShare = CASE WHEN p_actual = 1 THEN excluded.ActualVariableShare
+                                      ELSE d.ActualVariableShare END;
+    UPDATE dbo.Tbl_Cos_DetailSharingStations d
+       SET PortionValue = CASE WHEN p_actual = 1 THEN d.PortionValue END,
+           StandardShare = CASE WHEN p_actual = 1 THEN d.StandardShare END,
+           StandardFixShare = CASE WHEN p_actual = 1 THEN d.StandardFixShare END,
+           StandardVariableShare = CASE WHEN p_actual = 1 THEN d.StandardVariableShare END,
+           ActualPortionValue = CASE WHEN p_actual = 0 THEN d.ActualPortionValue END,
+           ActualShare = CASE WHEN p_actual = 0 THEN d.ActualShare END,
+           ActualFixShare = CASE WHEN p_actual = 0 THEN d.ActualFixShare END,
+           ActualVariableShare = CASE WHEN p_actual = 0 THEN d.ActualVariableShare END
+     WHERE d.Company = p_company AND d.RefId = v_id
+       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Cos_StationReceivers r
+                        WHERE r.RNStation = d.RNStation AND coalesce(r.RNProject, 0) = coalesce(d.RNProject, 0));
     DELETE FROM dbo.Tbl_Cos_DetailSharingStations d
      WHERE d.Company = p_company AND d.RefId = v_id AND d.StandardShare IS NULL AND d.ActualShare IS NULL;
 
