@@ -119,7 +119,7 @@ void TForm_Cos_ProductSharing::pBuild(const QString &kindTitle, const QStringLis
     TreeWidget_Lines->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto *lists = new QHBoxLayout;
     lists->addWidget(TreeWidget_Lines, 3);
-    if (side) lists->addWidget(side, 1);
+    if (side) lists->addWidget(side, 2);
 
     auto *entry = new QWidget(this);
     auto *entryLayout = new QVBoxLayout(entry);
@@ -156,8 +156,12 @@ void TForm_Cos_ProductSharing::pShowLines(const QString &sql, const QVariantList
         int row = 0;
         while (q.next()) {
             QStringList cells{QString::number(++row)};
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << fCell(q.value(i));
+            // Codes and names as they are, the figures after them with separators.
+            for (int i = 0; i < q.record().count(); ++i) {
+                bool number = false;
+                const double value = q.value(i).toDouble(&number);
+                cells << (i >= 2 && number ? fCell(value) : q.value(i).toString());
+            }
             new QTreeWidgetItem(TreeWidget_Lines, cells);
         }
     } catch (const SqlError &error) {
@@ -388,7 +392,7 @@ void TForm_Cos_ProjectsCostSharing::pFillProjects(const QList<int> &ticked)
         {Session.CompanyCode, vRNPeriod, vRNStation});
     while (q.next()) {
         auto *item = new QTreeWidgetItem(TreeWidget_Projects,
-                                         {q.value(1).toString(), q.value(2).toString(), fCell(q.value(3))});
+                                         {q.value(1).toString(), q.value(2).toString(), fCell(q.value(3).toDouble())});
         item->setData(0, Qt::UserRole, q.value(0));
         item->setCheckState(0, ticked.contains(q.value(0).toInt()) ? Qt::Checked : Qt::Unchecked);
     }

@@ -1,4 +1,5 @@
 #include "../CostingTestSupport.h"
+#include "TwoSessions.h"
 #include "allocation/Unit_Cos_DepartmentSharing.h"
 #include "allocation/Unit_Cos_ProductSharing.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr int Allocator = 3;  // allocates departments in both runs, posts, deletes
 constexpr int Forecaster = 4; // may open the standard run only
 constexpr int Other = 5;      // of company 2
+constexpr int Second = 6;     // a second allocator
 
 // Service department 8 of period 1 over the ticked kinds by costing driver 1 (the types and receiving
 // accounts as arrays), the giving accounts of profit and loss.
@@ -102,6 +104,7 @@ private Q_SLOTS:
         pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {576, 577, 7134, 7110, 7136, 483});
         pAddUser(Forecaster, QStringLiteral("برنامه ریز"), Password, {7134});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {576, 577, 7134, 7110, 7136, 483}, 2);
+        pAddUser(Second, QStringLiteral("دومی"), Password, {576, 7134});
     }
 
     void cleanupTestCase() { pEndAllocationTest(); }
@@ -305,6 +308,20 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QCOMPARE(actual.ADO_Head.recordCount(), 0);
         pRestoreInstallation();
+    }
+
+    // Two users saving a standard allocation at once each get an allocation of their own key.
+    void twoSessionsDistinctKeys()
+    {
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_HeadSharingCenter"));
+        const QString save = QStringLiteral("SELECT RecNo FROM dbo.SP_Cos_SaveCostSharingCenter(1, 1, 8, 1, "
+                                            "1::smallint, '{0}', '{1,2}', '{}', "
+                                            "0::smallint, 0, '')");
+        QCOMPARE(fSecondOfTwoSessions(save, save, Allocator, Second, Password), QStringLiteral("saved"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(DISTINCT RecNo) - ?::integer FROM Tbl_Cos_HeadSharingCenter"),
+                   {before}),
+            QStringLiteral("2"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "../CostingTestSupport.h"
+#include "TwoSessions.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ namespace {
 constexpr int Costing = 3; // keeps the allocations to products and the station allocation's standard run
 constexpr int Viewer = 4;  // reads only
 constexpr int Other = 5;   // of company 2
+constexpr int Second = 6;  // a second costing user
 
 const QString ProductSql = QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProduct(1, 1, 9, ?::smallint)");
 const QString ProjectSql = QStringLiteral(
@@ -84,6 +86,7 @@ private Q_SLOTS:
         pAddUser(Costing, QStringLiteral("بهایاب"), Password, {7407, 7408, 7097, 402, 403, 404});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {7097});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7407, 7408, 402, 403, 404}, 2);
+        pAddUser(Second, QStringLiteral("دومی"), Password, {7407});
         // The service station 8 gives its forecast power (100,000, 40% fixed) to stations 9 and 10.
         pAs(Costing);
         QVERIFY(fSeen(StationSql).toInt() > 0);
@@ -130,6 +133,19 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_HeadCostSharingProduct")),
                  QStringLiteral("0"));
+    }
+
+    // Two users saving the same station, period and kind at once: the second waits for the first and
+    // replaces its lines, so the station keeps one allocation of that kind.
+    void twoSessionsKeepOne()
+    {
+        const QString save = QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProduct(1, 1, 9, 1::smallint)");
+        QCOMPARE(fSecondOfTwoSessions(save, save, Costing, Second, Password), QStringLiteral("saved"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) || '/' || (SELECT count(*) FROM "
+                                  "Tbl_Cos_DetailCostSharingProduct) FROM Tbl_Cos_HeadCostSharingProduct")),
+            QStringLiteral("1/3"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_HeadCostSharingProduct")));
     }
 
     // The ticked activities' received cost (activity 1: 25,000; both: 50,000) over the products by labour
