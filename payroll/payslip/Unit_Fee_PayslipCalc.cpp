@@ -510,34 +510,44 @@ bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person
     return true;
 }
 
-RunOutcome fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
-                           std::optional<int> insurance,
-                           const std::function<void(int, int, const QString &)> &progress,
-                           const std::function<bool()> &stop)
+RunOutcome fCalculatePersons(const QSqlDatabase &db, int company, int year, int month,
+                             const QList<RunPerson> &persons, const Progress &progress,
+                             const std::function<bool()> &stop)
 {
     RunOutcome outcome;
-    const PgResult persons = fExecParams(
-        db, QStringLiteral("SELECT PersonelCode, FiatCode FROM dbo.Fun_Fee_PayslipPersons(?, ?, ?, ?, ?)"),
-        {company, year, month, employee, insurance ? QVariant(*insurance) : QVariant()});
-    if (!persons.ok()) {
-        outcome.error = persons.error();
-        return outcome;
-    }
-    outcome.total = persons.rows();
-    for (int row = 0; row < persons.rows(); ++row) {
+    outcome.total = int(persons.size());
+    for (int row = 0; row < persons.size(); ++row) {
         if (stop && stop()) {
             outcome.stopped = true;
             break;
         }
-        const QString person = persons.text(row, 0);
+        const RunPerson &one = persons.at(row);
         QString error;
-        if (fCalculatePerson(db, company, person, year, month, persons.text(row, 1).toInt(), &error))
+        if (fCalculatePerson(db, company, one.person, year, month, one.fiat, &error))
             ++outcome.calculated;
         else
             outcome.failures.append(error);
-        if (progress) progress(row + 1, outcome.total, person);
+        if (progress) progress(row + 1, outcome.total, one.person);
     }
     return outcome;
+}
+
+RunOutcome fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
+                           std::optional<int> insurance, const Progress &progress,
+                           const std::function<bool()> &stop)
+{
+    const PgResult read = fExecParams(
+        db, QStringLiteral("SELECT PersonelCode, FiatCode FROM dbo.Fun_Fee_PayslipPersons(?, ?, ?, ?, ?)"),
+        {company, year, month, employee, insurance ? QVariant(*insurance) : QVariant()});
+    if (!read.ok()) {
+        RunOutcome outcome;
+        outcome.error = read.error();
+        return outcome;
+    }
+    QList<RunPerson> persons;
+    for (int row = 0; row < read.rows(); ++row)
+        persons.append({read.text(row, 0), read.text(row, 1).toInt()});
+    return fCalculatePersons(db, company, year, month, persons, progress, stop);
 }
 
 } // namespace FeePayslip

@@ -133,10 +133,19 @@ struct RunOutcome
     QStringList failures; // "person: reason"
     QString error;        // the person list could not be read
 };
-RunOutcome
-fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
-                std::optional<int> insurance,
-                const std::function<void(int done, int total, const QString &person)> &progress = {},
-                const std::function<bool()> &stop = {});
+// The persons of a run with the decree each is calculated by.
+struct RunPerson
+{
+    QString person;
+    int fiat = 0;
+};
+using Progress = std::function<void(int done, int total, const QString &person)>;
+// The same run over the persons given (the issue window's list).
+RunOutcome fCalculatePersons(const QSqlDatabase &db, int company, int year, int month,
+                             const QList<RunPerson> &persons, const Progress &progress = {},
+                             const std::function<bool()> &stop = {});
+RunOutcome fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
+                           std::optional<int> insurance, const Progress &progress = {},
+                           const std::function<bool()> &stop = {});
 
 } // namespace FeePayslip
