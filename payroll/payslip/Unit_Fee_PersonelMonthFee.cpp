@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
@@ -270,7 +271,6 @@ QVariant TForm_Fee_PersonelMonthFee::fInsuranceValue() const
 
 void TForm_Fee_PersonelMonthFee::DataDataChange()
 {
-    if (m_filling) return;
     const QString yearMonth = ComboBox_MonthNo->itemText(ComboBox_MonthName->currentIndex());
     if (yearMonth.isEmpty() || fEmployee() <= 0 || (!cbAllInsurances->isChecked() && fInsurance() <= 0)) {
         ADO_PersonelList->close();
@@ -284,6 +284,8 @@ void TForm_Fee_PersonelMonthFee::DataDataChange()
     const QString current = ADO_PersonelMonthFee->isOpen() && !ADO_PersonelMonthFee->isEmpty()
                                 ? ADO_PersonelMonthFee->value(QStringLiteral("PersonelCode")).toString()
                                 : QString();
+    m_filling = true;
+    const auto filled = qScopeGuard([this] { m_filling = false; });
     try {
         ADO_PersonelList->close();
         ADO_PersonelList->setSql(ListSql.arg(QStringLiteral("NOT OnList")), keys);
@@ -296,16 +298,20 @@ void TForm_Fee_PersonelMonthFee::DataDataChange()
         return;
     }
     if (!current.isEmpty()) ADO_PersonelMonthFee->locate({QStringLiteral("PersonelCode")}, {current});
+    // A refresh after a step keeps what the user typed; a new month brings its last day and messages.
+    if (yearMonth == m_yearMonth) return;
+    m_yearMonth = yearMonth;
     MyEdit_Date->setText(QStringLiteral("%1/%2/%3")
                              .arg(fYear())
                              .arg(fMonth(), 2, 10, QLatin1Char('0'))
                              .arg(fMonthDays(fYear(), fMonth()), 2, 10, QLatin1Char('0')));
+    m_filling = false;
     pLoadMessage();
 }
 
 void TForm_Fee_PersonelMonthFee::pLoadMessage()
 {
-    if (!ADO_PersonelMonthFee->isOpen() || ADO_PersonelMonthFee->isEmpty()) return;
+    if (m_filling || !ADO_PersonelMonthFee->isOpen() || ADO_PersonelMonthFee->isEmpty()) return;
     MyEdit_Message->setText(fSqlValue(
         QStringLiteral(
             "SELECT Massage FROM Tbl_Fee_MonthFee WHERE Company = ? AND PersonelCode = ? AND Year = ?"

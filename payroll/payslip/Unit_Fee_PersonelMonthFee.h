@@ -63,5 +63,6 @@ private:
     void pAdd(const QVariant &persons);
     void pLoadMessage();
     QVariant fInsuranceValue() const;
-    bool m_filling = false;
+    bool m_filling = false; // the lists are being reread: the message box keeps its text
+    QString m_yearMonth;    // the month the pay date was set for
 };

@@ -157,7 +157,11 @@ private Q_SLOTS:
                      "SELECT Pay FROM Tbl_Fee_MonthFee WHERE PersonelCode = '104' AND Month = 7")));
 
         form->MyEdit_Date->setText(QStringLiteral("1403/07/28"));
+        form->MyEdit_Message->setText(QStringLiteral("با سپاس از همکاری شما"));
         form->AclIssue->trigger();
+        // What the user typed stays after the step's refresh.
+        QCOMPARE(form->MyEdit_Date->text(), QStringLiteral("1403/07/28"));
+        QCOMPARE(form->MyEdit_Message->text(), QStringLiteral("با سپاس از همکاری شما"));
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تعداد 3 فیش حقوقی صادر شد.")});
         QCOMPARE(listed(), QStringLiteral("101:11,104:11,105:11"));
         QVERIFY(form->fRunPersons().isEmpty());
@@ -172,7 +176,6 @@ private Q_SLOTS:
         pSetRightsLookup([](int, int, int) { return true; });
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("payslips.pdf"));
-        form->MyEdit_Message->setText(QStringLiteral("با سپاس از همکاری شما"));
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(pdf);
         form->MyDBGrid_AFPersonel->clearSelection();
