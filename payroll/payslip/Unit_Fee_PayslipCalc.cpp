@@ -172,9 +172,29 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
     }
     if (name == QLatin1String("P118")) return insurableWage();
     if (const auto taxed = taxItem(name)) return taxed;
-    if (item.formula.isEmpty() || FeeFormula::fNamesItself(item.code, item.formula)) return Zero;
     const Operands operands(*this, name);
     formula::Error fault;
+    // With the company's tax-list lines, the taxable pay is their sum: each line valued on its own, so
+    // that one line's operators never reach into the next.
+    if (const auto lines = fTaxLineSigns(name); !lines.isEmpty() && !in.taxLines.isEmpty()) {
+        Exact sum = Zero;
+        for (const auto &[line, sign] : lines) {
+            const auto tokens = in.taxLines.constFind(line);
+            if (tokens == in.taxLines.cend()) continue;
+            const auto parsed =
+                formula::Formula::parseTokens(*tokens, formula::TokenReading::payslip(), &fault);
+            const auto value = parsed ? parsed->evaluate(operands, &fault) : std::nullopt;
+            if (!value) {
+                *error = QStringLiteral("سطر %1 فهرست مالیات (عامل %2) قابل محاسبه نیست: %3")
+                             .arg(line)
+                             .arg(name, fault.message);
+                return std::nullopt;
+            }
+            sum = sign < 0 ? sum - *value : sum + *value;
+        }
+        return sum;
+    }
+    if (item.formula.isEmpty() || FeeFormula::fNamesItself(item.code, item.formula)) return Zero;
     const auto parsed = formula::Formula::parseTokens(item.formula, formula::TokenReading::payslip(), &fault);
     auto amount = parsed ? parsed->evaluate(operands, &fault) : std::nullopt;
     if (!amount) {
@@ -226,8 +246,10 @@ std::optional<Result> Calculation::run(QString *error)
                 result.texts.insert(name, in.recordText.value(name));
         }
     }
-    if (!in.recordText.value(QStringLiteral("V1")).trimmed().isEmpty())
-        result.texts.insert(QStringLiteral("V1"), in.recordText.value(QStringLiteral("V1")));
+    // The leave entitlement and the leave balance the work record's save took from the leave ledger.
+    for (const QString name : {QStringLiteral("V1"), QStringLiteral("P124")})
+        if (!in.recordText.value(name).trimmed().isEmpty())
+            result.texts.insert(name, in.recordText.value(name));
     // Complementary-insurance premiums of the month, deductions.
     for (auto it = in.record.cbegin(); it != in.record.cend(); ++it) {
         static const QRegularExpression premium(QStringLiteral("^C[0-9]+$"));
@@ -315,6 +337,32 @@ std::optional<Result> Calculation::run(QString *error)
 }
 
 } // namespace
+
+QList<std::pair<int, int>> fTaxLineSigns(const QString &item)
+{
+    static const QHash<QString, QList<std::pair<int, int>>> lines{
+        {QStringLiteral("P141"), {{1, 1}, {2, 1}, {9, 1}, {10, 1}, {27, -1}, {28, -1}}},
+        {QStringLiteral("P30"), {{7, 1}, {8, 1}}},
+        {QStringLiteral("P32"), {{25, 1}, {26, 1}}},
+        {QStringLiteral("P36"), {{11, 1}, {14, 1}, {15, 1}, {16, 1}, {23, 1}, {24, 1}, {18, 1}, {30, 1}}},
+        {QStringLiteral("P120"),
+         {{1, 1},
+          {2, 1},
+          {9, 1},
+          {10, 1},
+          {7, 1},
+          {8, 1},
+          {24, 1},
+          {25, 1},
+          {26, 1},
+          {11, 1},
+          {14, 1},
+          {15, 1},
+          {16, 1},
+          {17, 1},
+          {23, 1}}}};
+    return lines.value(item);
+}
 
 Exact Tax::annual(const Exact &income) const
 {
@@ -430,6 +478,13 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
         const auto stateRate = fNumber(cells.at(2));
         if (!bound || !privateRate || !stateRate) return fail(QStringLiteral("brackets"));
         in.tax.brackets.append({*bound, *privateRate, *stateRate});
+    }
+    const QJsonObject lines = json.value(QLatin1String("taxLines")).toObject();
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        bool number = false;
+        const int line = it.key().toInt(&number);
+        if (!number) return fail(QStringLiteral("taxLines"));
+        in.taxLines.insert(line, formula::tokenLines(it.value().toString()));
     }
     for (const QJsonValue &name : json.value(QLatin1String("percentItems")).toArray())
         in.percentItems.insert(name.toString());

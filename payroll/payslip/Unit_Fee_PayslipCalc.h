@@ -85,7 +85,8 @@ struct Inputs
     QHash<QString, Exact> decree;
     QSet<QString> percentItems; // item names ("P5") of percentage items
     QSet<QString> timeItems;
-    QList<Item> items; // in calculation order
+    QList<Item> items;               // in calculation order
+    QMap<int, QStringList> taxLines; // the company's tax-list lines by number, token lists
     std::optional<int> codeTax;
     QString clearingItem; // the item that clears a negative net pay, empty when the setting is off
     bool clearingIncomeNo = false;
@@ -106,6 +107,10 @@ struct Result
     Exact pay = Exact(Money());
     Exact sumIncome = Exact(Money());
 };
+
+// The tax-list lines an income-tax item (P141, P30, P32, P36, P120) sums, each with its sign; empty for
+// any other item.
+QList<std::pair<int, int>> fTaxLineSigns(const QString &item);
 
 // The payslip of the inputs, or nullopt with *error (Persian, naming the item) when a formula does not read
 // or names what is not known: a calculation never counts what it cannot value as 0.

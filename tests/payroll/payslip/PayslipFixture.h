@@ -85,7 +85,8 @@ inline bool fReset()
     pRestoreInstallation();
     return fRun(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL, FormulMerge = NULL;"
                                "DELETE FROM Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_InsuranceTable;"
-                               "DELETE FROM Tbl_Fee_DetailTax; DELETE FROM Tbl_Fee_HeaderTax;")) &&
+                               "DELETE FROM Tbl_Fee_DetailTax; DELETE FROM Tbl_Fee_HeaderTax; DELETE FROM "
+                               "Tbl_Fee_FormulaTax;")) &&
            MonthFixture::fSeed() && fRun(QString::fromUtf8(Seed));
 }
 } // namespace PayslipFixture

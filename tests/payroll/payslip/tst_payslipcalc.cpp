@@ -215,6 +215,62 @@ private Q_SLOTS:
         }
     }
 
+    // The taxable pay from the company's tax-list lines ("n=tokens;..."), each line valued on its own and
+    // the deductible premiums (27, 28) taken off; without lines an item keeps its own formula. P5 pays
+    // 1,500,000 of 3,000,000 at P100 = 15, P6 20,000,000.
+    void taxLines_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no lines: the item's formula") << ""
+                                                      << "P141"
+                                                      << "1500000";
+        QTest::newRow("lines added, premiums taken off") << "1=@P5;2=@P6;27=1000"
+                                                         << "P141"
+                                                         << "21499000";
+        QTest::newRow("each line on its own") << "1=@P6| / |2;9=@P5| * |2"
+                                              << "P141"
+                                              << "13000000";
+        QTest::newRow("the holiday bonus line is P120's") << "17=100"
+                                                          << "P120"
+                                                          << "100";
+        QTest::newRow("and not P141's") << "17=100"
+                                        << "P141"
+                                        << "";
+        QTest::newRow("non-cash benefits") << "7=@P6;25=5"
+                                           << "P30"
+                                           << "20000000";
+        QTest::newRow("a line that does not read refuses") << "1=2| + "
+                                                           << "P141"
+                                                           << "!سطر 1";
+    }
+    void taxLines()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QString, item);
+        QFETCH(QString, expected);
+        FeePayslip::Inputs in;
+        in.items = {fItem(5, 0, 6, "", Sum | Days), fItem(6, 0, 6, "", Sum), fItem(141, 1, 6, "@P5"),
+                    fItem(120, 1, 6, "@P5"), fItem(30, 1, 6)};
+        in.decree.insert(QStringLiteral("P5"), fAmount("3000000"));
+        in.decree.insert(QStringLiteral("P6"), fAmount("20000000"));
+        in.record.insert(QStringLiteral("P100"), fAmount("15"));
+        for (const QString &line : lines.split(u';', Qt::SkipEmptyParts))
+            in.taxLines.insert(line.section(u'=', 0, 0).toInt(),
+                               formula::tokenLines(line.section(u'=', 1).replace(u'|', u'\n')));
+        QString error;
+        const auto result = FeePayslip::fCalculate(in, &error);
+        const QString got = !result ? u'!' + error
+                            : result->amounts.contains(item)
+                                ? result->amounts.value(item, zeroAmount()).toText(0)
+                                : QString();
+        if (expected.startsWith(u'!'))
+            QVERIFY2(got.startsWith(u'!') && got.contains(expected.mid(1)), qPrintable(got));
+        else
+            QCOMPARE(got, expected);
+    }
+
     // The income tax against the brackets reckoned apart: monthly bounds 10,000,000 at 0, 14,000,000 at 10
     // and 1,000,000,000 at 15 percent (state: 0, 5, 10), continuous cash pay of 20,000,000 a month.
     void incomeTax_data()
@@ -445,6 +501,27 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(payslip().contains(u"P100=20"));
         QCOMPARE(payslip(QStringLiteral("104")), first);
+    }
+
+    // The company's tax-list lines reach the calculation from the server (a user's role writes none of
+    // them), and the leave balance the work record took from the leave ledger reaches the payslip.
+    void taxLinesRead()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, FormulList) VALUES"
+                           " (1, 1, '@P6'), (2, 1, '@P5');"
+                           "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month,"
+                           " ItemName, TextValue) VALUES (1, '101', 1403, 7, 'P124', '-05 : -05 : -40')")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        QVERIFY2(payslip().contains(u"P141=2000000,"), qPrintable(payslip()));
+        QVERIFY2(payslip().contains(u"P124=-05 : -05 : -40"), qPrintable(payslip()));
+        for (const QString &sql :
+             {QStringLiteral(
+                  "INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, FormulList) VALUES (1, 2, '1')"),
+              QStringLiteral("UPDATE Tbl_Fee_FormulaTax SET FormulList = '1'")})
+            QVERIFY2(as(Officer, sql).contains(u"permission denied"), qPrintable(sql));
     }
 
     // Two sessions: a work record save that comes while a calculation holds the person waits for it, then
