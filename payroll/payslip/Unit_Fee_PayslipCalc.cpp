@@ -364,7 +364,16 @@ QList<std::pair<int, int>> fTaxLineSigns(const QString &item)
     return lines.value(item);
 }
 
-Exact Tax::annual(const Exact &income) const
+Exact Tax::annual(const Exact &gross) const
+{
+    const Exact hundred = fWhole(100);
+    const bool exempt = !exemption.isZero();
+    const Exact income = exempt && exemptIncome ? gross * (hundred - exemption) / hundred : gross;
+    const Exact tax = bands(income);
+    return exempt && !exemptIncome ? tax * (hundred - exemption) / hundred : tax;
+}
+
+Exact Tax::bands(const Exact &income) const
 {
     Exact tax = Zero;
     Exact previous = Zero;
@@ -463,6 +472,13 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
     in.tax.byTable = tax.value(QLatin1String("byTable")).toBool(true);
     in.tax.cent = fNumber(tax.value(QLatin1String("cent")));
     in.tax.privateCompany = tax.value(QLatin1String("privateCompany")).toBool(true);
+    const QJsonObject exemption = tax.value(QLatin1String("exemption")).toObject();
+    if (!exemption.isEmpty()) {
+        const auto percent = fNumber(exemption.value(QLatin1String("percent")));
+        if (!percent) return fail(QStringLiteral("exemption"));
+        in.tax.exemption = *percent;
+        in.tax.exemptIncome = exemption.value(QLatin1String("ofIncome")).toBool();
+    }
     in.tax.first = tax.value(QLatin1String("first")).toBool(true);
     in.tax.none = tax.value(QLatin1String("none")).toBool(true);
     in.tax.openingIncome = fNumber(tax.value(QLatin1String("openingIncome"))).value_or(Zero);

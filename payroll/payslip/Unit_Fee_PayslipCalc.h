@@ -49,7 +49,9 @@ struct Tax
     bool byTable = true; // else a percentage of P120
     std::optional<Exact> cent;
     bool privateCompany = true;
-    QList<Bracket> brackets; // ascending bounds
+    Exact exemption = Exact(Money()); // percent, of the person's tax type
+    bool exemptIncome = false;        // the exemption reduces the income before the brackets, else the tax
+    QList<Bracket> brackets;          // ascending bounds
     QHash<QString, Exact>
         last; // the last earlier payslip's P139, P141, P30, P31, P32, P35, P36, P37, P119, P140
     Exact earlierTax = Exact(Money());
@@ -59,8 +61,10 @@ struct Tax
     Exact openingIncome = Exact(Money());
     Exact openingTax = Exact(Money());
 
-    // The tax of a year's income V by the brackets; income above the highest bound at the highest rate.
+    // The tax of a year's income by the brackets, less the exemption; income above the highest bound at
+    // the highest rate.
     Exact annual(const Exact &income) const;
+    Exact bands(const Exact &income) const;
     // P119 of month m from this month's P141, P30, P32, P36 (the amounts paid).
     Exact monthly(int month, const Exact &p141, const Exact &p30, const Exact &p32, const Exact &p36) const;
 };

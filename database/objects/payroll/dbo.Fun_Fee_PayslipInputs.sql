@@ -134,6 +134,19 @@ BEGIN
                                   WHERE t.Company = p_company AND t.EmployeeCode = v_fiat.EmployeeCode), 1) <> 0,
             'cent', (SELECT c.Cent::text FROM Tbl_Fee_CentTax c
                       WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode),
+            -- The exemption of the person's tax type: the decree's value of the item linked to the
+            -- company's tax coding table.
+            'exemption', (SELECT jsonb_build_object('percent', a.Exemption::text, 'ofIncome', a.isTableTax = 1)
+                            FROM tbl_fee_taxAbility a
+                           WHERE a.Company = p_company AND a.CodeTax = v_codetax AND a.FromDate <= v_paydate
+                             AND a.TaxTypeCoding = (
+                                 SELECT btrim(d.FiatValue::text) FROM Tbl_Fee_FiatDetail d
+                                   JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
+                                   JOIN Main.Tbl_SystemManager s ON s.Company = m.Company
+                                                                AND m.LinkedCodingTable = s.FeeTaxCode
+                                  WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.FiatCode = p_fiat
+                                  LIMIT 1)
+                           ORDER BY a.FromDate DESC LIMIT 1),
             'privateCompany', coalesce((SELECT c.CompanyKind FROM Tbl_Main_DefineCompany c
                                          WHERE c.CompanyID = p_company), 1) = 1,
             'brackets', (SELECT coalesce(jsonb_agg(jsonb_build_array(b.PriceTax::text, b.PrivateCentTax::text,

@@ -83,10 +83,12 @@ inline QString payslip(const QString &person = QStringLiteral("101"), int order 
 inline bool fReset()
 {
     pRestoreInstallation();
-    return fRun(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL, FormulMerge = NULL;"
-                               "DELETE FROM Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_InsuranceTable;"
-                               "DELETE FROM Tbl_Fee_DetailTax; DELETE FROM Tbl_Fee_HeaderTax; DELETE FROM "
-                               "Tbl_Fee_FormulaTax;")) &&
+    return fRun(QStringLiteral(
+               "UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL, FormulMerge = NULL;"
+               "DELETE FROM Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_InsuranceTable;"
+               "DELETE FROM Tbl_Fee_DetailTax; DELETE FROM Tbl_Fee_HeaderTax; DELETE FROM "
+               "Tbl_Fee_FormulaTax; DELETE FROM tbl_fee_taxAbility; DELETE FROM Tbl_Fee_FiatDetail;"
+               "UPDATE Main.Tbl_SystemManager SET FeeTaxCode = NULL;")) &&
            MonthFixture::fSeed() && fRun(QString::fromUtf8(Seed));
 }
 } // namespace PayslipFixture

@@ -328,6 +328,38 @@ private Q_SLOTS:
                  expected);
     }
 
+    // The exemption of the person's tax type, reckoned apart over brackets of 10,000,000 at 0, 14,000,000 at
+    // 10 and 1,000,000,000 at 15 percent, month 1, continuous cash pay of 20,000,000: a year's income of
+    // 240,000,000 pays 15,600,000 a year, 1,300,000 a month.
+    void taxExemption_data()
+    {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<bool>("ofIncome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << "0" << false << "1300000";
+        QTest::newRow("half of the tax") << "50" << false << "650000";
+        QTest::newRow("all of the tax") << "100" << false << "0";
+        // 120,000,000 a year, all in the exempt band.
+        QTest::newRow("half of the income") << "50" << true << "0";
+        // 180,000,000: 48,000,000 at 10 and 12,000,000 at 15 percent, 6,600,000 a year.
+        QTest::newRow("a quarter of the income") << "25" << true << "550000";
+    }
+    void taxExemption()
+    {
+        QFETCH(QString, percent);
+        QFETCH(bool, ofIncome);
+        QFETCH(QString, expected);
+        FeePayslip::Tax tax;
+        tax.brackets = {{fAmount("10000000"), fAmount("0"), fAmount("0")},
+                        {fAmount("14000000"), fAmount("10"), fAmount("10")},
+                        {fAmount("1000000000"), fAmount("15"), fAmount("15")}};
+        tax.exemption = fAmount(percent.toLatin1());
+        tax.exemptIncome = ofIncome;
+        const Exact zero = zeroAmount();
+        QCOMPARE(FeePayslip::fFloor(tax.monthly(1, fAmount("20000000"), zero, zero, zero)).toText(0),
+                 expected);
+    }
+
     // A net pay of -300,000: the clearing item takes 300,000 and the pay is 0; with the setting off it stays.
     void negativePayClearing_data()
     {
@@ -503,20 +535,49 @@ private Q_SLOTS:
         QCOMPARE(payslip(QStringLiteral("104")), first);
     }
 
-    // The company's tax-list lines reach the calculation from the server (a user's role writes none of
-    // them), and the leave balance the work record took from the leave ledger reaches the payslip.
+    // The company's tax-list lines and the exemption of the decree's tax type reach the calculation from
+    // the server (a user's role writes neither), and the leave balance the work record took from the leave
+    // ledger reaches the payslip.
     void taxLinesRead()
     {
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, FormulList) VALUES"
-                           " (1, 1, '@P6'), (2, 1, '@P5');"
+                           " (1, 1, E'@P6\\n*\\n10'), (2, 1, '@P5');"
                            "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month,"
                            " ItemName, TextValue) VALUES (1, '101', 1403, 7, 'P124', '-05 : -05 : -40')")));
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         QCOMPARE(calculate(), QString());
         pRestoreInstallation();
-        QVERIFY2(payslip().contains(u"P141=2000000,"), qPrintable(payslip()));
+        QVERIFY2(payslip().contains(u"P141=20000000,"), qPrintable(payslip()));
         QVERIFY2(payslip().contains(u"P124=-05 : -05 : -40"), qPrintable(payslip()));
+        // A tax type of the decree exempt by half of the tax: the tax halves.
+        const QString whole =
+            fValue(QStringLiteral("SELECT Amount FROM Tbl_Fee_MonthFeeItems WHERE Company = 1"
+                                  " AND PersonelCode = '101' AND Month = 7 AND ItemName = 'P119'"));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 90, 'نوع مالیات', 2, 0, 7, 0, 77);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeTaxCode) VALUES (1, 77)"
+            " ON CONFLICT (Company) DO UPDATE SET FeeTaxCode = 77;"
+            "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
+            " VALUES (1, 1, '101', 90, '3');"
+            "INSERT INTO tbl_fee_taxAbility (Company, CodeTax, FromDate, TaxTypeCoding, Exemption, "
+            "isTableTax)"
+            " VALUES (1, 2, '1403/01/01', '3', 50, 0), (1, 2, '1403/08/01', '3', 100, 0), (1, 2, "
+            "'1403/01/01',"
+            " '4', 100, 0)")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        QVERIFY(whole.toDouble() > 0);
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT Amount FROM Tbl_Fee_MonthFeeItems WHERE Company = 1 AND PersonelCode"
+                            " = '101' AND Month = 7 AND ItemName = 'P119'"))
+                     .toDouble(),
+                 std::floor(whole.toDouble() / 2));
+        QVERIFY(as(Officer, QStringLiteral("UPDATE tbl_fee_taxAbility SET Exemption = 100"))
+                    .contains(u"permission denied"));
         for (const QString &sql :
              {QStringLiteral(
                   "INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, FormulList) VALUES (1, 2, '1')"),
