@@ -58,8 +58,9 @@ void pClean()
              .arg(Company));
 }
 
-// Decree items 1..30 (day-counted benefits), computed items 31..60 (each a rate of a decree item; every
-// third a deduction), the worked days 100; a month of 30 days for every person.
+// Decree items 1..30 (day-counted benefits), computed items 161..190 (each a rate of a decree item; every
+// third a deduction; codes clear of the tax and insurance items), the worked days 100; a month of 30 days
+// for every person.
 void pCreate(int persons)
 {
     pRun(QStringLiteral(
@@ -74,14 +75,16 @@ void pCreate(int persons)
              " VALUES (%1, 1, 1403, 8, 0, 31, 31, 31, 31, 31, 31, 30, 30, 30, 30, 30, 30);"
              "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
              "BehoofTypeIndex,"
-             " INTypeIndex, ListType) SELECT %1, b, 'عامل ' || b, CASE WHEN b > %3 AND b % 3 = 0 THEN 1 ELSE "
+             " INTypeIndex, ListType) SELECT %1, CASE WHEN b <= %3 THEN b ELSE b + 130 END, 'عامل ' || b, "
+             "CASE WHEN b > %3 AND b % 3 = 0 THEN 1 ELSE "
              "0 END,"
              " CASE WHEN b <= %3 THEN 0 ELSE 1 END, 6, 0 FROM generate_series(1, 2 * %3) b"
              " UNION ALL SELECT %1, 100, 'روز کارکرد', 2, 2, 2, 0;"
              "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
              "ON_OFF,"
              " CalculateNO, Sumable, Subable, DayCounter, FormulList)"
-             " SELECT %1, b, 1, 1, '1400/01/01', 1, b, CASE WHEN b > %3 AND b % 3 = 0 THEN 0 ELSE 1 END,"
+             " SELECT %1, CASE WHEN b <= %3 THEN b ELSE b + 130 END, 1, 1, '1400/01/01', 1, b, CASE WHEN b > "
+             "%3 AND b % 3 = 0 THEN 0 ELSE 1 END,"
              " CASE WHEN b > %3 AND b % 3 = 0 THEN 1 ELSE 0 END, CASE WHEN b <= %3 THEN 1 ELSE 0 END,"
              " CASE WHEN b > %3 THEN '@P' || (b - %3) || E'\\n*\\n' || (b % 7 + 1) || E'\\n/\\n100' END"
              " FROM generate_series(1, 2 * %3) b"
