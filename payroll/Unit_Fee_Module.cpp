@@ -10,6 +10,7 @@
 #include "items/Unit_Fee_DefineEmployeeType.h"
 #include "loanfund/Unit_Loan_Module.h"
 #include "payments/Unit_Fee_DefineKinds.h"
+#include "payslip/Unit_Fee_PersonelMonthFee.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_EnterMonthInfo.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
@@ -81,6 +82,7 @@ void pRegisterPayrollModule()
     });
     Registry::pRegisterFormClass<TForm_Fee_EnterMonthInfo>("TForm_Fee_EnterMonthInfo");
     Registry::pRegisterFormClass<TForm_Fee_EmployeeDate>("TForm_Fee_EmployeeDate");
+    Registry::pRegisterFormClass<TForm_Fee_PersonelMonthFee>("TForm_Fee_PersonelMonthFee");
     // The menu's monthly items call the chooser by the print hub's name once their windows come; until
     // then it is reached under its own.
     Registry::pRegisterHook(QStringLiteral("TForm_Fee_EmployeeDate.pShowEmployeeDate"),
