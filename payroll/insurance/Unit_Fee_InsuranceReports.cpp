@@ -292,6 +292,17 @@ void TForm_Fee_InsuranceReports::pReadList()
     pReadLists();
 }
 
+// Prints, files and the delete need a list shown; a filed list stays.
+void TForm_Fee_InsuranceReports::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    const bool shown = vReportNumber != 0;
+    AclPrinting->setEnabled(shown);
+    AclDelete->setEnabled(shown && ADO_Lists->value(QStringLiteral("Filed")).toInt() == 0);
+    AclFloppy->setEnabled(shown && vIndexKind == 0);
+    AclExportTo->setEnabled(shown);
+}
+
 void TForm_Fee_InsuranceReports::AclFetchExecute()
 {
     vReportNumber = ADO_Lists->value(QStringLiteral("ReportNumber")).toInt();
@@ -311,9 +322,6 @@ void TForm_Fee_InsuranceReports::AclFetchExecute()
     RadioButton_Fish->setChecked(!RadioButton_Different->isChecked());
     PageControl->setCurrentIndex(vIndexKind == 0 ? 0 : 1);
     ListBox_SameRow->clear();
-    const bool filed = ADO_Lists->value(QStringLiteral("Filed")).toInt() == 1;
-    AclDelete->setEnabled(AclDelete->isEnabled() && !filed);
-    AclFloppy->setEnabled(!ADO_Lists->isEmpty() && vIndexKind == 0);
 }
 
 void TForm_Fee_InsuranceReports::AclClearExecute()
@@ -327,7 +335,6 @@ void TForm_Fee_InsuranceReports::AclClearExecute()
     ComboBox_PromiseNO->clear();
     ListBox_SameRow->clear();
     RadioButton_WorkPlace->setChecked(true);
-    AclFloppy->setEnabled(false);
 }
 
 void TForm_Fee_InsuranceReports::AclNewExecute()

@@ -66,6 +66,7 @@ public:
     QString fPrint();
 
 protected:
+    void AclSearchExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclNewExecute() override;

@@ -1,6 +1,6 @@
 -- A yearly insurance table is of a year from 1370 on; once the year has payslips of the kind the table
--- and its rates keep their values (a rate row may still be kept out of the file or let in) and are not
--- deleted: for every writer. Serves Tbl_Fee_InsuranceTable and Tbl_Fee_InsuranceTableDetail.
+-- and its rates keep their values (a rate row may still be kept out of the file or let in, and a state
+-- without rates may get its own) and are not deleted: for every writer. Serves Tbl_Fee_InsuranceTable and Tbl_Fee_InsuranceTableDetail.
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_InsuranceTable_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -23,7 +23,7 @@ BEGIN
         v_company := OLD.Company;
         v_kind := OLD.CodeInsurance;
     END IF;
-    IF TG_OP <> 'DELETE' AND (v_rates OR TG_OP = 'UPDATE') THEN
+    IF TG_OP = 'UPDATE' THEN
         v_years := v_years || NEW.Year;
         v_company := NEW.Company;
         v_kind := NEW.CodeInsurance;
