@@ -150,6 +150,9 @@ void TForm_Fee_DefineInsurance::AclClearExecute()
 {
     vCodeInsurance = 0;
     TFormBase::AclClearExecute();
+    AclTable->setEnabled(false);
+    AclDefineArm->setEnabled(false);
+    AclBaseInfo->setEnabled(false);
 }
 
 // A kind in use keeps its title and insurer kind: only its workshop number and health insurance change.

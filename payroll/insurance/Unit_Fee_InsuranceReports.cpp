@@ -89,7 +89,7 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
                                QStringLiteral("غرامت")});
     ListBox_SameRow = new QListWidget(data);
     ListBox_SameRow->setObjectName(QStringLiteral("ListBox_SameRow"));
-    ListBox_SameRow->setMaximumHeight(80);
+    ListBox_SameRow->setMaximumHeight(70);
     auto *dataLayout = new QFormLayout(data);
     dataLayout->addRow(QStringLiteral("عنوان بيمه :"), ComboBox_Insurance);
     auto *workplace = new QHBoxLayout;
@@ -108,7 +108,7 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
     MyEdit_ListNO = fEdit(social, "MyEdit_ListNO", 12);
     Memo_DISC = new QPlainTextEdit(social);
     Memo_DISC->setObjectName(QStringLiteral("Memo_DISC"));
-    Memo_DISC->setMaximumHeight(50);
+    Memo_DISC->setMaximumHeight(40);
     MyEdit_PromiseNO = fEdit(social, "MyEdit_PromiseNO", 3);
     auto *socialLayout = new QFormLayout(social);
     socialLayout->addRow(QStringLiteral("شماره ليست:"), MyEdit_ListNO);
@@ -118,7 +118,7 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
     MyEdit_No = fEdit(retired, "MyEdit_No", 20);
     Memo_Address = new QPlainTextEdit(retired);
     Memo_Address->setObjectName(QStringLiteral("Memo_Address"));
-    Memo_Address->setMaximumHeight(50);
+    Memo_Address->setMaximumHeight(40);
     MyEdit_Date = fEdit(retired, "MyEdit_Date", 10);
     MyEdit_Date->setInputMask(QStringLiteral("9999/99/99;_"));
     MyEdit_Des = fEdit(retired, "MyEdit_Des", 30);
@@ -202,12 +202,14 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     AclEdit->setVisible(false);
     auto *middle = new QHBoxLayout;
-    middle->addWidget(data, 3);
+    middle->addWidget(data, 2);
     auto *side = new QVBoxLayout;
     side->addWidget(PageControl);
-    side->addWidget(kind);
-    side->addWidget(month);
-    middle->addLayout(side, 2);
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(kind);
+    choices->addWidget(month);
+    side->addLayout(choices);
+    middle->addLayout(side, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(middle);
@@ -246,7 +248,7 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
     MyEdit_PromiseNO->setText(QStringLiteral("000"));
     setDataSet(ADO_Lists);
     pReadLists();
-    resize(1100, 640);
+    resize(1160, 700);
 }
 
 TForm_Fee_InsuranceReports::~TForm_Fee_InsuranceReports()

@@ -86,7 +86,7 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
     MyEdit_YearCoef->setObjectName(QStringLiteral("MyEdit_YearCoef"));
     MyEdit_YearCoef->SetEditMode(edReal);
     connect(RadioButton_NoPrice, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) MyEdit_PriceInsurance->setText(QStringLiteral("0"));
+        if (on && fEditing()) MyEdit_PriceInsurance->setText(QStringLiteral("0"));
         MyEdit_PriceInsurance->setEnabled(!on && fEditing());
     });
     vFields.bindText(MyEdit_Year, QStringLiteral("Year"));
@@ -208,7 +208,9 @@ void TForm_Fee_InsuranceTable::AclFetchExecute()
 {
     vYear = ADO_InsuranceTable->value(QStringLiteral("Year")).toInt();
     TFormBase::AclFetchExecute();
-    const bool none = Money::fromText(MyEdit_PriceInsurance->text()).value_or(Money()).isZero();
+    const bool none = Money::fromText(ADO_InsuranceTable->value(QStringLiteral("PriceInsurance")).toString())
+                          .value_or(Money())
+                          .isZero();
     RadioButton_NoPrice->setChecked(none && !ADO_InsuranceTable->isEmpty());
     RadioButton_Price->setChecked(!RadioButton_NoPrice->isChecked());
     pReadRates();

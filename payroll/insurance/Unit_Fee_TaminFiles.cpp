@@ -311,6 +311,33 @@ QByteArray WinToDos(const QString &text)
     return out;
 }
 
+QStringList fRowColumns()
+{
+    return {QStringLiteral("InsuranceNumber"),
+            QStringLiteral("FirstName"),
+            QStringLiteral("LastName"),
+            QStringLiteral("Father"),
+            QStringLiteral("Certificate"),
+            QStringLiteral("BirthDate"),
+            QStringLiteral("Sex"),
+            QStringLiteral("Post"),
+            QStringLiteral("PWorkStart"),
+            QStringLiteral("WorkEnd"),
+            QStringLiteral("P100"),
+            QStringLiteral("P103"),
+            QStringLiteral("P101"),
+            QStringLiteral("A1"),
+            QStringLiteral("DSW_MASH_with"),
+            QStringLiteral("P116"),
+            QStringLiteral("P114"),
+            QStringLiteral("P113"),
+            QStringLiteral("JobCode"),
+            QStringLiteral("NationalCode"),
+            QStringLiteral("A2"),
+            QStringLiteral("DSK_INC"),
+            QStringLiteral("DSK_SPOUSE")};
+}
+
 qint64 fScaled(const QVariant &value)
 {
     const QString text = value.toString().trimmed();

@@ -38,6 +38,9 @@ struct Listing
     bool NationalCode = true; // "کد ملي ذخيره شود"
 };
 
+// The columns of Tbl_Fee_InsuranceReports a row of fWriteFiles holds, spelt as its keys.
+QStringList fRowColumns();
+
 // Writes the insured-persons file and the workshop file from the list's rows (in their order, the
 // columns of Tbl_Fee_InsuranceReports), each under a temporary name in its folder, and puts both in place
 // only when both are whole; an existing file of either name is replaced then. Empty on success, else the

@@ -172,7 +172,7 @@ bool TForm_Fee_TaminInsFile::AclCreateFloppyExecute()
         QList<QVariantMap> rows;
         for (int i = 0; i < ADO_Rows->recordCount(); ++i) {
             QVariantMap row;
-            for (const QString &field : ADO_Rows->fieldNames())
+            for (const QString &field : TaminFiles::fRowColumns())
                 row.insert(field, ADO_Rows->valueAt(i, field));
             row.insert(QStringLiteral("JobCode"), ADO_Rows->valueAt(i, QStringLiteral("FileJobCode")));
             rows << row;

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -194,6 +195,19 @@ private Q_SLOTS:
         QVERIFY(files.AclCreateFloppyExecute());
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("DSKWOR01.dbf"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("DSKKAR01.dbf"))));
+        // The workshop file holds the list's totals: 31 + 22 + 30 days, capped totals 33,300,000 +
+        // 23,686,667 + 36,000,000, national codes kept.
+        QProcess python;
+        python.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, dbfread\n"
+                            "k = list(dbfread.DBF(sys.argv[1], encoding='latin1'))[0]\n"
+                            "w = list(dbfread.DBF(sys.argv[2], encoding='latin1'))\n"
+                            "print(k['DSK_NUM'], k['DSK_TDD'], int(k['DSK_TMASH']), w[0]['PER_NATCOD'])"),
+             dir.filePath(QStringLiteral("DSKKAR01.dbf")), dir.filePath(QStringLiteral("DSKWOR01.dbf"))});
+        QVERIFY(python.waitForFinished(30000));
+        QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("3 83 92986667 0020112345"));
         form.pReadLists();
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
