@@ -343,6 +343,8 @@ void TForm_Fee_InsuranceReports::AclNewExecute()
 {
     TFormBase::AclNewExecute();
     AclClearExecute();
+    AclFloppy->setEnabled(false);
+    AclExportTo->setEnabled(false);
 }
 
 // The chosen kind and branch: its workshop, its contract rows, its page, and the kinds that share them.

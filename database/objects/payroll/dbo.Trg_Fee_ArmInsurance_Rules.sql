@@ -4,7 +4,7 @@ CREATE OR REPLACE FUNCTION dbo.Trg_Fee_ArmInsurance_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF TG_OP = 'DELETE' THEN
-        IF EXISTS (SELECT 1 FROM Tbl_Fee_FiatMaster WHERE Company = OLD.Company AND CodeInsurance = OLD.CodeInsurance
+        IF NOT Main.Fun_IsInstallationRole() AND EXISTS (SELECT 1 FROM Tbl_Fee_FiatMaster WHERE Company = OLD.Company AND CodeInsurance = OLD.CodeInsurance
                                                       AND CodeArmInsurance = OLD.CodeArm)
            OR EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceReportHeads
                        WHERE Company = OLD.Company AND CodeArmInsurance = OLD.CodeArm) THEN

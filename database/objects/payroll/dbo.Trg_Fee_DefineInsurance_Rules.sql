@@ -1,5 +1,6 @@
 -- An insurance kind keeps its code; its title and workshop number are stored trimmed; a kind in use
--- (dbo.Fun_Fee_InsuranceUse) keeps its title and insurer kind and is not deleted: for every writer.
+-- (dbo.Fun_Fee_InsuranceUse) keeps its title and insurer kind and is not deleted: for every user's writer
+-- (the installation's role, upgrades and maintenance, passes).
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_DefineInsurance_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -19,6 +20,9 @@ BEGIN
         IF (NEW.NameInsurance, NEW.IndexKind) IS NOT DISTINCT FROM (OLD.NameInsurance, OLD.IndexKind) THEN
             RETURN NEW;
         END IF;
+    END IF;
+    IF Main.Fun_IsInstallationRole() THEN
+        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     v_use := dbo.Fun_Fee_InsuranceUse(OLD.Company, OLD.CodeInsurance);
     IF v_use IS NOT NULL THEN

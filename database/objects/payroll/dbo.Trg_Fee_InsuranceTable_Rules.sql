@@ -1,6 +1,7 @@
 -- A yearly insurance table is of a year from 1370 on; once the year has payslips of the kind the table
 -- and its rates keep their values (a rate row may still be kept out of the file or let in, and a state
--- without rates may get its own) and are not deleted: for every writer. Serves Tbl_Fee_InsuranceTable and Tbl_Fee_InsuranceTableDetail.
+-- without rates may get its own) and are not deleted: for every user's writer (the installation's role,
+-- upgrades and maintenance, passes the freeze). Serves Tbl_Fee_InsuranceTable and Tbl_Fee_InsuranceTableDetail.
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_InsuranceTable_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -12,6 +13,9 @@ DECLARE
 BEGIN
     IF TG_OP <> 'DELETE' AND NOT v_rates AND (NEW.Year < 1370 OR NEW.Year > 9999) THEN
         RAISE EXCEPTION 'سال وارد شده نامعتبر میباشد .' USING ERRCODE = 'check_violation';
+    END IF;
+    IF Main.Fun_IsInstallationRole() THEN
+        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF v_rates AND TG_OP = 'UPDATE'
        AND (to_jsonb(NEW) - 'nodisket' - 'year') = (to_jsonb(OLD) - 'nodisket' - 'year') THEN
