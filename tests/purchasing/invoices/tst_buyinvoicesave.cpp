@@ -1079,6 +1079,54 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = 2")));
         Session.CompanyCode = 1;
     }
+
+    // The foreign-order kinds' documents get the same services warehouse through the warehouse save, the
+    // installation's statements too.
+    void servicesWarehouseOtherKinds_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("1167") << 3 << 1167;
+        QTest::newRow("1168") << 4 << 1168;
+    }
+    void servicesWarehouseOtherKinds()
+    {
+        QFETCH(int, company);
+        QFETCH(int, kind);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (%1, 'شرکت');"
+                "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+                " VALUES (%1, %1, '1403/01/01', '1403/12/29');"
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple,"
+                " Each, Equal, StylePrice) VALUES (1, %1, '1001', 'پیچ', 101, 0, 0, 1);"
+                "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+                " VALUES (1, %1, '2', 'کالا', 0);"
+                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+                " VALUES (%1, 7, '7', 'فروشنده');"
+                "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE Company = %1 AND IndexKind = %2;"
+                "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = %1")
+                .arg(company)
+                .arg(kind)));
+        const QString save =
+            QStringLiteral(
+                "SELECT dbo.SP_Clr_SaveDocument('{\"Company\": %1, \"IndexDocument\": %2, \"RecNo\": 0,"
+                " \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"RNCellar\": 0,"
+                " \"RNFormal\": 7, \"IndexBase\": 1000}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": "
+                "\"1\"}]')")
+                .arg(company)
+                .arg(kind);
+        QCOMPARE(fInstallationMessage(save), QString());
+        // Made once: with a warehouse the next document names one.
+        QVERIFY(fInstallationMessage(save).contains(QStringLiteral("وارد نشده است!")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', c.NameCellar, (SELECT count(*) FROM"
+                                       " Tbl_Clr_HeadDocument h WHERE h.Company = c.Company AND h.RNCellar ="
+                                       " c.RecNo)), '; ') FROM Tbl_Clr_DefineCellar c WHERE c.Company = ?"),
+                        {company}),
+                 QStringLiteral("انبار خدمات 1"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = %1")
+                         .arg(company)));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_BuyInvoiceSave)
