@@ -111,6 +111,10 @@ private Q_SLOTS:
         send.pFilter(1);
         QCOMPARE(send.List_Documents->count(), 1);
         send.pFilter(0);
+        window.CADO_HeadDocument();
+        QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {made.saved.first()}));
+        QCOMPARE(window.ADO_HeadDocument.value(QStringLiteral("StatusSend")).toString(),
+                 QStringLiteral("ارسال شده"));
 
         TForm_Buy_BuyDocumentsID receive(1014, &window);
         receive.show();
