@@ -5,6 +5,7 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -154,6 +155,52 @@ private Q_SLOTS:
         QCOMPARE(fReview(1, false, QStringLiteral("Arm"), true), QStringLiteral("1:30-30"));
         QCOMPARE(fReview(1, false, QStringLiteral("Company"), true),
                  QStringLiteral("سطح گزارش نامعتبر است."));
+    }
+
+    // The detail levels: a member's person through its link, one without a link a fault of its company
+    // (never dropped), the head's own as it is; a detail restriction in the head's chart keeps a member's
+    // line through its link; an activity level beside them.
+    void detailLevels()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, RefMasterCompany,"
+            " RefMasterKey) VALUES (1, 50, '50', 'شخص مادر', NULL, NULL), (2, 60, '60', 'شخص عضو', 1, 50),"
+            " (3, 70, '70', 'بی پیوند', NULL, NULL);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, RefMasterCompany,"
+            " RefMasterKey) VALUES (1, 80, '80', 'فعالیت مادر', NULL, NULL), (2, 81, '81', 'فعالیت عضو', 1, "
+            "80)")));
+        QVERIFY(GroupReviewFixture::fVoucher(1, 5, 7, QStringLiteral("1403/07/01"),
+                                             {{10, 0, 11, 0}, {12, 0, 0, 11}}));
+        QVERIFY(GroupReviewFixture::fVoucher(2, 2, 8, QStringLiteral("1403/07/01"),
+                                             {{10, 0, 13, 0}, {12, 0, 0, 13}}));
+        QVERIFY(GroupReviewFixture::fVoucher(3, 2, 9, QStringLiteral("1403/07/01"),
+                                             {{10, 0, 17, 0}, {11, 0, 0, 17}}));
+        // Taken away again for the later cases.
+        const auto remove = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Arm_DetailDocumentAccounting WHERE (Company, RefRecNo) IN"
+                                " ((1, 5), (2, 2), (3, 2));"
+                                "DELETE FROM Tbl_Arm_HeadDocumentAccounting WHERE (Company, RecNo) IN"
+                                " ((1, 5), (2, 2), (3, 2))"));
+        });
+        // The first line of each of these vouchers on the company's person, the second on its activity.
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Arm_DetailDocumentAccounting d SET RNPersona = CASE d.Company WHEN 1 THEN 50 WHEN 2 "
+            "THEN 60 ELSE 70 END WHERE d.Row = 1 AND (d.Company, d.RefRecNo) IN ((1, 5), (2, 2), (3, 2));"
+            "UPDATE Tbl_Arm_DetailDocumentAccounting d SET RNProject = CASE d.Company WHEN 1 THEN 80 ELSE 81 "
+            "END WHERE d.Row = 2 AND (d.Company, d.RefRecNo) IN ((1, 5), (2, 2))")));
+        pAs(Accountant);
+        QCOMPARE(fReview(1, true, QStringLiteral("Formal")), QStringLiteral("-3:17-0! 50:24-0"));
+        // A member's line without its links is a fault at the activity level too (not placed, never dropped).
+        QCOMPARE(fReview(1, true, QStringLiteral("Project")), QStringLiteral("-3:267-267! 80:0-24"));
+        QCOMPARE(fReview(2, false, QStringLiteral("Formal")), QStringLiteral("60:13-0"));
+        QString rows;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(RecNo || ':' || PerusalDebtor::numeric(19,0), ' '"
+                                        " ORDER BY RecNo) FROM dbo.SP_Arm_AccountPerusal(1, 1, true, false,"
+                                        " 'Moein', true, '1403/07/01', '1403/07/30', p_formals => '{50}')"),
+                         {}, &rows),
+            QString());
+        QCOMPARE(rows, QStringLiteral("10:24"));
     }
 
     // Without the right, for a company outside the user's tree, for another session company, the review is
