@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +14,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTime>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace {
@@ -44,6 +48,12 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     CheckBox_BookTotal->hide();
     AclCircuit->setVisible(Registry::fHasHook(TurnoverHook));
     if (oneArm) return;
+
+    AclRefresh =
+        fAddAction("AclRefresh", QStringLiteral("به روز رسانی اطلاعات"), [this] { AclRefreshExecute(); });
+    for (QObject *bar : AclApplicatorFilter->associatedObjects())
+        if (auto *toolBar = qobject_cast<QToolBar *>(bar))
+            toolBar->insertAction(AclApplicatorFilter, AclRefresh);
 
     pAddLevel(QStringLiteral("Company"), QStringLiteral("شرکت"), QString(), QStringLiteral("شرکت:"),
               QStringLiteral("مرور شرکت ها"), QStringLiteral("ریز شرکت ها"));
@@ -109,7 +119,12 @@ QString TForm_Arm_AccountPerusal::fBuildSql(const PerusalRequest &request, QVari
     QStringList arguments = fPerusalArguments(request, values);
     arguments << QStringLiteral("p_review_company => ?") << QStringLiteral("p_aggregate => ?")
               << QStringLiteral("p_one_arm => ?");
-    values << vCompany << fAggregate() << vOneArm;
+    // Another period than the last build's is summed from the lines, whatever is stored for it.
+    const bool rebuild = vRebuild || request.startDate != vStartDate || request.endDate != vEndDate;
+    vStartDate = request.startDate;
+    vEndDate = request.endDate;
+    arguments << QStringLiteral("p_rebuild => ?");
+    values << vCompany << fAggregate() << vOneArm << rebuild;
     return QStringLiteral("SELECT * FROM dbo.SP_Arm_AccountPerusal(%1)")
         .arg(arguments.join(QStringLiteral(", ")));
 }
@@ -146,6 +161,27 @@ void TForm_Arm_AccountPerusal::AclCircuitExecute()
     request.insert(QStringLiteral("Aggregate"), fAggregate());
     request.insert(QStringLiteral("OneArm"), vOneArm);
     Registry::fCallHook(TurnoverHook, {request});
+}
+
+void TForm_Arm_AccountPerusal::AclRefreshExecute()
+{
+    if (fMsgYesNo(QStringLiteral(
+            "گزارش ذخیره شده در بازه انتخابی  حذف شده و مجددا ایجاد میشود! آیا مطمئنید؟")) != mrYes)
+        return;
+    QProgressDialog progress(this);
+    progress.setWindowTitle(
+        QStringLiteral("(") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
+        QStringLiteral("):  ") +
+        QStringLiteral("لطفا تا اتمام عملیات منتظر بمانید! تهیه گزارش ممکن است بیش از چند "
+                       "دقیقه به طول بیانجامد ") +
+        QStringLiteral(" ... "));
+    progress.setCancelButton(nullptr);
+    progress.setRange(0, 100);
+    progress.setValue(100);
+    progress.show();
+    vRebuild = true;
+    pSPPerusal();
+    vRebuild = false;
 }
 
 TForm_Arm_AccountPerusal *TForm_Arm_AccountPerusal::fOpenAt(QWidget *owner,

@@ -203,6 +203,51 @@ private Q_SLOTS:
         QCOMPARE(rows, QStringLiteral("10:24"));
     }
 
+    // A review above the details is stored and read again while no voucher of the reviewed companies has
+    // changed; a changed line, a rebuild and a branch right taken away are each summed afresh (a right that
+    // hides a voucher hides its sums in a stored report too); no user's role reads or writes the store.
+    void storedReport()
+    {
+        pAs(Accountant);
+        const QString built = QStringLiteral("SELECT string_agg(Built::text, ' ' ORDER BY Built) FROM "
+                                             "Tbl_Arm_PerusalStore WHERE Company = 1");
+        const QString head = fReview(1, false, QStringLiteral("Moein"), true);
+        QCOMPARE(head, QStringLiteral("10:1000-0 11:0-1030 12:30-0"));
+        const QString first = fValue(built);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(fReview(1, false, QStringLiteral("Moein"), true), head);
+        QCOMPARE(fValue(built), first);
+        // A voucher written by the installation's role, past the group's functions, then taken away.
+        QVERIFY(GroupReviewFixture::fVoucher(1, 6, 10, QStringLiteral("1403/08/01"),
+                                             {{10, 0, 5, 0}, {11, 0, 0, 5}}));
+        QCOMPARE(fReview(1, false, QStringLiteral("Moein"), true),
+                 QStringLiteral("10:1005-0 11:0-1035 12:30-0"));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Arm_DetailDocumentAccounting WHERE Company = 1 AND RefRecNo = 6;"
+                           "DELETE FROM Tbl_Arm_HeadDocumentAccounting WHERE Company = 1 AND RecNo = 6")));
+        QCOMPARE(fReview(1, false, QStringLiteral("Moein"), true), head);
+        const QString again = fValue(built);
+        QString rows;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Arm_AccountPerusal(1, 1, false, true, "
+                                        "'Moein', true, '1403/01/01', '1403/12/30', p_rebuild => true)"),
+                         {}, &rows),
+            QString());
+        QVERIFY(fValue(built) != again);
+        // The branch's final voucher (30) is the user's to see only with the branch's right.
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Main_ArmUsers SET AccessView = 0 WHERE Company = 1 AND RNArm = 1")));
+        const QString hidden = fReview(1, false, QStringLiteral("Moein"), true);
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Main_ArmUsers SET AccessView = 1 WHERE Company = 1 AND RNArm = 1")));
+        QCOMPARE(hidden, QStringLiteral("10:1000-0 11:0-1000"));
+        for (const QString &sql : {QStringLiteral("SELECT count(*) FROM Tbl_Arm_PerusalStore"),
+                                   QStringLiteral("DELETE FROM Tbl_Arm_PerusalStore"),
+                                   QStringLiteral("UPDATE Tbl_Arm_PerusalChange SET Stamp = 0"),
+                                   QStringLiteral("INSERT INTO Tbl_Arm_PerusalChange (Company) VALUES (1)")})
+            QVERIFY2(fUserMessage(sql).startsWith(QStringLiteral("permission denied")), qPrintable(sql));
+    }
+
     // Without the right, for a company outside the user's tree, for another session company, the review is
     // refused; the work rows are written only by the review and read only by the session that built them.
     void rights()
