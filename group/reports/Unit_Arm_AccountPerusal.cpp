@@ -40,10 +40,10 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     setObjectName(oneArm ? QStringLiteral("Form_Arm_AccountPerusalOneArm")
                          : QStringLiteral("Form_Arm_AccountPerusal"));
     vHeadTable = QStringLiteral("Tbl_Arm_HeadDocumentAccounting");
-    // The accounting vouchers' special filter, the decomposition and the legal-book turnover are the
-    // accounting ledger's; the group's turnover opens where its window is installed.
-    AclFilter->setVisible(false);
+    // The decomposition and the legal-book turnover are the accounting ledger's; the group's turnover opens
+    // where its window is installed. The special filter picks the group's vouchers.
     AclDecomposition->setVisible(false);
+    pFilterScope();
     CheckBox_BookTotal->setChecked(false);
     CheckBox_BookTotal->hide();
     AclCircuit->setVisible(Registry::fHasHook(TurnoverHook));
@@ -71,7 +71,10 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     auto *modeRow = new QHBoxLayout(modeBox);
     modeRow->addWidget(RadioButton_Aggregate);
     modeRow->addWidget(RadioButton_Independent);
-    connect(RadioButton_Aggregate, &QRadioButton::toggled, this, [this] { Label_Warning->pStart(); });
+    connect(RadioButton_Aggregate, &QRadioButton::toggled, this, [this] {
+        pFilterScope();
+        Label_Warning->pStart();
+    });
     TreeView_Company = new QTreeWidget(panel);
     TreeView_Company->setObjectName(QStringLiteral("TreeView_Company"));
     TreeView_Company->setHeaderHidden(true);
@@ -93,6 +96,7 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     panelLayout->addWidget(modeBox);
     panelLayout->addWidget(TreeView_Company, 1);
     vOptionsLayout->insertWidget(0, panel);
+    pFilterScope();
 }
 
 void TForm_Arm_AccountPerusal::pChooseCompany(int company)
@@ -104,8 +108,16 @@ void TForm_Arm_AccountPerusal::pChooseCompany(int company)
         for (QTreeWidgetItemIterator it(TreeView_Company); *it; ++it)
             if ((*it)->data(0, Qt::UserRole).toInt() == company && TreeView_Company->currentItem() != *it)
                 TreeView_Company->setCurrentItem(*it);
+    pFilterScope();
     // Another chart: its restrictions and drill path mean nothing there.
     if (!vEStatus.isEmpty()) pSwitchLevel(fLevels().value(0, QStringLiteral("Group")));
+}
+
+void TForm_Arm_AccountPerusal::pFilterScope()
+{
+    vSpecialFilter.headTable = QStringLiteral("Tbl_Arm_HeadDocumentAccounting");
+    vSpecialFilter.companies = fRangeCompanies();
+    vSpecialFilter.chart = vCompany;
 }
 
 bool TForm_Arm_AccountPerusal::fAggregate() const

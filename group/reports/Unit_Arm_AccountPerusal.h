@@ -42,6 +42,8 @@ protected:
     QList<int> fRangeCompanies() const override;
 
 private:
+    // The special filter's vouchers: the group's of the reviewed companies, their codes in its chart.
+    void pFilterScope();
     bool vOneArm;
     int vCompany;
     // The next build sums the lines afresh: asked for, or another period than the last build's.

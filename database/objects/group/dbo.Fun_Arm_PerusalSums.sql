@@ -12,7 +12,9 @@ CREATE FUNCTION dbo.Fun_Arm_PerusalSums(
     p_end_year varchar, p_start_no integer, p_end_no integer, p_groups integer[], p_totals integer[],
     p_moeins integer[], p_formals integer[], p_cost_centres integer[], p_projects integer[], p_valutas integer[],
     p_arms integer[], p_companies integer[], p_openings boolean, p_closings boolean, p_close_account boolean,
-    p_start_balance boolean, p_states integer[], p_species integer[], p_issuers integer[], p_des varchar)
+    p_start_balance boolean, p_states integer[], p_species integer[], p_issuers integer[], p_des varchar,
+    p_adverts integer[], p_advert_year varchar, p_document_date varchar, p_date_detection varchar,
+    p_no_detection varchar)
 RETURNS TABLE (Key integer, Fault boolean, S numeric, SV numeric, PD numeric, PC numeric, PVD numeric,
                PVC numeric)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET plan_cache_mode = force_custom_plan AS $$
@@ -77,6 +79,13 @@ BEGIN
              AND (p_species IS NULL OR h.CodeDocumentSpecies = ANY (p_species))
              AND (p_issuers IS NULL OR h.IssuantID = ANY (p_issuers))
              AND (p_des IS NULL OR strpos(lower(d.Des), lower(p_des)) > 0)
+             -- The special filter: vouchers by reference number (of one fiscal year when given), date, and the
+             -- lines' follow-up date and number.
+             AND (p_adverts IS NULL OR h.AdvertNo = ANY (p_adverts)
+                  AND (p_advert_year IS NULL OR h.FiscalYear = p_advert_year))
+             AND (p_document_date IS NULL OR h.DocumentDate = p_document_date)
+             AND (p_date_detection IS NULL OR d.DateDetection = p_date_detection)
+             AND (p_no_detection IS NULL OR d.NoDetection = p_no_detection)
              AND (p_companies IS NULL OR h.Company = ANY (p_companies))
            GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9
       ),

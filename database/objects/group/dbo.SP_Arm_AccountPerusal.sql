@@ -12,7 +12,8 @@
 --
 -- The period, the voucher kinds and the switches are those of the accounting review (dbo.SP_Acc_AccountPerusal);
 -- restrictions are arrays of record numbers (null for none), p_companies the companies drilled from; the
--- filter is typed: voucher states, species and issuers as arrays and a text the lines' description holds.
+-- filter is typed: voucher states, species, issuers and reference numbers (of p_advert_year when given) as
+-- arrays, the voucher's date, the lines' follow-up date and number and a text their description holds.
 -- The sums of a level above the details are stored per request (Tbl_Arm_PerusalStore) and read again while
 -- no voucher of the reviewed companies has changed; p_rebuild sums the lines afresh whatever is stored.
 DROP FUNCTION IF EXISTS dbo.SP_Arm_AccountPerusal(integer, integer, boolean, boolean, text, boolean, varchar,
@@ -23,6 +24,10 @@ DROP FUNCTION IF EXISTS dbo.SP_Arm_AccountPerusal(integer, integer, boolean, boo
     varchar, varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[],
     integer[], integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean,
     boolean, integer[], integer[], integer[], varchar, boolean);
+DROP FUNCTION IF EXISTS dbo.SP_Arm_AccountPerusal(integer, integer, boolean, boolean, text, boolean, varchar,
+    varchar, varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[],
+    integer[], integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean,
+    boolean, integer[], integer[], integer[], varchar, boolean, integer[], varchar, varchar, varchar, varchar);
 CREATE FUNCTION dbo.SP_Arm_AccountPerusal(
     p_company integer,
     p_review_company integer,
@@ -57,7 +62,12 @@ CREATE FUNCTION dbo.SP_Arm_AccountPerusal(
     p_species integer[] DEFAULT NULL,
     p_issuers integer[] DEFAULT NULL,
     p_des varchar DEFAULT NULL,
-    p_rebuild boolean DEFAULT false)
+    p_rebuild boolean DEFAULT false,
+    p_adverts integer[] DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL,
+    p_document_date varchar DEFAULT NULL,
+    p_date_detection varchar DEFAULT NULL,
+    p_no_detection varchar DEFAULT NULL)
 RETURNS SETOF Tbl_Arm_TempAccountPerusal
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET work_mem = '64MB' AS $$
 DECLARE
@@ -130,7 +140,8 @@ BEGIN
         v_request := md5(ROW(p_review_company, p_aggregate, p_one_arm, p_level, p_by_date,
             p_start_date, p_end_date, p_end_year, p_start_no, p_end_no, p_groups, p_totals, p_moeins, p_arms,
             p_companies, p_openings, p_closings, p_close_account, p_start_balance, p_states, p_species,
-            p_issuers, p_des, v_installer, v_user, v_group, v_arms, v_hidden, v_companies,
+            p_issuers, p_des, p_adverts, p_advert_year, p_document_date, p_date_detection, p_no_detection,
+            v_installer, v_user, v_group, v_arms, v_hidden, v_companies,
             v_first_year, v_moeins, v_totals, v_groups,
             (SELECT array_agg(u.RNArm ORDER BY u.RNArm) FROM Tbl_Main_ArmUsers u
               WHERE u.Company = p_company AND u.UserID = v_user AND u.AccessView = 1),
@@ -159,7 +170,8 @@ BEGIN
                                        p_by_date, p_start_date, p_end_date, p_end_year, p_start_no, p_end_no,
                                        p_groups, p_totals, p_moeins, p_formals, p_cost_centres, p_projects,
                                        p_valutas, p_arms, p_companies, p_openings, p_closings, p_close_account,
-                                       p_start_balance, p_states, p_species, p_issuers, p_des) s;
+                                       p_start_balance, p_states, p_species, p_issuers, p_des, p_adverts,
+                                       p_advert_year, p_document_date, p_date_detection, p_no_detection) s;
         IF v_request IS NOT NULL THEN
             -- Reports of a day ago are not kept.
             DELETE FROM Tbl_Arm_PerusalStore r WHERE r.Company = p_company AND r.Built < now() - interval '1 day';

@@ -203,6 +203,39 @@ private Q_SLOTS:
         QCOMPARE(rows, QStringLiteral("10:24"));
     }
 
+    // The special filter's values narrow the group's vouchers: by reference number of the year and by
+    // date; a stored report of the unfiltered review is not taken for them.
+    void specialFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("reference number") << "p_adverts => '{2}', p_advert_year => '1403/01/01'"
+                                          << "10:400-0 12:0-400";
+        QTest::newRow("another year's number") << "p_adverts => '{2}', p_advert_year => '1402/01/01'"
+                                               << "";
+        QTest::newRow("voucher date") << "p_document_date => '1403/04/01'"
+                                      << "-3:0-250! 10:250-0";
+    }
+    void specialFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, rows);
+        pAs(Accountant);
+        QCOMPARE(fReview(1, true, QStringLiteral("Moein")),
+                 fHand(QStringLiteral("1, 2, 3"), QStringLiteral("s.RecNo")));
+        QString found;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT coalesce(string_agg(RecNo || ':' || PerusalDebtor::numeric(19,0)"
+                                    " || '-' || PerusalCreditor::numeric(19,0) || CASE WHEN Fault THEN '!'"
+                                    " ELSE '' END, ' ' ORDER BY RecNo), '') FROM "
+                                    "dbo.SP_Arm_AccountPerusal(1, 1, true, false, 'Moein', true, "
+                                    "'1403/01/01', '1403/12/30', %1)")
+                         .arg(filter),
+                     {}, &found),
+                 QString());
+        QCOMPARE(found, rows);
+    }
+
     // A review above the details is stored and read again while no voucher of the reviewed companies has
     // changed; a changed line, a rebuild and a branch right taken away are each summed afresh (a right that
     // hides a voucher hides its sums in a stored report too); no user's role reads or writes the store.
