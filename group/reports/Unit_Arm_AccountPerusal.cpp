@@ -18,7 +18,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTime>
-#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -51,9 +51,6 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
 
     AclRefresh =
         fAddAction("AclRefresh", QStringLiteral("به روز رسانی اطلاعات"), [this] { AclRefreshExecute(); });
-    for (QObject *bar : AclApplicatorFilter->associatedObjects())
-        if (auto *toolBar = qobject_cast<QToolBar *>(bar))
-            toolBar->insertAction(AclApplicatorFilter, AclRefresh);
 
     pAddLevel(QStringLiteral("Company"), QStringLiteral("شرکت"), QString(), QStringLiteral("شرکت:"),
               QStringLiteral("مرور شرکت ها"), QStringLiteral("ریز شرکت ها"));
@@ -95,6 +92,10 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(modeBox);
     panelLayout->addWidget(TreeView_Company, 1);
+    // Beside the companies: the range's stored report is the chosen company's.
+    auto *refresh = new QToolButton(panel);
+    refresh->setDefaultAction(AclRefresh);
+    panelLayout->addWidget(refresh);
     vOptionsLayout->insertWidget(0, panel);
     pFilterScope();
 }
