@@ -166,13 +166,22 @@ QList<int> TForm_Arm_AccountPerusal::fRangeCompanies() const
     }
 }
 
-void TForm_Arm_AccountPerusal::AclCircuitExecute()
+QVariantMap TForm_Arm_AccountPerusal::fGroupTurnoverRequest() const
 {
     QVariantMap request = fTurnoverRequest();
-    if (request.isEmpty() || !Registry::fHasHook(TurnoverHook)) return;
+    if (request.isEmpty()) return request;
     request.insert(QStringLiteral("Company"), vCompany);
     request.insert(QStringLiteral("Aggregate"), fAggregate());
     request.insert(QStringLiteral("OneArm"), vOneArm);
+    // The group's turnover names the fiscal year of the period's end by dates too.
+    request.insert(QStringLiteral("p_end_year"), fPerusalRequest().endYear);
+    return request;
+}
+
+void TForm_Arm_AccountPerusal::AclCircuitExecute()
+{
+    const QVariantMap request = fGroupTurnoverRequest();
+    if (request.isEmpty() || !Registry::fHasHook(TurnoverHook)) return;
     Registry::fCallHook(TurnoverHook, {request});
 }
 

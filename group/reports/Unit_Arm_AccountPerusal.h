@@ -24,6 +24,9 @@ public:
     int fCompany() const { return vCompany; }
     bool fAggregate() const;
     void AclCircuitExecute() override;
+    // The turnover request of the chosen rows for the group's turnover window: the review's, with the
+    // reviewed company, its mode and the period's fiscal year.
+    QVariantMap fGroupTurnoverRequest() const;
     // "به روز رسانی اطلاعات": the stored report of the range summed again from the lines, once confirmed.
     void AclRefreshExecute();
     QString fShownSql(QVariantList &values) const override;
