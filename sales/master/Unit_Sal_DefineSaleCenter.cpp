@@ -192,7 +192,7 @@ void TForm_Sal_DefineSaleCenter::AclSelectFormalExecute()
 {
     if (!fEditing() || vLockBox) return;
     TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Acc_DefineCostCenter"));
+    list.pPopupForm(QStringLiteral("Acc_DefineCostCenter"), 421);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("70"),
                    QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
