@@ -448,6 +448,13 @@ void TForm_MultiList::pSetFocusDefault(int vIndex)
     vSelectIndex = vIndex;
 }
 
+QString TForm_MultiList::fWhereMade(const QString &where, int addRight)
+{
+    if (fAccessDenied(QString(), addRight))
+        return QStringLiteral("آن را کاربری که دسترسی ایجاد آن را دارد در %1 تعریف می کند.").arg(where);
+    return QStringLiteral("آن را با «افزودن آیتم جدید به لیست» یا در %1 تعریف کنید.").arg(where);
+}
+
 void TForm_MultiList::pPopupForm(const QString &NameForms, int addRight)
 {
     vFormName = NameForms;

@@ -75,6 +75,9 @@ public:
     // Offers the add-item button for the definition form of that name; with addRight, only to a user who
     // holds that right, which the form's save of a new row asks.
     void pPopupForm(const QString &NameForms, int addRight = 0);
+    // How an empty list's reason tells where the missing row is made: by the user through the add-item
+    // button when he holds addRight, else by a user who holds it.
+    static QString fWhereMade(const QString &where, int addRight);
 
     // Loads the definition form vName, when a module offers it, into slot vCount (1 to 5); then empties
     // vName and moves vCount on.

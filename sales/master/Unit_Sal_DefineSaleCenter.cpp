@@ -210,16 +210,12 @@ void TForm_Sal_DefineSaleCenter::AclSelectFormalExecute()
             .arg(Session.CompanyCode)
             .arg(vNew ? 0 : fRecNo()),
         QStringLiteral("لیست مراکز مسئولیت"), QString(), false, 0, 0, false);
-    // A sale centre stands on a revenue centre: a new company has none until one is made, by this user
-    // where he may make one, else by one who may.
-    const QString where = QStringLiteral("«حسابداري» → «سرفصل حسابها» → «مراکز مسئوليت»");
+    // A sale centre stands on a revenue centre: a new company has none until one is made.
     list.pSetEmptyReason(
         QStringLiteral(
             "مرکز درآمدی نیست که مرکز فروش دیگری نباشد؛ مرکز فروش بر یک مرکز مسئولیت از نوع «مراکز "
             "درآمد» بنا می شود: ") +
-        (fAccessDenied(QString(), 421)
-             ? QStringLiteral("آن را کاربری با دسترسی ایجاد مراکز مسئولیت در %1 تعریف می کند.").arg(where)
-             : QStringLiteral("آن را با «افزودن آیتم جدید به لیست» یا در %1 تعریف کنید.").arg(where)));
+        TForm_MultiList::fWhereMade(QStringLiteral("«حسابداري» → «سرفصل حسابها» → «مراکز مسئوليت»"), 421));
     list.ConfigForm(436);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
