@@ -253,6 +253,14 @@ void TMyEdit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
 }
 
+void TMyEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    // After the click is handled: what it opens (a modal picker) runs outside the mouse event.
+    if (event->button() == Qt::LeftButton)
+        QMetaObject::invokeMethod(this, &TMyEdit::doubleClicked, Qt::QueuedConnection);
+}
+
 void TMyEdit::mousePressEvent(QMouseEvent *event)
 {
     QLineEdit::mousePressEvent(event);

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "Unit_DM_Sale.h"
@@ -612,12 +613,10 @@ private Q_SLOTS:
         window.AclNew->trigger();
         QString reason;
         bool offered = false;
-        QTimer::singleShot(0, qApp, [&] {
-            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
-            if (!list) return;
-            reason = list->fShownEmptyReason();
-            offered = list->AclAdd->isVisible();
-            list->AclExit->trigger();
+        pAnswerNextList([&](TForm_MultiList &list) {
+            reason = list.fShownEmptyReason();
+            offered = list.AclAdd->isVisible();
+            return false;
         });
         window.AclSelectFormal->trigger();
         QCOMPARE(offered, mayAdd);

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_DM_Sale.h"
@@ -16,7 +17,6 @@
 #include "master/Unit_Sal_OtherAddress.h"
 #include "report/ReportEngine.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -26,7 +26,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace UserRoles;
@@ -404,12 +403,10 @@ private Q_SLOTS:
         form.AclNew->trigger();
         QString reason;
         bool offered = !mayAdd;
-        QTimer::singleShot(0, qApp, [&] {
-            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
-            if (!list) return;
-            reason = list->fShownEmptyReason();
-            offered = list->AclAdd->isVisible();
-            list->AclExit->trigger();
+        pAnswerNextList([&](TForm_MultiList &list) {
+            reason = list.fShownEmptyReason();
+            offered = list.AclAdd->isVisible();
+            return false;
         });
         // The picker itself is shown (the responder stands in for messages only), and closed at once.
         ScriptedResponder::stop();
