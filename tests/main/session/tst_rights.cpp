@@ -68,6 +68,7 @@ const Forwarded ForwardedRights[] = {
     {"base/forms/FormBase.cpp", "fAccessDenied", "r.right"},
     {"main/session/Unit_Rpt_CatalogTables.cpp", "fAccessDenied", "right"},
     {"base/forms/Unit_MultiList.cpp", "fAccessDenied", "vAddRight"},
+    {"base/forms/Unit_MultiList.cpp", "fAccessDenied", "addRight"},
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "group->Tag"},
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "item->Tag"},
     {"main/shell/Unit_Main_MenuFrame.cpp", "addGroup", "groupItems.tag"},
