@@ -1,0 +1,16 @@
+-- The names replication gives the engine's objects, the same on both servers: a publication per company
+-- and publication code on the sending server, and one slot on the sending server and one subscription on
+-- the receiving server per (company, publication, sending server, receiving server).
+CREATE OR REPLACE FUNCTION Rep.Fun_PublicationName(p_company integer, p_publisher integer)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT format('tv_c%s_p%s', p_company, p_publisher)
+$$;
+CREATE OR REPLACE FUNCTION Rep.Fun_SlotName(p_company integer, p_publisher integer, p_sender integer,
+                                            p_receiver integer)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT format('tv_c%s_p%s_s%s_r%s', p_company, p_publisher, p_sender, p_receiver)
+$$;
+COMMENT ON FUNCTION Rep.Fun_PublicationName IS
+    'The name of the publication of a company''s publication code. Called by the replication functions.';
+COMMENT ON FUNCTION Rep.Fun_SlotName IS
+    'The name of the slot and of the subscription of one receiver of a publication. Called by the replication functions.';
