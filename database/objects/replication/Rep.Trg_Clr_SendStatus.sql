@@ -1,5 +1,10 @@
 -- A document's lines go with its header: a line added to a held document is held too, and no writer but
 -- Rep.SP_SetSendStatus changes the state of a header or a line.
+CREATE OR REPLACE FUNCTION Rep.Fun_Clr_HeadSendStatus(p_company integer, p_recno integer)
+RETURNS smallint LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $f$
+    SELECT coalesce((SELECT h.StatusSend FROM Tbl_Clr_HeadDocument h WHERE h.Company = p_company AND h.RecNo = p_recno), 0)::smallint
+$f$;
+REVOKE ALL ON FUNCTION Rep.Fun_Clr_HeadSendStatus(integer, integer) FROM PUBLIC;
 CREATE OR REPLACE FUNCTION Rep.Trg_Clr_SendStatus()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -8,11 +13,14 @@ BEGIN
                         WHERE s.Pid = pg_backend_pid() AND s.Txid = txid_current() AND s.Rule = 'rep.sendstatus') THEN
         NEW.StatusSend := OLD.StatusSend;
     END IF;
-    IF TG_TABLE_NAME = 'tbl_clr_detaildocument' AND (TG_OP = 'INSERT' OR NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo) THEN
-        NEW.StatusSend := coalesce((SELECT h.StatusSend FROM Tbl_Clr_HeadDocument h
-                                     WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo), 0);
+    IF TG_TABLE_NAME <> 'tbl_clr_detaildocument' THEN
+        IF TG_OP = 'INSERT' THEN
+            NEW.StatusSend := 0;
+        END IF;
     ELSIF TG_OP = 'INSERT' THEN
-        NEW.StatusSend := 0;
+        NEW.StatusSend := Rep.Fun_Clr_HeadSendStatus(NEW.Company, NEW.RefRecNo);
+    ELSIF NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo THEN
+        NEW.StatusSend := Rep.Fun_Clr_HeadSendStatus(NEW.Company, NEW.RefRecNo);
     END IF;
     RETURN NEW;
 END $$;

@@ -1,6 +1,7 @@
 -- On the sending server: the slot of a receiver row and the read grant its replication role needs for the
 -- first copy. The role is this server's own (its row's UserName), made by the administrator with LOGIN
 -- REPLICATION and a password the receiving server keeps in its password file; a superuser role is refused.
+-- Called in a transaction of its own.
 CREATE OR REPLACE FUNCTION Rep.SP_OpenReceiver(p_recno integer)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -29,6 +30,11 @@ BEGIN
         RAISE EXCEPTION '%', format('نقش انتشار "%s" روی این سرور تعریف نشده است', v_self.UserName)
             USING ERRCODE = 'TS003', DETAIL = 'a role with LOGIN REPLICATION, not a superuser';
     END IF;
+    -- The slot is made before anything is written: the engine makes none in a transaction that wrote.
+    v_slot := Rep.Fun_SlotName(v_company, v_row.PublisherCode, v_self.ServerCode, v_row.ServerCode);
+    IF NOT EXISTS (SELECT 1 FROM pg_replication_slots s WHERE s.slot_name = v_slot) THEN
+        PERFORM pg_create_logical_replication_slot(v_slot, 'pgoutput');
+    END IF;
     FOR v_table IN SELECT DISTINCT t.SchemaName, t.Relation
                      FROM Rep.Tbl_DefinePublisher p, Rep.Fun_PublicationTables(v_company, p.RecNo) t
                     WHERE p.Company = v_company AND p.PublisherCode = v_row.PublisherCode AND t.Relation IS NOT NULL
@@ -36,10 +42,6 @@ BEGIN
         EXECUTE format('GRANT USAGE ON SCHEMA %I TO %I', v_table.SchemaName, v_self.UserName);
         EXECUTE format('GRANT SELECT ON %s TO %I', v_table.Relation, v_self.UserName);
     END LOOP;
-    v_slot := Rep.Fun_SlotName(v_company, v_row.PublisherCode, v_self.ServerCode, v_row.ServerCode);
-    IF NOT EXISTS (SELECT 1 FROM pg_replication_slots s WHERE s.slot_name = v_slot) THEN
-        PERFORM pg_create_logical_replication_slot(v_slot, 'pgoutput');
-    END IF;
     RETURN v_slot;
 END $$;
 REVOKE ALL ON FUNCTION Rep.SP_OpenReceiver(integer) FROM PUBLIC;

@@ -40,9 +40,9 @@ BEGIN
                    ('dbname', v_row.DataBaseName), ('user', v_sender.UserName),
                    ('application_name', v_name)) AS c (k, v);
     EXECUTE format('CREATE SUBSCRIPTION %I CONNECTION %L PUBLICATION %I WITH (create_slot = false, '
-                   'slot_name = %L, copy_data = %L, enabled = %L, disable_on_error = true)',
+                   'slot_name = %L, copy_data = %s, enabled = %s, disable_on_error = true)',
                    v_name, v_conninfo, Rep.Fun_PublicationName(v_row.Company, v_row.PublisherCode), v_name,
-                   p_copy, p_enabled);
+                   CASE WHEN p_copy THEN 'true' ELSE 'false' END, CASE WHEN p_enabled THEN 'true' ELSE 'false' END);
     RETURN v_name;
 END $$;
 REVOKE ALL ON FUNCTION Rep.SP_Subscribe(integer, boolean, boolean) FROM PUBLIC;
