@@ -236,6 +236,69 @@ private Q_SLOTS:
                         QStringLiteral("SELECT count(DISTINCT RecNo) = count(*) FROM Tbl_Clr_HeadDocument")),
                  QStringLiteral("true"));
     }
+
+    // Disabled, the main server takes nothing and the branch's slot keeps it; enabled again, it takes it.
+    void manualSendingAndApplying()
+    {
+        QCOMPARE(
+            fRun(QStringLiteral("main"), QStringLiteral("SELECT Rep.SP_SetSubscriptionEnabled(1, false)")),
+            QString());
+        QCOMPARE(fAwait(QStringLiteral("branch"),
+                        QStringLiteral("SELECT Active FROM Rep.Fun_ReceiverSlots()"),
+                        QStringLiteral("false")),
+                 QStringLiteral("false"));
+        QCOMPARE(fDocument(100300, {4}), QString());
+        QTest::qWait(1500);
+        QCOMPARE(fValue(QStringLiteral("main"), MainDocuments), QStringLiteral("83 88.0000"));
+        QCOMPARE(fValue(QStringLiteral("branch"),
+                        QStringLiteral(
+                            "SELECT concat(WalStatus, ' ', BytesBehind > 0) FROM Rep.Fun_ReceiverSlots()")),
+                 QStringLiteral("reserved t"));
+        QCOMPARE(
+            fRun(QStringLiteral("main"), QStringLiteral("SELECT Rep.SP_SetSubscriptionEnabled(1, true)")),
+            QString());
+        QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("84 92.0000")),
+                 QStringLiteral("84 92.0000"));
+    }
+
+    // A change the main server cannot apply (a row of the branch's key made there by hand) stops the
+    // stream; the error and its transaction's LSN are read back, that one transaction is skipped, and the
+    // stream goes on with the next.
+    void applyErrorIsSkipped()
+    {
+        QCOMPARE(fRun(QStringLiteral("main"),
+                      QStringLiteral(
+                          "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                          "DocumentDate, DayNo, IndexDocument, RNCellar, IndexState) VALUES (1, 100400, "
+                          "900, '1403/01/01', '1403/01/05', 900, 1004, 12, 1)")),
+                 QString());
+        QCOMPARE(fDocument(100400, {6}), QString());
+        QCOMPARE(fAwait(QStringLiteral("main"),
+                        QStringLiteral("SELECT Enabled FROM Rep.Fun_SubscriptionState()"),
+                        QStringLiteral("false")),
+                 QStringLiteral("false"));
+        const QString lsn = fAwait(QStringLiteral("main"),
+                                   QStringLiteral("SELECT FinishLsn IS NOT NULL FROM Rep.Fun_ApplyErrors()"),
+                                   QStringLiteral("true"));
+        QCOMPARE(lsn, QStringLiteral("true"));
+        const QString message =
+            fValue(QStringLiteral("main"), QStringLiteral("SELECT Message FROM Rep.Fun_ApplyErrors()"));
+        QVERIFY2(!message.isEmpty() && !message.startsWith(u'<'), qPrintable(message));
+        QCOMPARE(fValue(QStringLiteral("main"),
+                        QStringLiteral("SELECT ApplyErrors > 0 FROM Rep.Fun_SubscriptionState()")),
+                 QStringLiteral("true"));
+        QCOMPARE(fRun(QStringLiteral("main"),
+                      QStringLiteral("SELECT Rep.SP_SkipApplyError(1, (SELECT FinishLsn::pg_lsn FROM "
+                                     "Rep.Fun_ApplyErrors()))")),
+                 QString());
+        QCOMPARE(fDocument(100401, {1}), QString());
+        QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("85 93.0000")),
+                 QStringLiteral("85 93.0000"));
+        QCOMPARE(
+            fValue(QStringLiteral("main"), QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE "
+                                                          "RecNo = 100400")),
+            QStringLiteral("900"));
+    }
 };
 
 QTEST_MAIN(tst_TwoServers)
