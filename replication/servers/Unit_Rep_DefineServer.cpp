@@ -48,7 +48,8 @@ TForm_Rep_DefineServer::TForm_Rep_DefineServer(QWidget *parent) : TFormBase(pare
     setWindowTitle(QStringLiteral("سرورهاي انتشار"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
-    vKeyTable = QStringLiteral("Rep.Tbl_DefineServer");
+    vKeySchema = QStringLiteral("Rep");
+    vKeyTable = QStringLiteral("Tbl_DefineServer");
     pSetRight(Verb::New, 4010, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 4011);
     pSetRight(Verb::Delete, 4012);

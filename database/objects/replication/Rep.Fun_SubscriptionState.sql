@@ -21,3 +21,5 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Rep.Fun_SubscriptionState() FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Rep.Fun_SubscriptionState() TO tarvanel_user;
+COMMENT ON FUNCTION Rep.Fun_SubscriptionState IS
+    'The state of the company''s subscriptions. Called by the sender and manual windows.';
