@@ -2,6 +2,7 @@
 
 #include "publications/Unit_Rep_DefinePublisher.h"
 #include "servers/Unit_Rep_DefineServer.h"
+#include "transport/Unit_Rep_JobSender.h"
 #include "transport/Unit_Rep_Manual.h"
 #include "transport/Unit_Rep_ServerRows.h"
 
@@ -15,4 +16,5 @@ void pRegisterReplicationModule()
     Registry::pRegisterFormClass<TForm_Rep_ServerReceiver>("TForm_Rep_ServerReceiver");
     Registry::pRegisterFormClass<TForm_Rep_ManualSender>("TForm_Rep_ManualSender");
     Registry::pRegisterFormClass<TForm_Rep_ManualReceiver>("TForm_Rep_ManualReceiver");
+    Registry::pRegisterFormClass<TForm_Rep_JobSender>("TForm_Rep_JobSender");
 }
