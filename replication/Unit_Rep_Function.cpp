@@ -3,6 +3,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 
 #include <QComboBox>
 #include <QSqlQuery>
@@ -36,7 +37,14 @@ bool fReplicationCall(const QString &sql, const QVariantList &values)
         fOpenQuery(sql, values);
         return true;
     } catch (const SqlError &e) {
-        pMsgError(e.text.section(u'\n', 0, 0).remove(QStringLiteral("ERROR:")).trimmed());
+        // The replication functions refuse in Persian; the engine's own errors go to the standard SQL error.
+        const QString text = e.text.section(u'\n', 0, 0).remove(QStringLiteral("ERROR:")).trimmed();
+        if (text.contains(QStringLiteral("could not connect")))
+            pMsgError(QStringLiteral("امکان ارتباط با سرور وجود ندارد."));
+        else if (!text.isEmpty() && text.at(0).unicode() > 127)
+            pMsgError(text);
+        else
+            pMsgSqlError(e);
         return false;
     }
 }

@@ -252,8 +252,15 @@ TForm_Rep_InfoPublisher::TForm_Rep_InfoPublisher(int recNo, QWidget *parent)
     layout->addLayout(body, 1);
     addEditControls({CheckListBox_Titles, ListWidget_Tables, markAll, clearAll});
     pRebuild(false);
-    pLock(true);
+    AclSearchExecute();
     resize(820, 540);
+}
+
+// The list has no data set of its own: its one publication is always there to edit.
+void TForm_Rep_InfoPublisher::AclSearchExecute()
+{
+    pLock(true);
+    AclEdit->setEnabled(true);
 }
 
 QString TForm_Rep_InfoPublisher::fListTitle() const

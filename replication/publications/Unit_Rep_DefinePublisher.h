@@ -58,6 +58,7 @@ public:
     void pMarkAll(bool mark);
 
 protected:
+    void AclSearchExecute() override;
     void AclEditExecute() override;
     void pSave() override;
     void pReadList() override;

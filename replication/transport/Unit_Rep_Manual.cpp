@@ -130,7 +130,10 @@ TForm_Rep_ManualReceiver::TForm_Rep_ManualReceiver(QWidget *parent) : TFormBase(
         QStringLiteral(
             "SELECT r.RecNo, r.ServerCode, d.ServerDes, d.ServerName, r.DataBaseName, r.PublisherCode, "
             "CASE WHEN sl.WalStatus IS NULL THEN 'ایجاد نشده' WHEN sl.Active THEN 'در حال دریافت' "
-            "ELSE 'منتظر گیرنده' END AS State, sl.WalStatus, pg_size_pretty(sl.BytesBehind) AS Behind, "
+            "ELSE 'منتظر گیرنده' END AS State, CASE sl.WalStatus WHEN 'reserved' THEN 'عادی' WHEN 'extended' "
+            "THEN 'بیش از حد عادی' "
+            "WHEN 'unreserved' THEN 'در آستانه از دست رفتن' WHEN 'lost' THEN 'از دست رفته' END AS WalStatus, "
+            "pg_size_pretty(sl.BytesBehind) AS Behind, "
             "pg_size_pretty(sl.SafeBytes) AS Safe FROM Rep.Tbl_ServerReceiver r LEFT JOIN "
             "Rep.Tbl_DefineServer d ON d.Company = r.Company AND d.ServerCode = r.ServerCode LEFT JOIN "
             "Rep.Fun_ReceiverSlots() sl ON sl.RecNo = r.RecNo WHERE r.Company = ? ORDER BY r.RecNo"),

@@ -200,7 +200,10 @@ TForm_Rep_ServerReceiver::TForm_Rep_ServerReceiver(QWidget *parent)
            QStringLiteral(
                "SELECT r.RecNo, r.ServerCode, d.ServerDes, r.DataBaseName, r.PublisherCode, "
                "CASE WHEN sl.WalStatus IS NULL THEN 'ایجاد نشده' WHEN sl.Active THEN 'در حال دریافت' "
-               "ELSE 'منتظر گیرنده' END AS State, sl.WalStatus, "
+               "ELSE 'منتظر گیرنده' END AS State, CASE sl.WalStatus WHEN 'reserved' THEN 'عادی' WHEN "
+               "'extended' THEN 'بیش از حد عادی' "
+               "WHEN 'unreserved' THEN 'در آستانه از دست رفتن' WHEN 'lost' THEN 'از دست رفته' END AS "
+               "WalStatus, "
                "pg_size_pretty(sl.BytesBehind) AS Behind FROM Rep.Tbl_ServerReceiver r "
                "LEFT JOIN Rep.Tbl_DefineServer d ON d.Company = r.Company AND d.ServerCode = r.ServerCode "
                "LEFT JOIN Rep.Fun_ReceiverSlots() sl ON sl.RecNo = r.RecNo WHERE r.Company = ? "
