@@ -16,7 +16,8 @@ void pSetRightsLookup(RightsLookup lookup);
 // in the session's company; a refusal is told with the no-permission message for actionText unless it is
 // empty. serverCheck asks first for the replication server check (Rep.Fun_ServerCheckAccess, for recNo
 // of tableName written "[schema].[table]") while replication is enabled: a record of another server, or
-// a current server that is not active, refuses with its message, and so does a check that cannot be read.
+// a company whose servers name none as this one, refuses with its message, and so does a check that cannot
+// be read.
 bool fAccessDenied(const QString &actionText, int stateIndex, int recNo = 0, bool serverCheck = false,
                    const QString &tableName = {}, bool localCheck = true);
 // The rights every report window checks before printing its report or exporting it to Excel.

@@ -59,8 +59,6 @@ CONF
   createdb -T template0 -O "$INSTALL" --locale-provider=icu --icu-locale=fa-IR "$TEMPLATE"
   if [ -n "$DBSETUP" ]; then
     "$DBSETUP" --server "$PGHOST" --user "$INSTALL" --database "$TEMPLATE" >/dev/null
-    # The replication functions that only the server's superuser may install.
-    "$(dirname "$0")/../../tools/replication-setup.sh" "$PGHOST" "$TEMPLATE" postgres
     # Tests may act as the users' group role (SET ROLE) to see what a user may do.
     psql -X -q -c "GRANT tarvanel_user TO $INSTALL"
   fi

@@ -1,7 +1,8 @@
 -- The server check of a protected action (fAccessDenied asks it while replication is on): RecNo -1 when
 -- the record came from another server (its key lies in that server's range: a change made here would not
--- reach it, and its next change would overwrite this one), no row when this company's current server is
--- not active, 0 otherwise. A company without a current server is not replicated: 0.
+-- reach it, and its next change would overwrite this one); no row when the company names servers but none
+-- of them as this one, so this server cannot tell its own records; 0 otherwise. A company without servers,
+-- or whose current server is not active, is not replicated here: 0.
 CREATE OR REPLACE FUNCTION Rep.Fun_ServerCheckAccess(p_company integer, p_right integer, p_recno integer,
                                                      p_table text)
 RETURNS TABLE (RecNo integer) LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -14,10 +15,13 @@ BEGIN
     END IF;
     SELECT * INTO v_self FROM Rep.Tbl_DefineServer s WHERE s.Company = p_company AND s.Self = 1;
     IF NOT FOUND THEN
-        RETURN QUERY SELECT 0;
+        IF NOT EXISTS (SELECT 1 FROM Rep.Tbl_DefineServer s WHERE s.Company = p_company) THEN
+            RETURN QUERY SELECT 0;
+        END IF;
         RETURN;
     END IF;
     IF v_self.Active <> 1 THEN
+        RETURN QUERY SELECT 0;
         RETURN;
     END IF;
     IF coalesce(p_recno, 0) > 0 AND coalesce(p_table, '') <> ''
@@ -32,4 +36,4 @@ END $$;
 REVOKE ALL ON FUNCTION Rep.Fun_ServerCheckAccess(integer, integer, integer, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Rep.Fun_ServerCheckAccess(integer, integer, integer, text) TO tarvanel_user;
 COMMENT ON FUNCTION Rep.Fun_ServerCheckAccess IS
-    'The replication check of a protected action: -1 a record of another server, no row the current server is inactive, 0 allowed. Called by fAccessDenied.';
+    'The replication check of a protected action: -1 a record of another server, no row when no server is this one, 0 allowed. Called by fAccessDenied.';

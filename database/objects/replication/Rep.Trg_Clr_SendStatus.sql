@@ -1,10 +1,5 @@
 -- A document's lines go with its header: a line added to a held document is held too, and no writer but
 -- Rep.SP_SetSendStatus changes the state of a header or a line.
-CREATE OR REPLACE FUNCTION Rep.Fun_Clr_HeadSendStatus(p_company integer, p_recno integer)
-RETURNS smallint LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $f$
-    SELECT coalesce((SELECT h.StatusSend FROM Tbl_Clr_HeadDocument h WHERE h.Company = p_company AND h.RecNo = p_recno), 0)::smallint
-$f$;
-REVOKE ALL ON FUNCTION Rep.Fun_Clr_HeadSendStatus(integer, integer) FROM PUBLIC;
 CREATE OR REPLACE FUNCTION Rep.Trg_Clr_SendStatus()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN

@@ -14,3 +14,5 @@ BEGIN
     RETURN Rep.Fun_SlotName(v_row.Company, v_row.PublisherCode, v_row.ServerCode, v_self);
 END $$;
 REVOKE ALL ON FUNCTION Rep.Fun_SubscriptionOf(integer, integer) FROM PUBLIC;
+COMMENT ON FUNCTION Rep.Fun_SubscriptionOf IS
+    'The subscription of a sender row of the caller''s company, the caller holding the right. Called by the subscription functions.';

@@ -149,27 +149,30 @@ private Q_SLOTS:
                  QStringLiteral("7001"));
     }
 
-    // The access check: a record keyed in another server's range is refused with the Part's message, an
-    // inactive current server refuses everything, and a company without a current server is not limited.
+    // The access check: a record keyed in another server's range is refused with the Part's message; a
+    // company that names servers but none as this one is refused everything; an inactive current server
+    // does not replicate and limits nothing.
     void accessCheck_data()
     {
         QTest::addColumn<int>("recNo");
-        QTest::addColumn<int>("active");
+        QTest::addColumn<int>("self");        // 1 an active current server, 0 an inactive one, -1 none marked
         QTest::addColumn<QString>("message"); // empty: allowed
         QTest::newRow("own record") << 20 << 1 << "";
         QTest::newRow("another server's record")
             << 1500 << 1 << "این اطلاعات برای دیگر شعب ارسال شده امکان تغییر نیست";
         QTest::newRow("no record") << 0 << 1 << "";
-        QTest::newRow("current server inactive") << 20 << 0 << "سرور جاري اجازه انجام چنين عملياتي را ندارد.";
+        QTest::newRow("current server inactive") << 1500 << 0 << "";
+        QTest::newRow("no current server") << 20 << -1 << "سرور جاري اجازه انجام چنين عملياتي را ندارد.";
     }
     void accessCheck()
     {
         QFETCH(int, recNo);
-        QFETCH(int, active);
+        QFETCH(int, self);
         QFETCH(QString, message);
         pRestoreInstallation();
         QVERIFY(fRun(AddServer, {2, 2, QStringLiteral("شعبه"), 0, 0, 1001, 2000, 501, 900}));
-        QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = ? WHERE Self = 1"), {active}));
+        QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = ?, Self = ? WHERE RecNo = 1"),
+                     {self == 1 ? 1 : 0, self < 0 ? 0 : 1}));
         QCOMPARE(fConnectAs(1, Admin, Password), QString());
         Session.UserCode = Admin;
         Session.MultiServerMode = true;
