@@ -35,12 +35,23 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_replication_slots s WHERE s.slot_name = v_slot) THEN
         PERFORM pg_create_logical_replication_slot(v_slot, 'pgoutput');
     END IF;
+    -- Row security hides every row from a role it has no policy for, and the first copy of the tables
+    -- would then copy nothing and report them ready: the role reads the company's rows, as the
+    -- publication's filter sends them.
     FOR v_table IN SELECT DISTINCT t.SchemaName, t.Relation
                      FROM Rep.Tbl_DefinePublisher p, Rep.Fun_PublicationTables(v_company, p.RecNo) t
                     WHERE p.Company = v_company AND p.PublisherCode = v_row.PublisherCode AND t.Relation IS NOT NULL
     LOOP
         EXECUTE format('GRANT USAGE ON SCHEMA %I TO %I', v_table.SchemaName, v_self.UserName);
         EXECUTE format('GRANT SELECT ON %s TO %I', v_table.Relation, v_self.UserName);
+        IF EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = v_table.Relation AND a.attname = 'company'
+                      AND a.attnum > 0 AND NOT a.attisdropped)
+           AND NOT EXISTS (SELECT 1 FROM pg_policy p WHERE p.polrelid = v_table.Relation
+                              AND p.polname = left(format('tv_rep_%s_c%s', v_self.UserName, v_company), 63)) THEN
+            EXECUTE format('CREATE POLICY %I ON %s FOR SELECT TO %I USING (company = %s)',
+                           left(format('tv_rep_%s_c%s', v_self.UserName, v_company), 63), v_table.Relation,
+                           v_self.UserName, v_company);
+        END IF;
     END LOOP;
     RETURN v_slot;
 END $$;

@@ -196,6 +196,35 @@ private Q_SLOTS:
             QStringLiteral("2"));
     }
 
+    // A receiver that subscribes with a first copy gets the company's rows already there, and only them.
+    void firstCopyTakesTheCompanysRows()
+    {
+        QCOMPARE(fRun(QStringLiteral("main"),
+                      QStringLiteral(
+                          "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) VALUES "
+                          "(2, 'دو', 1); INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, "
+                          "CodeCostCenter, NameCostCenter, Active) VALUES (1, 21, '21', 'برش', 1), "
+                          "(1, 22, '22', 'رنگ', 1), (2, 23, '23', 'دیگر', 1); INSERT INTO "
+                          "Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode, PublisherName) VALUES "
+                          "(1, 3, 3, 'مراکز'); INSERT INTO Rep.Tbl_TablePublisher VALUES (4, 1, 3, 1009); "
+                          "SELECT Rep.SP_InstallPublisher(3); INSERT INTO Rep.Tbl_ServerReceiver "
+                          "(Company, RecNo, ServerCode, DataBaseName, PublisherCode) VALUES (1, 2, 2, "
+                          "'tarvanel', 3)")),
+                 QString());
+        QCOMPARE(fRun(QStringLiteral("main"), QStringLiteral("SELECT Rep.SP_OpenReceiver(2)")), QString());
+        QCOMPARE(
+            fRun(QStringLiteral("branch"),
+                 QStringLiteral("INSERT INTO Rep.Tbl_ServerSender (Company, RecNo, ServerCode, DataBaseName, "
+                                "PublisherCode) VALUES (1, 2, 1, 'tarvanel', 3); SELECT Rep.SP_Subscribe(2, "
+                                "true)")),
+            QString());
+        const QString centres =
+            QStringLiteral("SELECT string_agg(concat(Company, ':', CodeCostCenter), ' ' ORDER BY "
+                           "RecNo) FROM Tbl_Acc_DefineCostCenter");
+        QCOMPARE(fAwait(QStringLiteral("branch"), centres, QStringLiteral("1:21 1:22")),
+                 QStringLiteral("1:21 1:22"));
+    }
+
     // A document held back on the branch stays there; its release sends the header and its lines, and the
     // main server's stock moves only then.
     void heldDocumentGoesWhenReleased()
