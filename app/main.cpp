@@ -10,6 +10,7 @@
 #include "Unit_Fee_Module.h"
 #include "Unit_Fin_Module.h"
 #include "Unit_Por_Module.h"
+#include "Unit_Rep_Module.h"
 #include "Unit_Sal_Module.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "macro/Unit_Mac_Module.h"
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     pRegisterBudgetModule();
     pRegisterGroupModule();
     pRegisterStatementsModule();
+    pRegisterReplicationModule();
     pRegisterCarsModule();
     return fRunProgram(arguments);
 }

@@ -114,6 +114,10 @@ psql_owner -tAc "SELECT 1 FROM pg_database WHERE datname = '$DATABASE'" | grep -
   psql_owner -c "CREATE DATABASE $DATABASE OWNER \"$ROLE\" TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
 
 "$DBSETUP" --server "$RUN" --database "$DATABASE" --user "$ROLE"
+# The replication functions that need the server's superuser (slots and subscriptions), installed by it.
+for f in "$(dirname "$0")/../database/superuser/replication/"*.sql; do
+  psql_owner -d "$DATABASE" -v ON_ERROR_STOP=1 -1 <"$f" >/dev/null
+done
 
 # Written anew each run, so that a changed data folder reaches the program.
 {

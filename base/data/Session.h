@@ -27,6 +27,7 @@ struct ModuleSwitches
     bool ShowLoanManagement = false;
     bool ShowStoreSal = false;
     bool UpdateReplication = false;
+    bool ShowReplication = false; // the replication menu
 };
 
 // The process-wide values of the running session. They are written only by the start-up, the log-in,
@@ -49,6 +50,9 @@ struct SessionValues
     QString BaseCurrencyName;
     int BaseCurrencyDecimals = 0;
     ModuleSwitches ModuleFlags;
+    // ReplicationEnabled: the replication menu is on and the company has an active current server, so
+    // new keys and numbers keep to its ranges, access checks ask the server check, and the windows that
+    // name servers show them.
     bool MultiServerMode = false;
     QString TransferRegistryKey;
     int RunMode = 0; // 2 in normal use, 5 just before the inactivity close

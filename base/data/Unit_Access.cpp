@@ -63,6 +63,23 @@ void pSetRightsLookup(RightsLookup lookup)
 bool fAccessDenied(const QString &actionText, int stateIndex, int recNo, bool serverCheck,
                    const QString &tableName, bool localCheck)
 {
+    if (serverCheck && Session.MultiServerMode) {
+        // A check that cannot be read refuses.
+        auto q =
+            fCheckQuery(QStringLiteral("SELECT RecNo FROM Rep.Fun_ServerCheckAccess(?, ?, ?, ?) LIMIT 1"),
+                        {Session.CompanyCode, stateIndex, recNo, tableName});
+        if (!q) return true;
+        if (!q->next()) {
+            if (!actionText.isEmpty())
+                pMsgError(QStringLiteral("سرور جاري اجازه انجام چنين عملياتي را ندارد."));
+            return true;
+        }
+        if (q->value(0).toInt() < 0) {
+            if (!actionText.isEmpty())
+                pMsgError(QStringLiteral("این اطلاعات برای دیگر شعب ارسال شده امکان تغییر نیست"));
+            return true;
+        }
+    }
     if (!localCheck) return false;
     const RightsLookup &lookup = rightsLookup();
     if (lookup && lookup(Session.UserCode, Session.CompanyCode, stateIndex)) return false;

@@ -14,8 +14,10 @@ void pSetRightsLookup(RightsLookup lookup);
 
 // True when the action is NOT allowed. With localCheck the session's user must hold the right stateIndex
 // in the session's company; a refusal is told with the no-permission message for actionText unless it is
-// empty. serverCheck asks for the replication branch check (recNo of tableName), which applies only in
-// the multi-server mode that the log-in switches off, so it never refuses here.
+// empty. serverCheck asks first for the replication server check (Rep.Fun_ServerCheckAccess, for recNo
+// of tableName written "[schema].[table]") while replication is enabled: a record of another server, or
+// a company whose servers name none as this one, refuses with its message, and so does a check that cannot
+// be read.
 bool fAccessDenied(const QString &actionText, int stateIndex, int recNo = 0, bool serverCheck = false,
                    const QString &tableName = {}, bool localCheck = true);
 // The rights every report window checks before printing its report or exporting it to Excel.

@@ -767,10 +767,15 @@ void TForm_Main_LogIn::pModuleSwitches()
         {"ShowLoanManagement", &ModuleSwitches::ShowLoanManagement},
         {"ShowStoreSal", &ModuleSwitches::ShowStoreSal},
         {"UpdateReplication", &ModuleSwitches::UpdateReplication},
+        {"ShowReplication", &ModuleSwitches::ShowReplication},
     };
     for (const auto &[column, flag] : switches)
         Session.ModuleFlags.*flag = fSwitch(DM_Main().ADO_System, column);
-    Session.MultiServerMode = false;
+    Session.MultiServerMode =
+        Session.ModuleFlags.ShowReplication &&
+        !fSqlIsEmpty(QStringLiteral(
+                         "SELECT 1 FROM Rep.Tbl_DefineServer WHERE Company = ? AND Self = 1 AND Active = 1"),
+                     {Session.CompanyCode});
 }
 
 void TForm_Main_LogIn::pBaseCurrency()
@@ -811,7 +816,7 @@ void TForm_Main_LogIn::pModuleMenu()
         {"PopupMenu_Cellar", m.ShowCellar},
         {"PopupMenu_Sale", m.ShowSale},
         {"PopupMenu_Asset", m.ShowAsset},
-        {"PopupMenu_Replication", Session.MultiServerMode},
+        {"PopupMenu_Replication", m.ShowReplication},
         {"PopupMenu_Finance", m.ShowFinance},
         {"PopupMenu_NewFinance", m.ShowNewFinance},
         {"PopupMenu_NewFin", m.ShowNewFinance},

@@ -100,7 +100,7 @@ const ModuleEntry ModuleEntries[] = {
      "انتشار اطلاعات",
      {},
      "TFrame_Rep_Main",
-     [] { return Session.MultiServerMode; }},
+     fSwitchOn<&ModuleSwitches::ShowReplication>},
     {"PopupMenu_CarSystem", "سيستم خودرو", {}, "TFrame_Car_Main", fSwitchOn<&ModuleSwitches::ShowCar>},
     {"PopupMenu_LoanManagement",
      "مدیریت تسهیلات",

@@ -55,7 +55,7 @@ private Q_SLOTS:
         QVERIFY(fGrantOnly({33, 34, 35}));
         QVERIFY(UserRoles::fRun(
             QStringLiteral("INSERT INTO Main.Tbl_System (Company, ShowAccounting, ShowCellar, ShowAsset, "
-                           "ShowExchange) VALUES (1, 1, 1, 0, 0)")));
+                           "ShowExchange, ShowReplication) VALUES (1, 1, 1, 0, 0, 0)")));
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
     }
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void noSystem()
     {
         QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Main.Tbl_System SET ShowAccounting = 0, ShowCellar = "
-                                               "0, ShowExchange = 0, ShowSale = 0, ShowSalaryFee = 0")));
+                                               "0, ShowExchange = 0, ShowSale = 0, ShowSalaryFee = 0, ShowReplication = 0")));
         TForm_Main_StandardDes form;
         QCOMPARE(form.ComboBox_System->count(), 0);
         form.AclNew->trigger();

@@ -124,7 +124,7 @@ void addCompany(int id, const QString &name, const QStringList &modules)
     for (const char *shipped :
          {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy", "ShowStoreSal",
           "ShowSalaryFee", "ShowLoanManagement", "ShowAsset", "ShowCost", "ShowProduction", "ShowBudget",
-          "ShowArmManagement", "ShowNewFinance", "ShowCar"})
+          "ShowArmManagement", "ShowNewFinance", "ShowCar", "ShowReplication"})
         if (!modules.contains(QLatin1String(shipped))) {
             columns += u',' + QLatin1String(shipped);
             values += QStringLiteral(",0");
@@ -1121,7 +1121,8 @@ private Q_SLOTS:
         logIn(QStringLiteral("علی"), Password, number);
         QCOMPARE(mainWindow->Tag, 1);
         QCOMPARE(opened.count(), 1);
-        QVERIFY(!mainWindow->fModuleAction(QStringLiteral("PopupMenu_Replication"))->isVisible());
+        // The replication menu follows its module switch.
+        QVERIFY(mainWindow->fModuleAction(QStringLiteral("PopupMenu_Replication"))->isVisible());
     }
 
     // A user lands in the chosen module when it offers him something, else in the first of the list that

@@ -11,6 +11,7 @@
 #include "Unit_Fee_Module.h"
 #include "Unit_Fin_Module.h"
 #include "Unit_Por_Module.h"
+#include "Unit_Rep_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -233,6 +234,7 @@ private Q_SLOTS:
         pRegisterBudgetModule();
         pRegisterGroupModule();
         pRegisterStatementsModule();
+        pRegisterReplicationModule();
         pRegisterCarsModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();

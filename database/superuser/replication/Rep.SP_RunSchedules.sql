@@ -1,0 +1,30 @@
+-- Scheduled sending and applying: each subscription with a schedule is enabled while its schedule is open
+-- and disabled while it is closed; one without a schedule is left as the manual window left it. Run each
+-- minute by the receiving server's own machine (README), as the installation role, or by a user with
+-- right 8034. Returns how many subscriptions it switched.
+CREATE OR REPLACE FUNCTION Rep.SP_RunSchedules(p_at timestamp DEFAULT localtimestamp)
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_company integer := Rep.Fun_CallerCompany(8034, NULL);
+    v_row record;
+    v_switched integer := 0;
+BEGIN
+    FOR v_row IN
+        SELECT p.subname, p.subenabled,
+               Rep.Fun_ScheduleOpen(s.ScheduleKind, s.ScheduleEvery, s.StartDate, s.StartTime, s.EndTime, p_at) AS open
+          FROM Rep.Tbl_ServerSender s
+          JOIN Rep.Tbl_DefineServer me ON me.Company = s.Company AND me.Self = 1
+          JOIN pg_subscription p ON p.subname = Rep.Fun_SlotName(s.Company, s.PublisherCode, s.ServerCode, me.ServerCode)
+         WHERE s.ScheduleKind <> 0 AND (v_company IS NULL OR s.Company = v_company)
+    LOOP
+        CONTINUE WHEN v_row.open = v_row.subenabled;
+        EXECUTE format(CASE WHEN v_row.open THEN 'ALTER SUBSCRIPTION %I ENABLE' ELSE 'ALTER SUBSCRIPTION %I DISABLE' END,
+                       v_row.subname);
+        v_switched := v_switched + 1;
+    END LOOP;
+    RETURN v_switched;
+END $$;
+REVOKE ALL ON FUNCTION Rep.SP_RunSchedules(timestamp) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Rep.SP_RunSchedules(timestamp) TO tarvanel_user;
+COMMENT ON FUNCTION Rep.SP_RunSchedules IS
+    'Enables and disables the scheduled subscriptions by their schedules (right 8034). Run each minute by the receiving server''s machine.';

@@ -1,0 +1,20 @@
+-- Skips the one transaction that stopped a subscription (its finish LSN, which the apply error names in the
+-- server log) and enables the subscription again. Right 8038.
+CREATE OR REPLACE FUNCTION Rep.SP_SkipApplyError(p_recno integer, p_lsn pg_lsn)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_name text := Rep.Fun_SubscriptionOf(p_recno, 8038);
+BEGIN
+    IF p_lsn IS NULL OR p_lsn = '0/0'::pg_lsn THEN
+        RAISE EXCEPTION 'LSN نادرست است' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM pg_subscription s WHERE s.subname = v_name) THEN
+        RAISE EXCEPTION '%', 'اشتراک این فرستنده ایجاد نشده است' USING ERRCODE = 'TS003';
+    END IF;
+    EXECUTE format('ALTER SUBSCRIPTION %I SKIP (lsn = %L)', v_name, p_lsn::text);
+    EXECUTE format('ALTER SUBSCRIPTION %I ENABLE', v_name);
+END $$;
+REVOKE ALL ON FUNCTION Rep.SP_SkipApplyError(integer, pg_lsn) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Rep.SP_SkipApplyError(integer, pg_lsn) TO tarvanel_user;
+COMMENT ON FUNCTION Rep.SP_SkipApplyError IS
+    'Skips the failing transaction of a stopped subscription and enables it (right 8038). Called by the log window.';

@@ -1,0 +1,18 @@
+-- On the receiving server: drops the subscription of a sender row (right 8016). The sending server's slot
+-- is its own to drop (Rep.SP_CloseReceiver there), so the subscription lets go of it first.
+CREATE OR REPLACE FUNCTION Rep.SP_Unsubscribe(p_recno integer)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_name text;
+BEGIN
+    v_name := Rep.Fun_SubscriptionOf(p_recno, 8016);
+    IF EXISTS (SELECT 1 FROM pg_subscription s WHERE s.subname = v_name) THEN
+        EXECUTE format('ALTER SUBSCRIPTION %I DISABLE', v_name);
+        EXECUTE format('ALTER SUBSCRIPTION %I SET (slot_name = NONE)', v_name);
+        EXECUTE format('DROP SUBSCRIPTION %I', v_name);
+    END IF;
+END $$;
+REVOKE ALL ON FUNCTION Rep.SP_Unsubscribe(integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Rep.SP_Unsubscribe(integer) TO tarvanel_user;
+COMMENT ON FUNCTION Rep.SP_Unsubscribe IS
+    'Drops the subscription of a sender row (right 8016). Called by the sender window.';

@@ -1,0 +1,56 @@
+#include "Unit_Rep_Function.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QComboBox>
+#include <QSqlQuery>
+
+namespace {
+void pFill(QComboBox *box, const QString &sql)
+{
+    box->clear();
+    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
+    while (q.next())
+        box->addItem(q.value(1).toString() + QStringLiteral(" - ") + q.value(2).toString(), q.value(0));
+}
+} // namespace
+
+void pFillServers(QComboBox *box)
+{
+    pFill(box,
+          QStringLiteral("SELECT ServerCode, ServerCode, coalesce(ServerDes, '') FROM Rep.Tbl_DefineServer "
+                         "WHERE Company = ? AND Self <> 1 ORDER BY ServerCode"));
+}
+
+void pFillPublishers(QComboBox *box)
+{
+    pFill(box, QStringLiteral("SELECT PublisherCode, PublisherCode, coalesce(PublisherName, '') FROM "
+                              "Rep.Tbl_DefinePublisher WHERE Company = ? ORDER BY PublisherCode"));
+}
+
+bool fReplicationCall(const QString &sql, const QVariantList &values)
+{
+    try {
+        fOpenQuery(sql, values);
+        return true;
+    } catch (const SqlError &e) {
+        // The replication functions refuse in Persian; the engine's own errors go to the standard SQL error.
+        const QString text = e.text.section(u'\n', 0, 0).remove(QStringLiteral("ERROR:")).trimmed();
+        if (text.contains(QStringLiteral("could not connect")))
+            pMsgError(QStringLiteral("امکان ارتباط با سرور وجود ندارد."));
+        else if (!text.isEmpty() && text.at(0).unicode() > 127)
+            pMsgError(text);
+        else
+            pMsgSqlError(e);
+        return false;
+    }
+}
+
+QString fStateText(const QVariant &active)
+{
+    if (active.isNull()) return QStringLiteral("ایجاد نشده");
+    return active.toBool() ? QStringLiteral("فعال") : QStringLiteral("غیرفعال");
+}

@@ -1,0 +1,192 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Admin = 3;  // the register's rights
+constexpr int Viewer = 4; // none
+
+const QString AddServer =
+    QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, ServerDes, ServerName, "
+                   "UserName, Active, Self, ServerSource, LowID, HighID, LowAdvertNo, HighAdvertNo) VALUES "
+                   "(1, ?, ?, ?, 'host', 'tv_repl', 1, ?, ?, ?, ?, ?, ?)");
+} // namespace
+
+// The server register's rules held by the server for a user's own role: ranges of two servers kept apart
+// with both ends inclusive, keys and reference numbers each on their own; one current and one reference
+// server; a server in use keeps its identity. The voucher numbering and the access check read the
+// register.
+class tst_ServerRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');")));
+        pAddUser(Admin, QStringLiteral("مدیر"), Password, {4010, 4011, 4012});
+        pAddUser(Viewer, QStringLiteral("بیننده"), Password, {});
+        pAddUser(Admin, QStringLiteral("دیگر"), Password, {4010, 4011, 4012}, 2);
+        ScriptedResponder::start();
+    }
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+    void init()
+    {
+        pRestoreInstallation();
+        Session.MultiServerMode = false;
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Rep.Tbl_DefinePublisher; DELETE FROM Rep.Tbl_DefineServer;")));
+        // The main server: keys 1..1000, reference numbers 1..500.
+        QVERIFY(fRun(AddServer, {1, 1, QStringLiteral("مرکزی"), 1, 1, 1, 1000, 1, 500}));
+        QCOMPARE(fConnectAs(1, Admin, Password), QString());
+    }
+
+    void rangesApart_data()
+    {
+        QTest::addColumn<QVariantList>("row"); // code, des, self, source, low, high, lowAdvert, highAdvert
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("after both ranges") << QVariantList{2, "شعبه", 0, 0, 1001, 2000, 501, 900} << true;
+        QTest::newRow("keys start at the other's end")
+            << QVariantList{2, "شعبه", 0, 0, 1000, 2000, 501, 900} << false;
+        QTest::newRow("keys enclose the other's")
+            << QVariantList{2, "شعبه", 0, 0, 1, 5000, 501, 900} << false;
+        QTest::newRow("keys apart, reference numbers meet at an end")
+            << QVariantList{2, "شعبه", 0, 0, 1001, 2000, 500, 900} << false;
+        QTest::newRow("a second current server")
+            << QVariantList{2, "شعبه", 1, 0, 1001, 2000, 501, 900} << false;
+        QTest::newRow("a second reference server")
+            << QVariantList{2, "شعبه", 0, 1, 1001, 2000, 501, 900} << false;
+        QTest::newRow("the same code") << QVariantList{1, "شعبه", 0, 0, 1001, 2000, 501, 900} << false;
+        QTest::newRow("the same description but for spaces")
+            << QVariantList{2, "مر کزی", 0, 0, 1001, 2000, 501, 900} << false;
+        QTest::newRow("keys in the wrong order")
+            << QVariantList{2, "شعبه", 0, 0, 2000, 1001, 501, 900} << false;
+    }
+    void rangesApart()
+    {
+        QFETCH(QVariantList, row);
+        QFETCH(bool, taken);
+        const QString message = fUserMessage(AddServer, QVariantList{2} + row);
+        QVERIFY2(message.isEmpty() == taken, qPrintable(message));
+    }
+
+    // Another company's servers are its own: the same ranges there take nothing from this one's.
+    void companiesApart()
+    {
+        QCOMPARE(fConnectAs(2, Admin, Password), QString());
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, "
+                                    "ServerDes, Self, LowID, HighID) VALUES (2, 5, 1, 'مرکزی', 1, 1, 1000)")),
+                 QString());
+        QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Rep.Tbl_DefineServer"), {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("1"));
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET LowID = 5 WHERE Company = 1")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT LowID FROM Rep.Tbl_DefineServer WHERE Company = 1")),
+                 QStringLiteral("1"));
+    }
+
+    void rightsHeld()
+    {
+        QCOMPARE(fConnectAs(1, Viewer, Password), QString());
+        QVERIFY(fUserMessage(AddServer, {2, 2, QStringLiteral("شعبه"), 0, 0, 1001, 2000, 501, 900})
+                    .contains(QStringLiteral("4010")));
+        QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer"))
+                    .contains(QStringLiteral("4012")));
+    }
+
+    // Once the company has a publication a server keeps its code, description, host and marks and stays;
+    // its ranges may still change.
+    void serverInUseKeepsItsIdentity()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode) "
+                                    "VALUES (1, 1, 1)")));
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET HighID = 1200")), QString());
+        const QString used = QStringLiteral("از سرور \"host\" استفاده شده است.");
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET ServerCode = 7")), used);
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Self = 0")), used);
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer")), used);
+    }
+
+    // New vouchers take their reference numbers from the current server's range while it is active.
+    void voucherNumbersReadTheReferenceRange()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_GroupNumber (Company, RecNo, CodeSystem) SELECT 1, 1, min(CodeSystem) FROM "
+            "Tbl_Main_TableSystems; INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, "
+            "StartNumber, EndNumber, AdvertRecNo) VALUES (1, 1, '1403/01/01', 1, 99999, 1); INSERT INTO "
+            "Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 400)")));
+        const QString range = QStringLiteral(
+            "SELECT concat(StartNumber, '..', EndNumber) FROM dbo.Fun_Acc_VoucherRange(1, '1403/01/01')");
+        QCOMPARE(fValue(range), QStringLiteral("1..500"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 0")));
+        QCOMPARE(fValue(range), QStringLiteral("1..99999"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 1, LowAdvertNo = 7001, "
+                                    "HighAdvertNo = 8000")));
+        QCOMPARE(fValue(range), QStringLiteral("7001..8000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT AdvertNo FROM dbo.Fun_Acc_NextVoucherNumbers(1, '1403/01/01', "
+                                       "'1403/01/05', 7001, 8000)")),
+                 QStringLiteral("7001"));
+    }
+
+    // The access check: a record keyed in another server's range is refused with the Part's message; a
+    // company that names servers but none as this one is refused everything; an inactive current server
+    // does not replicate and limits nothing.
+    void accessCheck_data()
+    {
+        QTest::addColumn<int>("recNo");
+        QTest::addColumn<int>("self");        // 1 an active current server, 0 an inactive one, -1 none marked
+        QTest::addColumn<QString>("message"); // empty: allowed
+        QTest::newRow("own record") << 20 << 1 << "";
+        QTest::newRow("another server's record")
+            << 1500 << 1 << "این اطلاعات برای دیگر شعب ارسال شده امکان تغییر نیست";
+        QTest::newRow("no record") << 0 << 1 << "";
+        QTest::newRow("current server inactive") << 1500 << 0 << "";
+        QTest::newRow("no current server") << 20 << -1 << "سرور جاري اجازه انجام چنين عملياتي را ندارد.";
+    }
+    void accessCheck()
+    {
+        QFETCH(int, recNo);
+        QFETCH(int, self);
+        QFETCH(QString, message);
+        pRestoreInstallation();
+        QVERIFY(fRun(AddServer, {2, 2, QStringLiteral("شعبه"), 0, 0, 1001, 2000, 501, 900}));
+        QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = ?, Self = ? WHERE RecNo = 1"),
+                     {self == 1 ? 1 : 0, self < 0 ? 0 : 1}));
+        QCOMPARE(fConnectAs(1, Admin, Password), QString());
+        Session.UserCode = Admin;
+        Session.MultiServerMode = true;
+        ScriptedResponder::clear();
+        const bool denied = fAccessDenied(QStringLiteral("ويرايش"), 4011, recNo, true,
+                                          QStringLiteral("[dbo].[Tbl_Clr_DefineObject]"), false);
+        QCOMPARE(denied, !message.isEmpty());
+        if (denied) QVERIFY(ScriptedResponder::shownTexts().join(u'\n').contains(message));
+        // With replication off the check is not asked.
+        Session.MultiServerMode = false;
+        QVERIFY(!fAccessDenied(QStringLiteral("ويرايش"), 4011, 1500, true,
+                               QStringLiteral("[dbo].[Tbl_Clr_DefineObject]"), false));
+    }
+};
+
+QTEST_MAIN(tst_ServerRules)
+#include "tst_serverrules.moc"

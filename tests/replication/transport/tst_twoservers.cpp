@@ -1,0 +1,334 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+// Two servers of one company: the main server (code 1, keys 1..100000) sends master data to the branch
+// (code 2, keys 100001..200000), which sends its warehouse documents back.
+const QString Folder = QStringLiteral("/tmp/rt-%1").arg(QCoreApplication::applicationPid());
+
+QString fScript()
+{
+    return qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
+           QStringLiteral("/tests/replication/transport/two_servers.sh");
+}
+
+bool fServers(const QStringList &arguments)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(fScript(), arguments);
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QSqlDatabase fDb(const QString &server)
+{
+    if (!QSqlDatabase::contains(server)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), server);
+        db.setHostName(Folder + u'/' + server + QStringLiteral("/sock"));
+        db.setUserName(QStringLiteral("tarvanel_install"));
+        db.setDatabaseName(QStringLiteral("tarvanel"));
+        db.setConnectOptions(QStringLiteral("options='-c search_path=dbo,public'"));
+    }
+    QSqlDatabase db = QSqlDatabase::database(server, false);
+    if (!db.isOpen()) db.open();
+    return db;
+}
+
+// Empty when it went through, else the server's message.
+QString fRun(const QString &server, const QString &sql)
+{
+    QSqlQuery q(fDb(server));
+    if (q.exec(sql)) return {};
+    const QString error = q.lastError().databaseText();
+    QSqlQuery(fDb(server)).exec(QStringLiteral("ROLLBACK"));
+    return error;
+}
+
+QString fValue(const QString &server, const QString &sql)
+{
+    QSqlQuery q(fDb(server));
+    if (!q.exec(sql)) return QStringLiteral("<%1>").arg(q.lastError().databaseText());
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+// Waits until the query gives the value (the stream is asynchronous), up to half a minute.
+QString fAwait(const QString &server, const QString &sql, const QString &expected)
+{
+    QString value;
+    for (int i = 0; i < 300; ++i) {
+        value = fValue(server, sql);
+        if (value == expected) break;
+        QTest::qWait(100);
+    }
+    return value;
+}
+
+// A warehouse receipt (kind 1004) of the branch: its header and its lines of item 13 in warehouse 12.
+QString fDocument(int recNo, const QList<int> &quantities, bool held = false)
+{
+    QString sql =
+        QStringLiteral("BEGIN; INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                       "DocumentDate, DayNo, IndexDocument, RNCellar, IndexState) VALUES (1, %1, %1, "
+                       "'1403/01/01', '1403/01/05', %1, 1004, 12, 1);")
+            .arg(recNo);
+    for (int i = 0; i < quantities.size(); ++i)
+        sql += QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                   "PriValue, Value, DIndexDocument, DRNCellar, DIndexState) VALUES (1, %1, %2, %3, 13, "
+                   "%4, %4, 1004, 12, 1);")
+                   .arg(recNo * 10 + i)
+                   .arg(recNo)
+                   .arg(i + 1)
+                   .arg(quantities.at(i));
+    if (held) sql += QStringLiteral("SELECT Rep.SP_SetSendStatus(%1, 2);").arg(recNo);
+    return fRun(QStringLiteral("branch"), sql + QStringLiteral("COMMIT;"));
+}
+
+const QString MainDocuments =
+    QStringLiteral("SELECT concat(count(*), ' ', coalesce(sum(PriValue), 0)) FROM Tbl_Clr_DetailDocument");
+const QString MainStock =
+    QStringLiteral("SELECT coalesce(sum(Qty), 0)::text FROM Clr.Tbl_Stock WHERE RNObject = 13");
+} // namespace
+
+// Two PostgreSQL servers started by the test itself, set up as the replication README says, each with a
+// publication the other subscribes to through the replication functions: master data go from the main
+// server to the branch and the branch's documents to the main server, each way once; a held document goes
+// when it is released; a receiving server that stopped at once and started again catches up with nothing
+// lost or doubled; a change the receiver cannot apply stops the stream until it is skipped.
+class tst_TwoServers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString dbsetup =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/tarvanel-dbsetup");
+        QVERIFY(fServers({QStringLiteral("start"), Folder, dbsetup}));
+        for (const QString &server : {QStringLiteral("main"), QStringLiteral("branch")}) {
+            const int self = server == QLatin1String("main") ? 1 : 0;
+            QCOMPARE(fRun(server,
+                          QStringLiteral(
+                              "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) VALUES "
+                              "(1, 'یک', 1); INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, "
+                              "ServerDes, ServerName, UserName, Active, Self, ServerSource, LowID, HighID, "
+                              "LowAdvertNo, HighAdvertNo) VALUES (1, 1, 1, 'مرکزی', '%1/main/sock', "
+                              "'tv_repl', 1, %2, 1, 1, 100000, 1, 1000), (1, 2, 2, 'شعبه', "
+                              "'%1/branch/sock', 'tv_repl', 1, %3, 0, 100001, 200000, 1001, 2000)")
+                              .arg(Folder)
+                              .arg(self)
+                              .arg(1 - self)),
+                     QString());
+        }
+        // Each side: its publication, its receiver's slot; then each side subscribes to the other's.
+        QCOMPARE(fRun(QStringLiteral("main"),
+                      QStringLiteral(
+                          "INSERT INTO Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode, "
+                          "PublisherName) VALUES (1, 1, 1, 'اطلاعات پایه'); INSERT INTO "
+                          "Rep.Tbl_TablePublisher VALUES (1, 1, 1, 4006), (2, 1, 1, 4001), (3, 1, 1, 4009);"
+                          "SELECT Rep.SP_InstallPublisher(1); INSERT INTO Rep.Tbl_ServerReceiver (Company, "
+                          "RecNo, ServerCode, DataBaseName, PublisherCode) VALUES (1, 1, 2, 'tarvanel', 1)")),
+                 QString());
+        QCOMPARE(fRun(QStringLiteral("branch"),
+                      QStringLiteral(
+                          "INSERT INTO Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode, "
+                          "PublisherName) VALUES (1, 1, 2, 'اسناد'); INSERT INTO Rep.Tbl_TablePublisher "
+                          "VALUES (1, 1, 1, 4036), (2, 1, 1, 4037); SELECT Rep.SP_InstallPublisher(1); "
+                          "INSERT INTO Rep.Tbl_ServerReceiver (Company, RecNo, ServerCode, DataBaseName, "
+                          "PublisherCode) VALUES (1, 1, 1, 'tarvanel', 2)")),
+                 QString());
+        for (const QString &server : {QStringLiteral("main"), QStringLiteral("branch")})
+            QCOMPARE(fRun(server, QStringLiteral("SELECT Rep.SP_OpenReceiver(1)")), QString());
+        QCOMPARE(fRun(QStringLiteral("branch"),
+                      QStringLiteral(
+                          "INSERT INTO Rep.Tbl_ServerSender (Company, RecNo, ServerCode, DataBaseName, "
+                          "PublisherCode) VALUES (1, 1, 1, 'tarvanel', 1); SELECT Rep.SP_Subscribe(1)")),
+                 QString());
+        QCOMPARE(fRun(QStringLiteral("main"),
+                      QStringLiteral(
+                          "INSERT INTO Rep.Tbl_ServerSender (Company, RecNo, ServerCode, DataBaseName, "
+                          "PublisherCode) VALUES (1, 1, 2, 'tarvanel', 2); SELECT Rep.SP_Subscribe(1)")),
+                 QString());
+    }
+    void cleanupTestCase()
+    {
+        for (const QString &server : {QStringLiteral("main"), QStringLiteral("branch")})
+            QSqlDatabase::removeDatabase(server);
+        QVERIFY(fServers({QStringLiteral("stop"), Folder}));
+    }
+
+    // Items made on the main server reach the branch, and the branch's documents of them reach the main
+    // server, where the stock of the received rows is kept; nothing comes back the other way. (The units
+    // a new company gets are the same on every server.)
+    void bothWaysWithoutALoop()
+    {
+        QCOMPARE(
+            fRun(QStringLiteral("main"),
+                 QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, "
+                                "CodeCellar, NameCellar) VALUES (1, 12, '01', 'انبار شعبه'); INSERT INTO "
+                                "Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) "
+                                "VALUES (1, 13, 'C1', 'میز', 101)")),
+            QString());
+        QCOMPARE(fAwait(QStringLiteral("branch"),
+                        QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE RecNo = 13"),
+                        QStringLiteral("میز")),
+                 QStringLiteral("میز"));
+        QCOMPARE(fDocument(100001, {5, 2}), QString());
+        QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("2 7.0000")),
+                 QStringLiteral("2 7.0000"));
+        QCOMPARE(fValue(QStringLiteral("main"), MainStock), QStringLiteral("7.0000"));
+        // A change of the item on the main server reaches the branch once; the document stays once.
+        QCOMPARE(
+            fRun(QStringLiteral("main"),
+                 QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NameObject = 'میز تحریر' WHERE RecNo = 13")),
+            QString());
+        QCOMPARE(fAwait(QStringLiteral("branch"),
+                        QStringLiteral("SELECT string_agg(NameObject, ',') FROM Tbl_Clr_DefineObject"),
+                        QStringLiteral("میز تحریر")),
+                 QStringLiteral("میز تحریر"));
+        QCOMPARE(
+            fValue(QStringLiteral("branch"), QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument")),
+            QStringLiteral("2"));
+    }
+
+    // A receiver that subscribes with a first copy gets the company's rows already there, and only them.
+    void firstCopyTakesTheCompanysRows()
+    {
+        QCOMPARE(fRun(QStringLiteral("main"),
+                      QStringLiteral(
+                          "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) VALUES "
+                          "(2, 'دو', 1); INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, "
+                          "CodeCostCenter, NameCostCenter, Active) VALUES (1, 21, '21', 'برش', 1), "
+                          "(1, 22, '22', 'رنگ', 1), (2, 23, '23', 'دیگر', 1); INSERT INTO "
+                          "Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode, PublisherName) VALUES "
+                          "(1, 3, 3, 'مراکز'); INSERT INTO Rep.Tbl_TablePublisher VALUES (4, 1, 3, 1009); "
+                          "SELECT Rep.SP_InstallPublisher(3); INSERT INTO Rep.Tbl_ServerReceiver "
+                          "(Company, RecNo, ServerCode, DataBaseName, PublisherCode) VALUES (1, 2, 2, "
+                          "'tarvanel', 3)")),
+                 QString());
+        QCOMPARE(fRun(QStringLiteral("main"), QStringLiteral("SELECT Rep.SP_OpenReceiver(2)")), QString());
+        QCOMPARE(
+            fRun(QStringLiteral("branch"),
+                 QStringLiteral("INSERT INTO Rep.Tbl_ServerSender (Company, RecNo, ServerCode, DataBaseName, "
+                                "PublisherCode) VALUES (1, 2, 1, 'tarvanel', 3); SELECT Rep.SP_Subscribe(2, "
+                                "true)")),
+            QString());
+        const QString centres =
+            QStringLiteral("SELECT string_agg(concat(Company, ':', CodeCostCenter), ' ' ORDER BY "
+                           "RecNo) FROM Tbl_Acc_DefineCostCenter");
+        QCOMPARE(fAwait(QStringLiteral("branch"), centres, QStringLiteral("1:21 1:22")),
+                 QStringLiteral("1:21 1:22"));
+    }
+
+    // A document held back on the branch stays there; its release sends the header and its lines, and the
+    // main server's stock moves only then.
+    void heldDocumentGoesWhenReleased()
+    {
+        QCOMPARE(fDocument(100002, {3}, true), QString());
+        QCOMPARE(fDocument(100003, {1}), QString());
+        QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("3 8.0000")),
+                 QStringLiteral("3 8.0000"));
+        QCOMPARE(fValue(QStringLiteral("main"),
+                        QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo = 100002")),
+                 QStringLiteral("0"));
+        QCOMPARE(fRun(QStringLiteral("branch"), QStringLiteral("SELECT Rep.SP_SetSendStatus(100002, 0)")),
+                 QString());
+        QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("4 11.0000")),
+                 QStringLiteral("4 11.0000"));
+        QCOMPARE(fValue(QStringLiteral("main"), MainStock), QStringLiteral("11.0000"));
+        // Held again after it went: the main server lets it go with its stock.
+        QCOMPARE(fRun(QStringLiteral("branch"), QStringLiteral("SELECT Rep.SP_SetSendStatus(100002, 2)")),
+                 QString());
+        QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("3 8.0000")),
+                 QStringLiteral("3 8.0000"));
+        QCOMPARE(fValue(QStringLiteral("main"), MainStock), QStringLiteral("8.0000"));
+    }
+
+    // The main server stops at once, as in a crash, while the branch writes forty documents; once started
+    // again it receives every one of them once.
+    void receiverKilledCatchesUp()
+    {
+        QSqlDatabase::removeDatabase(QStringLiteral("main"));
+        QVERIFY(fServers({QStringLiteral("kill"), Folder, QStringLiteral("main")}));
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(fDocument(100100 + i, {1, 1}), QString());
+        QVERIFY(fServers({QStringLiteral("up"), Folder, QStringLiteral("main")}));
+        QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("83 88.0000")),
+                 QStringLiteral("83 88.0000"));
+        QCOMPARE(fValue(QStringLiteral("main"), MainStock), QStringLiteral("88.0000"));
+        QCOMPARE(fValue(QStringLiteral("main"),
+                        QStringLiteral("SELECT count(DISTINCT RecNo) = count(*) FROM Tbl_Clr_HeadDocument")),
+                 QStringLiteral("true"));
+    }
+
+    // Disabled, the main server takes nothing and the branch's slot keeps it; enabled again, it takes it.
+    void manualSendingAndApplying()
+    {
+        QCOMPARE(
+            fRun(QStringLiteral("main"), QStringLiteral("SELECT Rep.SP_SetSubscriptionEnabled(1, false)")),
+            QString());
+        QCOMPARE(fAwait(QStringLiteral("branch"),
+                        QStringLiteral("SELECT Active FROM Rep.Fun_ReceiverSlots()"),
+                        QStringLiteral("false")),
+                 QStringLiteral("false"));
+        QCOMPARE(fDocument(100300, {4}), QString());
+        QTest::qWait(1500);
+        QCOMPARE(fValue(QStringLiteral("main"), MainDocuments), QStringLiteral("83 88.0000"));
+        QCOMPARE(fValue(QStringLiteral("branch"),
+                        QStringLiteral(
+                            "SELECT concat(WalStatus, ' ', BytesBehind > 0) FROM Rep.Fun_ReceiverSlots()")),
+                 QStringLiteral("reserved t"));
+        QCOMPARE(
+            fRun(QStringLiteral("main"), QStringLiteral("SELECT Rep.SP_SetSubscriptionEnabled(1, true)")),
+            QString());
+        QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("84 92.0000")),
+                 QStringLiteral("84 92.0000"));
+    }
+
+    // A change the main server cannot apply (a row of the branch's key made there by hand) stops the
+    // stream; the error and its transaction's LSN are read back, that one transaction is skipped, and the
+    // stream goes on with the next.
+    void applyErrorIsSkipped()
+    {
+        QCOMPARE(fRun(QStringLiteral("main"),
+                      QStringLiteral(
+                          "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                          "DocumentDate, DayNo, IndexDocument, RNCellar, IndexState) VALUES (1, 100400, "
+                          "900, '1403/01/01', '1403/01/05', 900, 1004, 12, 1)")),
+                 QString());
+        QCOMPARE(fDocument(100400, {6}), QString());
+        QCOMPARE(fAwait(QStringLiteral("main"),
+                        QStringLiteral("SELECT Enabled FROM Rep.Fun_SubscriptionState()"),
+                        QStringLiteral("false")),
+                 QStringLiteral("false"));
+        const QString lsn = fAwait(QStringLiteral("main"),
+                                   QStringLiteral("SELECT FinishLsn IS NOT NULL FROM Rep.Fun_ApplyErrors()"),
+                                   QStringLiteral("true"));
+        QCOMPARE(lsn, QStringLiteral("true"));
+        const QString message =
+            fValue(QStringLiteral("main"), QStringLiteral("SELECT Message FROM Rep.Fun_ApplyErrors()"));
+        QVERIFY2(!message.isEmpty() && !message.startsWith(u'<'), qPrintable(message));
+        QCOMPARE(fValue(QStringLiteral("main"),
+                        QStringLiteral("SELECT ApplyErrors > 0 FROM Rep.Fun_SubscriptionState()")),
+                 QStringLiteral("true"));
+        QCOMPARE(fRun(QStringLiteral("main"),
+                      QStringLiteral("SELECT Rep.SP_SkipApplyError(1, (SELECT FinishLsn::pg_lsn FROM "
+                                     "Rep.Fun_ApplyErrors()))")),
+                 QString());
+        QCOMPARE(fDocument(100401, {1}), QString());
+        QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("85 93.0000")),
+                 QStringLiteral("85 93.0000"));
+        QCOMPARE(
+            fValue(QStringLiteral("main"), QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE "
+                                                          "RecNo = 100400")),
+            QStringLiteral("900"));
+    }
+};
+
+QTEST_MAIN(tst_TwoServers)
+#include "tst_twoservers.moc"

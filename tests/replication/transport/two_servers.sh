@@ -1,0 +1,78 @@
+#!/bin/bash
+# two_servers.sh start|stop|kill|up DIR [DBSETUP]
+# Two throwaway PostgreSQL servers, "main" and "branch", set up for logical replication as the
+# replication README says (wal_level logical, commit timestamps, the log collector), each with the
+# program's schema, the replication superuser functions, the installation role and a replication role
+# tv_repl that proves its password (SCRAM). Each server reaches the other's socket folder with that
+# password from a password file of its own (PGPASSFILE when it starts). "kill NAME" stops a server at
+# once, as a crash does; "up NAME" starts it again.
+set -euo pipefail
+PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
+cmd=${1:?start|stop|kill|up}
+D=${2:?directory}
+SOURCE="$(cd "$(dirname "$0")/../../.." && pwd)"
+as_owner() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+start_server() {
+  as_owner env PGPASSFILE="$D/$1/pgpass" "$PGBIN/pg_ctl" -D "$D/$1/data" -l "$D/$1/server.log" -w -t 60 start >/dev/null
+}
+case $cmd in
+start)
+  DBSETUP=${3:?dbsetup}
+  "$0" stop "$D"
+  mkdir -p "$D"
+  chmod 700 "$D"
+  [ "$(id -u)" = 0 ] && chown postgres: "$D"
+  for s in main branch; do
+    (
+      as_owner mkdir -p "$D/$s/sock"
+      as_owner "$PGBIN/initdb" -D "$D/$s/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
+        --locale-provider=icu --icu-locale=fa-IR --no-sync --no-instructions >/dev/null
+      as_owner tee "$D/$s/data/pg_hba.conf" >/dev/null <<HBA
+local all postgres trust
+local all tarvanel_install trust
+local all all scram-sha-256
+HBA
+      as_owner tee -a "$D/$s/data/postgresql.conf" >/dev/null <<CONF
+listen_addresses = ''
+unix_socket_directories = '$D/$s/sock'
+fsync = off
+wal_level = logical
+max_replication_slots = 10
+max_wal_senders = 10
+max_slot_wal_keep_size = 1GB
+track_commit_timestamp = on
+logging_collector = on
+log_directory = 'log'
+log_filename = 'postgresql.log'
+wal_retrieve_retry_interval = 500ms
+CONF
+      echo "*:*:*:tv_repl:Repl pass 1!" | as_owner tee "$D/$s/pgpass" >/dev/null
+      as_owner chmod 600 "$D/$s/pgpass"
+      start_server $s
+      psql -X -q -h "$D/$s/sock" -U postgres -d postgres \
+        -c "CREATE ROLE tarvanel_install LOGIN CREATEROLE NOSUPERUSER" \
+        -c "CREATE ROLE tv_repl LOGIN REPLICATION PASSWORD 'Repl pass 1!'" \
+        -c "CREATE DATABASE tarvanel OWNER tarvanel_install TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
+      "$DBSETUP" --server "$D/$s/sock" --user tarvanel_install --database tarvanel >/dev/null
+      "$SOURCE/tools/replication-setup.sh" "$D/$s/sock" tarvanel postgres
+      # The tests act as the users' group role's functions, as the fixture's installation role does.
+      psql -X -q -h "$D/$s/sock" -U postgres -d postgres -c "GRANT tarvanel_user TO tarvanel_install"
+    ) &
+  done
+  wait %1 && wait %2
+  ;;
+stop)
+  for s in main branch; do
+    if [ -f "$D/$s/data/postmaster.pid" ]; then
+      as_owner "$PGBIN/pg_ctl" -D "$D/$s/data" -m immediate -w stop >/dev/null 2>&1 || true
+    fi
+  done
+  rm -rf "$D"
+  ;;
+kill)
+  as_owner "$PGBIN/pg_ctl" -D "$D/${3:?server}/data" -m immediate -w stop >/dev/null
+  ;;
+up)
+  start_server "${3:?server}"
+  ;;
+esac
