@@ -9,9 +9,10 @@
 #include "items/Unit_Fee_DefineBehoofFormul.h"
 #include "items/Unit_Fee_DefineEmployeeType.h"
 #include "loanfund/Unit_Loan_Module.h"
-#include "payments/Unit_Fee_DefineKinds.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_EnterMonthInfo.h"
+#include "month/Unit_Fee_SetupTimeCard.h"
+#include "payments/Unit_Fee_DefineKinds.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
 #include "personnel/Unit_Fee_ManageGroupActivity.h"
 #include "personnel/Unit_Fee_Organization.h"
@@ -80,6 +81,7 @@ void pRegisterPayrollModule()
         return RegisteredForm{new TForm_Fee_DefineCompleteIns(owner), QStringLiteral("انواع بیمه تکمیلی")};
     });
     Registry::pRegisterFormClass<TForm_Fee_EnterMonthInfo>("TForm_Fee_EnterMonthInfo");
+    Registry::pRegisterFormClass<TForm_Fee_SetupTimeCard>("TForm_Fee_SetupTimeCard");
     Registry::pRegisterFormClass<TForm_Fee_EmployeeDate>("TForm_Fee_EmployeeDate");
     // The menu's monthly items call the chooser by the print hub's name once their windows come; until
     // then it is reached under its own.

@@ -17,6 +17,7 @@
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_EnterMonthActList.h"
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
+#include "month/Unit_Fee_TimeCard.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -172,6 +173,17 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
         viewer.ShowModal();
     });
 
+    // Time-card files go into the list's month, employment type and insurance; the list shows what they
+    // stored.
+    AclTimeCard = fAddAction("AclTimeCard", QStringLiteral("خواندن اطلاعات فايل"), [this] {
+        if (fEditing()) return;
+        TForm_Fee_TimeCard cards(PayrollPeriod().WorkRecordYear, PayrollPeriod().Month,
+                                 PayrollPeriod().EmployeeType, fInsurance(), this);
+        cards.exec();
+        pReadList();
+        AclSearchExecute();
+    });
+
     ADO_DetailInfo = new DataSet(this);
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
         try {
@@ -199,7 +211,7 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
 
     auto *bar = new QToolBar(this);
     bar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclOkNext, AclOkBack, CopyAll, DeleteAll,
-                     AclFirst, AclBack, AclNext, AclLast, AclFieldViewer, AclExportTo});
+                     AclFirst, AclBack, AclNext, AclLast, AclFieldViewer, AclTimeCard, AclExportTo});
     bar->addActions(prints);
     bar->addAction(AclExit);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
