@@ -27,6 +27,7 @@
 #include "macro/Unit_Mac_Module.h"
 #include "month/Unit_Fee_EnterMonthActList.h"
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
+#include "month/Unit_Fee_TimeCard.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -456,7 +457,8 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
     }
 
-    // The work record's dates dialog and the payslip field viewer open from their windows, for a person.
+    // The work record's dates dialog, the payslip field viewer and the time-card import open from their
+    // windows, for a person or the work record's month.
     void payrollMonthDialogs()
     {
         ScriptedResponder::clear();
@@ -467,6 +469,8 @@ private Q_SLOTS:
         viewer.Execute(QStringLiteral("000001"), QStringLiteral("1"), QStringLiteral("1"),
                        QStringLiteral("1403"), QStringLiteral("7"));
         check(&viewer, QStringLiteral("TForm_Fee_ListBehoofCodeMonthfee"));
+        TForm_Fee_TimeCard cards(1403, 7, 1, 1, mainWindow.get());
+        check(&cards, QStringLiteral("TForm_Fee_TimeCard"));
         QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
     }
 };
