@@ -28,14 +28,7 @@ BEGIN
        OR coalesce(p_fiscal_start, '') !~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$' THEN
         RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '')) INTO v_name
-      FROM Tbl_Fee_DefinePersonel p
-      JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
-     WHERE p.Company = p_company AND p.PersonelCode = p_person
-       FOR UPDATE OF p;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-    END IF;
+    v_name := dbo.Fun_Fee_LockPersonel(p_company, p_person);
     SELECT max(f.Month) INTO v_month FROM Tbl_Fee_MonthFee f
      WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.OrderCode = 0 AND f.Year = p_year
        AND f.Month >= p_month;
