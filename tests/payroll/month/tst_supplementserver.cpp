@@ -2,6 +2,11 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "month/Unit_Fee_Supplement.h"
+#include "payslip/Unit_Fee_PayslipCalc.h"
+
+#include <QSqlDatabase>
 
 #include <QTest>
 
@@ -84,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
-        pAddUser(Officer, QStringLiteral("کارگزین"), Password, {705, 706, 707});
+        pAddUser(Officer, QStringLiteral("کارگزین"), Password, {699, 705, 706, 707});
         pAddUser(Clerk, QStringLiteral("ثبت کننده"), Password, {705});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {705, 706, 707}, 2);
     }
@@ -99,6 +104,7 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatItems")));
         QVERIFY(MonthFixture::fSeed());
     }
 
@@ -198,6 +204,54 @@ private Q_SLOTS:
                      "FROM Tbl_Fee_MonthFee WHERE Company = 1 AND PersonelCode = '104' AND "
                      "OrderCode = 7")),
                  QStringLiteral("4=100000,5=100000,6=300000,7=500000"));
+    }
+
+    // On the payslip calculation itself: Khordad to Mordad calculated with decree 1's base pay of
+    // 30,000,000, then decree 2's 36,000,000 from Khordad issued in Shahrivar gives 6,000,000 a month and
+    // 18,000,000 in all; the months come from the supplement, the new payslips from the calculation.
+    void calculatedOnThePayslip()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Fee_BehoofDetail SET CalculateNO = 1, Sumable = 1, DayCounter = 1 WHERE Company = 1 "
+            "AND "
+            "BehoofCode = 5;"
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate, "
+            "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', '1403/12/30', 1, "
+            "1);"
+            "UPDATE Tbl_Fee_FiatMaster SET EXPDate = '1403/12/30' WHERE Company = 1 AND PersonelCode = '104';"
+            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+            " VALUES (1, '104', 1, 'P5', 30000000), (1, '104', 2, 'P5', 36000000);"
+            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
+            " SELECT 1, '104', 1403, m, 1, 1 FROM generate_series(3, 5) m;"
+            "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
+            " SELECT 1, '104', 1403, m, 'P100', 30 FROM generate_series(3, 5) m;")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QString error;
+        for (int m = 3; m <= 5; ++m)
+            QVERIFY2(FeePayslip::fCalculatePerson(db, 1, QStringLiteral("104"), 1403, m, 1, &error),
+                     qPrintable(error));
+        QVERIFY2(FeeSupplement::fMake(db, 1, QStringLiteral("1403/01/01"), 1403, 6, 1, 1,
+                                      QStringLiteral("104"), 2, QStringLiteral("1403/06/31"), &error),
+                 qPrintable(error));
+        QVERIFY2(FeeSupplement::fCalculate(db, 1, 1403, 6, QStringLiteral("104"), 2, &error),
+                 qPrintable(error));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(f.Month || '/' || f.OrderCode || '=' || f.SumAdd::integer || ':' || "
+                "(SELECT i.Amount::integer FROM Tbl_Fee_MonthFeeItems i WHERE i.Company = 1 AND "
+                "i.PersonelCode = "
+                "'104' AND i.Year = f.Year AND i.Month = f.Month AND i.OrderCode = f.OrderCode AND "
+                "i.ItemName = "
+                "'P5'), ',' ORDER BY f.OrderCode, f.Month) FROM Tbl_Fee_MonthFee f WHERE f.Company = 1 AND "
+                "f.PersonelCode = '104' AND f.OrderCode <> 0 AND f.ISFee = 1")),
+            QStringLiteral(
+                "3/6=6000000:6000000,4/6=6000000:6000000,5/6=6000000:6000000,6/6=18000000:18000000,"
+                "3/106=36000000:36000000,4/106=36000000:36000000,5/106=36000000:36000000"));
+        // Without its months' new payslips the calculation is refused whole.
+        QVERIFY(!FeeSupplement::fCalculate(db, 1, 1403, 7, QStringLiteral("104"), 2, &error));
+        QVERIFY(!error.isEmpty());
     }
 
     // The issue month's regular payslip, the rights and the company hold for every writer; no user writes
