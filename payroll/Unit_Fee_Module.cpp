@@ -9,6 +9,7 @@
 #include "items/Unit_Fee_DefineBehoofFormul.h"
 #include "items/Unit_Fee_DefineEmployeeType.h"
 #include "loanfund/Unit_Loan_Module.h"
+#include "month/Unit_Fee_DifferenceMonthFee.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_EnterMonthInfo.h"
 #include "month/Unit_Fee_SetupTimeCard.h"
@@ -82,6 +83,7 @@ void pRegisterPayrollModule()
     });
     Registry::pRegisterFormClass<TForm_Fee_EnterMonthInfo>("TForm_Fee_EnterMonthInfo");
     Registry::pRegisterFormClass<TForm_Fee_SetupTimeCard>("TForm_Fee_SetupTimeCard");
+    Registry::pRegisterFormClass<TForm_Fee_DifferenceMonthFee>("TForm_Fee_DifferenceMonthFee");
     Registry::pRegisterFormClass<TForm_Fee_EmployeeDate>("TForm_Fee_EmployeeDate");
     // The menu's monthly items call the chooser by the print hub's name once their windows come; until
     // then it is reached under its own.

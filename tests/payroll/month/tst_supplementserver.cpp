@@ -2,11 +2,16 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
+#include "forms/ScriptedResponder.h"
+#include "month/Unit_Fee_DifferenceMonthFee.h"
 #include "month/Unit_Fee_Supplement.h"
 #include "payslip/Unit_Fee_PayslipCalc.h"
 
+#include <QComboBox>
 #include <QSqlDatabase>
+#include <QTableWidget>
 
 #include <QTest>
 
@@ -81,6 +86,38 @@ class tst_SupplementServer : public QObject
         return fUserMessage(sql, values, value);
     }
 
+    // Decree 1's base pay of 30,000,000 and decree 2's 36,000,000 from Khordad for person 104, whose
+    // payslips of Khordad to Mordad are calculated with decree 1 as the officer.
+    static bool seedDecrees()
+    {
+        if (!fRun(QStringLiteral(
+                "UPDATE Tbl_Fee_BehoofDetail SET CalculateNO = 1, Sumable = 1, DayCounter = 1 WHERE Company "
+                "= 1 "
+                "AND "
+                "BehoofCode = 5;"
+                "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+                "EXPDate, "
+                "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', '1403/12/30', "
+                "1, "
+                "1);"
+                "UPDATE Tbl_Fee_FiatMaster SET EXPDate = '1403/12/30' WHERE Company = 1 AND PersonelCode = "
+                "'104';"
+                "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+                " VALUES (1, '104', 1, 'P5', 30000000), (1, '104', 2, 'P5', 36000000);"
+                "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
+                " SELECT 1, '104', 1403, m, 1, 1 FROM generate_series(3, 5) m;"
+                "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
+                " SELECT 1, '104', 1403, m, 'P100', 30 FROM generate_series(3, 5) m;")))
+            return false;
+        if (!fConnectAs(1, Officer, Password).isEmpty()) return false;
+        QString error;
+        for (int m = 3; m <= 5; ++m)
+            if (!FeePayslip::fCalculatePerson(QSqlDatabase::database(Connection::Main), 1,
+                                              QStringLiteral("104"), 1403, m, 1, &error))
+                return false;
+        return true;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -92,10 +129,12 @@ private Q_SLOTS:
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, {699, 705, 706, 707});
         pAddUser(Clerk, QStringLiteral("ثبت کننده"), Password, {705});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {705, 706, 707}, 2);
+        ScriptedResponder::start();
     }
 
     void cleanupTestCase()
     {
+        ScriptedResponder::stop();
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
@@ -211,27 +250,9 @@ private Q_SLOTS:
     // 18,000,000 in all; the months come from the supplement, the new payslips from the calculation.
     void calculatedOnThePayslip()
     {
-        QVERIFY(fRun(QStringLiteral(
-            "UPDATE Tbl_Fee_BehoofDetail SET CalculateNO = 1, Sumable = 1, DayCounter = 1 WHERE Company = 1 "
-            "AND "
-            "BehoofCode = 5;"
-            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
-            "EXPDate, "
-            "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', '1403/12/30', 1, "
-            "1);"
-            "UPDATE Tbl_Fee_FiatMaster SET EXPDate = '1403/12/30' WHERE Company = 1 AND PersonelCode = '104';"
-            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
-            " VALUES (1, '104', 1, 'P5', 30000000), (1, '104', 2, 'P5', 36000000);"
-            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
-            " SELECT 1, '104', 1403, m, 1, 1 FROM generate_series(3, 5) m;"
-            "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
-            " SELECT 1, '104', 1403, m, 'P100', 30 FROM generate_series(3, 5) m;")));
-        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QVERIFY(seedDecrees());
         const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
         QString error;
-        for (int m = 3; m <= 5; ++m)
-            QVERIFY2(FeePayslip::fCalculatePerson(db, 1, QStringLiteral("104"), 1403, m, 1, &error),
-                     qPrintable(error));
         QVERIFY2(FeeSupplement::fMake(db, 1, QStringLiteral("1403/01/01"), 1403, 6, 1, 1,
                                       QStringLiteral("104"), 2, QStringLiteral("1403/06/31"), &error),
                  qPrintable(error));
@@ -252,6 +273,37 @@ private Q_SLOTS:
         // Without its months' new payslips the calculation is refused whole.
         QVERIFY(!FeeSupplement::fCalculate(db, 1, 1403, 7, QStringLiteral("104"), 2, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The window over Shahrivar: adding everyone makes 104's supplement and lists why the others get none;
+    // calculating fills its total; closing keeps it.
+    void window()
+    {
+        QVERIFY(seedDecrees());
+        Session.FiscalYearName = QStringLiteral("1403");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/06/20");
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::clear();
+        {
+            TForm_Fee_DifferenceMonthFee form;
+            form.ComboBox_MonthName->setCurrentIndex(5);
+            form.DataDataChange();
+            QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
+            QCOMPARE(form.MyDBGrid_Personel->rowCount(), 4);
+            const QStringList lines = form.fAdd({0, 1, 2, 3});
+            QCOMPARE(lines.size(), 3);
+            QVERIFY2(lines.join(u'\n').contains(QStringLiteral("فیش حقوقی محاسبه نشده است")),
+                     qPrintable(lines.join(u'\n')));
+            QCOMPARE(form.MyDBGrid_MonthFee->rowCount(), 1);
+            QCOMPARE(form.fCalculate(), QStringList());
+            QCOMPARE(form.MyDBGrid_MonthFee->item(0, 4)->text(), QStringLiteral("18,000,000"));
+            form.close();
+        }
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee WHERE OrderCode = 6 AND ISFee = 1")),
+            QStringLiteral("4"));
     }
 
     // The issue month's regular payslip, the rights and the company hold for every writer; no user writes
