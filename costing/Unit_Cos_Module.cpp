@@ -1,6 +1,8 @@
 #include "Unit_Cos_Module.h"
 
 #include "allocation/Unit_Cos_CostSharingStation.h"
+#include "allocation/Unit_Cos_DepartmentSharing.h"
+#include "allocation/Unit_Cos_ProductSharing.h"
 #include "basedata/Unit_Acc_DefineTypeMoein.h"
 #include "basedata/Unit_Cos_Calender.h"
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
@@ -52,6 +54,16 @@ void pRegisterCostingModule()
         QStringLiteral("TForm_Cos_CostSharingStation.pManageForm"), [](const QVariantList &a) {
             if (auto *form = qobject_cast<TForm_Cos_CostSharingStation *>(a.value(0).value<QObject *>()))
                 form->pManageForm(a.value(1).toBool());
+            return QVariant();
+        });
+    Registry::pRegisterFormClass<TForm_Cos_CostPortion>("TForm_Cos_CostPortion");
+    Registry::pRegisterFormClass<TForm_Cos_CostSharingProject>("TForm_Cos_CostSharingProject");
+    Registry::pRegisterFormClass<TForm_Cos_CostSharingProduct>("TForm_Cos_CostSharingProduct");
+    Registry::pRegisterFormClass<TForm_Cos_ProjectsCostSharing>("TForm_Cos_ProjectsCostSharing");
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Cos_ProjectsCostSharing.pManageForm"), [](const QVariantList &a) {
+            if (auto *form = qobject_cast<TForm_Cos_ProjectsCostSharing *>(a.value(0).value<QObject *>()))
+                form->pManageForm(a.value(1).toInt(), a.value(2).toBool());
             return QVariant();
         });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_ValuePortion.pManageForm"), [](const QVariantList &a) {

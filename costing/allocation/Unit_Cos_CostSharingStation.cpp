@@ -14,10 +14,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -69,6 +71,9 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
     });
     AclAccountancy = fAddAction("AclAccountancy", QStringLiteral("صدور سند"), [this] { pPost(); });
     AclDelAccounting = fAddAction("AclDelAccounting", QStringLiteral("حذف سند"), [this] { pTakeBack(); });
+    AclDeleteLine = fAddAction("AclDeleteLine", QStringLiteral("حذف ردیف"), [this] { pDeleteLine(); });
+    AclRestoreLines =
+        fAddAction("AclRestoreLines", QStringLiteral("بروزرسانی اطلاعات"), [this] { pRestoreLines(); });
     QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به اکسل"), [this] {
         pExportList(this, &ADO_Lines, MyDBGrid_Lines, windowTitle(), windowTitle());
     });
@@ -128,8 +133,18 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
                                 {QStringLiteral("VariableShare"), QStringLiteral("سهم متغیر")}},
                                this);
     MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    auto *lineButtons = new QHBoxLayout;
+    for (QAction *action : {AclDeleteLine, AclRestoreLines}) {
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(action);
+        lineButtons->addWidget(button);
+    }
+    lineButtons->addStretch();
+    auto *linesBox = new QVBoxLayout;
+    linesBox->addLayout(lineButtons);
+    linesBox->addWidget(MyDBGrid_Lines, 1);
     auto *lists = new QHBoxLayout;
-    lists->addWidget(MyDBGrid_Lines, 3);
+    lists->addLayout(linesBox, 3);
     lists->addWidget(factors, 2);
 
     auto *entry = new QWidget(this);
@@ -152,6 +167,17 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
     QToolButton *showButton = nullptr;
     PageControl = fAllocationTabs(this, entry, &ADO_Head, show, QStringLiteral("CodeCostCenter"),
                                   &MyDBGrid_List, &showButton);
+    auto *report = new QWidget(this);
+    auto *reportLayout = new QVBoxLayout(report);
+    auto *filter = new QToolButton(report);
+    filter->setDefaultAction(fAddAction("AclReport", QStringLiteral("اعمال فیلتر"), [this] { pReport(); }));
+    reportLayout->addWidget(filter, 0, Qt::AlignLeft);
+    TreeWidget_Report = new QTreeWidget(report);
+    TreeWidget_Report->setObjectName(QStringLiteral("TreeWidget_Report"));
+    TreeWidget_Report->setRootIsDecorated(false);
+    TreeWidget_Report->setHeaderLabels({QStringLiteral("ایستگاه سهم گیرنده")});
+    reportLayout->addWidget(TreeWidget_Report, 1);
+    PageControl->addTab(report, QStringLiteral("گزارش لیست تسهیم دوره"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -229,7 +255,7 @@ void TForm_Cos_CostSharingStation::pFillFactors(bool saved)
         while (q.next()) {
             auto *item = new QTreeWidgetItem(
                 TreeWidget_Factors, {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                     locale.toString(q.value(4).toLongLong())});
+                                     locale.toString(qRound64(q.value(4).toDouble()))});
             item->setData(0, Qt::UserRole, q.value(0));
             item->setCheckState(0, Qt::Checked);
         }
@@ -281,12 +307,111 @@ void TForm_Cos_CostSharingStation::AclFetchExecute()
     CheckBox_Office->setChecked(ADO_Head.value(QStringLiteral("TypeStation3")).toInt() == 1);
     const QVariant total =
         ADO_Head.value(vActual ? QStringLiteral("ActualSumSharing") : QStringLiteral("SumSharing"));
-    Label_Total->setText(total.isNull() ? QString() : QLocale(QLocale::English).toString(total.toLongLong()));
+    Label_Total->setText(total.isNull() ? QString()
+                                        : QLocale(QLocale::English).toString(qRound64(total.toDouble())));
     pFillFactors(true);
     pOpenLines(ADO_Head.value(QStringLiteral("Id")).toInt());
     const bool posted = ADO_Head.value(QStringLiteral("AdvertNo")).toInt() > 0;
     AclAccountancy->setEnabled(!posted);
     AclDelAccounting->setEnabled(posted);
+    AclDeleteLine->setEnabled(!posted);
+    AclRestoreLines->setEnabled(!posted);
+}
+
+void TForm_Cos_CostSharingStation::pRespread(const QVariant &line)
+{
+    if (ADO_Head.isEmpty() || fEditing()) return;
+    if (ADO_Head.value(QStringLiteral("AdvertNo")).toInt() > 0) {
+        pMsgInfo(QStringLiteral("قبلا سند حسابداري صادر شده"));
+        return;
+    }
+    try {
+        fOpenQuery(
+            QStringLiteral("SELECT Id FROM dbo.SP_Cos_DeleteCostSharingStationLine(?, ?, ?, ?::smallint)"),
+            {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id")), line, vActual ? 1 : 0});
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+        return;
+    }
+    pReadList();
+}
+
+void TForm_Cos_CostSharingStation::pDeleteLine()
+{
+    if (ADO_Lines.isEmpty()) return;
+    if (fMsgDelete() != mrYes) return;
+    pRespread(ADO_Lines.value(QStringLiteral("Id")));
+}
+
+void TForm_Cos_CostSharingStation::pRestoreLines()
+{
+    pRespread(QVariant(QMetaType::fromType<int>()));
+}
+
+void TForm_Cos_CostSharingStation::pReport()
+{
+    TreeWidget_Report->clear();
+    if (vRNPeriod <= 0) {
+        CosPeriod chosen;
+        if (!fSelectStandardPeriod(this, chosen)) return;
+        vRNPeriod = chosen.RecNo;
+        Label_Period->setText(chosen.Name);
+    }
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT r.RNStation, c.NameCostCenter, g.NameCostCenter, r.RNGiver, r.Kind, sum(r.Share) FROM "
+            "dbo.Fun_Cos_ReceivedByKind(?, ?, ?::smallint) r JOIN Tbl_Acc_DefineCostCenter c ON "
+            "c.Company = ? AND c.RecNo = r.RNStation JOIN Tbl_Acc_DefineCostCenter g ON g.Company = ? AND "
+            "g.RecNo = r.RNGiver GROUP BY r.RNStation, c.NameCostCenter, c.CodeCostCenter, "
+            "g.NameCostCenter, g.CodeCostCenter, r.RNGiver, r.Kind ORDER BY c.CodeCostCenter, "
+            "g.CodeCostCenter"),
+        {Session.CompanyCode, vRNPeriod, vActual ? 1 : 0, Session.CompanyCode, Session.CompanyCode});
+    // Receivers in order, givers as columns in order of first sight; wages and overheads by kind.
+    QList<int> givers;
+    QStringList giverNames;
+    QList<int> receivers;
+    QHash<int, QString> names;
+    QHash<QPair<int, int>, double> given;
+    QHash<QPair<int, int>, double> byKind;
+    while (q.next()) {
+        const int receiver = q.value(0).toInt();
+        const int giver = q.value(3).toInt();
+        if (!receivers.contains(receiver)) receivers << receiver;
+        names.insert(receiver, q.value(1).toString());
+        if (!givers.contains(giver)) {
+            givers << giver;
+            giverNames << q.value(2).toString();
+        }
+        given[{receiver, giver}] += q.value(5).toDouble();
+        byKind[{receiver, q.value(4).toInt()}] += q.value(5).toDouble();
+    }
+    QStringList titles{QStringLiteral("ایستگاه سهم گیرنده")};
+    titles << giverNames << QStringLiteral("جمع دسستمزد") << QStringLiteral("جمع سربار")
+           << QStringLiteral("جمع کل");
+    TreeWidget_Report->setHeaderLabels(titles);
+    const QLocale locale(QLocale::English);
+    QList<double> sums(titles.size(), 0);
+    for (int receiver : receivers) {
+        QList<double> amounts;
+        for (int giver : givers)
+            amounts << given.value({receiver, giver});
+        amounts << byKind.value({receiver, 1}) << byKind.value({receiver, 2});
+        amounts << amounts.at(amounts.size() - 2) + amounts.last();
+        QStringList cells{names.value(receiver)};
+        for (int i = 0; i < amounts.size(); ++i) {
+            cells << locale.toString(qRound64(amounts.at(i)));
+            sums[i + 1] += amounts.at(i);
+        }
+        new QTreeWidgetItem(TreeWidget_Report, cells);
+    }
+    QStringList total{QStringLiteral("جمع")};
+    for (int i = 1; i < sums.size(); ++i)
+        total << locale.toString(qRound64(sums.at(i)));
+    if (!receivers.isEmpty()) new QTreeWidgetItem(TreeWidget_Report, total);
+    const QList<QColor> colours{QColor(0xFF, 0xFF, 0xDF), QColor(0xFF, 0xE8, 0xE8), QColor(0xFF, 0xEC, 0xFF)};
+    for (int i = 0; i < TreeWidget_Report->topLevelItemCount(); ++i)
+        for (int k = 0; k < 3; ++k)
+            TreeWidget_Report->topLevelItem(i)->setBackground(titles.size() - 3 + k, colours.at(k));
 }
 
 void TForm_Cos_CostSharingStation::pSetPeriod(int recNo, const QString &name)
@@ -313,17 +438,9 @@ void TForm_Cos_CostSharingStation::pSetPortion(int id, const QString &name)
 bool TForm_Cos_CostSharingStation::fErrorInsert()
 {
     PageControl->setCurrentIndex(0);
-    QString error;
-    if (vRNPeriod <= 0)
-        error = QStringLiteral("دوره محاسبه را مشخص کنید");
-    else if (vRNStation <= 0)
-        error = QStringLiteral("مرکز مسئولیت را وارد کنید.");
-    else if (vPortion <= 0)
-        error = QStringLiteral("نوع محرک را وارد کنید");
-    else if (fChosenMoeins().isEmpty())
-        error = QStringLiteral("هزینه ای برای تسهیم وجود ندارد");
-    if (error.isEmpty()) return false;
-    pMsgError(error);
+    if (fAllocationHeaderError(vRNPeriod, vRNStation, vPortion <= 0 ? 0 : vPortion)) return true;
+    if (!fChosenMoeins().isEmpty()) return false;
+    pMsgError(QStringLiteral("هزینه ای برای تسهیم وجود ندارد"));
     return true;
 }
 

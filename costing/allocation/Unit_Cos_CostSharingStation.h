@@ -36,6 +36,12 @@ public:
     // Posts the current allocation's actual run, or takes its voucher back.
     void pPost();
     void pTakeBack();
+    // Takes the current line out of the run, or brings every line back, and spreads the run again.
+    void pDeleteLine();
+    void pRestoreLines();
+    // The period report: per receiving station, what each giving station gave it, then its wages,
+    // overheads and total.
+    void pReport();
 
     QLabel *Label_Period;
     TMyEdit *MyEdit_CodeStation;
@@ -48,11 +54,14 @@ public:
     QComboBox *DBLookup_Arm;
     TMyEdit *MyEdit_Des;
     QTreeWidget *TreeWidget_Factors;
+    QTreeWidget *TreeWidget_Report;
     TMyDBGrid *MyDBGrid_Lines;
     TMyDBGrid *MyDBGrid_List;
     QTabWidget *PageControl;
     QAction *AclAccountancy;
     QAction *AclDelAccounting;
+    QAction *AclDeleteLine;
+    QAction *AclRestoreLines;
 
     DataSet ADO_Head;
     DataSet ADO_Lines;
@@ -69,6 +78,7 @@ protected:
 private:
     void pFillFactors(bool saved);
     void pOpenLines(int id);
+    void pRespread(const QVariant &line);
     QString fKinds() const;
 
     bool vActual = false;

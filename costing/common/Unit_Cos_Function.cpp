@@ -5,6 +5,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 
 #include <QSqlQuery>
@@ -151,4 +152,18 @@ void pCosMixedPercents(double &fix, double &variable)
         else
             fix = 100 - variable;
     }
+}
+
+bool fAllocationHeaderError(int period, int station, int portion)
+{
+    QString error;
+    if (period <= 0)
+        error = QStringLiteral("دوره محاسبه را مشخص کنید");
+    else if (station <= 0)
+        error = QStringLiteral("مرکز مسئولیت را وارد کنید.");
+    else if (portion == 0)
+        error = QStringLiteral("نوع محرک را وارد کنید");
+    if (error.isEmpty()) return false;
+    pMsgError(error);
+    return true;
 }

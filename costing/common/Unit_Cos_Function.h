@@ -81,6 +81,10 @@ struct CosCapacity
 };
 CosCapacity fStationCapacity(int station, int period);
 
+// The allocations' header checks, the first failure shown: no period, no station, no driver (a driver
+// below 0 is not asked); true when one failed.
+bool fAllocationHeaderError(int period, int station, int portion = -1);
+
 // Lets the grid's columns of `fields` be typed in while `editable` (the others stay read-only); a typed cell
 // is posted to the working line as the editor closes.
 void pCosEditableColumns(TMyDBGrid *grid, const QStringList &fields, bool editable);

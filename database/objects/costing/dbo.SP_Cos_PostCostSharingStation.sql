@@ -82,7 +82,7 @@ BEGIN
     SELECT v.RecNo, v.AdvertNo INTO v_voucher
       FROM Acc.SP_SendAndSaveDocument(p_company, v_head.FiscalYear, v_head.EndDate, v_user, 115, 0, 0,
                                       coalesce(p_arm, 0), coalesce(p_des, 'سند تسهیم'), 1,
-                                      jsonb_build_array(jsonb_build_object('RecNo', p_id, 'Kind', 2)), v_lines) v;
+                                      jsonb_build_array(jsonb_build_object('RecNo', p_id, 'Kind', 3)), v_lines) v;
     SELECT h.DocumentStateNo INTO v_state FROM dbo.Tbl_Acc_HeadDocumentAccounting h
      WHERE h.Company = p_company AND h.RecNo = v_voucher.RecNo;
     UPDATE dbo.Tbl_Cos_HeadSharingStations h SET AdvertNo = v_voucher.AdvertNo, RefAccounting = v_voucher.RecNo

@@ -2,7 +2,8 @@
 -- one costing driver, and keeps the run (p_actual 0 standard, 1 actual) in the station's one allocation of
 -- the period, made on the first save. Everything is computed here from the company's own rows: the chosen
 -- accounts' costs (dbo.Fun_Cos_StationFactorCosts), the driver values of the period of the stations of the
--- ticked kinds (0 production, 1 service, 2 administrative) other than the giver, and the accounts'
+-- ticked kinds (0 production, 1 service, 2 administrative) other than the giver and the lines the user
+-- took out of the run (dbo.SP_Cos_DeleteCostSharingStationLine), and the accounts'
 -- behaviour at the giver for the fixed and variable parts. Each account's cost is spread in whole rials
 -- by the values, the last line taking what the rounding left (dbo.Fun_Cos_SpreadByShares), so each
 -- account's shares, and the lines' total, equal its cost to the rial. An actual run also keeps, per
@@ -39,14 +40,8 @@ BEGIN
     DROP TABLE IF EXISTS pg_temp.Tmp_Cos_StationFactors;
     CREATE TEMP TABLE Tmp_Cos_StationFactors ON COMMIT DROP AS
     SELECT row_number() OVER (ORDER BY f.RNMoein)::integer AS Factor, f.RNMoein, f.RNMoeinType, f.Cost,
-           b.SharingBasisId,
-           CASE b.BehaviorIndex WHEN 1 THEN 0 WHEN 2 THEN coalesce(b.FixPrecent, 0) / 100 ELSE 1 END AS FixPart
-      FROM dbo.Fun_Cos_StationFactorCosts(p_company, p_period, p_station, p_actual) f
-      LEFT JOIN LATERAL (
-          SELECT x.SharingBasisId, x.BehaviorIndex, x.FixPrecent FROM dbo.Tbl_Cos_CostFactorsBehavior x
-           WHERE x.Company = p_company AND x.RNPeriod = p_period AND x.RNMoein = f.RNMoein
-             AND (x.RNStation = p_station OR x.RNStation IS NULL)
-           ORDER BY x.RNStation NULLS LAST LIMIT 1) b ON true
+           f.SharingBasisId, f.FixPart
+      FROM dbo.Fun_Cos_StationFactorParts(p_company, p_period, p_station, p_actual) f
      WHERE f.RNMoein = ANY (p_moeins);
     SELECT coalesce(sum(f.Cost), 0) INTO v_total FROM pg_temp.Tmp_Cos_StationFactors f;
     IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Cos_StationFactors) THEN
@@ -62,7 +57,10 @@ BEGIN
               FROM dbo.Tbl_Cos_ValuePortion p
               JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = p.Company AND c.RecNo = p.RNStation
              WHERE p.Company = p_company AND p.RNPeriod = p_period AND p.RNPortion = p_portion
-               AND p.RNStation <> p_station AND c.IndexTypeCostCenter = ANY (p_kinds)) v
+               AND p.RNStation <> p_station AND c.IndexTypeCostCenter = ANY (p_kinds)
+               AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_SharingStationsLeftOut o
+                                WHERE o.Company = p_company AND o.RefId = v_head.Id AND o.Actual = p_actual
+                                  AND o.RNStation = p.RNStation AND o.RNProject = coalesce(p.RNProject, 0))) v
      GROUP BY v.RNStation, v.RNProject
     HAVING sum(v.Value) <> 0;
     SELECT coalesce(sum(r.Value), 0), count(*) INTO v_weight, v_lines FROM pg_temp.Tmp_Cos_StationReceivers r;
@@ -75,10 +73,9 @@ BEGIN
     CREATE TEMP TABLE Tmp_Cos_StationShares ON COMMIT DROP AS
     SELECT f.Factor, f.RNMoeinType, r.Line, r.RNStation, r.RNProject, r.RNGroupProjectFormal, s.Share,
            round(s.Share * f.FixPart, 0) AS FixShare
-      FROM pg_temp.Tmp_Cos_StationFactors f
-      CROSS JOIN LATERAL unnest(dbo.Fun_Cos_SpreadByShares(
-                     f.Cost, (SELECT array_agg(x.Value ORDER BY x.Line) FROM pg_temp.Tmp_Cos_StationReceivers x), 0))
-                 WITH ORDINALITY AS s(Share, Line)
+      FROM dbo.Fun_Cos_SpreadColumns((SELECT array_agg(x.Cost ORDER BY x.Factor) FROM pg_temp.Tmp_Cos_StationFactors x),
+                                     (SELECT array_agg(x.Value ORDER BY x.Line) FROM pg_temp.Tmp_Cos_StationReceivers x)) s
+      JOIN pg_temp.Tmp_Cos_StationFactors f ON f.Factor = s.Col
       JOIN pg_temp.Tmp_Cos_StationReceivers r ON r.Line = s.Line;
 
     IF v_head.Id IS NULL THEN
@@ -97,17 +94,8 @@ BEGIN
            ActualSumSharing = CASE WHEN p_actual = 1 THEN v_total ELSE h.ActualSumSharing END
      WHERE h.Company = p_company AND h.Id = v_id;
 
-    -- This run's columns are replaced; a line left with neither run goes.
-    UPDATE dbo.Tbl_Cos_DetailSharingStations d
-       SET PortionValue = CASE WHEN p_actual = 1 THEN d.PortionValue END,
-           StandardShare = CASE WHEN p_actual = 1 THEN d.StandardShare END,
-           StandardFixShare = CASE WHEN p_actual = 1 THEN d.StandardFixShare END,
-           StandardVariableShare = CASE WHEN p_actual = 1 THEN d.StandardVariableShare END,
-           ActualPortionValue = CASE WHEN p_actual = 0 THEN d.ActualPortionValue END,
-           ActualShare = CASE WHEN p_actual = 0 THEN d.ActualShare END,
-           ActualFixShare = CASE WHEN p_actual = 0 THEN d.ActualFixShare END,
-           ActualVariableShare = CASE WHEN p_actual = 0 THEN d.ActualVariableShare END
-     WHERE d.Company = p_company AND d.RefId = v_id;
+    -- This run's columns are replaced: the lines of the run are written, the others lose this run's
+    -- columns, and a line left with neither run goes.
     INSERT INTO dbo.Tbl_Cos_DetailSharingStations AS d
         (Company, RefId, RNStation, RNProject, RNGroupProjectFormal, PortionValue, StandardShare, StandardFixShare,
          StandardVariableShare, ActualPortionValue, ActualShare, ActualFixShare, ActualVariableShare)
@@ -121,14 +109,28 @@ BEGIN
               FROM pg_temp.Tmp_Cos_StationShares x GROUP BY x.Line) s ON s.Line = r.Line
     ON CONFLICT (Company, RefId, RNStation, coalesce(RNProject, 0)) DO UPDATE
        SET RNGroupProjectFormal = excluded.RNGroupProjectFormal,
-           PortionValue = coalesce(excluded.PortionValue, d.PortionValue),
-           StandardShare = coalesce(excluded.StandardShare, d.StandardShare),
-           StandardFixShare = coalesce(excluded.StandardFixShare, d.StandardFixShare),
-           StandardVariableShare = coalesce(excluded.StandardVariableShare, d.StandardVariableShare),
-           ActualPortionValue = coalesce(excluded.ActualPortionValue, d.ActualPortionValue),
-           ActualShare = coalesce(excluded.ActualShare, d.ActualShare),
-           ActualFixShare = coalesce(excluded.ActualFixShare, d.ActualFixShare),
-           ActualVariableShare = coalesce(excluded.ActualVariableShare, d.ActualVariableShare);
+           PortionValue = CASE WHEN p_actual = 0 THEN excluded.PortionValue ELSE d.PortionValue END,
+           StandardShare = CASE WHEN p_actual = 0 THEN excluded.StandardShare ELSE d.StandardShare END,
+           StandardFixShare = CASE WHEN p_actual = 0 THEN excluded.StandardFixShare ELSE d.StandardFixShare END,
+           StandardVariableShare = CASE WHEN p_actual = 0 THEN excluded.StandardVariableShare
+                                        ELSE d.StandardVariableShare END,
+           ActualPortionValue = CASE WHEN p_actual = 1 THEN excluded.ActualPortionValue ELSE d.ActualPortionValue END,
+           ActualShare = CASE WHEN p_actual = 1 THEN excluded.ActualShare ELSE d.ActualShare END,
+           ActualFixShare = CASE WHEN p_actual = 1 THEN excluded.ActualFixShare ELSE d.ActualFixShare END,
+           ActualVariableShare = CASE WHEN p_actual = 1 THEN excluded.ActualVariableShare
+                                      ELSE d.ActualVariableShare END;
+    UPDATE dbo.Tbl_Cos_DetailSharingStations d
+       SET PortionValue = CASE WHEN p_actual = 1 THEN d.PortionValue END,
+           StandardShare = CASE WHEN p_actual = 1 THEN d.StandardShare END,
+           StandardFixShare = CASE WHEN p_actual = 1 THEN d.StandardFixShare END,
+           StandardVariableShare = CASE WHEN p_actual = 1 THEN d.StandardVariableShare END,
+           ActualPortionValue = CASE WHEN p_actual = 0 THEN d.ActualPortionValue END,
+           ActualShare = CASE WHEN p_actual = 0 THEN d.ActualShare END,
+           ActualFixShare = CASE WHEN p_actual = 0 THEN d.ActualFixShare END,
+           ActualVariableShare = CASE WHEN p_actual = 0 THEN d.ActualVariableShare END
+     WHERE d.Company = p_company AND d.RefId = v_id
+       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Cos_StationReceivers r
+                        WHERE r.RNStation = d.RNStation AND coalesce(r.RNProject, 0) = coalesce(d.RNProject, 0));
     DELETE FROM dbo.Tbl_Cos_DetailSharingStations d
      WHERE d.Company = p_company AND d.RefId = v_id AND d.StandardShare IS NULL AND d.ActualShare IS NULL;
 

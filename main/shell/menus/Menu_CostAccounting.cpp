@@ -114,7 +114,7 @@ void pAddCostAccountingMenu()
                   fEntryCall(QStringLiteral("TForm_Cos_OverheadAbsorptionRateOfProductionUnit.pManageForm"),
                              {false})),
               fModalItem(QStringLiteral("NavBar_Item_CostSharingProduct"),
-                         QStringLiteral("تسهيم هزينه هاي توليد"), 0,
+                         QStringLiteral("تسهيم هزينه هاي توليد"), 7410,
                          QStringLiteral("TForm_Cos_CostSharingProduct")),
               fModalItem(QStringLiteral("NavBar_Item_DeterminProductFee"),
                          QStringLiteral("تعيين هزينه مواد محصول"), 0,

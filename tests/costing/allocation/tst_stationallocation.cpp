@@ -1,10 +1,5 @@
 #include "../CostingTestSupport.h"
-#include "TestDatabase.h"
-#include "UserRoles.h"
 #include "allocation/Unit_Cos_CostSharingStation.h"
-#include "data/Session.h"
-#include "data/Unit_Access.h"
-#include "forms/ScriptedResponder.h"
 
 #include <QAction>
 #include <QTreeWidget>
@@ -57,73 +52,26 @@ class tst_StationAllocation : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        pStartAllocationTest();
         QVERIFY(fRun(
-            LedgerYearSql +
+            LedgerYearSql + StationChartSql +
             QStringLiteral(
-                "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind, RNMoeinSide, "
-                "RNMoeinSide1, "
-                "RNMoeinSide2) VALUES (1, 1, 'دستمزد', 1, 30, 31, 32), (1, 2, 'سربار', 2, 30, 31, 32);"
-                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
-                "RNMoeinType) VALUES (1, 10, '1101', 'صندوق', 1, '', NULL), (1, 20, '6101', 'حقوق', 6, "
-                "'{4}', "
-                "1), "
-                "(1, 21, '6102', 'برق', 6, '{4}', 2), (1, 30, '6130', 'جذب تولید', 6, '{4}{5}', NULL), "
-                "(1, 31, '6131', 'جذب خدمات', 6, '{4}', NULL), (1, 32, '6132', 'جذب اداری', 6, '{4}', NULL);"
-                "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
-                "Active, "
-                "IndexTypeCostCenter) VALUES (1, 8, '08', 'تاسیسات', 1, 1), (1, 9, '09', 'برش', 1, 0), "
-                "(1, 10, '10', 'رنگ', 1, 0), (1, 11, '11', 'اداری', 1, 2), (1, 12, '12', 'انبار', 1, 1), "
-                "(2, 8, '08', 'دیگر', 1, 1);"
-                "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES "
-                "(1, 1, '01', 'برش ورق'), (1, 2, '02', 'برش لوله');"
-                "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate) "
-                "VALUES "
-                "(1, 1, '1403/01/01', 'اردیبهشت', '1403/02/01', '1403/02/31'), "
-                "(2, 1, '1403/01/01', 'اردیبهشت', '1403/02/01', '1403/02/31');"
-                "INSERT INTO Tbl_Cos_DefinePortion (Id, Company, Name_Portion) VALUES (1, 1, 'نفرات'), "
-                "(2, 2, 'نفرات');"
                 "INSERT INTO Tbl_Cos_ValuePortion (Company, RNPeriod, RNStation, RNProject, RNPortion, "
-                "Value, "
-                "ActualValue) VALUES (1, 1, 9, 1, 1, 1, 1), (1, 1, 9, 2, 1, 1, 1), (1, 1, 10, 1, 1, 2, 1), "
-                "(1, 1, 11, NULL, 1, 0, 0), (1, 1, 8, NULL, 1, 5, 5);"
+                "Value, ActualValue) VALUES (1, 1, 9, 1, 1, 1, 1), (1, 1, 9, 2, 1, 1, 1), "
+                "(1, 1, 10, 1, 1, 2, 1), (1, 1, 11, NULL, 1, 0, 0), (1, 1, 8, NULL, 1, 5, 5);"
                 "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, "
-                "RNMoeinType, "
-                "BehaviorIndex, FixPrecent, ValiablePrecent) VALUES (1, 1, 8, 21, 2, 2, 40, 60);"
+                "RNMoeinType, BehaviorIndex, FixPrecent, ValiablePrecent) VALUES (1, 1, 8, 21, 2, 2, 40, 60);"
                 "INSERT INTO Tbl_Cos_EstimateCostOverhead (Company, RNPeriod, RNStation, RNMoein, "
-                "CostAmount, "
-                "TotalAmount) VALUES (1, 1, 8, 21, 0, 100000);"
-                "SELECT Acc.SP_DefinePostingModule(112, 5, 'انبار', 1282, 1280, 'صدور سند')")));
-        // The giving station's actual costs: 1,000,001 of wages, 500,000 of overhead, and a note.
-        QVERIFY(fRun(QStringLiteral(
-            "SELECT Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/10', 1, 112, 0, 0, 0, 'هزینه', 1, "
-            "jsonb_build_array(jsonb_build_object('RecNo', k)), jsonb_build_array("
-            "jsonb_build_object('RNMoein', m, 'RNCostcenter', 8, 'Debtor', a, 'Creditor', 0, 'Des', "
-            "'هزینه'), "
-            "jsonb_build_object('RNMoein', 10, 'Debtor', 0, 'Creditor', a, 'Des', 'هزینه'))) "
-            "FROM (VALUES (20, 1000001, 1), (21, 500000, 2)) AS v(m, a, k)")));
+                "CostAmount, TotalAmount) VALUES (1, 1, 8, 21, 0, 100000);")));
+        // The giving station's actual costs: 1,000,001 of wages, 500,000 of overhead.
+        QVERIFY(fBookCosts(QStringLiteral("(20, 8, NULL::integer, '1403/02/10', 1000001, 1), "
+                                          "(21, 8, NULL, '1403/02/10', 500000, 2)")));
         pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {7097, 7104, 483});
         pAddUser(Forecaster, QStringLiteral("برنامه ریز"), Password, {7097});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7097, 7104, 483}, 2);
-        pSetRightsLookup([](int userId, int company, int right) {
-            return fValue(
-                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
-                                      "Company = ? AND StateIndex = ?"),
-                       {userId, company, right}) == QLatin1String("1");
-        });
-        ScriptedResponder::start();
     }
 
-    void cleanupTestCase()
-    {
-        ScriptedResponder::stop();
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { pEndAllocationTest(); }
 
     // The standard run spreads the forecast, the actual run the ledger's costs, into the same lines: each
     // account's shares are whole rials whose total is its cost, the last line taking the rest; a mixed
@@ -205,11 +153,7 @@ private Q_SLOTS:
         QVERIFY(fSeen(SaveSql, {"{0}", "{20}", 1}).endsWith(QLatin1String("/1000001/3")));
         const QString id = fHeadId();
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral(
-            "SELECT Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/20', 1, 112, 0, 0, 0, 'هزینه', 1, "
-            "jsonb_build_array(jsonb_build_object('RecNo', 3)), jsonb_build_array("
-            "jsonb_build_object('RNMoein', 20, 'RNCostcenter', 8, 'Debtor', 99, 'Creditor', 0, 'Des', 'x'), "
-            "jsonb_build_object('RNMoein', 10, 'Debtor', 0, 'Creditor', 99, 'Des', 'x')))")));
+        QVERIFY(fBookCosts(QStringLiteral("(20, 8, NULL::integer, '1403/02/20', 99, 3)")));
         pAs(Allocator);
         QCOMPARE(
             fSeen(PostSql, {id}),

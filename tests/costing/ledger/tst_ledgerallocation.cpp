@@ -1,10 +1,5 @@
 #include "../CostingTestSupport.h"
-#include "TestDatabase.h"
-#include "UserRoles.h"
 #include "XlsxCheck.h"
-#include "data/Session.h"
-#include "data/Unit_Access.h"
-#include "forms/ScriptedResponder.h"
 #include "ledger/Unit_Acc_CostPortion.h"
 #include "ledger/Unit_Acc_CostSharing.h"
 #include "ledger/Unit_Acc_DefineActionMoein.h"
@@ -70,10 +65,7 @@ class tst_LedgerAllocation : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        pStartAllocationTest();
         QVERIFY(fRun(
             LedgerYearSql +
             QStringLiteral(
@@ -90,36 +82,17 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 1, 'سربار', "
                 "2);"
                 "SELECT Acc.SP_DefinePostingModule(112, 5, 'انبار', 1282, 1280, 'صدور سند')")));
-        // The giving centre's cost of the period: 1,000,001 on account 20, a note that does not count,
-        // and a voucher of the month before the period.
-        QVERIFY(fRun(QStringLiteral(
-            "SELECT Acc.SP_SendAndSaveDocument(1, '1403/01/01', d, 1, 112, 0, 0, 0, 'هزینه', 1, "
-            "jsonb_build_array(jsonb_build_object('RecNo', k)), jsonb_build_array("
-            "jsonb_build_object('RNMoein', 20, 'RNCostcenter', 8, 'Debtor', a, 'Creditor', 0, 'Des', "
-            "'حقوق'), "
-            "jsonb_build_object('RNMoein', 10, 'Debtor', 0, 'Creditor', a, 'Des', 'حقوق'))) "
-            "FROM (VALUES ('1403/02/10', 1000001, 1), ('1403/01/10', 5000, 2)) AS v(d, a, k)")));
+        // The giving centre's cost of the period: 1,000,001 on account 20, and a voucher of the month before
+        // the period.
+        QVERIFY(fBookCosts(QStringLiteral("(20, 8, NULL::integer, '1403/02/10', 1000001, 1), "
+                                          "(20, 8, NULL, '1403/01/10', 5000, 2)")));
         pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {483, 485, 512, 555, 556, 557, 7179, 7180});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {555});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {483, 485}, 2);
         pAddUser(Second, QStringLiteral("دومی"), Password, {483});
-        // The rights the windows check on the client, as the log-in reads them.
-        pSetRightsLookup([](int userId, int company, int right) {
-            return fValue(
-                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
-                                      "Company = ? AND StateIndex = ?"),
-                       {userId, company, right}) == QLatin1String("1");
-        });
-        ScriptedResponder::start();
     }
 
-    void cleanupTestCase()
-    {
-        ScriptedResponder::stop();
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { pEndAllocationTest(); }
 
     // Whole shares by the ratios, the rounding's rest on the last; the voucher carries the reversed
     // balance and the shares, the allocation its voucher's key and reference; a rerun finds the centre

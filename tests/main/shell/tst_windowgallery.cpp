@@ -28,6 +28,7 @@
 #include "month/Unit_Fee_EnterMonthActList.h"
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
 #include "month/Unit_Fee_TimeCard.h"
+#include "payslip/Unit_Fee_CalculateFee.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -457,8 +458,8 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
     }
 
-    // The work record's dates dialog, the payslip field viewer and the time-card import open from their
-    // windows, for a person or the work record's month.
+    // The work record's dates dialog, the payslip field viewer, the time-card import and the payslip run
+    // open from their windows.
     void payrollMonthDialogs()
     {
         ScriptedResponder::clear();
@@ -471,6 +472,9 @@ private Q_SLOTS:
         check(&viewer, QStringLiteral("TForm_Fee_ListBehoofCodeMonthfee"));
         TForm_Fee_TimeCard cards(1403, 7, 1, 1, mainWindow.get());
         check(&cards, QStringLiteral("TForm_Fee_TimeCard"));
+        TForm_Fee_CalculateFee run(1403, 7, {}, mainWindow.get());
+        run.fRun();
+        check(&run, QStringLiteral("TForm_Fee_CalculateFee"));
         QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
     }
 };
