@@ -216,6 +216,13 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT dbo.Fun_Fee_PayslipInputs(1, '104', 1403, 6, 2) ->> 'otherSumAdd'")),
                  QStringLiteral("600000.0000"));
+        // The item comparison: the regular amount, nothing paid before, the new amount and the difference.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(MRow || ':' || Month || ':' || LatinBehoof || '=' || "
+                     "OldAmount::integer || '/' || SumMotammam::integer || '/' || NewAmount::integer "
+                     "|| '/' || FinalAmount::integer, ', ' ORDER BY MRow) FROM "
+                     "dbo.SP_Fee_CalcMotamam_Initial(1, 1403, 6, '104', 2) WHERE Month = 3")),
+                 QStringLiteral("1:3:P119=50000/0/60000/10000, 2:3:P5=1000000/0/1200000/200000"));
         // A calculated supplement is not made again.
         QCOMPARE(as(Officer, Make, {6}, &value),
                  QStringLiteral("برای پرسنل نام4 خانواده4 فیش متمم این ماه محاسبه شده است."));
@@ -243,6 +250,13 @@ private Q_SLOTS:
                      "FROM Tbl_Fee_MonthFee WHERE Company = 1 AND PersonelCode = '104' AND "
                      "OrderCode = 7")),
                  QStringLiteral("4=100000,5=100000,6=300000,7=500000"));
+        // Month 4 of the second supplement: Shahrivar's supplement paid 200,000 of it before.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT OldAmount::integer || '/' || SumMotammam::integer || '/' || "
+                                  "NewAmount::integer || '/' || FinalAmount::integer FROM "
+                                  "dbo.SP_Fee_CalcMotamam_Initial(1, 1403, 7, '104', 3) WHERE Month = 4 AND "
+                                  "LatinBehoof = 'P5'")),
+            QStringLiteral("1000000/200000/1300000/100000"));
     }
 
     // On the payslip calculation itself: Khordad to Mordad calculated with decree 1's base pay of
