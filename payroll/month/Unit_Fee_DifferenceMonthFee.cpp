@@ -13,6 +13,7 @@
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
 #include "month/Unit_Fee_MonthChoices.h"
+#include "month/Unit_Fee_ReportDiff.h"
 #include "month/Unit_Fee_Supplement.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -103,6 +104,14 @@ TForm_Fee_DifferenceMonthFee::TForm_Fee_DifferenceMonthFee(QWidget *parent) : QD
         if (lines.isEmpty()) return pBalloonStatus(1);
         pShowLines(lines);
     });
+    Acl_Report = fWindowAction(this, "Acl_Report", QStringLiteral("جزئیات محاسبه"), {}, [this] {
+        const int r = MyDBGrid_MonthFee->currentRow();
+        if (r < 0) return;
+        TForm__Fee_ReportDiff report(PayrollPeriod().Year, PayrollPeriod().Month,
+                                     MyDBGrid_MonthFee->item(r, 0)->text(),
+                                     MyDBGrid_MonthFee->item(r, 3)->text().toInt(), this);
+        report.exec();
+    });
     AclCtrlA = fWindowAction(this, "AclCtrlA", QStringLiteral("جزئیات فیش"), Qt::CTRL | Qt::Key_A, [this] {
         const int r = MyDBGrid_MonthFee->currentRow();
         if (r < 0) return;
@@ -115,7 +124,7 @@ TForm_Fee_DifferenceMonthFee::TForm_Fee_DifferenceMonthFee(QWidget *parent) : QD
     AclExit = fWindowAction(this, "AclExit", QStringLiteral("خروج"), Qt::Key_Escape, [this] { close(); });
 
     auto *bar = new QToolBar(this);
-    bar->addActions({AclCalculateFee, AclCtrlA, AclExit});
+    bar->addActions({AclCalculateFee, Acl_Report, AclCtrlA, AclExit});
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *head = new QHBoxLayout;
     head->addWidget(new QLabel(QStringLiteral("نوع بيمه :"), this));

@@ -25,8 +25,8 @@ public:
     QComboBox *DBLookup_Insurance, *DBLookupComboBox1, *ComboBox_MonthName, *ComboBox_MonthNo;
     QTableWidget *MyDBGrid_Personel, *MyDBGrid_MonthFee;
     QLabel *StatusBar;
-    QAction *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclCalculateFee, *AclCtrlA,
-        *AclExit;
+    QAction *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclCalculateFee, *Acl_Report,
+        *AclCtrlA, *AclExit;
 
     void DataDataChange();
     // The result lines of adding the persons of the rows (empty when all were added).

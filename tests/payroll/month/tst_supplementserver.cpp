@@ -1,13 +1,16 @@
 #include "MonthFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
 #include "forms/ScriptedResponder.h"
 #include "month/Unit_Fee_DifferenceMonthFee.h"
+#include "month/Unit_Fee_ReportDiff.h"
 #include "month/Unit_Fee_Supplement.h"
 #include "payslip/Unit_Fee_PayslipCalc.h"
+#include <QLabel>
 
 #include <QComboBox>
 #include <QSqlDatabase>
@@ -313,6 +316,9 @@ private Q_SLOTS:
             QCOMPARE(form.MyDBGrid_MonthFee->rowCount(), 1);
             QCOMPARE(form.fCalculate(), QStringList());
             QCOMPARE(form.MyDBGrid_MonthFee->item(0, 4)->text(), QStringLiteral("18,000,000"));
+            TForm__Fee_ReportDiff report(1403, 6, QStringLiteral("104"), 2);
+            QCOMPARE(report.ADO_Fee_ReportDiff->recordCount(), 6); // P5 and the days P100, three months
+            QCOMPARE(report.Label_Total->text(), QStringLiteral("18,000,000"));
             form.close();
         }
         QCOMPARE(
