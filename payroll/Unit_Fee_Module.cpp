@@ -14,8 +14,10 @@
 #include "items/Unit_Fee_DefineBehoofFormul.h"
 #include "items/Unit_Fee_DefineEmployeeType.h"
 #include "loanfund/Unit_Loan_Module.h"
+#include "month/Unit_Fee_DifferenceMonthFee.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_EnterMonthInfo.h"
+#include "month/Unit_Fee_SetupTimeCard.h"
 #include "payments/Unit_Fee_DefineKinds.h"
 #include "payslip/Unit_Fee_PersonelMonthFee.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
@@ -96,6 +98,8 @@ void pRegisterPayrollModule()
                               QStringLiteral("تعريف بيمه و شماره کارگاهي")};
     });
     Registry::pRegisterFormClass<TForm_Fee_EnterMonthInfo>("TForm_Fee_EnterMonthInfo");
+    Registry::pRegisterFormClass<TForm_Fee_SetupTimeCard>("TForm_Fee_SetupTimeCard");
+    Registry::pRegisterFormClass<TForm_Fee_DifferenceMonthFee>("TForm_Fee_DifferenceMonthFee");
     Registry::pRegisterFormClass<TForm_Fee_EmployeeDate>("TForm_Fee_EmployeeDate");
     Registry::pRegisterFormClass<TForm_Fee_PersonelMonthFee>("TForm_Fee_PersonelMonthFee");
     // The menu's monthly items call the chooser by the print hub's name once their windows come; until

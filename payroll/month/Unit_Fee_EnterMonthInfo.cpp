@@ -17,6 +17,8 @@
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_EnterMonthActList.h"
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
+#include "month/Unit_Fee_MonthChoices.h"
+#include "month/Unit_Fee_TimeCard.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -113,18 +115,7 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
     pSetRight(Verb::Delete, RecordDelete);
 
     ADO_PersonelList = new DataSet(this);
-    DM_SalaryFee().CADO_DefineInsurance();
-    DM_SalaryFee().CADO_DefineEmployeeType();
-    DBLookup_Insurance = fCombo(this, "DBLookup_Insurance");
-    pFillCombo(DBLookup_Insurance, DM_SalaryFee().ADO_DefineInsurance, QStringLiteral("CodeInsurance"),
-               QStringLiteral("NameInsurance"));
-    DBLookupComboBox1 = fCombo(this, "DBLookupComboBox1");
-    pFillCombo(DBLookupComboBox1, DM_SalaryFee().ADO_DefineEmployeeType, QStringLiteral("EmployeeCode"),
-               QStringLiteral("EmployeeName"));
-    ComboBox_MonthName = fCombo(this, "ComboBox_MonthName");
-    ComboBox_MonthName->setMaxVisibleItems(12);
-    ComboBox_MonthNo = fCombo(this, "ComboBox_MonthNo");
-    ComboBox_MonthNo->hide();
+    pMakeMonthChoices(this, DBLookup_Insurance, DBLookupComboBox1, ComboBox_MonthName, ComboBox_MonthNo);
     rbNew = new QRadioButton(QStringLiteral("وارد نشده"), this);
     rbNew->setObjectName(QStringLiteral("rbNew"));
     rbNew->setChecked(true);
@@ -172,6 +163,17 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
         viewer.ShowModal();
     });
 
+    // Time-card files go into the list's month, employment type and insurance; the list shows what they
+    // stored.
+    AclTimeCard = fAddAction("AclTimeCard", QStringLiteral("خواندن اطلاعات فايل"), [this] {
+        if (fEditing()) return;
+        TForm_Fee_TimeCard cards(PayrollPeriod().WorkRecordYear, PayrollPeriod().Month,
+                                 PayrollPeriod().EmployeeType, fInsurance(), this);
+        cards.exec();
+        pReadList();
+        AclSearchExecute();
+    });
+
     ADO_DetailInfo = new DataSet(this);
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
         try {
@@ -199,7 +201,7 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
 
     auto *bar = new QToolBar(this);
     bar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclOkNext, AclOkBack, CopyAll, DeleteAll,
-                     AclFirst, AclBack, AclNext, AclLast, AclFieldViewer, AclExportTo});
+                     AclFirst, AclBack, AclNext, AclLast, AclFieldViewer, AclTimeCard, AclExportTo});
     bar->addActions(prints);
     bar->addAction(AclExit);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -240,15 +242,7 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
     });
     resize(1300, 700);
 
-    // The fiscal year's months, the one chosen last by this user.
-    PayrollPeriod().WorkRecordYear = Session.FiscalYearStart.left(4).toInt();
-    pFiscalMonths(ComboBox_MonthName, ComboBox_MonthNo);
-    bool read = false;
-    const int index = UserDefaultsSettings().value(QStringLiteral("Fee_MonthSelectedIndex")).toInt(&read);
-    if (!read) UserDefaultsSettings().setValue(QStringLiteral("Fee_MonthSelectedIndex"), 0);
-    if (read && index >= 0 && index < ComboBox_MonthName->count()) ComboBox_MonthName->setCurrentIndex(index);
-    if (DBLookup_Insurance->count() > 0) DBLookup_Insurance->setCurrentIndex(0);
-    if (DBLookupComboBox1->count() > 0) DBLookupComboBox1->setCurrentIndex(0);
+    pSelectMonthChoices(DBLookup_Insurance, DBLookupComboBox1, ComboBox_MonthName, ComboBox_MonthNo);
     pApplyEmployee();
 }
 

@@ -65,7 +65,8 @@ public:
     QScrollArea *ScrollBox;
     TMyDBGrid *MyDBGrid_ListPersonel;
     QLabel *Label_Status;
-    QAction *AclOkNext, *AclOkBack, *CopyAll, *DeleteAll, *SelectAll, *AclFieldViewer, *AclExportTo;
+    QAction *AclOkNext, *AclOkBack, *CopyAll, *DeleteAll, *SelectAll, *AclFieldViewer, *AclExportTo,
+        *AclTimeCard;
     // Prints the month's records (ADO_DetailInfo) through "Rep_Fee_EnterMonthInfo".
     QAction *AclPrinting = nullptr;
     // The month's records of the list's persons, one column per item of the panel, as exported.

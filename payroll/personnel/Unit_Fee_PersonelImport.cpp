@@ -9,6 +9,7 @@
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>

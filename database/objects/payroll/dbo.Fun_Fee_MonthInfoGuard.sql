@@ -13,14 +13,7 @@ BEGIN
         RAISE EXCEPTION 'شما به اطلاعات این شرکت دسترسی ندارید.' USING ERRCODE = 'insufficient_privilege';
     END IF;
     PERFORM Main.Fun_RequireRight(p_company, p_right);
-    SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '')) INTO v_name
-      FROM Tbl_Fee_DefinePersonel p
-      JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
-     WHERE p.Company = p_company AND p.PersonelCode = p_person
-       FOR UPDATE OF p;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-    END IF;
+    v_name := dbo.Fun_Fee_LockPersonel(p_company, p_person);
     IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
         RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
     END IF;

@@ -28,6 +28,8 @@
 #include "macro/Unit_Mac_Module.h"
 #include "month/Unit_Fee_EnterMonthActList.h"
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
+#include "month/Unit_Fee_ReportDiff.h"
+#include "month/Unit_Fee_TimeCard.h"
 #include "payslip/Unit_Fee_CalculateFee.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
@@ -459,7 +461,8 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
     }
 
-    // The work record's dates dialog, the payslip field viewer and the payslip run open from their windows.
+    // The work record's dates dialog, the payslip field viewer, the time-card import, the supplement's
+    // report and the payslip run open from their windows.
     void payrollMonthDialogs()
     {
         ScriptedResponder::clear();
@@ -470,6 +473,10 @@ private Q_SLOTS:
         viewer.Execute(QStringLiteral("000001"), QStringLiteral("1"), QStringLiteral("1"),
                        QStringLiteral("1403"), QStringLiteral("7"));
         check(&viewer, QStringLiteral("TForm_Fee_ListBehoofCodeMonthfee"));
+        TForm_Fee_TimeCard cards(1403, 7, 1, 1, mainWindow.get());
+        check(&cards, QStringLiteral("TForm_Fee_TimeCard"));
+        TForm__Fee_ReportDiff diff(1403, 7, QStringLiteral("000001"), 1, mainWindow.get());
+        check(&diff, QStringLiteral("TForm__Fee_ReportDiff"));
         TForm_Fee_CalculateFee run(1403, 7, {}, mainWindow.get());
         run.fRun();
         check(&run, QStringLiteral("TForm_Fee_CalculateFee"));

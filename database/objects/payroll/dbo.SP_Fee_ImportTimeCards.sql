@@ -1,0 +1,60 @@
+-- Stores the work records read from time-card files, all in the caller's one transaction, through the work
+-- record's own save (dbo.SP_Fee_SaveMonthInfo, with its rights and checks): p_cards [{MachineNo, Items}],
+-- Items as that save takes them. A card is matched by the person's time-clock number among the month's
+-- persons of the employment type and insurance (dbo.SP_Fee_MonthInfo mode 1). Returns one row per card not
+-- stored: its number, the person where one was found, and why (no such card, the number twice in the files
+-- or on two persons, or the save's refusal, whose message names the person); the others are stored. An
+-- error that is not a refusal stops the import and nothing is stored.
+CREATE OR REPLACE FUNCTION dbo.SP_Fee_ImportTimeCards(p_company integer, p_year integer, p_month integer,
+                                                     p_employee integer, p_insurance integer, p_cards jsonb)
+RETURNS TABLE (MachineNo varchar, PersonelCode varchar, Reason text)
+LANGUAGE plpgsql SET search_path = dbo, pg_temp AS $$
+DECLARE
+    v_card record;
+    v_persons varchar[];
+BEGIN
+    IF jsonb_typeof(p_cards) IS DISTINCT FROM 'array' THEN
+        RAISE EXCEPTION 'فایل اطلاعاتی ندارد.' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    FOR v_card IN
+        SELECT btrim(c ->> 'MachineNo') AS no, c -> 'Items' AS items,
+               count(*) OVER (PARTITION BY btrim(c ->> 'MachineNo')) AS times
+          FROM jsonb_array_elements(p_cards) WITH ORDINALITY AS x(c, n) ORDER BY n
+    LOOP
+        SELECT array_agg(l.PersonelCode ORDER BY l.PersonelCode) INTO v_persons
+          FROM dbo.SP_Fee_MonthInfo(p_company, p_year, p_month, NULL, 1, p_insurance, p_employee,
+                                    p_year || '/' || lpad(p_month::text, 2, '0'), NULL) l
+         WHERE btrim(l.MachineCode) = v_card.no AND v_card.no <> '';
+        MachineNo := v_card.no;
+        PersonelCode := NULL;
+        IF v_persons IS NULL THEN
+            Reason := 'کد کارت خوان در پرسنل این ماه نیست.';
+            RETURN NEXT;
+            CONTINUE;
+        END IF;
+        PersonelCode := array_to_string(v_persons, '، ');
+        IF cardinality(v_persons) > 1 THEN
+            Reason := 'کد کارت خوان برای چند پرسنل ثبت شده است.';
+            RETURN NEXT;
+            CONTINUE;
+        END IF;
+        IF v_card.times > 1 THEN
+            Reason := 'کد کارت خوان چند بار در فایل آمده است.';
+            RETURN NEXT;
+            CONTINUE;
+        END IF;
+        BEGIN
+            PERFORM dbo.SP_Fee_SaveMonthInfo(p_company, v_persons[1], p_year, p_month, p_employee, p_insurance,
+                                             coalesce(v_card.items, '{}'::jsonb), '{}'::jsonb);
+        EXCEPTION WHEN check_violation OR insufficient_privilege OR no_data_found OR invalid_parameter_value THEN
+            Reason := SQLERRM;
+            RETURN NEXT;
+        END;
+    END LOOP;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_ImportTimeCards(integer, integer, integer, integer, integer, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_ImportTimeCards(integer, integer, integer, integer, integer, jsonb)
+    TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Fee_ImportTimeCards IS
+    'Stores time-card work records through the work record''s save, listing the cards not stored. Called by the time-card import window.';

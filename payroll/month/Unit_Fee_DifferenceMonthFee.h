@@ -1,0 +1,48 @@
+#pragma once
+
+// Supplementary payslips ("فیش متمم", the period chooser's mode 14) of one issue month, insurance and
+// employment type: the month's persons with their decree in force on the right, the month's supplements
+// (their totals) on the left. Adding makes a person's supplement over the months its decree reopens,
+// calculating works each month out anew on the payslip calculation (Unit_Fee_Supplement), removing
+// takes supplements away; the server checks every step. Uncalculated supplements of this session are
+// dropped when the window opens and closes; those of other users' sessions stay.
+
+#include <QDialog>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+class TForm_Fee_DifferenceMonthFee : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_DifferenceMonthFee(QWidget *parent = nullptr);
+    ~TForm_Fee_DifferenceMonthFee() override;
+
+    QComboBox *DBLookup_Insurance, *DBLookupComboBox1, *ComboBox_MonthName, *ComboBox_MonthNo;
+    QTableWidget *MyDBGrid_Personel, *MyDBGrid_MonthFee;
+    QLabel *StatusBar;
+    QAction *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclCalculateFee, *Acl_Report,
+        *AclCtrlA, *AclExit;
+
+    void DataDataChange();
+    // The result lines of adding the persons of the rows (empty when all were added).
+    QStringList fAdd(const QList<int> &rows);
+    QStringList fCalculate();
+    void pRemove(bool all);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    int fInsurance() const;
+    int fEmployee() const;
+    void CADO_PersonelList();
+    void CADO_PersonelMonthFee();
+    void pDropUncalculated();
+    void pShowLines(const QStringList &lines);
+    QString m_fiscalStart;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+// A person's supplementary payslip of an issue month for a retroactive decree: made uncalculated over the
+// months it reopens (dbo.SP_Fee_DifferenceMonthFee), then calculated: each month's payslip worked out anew
+// by the payslip calculation with the supplement's decree and handed to the server, which stores it with
+// its differences and their total (dbo.SP_Fee_CalcMotamam). Each step is one transaction of its own on the
+// caller's connection; on a failure nothing changes and *error says why.
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace FeeSupplement {
+
+bool fMake(const QSqlDatabase &db, int company, const QString &fiscalStart, int year, int month,
+           int insurance, int employee, const QString &person, int fiat, const QString &payDate,
+           QString *error);
+
+bool fCalculate(const QSqlDatabase &db, int company, int year, int month, const QString &person, int fiat,
+                QString *error);
+
+} // namespace FeeSupplement

@@ -1,0 +1,384 @@
+#include "MonthFixture.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
+#include "forms/ScriptedResponder.h"
+#include "month/Unit_Fee_DifferenceMonthFee.h"
+#include "month/Unit_Fee_ReportDiff.h"
+#include "month/Unit_Fee_Supplement.h"
+#include "payslip/Unit_Fee_PayslipCalc.h"
+#include <QLabel>
+
+#include <QComboBox>
+#include <QSqlDatabase>
+#include <QTableWidget>
+
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Officer = 3;  // the supplementary payslips' rights
+constexpr int Clerk = 4;    // the window without calculation or removal
+constexpr int Stranger = 7; // the officer's rights in company 2
+
+// Person 104's regular payslips of Khordad to Mordad 1403 (months 3-5) calculated with decree 1 (base pay
+// P5 1,000,000, tax P119 50,000), and decree 2 executed from Khordad (month 3).
+const char *Payslips =
+    "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate, "
+    "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', '1403/12/30', 1, 1);"
+    "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear, FiatCode, "
+    "EmployeeCode, CodeInsurance, ISFee, SumAdd, SumUnder, Pay)"
+    " SELECT 1, '104', 1403, m, 0, '1403/01/01', 1, 1, 1, 1, 1000000, 50000, 950000 FROM unnest(ARRAY[%1]) m;"
+    "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount)"
+    " SELECT 1, '104', 1403, m, 0, i, a FROM unnest(ARRAY[%1]) m, (VALUES ('P5', 1000000), ('P119', 50000)) "
+    "v(i, a);";
+
+const QString Make = QStringLiteral(
+    "SELECT string_agg(Year || '/' || Month, ',' ORDER BY Year, Month) FROM dbo.SP_Fee_DifferenceMonthFee(1, "
+    "'1403/01/01', 1403, ?, 1, 1, '104', 2, '1403/06/31')");
+const QString Calculate = QStringLiteral("SELECT dbo.SP_Fee_CalcMotamam(1, 1403, ?, '104', 2, ?::jsonb)");
+
+// New payslips of the months: base pay 1,200,000, tax 60,000.
+QString newPayslips(const QList<int> &months, int pay = 1200000)
+{
+    QStringList rows;
+    for (int m : months)
+        rows << QStringLiteral(R"({"year": 1403, "month": %1, "sumAdd": %2, "sumUnder": %3, "pay": %4,
+                                   "items": {"P5": %2, "P119": %3}, "texts": {"P106": "1:0:0"}})")
+                    .arg(m)
+                    .arg(pay)
+                    .arg(pay / 20)
+                    .arg(pay - pay / 20);
+    return u'[' + rows.join(u',') + u']';
+}
+
+// The person's supplementary rows: year/month/order=sumAdd,pay,calculated [items].
+QString supplements()
+{
+    return fValue(QStringLiteral(
+        "SELECT string_agg(f.Year || '/' || f.Month || '/' || f.OrderCode || '=' || f.SumAdd::integer || ',' "
+        "|| "
+        "f.Pay::integer || ',' || f.ISFee || ' [' || coalesce((SELECT string_agg(i.ItemName || ':' || "
+        "coalesce(i.Amount::integer::text, i.TextValue), ' ' ORDER BY i.ItemName) FROM Tbl_Fee_MonthFeeItems "
+        "i"
+        " WHERE i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = "
+        "f.Month AND i.OrderCode = f.OrderCode), '') || ']', ' | ' ORDER BY f.OrderCode, f.Year, f.Month)"
+        " FROM Tbl_Fee_MonthFee f WHERE f.Company = 1 AND f.PersonelCode = '104' AND f.OrderCode <> 0"));
+}
+} // namespace
+
+// The supplementary payslips' server functions: the months a retroactive decree reopens (a fiscal year
+// starting in Mehr included), the uncalculated supplement made only over calculated payslips (the missing
+// months named), its calculation into differences per month and a total that the issue month's payslip
+// reads, the next supplement paying only what is still due, and the uncalculated rows of another session
+// left alone. The writes are tried as the users' own roles.
+class tst_SupplementServer : public QObject
+{
+    Q_OBJECT
+
+    static QString as(int user, const QString &sql, const QVariantList &values = {}, QString *value = nullptr,
+                      int company = 1)
+    {
+        const QString error = fConnectAs(company, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        return fUserMessage(sql, values, value);
+    }
+
+    // Decree 1's base pay of 30,000,000 and decree 2's 36,000,000 from Khordad for person 104, whose
+    // payslips of Khordad to Mordad are calculated with decree 1 as the officer.
+    static bool seedDecrees()
+    {
+        if (!fRun(QStringLiteral(
+                "UPDATE Tbl_Fee_BehoofDetail SET CalculateNO = 1, Sumable = 1, DayCounter = 1 WHERE Company "
+                "= 1 "
+                "AND "
+                "BehoofCode = 5;"
+                "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+                "EXPDate, "
+                "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', '1403/12/30', "
+                "1, "
+                "1);"
+                "UPDATE Tbl_Fee_FiatMaster SET EXPDate = '1403/12/30' WHERE Company = 1 AND PersonelCode = "
+                "'104';"
+                "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+                " VALUES (1, '104', 1, 'P5', 30000000), (1, '104', 2, 'P5', 36000000);"
+                "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
+                " SELECT 1, '104', 1403, m, 1, 1 FROM generate_series(3, 5) m;"
+                "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
+                " SELECT 1, '104', 1403, m, 'P100', 30 FROM generate_series(3, 5) m;")))
+            return false;
+        if (!fConnectAs(1, Officer, Password).isEmpty()) return false;
+        QString error;
+        for (int m = 3; m <= 5; ++m)
+            if (!FeePayslip::fCalculatePerson(QSqlDatabase::database(Connection::Main), 1,
+                                              QStringLiteral("104"), 1403, m, 1, &error))
+                return false;
+        return true;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
+            " ON CONFLICT DO NOTHING")));
+        pAddUser(Officer, QStringLiteral("کارگزین"), Password, {699, 705, 706, 707});
+        pAddUser(Clerk, QStringLiteral("ثبت کننده"), Password, {705});
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, {705, 706, 707}, 2);
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatItems")));
+        QVERIFY(MonthFixture::fSeed());
+    }
+
+    // The months from the decree's (or the fiscal year's first) to the one before the issue month, each in
+    // its solar year.
+    void months_data()
+    {
+        QTest::addColumn<QString>("fiscalStart");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("execute");
+        QTest::addColumn<QString>("months");
+        QTest::newRow("Khordad to Mordad") << "1403/01/01" << 1403 << 6 << "1403/03/01"
+                                           << "1403/3,1403/4,1403/5";
+        QTest::newRow("fiscal year from Mehr") << "1404/07/01" << 1405 << 2 << "1404/11/05"
+                                               << "1404/11,1404/12,1405/1";
+        QTest::newRow("decree older than the year") << "1404/07/01" << 1404 << 9 << "1403/02/01"
+                                                    << "1404/7,1404/8";
+        QTest::newRow("issue month 1") << "1403/01/01" << 1403 << 1 << "1403/01/01"
+                                       << "";
+        QTest::newRow("decree of the issue month") << "1403/01/01" << 1403 << 6 << "1403/06/15"
+                                                   << "";
+    }
+    void months()
+    {
+        QFETCH(QString, fiscalStart);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(QString, execute);
+        QFETCH(QString, months);
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(string_agg(Year || '/' || Month, ','), '') FROM "
+                                       "dbo.Fun_Fee_SupplementMonths(?, ?, ?, ?)"),
+                        {fiscalStart, year, month, execute}),
+                 months);
+    }
+
+    // A decree of Khordad issued in Shahrivar: without Tir's payslip it is refused naming Tir; then the
+    // supplement is made uncalculated (a total and two rows per month), calculated from the new payslips
+    // into the difference per month and their total, which the payslip of Shahrivar reads as the month's
+    // other rows. A second decree from Tir pays only what the first supplement did not.
+    void decreeOfMonthThreeInMonthSix()
+    {
+        QVERIFY(fRun(QString::fromUtf8(Payslips).arg(QStringLiteral("3, 5"))));
+        QString value;
+        QCOMPARE(
+            as(Officer, Make, {6}, &value),
+            QStringLiteral("نام4 خانواده4 : در بازه تاریخی بین 1403/03/01 و 1403/6/1 برای ماه (های) 1403/04 "
+                           "فیش حقوقی محاسبه نشده است"));
+        QCOMPARE(supplements(), QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QString::fromUtf8(Payslips).arg(4).section(u';', 1)));
+        QCOMPARE(as(Officer, Make, {6}, &value), QString());
+        QCOMPARE(value, QStringLiteral("1403/3,1403/4,1403/5"));
+        QCOMPARE(supplements(),
+                 QStringLiteral("1403/3/6=0,0,0 [] | 1403/4/6=0,0,0 [] | 1403/5/6=0,0,0 [] | "
+                                "1403/6/6=0,0,0 [] | 1403/3/106=0,0,0 [] | 1403/4/106=0,0,0 [] | "
+                                "1403/5/106=0,0,0 []"));
+        // The months calculated must be the supplement's.
+        QCOMPARE(as(Officer, Calculate, {6, newPayslips({3, 4})}),
+                 QStringLiteral("ماههای محاسبه شده با ماههای فیش متمم پرسنل 104 یکی نیست."));
+        QCOMPARE(as(Officer, Calculate, {6, newPayslips({3, 4, 5})}), QString());
+        QCOMPARE(supplements(),
+                 QStringLiteral("1403/3/6=200000,190000,1 [P119:10000 P5:200000] | "
+                                "1403/4/6=200000,190000,1 [P119:10000 P5:200000] | "
+                                "1403/5/6=200000,190000,1 [P119:10000 P5:200000] | "
+                                "1403/6/6=600000,570000,1 [P119:30000 P5:600000] | "
+                                "1403/3/106=1200000,1140000,1 [P106:1:0:0 P119:60000 P5:1200000] | "
+                                "1403/4/106=1200000,1140000,1 [P106:1:0:0 P119:60000 P5:1200000] | "
+                                "1403/5/106=1200000,1140000,1 [P106:1:0:0 P119:60000 P5:1200000]"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT dbo.Fun_Fee_PayslipInputs(1, '104', 1403, 6, 2) ->> 'otherSumAdd'")),
+                 QStringLiteral("600000.0000"));
+        // The item comparison: the regular amount, nothing paid before, the new amount and the difference.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(MRow || ':' || Month || ':' || LatinBehoof || '=' || "
+                     "OldAmount::integer || '/' || SumMotammam::integer || '/' || NewAmount::integer "
+                     "|| '/' || FinalAmount::integer, ', ' ORDER BY MRow) FROM "
+                     "dbo.SP_Fee_CalcMotamam_Initial(1, 1403, 6, '104', 2) WHERE Month = 3")),
+                 QStringLiteral("1:3:P119=50000/0/60000/10000, 2:3:P5=1000000/0/1200000/200000"));
+        // A calculated supplement is not made again.
+        QCOMPARE(as(Officer, Make, {6}, &value),
+                 QStringLiteral("برای پرسنل نام4 خانواده4 فیش متمم این ماه محاسبه شده است."));
+
+        // Shahrivar's payslip, then decree 3 from Tir (1,300,000) issued in Mehr: months 4 to 6, each paying
+        // the new amount less the payslip and less Shahrivar's supplement.
+        pRestoreInstallation();
+        QVERIFY(fRun(QString::fromUtf8(Payslips).arg(6).section(u';', 1)));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, "
+                           "ExecuteDate, EXPDate, EmployeeCode, CodeInsurance) VALUES (1, 3, '104', "
+                           "'1403/07/05', '1403/04/01', '1403/12/30', 1, 1)")));
+        QCOMPARE(as(Officer,
+                    QStringLiteral(
+                        "SELECT string_agg(Year || '/' || Month, ',') FROM dbo.SP_Fee_DifferenceMonthFee("
+                        "1, '1403/01/01', 1403, 7, 1, 1, '104', 3, '1403/07/30')"),
+                    {}, &value),
+                 QString());
+        QCOMPARE(value, QStringLiteral("1403/4,1403/5,1403/6"));
+        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_CalcMotamam(1, 1403, 7, '104', 3, ?::jsonb)"),
+                    {newPayslips({4, 5, 6}, 1300000)}),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(Month || '=' || SumAdd::integer, ',' ORDER BY Year, Month) "
+                     "FROM Tbl_Fee_MonthFee WHERE Company = 1 AND PersonelCode = '104' AND "
+                     "OrderCode = 7")),
+                 QStringLiteral("4=100000,5=100000,6=300000,7=500000"));
+        // Month 4 of the second supplement: Shahrivar's supplement paid 200,000 of it before.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT OldAmount::integer || '/' || SumMotammam::integer || '/' || "
+                                  "NewAmount::integer || '/' || FinalAmount::integer FROM "
+                                  "dbo.SP_Fee_CalcMotamam_Initial(1, 1403, 7, '104', 3) WHERE Month = 4 AND "
+                                  "LatinBehoof = 'P5'")),
+            QStringLiteral("1000000/200000/1300000/100000"));
+    }
+
+    // On the payslip calculation itself: Khordad to Mordad calculated with decree 1's base pay of
+    // 30,000,000, then decree 2's 36,000,000 from Khordad issued in Shahrivar gives 6,000,000 a month and
+    // 18,000,000 in all; the months come from the supplement, the new payslips from the calculation.
+    void calculatedOnThePayslip()
+    {
+        QVERIFY(seedDecrees());
+        const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QString error;
+        QVERIFY2(FeeSupplement::fMake(db, 1, QStringLiteral("1403/01/01"), 1403, 6, 1, 1,
+                                      QStringLiteral("104"), 2, QStringLiteral("1403/06/31"), &error),
+                 qPrintable(error));
+        QVERIFY2(FeeSupplement::fCalculate(db, 1, 1403, 6, QStringLiteral("104"), 2, &error),
+                 qPrintable(error));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(f.Month || '/' || f.OrderCode || '=' || f.SumAdd::integer || ':' || "
+                "(SELECT i.Amount::integer FROM Tbl_Fee_MonthFeeItems i WHERE i.Company = 1 AND "
+                "i.PersonelCode = "
+                "'104' AND i.Year = f.Year AND i.Month = f.Month AND i.OrderCode = f.OrderCode AND "
+                "i.ItemName = "
+                "'P5'), ',' ORDER BY f.OrderCode, f.Month) FROM Tbl_Fee_MonthFee f WHERE f.Company = 1 AND "
+                "f.PersonelCode = '104' AND f.OrderCode <> 0 AND f.ISFee = 1")),
+            QStringLiteral(
+                "3/6=6000000:6000000,4/6=6000000:6000000,5/6=6000000:6000000,6/6=18000000:18000000,"
+                "3/106=36000000:36000000,4/106=36000000:36000000,5/106=36000000:36000000"));
+        // Without its months' new payslips the calculation is refused whole.
+        QVERIFY(!FeeSupplement::fCalculate(db, 1, 1403, 7, QStringLiteral("104"), 2, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // The window over Shahrivar: adding everyone makes 104's supplement and lists why the others get none;
+    // calculating fills its total; closing keeps it.
+    void window()
+    {
+        QVERIFY(seedDecrees());
+        Session.FiscalYearName = QStringLiteral("1403");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/06/20");
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::clear();
+        {
+            TForm_Fee_DifferenceMonthFee form;
+            form.ComboBox_MonthName->setCurrentIndex(5);
+            form.DataDataChange();
+            QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
+            QCOMPARE(form.MyDBGrid_Personel->rowCount(), 4);
+            const QStringList lines = form.fAdd({0, 1, 2, 3});
+            QCOMPARE(lines.size(), 3);
+            QVERIFY2(lines.join(u'\n').contains(QStringLiteral("فیش حقوقی محاسبه نشده است")),
+                     qPrintable(lines.join(u'\n')));
+            QCOMPARE(form.MyDBGrid_MonthFee->rowCount(), 1);
+            QCOMPARE(form.fCalculate(), QStringList());
+            QCOMPARE(form.MyDBGrid_MonthFee->item(0, 4)->text(), QStringLiteral("18,000,000"));
+            TForm__Fee_ReportDiff report(1403, 6, QStringLiteral("104"), 2);
+            QCOMPARE(report.ADO_Fee_ReportDiff->recordCount(), 6); // P5 and the days P100, three months
+            QCOMPARE(report.Label_Total->text(), QStringLiteral("18,000,000"));
+            form.close();
+        }
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee WHERE OrderCode = 6 AND ISFee = 1")),
+            QStringLiteral("4"));
+    }
+
+    // The issue month's regular payslip, the rights and the company hold for every writer; no user writes
+    // the payslip table directly.
+    void refusals()
+    {
+        QVERIFY(fRun(QString::fromUtf8(Payslips).arg(QStringLiteral("3, 4, 5"))));
+        QString value;
+        QVERIFY(as(Clerk, Make, {6}, &value).contains(u"permission denied"));
+        QVERIFY(!as(Stranger, Make, {6}, &value, 2).isEmpty());
+        QCOMPARE(supplements(), QString());
+        QVERIFY(!as(Officer,
+                    QStringLiteral(
+                        "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, ISFee) "
+                        "VALUES (1, '104', 1403, 6, 6, 1)"))
+                     .isEmpty());
+        pRestoreInstallation();
+        QVERIFY(fRun(QString::fromUtf8(Payslips).arg(6).section(u';', 1)));
+        QCOMPARE(as(Officer, Make, {6}, &value),
+                 QStringLiteral("نام4 خانواده4 : برای ماه 6  فیش حقوقی صادر شده است!"));
+        QCOMPARE(as(Officer,
+                    QStringLiteral(
+                        "SELECT count(*) FROM dbo.SP_Fee_DifferenceMonthFee(1, '1403/01/01', 1403, 7, 1, 1, "
+                        "'104', 1, '1403/07/30')"),
+                    {}, &value),
+                 QStringLiteral("با آخرین حکم نام4 خانواده4 به شماره 1 برای ماه 3  فیش حقوقی صادر شده است!"));
+    }
+
+    // Closing the window drops the caller's uncalculated supplements and those of ended sessions; another
+    // live session's stay, and so do calculated ones.
+    void otherSessionsKept()
+    {
+        QVERIFY(fRun(QString::fromUtf8(Payslips).arg(QStringLiteral("3, 4, 5"))));
+        QCOMPARE(as(Officer, Make, {6}), QString());
+        // Person 105's supplement in progress in a live session (the fixture's own), 101's in an ended one,
+        // 102's calculated.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, "
+                           "FiscalYear, FiatCode, "
+                           "EmployeeCode, CodeInsurance, ISFee, SumAdd, DraftSession) VALUES"
+                           " (1, '105', 1403, 6, 6, '1403/01/01', 1, 1, 1, 0, 0, dbo.Fun_Fee_SessionKey()),"
+                           " (1, '101', 1403, 6, 6, '1403/01/01', 1, 1, 1, 0, 0, '1@20000101000000000000'),"
+                           " (1, '102', 1403, 6, 6, '1403/01/01', 1, 1, 1, 1, 500, NULL)")));
+        QString value;
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT dbo.SP_Fee_DropUncalculatedSupplements(1, 1403, 6, 1, 1)"), {},
+                    &value),
+                 QString());
+        QCOMPARE(value, QStringLiteral("8"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(PersonelCode || '/' || ISFee, ',' ORDER BY PersonelCode) "
+                     "FROM Tbl_Fee_MonthFee WHERE Company = 1 AND OrderCode <> 0")),
+                 QStringLiteral("102/1,105/0"));
+    }
+};
+
+QTEST_MAIN(tst_SupplementServer)
+#include "tst_supplementserver.moc"
