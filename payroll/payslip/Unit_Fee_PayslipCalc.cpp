@@ -103,7 +103,11 @@ private:
         if (item.incomeNo) nonIncome = nonIncome + amount;
     }
 
+    // Why the last operand was refused, when it names what the inputs lack.
+    QString reason(const formula::Error &fault) const { return refusal.isEmpty() ? fault.message : refusal; }
+
     const Inputs &in;
+    mutable QString refusal;
     QHash<QString, BaseRow> base;
     Exact days = Zero; // P100
     Exact sumAdd = Zero;
@@ -117,6 +121,20 @@ std::optional<Exact> Calculation::operand(const QString &name, const QString &it
     if (name.compare(QLatin1String("@Cld"), Qt::CaseInsensitive) == 0)
         return in.monthDays ? fWhole(*in.monthDays) : Zero;
     if (name.compare(QLatin1String("@MPD"), Qt::CaseInsensitive) == 0) return in.minFee.value_or(Zero);
+    static const QStringList rateNames{QStringLiteral("OID"), QStringLiteral("OIB"), QStringLiteral("OIF"),
+                                       QStringLiteral("OIT"), QStringLiteral("BID"), QStringLiteral("BIB"),
+                                       QStringLiteral("BIF"), QStringLiteral("BIT")};
+    if (name.size() == 4 && name.startsWith(u'@') && rateNames.contains(name.mid(1).toUpper())) {
+        // A share without its rate would be paid as nothing: the year's table must hold the state.
+        const auto &rates = item == QLatin1String("P101") ? in.decreeRates : in.rates;
+        if (!rates) {
+            refusal = QStringLiteral("جدول بیمه سال %1 نرخ وضعیت بیمه ای پرسنل را ندارد (%2)")
+                          .arg(in.year)
+                          .arg(name);
+            return std::nullopt;
+        }
+        return rates->value(name.mid(1).toUpper(), Zero) / fWhole(100);
+    }
     static const QRegularExpression itemName(QStringLiteral("^@(P[0-9]+)$"));
     const auto match = itemName.match(name);
     if (!match.hasMatch()) return std::nullopt; // not known here: the caller refuses the formula
@@ -166,6 +184,7 @@ std::optional<Exact> Calculation::taxItem(const QString &name) const
 std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString *error) const
 {
     const QString name = item.name();
+    refusal.clear();
     if (ready) {
         const auto row = base.constFind(name);
         if (row != base.cend() && !row->val.isZero()) return row->val;
@@ -187,7 +206,7 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
             if (!value) {
                 *error = QStringLiteral("سطر %1 فهرست مالیات (عامل %2) قابل محاسبه نیست: %3")
                              .arg(line)
-                             .arg(name, fault.message);
+                             .arg(name, reason(fault));
                 return std::nullopt;
             }
             sum = sign < 0 ? sum - *value : sum + *value;
@@ -198,7 +217,7 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
     const auto parsed = formula::Formula::parseTokens(item.formula, formula::TokenReading::payslip(), &fault);
     auto amount = parsed ? parsed->evaluate(operands, &fault) : std::nullopt;
     if (!amount) {
-        *error = QStringLiteral("فرمول عامل %1 قابل محاسبه نیست: %2").arg(name, fault.message);
+        *error = QStringLiteral("فرمول عامل %1 قابل محاسبه نیست: %2").arg(name, reason(fault));
         return std::nullopt;
     }
     // Only the employer's insurance share has a ceiling on the payslip.
@@ -207,7 +226,7 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
             formula::Formula::parseTokens(item.ceiling, formula::TokenReading::payslip(), &fault);
         const auto limit = cap ? cap->evaluate(operands, &fault) : std::nullopt;
         if (!limit) {
-            *error = QStringLiteral("سقف عامل %1 قابل محاسبه نیست: %2").arg(name, fault.message);
+            *error = QStringLiteral("سقف عامل %1 قابل محاسبه نیست: %2").arg(name, reason(fault));
             return std::nullopt;
         }
         if (*limit > Zero && *amount > *limit) amount = limit;
@@ -453,6 +472,22 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
     in.fiscalYear = json.value(QLatin1String("fiscalYear")).toString();
     in.insuranceCap = fNumber(json.value(QLatin1String("insuranceCap")));
     in.minFee = fNumber(json.value(QLatin1String("minFee")));
+    const QJsonObject rates = json.value(QLatin1String("rates")).toObject();
+    const auto ratesOf = [&](const char *group, std::optional<Rates> *into) {
+        const QJsonValue code = json.value(QLatin1String(group));
+        if (!code.isDouble() || !rates.contains(QString::number(code.toInt()))) return true;
+        const QJsonObject row = rates.value(QString::number(code.toInt())).toObject();
+        Rates read;
+        for (auto it = row.begin(); it != row.end(); ++it) {
+            const auto rate = fNumber(it.value());
+            if (!it.value().isNull() && !rate) return false;
+            read.insert(it.key(), rate.value_or(Zero));
+        }
+        *into = read;
+        return true;
+    };
+    if (!ratesOf("rateGroup", &in.rates) || !ratesOf("decreeRateGroup", &in.decreeRates))
+        return fail(QStringLiteral("rates"));
     if (!fNumbers(json.value(QLatin1String("record")).toObject(), &in.record))
         return fail(QStringLiteral("record"));
     if (!fNumbers(json.value(QLatin1String("decree")).toObject(), &in.decree))

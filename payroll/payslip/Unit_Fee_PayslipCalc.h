@@ -69,6 +69,10 @@ struct Tax
     Exact monthly(int month, const Exact &p141, const Exact &p30, const Exact &p32, const Exact &p36) const;
 };
 
+// A yearly insurance table's rates of an insured state, in percent, by operand ("OID" the employee's share,
+// "BID" the employer's, ...).
+using Rates = QHash<QString, Exact>;
+
 struct Inputs
 {
     QString person;
@@ -84,6 +88,8 @@ struct Inputs
     QString fiscalYear;
     std::optional<Exact> insuranceCap; // the insurable wage's daily cap
     std::optional<Exact> minFee;       // the minimum wage (@MPD)
+    std::optional<Rates> rates;        // of the person's insured state; none when the year's table lacks it
+    std::optional<Rates> decreeRates;  // of the decree's insured state, for P101
     QHash<QString, Exact> record;      // the work record's numbers by item name
     QHash<QString, QString> recordText;
     QHash<QString, Exact> decree;

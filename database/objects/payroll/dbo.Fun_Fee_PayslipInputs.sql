@@ -1,7 +1,7 @@
 -- Everything the payslip calculation of one person, month and decree reads, as one object, for the
 -- calculation in the program (payroll/payslip): the payslip's identity, the work record's and the decree's
 -- item values, the pair's items in force on the pay date with their flags and token lists, the percentage
--- items, the insurance cap, the tax-list lines, the tax table in force with the year so far, and the totals of the person's
+-- items, the insurance cap and the year's rates of the person's insured state, the tax-list lines, the tax table in force with the year so far, and the totals of the person's
 -- other payslip rows of the month, and the negative-pay clearing item. Right 699, the session's company;
 -- the person locked. A decree that does not exist is refused; a missing calendar or insurance row gives
 -- null.
@@ -17,6 +17,8 @@ DECLARE
     v_result jsonb;
     v_codetax integer;
     v_earlier jsonb;
+    v_group integer;
+    v_decree_group integer;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 699);
@@ -37,6 +39,24 @@ BEGIN
      WHERE d.Company = p_company AND d.RefForm = 100038 AND d.RefBehoof = 171 AND d.RefRecNo = p_person
      ORDER BY d.RecGroup DESC LIMIT 1;
     v_insurance := coalesce(v_insurance, v_fiat.CodeInsurance);
+    -- The insured state (a code of the FeeInsuranceCode coding) the yearly rates are read by: the
+    -- decree's, for P101; the personnel form's latest record, for every other item, or the decree's where
+    -- the form has none.
+    SELECT c.cCode INTO v_decree_group
+      FROM Tbl_Fee_FiatDetail d
+      JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode AND m.INTypeIndex = 7
+      JOIN Main.Tbl_SystemManager s ON s.Company = m.Company AND m.LinkedCodingTable = s.FeeInsuranceCode
+      JOIN Main.Tbl_Codings c ON c.Company = d.Company
+                             AND c.ID = CASE WHEN btrim(d.FiatValue) ~ '^[0-9]{1,9}$' THEN btrim(d.FiatValue)::integer END
+     WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.FiatCode = p_fiat
+     ORDER BY d.BehoofCode LIMIT 1;
+    SELECT c.cCode INTO v_group
+      FROM Main.Tbl_FormsObjectData d
+      JOIN Main.Tbl_Codings c ON c.Company = d.Company
+                             AND c.ID = CASE WHEN btrim(d.Data) ~ '^[0-9]{1,9}$' THEN btrim(d.Data)::integer END
+     WHERE d.Company = p_company AND d.RefForm = 100038 AND d.RefBehoof = 69 AND d.RefRecNo = p_person
+     ORDER BY d.RecGroup DESC LIMIT 1;
+    v_group := coalesce(v_group, v_decree_group);
     SELECT (to_jsonb(c) ->> ('day' || p_month))::integer, c.Day12 INTO v_days, v_day12
       FROM Tbl_Fee_DefineWorkCalendar c
      WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode;
@@ -81,6 +101,17 @@ BEGIN
                           WHERE i.Company = p_company AND i.CodeInsurance = v_insurance AND i.Year = p_year),
         'minFee', (SELECT i.MinFee::text FROM Tbl_Fee_InsuranceTable i
                     WHERE i.Company = p_company AND i.CodeInsurance = v_insurance AND i.Year = p_year),
+        -- The year's rates, in percent, of the person's insured states by code; a state the table lacks
+        -- is not there.
+        'rateGroup', v_group,
+        'decreeRateGroup', v_decree_group,
+        'rates', (SELECT coalesce(jsonb_object_agg(r.Code::text, jsonb_build_object(
+                          'OID', r.OfficerCent::text, 'OIB', r.OfficerIdle::text, 'OIF', r.OfficerFine::text,
+                          'OIT', r.OfficerTreatment::text, 'BID', r.BossCent::text, 'BIB', r.BossIdle::text,
+                          'BIF', r.BossFine::text, 'BIT', r.BossTreatment::text)), '{}'::jsonb)
+                    FROM Tbl_Fee_InsuranceTableDetail r
+                   WHERE r.Company = p_company AND r.CodeInsurance = v_insurance AND r.Year = p_year
+                     AND r.Code IN (v_group, v_decree_group)),
         'record', (SELECT coalesce(jsonb_object_agg(v.ItemName, v.Amount::text), '{}'::jsonb)
                      FROM Tbl_Fee_MonthInfoItems v
                     WHERE v.Company = p_company AND v.PersonelCode = p_person AND v.Year = p_year

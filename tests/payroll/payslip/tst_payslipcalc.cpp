@@ -5,6 +5,8 @@
 #include "formula/Formula.h"
 #include "payslip/Unit_Fee_PayslipCalc.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QTest>
 
@@ -58,6 +60,8 @@ enum Flags
 class tst_PayslipCalc : public QObject
 {
     Q_OBJECT
+
+    static inline QString lastRates;
 
     static QString as(int user, const QString &sql, const QVariantList &values = {}, int company = 1)
     {
@@ -213,6 +217,73 @@ private Q_SLOTS:
             QCOMPARE(result->amounts.value(QStringLiteral("P119"), fAmount("1")), Exact(Money()));
             QCOMPARE(result->sumUnder, Exact(Money())); // the refund changes no total
         }
+    }
+
+    // The insurance-rate operands over a year's rates of the person's state (employee 7, unemployment 2,
+    // fine 1.5, treatment 0.5; employer 20, 3, 4 and 2.5) and of the decree's state for P101 (employer 30):
+    // P6 pays 20,000,000; "!" marks a refusal, "-" a state the year's table lacks.
+    void insuranceRates_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("tokens");
+        QTest::addColumn<QString>("ceiling");
+        QTest::addColumn<bool>("rates");
+        QTest::addColumn<QString>("expected");
+        const QStringList operands{"OID", "OIB", "OIF", "OIT", "BID", "BIB", "BIF", "BIT"};
+        const QStringList expected{"1400000", "400000", "300000", "100000",
+                                   "4000000", "600000", "800000", "500000"};
+        for (int i = 0; i < operands.size(); ++i)
+            QTest::newRow(qPrintable(operands[i]))
+                << "P20" << QStringLiteral("@P6| * |@%1").arg(operands[i]) << "" << true << expected[i];
+        QTest::newRow("a rate in a longer formula, left to right") << "P20"
+                                                    << "@P6| * |@OID| + |@P6| * |@BID"
+                                                    << "" << true << "4280000";
+        QTest::newRow("P101 by the decree's state") << "P101"
+                                                    << "@P6| * |@BID"
+                                                    << "" << true << "6000000";
+        QTest::newRow("employer's share under its ceiling") << "P116"
+                                                            << "@P6| * |@BID"
+                                                            << "@OID| * |10000000" << true << "700000";
+        QTest::newRow("a ceiling above the share leaves it") << "P116"
+                                                             << "@P6| * |@BID"
+                                                             << "@OID| * |100000000" << true << "4000000";
+        QTest::newRow("a state without rates refuses") << "P20"
+                                                       << "@P6| * |@OID"
+                                                       << "" << false << "!جدول بیمه سال 1403";
+        QTest::newRow("and its ceiling too") << "P116"
+                                             << "@P6| * |@P6"
+                                             << "@OID| * |10000000" << false << "!جدول بیمه سال 1403";
+    }
+    void insuranceRates()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, tokens);
+        QFETCH(QString, ceiling);
+        QFETCH(bool, rates);
+        QFETCH(QString, expected);
+        FeePayslip::Inputs in;
+        in.year = 1403;
+        FeePayslip::Item computed = fItem(item.mid(1).toInt(), 1, 6, tokens.toUtf8().constData());
+        computed.ceiling = formula::tokenLines(QString(ceiling).replace(u'|', u'\n'));
+        in.items = {fItem(6, 0, 6, "", Sum), computed};
+        in.decree.insert(QStringLiteral("P6"), fAmount("20000000"));
+        in.record.insert(QStringLiteral("P100"), fAmount("30"));
+        if (rates) {
+            in.rates =
+                FeePayslip::Rates{{"OID", fAmount("7")},   {"OIB", fAmount("2")},  {"OIF", fAmount("1.5")},
+                                  {"OIT", fAmount("0.5")}, {"BID", fAmount("20")}, {"BIB", fAmount("3")},
+                                  {"BIF", fAmount("4")},   {"BIT", fAmount("2.5")}};
+            in.decreeRates = FeePayslip::Rates{{"BID", fAmount("30")}};
+        }
+        QString error;
+        const auto result = FeePayslip::fCalculate(in, &error);
+        if (expected.startsWith(u'!')) {
+            QVERIFY(!result);
+            QVERIFY2(error.contains(expected.mid(1)), qPrintable(error));
+            return;
+        }
+        QVERIFY2(result, qPrintable(error));
+        QCOMPARE(result->amounts.value(item, zeroAmount()).toText(0), expected);
     }
 
     // The taxable pay from the company's tax-list lines ("n=tokens;..."), each line valued on its own and
@@ -583,6 +654,124 @@ private Q_SLOTS:
                   "INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, FormulList) VALUES (1, 2, '1')"),
               QStringLiteral("UPDATE Tbl_Fee_FormulaTax SET FormulList = '1'")})
             QVERIFY2(as(Officer, sql).contains(u"permission denied"), qPrintable(sql));
+    }
+
+    // The rates on the server: the year's table of the fixture's kind, by the person's insured state on the
+    // personnel form (code 4), by the decree's for P101 (code 5) and where the form has none; a year whose
+    // table lacks the state refuses the payslip. P115 = P118 x @OIB: 7,500,000 insurable at 2 percent;
+    // P101 = P5 x @BID, 30,000,000 at 30 percent for 15 days of 30.
+    void insuranceRatesRead()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (560, 1, 9101, 4, "
+            "'عادی'),"
+            " (561, 1, 9101, 5, 'جانباز');"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeInsuranceCode) VALUES (1, 9101)"
+            " ON CONFLICT (Company) DO UPDATE SET FeeInsuranceCode = 9101;"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 95, 'وضعیت بیمه', 2, 0, "
+            "7, 0,"
+            " 9101);"
+            "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
+            " VALUES (1, 1, '101', 95, '561');"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
+            " VALUES (1, 100038, 69, '101', 900, '560');"
+            "INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, Code, OfficerCent,"
+            " OfficerIdle, OfficerFine, OfficerTreatment, BossCent, BossIdle, BossFine, BossTreatment)"
+            " VALUES (1, 1, 1403, 4, 7, 2, 1.5, 0.5, 20, 3, 4, NULL), (1, 1, 1403, 5, 8, NULL, NULL, NULL, "
+            "30,"
+            " NULL, NULL, NULL);"
+            "UPDATE Tbl_Fee_BehoofDetail SET FormulList = E'@P118\\n*\\n@OIB' WHERE Company = 1 AND "
+            "BehoofCode = 115;"
+            "UPDATE Tbl_Fee_BehoofDetail SET FormulList = E'@P5\\n*\\n@BID' WHERE Company = 1 AND BehoofCode "
+            "= 101")));
+        const auto read = [] {
+            QCOMPARE(fConnectAs(1, Officer, Password), QString());
+            const QString json =
+                fValue(QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(1, '101', 1403, 7, 1)::text"));
+            QString error;
+            const auto in =
+                FeePayslip::Inputs::fromJson(QJsonDocument::fromJson(json.toUtf8()).object(), &error);
+            QVERIFY2(in, qPrintable(error));
+            const auto show = [](const std::optional<FeePayslip::Rates> &rates) {
+                if (!rates) return QStringLiteral("none");
+                QStringList cells;
+                for (const char *name : {"OID", "OIB", "OIF", "OIT", "BID", "BIB", "BIF", "BIT"})
+                    cells << rates->value(QLatin1String(name), Exact(Money())).toText(1);
+                return cells.join(u' ');
+            };
+            lastRates = show(in->rates) + u" / " + show(in->decreeRates);
+        };
+        read();
+        QCOMPARE(lastRates,
+                 QStringLiteral("7.0 2.0 1.5 0.5 20.0 3.0 4.0 0.0 / 8.0 0.0 0.0 0.0 30.0 0.0 0.0 0.0"));
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        QVERIFY2(payslip().contains(u"P101=4500000,") && payslip().contains(u"P115=150000,"),
+                 qPrintable(payslip()));
+        // Without the form's record the decree's state serves both.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_FormsObjectData WHERE RecGroup = 900")));
+        read();
+        QCOMPARE(lastRates,
+                 QStringLiteral("8.0 0.0 0.0 0.0 30.0 0.0 0.0 0.0 / 8.0 0.0 0.0 0.0 30.0 0.0 0.0 0.0"));
+        // A table of the year without the person's state: refused, the old payslip kept.
+        pRestoreInstallation();
+        const QString kept = payslip();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceTableDetail WHERE Code = 5")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QVERIFY2(calculate().contains(u"جدول بیمه سال 1403 نرخ وضعیت بیمه ای پرسنل را ندارد"),
+                 qPrintable(calculate()));
+        pRestoreInstallation();
+        QCOMPARE(payslip(), kept);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_Codings WHERE ID IN (560, 561);"
+                                    "DELETE FROM Tbl_Fee_InsuranceTableDetail")));
+    }
+
+    // A month whose insurance list went out keeps its payslips: a filed list that names the person, or a
+    // filed list of the decree's kind and contract row, refuses the calculation and the save called with
+    // another kind; a list not filed, or filed for another month or contract row, does not.
+    void filedInsuranceList_data()
+    {
+        QTest::addColumn<QString>("list"); // month:filed:promise:listed
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("none") << "" << false;
+        QTest::newRow("filed, the person listed") << "7:1:x:1" << true;
+        QTest::newRow("filed, the decree's kind") << "7:1::0" << true;
+        QTest::newRow("not filed") << "7:0::1" << false;
+        QTest::newRow("filed, another month") << "6:1::1" << false;
+        QTest::newRow("filed, another contract row") << "7:1:x:0" << false;
+    }
+    void filedInsuranceList()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceReportHeads")));
+        if (!list.isEmpty()) {
+            const QStringList cells = list.split(u':');
+            QVERIFY(
+                fRun(QStringLiteral(
+                         "INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, Month,"
+                         " CodeInsurance, PromiseNo, Kinds, Filed) VALUES (1, 1, 1403, ?, 1, ?, '{1}', ?)"),
+                     {cells[0].toInt(), cells[2], cells[1].toInt()}));
+            if (cells[3] == u'1')
+                QVERIFY(
+                    fRun(QStringLiteral("INSERT INTO Tbl_Fee_InsuranceReports (ReportNumber, Company, Year,"
+                                        " Month, CodeInsurance, PersonelCode) VALUES (1, 1, 1403, ?, 1, "
+                                        "'101')"),
+                         {cells[0].toInt()}));
+        }
+        const QString message =
+            QStringLiteral("لیست بیمه ماه 1403/07 پرسنل 101 ارسال شده است و فیش حقوقی قابل محاسبه نمیباشد .");
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        const QString outcome = calculate();
+        QCOMPARE(outcome.contains(message), refused);
+        if (!refused) QCOMPARE(outcome, QString());
+        // The save with a kind of one's own finds the decree's.
+        const QString saved = as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1,"
+                                                         " '{\"insurance\": \"2\"}', '{}', '{}')"));
+        QCOMPARE(saved.contains(message), refused);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceReportHeads")));
     }
 
     // Two sessions: a work record save that comes while a calculation holds the person waits for it, then
