@@ -63,6 +63,32 @@ bool fSeesPaid(const QString &item)
     return names.contains(item);
 }
 
+} // namespace
+
+QHash<QString, Exact> fDecreeOfMonth(const Inputs &in)
+{
+    QHash<QString, Exact> values = in.decree;
+    if (in.activePerson || !in.monthDays || *in.monthDays <= 0 || in.decrees.size() < 2) return values;
+    const auto paid = std::find_if(in.decrees.cbegin(), in.decrees.cend(),
+                                   [&](const MonthDecree &d) { return d.fiat == in.fiat; });
+    if (paid == in.decrees.cend()) return values;
+    const Exact month = fWhole(*in.monthDays);
+    for (const Item &item : in.items) {
+        const auto value = values.find(item.name());
+        if (item.inType != 6 || value == values.end()) continue;
+        Exact split = *value * fWhole(paid->days) / month;
+        for (const MonthDecree &other : in.decrees) {
+            if (other.fiat == in.fiat) continue;
+            const Exact amount = other.items.value(item.name(), Zero);
+            if (amount > Zero) split = split + amount * fWhole(other.days) / month;
+        }
+        *value = split;
+    }
+    return values;
+}
+
+namespace {
+
 class Calculation
 {
 public:
@@ -108,6 +134,7 @@ private:
 
     const Inputs &in;
     mutable QString refusal;
+    QHash<QString, Exact> decree; // the decree's values, split by days between the month's decrees
     QHash<QString, BaseRow> base;
     Exact days = Zero; // P100
     Exact sumAdd = Zero;
@@ -239,10 +266,11 @@ std::optional<Result> Calculation::run(QString *error)
     const auto rial = [](const Item &item) {
         return item.inType == 6 || item.inType == 2 || item.inType == 11;
     };
+    decree = fDecreeOfMonth(in);
     // The values items refer to: the work record's and the decree's.
     for (auto it = in.record.cbegin(); it != in.record.cend(); ++it)
         base.insert(it.key(), {it.value(), it.value()});
-    for (auto it = in.decree.cbegin(); it != in.decree.cend(); ++it)
+    for (auto it = decree.cbegin(); it != decree.cend(); ++it)
         base.insert(it.key(), {it.value(), it.value()});
     days = recordValue(QStringLiteral("P100"));
 
@@ -287,9 +315,9 @@ std::optional<Result> Calculation::run(QString *error)
             continue;
         }
         if (item.kind == 0) {
-            const Exact value = in.decree.value(name, Zero);
+            const Exact value = decree.value(name, Zero);
             if (value.isZero()) continue;
-            const Exact paid = item.dayCounter ? fRound(value / fWhole(30) * days) : value;
+            const Exact paid = item.dayCounter ? fRound(value / fWhole(30) * days) : fRound(value);
             base[name] = {value, paid};
             result.amounts.insert(name, paid);
             total(item, paid);
@@ -492,6 +520,14 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
         return fail(QStringLiteral("record"));
     if (!fNumbers(json.value(QLatin1String("decree")).toObject(), &in.decree))
         return fail(QStringLiteral("decree"));
+    in.activePerson = json.value(QLatin1String("activePerson")).toBool();
+    for (const QJsonValue &value : json.value(QLatin1String("decrees")).toArray()) {
+        const QJsonObject o = value.toObject();
+        MonthDecree one{o.value(QLatin1String("fiat")).toInt(), o.value(QLatin1String("days")).toInt(), {}};
+        if (!fNumbers(o.value(QLatin1String("items")).toObject(), &one.items))
+            return fail(QStringLiteral("decrees"));
+        in.decrees.append(one);
+    }
     if (!fNumbers(json.value(QLatin1String("otherItems")).toObject(), &in.otherItems))
         return fail(QStringLiteral("otherItems"));
     const auto texts = json.value(QLatin1String("recordText")).toObject();
@@ -583,6 +619,7 @@ bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person
     auto in = Inputs::fromJson(QJsonDocument::fromJson(read.text(0, 0).toUtf8()).object(), &why);
     if (!in) return failed(why);
     in->person = person;
+    in->fiat = fiat;
     in->year = year;
     in->month = month;
     const auto result = fCalculate(*in, &why);

@@ -73,11 +73,21 @@ struct Tax
 // "BID" the employer's, ...).
 using Rates = QHash<QString, Exact>;
 
+// A decree of the person in force in the payslip's month: its days in the month and its item values
+// (empty for the decree paid).
+struct MonthDecree
+{
+    int fiat = 0;
+    int days = 0;
+    QHash<QString, Exact> items;
+};
+
 struct Inputs
 {
     QString person;
     int year = 0;
     int month = 0;
+    int fiat = 0; // the decree paid
     int insurance = 0;
     int employee = 0;
     int armInsurance = 0;
@@ -93,6 +103,8 @@ struct Inputs
     QHash<QString, Exact> record;      // the work record's numbers by item name
     QHash<QString, QString> recordText;
     QHash<QString, Exact> decree;
+    QList<MonthDecree> decrees; // all in force in the month, the decree paid among them
+    bool activePerson = false;  // ActivePersonel 1: paid by the decree alone
     QSet<QString> percentItems; // item names ("P5") of percentage items
     QSet<QString> timeItems;
     QList<Item> items;               // in calculation order
@@ -125,6 +137,11 @@ QList<std::pair<int, int>> fTaxLineSigns(const QString &item);
 // The payslip of the inputs, or nullopt with *error (Persian, naming the item) when a formula does not read
 // or names what is not known: a calculation never counts what it cannot value as 0.
 std::optional<Result> fCalculate(const Inputs &in, QString *error);
+
+// The decree's item values for the month: with other decrees of the person in force in it, each rial
+// decree item is the days-weighted sum of the decree's value and the others' positive values (a month of
+// 30 days, 16 of this decree at 30,000,000 and 14 of another at 24,000,000, gives 27,200,000).
+QHash<QString, Exact> fDecreeOfMonth(const Inputs &in);
 
 // A whole rial below or at the value (a computed item is never rounded up).
 Exact fFloor(const Exact &value);

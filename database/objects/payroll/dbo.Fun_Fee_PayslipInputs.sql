@@ -126,6 +126,30 @@ BEGIN
                      FROM Tbl_Fee_FiatItems v
                     WHERE v.Company = p_company AND v.PersonelCode = p_person AND v.FiatCode = p_fiat
                       AND v.Amount IS NOT NULL),
+        -- The person's decrees in force in the month, each with its days in it and (but this one) its
+        -- item values, for the split of decree items between them; a person marked active
+        -- (ActivePersonel 1) or a month without its calendar is paid by this decree alone.
+        'activePerson', EXISTS (SELECT 1 FROM Tbl_Fee_DefinePersonel p WHERE p.Company = p_company
+                                   AND p.PersonelCode = p_person AND p.ActivePersonel = 1),
+        'decrees', (SELECT coalesce(jsonb_agg(jsonb_build_object(
+                            'fiat', o.FiatCode, 'days', o.Days,
+                            'items', CASE WHEN o.FiatCode <> p_fiat THEN
+                                (SELECT coalesce(jsonb_object_agg(v.ItemName, v.Amount::text), '{}'::jsonb)
+                                   FROM Tbl_Fee_FiatItems v
+                                  WHERE v.Company = p_company AND v.PersonelCode = p_person
+                                    AND v.FiatCode = o.FiatCode AND v.Amount IS NOT NULL) END)
+                            ORDER BY o.FiatCode DESC), '[]'::jsonb)
+                      FROM (SELECT f.FiatCode,
+                                   substr(least(CASE WHEN f.EXPDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'
+                                                     THEN f.EXPDate END, m.Last), 9, 2)::integer
+                                   - substr(greatest(f.ExecuteDate, m.First), 9, 2)::integer + 1 AS Days
+                              FROM (SELECT p_year || '/' || lpad(p_month::text, 2, '0') || '/01' AS First,
+                                           p_year || '/' || lpad(p_month::text, 2, '0') || '/'
+                                           || lpad(v_days::text, 2, '0') AS Last) m
+                              JOIN Tbl_Fee_FiatMaster f ON f.Company = p_company AND f.PersonelCode = p_person
+                                                       AND f.ExecuteDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'
+                                                       AND f.ExecuteDate <= m.Last AND f.EXPDate >= m.First
+                             WHERE v_days IS NOT NULL) o),
         'percentItems', (SELECT coalesce(jsonb_agg('P' || m.BehoofCode ORDER BY m.BehoofCode), '[]'::jsonb)
                            FROM Tbl_Fee_BehoofMaster m WHERE m.Company = p_company AND m.INTypeIndex = 1),
         'timeItems', (SELECT coalesce(jsonb_agg('P' || m.BehoofCode ORDER BY m.BehoofCode), '[]'::jsonb)

@@ -236,8 +236,8 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(operands[i]))
                 << "P20" << QStringLiteral("@P6| * |@%1").arg(operands[i]) << "" << true << expected[i];
         QTest::newRow("a rate in a longer formula, left to right") << "P20"
-                                                    << "@P6| * |@OID| + |@P6| * |@BID"
-                                                    << "" << true << "4280000";
+                                                                   << "@P6| * |@OID| + |@P6| * |@BID"
+                                                                   << "" << true << "4280000";
         QTest::newRow("P101 by the decree's state") << "P101"
                                                     << "@P6| * |@BID"
                                                     << "" << true << "6000000";
@@ -654,6 +654,93 @@ private Q_SLOTS:
                   "INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, FormulList) VALUES (1, 2, '1')"),
               QStringLiteral("UPDATE Tbl_Fee_FormulaTax SET FormulList = '1'")})
             QVERIFY2(as(Officer, sql).contains(u"permission denied"), qPrintable(sql));
+    }
+
+    // Several decrees in one month, against a hand computation: the decree paid and the others as
+    // "days@P5[,P6]" ("-" no such item), P5 a day-counted decree item, 30 days paid; "*" marks the person
+    // active.
+    void decreesOfMonth_data()
+    {
+        QTest::addColumn<int>("monthDays");
+        QTest::addColumn<QString>("decrees");  // the paid one first, then the others; ";" between them
+        QTest::addColumn<QString>("expected"); // P5 | P6
+        // 30,000,000 x 16 / 30 + 24,000,000 x 14 / 30
+        QTest::newRow("two decrees") << 30 << "16@30000000;14@24000000"
+                                     << "27200000 | ";
+        // 31,000,000 x 16 / 31 + 15,500,000 x 15 / 31
+        QTest::newRow("a month of 31 days") << 31 << "16@31000000;15@15500000"
+                                            << "23500000 | ";
+        // 30,000,000 x 10 / 30 + 24,000,000 x 10 / 30 + 18,000,000 x 10 / 30
+        QTest::newRow("three decrees") << 30 << "10@30000000;10@24000000;10@18000000"
+                                       << "24000000 | ";
+        QTest::newRow("an item the paid decree lacks") << 30 << "16@30000000;14@24000000,900000"
+                                                       << "27200000 | ";
+        QTest::newRow("an item of the paid decree only") << 30 << "16@30000000,600000;14@24000000"
+                                                         << "27200000 | 320000";
+        QTest::newRow("a negative value left out") << 30 << "16@30000000;14@-5000000"
+                                                   << "16000000 | ";
+        QTest::newRow("one decree") << 30 << "30@30000000"
+                                    << "30000000 | ";
+        QTest::newRow("an active person") << 30 << "*16@30000000;14@24000000"
+                                          << "30000000 | ";
+        // 1,000,000 x 10 / 31 + 999,999 x 21 / 31 = 999,999.32
+        QTest::newRow("to the nearest rial") << 31 << "10@1000000;21@999999"
+                                             << "999999 | ";
+    }
+    void decreesOfMonth()
+    {
+        QFETCH(int, monthDays);
+        QFETCH(QString, decrees);
+        QFETCH(QString, expected);
+        FeePayslip::Inputs in;
+        in.fiat = 3;
+        in.monthDays = monthDays;
+        in.activePerson = decrees.startsWith(u'*');
+        in.items = {fItem(5, 0, 6, "", Sum | Days), fItem(6, 0, 6, "", Sum)};
+        in.record.insert(QStringLiteral("P100"), fAmount("30"));
+        const QStringList parts = decrees.mid(in.activePerson ? 1 : 0).split(u';');
+        for (int i = 0; i < parts.size(); ++i) {
+            const QStringList values = parts[i].section(u'@', 1).split(u',');
+            FeePayslip::MonthDecree decree{
+                i == 0 ? in.fiat : in.fiat + i, parts[i].section(u'@', 0, 0).toInt(), {}};
+            QHash<QString, Exact> &items = i == 0 ? in.decree : decree.items;
+            items.insert(QStringLiteral("P5"), fAmount(values[0].toLatin1()));
+            if (values.size() > 1) items.insert(QStringLiteral("P6"), fAmount(values[1].toLatin1()));
+            in.decrees.append(decree);
+        }
+        QString error;
+        const auto result = FeePayslip::fCalculate(in, &error);
+        QVERIFY2(result, qPrintable(error));
+        const auto shown = [&](const char *item) {
+            return result->amounts.contains(QLatin1String(item))
+                       ? result->amounts.value(QLatin1String(item), zeroAmount()).toText(0)
+                       : QString();
+        };
+        QCOMPARE(shown("P5") + u" | " + shown("P6"), expected);
+    }
+
+    // Two decrees of the person in the month on the server, a month of 31 days: decree 1 to the 16th at
+    // 30,000,000, decree 2 from the 17th at 24,000,000, so P5 is 840,000,000 / 31 = 27,096,774.19 for the
+    // month, paid for 15 days of 30 (13,548,387); formulas see it whole (P111 = P5 x 5 percent, rounded
+    // down: 1,354,838); P6 of decree 1 alone is 2,000,000 x 16 / 31; a decree of the next month takes no
+    // part.
+    void decreesOfMonthRead()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Fee_FiatMaster SET EXPDate = '1403/07/16' WHERE Company = 1 AND PersonelCode = '101';"
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            " EmployeeCode, CodeInsurance) VALUES (1, 2, '101', '1403/07/17', '1403/07/17', '1403/12/30', 1, "
+            "1),"
+            " (1, 3, '101', '1403/08/01', '1403/08/01', '1403/12/30', 1, 1);"
+            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+            " VALUES (1, '101', 2, 'P5', 24000000), (1, '101', 3, 'P5', 90000000)")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        QVERIFY2(payslip().contains(u"P5=13548387,") && payslip().contains(u"P111=1354838,") &&
+                     payslip().contains(u"P6=1032258,"),
+                 qPrintable(payslip()));
     }
 
     // The rates on the server: the year's table of the fixture's kind, by the person's insured state on the
