@@ -113,6 +113,8 @@ private:
     };
 
     std::optional<Exact> operand(const QString &name, const QString &item) const;
+    QList<Item> mainPass() const;
+    std::optional<Exact> fundShare(const QString &kind, int number, const QString &item) const;
     std::optional<Exact> evaluate(const Item &item, bool ready, QString *error) const;
     Exact insurableWage() const;
     std::optional<Exact> taxItem(const QString &name) const;
@@ -162,6 +164,9 @@ std::optional<Exact> Calculation::operand(const QString &name, const QString &it
         }
         return rates->value(name.mid(1).toUpper(), Zero) / fWhole(100);
     }
+    static const QRegularExpression fundName(QStringLiteral("^@(D|DM|DE|DD)([0-9]+)$"));
+    if (const auto fund = fundName.match(name); fund.hasMatch())
+        return fundShare(fund.captured(1), fund.captured(2).toInt(), item);
     static const QRegularExpression itemName(QStringLiteral("^@(P[0-9]+)$"));
     const auto match = itemName.match(name);
     if (!match.hasMatch()) return std::nullopt; // not known here: the caller refuses the formula
@@ -171,6 +176,64 @@ std::optional<Exact> Calculation::operand(const QString &name, const QString &it
     const auto row = base.constFind(named);
     if (row == base.cend()) return Zero;
     return fSeesPaid(item) ? row->fish : row->val;
+}
+
+// The items of the main pass in calculation order: the pair's, and after them (9990, 9991, 9992) the
+// shares of the funds the person is a member of that have their side's formula.
+QList<Item> Calculation::mainPass() const
+{
+    QList<Item> items = in.items;
+    for (const Fund &fund : in.funds) {
+        const auto add = [&](const char *kind, int order, const QStringList &formula) {
+            if (formula.isEmpty()) return;
+            Item share;
+            share.code = 900 + fund.number;
+            share.kind = 1;
+            share.inType = 6;
+            share.order = order;
+            share.fund = QLatin1String(kind) + QString::number(fund.number);
+            share.formula = formula;
+            items.append(share);
+        };
+        add("D", 9990, fund.employer);
+        add("DM", 9991, fund.employer);
+        add("DE", 9992, fund.employee);
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item &a, const Item &b) { return a.order < b.order; });
+    return items;
+}
+
+// A fund's share as an operand: valued already on this payslip, or by the fund's formula; 0 for a fund
+// the person is not a member of. A fund the company has not is refused, and so is a share's formula that
+// names a fund (its value would depend on the order of the shares).
+std::optional<Exact> Calculation::fundShare(const QString &kind, int number, const QString &item) const
+{
+    const QString name = kind + QString::number(number);
+    if (!in.fundNumbers.contains(number)) {
+        refusal = QStringLiteral("صندوق پس انداز %1 تعریف نشده است").arg(number);
+        return std::nullopt;
+    }
+    if (item.startsWith(u'D')) {
+        refusal = QStringLiteral("فرمول سهم صندوق %1 نباید سهم صندوق دیگری را نام ببرد").arg(item);
+        return std::nullopt;
+    }
+    const auto fund =
+        std::find_if(in.funds.cbegin(), in.funds.cend(), [&](const Fund &f) { return f.number == number; });
+    if (fund == in.funds.cend()) return Zero;
+    if (kind == QLatin1String("DD")) return fund->balance;
+    const auto row = base.constFind(name);
+    if (row != base.cend()) return row->val;
+    Item share;
+    share.fund = name;
+    share.formula = kind == QLatin1String("DE") ? fund->employee : fund->employer;
+    QString error;
+    const auto value = evaluate(share, false, &error);
+    if (!value) {
+        refusal = error;
+        return std::nullopt;
+    }
+    return fFloor(*value);
 }
 
 Exact Calculation::insurableWage() const
@@ -240,7 +303,8 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
         }
         return sum;
     }
-    if (item.formula.isEmpty() || FeeFormula::fNamesItself(item.code, item.formula)) return Zero;
+    if (item.formula.isEmpty() || (item.fund.isEmpty() && FeeFormula::fNamesItself(item.code, item.formula)))
+        return Zero;
     const auto parsed = formula::Formula::parseTokens(item.formula, formula::TokenReading::payslip(), &fault);
     auto amount = parsed ? parsed->evaluate(operands, &fault) : std::nullopt;
     if (!amount) {
@@ -307,7 +371,8 @@ std::optional<Result> Calculation::run(QString *error)
 
     // The main pass, in calculation order; every valued item goes back into the base before the next.
     const Item *p101 = nullptr;
-    for (const Item &item : in.items) {
+    const QList<Item> pass = mainPass(); // p101 points into it
+    for (const Item &item : pass) {
         if ((item.kind != 0 && item.kind != 1) || !rial(item)) continue;
         const QString name = item.name();
         if (name == QLatin1String("P101")) {
@@ -349,6 +414,12 @@ std::optional<Result> Calculation::run(QString *error)
         }
         base[name] = {amount, amount};
         result.amounts.insert(name, amount);
+        // A fund's share, or an item that shows one, is written outside the benefits and deductions.
+        if (!item.fund.isEmpty() ||
+            (!item.formula.isEmpty() && item.formula.first().startsWith(QLatin1String("@D")))) {
+            if (item.incomeNo) nonIncome = nonIncome + amount;
+            continue;
+        }
         total(item, amount);
     }
     // Loan instalments of the month, deductions after everything else.
@@ -572,6 +643,19 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
         const int line = it.key().toInt(&number);
         if (!number) return fail(QStringLiteral("taxLines"));
         in.taxLines.insert(line, formula::tokenLines(it.value().toString()));
+    }
+    for (const QJsonValue &number : json.value(QLatin1String("fundNumbers")).toArray())
+        in.fundNumbers.insert(number.toInt());
+    for (const QJsonValue &value : json.value(QLatin1String("funds")).toArray()) {
+        const QJsonObject o = value.toObject();
+        Fund fund;
+        fund.number = o.value(QLatin1String("fund")).toInt();
+        fund.employee = formula::tokenLines(o.value(QLatin1String("employee")).toString());
+        fund.employer = formula::tokenLines(o.value(QLatin1String("employer")).toString());
+        const auto balance = fNumber(o.value(QLatin1String("balance")));
+        if (!balance) return fail(QStringLiteral("funds"));
+        fund.balance = *balance;
+        in.funds.append(fund);
     }
     for (const QJsonValue &name : json.value(QLatin1String("percentItems")).toArray())
         in.percentItems.insert(name.toString());

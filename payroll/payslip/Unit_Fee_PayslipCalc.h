@@ -34,7 +34,8 @@ struct Item
     bool insurable = false;
     QStringList formula; // token list
     QStringList ceiling;
-    QString name() const { return QStringLiteral("P%1").arg(code); }
+    QString fund; // a savings fund's share ("D12", "DM12", "DE12"), else empty
+    QString name() const { return fund.isEmpty() ? QStringLiteral("P%1").arg(code) : fund; }
 };
 
 // The income tax's tables and the year so far.
@@ -82,6 +83,16 @@ struct MonthDecree
     QHash<QString, Exact> items;
 };
 
+// A savings fund the person is a member of in the month: its share formulas of the employment type
+// (empty when it has none) and the balance of the member's contributions.
+struct Fund
+{
+    int number = 0;
+    QStringList employee; // DE<n>
+    QStringList employer; // D<n>, DM<n>
+    Exact balance = Exact(Money());
+};
+
 struct Inputs
 {
     QString person;
@@ -105,6 +116,8 @@ struct Inputs
     QHash<QString, Exact> decree;
     QList<MonthDecree> decrees; // all in force in the month, the decree paid among them
     bool activePerson = false;  // ActivePersonel 1: paid by the decree alone
+    QSet<int> fundNumbers;      // the company's funds
+    QList<Fund> funds;          // those the person is a member of in the month
     QSet<QString> percentItems; // item names ("P5") of percentage items
     QSet<QString> timeItems;
     QList<Item> items;               // in calculation order

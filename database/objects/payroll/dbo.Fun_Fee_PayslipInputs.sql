@@ -169,6 +169,37 @@ BEGIN
                     JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
                    WHERE d.ON_OFF = 1),
         'codeTax', v_codetax,
+        -- The company's savings funds; for each the person is a member of in the month, the share
+        -- formulas of the employment type in force on the pay date and the balance of the contributions.
+        'fundNumbers', (SELECT coalesce(jsonb_agg(f.RecNo ORDER BY f.RecNo), '[]'::jsonb)
+                          FROM Tbl_Fee_DefineDepository f WHERE f.Company = p_company),
+        'funds', (SELECT coalesce(jsonb_agg(jsonb_build_object(
+                         'fund', f.RecNo,
+                         'employee', (SELECT coalesce(x.FormulList, '') FROM Tbl_Fee_DetailDepository x
+                                       WHERE x.Company = p_company AND x.RefDepository = f.RecNo
+                                         AND x.EmployeeCode = v_fiat.EmployeeCode AND x.IndexStatus = 1
+                                         AND x.FromDate <= v_paydate
+                                       ORDER BY x.FromDate DESC LIMIT 1),
+                         'employer', (SELECT coalesce(x.FormulList, '') FROM Tbl_Fee_DetailDepository x
+                                       WHERE x.Company = p_company AND x.RefDepository = f.RecNo
+                                         AND x.EmployeeCode = v_fiat.EmployeeCode AND x.IndexStatus = 2
+                                         AND x.FromDate <= v_paydate
+                                       ORDER BY x.FromDate DESC LIMIT 1),
+                         'balance', (SELECT coalesce(sum(pd.AmountEmployee + pd.AmountMaster), 0)::text
+                                       FROM Tbl_Fee_PaymentDepository pd
+                                       JOIN Tbl_Fee_EnrolDepository e ON e.Company = pd.Company AND e.RecNo = pd.RefEnrol
+                                      WHERE pd.Company = p_company AND pd.IsPrice = 1 AND e.RefDepository = f.RecNo
+                                        AND e.PersonelCode = p_person
+                                        AND (e.StartYear, e.StartMonth) <= (p_year, p_month)
+                                        AND (e.EndYear IS NULL OR (e.EndYear, e.EndMonth) >= (p_year, p_month))))
+                         ORDER BY f.RecNo), '[]'::jsonb)
+                    FROM Tbl_Fee_DefineDepository f
+                   WHERE f.Company = p_company
+                     AND EXISTS (SELECT 1 FROM Tbl_Fee_EnrolDepository e
+                                  WHERE e.Company = p_company AND e.RefDepository = f.RecNo
+                                    AND e.PersonelCode = p_person
+                                    AND (e.StartYear, e.StartMonth) <= (p_year, p_month)
+                                    AND (e.EndYear IS NULL OR (e.EndYear, e.EndMonth) >= (p_year, p_month)))),
         -- The company's tax-list lines by number, each a token list.
         'taxLines', (SELECT coalesce(jsonb_object_agg(l.IndexTax::text, l.FormulList), '{}'::jsonb)
                        FROM Tbl_Fee_FormulaTax l

@@ -29,6 +29,12 @@ Exact zeroAmount()
     return fAmount("0");
 }
 
+// A case expecting a refusal ("!" and a part of its message) that was refused so.
+bool fRefused(bool calculated, const QString &error, const QString &expected)
+{
+    return !calculated && error.contains(expected.mid(1));
+}
+
 FeePayslip::Item fItem(int code, int kind, int inType, const char *tokens = "", int flags = 0)
 {
     FeePayslip::Item item;
@@ -204,8 +210,7 @@ private Q_SLOTS:
         QString error;
         const auto result = FeePayslip::fCalculate(in, &error);
         if (expected.startsWith(u'!')) {
-            QVERIFY(!result);
-            QVERIFY2(error.contains(expected.mid(1)), qPrintable(error));
+            QVERIFY2(fRefused(result.has_value(), error, expected), qPrintable(error));
             return;
         }
         QVERIFY2(result, qPrintable(error));
@@ -278,8 +283,7 @@ private Q_SLOTS:
         QString error;
         const auto result = FeePayslip::fCalculate(in, &error);
         if (expected.startsWith(u'!')) {
-            QVERIFY(!result);
-            QVERIFY2(error.contains(expected.mid(1)), qPrintable(error));
+            QVERIFY2(fRefused(result.has_value(), error, expected), qPrintable(error));
             return;
         }
         QVERIFY2(result, qPrintable(error));
@@ -741,6 +745,109 @@ private Q_SLOTS:
         QVERIFY2(payslip().contains(u"P5=13548387,") && payslip().contains(u"P111=1354838,") &&
                      payslip().contains(u"P6=1032258,"),
                  qPrintable(payslip()));
+    }
+
+    // Savings funds: fund 1 (employee 5, employer 3 percent of P6's 20,000,000) and fund 12 (employee 2
+    // percent, no employer formula) have the person as a member, fund 7 not, fund 9 is not the company's;
+    // the balance of fund 1 is 5,000,000. A deduction item P30 shows the formula's value.
+    void funds_data()
+    {
+        QTest::addColumn<QString>("tokens");
+        QTest::addColumn<QString>("expected"); // P30 | SumUnder, or "!" and the refusal
+        QTest::newRow("an employee share shown") << "@DE1"
+                                                 << "1000000 | 0";
+        QTest::newRow("fund 12 apart from fund 1") << "@DE12"
+                                                   << "400000 | 0";
+        QTest::newRow("an employer share") << "@DM1"
+                                           << "600000 | 0";
+        QTest::newRow("the balance") << "@DD1"
+                                     << "5000000 | 0";
+        QTest::newRow("a fund without the person") << "@DE7"
+                                                   << " | 0";
+        QTest::newRow("in an ordinary formula, before the shares") << "@P6| - |@DE1"
+                                                                   << "19000000 | 19000000";
+        QTest::newRow("a fund the company has not") << "@DE9"
+                                                    << "!صندوق پس انداز 9";
+        QTest::newRow("a share naming a fund") << "@P6| + |@D1"
+                                               << "!DE12 نباید سهم صندوق";
+    }
+    void funds()
+    {
+        QFETCH(QString, tokens);
+        QFETCH(QString, expected);
+        FeePayslip::Inputs in;
+        in.items = {fItem(6, 0, 6, "", Sum), fItem(30, 1, 6, tokens.toUtf8().constData(), Sub)};
+        in.decree.insert(QStringLiteral("P6"), fAmount("20000000"));
+        in.fundNumbers = {1, 7, 12};
+        const auto tokensOf = [](const char *text) {
+            return formula::tokenLines(QString::fromLatin1(text).replace(u'|', u'\n'));
+        };
+        in.funds = {
+            {1, tokensOf("@P6|*|5|/|100"), tokensOf("@P6|*|3|/|100"), fAmount("5000000")},
+            {12, tokensOf(expected.contains(u"DE12") ? "@D1|*|2" : "@P6|*|2|/|100"), {}, zeroAmount()}};
+        QString error;
+        const auto result = FeePayslip::fCalculate(in, &error);
+        if (expected.startsWith(u'!')) {
+            QVERIFY2(fRefused(result.has_value(), error, expected), qPrintable(error));
+            return;
+        }
+        QVERIFY2(result, qPrintable(error));
+        const auto shown = [&](const char *item) {
+            return result->amounts.contains(QLatin1String(item))
+                       ? result->amounts.value(QLatin1String(item), zeroAmount()).toText(0)
+                       : QString();
+        };
+        QCOMPARE(shown("P30") + u" | " + result->sumUnder.toText(0), expected);
+        // The shares themselves, outside the totals.
+        QCOMPARE(
+            QStringList({shown("D1"), shown("DM1"), shown("DE1"), shown("D12"), shown("DE12")}).join(u','),
+            QStringLiteral("600000,600000,1000000,,400000"));
+        QCOMPARE(result->sumAdd.toText(0), QStringLiteral("20000000"));
+    }
+
+    // Funds on the server: fund 1 (employee 1 percent of P5's 30,000,000) and fund 12 (employee 2
+    // percent) with the person a member in the month, fund 2 left in month 6; fund 1's balance counts only
+    // money rows (IsPrice 1). P112 shows DE12 outside the totals, P111 the balance. Users read the fund
+    // tables and write none.
+    void fundsRead()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository) VALUES (1, 1, 'یک'),"
+            " (1, 2, 'دو'), (1, 12, 'دوازده');"
+            "INSERT INTO Tbl_Fee_DetailDepository (Company, RecNo, RefDepository, EmployeeCode, IndexStatus,"
+            " FromDate, FormulList) VALUES (1, 1, 1, 1, 1, '', E'@P5\\n*\\n1\\n/\\n100'),"
+            " (1, 2, 12, 1, 1, '1400/01/01', E'@P5\\n*\\n2\\n/\\n100'),"
+            " (1, 3, 12, 1, 1, '1403/08/01', E'@P5\\n*\\n9\\n/\\n100'),"
+            " (1, 4, 2, 1, 1, '', E'@P5\\n*\\n50\\n/\\n100');"
+            "INSERT INTO Tbl_Fee_EnrolDepository (Company, RecNo, RefDepository, PersonelCode, StartYear,"
+            " StartMonth, EndYear, EndMonth) VALUES (1, 1, 1, '101', 1402, 1, NULL, NULL),"
+            " (1, 2, 12, '101', 1403, 7, 1403, 7), (1, 3, 2, '101', 1402, 1, 1403, 6);"
+            "INSERT INTO Tbl_Fee_PaymentDepository (Company, RecNo, RefEnrol, Year, Month, AmountEmployee,"
+            " AmountMaster, IsPrice) VALUES (1, 1, 1, 1403, 5, 1000000, 2000000, 1),"
+            " (1, 2, 1, 1403, 6, 9000000, 0, 0);"
+            "UPDATE Tbl_Fee_BehoofDetail SET FormulList = '@DE12' WHERE Company = 1 AND BehoofCode = 112;"
+            "UPDATE Tbl_Fee_BehoofDetail SET FormulList = '@DD1' WHERE Company = 1 AND BehoofCode = 111")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        const QString shown = payslip();
+        QVERIFY2(shown.contains(u"DE1=300000,") && shown.contains(u"DE12=600000,") &&
+                     shown.contains(u"P112=600000,") && shown.contains(u"P111=3000000,") &&
+                     !shown.contains(u"DE2="),
+                 qPrintable(shown));
+        // The benefits are the fixture's but P111 and P112: 15,000,000 + 2,000,000 + 5,000,000.
+        QVERIFY2(shown.startsWith(u"22000000 | "), qPrintable(shown));
+        for (const QString &sql :
+             {QStringLiteral(
+                  "INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository) VALUES (1, 5, 'x')"),
+              QStringLiteral("UPDATE Tbl_Fee_DetailDepository SET FormulList = '1'"),
+              QStringLiteral("DELETE FROM Tbl_Fee_EnrolDepository"),
+              QStringLiteral("UPDATE Tbl_Fee_PaymentDepository SET AmountEmployee = 1")})
+            QVERIFY2(as(Officer, sql).contains(u"permission denied"), qPrintable(sql));
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_PaymentDepository; DELETE FROM Tbl_Fee_EnrolDepository;"
+                           "DELETE FROM Tbl_Fee_DetailDepository; DELETE FROM Tbl_Fee_DefineDepository")));
     }
 
     // The rates on the server: the year's table of the fixture's kind, by the person's insured state on the
