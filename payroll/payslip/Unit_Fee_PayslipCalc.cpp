@@ -63,6 +63,32 @@ bool fSeesPaid(const QString &item)
     return names.contains(item);
 }
 
+} // namespace
+
+QHash<QString, Exact> fDecreeOfMonth(const Inputs &in)
+{
+    QHash<QString, Exact> values = in.decree;
+    if (in.activePerson || !in.monthDays || *in.monthDays <= 0 || in.decrees.size() < 2) return values;
+    const auto paid = std::find_if(in.decrees.cbegin(), in.decrees.cend(),
+                                   [&](const MonthDecree &d) { return d.fiat == in.fiat; });
+    if (paid == in.decrees.cend()) return values;
+    const Exact month = fWhole(*in.monthDays);
+    for (const Item &item : in.items) {
+        const auto value = values.find(item.name());
+        if (item.inType != 6 || value == values.end()) continue;
+        Exact split = *value * fWhole(paid->days) / month;
+        for (const MonthDecree &other : in.decrees) {
+            if (other.fiat == in.fiat) continue;
+            const Exact amount = other.items.value(item.name(), Zero);
+            if (amount > Zero) split = split + amount * fWhole(other.days) / month;
+        }
+        *value = split;
+    }
+    return values;
+}
+
+namespace {
+
 class Calculation
 {
 public:
@@ -87,6 +113,8 @@ private:
     };
 
     std::optional<Exact> operand(const QString &name, const QString &item) const;
+    QList<Item> mainPass() const;
+    std::optional<Exact> fundShare(const QString &kind, int number, const QString &item) const;
     std::optional<Exact> evaluate(const Item &item, bool ready, QString *error) const;
     Exact insurableWage() const;
     std::optional<Exact> taxItem(const QString &name) const;
@@ -103,7 +131,12 @@ private:
         if (item.incomeNo) nonIncome = nonIncome + amount;
     }
 
+    // Why the last operand was refused, when it names what the inputs lack.
+    QString reason(const formula::Error &fault) const { return refusal.isEmpty() ? fault.message : refusal; }
+
     const Inputs &in;
+    mutable QString refusal;
+    QHash<QString, Exact> decree; // the decree's values, split by days between the month's decrees
     QHash<QString, BaseRow> base;
     Exact days = Zero; // P100
     Exact sumAdd = Zero;
@@ -117,6 +150,23 @@ std::optional<Exact> Calculation::operand(const QString &name, const QString &it
     if (name.compare(QLatin1String("@Cld"), Qt::CaseInsensitive) == 0)
         return in.monthDays ? fWhole(*in.monthDays) : Zero;
     if (name.compare(QLatin1String("@MPD"), Qt::CaseInsensitive) == 0) return in.minFee.value_or(Zero);
+    static const QStringList rateNames{QStringLiteral("OID"), QStringLiteral("OIB"), QStringLiteral("OIF"),
+                                       QStringLiteral("OIT"), QStringLiteral("BID"), QStringLiteral("BIB"),
+                                       QStringLiteral("BIF"), QStringLiteral("BIT")};
+    if (name.size() == 4 && name.startsWith(u'@') && rateNames.contains(name.mid(1).toUpper())) {
+        // A share without its rate would be paid as nothing: the year's table must hold the state.
+        const auto &rates = item == QLatin1String("P101") ? in.decreeRates : in.rates;
+        if (!rates) {
+            refusal = QStringLiteral("جدول بیمه سال %1 نرخ وضعیت بیمه ای پرسنل را ندارد (%2)")
+                          .arg(in.year)
+                          .arg(name);
+            return std::nullopt;
+        }
+        return rates->value(name.mid(1).toUpper(), Zero) / fWhole(100);
+    }
+    static const QRegularExpression fundName(QStringLiteral("^@(D|DM|DE|DD)([0-9]+)$"));
+    if (const auto fund = fundName.match(name); fund.hasMatch())
+        return fundShare(fund.captured(1), fund.captured(2).toInt(), item);
     static const QRegularExpression itemName(QStringLiteral("^@(P[0-9]+)$"));
     const auto match = itemName.match(name);
     if (!match.hasMatch()) return std::nullopt; // not known here: the caller refuses the formula
@@ -126,6 +176,64 @@ std::optional<Exact> Calculation::operand(const QString &name, const QString &it
     const auto row = base.constFind(named);
     if (row == base.cend()) return Zero;
     return fSeesPaid(item) ? row->fish : row->val;
+}
+
+// The items of the main pass in calculation order: the pair's, and after them (9990, 9991, 9992) the
+// shares of the funds the person is a member of that have their side's formula.
+QList<Item> Calculation::mainPass() const
+{
+    QList<Item> items = in.items;
+    for (const Fund &fund : in.funds) {
+        const auto add = [&](const char *kind, int order, const QStringList &formula) {
+            if (formula.isEmpty()) return;
+            Item share;
+            share.code = 900 + fund.number;
+            share.kind = 1;
+            share.inType = 6;
+            share.order = order;
+            share.fund = QLatin1String(kind) + QString::number(fund.number);
+            share.formula = formula;
+            items.append(share);
+        };
+        add("D", 9990, fund.employer);
+        add("DM", 9991, fund.employer);
+        add("DE", 9992, fund.employee);
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item &a, const Item &b) { return a.order < b.order; });
+    return items;
+}
+
+// A fund's share as an operand: valued already on this payslip, or by the fund's formula; 0 for a fund
+// the person is not a member of. A fund the company has not is refused, and so is a share's formula that
+// names a fund (its value would depend on the order of the shares).
+std::optional<Exact> Calculation::fundShare(const QString &kind, int number, const QString &item) const
+{
+    const QString name = kind + QString::number(number);
+    if (!in.fundNumbers.contains(number)) {
+        refusal = QStringLiteral("صندوق پس انداز %1 تعریف نشده است").arg(number);
+        return std::nullopt;
+    }
+    if (item.startsWith(u'D')) {
+        refusal = QStringLiteral("فرمول سهم صندوق %1 نباید سهم صندوق دیگری را نام ببرد").arg(item);
+        return std::nullopt;
+    }
+    const auto fund =
+        std::find_if(in.funds.cbegin(), in.funds.cend(), [&](const Fund &f) { return f.number == number; });
+    if (fund == in.funds.cend()) return Zero;
+    if (kind == QLatin1String("DD")) return fund->balance;
+    const auto row = base.constFind(name);
+    if (row != base.cend()) return row->val;
+    Item share;
+    share.fund = name;
+    share.formula = kind == QLatin1String("DE") ? fund->employee : fund->employer;
+    QString error;
+    const auto value = evaluate(share, false, &error);
+    if (!value) {
+        refusal = error;
+        return std::nullopt;
+    }
+    return fFloor(*value);
 }
 
 Exact Calculation::insurableWage() const
@@ -166,6 +274,7 @@ std::optional<Exact> Calculation::taxItem(const QString &name) const
 std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString *error) const
 {
     const QString name = item.name();
+    refusal.clear();
     if (ready) {
         const auto row = base.constFind(name);
         if (row != base.cend() && !row->val.isZero()) return row->val;
@@ -187,18 +296,19 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
             if (!value) {
                 *error = QStringLiteral("سطر %1 فهرست مالیات (عامل %2) قابل محاسبه نیست: %3")
                              .arg(line)
-                             .arg(name, fault.message);
+                             .arg(name, reason(fault));
                 return std::nullopt;
             }
             sum = sign < 0 ? sum - *value : sum + *value;
         }
         return sum;
     }
-    if (item.formula.isEmpty() || FeeFormula::fNamesItself(item.code, item.formula)) return Zero;
+    if (item.formula.isEmpty() || (item.fund.isEmpty() && FeeFormula::fNamesItself(item.code, item.formula)))
+        return Zero;
     const auto parsed = formula::Formula::parseTokens(item.formula, formula::TokenReading::payslip(), &fault);
     auto amount = parsed ? parsed->evaluate(operands, &fault) : std::nullopt;
     if (!amount) {
-        *error = QStringLiteral("فرمول عامل %1 قابل محاسبه نیست: %2").arg(name, fault.message);
+        *error = QStringLiteral("فرمول عامل %1 قابل محاسبه نیست: %2").arg(name, reason(fault));
         return std::nullopt;
     }
     // Only the employer's insurance share has a ceiling on the payslip.
@@ -207,7 +317,7 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
             formula::Formula::parseTokens(item.ceiling, formula::TokenReading::payslip(), &fault);
         const auto limit = cap ? cap->evaluate(operands, &fault) : std::nullopt;
         if (!limit) {
-            *error = QStringLiteral("سقف عامل %1 قابل محاسبه نیست: %2").arg(name, fault.message);
+            *error = QStringLiteral("سقف عامل %1 قابل محاسبه نیست: %2").arg(name, reason(fault));
             return std::nullopt;
         }
         if (*limit > Zero && *amount > *limit) amount = limit;
@@ -220,10 +330,11 @@ std::optional<Result> Calculation::run(QString *error)
     const auto rial = [](const Item &item) {
         return item.inType == 6 || item.inType == 2 || item.inType == 11;
     };
+    decree = fDecreeOfMonth(in);
     // The values items refer to: the work record's and the decree's.
     for (auto it = in.record.cbegin(); it != in.record.cend(); ++it)
         base.insert(it.key(), {it.value(), it.value()});
-    for (auto it = in.decree.cbegin(); it != in.decree.cend(); ++it)
+    for (auto it = decree.cbegin(); it != decree.cend(); ++it)
         base.insert(it.key(), {it.value(), it.value()});
     days = recordValue(QStringLiteral("P100"));
 
@@ -260,7 +371,8 @@ std::optional<Result> Calculation::run(QString *error)
 
     // The main pass, in calculation order; every valued item goes back into the base before the next.
     const Item *p101 = nullptr;
-    for (const Item &item : in.items) {
+    const QList<Item> pass = mainPass(); // p101 points into it
+    for (const Item &item : pass) {
         if ((item.kind != 0 && item.kind != 1) || !rial(item)) continue;
         const QString name = item.name();
         if (name == QLatin1String("P101")) {
@@ -268,9 +380,9 @@ std::optional<Result> Calculation::run(QString *error)
             continue;
         }
         if (item.kind == 0) {
-            const Exact value = in.decree.value(name, Zero);
+            const Exact value = decree.value(name, Zero);
             if (value.isZero()) continue;
-            const Exact paid = item.dayCounter ? fRound(value / fWhole(30) * days) : value;
+            const Exact paid = item.dayCounter ? fRound(value / fWhole(30) * days) : fRound(value);
             base[name] = {value, paid};
             result.amounts.insert(name, paid);
             total(item, paid);
@@ -302,6 +414,12 @@ std::optional<Result> Calculation::run(QString *error)
         }
         base[name] = {amount, amount};
         result.amounts.insert(name, amount);
+        // A fund's share, or an item that shows one, is written outside the benefits and deductions.
+        if (!item.fund.isEmpty() ||
+            (!item.formula.isEmpty() && item.formula.first().startsWith(QLatin1String("@D")))) {
+            if (item.incomeNo) nonIncome = nonIncome + amount;
+            continue;
+        }
         total(item, amount);
     }
     // Loan instalments of the month, deductions after everything else.
@@ -453,10 +571,34 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
     in.fiscalYear = json.value(QLatin1String("fiscalYear")).toString();
     in.insuranceCap = fNumber(json.value(QLatin1String("insuranceCap")));
     in.minFee = fNumber(json.value(QLatin1String("minFee")));
+    const QJsonObject rates = json.value(QLatin1String("rates")).toObject();
+    const auto ratesOf = [&](const char *group, std::optional<Rates> *into) {
+        const QJsonValue code = json.value(QLatin1String(group));
+        if (!code.isDouble() || !rates.contains(QString::number(code.toInt()))) return true;
+        const QJsonObject row = rates.value(QString::number(code.toInt())).toObject();
+        Rates read;
+        for (auto it = row.begin(); it != row.end(); ++it) {
+            const auto rate = fNumber(it.value());
+            if (!it.value().isNull() && !rate) return false;
+            read.insert(it.key(), rate.value_or(Zero));
+        }
+        *into = read;
+        return true;
+    };
+    if (!ratesOf("rateGroup", &in.rates) || !ratesOf("decreeRateGroup", &in.decreeRates))
+        return fail(QStringLiteral("rates"));
     if (!fNumbers(json.value(QLatin1String("record")).toObject(), &in.record))
         return fail(QStringLiteral("record"));
     if (!fNumbers(json.value(QLatin1String("decree")).toObject(), &in.decree))
         return fail(QStringLiteral("decree"));
+    in.activePerson = json.value(QLatin1String("activePerson")).toBool();
+    for (const QJsonValue &value : json.value(QLatin1String("decrees")).toArray()) {
+        const QJsonObject o = value.toObject();
+        MonthDecree one{o.value(QLatin1String("fiat")).toInt(), o.value(QLatin1String("days")).toInt(), {}};
+        if (!fNumbers(o.value(QLatin1String("items")).toObject(), &one.items))
+            return fail(QStringLiteral("decrees"));
+        in.decrees.append(one);
+    }
     if (!fNumbers(json.value(QLatin1String("otherItems")).toObject(), &in.otherItems))
         return fail(QStringLiteral("otherItems"));
     const auto texts = json.value(QLatin1String("recordText")).toObject();
@@ -501,6 +643,19 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
         const int line = it.key().toInt(&number);
         if (!number) return fail(QStringLiteral("taxLines"));
         in.taxLines.insert(line, formula::tokenLines(it.value().toString()));
+    }
+    for (const QJsonValue &number : json.value(QLatin1String("fundNumbers")).toArray())
+        in.fundNumbers.insert(number.toInt());
+    for (const QJsonValue &value : json.value(QLatin1String("funds")).toArray()) {
+        const QJsonObject o = value.toObject();
+        Fund fund;
+        fund.number = o.value(QLatin1String("fund")).toInt();
+        fund.employee = formula::tokenLines(o.value(QLatin1String("employee")).toString());
+        fund.employer = formula::tokenLines(o.value(QLatin1String("employer")).toString());
+        const auto balance = fNumber(o.value(QLatin1String("balance")));
+        if (!balance) return fail(QStringLiteral("funds"));
+        fund.balance = *balance;
+        in.funds.append(fund);
     }
     for (const QJsonValue &name : json.value(QLatin1String("percentItems")).toArray())
         in.percentItems.insert(name.toString());
@@ -548,6 +703,7 @@ bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person
     auto in = Inputs::fromJson(QJsonDocument::fromJson(read.text(0, 0).toUtf8()).object(), &why);
     if (!in) return failed(why);
     in->person = person;
+    in->fiat = fiat;
     in->year = year;
     in->month = month;
     const auto result = fCalculate(*in, &why);

@@ -34,7 +34,8 @@ struct Item
     bool insurable = false;
     QStringList formula; // token list
     QStringList ceiling;
-    QString name() const { return QStringLiteral("P%1").arg(code); }
+    QString fund; // a savings fund's share ("D12", "DM12", "DE12"), else empty
+    QString name() const { return fund.isEmpty() ? QStringLiteral("P%1").arg(code) : fund; }
 };
 
 // The income tax's tables and the year so far.
@@ -69,11 +70,35 @@ struct Tax
     Exact monthly(int month, const Exact &p141, const Exact &p30, const Exact &p32, const Exact &p36) const;
 };
 
+// A yearly insurance table's rates of an insured state, in percent, by operand ("OID" the employee's share,
+// "BID" the employer's, ...).
+using Rates = QHash<QString, Exact>;
+
+// A decree of the person in force in the payslip's month: its days in the month and its item values
+// (empty for the decree paid).
+struct MonthDecree
+{
+    int fiat = 0;
+    int days = 0;
+    QHash<QString, Exact> items;
+};
+
+// A savings fund the person is a member of in the month: its share formulas of the employment type
+// (empty when it has none) and the balance of the member's contributions.
+struct Fund
+{
+    int number = 0;
+    QStringList employee; // DE<n>
+    QStringList employer; // D<n>, DM<n>
+    Exact balance = Exact(Money());
+};
+
 struct Inputs
 {
     QString person;
     int year = 0;
     int month = 0;
+    int fiat = 0; // the decree paid
     int insurance = 0;
     int employee = 0;
     int armInsurance = 0;
@@ -84,9 +109,15 @@ struct Inputs
     QString fiscalYear;
     std::optional<Exact> insuranceCap; // the insurable wage's daily cap
     std::optional<Exact> minFee;       // the minimum wage (@MPD)
+    std::optional<Rates> rates;        // of the person's insured state; none when the year's table lacks it
+    std::optional<Rates> decreeRates;  // of the decree's insured state, for P101
     QHash<QString, Exact> record;      // the work record's numbers by item name
     QHash<QString, QString> recordText;
     QHash<QString, Exact> decree;
+    QList<MonthDecree> decrees; // all in force in the month, the decree paid among them
+    bool activePerson = false;  // ActivePersonel 1: paid by the decree alone
+    QSet<int> fundNumbers;      // the company's funds
+    QList<Fund> funds;          // those the person is a member of in the month
     QSet<QString> percentItems; // item names ("P5") of percentage items
     QSet<QString> timeItems;
     QList<Item> items;               // in calculation order
@@ -119,6 +150,11 @@ QList<std::pair<int, int>> fTaxLineSigns(const QString &item);
 // The payslip of the inputs, or nullopt with *error (Persian, naming the item) when a formula does not read
 // or names what is not known: a calculation never counts what it cannot value as 0.
 std::optional<Result> fCalculate(const Inputs &in, QString *error);
+
+// The decree's item values for the month: with other decrees of the person in force in it, each rial
+// decree item is the days-weighted sum of the decree's value and the others' positive values (a month of
+// 30 days, 16 of this decree at 30,000,000 and 14 of another at 24,000,000, gives 27,200,000).
+QHash<QString, Exact> fDecreeOfMonth(const Inputs &in);
 
 // A whole rial below or at the value (a computed item is never rounded up).
 Exact fFloor(const Exact &value);

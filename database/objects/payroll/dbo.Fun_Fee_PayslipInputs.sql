@@ -1,7 +1,7 @@
 -- Everything the payslip calculation of one person, month and decree reads, as one object, for the
 -- calculation in the program (payroll/payslip): the payslip's identity, the work record's and the decree's
 -- item values, the pair's items in force on the pay date with their flags and token lists, the percentage
--- items, the insurance cap, the tax-list lines, the tax table in force with the year so far, and the totals of the person's
+-- items, the insurance cap and the year's rates of the person's insured state, the tax-list lines, the tax table in force with the year so far, and the totals of the person's
 -- other payslip rows of the month, and the negative-pay clearing item. Right 699, the session's company;
 -- the person locked. A decree that does not exist is refused; a missing calendar or insurance row gives
 -- null.
@@ -17,6 +17,8 @@ DECLARE
     v_result jsonb;
     v_codetax integer;
     v_earlier jsonb;
+    v_group integer;
+    v_decree_group integer;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 699);
@@ -37,6 +39,24 @@ BEGIN
      WHERE d.Company = p_company AND d.RefForm = 100038 AND d.RefBehoof = 171 AND d.RefRecNo = p_person
      ORDER BY d.RecGroup DESC LIMIT 1;
     v_insurance := coalesce(v_insurance, v_fiat.CodeInsurance);
+    -- The insured state (a code of the FeeInsuranceCode coding) the yearly rates are read by: the
+    -- decree's, for P101; the personnel form's latest record, for every other item, or the decree's where
+    -- the form has none.
+    SELECT c.cCode INTO v_decree_group
+      FROM Tbl_Fee_FiatDetail d
+      JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode AND m.INTypeIndex = 7
+      JOIN Main.Tbl_SystemManager s ON s.Company = m.Company AND m.LinkedCodingTable = s.FeeInsuranceCode
+      JOIN Main.Tbl_Codings c ON c.Company = d.Company
+                             AND c.ID = CASE WHEN btrim(d.FiatValue) ~ '^[0-9]{1,9}$' THEN btrim(d.FiatValue)::integer END
+     WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.FiatCode = p_fiat
+     ORDER BY d.BehoofCode LIMIT 1;
+    SELECT c.cCode INTO v_group
+      FROM Main.Tbl_FormsObjectData d
+      JOIN Main.Tbl_Codings c ON c.Company = d.Company
+                             AND c.ID = CASE WHEN btrim(d.Data) ~ '^[0-9]{1,9}$' THEN btrim(d.Data)::integer END
+     WHERE d.Company = p_company AND d.RefForm = 100038 AND d.RefBehoof = 69 AND d.RefRecNo = p_person
+     ORDER BY d.RecGroup DESC LIMIT 1;
+    v_group := coalesce(v_group, v_decree_group);
     SELECT (to_jsonb(c) ->> ('day' || p_month))::integer, c.Day12 INTO v_days, v_day12
       FROM Tbl_Fee_DefineWorkCalendar c
      WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode;
@@ -81,6 +101,17 @@ BEGIN
                           WHERE i.Company = p_company AND i.CodeInsurance = v_insurance AND i.Year = p_year),
         'minFee', (SELECT i.MinFee::text FROM Tbl_Fee_InsuranceTable i
                     WHERE i.Company = p_company AND i.CodeInsurance = v_insurance AND i.Year = p_year),
+        -- The year's rates, in percent, of the person's insured states by code; a state the table lacks
+        -- is not there.
+        'rateGroup', v_group,
+        'decreeRateGroup', v_decree_group,
+        'rates', (SELECT coalesce(jsonb_object_agg(r.Code::text, jsonb_build_object(
+                          'OID', r.OfficerCent::text, 'OIB', r.OfficerIdle::text, 'OIF', r.OfficerFine::text,
+                          'OIT', r.OfficerTreatment::text, 'BID', r.BossCent::text, 'BIB', r.BossIdle::text,
+                          'BIF', r.BossFine::text, 'BIT', r.BossTreatment::text)), '{}'::jsonb)
+                    FROM Tbl_Fee_InsuranceTableDetail r
+                   WHERE r.Company = p_company AND r.CodeInsurance = v_insurance AND r.Year = p_year
+                     AND r.Code IN (v_group, v_decree_group)),
         'record', (SELECT coalesce(jsonb_object_agg(v.ItemName, v.Amount::text), '{}'::jsonb)
                      FROM Tbl_Fee_MonthInfoItems v
                     WHERE v.Company = p_company AND v.PersonelCode = p_person AND v.Year = p_year
@@ -95,6 +126,30 @@ BEGIN
                      FROM Tbl_Fee_FiatItems v
                     WHERE v.Company = p_company AND v.PersonelCode = p_person AND v.FiatCode = p_fiat
                       AND v.Amount IS NOT NULL),
+        -- The person's decrees in force in the month, each with its days in it and (but this one) its
+        -- item values, for the split of decree items between them; a person marked active
+        -- (ActivePersonel 1) or a month without its calendar is paid by this decree alone.
+        'activePerson', EXISTS (SELECT 1 FROM Tbl_Fee_DefinePersonel p WHERE p.Company = p_company
+                                   AND p.PersonelCode = p_person AND p.ActivePersonel = 1),
+        'decrees', (SELECT coalesce(jsonb_agg(jsonb_build_object(
+                            'fiat', o.FiatCode, 'days', o.Days,
+                            'items', CASE WHEN o.FiatCode <> p_fiat THEN
+                                (SELECT coalesce(jsonb_object_agg(v.ItemName, v.Amount::text), '{}'::jsonb)
+                                   FROM Tbl_Fee_FiatItems v
+                                  WHERE v.Company = p_company AND v.PersonelCode = p_person
+                                    AND v.FiatCode = o.FiatCode AND v.Amount IS NOT NULL) END)
+                            ORDER BY o.FiatCode DESC), '[]'::jsonb)
+                      FROM (SELECT f.FiatCode,
+                                   substr(least(CASE WHEN f.EXPDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'
+                                                     THEN f.EXPDate END, m.Last), 9, 2)::integer
+                                   - substr(greatest(f.ExecuteDate, m.First), 9, 2)::integer + 1 AS Days
+                              FROM (SELECT p_year || '/' || lpad(p_month::text, 2, '0') || '/01' AS First,
+                                           p_year || '/' || lpad(p_month::text, 2, '0') || '/'
+                                           || lpad(v_days::text, 2, '0') AS Last) m
+                              JOIN Tbl_Fee_FiatMaster f ON f.Company = p_company AND f.PersonelCode = p_person
+                                                       AND f.ExecuteDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'
+                                                       AND f.ExecuteDate <= m.Last AND f.EXPDate >= m.First
+                             WHERE v_days IS NOT NULL) o),
         'percentItems', (SELECT coalesce(jsonb_agg('P' || m.BehoofCode ORDER BY m.BehoofCode), '[]'::jsonb)
                            FROM Tbl_Fee_BehoofMaster m WHERE m.Company = p_company AND m.INTypeIndex = 1),
         'timeItems', (SELECT coalesce(jsonb_agg('P' || m.BehoofCode ORDER BY m.BehoofCode), '[]'::jsonb)
@@ -114,6 +169,37 @@ BEGIN
                     JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
                    WHERE d.ON_OFF = 1),
         'codeTax', v_codetax,
+        -- The company's savings funds; for each the person is a member of in the month, the share
+        -- formulas of the employment type in force on the pay date and the balance of the contributions.
+        'fundNumbers', (SELECT coalesce(jsonb_agg(f.RecNo ORDER BY f.RecNo), '[]'::jsonb)
+                          FROM Tbl_Fee_DefineDepository f WHERE f.Company = p_company),
+        'funds', (SELECT coalesce(jsonb_agg(jsonb_build_object(
+                         'fund', f.RecNo,
+                         'employee', (SELECT coalesce(x.FormulList, '') FROM Tbl_Fee_DetailDepository x
+                                       WHERE x.Company = p_company AND x.RefDepository = f.RecNo
+                                         AND x.EmployeeCode = v_fiat.EmployeeCode AND x.IndexStatus = 1
+                                         AND x.FromDate <= v_paydate
+                                       ORDER BY x.FromDate DESC LIMIT 1),
+                         'employer', (SELECT coalesce(x.FormulList, '') FROM Tbl_Fee_DetailDepository x
+                                       WHERE x.Company = p_company AND x.RefDepository = f.RecNo
+                                         AND x.EmployeeCode = v_fiat.EmployeeCode AND x.IndexStatus = 2
+                                         AND x.FromDate <= v_paydate
+                                       ORDER BY x.FromDate DESC LIMIT 1),
+                         'balance', (SELECT coalesce(sum(pd.AmountEmployee + pd.AmountMaster), 0)::text
+                                       FROM Tbl_Fee_PaymentDepository pd
+                                       JOIN Tbl_Fee_EnrolDepository e ON e.Company = pd.Company AND e.RecNo = pd.RefEnrol
+                                      WHERE pd.Company = p_company AND pd.IsPrice = 1 AND e.RefDepository = f.RecNo
+                                        AND e.PersonelCode = p_person
+                                        AND (e.StartYear, e.StartMonth) <= (p_year, p_month)
+                                        AND (e.EndYear IS NULL OR (e.EndYear, e.EndMonth) >= (p_year, p_month))))
+                         ORDER BY f.RecNo), '[]'::jsonb)
+                    FROM Tbl_Fee_DefineDepository f
+                   WHERE f.Company = p_company
+                     AND EXISTS (SELECT 1 FROM Tbl_Fee_EnrolDepository e
+                                  WHERE e.Company = p_company AND e.RefDepository = f.RecNo
+                                    AND e.PersonelCode = p_person
+                                    AND (e.StartYear, e.StartMonth) <= (p_year, p_month)
+                                    AND (e.EndYear IS NULL OR (e.EndYear, e.EndMonth) >= (p_year, p_month)))),
         -- The company's tax-list lines by number, each a token list.
         'taxLines', (SELECT coalesce(jsonb_object_agg(l.IndexTax::text, l.FormulList), '{}'::jsonb)
                        FROM Tbl_Fee_FormulaTax l

@@ -1,7 +1,8 @@
 -- Stores a person's calculated regular payslip (OrderCode 0) of a month in the caller's one transaction:
 -- the old row and its items go, the new row (ISFee 1) and its items come, so a failure keeps the old
 -- payslip whole. Right 699, the session's company; the person is locked, so two sessions take turns. An
--- issued or posted payslip of the month, or a regular payslip of a later month, refuses it.
+-- issued or posted payslip of the month, a regular payslip of a later month, or a filed insurance list of
+-- the month that lists the person or covers the decree's kind and contract row, refuses it.
 --   p_head   fiscalYear, codeTax, payDate, employee, insurance, armInsurance, sumAdd, sumUnder, pay, sumIncome
 --   p_items  {itemname: amount as decimal text}; p_texts {itemname: text}
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SavePayslip(p_company integer, p_person varchar, p_year integer,
@@ -30,6 +31,21 @@ BEGIN
                 WHERE Company = p_company AND PersonelCode = p_person AND OrderCode = 0
                   AND (Year > p_year OR (Year = p_year AND Month > p_month))) THEN
         RAISE EXCEPTION '%', 'پرسنل ' || p_person || ' در ماههای بعدی دارای محاسبه حقوق میباشد .'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    -- The month's insurance file went out with the payslip as it was.
+    IF EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceReportHeads h
+                WHERE h.Company = p_company AND h.Year = p_year AND h.Month = p_month AND h.IsDifferent = 0
+                  AND h.Filed = 1
+                  AND (EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceReports r
+                                WHERE r.Company = h.Company AND r.ReportNumber = h.ReportNumber
+                                  AND r.PersonelCode = p_person)
+                       OR EXISTS (SELECT 1 FROM Tbl_Fee_FiatMaster d
+                                   WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.FiatCode = p_fiat
+                                     AND h.Kinds && ARRAY[(p_head ->> 'insurance')::integer, d.CodeInsurance]
+                                     AND coalesce(nullif(btrim(d.PromiseNO), '0'), '') = h.PromiseNo))) THEN
+        RAISE EXCEPTION '%', 'لیست بیمه ماه ' || p_year || '/' || lpad(p_month::text, 2, '0')
+                             || ' پرسنل ' || p_person || ' ارسال شده است و فیش حقوقی قابل محاسبه نمیباشد .'
             USING ERRCODE = 'check_violation';
     END IF;
     DELETE FROM Tbl_Fee_MonthFeeItems

@@ -5,6 +5,8 @@
 #include "formula/Formula.h"
 #include "payslip/Unit_Fee_PayslipCalc.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QTest>
 
@@ -25,6 +27,12 @@ Exact fAmount(const char *text)
 Exact zeroAmount()
 {
     return fAmount("0");
+}
+
+// A case expecting a refusal ("!" and a part of its message) that was refused so.
+bool fRefused(bool calculated, const QString &error, const QString &expected)
+{
+    return !calculated && error.contains(expected.mid(1));
 }
 
 FeePayslip::Item fItem(int code, int kind, int inType, const char *tokens = "", int flags = 0)
@@ -58,6 +66,8 @@ enum Flags
 class tst_PayslipCalc : public QObject
 {
     Q_OBJECT
+
+    static inline QString lastRates;
 
     static QString as(int user, const QString &sql, const QVariantList &values = {}, int company = 1)
     {
@@ -200,8 +210,7 @@ private Q_SLOTS:
         QString error;
         const auto result = FeePayslip::fCalculate(in, &error);
         if (expected.startsWith(u'!')) {
-            QVERIFY(!result);
-            QVERIFY2(error.contains(expected.mid(1)), qPrintable(error));
+            QVERIFY2(fRefused(result.has_value(), error, expected), qPrintable(error));
             return;
         }
         QVERIFY2(result, qPrintable(error));
@@ -213,6 +222,72 @@ private Q_SLOTS:
             QCOMPARE(result->amounts.value(QStringLiteral("P119"), fAmount("1")), Exact(Money()));
             QCOMPARE(result->sumUnder, Exact(Money())); // the refund changes no total
         }
+    }
+
+    // The insurance-rate operands over a year's rates of the person's state (employee 7, unemployment 2,
+    // fine 1.5, treatment 0.5; employer 20, 3, 4 and 2.5) and of the decree's state for P101 (employer 30):
+    // P6 pays 20,000,000; "!" marks a refusal, "-" a state the year's table lacks.
+    void insuranceRates_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("tokens");
+        QTest::addColumn<QString>("ceiling");
+        QTest::addColumn<bool>("rates");
+        QTest::addColumn<QString>("expected");
+        const QStringList operands{"OID", "OIB", "OIF", "OIT", "BID", "BIB", "BIF", "BIT"};
+        const QStringList expected{"1400000", "400000", "300000", "100000",
+                                   "4000000", "600000", "800000", "500000"};
+        for (int i = 0; i < operands.size(); ++i)
+            QTest::newRow(qPrintable(operands[i]))
+                << "P20" << QStringLiteral("@P6| * |@%1").arg(operands[i]) << "" << true << expected[i];
+        QTest::newRow("a rate in a longer formula, left to right") << "P20"
+                                                                   << "@P6| * |@OID| + |@P6| * |@BID"
+                                                                   << "" << true << "4280000";
+        QTest::newRow("P101 by the decree's state") << "P101"
+                                                    << "@P6| * |@BID"
+                                                    << "" << true << "6000000";
+        QTest::newRow("employer's share under its ceiling") << "P116"
+                                                            << "@P6| * |@BID"
+                                                            << "@OID| * |10000000" << true << "700000";
+        QTest::newRow("a ceiling above the share leaves it") << "P116"
+                                                             << "@P6| * |@BID"
+                                                             << "@OID| * |100000000" << true << "4000000";
+        QTest::newRow("a state without rates refuses") << "P20"
+                                                       << "@P6| * |@OID"
+                                                       << "" << false << "!جدول بیمه سال 1403";
+        QTest::newRow("and its ceiling too") << "P116"
+                                             << "@P6| * |@P6"
+                                             << "@OID| * |10000000" << false << "!جدول بیمه سال 1403";
+    }
+    void insuranceRates()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, tokens);
+        QFETCH(QString, ceiling);
+        QFETCH(bool, rates);
+        QFETCH(QString, expected);
+        FeePayslip::Inputs in;
+        in.year = 1403;
+        FeePayslip::Item computed = fItem(item.mid(1).toInt(), 1, 6, tokens.toUtf8().constData());
+        computed.ceiling = formula::tokenLines(QString(ceiling).replace(u'|', u'\n'));
+        in.items = {fItem(6, 0, 6, "", Sum), computed};
+        in.decree.insert(QStringLiteral("P6"), fAmount("20000000"));
+        in.record.insert(QStringLiteral("P100"), fAmount("30"));
+        if (rates) {
+            in.rates =
+                FeePayslip::Rates{{"OID", fAmount("7")},   {"OIB", fAmount("2")},  {"OIF", fAmount("1.5")},
+                                  {"OIT", fAmount("0.5")}, {"BID", fAmount("20")}, {"BIB", fAmount("3")},
+                                  {"BIF", fAmount("4")},   {"BIT", fAmount("2.5")}};
+            in.decreeRates = FeePayslip::Rates{{"BID", fAmount("30")}};
+        }
+        QString error;
+        const auto result = FeePayslip::fCalculate(in, &error);
+        if (expected.startsWith(u'!')) {
+            QVERIFY2(fRefused(result.has_value(), error, expected), qPrintable(error));
+            return;
+        }
+        QVERIFY2(result, qPrintable(error));
+        QCOMPARE(result->amounts.value(item, zeroAmount()).toText(0), expected);
     }
 
     // The taxable pay from the company's tax-list lines ("n=tokens;..."), each line valued on its own and
@@ -583,6 +658,314 @@ private Q_SLOTS:
                   "INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, FormulList) VALUES (1, 2, '1')"),
               QStringLiteral("UPDATE Tbl_Fee_FormulaTax SET FormulList = '1'")})
             QVERIFY2(as(Officer, sql).contains(u"permission denied"), qPrintable(sql));
+    }
+
+    // Several decrees in one month, against a hand computation: the decree paid and the others as
+    // "days@P5[,P6]" ("-" no such item), P5 a day-counted decree item, 30 days paid; "*" marks the person
+    // active.
+    void decreesOfMonth_data()
+    {
+        QTest::addColumn<int>("monthDays");
+        QTest::addColumn<QString>("decrees");  // the paid one first, then the others; ";" between them
+        QTest::addColumn<QString>("expected"); // P5 | P6
+        // 30,000,000 x 16 / 30 + 24,000,000 x 14 / 30
+        QTest::newRow("two decrees") << 30 << "16@30000000;14@24000000"
+                                     << "27200000 | ";
+        // 31,000,000 x 16 / 31 + 15,500,000 x 15 / 31
+        QTest::newRow("a month of 31 days") << 31 << "16@31000000;15@15500000"
+                                            << "23500000 | ";
+        // 30,000,000 x 10 / 30 + 24,000,000 x 10 / 30 + 18,000,000 x 10 / 30
+        QTest::newRow("three decrees") << 30 << "10@30000000;10@24000000;10@18000000"
+                                       << "24000000 | ";
+        QTest::newRow("an item the paid decree lacks") << 30 << "16@30000000;14@24000000,900000"
+                                                       << "27200000 | ";
+        QTest::newRow("an item of the paid decree only") << 30 << "16@30000000,600000;14@24000000"
+                                                         << "27200000 | 320000";
+        QTest::newRow("a negative value left out") << 30 << "16@30000000;14@-5000000"
+                                                   << "16000000 | ";
+        QTest::newRow("one decree") << 30 << "30@30000000"
+                                    << "30000000 | ";
+        QTest::newRow("an active person") << 30 << "*16@30000000;14@24000000"
+                                          << "30000000 | ";
+        // 1,000,000 x 10 / 31 + 999,999 x 21 / 31 = 999,999.32
+        QTest::newRow("to the nearest rial") << 31 << "10@1000000;21@999999"
+                                             << "999999 | ";
+    }
+    void decreesOfMonth()
+    {
+        QFETCH(int, monthDays);
+        QFETCH(QString, decrees);
+        QFETCH(QString, expected);
+        FeePayslip::Inputs in;
+        in.fiat = 3;
+        in.monthDays = monthDays;
+        in.activePerson = decrees.startsWith(u'*');
+        in.items = {fItem(5, 0, 6, "", Sum | Days), fItem(6, 0, 6, "", Sum)};
+        in.record.insert(QStringLiteral("P100"), fAmount("30"));
+        const QStringList parts = decrees.mid(in.activePerson ? 1 : 0).split(u';');
+        for (int i = 0; i < parts.size(); ++i) {
+            const QStringList values = parts[i].section(u'@', 1).split(u',');
+            FeePayslip::MonthDecree decree{
+                i == 0 ? in.fiat : in.fiat + i, parts[i].section(u'@', 0, 0).toInt(), {}};
+            QHash<QString, Exact> &items = i == 0 ? in.decree : decree.items;
+            items.insert(QStringLiteral("P5"), fAmount(values[0].toLatin1()));
+            if (values.size() > 1) items.insert(QStringLiteral("P6"), fAmount(values[1].toLatin1()));
+            in.decrees.append(decree);
+        }
+        QString error;
+        const auto result = FeePayslip::fCalculate(in, &error);
+        QVERIFY2(result, qPrintable(error));
+        const auto shown = [&](const char *item) {
+            return result->amounts.contains(QLatin1String(item))
+                       ? result->amounts.value(QLatin1String(item), zeroAmount()).toText(0)
+                       : QString();
+        };
+        QCOMPARE(shown("P5") + u" | " + shown("P6"), expected);
+    }
+
+    // Two decrees of the person in the month on the server, a month of 31 days: decree 1 to the 16th at
+    // 30,000,000, decree 2 from the 17th at 24,000,000, so P5 is 840,000,000 / 31 = 27,096,774.19 for the
+    // month, paid for 15 days of 30 (13,548,387); formulas see it whole (P111 = P5 x 5 percent, rounded
+    // down: 1,354,838); P6 of decree 1 alone is 2,000,000 x 16 / 31; a decree of the next month takes no
+    // part.
+    void decreesOfMonthRead()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Fee_FiatMaster SET EXPDate = '1403/07/16' WHERE Company = 1 AND PersonelCode = '101';"
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            " EmployeeCode, CodeInsurance) VALUES (1, 2, '101', '1403/07/17', '1403/07/17', '1403/12/30', 1, "
+            "1),"
+            " (1, 3, '101', '1403/08/01', '1403/08/01', '1403/12/30', 1, 1);"
+            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+            " VALUES (1, '101', 2, 'P5', 24000000), (1, '101', 3, 'P5', 90000000)")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        QVERIFY2(payslip().contains(u"P5=13548387,") && payslip().contains(u"P111=1354838,") &&
+                     payslip().contains(u"P6=1032258,"),
+                 qPrintable(payslip()));
+    }
+
+    // Savings funds: fund 1 (employee 5, employer 3 percent of P6's 20,000,000) and fund 12 (employee 2
+    // percent, no employer formula) have the person as a member, fund 7 not, fund 9 is not the company's;
+    // the balance of fund 1 is 5,000,000. A deduction item P30 shows the formula's value.
+    void funds_data()
+    {
+        QTest::addColumn<QString>("tokens");
+        QTest::addColumn<QString>("expected"); // P30 | SumUnder, or "!" and the refusal
+        QTest::newRow("an employee share shown") << "@DE1"
+                                                 << "1000000 | 0";
+        QTest::newRow("fund 12 apart from fund 1") << "@DE12"
+                                                   << "400000 | 0";
+        QTest::newRow("an employer share") << "@DM1"
+                                           << "600000 | 0";
+        QTest::newRow("the balance") << "@DD1"
+                                     << "5000000 | 0";
+        QTest::newRow("a fund without the person") << "@DE7"
+                                                   << " | 0";
+        QTest::newRow("in an ordinary formula, before the shares") << "@P6| - |@DE1"
+                                                                   << "19000000 | 19000000";
+        QTest::newRow("a fund the company has not") << "@DE9"
+                                                    << "!صندوق پس انداز 9";
+        QTest::newRow("a share naming a fund") << "@P6| + |@D1"
+                                               << "!DE12 نباید سهم صندوق";
+    }
+    void funds()
+    {
+        QFETCH(QString, tokens);
+        QFETCH(QString, expected);
+        FeePayslip::Inputs in;
+        in.items = {fItem(6, 0, 6, "", Sum), fItem(30, 1, 6, tokens.toUtf8().constData(), Sub)};
+        in.decree.insert(QStringLiteral("P6"), fAmount("20000000"));
+        in.fundNumbers = {1, 7, 12};
+        const auto tokensOf = [](const char *text) {
+            return formula::tokenLines(QString::fromLatin1(text).replace(u'|', u'\n'));
+        };
+        in.funds = {
+            {1, tokensOf("@P6|*|5|/|100"), tokensOf("@P6|*|3|/|100"), fAmount("5000000")},
+            {12, tokensOf(expected.contains(u"DE12") ? "@D1|*|2" : "@P6|*|2|/|100"), {}, zeroAmount()}};
+        QString error;
+        const auto result = FeePayslip::fCalculate(in, &error);
+        if (expected.startsWith(u'!')) {
+            QVERIFY2(fRefused(result.has_value(), error, expected), qPrintable(error));
+            return;
+        }
+        QVERIFY2(result, qPrintable(error));
+        const auto shown = [&](const char *item) {
+            return result->amounts.contains(QLatin1String(item))
+                       ? result->amounts.value(QLatin1String(item), zeroAmount()).toText(0)
+                       : QString();
+        };
+        QCOMPARE(shown("P30") + u" | " + result->sumUnder.toText(0), expected);
+        // The shares themselves, outside the totals.
+        QCOMPARE(
+            QStringList({shown("D1"), shown("DM1"), shown("DE1"), shown("D12"), shown("DE12")}).join(u','),
+            QStringLiteral("600000,600000,1000000,,400000"));
+        QCOMPARE(result->sumAdd.toText(0), QStringLiteral("20000000"));
+    }
+
+    // Funds on the server: fund 1 (employee 1 percent of P5's 30,000,000) and fund 12 (employee 2
+    // percent) with the person a member in the month, fund 2 left in month 6; fund 1's balance counts only
+    // money rows (IsPrice 1). P112 shows DE12 outside the totals, P111 the balance. Users read the fund
+    // tables and write none.
+    void fundsRead()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository) VALUES (1, 1, 'یک'),"
+            " (1, 2, 'دو'), (1, 12, 'دوازده');"
+            "INSERT INTO Tbl_Fee_DetailDepository (Company, RecNo, RefDepository, EmployeeCode, IndexStatus,"
+            " FromDate, FormulList) VALUES (1, 1, 1, 1, 1, '', E'@P5\\n*\\n1\\n/\\n100'),"
+            " (1, 2, 12, 1, 1, '1400/01/01', E'@P5\\n*\\n2\\n/\\n100'),"
+            " (1, 3, 12, 1, 1, '1403/08/01', E'@P5\\n*\\n9\\n/\\n100'),"
+            " (1, 4, 2, 1, 1, '', E'@P5\\n*\\n50\\n/\\n100');"
+            "INSERT INTO Tbl_Fee_EnrolDepository (Company, RecNo, RefDepository, PersonelCode, StartYear,"
+            " StartMonth, EndYear, EndMonth) VALUES (1, 1, 1, '101', 1402, 1, NULL, NULL),"
+            " (1, 2, 12, '101', 1403, 7, 1403, 7), (1, 3, 2, '101', 1402, 1, 1403, 6);"
+            "INSERT INTO Tbl_Fee_PaymentDepository (Company, RecNo, RefEnrol, Year, Month, AmountEmployee,"
+            " AmountMaster, IsPrice) VALUES (1, 1, 1, 1403, 5, 1000000, 2000000, 1),"
+            " (1, 2, 1, 1403, 6, 9000000, 0, 0);"
+            "UPDATE Tbl_Fee_BehoofDetail SET FormulList = '@DE12' WHERE Company = 1 AND BehoofCode = 112;"
+            "UPDATE Tbl_Fee_BehoofDetail SET FormulList = '@DD1' WHERE Company = 1 AND BehoofCode = 111")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        const QString shown = payslip();
+        QVERIFY2(shown.contains(u"DE1=300000,") && shown.contains(u"DE12=600000,") &&
+                     shown.contains(u"P112=600000,") && shown.contains(u"P111=3000000,") &&
+                     !shown.contains(u"DE2="),
+                 qPrintable(shown));
+        // The benefits are the fixture's but P111 and P112: 15,000,000 + 2,000,000 + 5,000,000.
+        QVERIFY2(shown.startsWith(u"22000000 | "), qPrintable(shown));
+        for (const QString &sql :
+             {QStringLiteral(
+                  "INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository) VALUES (1, 5, 'x')"),
+              QStringLiteral("UPDATE Tbl_Fee_DetailDepository SET FormulList = '1'"),
+              QStringLiteral("DELETE FROM Tbl_Fee_EnrolDepository"),
+              QStringLiteral("UPDATE Tbl_Fee_PaymentDepository SET AmountEmployee = 1")})
+            QVERIFY2(as(Officer, sql).contains(u"permission denied"), qPrintable(sql));
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_PaymentDepository; DELETE FROM Tbl_Fee_EnrolDepository;"
+                           "DELETE FROM Tbl_Fee_DetailDepository; DELETE FROM Tbl_Fee_DefineDepository")));
+    }
+
+    // The rates on the server: the year's table of the fixture's kind, by the person's insured state on the
+    // personnel form (code 4), by the decree's for P101 (code 5) and where the form has none; a year whose
+    // table lacks the state refuses the payslip. P115 = P118 x @OIB: 7,500,000 insurable at 2 percent;
+    // P101 = P5 x @BID, 30,000,000 at 30 percent for 15 days of 30.
+    void insuranceRatesRead()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (560, 1, 9101, 4, "
+            "'عادی'),"
+            " (561, 1, 9101, 5, 'جانباز');"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeInsuranceCode) VALUES (1, 9101)"
+            " ON CONFLICT (Company) DO UPDATE SET FeeInsuranceCode = 9101;"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 95, 'وضعیت بیمه', 2, 0, "
+            "7, 0,"
+            " 9101);"
+            "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
+            " VALUES (1, 1, '101', 95, '561');"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
+            " VALUES (1, 100038, 69, '101', 900, '560');"
+            "INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, Code, OfficerCent,"
+            " OfficerIdle, OfficerFine, OfficerTreatment, BossCent, BossIdle, BossFine, BossTreatment)"
+            " VALUES (1, 1, 1403, 4, 7, 2, 1.5, 0.5, 20, 3, 4, NULL), (1, 1, 1403, 5, 8, NULL, NULL, NULL, "
+            "30,"
+            " NULL, NULL, NULL);"
+            "UPDATE Tbl_Fee_BehoofDetail SET FormulList = E'@P118\\n*\\n@OIB' WHERE Company = 1 AND "
+            "BehoofCode = 115;"
+            "UPDATE Tbl_Fee_BehoofDetail SET FormulList = E'@P5\\n*\\n@BID' WHERE Company = 1 AND BehoofCode "
+            "= 101")));
+        const auto read = [] {
+            QCOMPARE(fConnectAs(1, Officer, Password), QString());
+            const QString json =
+                fValue(QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(1, '101', 1403, 7, 1)::text"));
+            QString error;
+            const auto in =
+                FeePayslip::Inputs::fromJson(QJsonDocument::fromJson(json.toUtf8()).object(), &error);
+            QVERIFY2(in, qPrintable(error));
+            const auto show = [](const std::optional<FeePayslip::Rates> &rates) {
+                if (!rates) return QStringLiteral("none");
+                QStringList cells;
+                for (const char *name : {"OID", "OIB", "OIF", "OIT", "BID", "BIB", "BIF", "BIT"})
+                    cells << rates->value(QLatin1String(name), Exact(Money())).toText(1);
+                return cells.join(u' ');
+            };
+            lastRates = show(in->rates) + u" / " + show(in->decreeRates);
+        };
+        read();
+        QCOMPARE(lastRates,
+                 QStringLiteral("7.0 2.0 1.5 0.5 20.0 3.0 4.0 0.0 / 8.0 0.0 0.0 0.0 30.0 0.0 0.0 0.0"));
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        QVERIFY2(payslip().contains(u"P101=4500000,") && payslip().contains(u"P115=150000,"),
+                 qPrintable(payslip()));
+        // Without the form's record the decree's state serves both.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_FormsObjectData WHERE RecGroup = 900")));
+        read();
+        QCOMPARE(lastRates,
+                 QStringLiteral("8.0 0.0 0.0 0.0 30.0 0.0 0.0 0.0 / 8.0 0.0 0.0 0.0 30.0 0.0 0.0 0.0"));
+        // A table of the year without the person's state: refused, the old payslip kept.
+        pRestoreInstallation();
+        const QString kept = payslip();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceTableDetail WHERE Code = 5")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QVERIFY2(calculate().contains(u"جدول بیمه سال 1403 نرخ وضعیت بیمه ای پرسنل را ندارد"),
+                 qPrintable(calculate()));
+        pRestoreInstallation();
+        QCOMPARE(payslip(), kept);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_Codings WHERE ID IN (560, 561);"
+                                    "DELETE FROM Tbl_Fee_InsuranceTableDetail")));
+    }
+
+    // A month whose insurance list went out keeps its payslips: a filed list that names the person, or a
+    // filed list of the decree's kind and contract row, refuses the calculation and the save called with
+    // another kind; a list not filed, or filed for another month or contract row, does not.
+    void filedInsuranceList_data()
+    {
+        QTest::addColumn<QString>("list"); // month:filed:promise:listed
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("none") << "" << false;
+        QTest::newRow("filed, the person listed") << "7:1:x:1" << true;
+        QTest::newRow("filed, the decree's kind") << "7:1::0" << true;
+        QTest::newRow("not filed") << "7:0::1" << false;
+        QTest::newRow("filed, another month") << "6:1::1" << false;
+        QTest::newRow("filed, another contract row") << "7:1:x:0" << false;
+    }
+    void filedInsuranceList()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceReportHeads")));
+        if (!list.isEmpty()) {
+            const QStringList cells = list.split(u':');
+            QVERIFY(
+                fRun(QStringLiteral(
+                         "INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, Month,"
+                         " CodeInsurance, PromiseNo, Kinds, Filed) VALUES (1, 1, 1403, ?, 1, ?, '{1}', ?)"),
+                     {cells[0].toInt(), cells[2], cells[1].toInt()}));
+            if (cells[3] == u'1')
+                QVERIFY(
+                    fRun(QStringLiteral("INSERT INTO Tbl_Fee_InsuranceReports (ReportNumber, Company, Year,"
+                                        " Month, CodeInsurance, PersonelCode) VALUES (1, 1, 1403, ?, 1, "
+                                        "'101')"),
+                         {cells[0].toInt()}));
+        }
+        const QString message =
+            QStringLiteral("لیست بیمه ماه 1403/07 پرسنل 101 ارسال شده است و فیش حقوقی قابل محاسبه نمیباشد .");
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        const QString outcome = calculate();
+        QCOMPARE(outcome.contains(message), refused);
+        if (!refused) QCOMPARE(outcome, QString());
+        // The save with a kind of one's own finds the decree's.
+        const QString saved = as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1,"
+                                                         " '{\"insurance\": \"2\"}', '{}', '{}')"));
+        QCOMPARE(saved.contains(message), refused);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceReportHeads")));
     }
 
     // Two sessions: a work record save that comes while a calculation holds the person waits for it, then
