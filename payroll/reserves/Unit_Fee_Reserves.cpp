@@ -123,4 +123,94 @@ QString fSave(const Run &run, QSqlDatabase db)
     return committed.ok() ? QString() : committed.error();
 }
 
+int fItem(Kind kind)
+{
+    return kind == Kind::Tide ? 107 : kind == Kind::Years ? 130 : 134;
+}
+
+std::optional<Settings> fSettings(const Run &run, QSqlDatabase db, QString *error)
+{
+    const PgResult read =
+        fExecParams(db, QStringLiteral("SELECT dbo.Fun_Fee_ReserveSettings(?, ?, ?, ?, ?, ?)"),
+                    {run.company, fItem(run.kind), run.employee, run.insurance, run.year, run.payDate});
+    if (!read.ok()) {
+        if (error) *error = read.error();
+        return std::nullopt;
+    }
+    const QJsonObject o = QJsonDocument::fromJson(read.text(0, 0).toUtf8()).object();
+    const auto number = [&o](const char *key) -> std::optional<Exact> {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isNull() || v.isUndefined()) return std::nullopt;
+        const auto d = Decimal::fromText(v.isString() ? v.toString() : QString::number(v.toDouble(), 'f', 4));
+        if (!d) return std::nullopt;
+        return Exact(*d);
+    };
+    Settings settings;
+    settings.formula = formula::tokenLines(o.value(QStringLiteral("formula")).toString());
+    settings.dayYear = number("dayYear").value_or(Exact(Money()));
+    settings.minutesDay = o.value(QStringLiteral("minutesDay")).toInteger();
+    settings.minFee = number("minFee");
+    return settings;
+}
+
+std::optional<Row> fCalculate(const Run &run, const Settings &settings, const Person &person, QSqlDatabase db,
+                              QString *error)
+{
+    const auto failed = [&](const QString &why) -> std::optional<Row> {
+        if (error)
+            *error = QStringLiteral("برای پرسنل %1: %2")
+                         .arg(person.name.isEmpty() ? person.code : person.name, why);
+        return std::nullopt;
+    };
+    if (settings.formula.isEmpty())
+        return failed(QStringLiteral("فرمول عامل P%1 تعریف نشده است.").arg(fItem(run.kind)));
+    const PgResult read = fExecParams(db, QStringLiteral("SELECT dbo.Fun_Fee_ReserveOperands(?, ?, ?, ?, ?)"),
+                                      {run.company, person.code, person.fiat, run.year, run.month});
+    if (!read.ok()) return failed(read.error());
+    formula::ValueTable values;
+    const QJsonObject operands = QJsonDocument::fromJson(read.text(0, 0).toUtf8()).object();
+    for (auto it = operands.begin(); it != operands.end(); ++it) {
+        const auto d = Decimal::fromText(QString::number(it.value().toDouble(), 'f', 4));
+        if (d) values.values.insert(it.key(), Exact(*d));
+    }
+    formula::Error why;
+    const auto f = fFormulaValue(run.kind, settings.formula, values, &why);
+    if (!f) return failed(why.message);
+
+    const bool reserve = run.kind != Kind::Tide && person.index == 0;
+    std::optional<Money> amount;
+    switch (run.kind) {
+    case Kind::Tide:
+        // No minimum wage of the year: no ceiling to hold the bonus to.
+        amount = fBonus(person.days, *f, settings.dayYear, settings.minFee.value_or(*f * fWhole(360)));
+        break;
+    case Kind::Years:
+        amount = reserve ? fYearsReserve(*f, settings.dayYear, person.priorDays + person.days, person.saved)
+                         : fYearsReserve(*f, settings.dayYear, person.days, Money());
+        break;
+    case Kind::Vacation:
+        if (reserve)
+            amount = fLeaveReserve(*f, person.priorDays + person.days, person.saved);
+        else if (person.offered.isZero())
+            amount = Money();
+        else
+            amount = fRoundHalfEven(Exact(person.saved) * person.days / person.offered);
+        break;
+    }
+    if (!amount) return failed(QStringLiteral("تقویم کاری سال تعریف نشده است."));
+    Row row;
+    row.person = person.code;
+    row.index = person.index;
+    row.days = person.days;
+    row.saved = person.saved;
+    row.fiat = person.fiat;
+    row.price = *amount;
+    // A reserve is not paid, so it is not taxed; a payment under the tax table is taxed by the payslip.
+    if (!reserve && !run.taxTable && !amount->isNegative())
+        row.tax = fPercentTax(*amount, run.cent, Exact(Money()));
+    row.containTax = *amount;
+    row.exemption = row.tax;
+    return row;
+}
+
 } // namespace FeeReserve

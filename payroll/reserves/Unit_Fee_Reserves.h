@@ -95,4 +95,36 @@ struct Run
 // Stores a run in one transaction on the connection; returns the server's refusal (empty when stored).
 QString fSave(const Run &run, QSqlDatabase db);
 
+// What a window computes by for its month, type and insurance (dbo.Fun_Fee_ReserveSettings).
+struct Settings
+{
+    QStringList formula;
+    Exact dayYear = Exact(Money());
+    qint64 minutesDay = 0;
+    std::optional<Exact> minFee; // none: the bonus has no ceiling
+};
+int fItem(Kind kind); // 107, 130 or 134
+// nullopt with *error when the server refuses.
+std::optional<Settings> fSettings(const Run &run, QSqlDatabase db, QString *error);
+
+// A listed person as a window holds it: the days of the row (Buy), the days and the reserve already in
+// reserve before the month, and the days a buy-back was offered (the leave bought back is paid from the
+// reserve pro rata).
+struct Person
+{
+    QString code;
+    QString name;
+    int index = 0;
+    int fiat = 0;
+    Exact days = Exact(Money());
+    Exact priorDays = Exact(Money());
+    Exact offered = Exact(Money());
+    Money saved;
+};
+// A person's row of the run: the formula value from the person's operands
+// (dbo.Fun_Fee_ReserveOperands), the amount by the run's kind and mode, the tax at the run's percentage
+// (none under the tax table, which the payslip applies). nullopt with *error naming the person.
+std::optional<Row> fCalculate(const Run &run, const Settings &settings, const Person &person, QSqlDatabase db,
+                              QString *error);
+
 } // namespace FeeReserve

@@ -1,14 +1,15 @@
 -- The persons the bonus (p_kind 2) or years-of-service (p_kind 1) window may pay for a month, employment
 -- type and insurance: persons of the company under a decree of the type and insurance whose months span
 -- the payroll month (the highest such decree), at work, or also those who have left when p_inactive.
--- Days: the bonus days (TideTotal), or the service days not yet paid (YearsTotal); Saved: the years
--- reserve made before the month (the opening TotYears, plus reserves, less buy-backs). Read with the
+-- Days: the bonus days (TideTotal), or the service days not yet reserved (YearsTotal); PriorDays and
+-- Saved: the service days in reserve and the years reserve made before the month (the opening Years and
+-- TotYears, plus reserves, less buy-backs). Read with the
 -- caller's rights, so a role sees its own company only.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_BuyYearsTide(p_company integer, p_year integer, p_month integer,
                                                    p_inactive boolean, p_kind integer, p_insurance integer,
                                                    p_employee integer)
-RETURNS TABLE (PersonelCode varchar, PersonelName varchar, Days numeric, Saved numeric, FiatCode integer,
-               WorkRecord boolean, ActivePersonel boolean)
+RETURNS TABLE (PersonelCode varchar, PersonelName varchar, Days numeric, PriorDays numeric, Saved numeric,
+               FiatCode integer, WorkRecord boolean, ActivePersonel boolean)
 LANGUAGE plpgsql STABLE AS $$
 #variable_conflict use_column
 BEGIN
@@ -16,6 +17,12 @@ BEGIN
     WITH month AS (SELECT p_year::text || '/' || lpad(p_month::text, 2, '0') AS ym)
     SELECT n.PersonelCode, n.PersonelName,
            CASE WHEN p_kind = 2 THEN coalesce(n.TideTotal, 0) ELSE coalesce(n.YearsTotal, 0) END::numeric,
+           CASE WHEN p_kind = 2 THEN 0
+                ELSE coalesce(n.Years, 0)
+                     + coalesce((SELECT sum(CASE WHEN b.IndexKind = 0 THEN b.BuyYears ELSE -b.BuyYears END)
+                                   FROM Tbl_Fee_BuyYears b
+                                  WHERE b.Company = p_company AND b.PersonelCode = n.PersonelCode
+                                    AND (b.Year < p_year OR (b.Year = p_year AND b.Month < p_month))), 0) END,
            CASE WHEN p_kind = 2 THEN 0
                 ELSE coalesce(n.TotYears, 0)
                      + coalesce((SELECT sum(CASE WHEN b.IndexKind = 0 THEN b.Price ELSE -b.Price END)

@@ -284,6 +284,16 @@ private Q_SLOTS:
             << "SELECT dbo.SP_Fee_SaveReserves('Vacation', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
                "'[{\"person\":\"105\",\"index\":1,\"price\":\"5\"}]')"
             << "فیش حقوقی محاسبه شده است.";
+        QTest::newRow("a leave buy-back between months without the work record")
+            << Payer
+            << "SELECT dbo.SP_Fee_SaveReserves('Vacation', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
+               "'[{\"person\":\"104\",\"index\":1,\"price\":\"5\"}]')"
+            << "کارکرد ماهیانه ثبت نشده است و فقط بااتمام فعالیت قابل محاسبه می باشد";
+        QTest::newRow("a years buy-back with the work record, without it")
+            << Payer
+            << "SELECT dbo.SP_Fee_SaveReserves('Years', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
+               "'[{\"person\":\"101\",\"index\":2,\"price\":\"5\"}]')"
+            << "کارکرد ماهیانه ثبت نشده است و بازخرید سنوات با کارکرد ماهانه قابل ثبت نمی باشد";
         QTest::newRow("pay type of another company's rows")
             << Stranger << "SELECT dbo.SP_Fee_PayTypeSet('Tide', 1, 1403, 7, 0, ARRAY['101'], 1)"
             << "is not the session's";
@@ -293,7 +303,7 @@ private Q_SLOTS:
         QFETCH(int, user);
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
-        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("102"), 1, "2", "800000", "0")})),
+        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("102"), 3, "2", "800000", "0")})),
                  QString());
         QCOMPARE(save(Officer, fRun(Kind::Years, {fRow(QStringLiteral("104"), 0, "30", "100", "0")})),
                  QString());
