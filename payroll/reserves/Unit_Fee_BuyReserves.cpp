@@ -50,7 +50,7 @@ QTableWidget *fGrid(QWidget *parent, const char *name, const QStringList &titles
     grid->setHorizontalHeaderLabels(titles);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch); // every column in sight
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return grid;
 }
@@ -482,6 +482,7 @@ QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
 {
     FeeReserve::Run run = fRun();
     QStringList lines;
+    QList<FeeReserve::Person> refused;
     if (!m_reserve && !run.taxTable &&
         (run.cent < Exact(Money()) || fExact(QStringLiteral("100")) < run.cent)) {
         pMsgError(QStringLiteral("درصد مالیات باید بین 0 تا 100 باشد."));
@@ -503,20 +504,35 @@ QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
         person.days = fExact(MyDBGrid_LPersonel->item(row, Days)->text());
         if (m_kind != Kind::Tide && person.days < Exact(Money())) {
             lines << QStringLiteral("برای پرسنل \"%1\" مجموع روزها نمی تواند منفی باشد.").arg(person.name);
+            refused << person;
             continue;
         }
         // Each person alone, so a refusal names the person and keeps the others' rows.
         const auto calculated = FeeReserve::fCalculate(run, *settings, person, db, &error);
         if (!calculated) {
             lines << error;
+            refused << person;
             continue;
         }
         FeeReserve::Run one = run;
         one.rows = {*calculated};
         error = FeeReserve::fSave(one, db);
-        if (!error.isEmpty()) lines << fRefusal(error);
+        if (error.isEmpty()) continue;
+        error = fRefusal(error);
+        lines << (error.startsWith(QStringLiteral("برای"))
+                      ? error
+                      : QStringLiteral("برای پرسنل \"%1\" %2").arg(person.name, error));
+        refused << person;
     }
     DataDataChange();
+    // A refused person stays on the list with the days typed, as nothing of it was stored.
+    for (const FeeReserve::Person &person : std::as_const(refused)) {
+        if (fListed(person.code)) continue;
+        pAddRow(person);
+        for (int row = MyDBGrid_RPersonel->rowCount() - 1; row >= 0; --row)
+            if (MyDBGrid_RPersonel->item(row, Code)->text() == person.code)
+                MyDBGrid_RPersonel->removeRow(row);
+    }
     pShowResult(lines, QStringLiteral("عملیات محاسبه با موفقیت انجام شد"));
     return lines;
 }

@@ -164,8 +164,12 @@ private Q_SLOTS:
         form.MyDBGrid_RPersonel->setCurrentCell(at, 0);
         form.AclSelectOneExecute();
         const QStringList lines = form.AclCalculateExecute();
-        QCOMPARE(lines, QStringList{QStringLiteral(
-                            "کارکرد ماهیانه ثبت نشده است و فقط بااتمام فعالیت قابل محاسبه می باشد")});
+        QCOMPARE(lines,
+                 QStringList{QStringLiteral("برای پرسنل \"نام2 خانواده2\" کارکرد ماهیانه ثبت نشده است و فقط "
+                                            "بااتمام فعالیت قابل محاسبه می باشد")});
+        // Still listed, to be calculated under another kind.
+        QVERIFY(fRowOf(form.MyDBGrid_LPersonel, QStringLiteral("102")) >= 0);
+        QCOMPARE(fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("102")), -1);
         QVERIFY(
             !ScriptedResponder::shownTexts().contains(QStringLiteral("عملیات محاسبه با موفقیت انجام شد")));
         QCOMPARE(stored(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BuyVacation")), QStringLiteral("0"));
