@@ -152,6 +152,25 @@ inline int fBenchCompany(const QString &name)
         .toInt();
 }
 
+// The bench company of that name, its company row made when it has none.
+inline int fMadeBenchCompany(const QString &name)
+{
+    const int company = fBenchCompany(name);
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company}))
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {company, name});
+    return company;
+}
+
+// How long the work took, in seconds.
+inline double fSecondsOf(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
+
 // A fiscal year's key that no year holds: the keys are shared by every company.
 inline int fFreeFiscalYearKey()
 {

@@ -2,8 +2,8 @@
 // Moeins linked to the head's), 1 000 000 voucher lines by default (set BENCH_LINES for another size), ten a
 // voucher. Each level's review as a ratio to the GROUP BY of the same lines joined through the coding links
 // to the head's chart at the same level (aim: 1.5 or less), its Moein level checked to the rial against that
-// GROUP BY. Works in companies keyed apart from every other (so it runs beside a database in use) and removes
-// them at the end. Needs a Tarvanel database and its installation role:
+// GROUP BY, and its stored report read again. Works in companies keyed apart from every other (so it runs
+// beside a database in use) and removes them at the end. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_groupreview
 
 #include "BenchSupport.h"
@@ -18,7 +18,9 @@ const char *const Tables[] = {"Tbl_Arm_DetailDocumentAccounting",
                               "Tbl_Acc_DefineTotal",
                               "Tbl_Acc_DefineGroup",
                               "Tbl_Main_DefineFiscalYear",
-                              "Tbl_Arm_TempAccountPerusal"};
+                              "Tbl_Arm_TempAccountPerusal",
+                              "Tbl_Arm_PerusalStore",
+                              "Tbl_Arm_PerusalChange"};
 
 void pTriggers(bool on)
 {
@@ -108,13 +110,14 @@ QString fGroupBy(const QString &key)
         .arg(Head);
 }
 
-QString fReview(const QString &level)
+// The review summed from the lines (rebuild), or its stored report read again.
+QString fReview(const QString &level, bool rebuild = true)
 {
     return QStringLiteral("SELECT RecNo AS k, PerusalDebtor AS d, PerusalCreditor AS c FROM "
                           "dbo.SP_Arm_AccountPerusal(%1,"
-                          " %1, true, false, '%2', true, '1403/01/01', '1403/12/30')")
+                          " %1, true, false, '%2', true, '1403/01/01', '1403/12/30', p_rebuild => %3)")
         .arg(Head)
-        .arg(level);
+        .arg(level, rebuild ? QStringLiteral("true") : QStringLiteral("false"));
 }
 } // namespace
 
@@ -135,8 +138,11 @@ int main(int argc, char **argv)
                 fBestRunMs(QStringLiteral("SELECT count(*) FROM (%1) r").arg(fReview(level)), {}, 3);
             const double bare =
                 fBestRunMs(QStringLiteral("SELECT count(*) FROM (%1) g").arg(fGroupBy(key)), {}, 3);
-            std::printf("  %-6s review %8.1f ms, GROUP BY %8.1f ms, ratio %.2f\n", level, review, bare,
-                        review / bare);
+            const double stored =
+                fBestRunMs(QStringLiteral("SELECT count(*) FROM (%1) r").arg(fReview(level, false)), {}, 3);
+            std::printf(
+                "  %-6s review %8.1f ms, GROUP BY %8.1f ms, ratio %.2f; stored report %6.1f ms, ratio %.3f\n",
+                level, review, bare, review / bare, stored, stored / bare);
         }
         const QString differences =
             fSqlValue(QStringLiteral("SELECT count(*) FROM ((%1) EXCEPT (%2)) x")

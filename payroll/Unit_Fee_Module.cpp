@@ -4,6 +4,11 @@
 #include "calendar/Unit_Fee_DefineVacation.h"
 #include "calendar/Unit_Fee_WorkCalendar.h"
 #include "decrees/Unit_Fee_FiatList.h"
+#include "insurance/Unit_Fee_DefineArmInsurance.h"
+#include "insurance/Unit_Fee_DefineInsurance.h"
+#include "insurance/Unit_Fee_InsuranceReports.h"
+#include "insurance/Unit_Fee_InsuranceTable.h"
+#include "insurance/Unit_Fee_ItemsInsurance.h"
 #include "items/Unit_Fee_BehoofInsurance.h"
 #include "items/Unit_Fee_DefineBehoof.h"
 #include "items/Unit_Fee_DefineBehoofFormul.h"
@@ -12,6 +17,7 @@
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_EnterMonthInfo.h"
 #include "payments/Unit_Fee_DefineKinds.h"
+#include "payslip/Unit_Fee_PersonelMonthFee.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
 #include "personnel/Unit_Fee_ManageGroupActivity.h"
 #include "personnel/Unit_Fee_Organization.h"
@@ -80,8 +86,19 @@ void pRegisterPayrollModule()
     Registry::pRegisterForm(QStringLiteral("Fee_DefineCompleteIns"), [](QWidget *owner) {
         return RegisteredForm{new TForm_Fee_DefineCompleteIns(owner), QStringLiteral("انواع بیمه تکمیلی")};
     });
+    Registry::pRegisterFormClass<TForm_Fee_DefineInsurance>("TForm_Fee_DefineInsurance");
+    Registry::pRegisterFormClass<TForm_Fee_InsuranceTable>("TForm_Fee_InsuranceTable");
+    Registry::pRegisterFormClass<TForm_Fee_DefineArmInsurance>("TForm_Fee_DefineArmInsurance");
+    Registry::pRegisterFormClass<TForm_Fee_ItemsInsurance>("TForm_Fee_ItemsInsurance");
+    Registry::pRegisterFormClass<TForm_Fee_InsuranceReports>("TForm_Fee_InsuranceReports");
+    // The pickers' "new item" asks for the kinds window by this name.
+    Registry::pRegisterForm(QStringLiteral("Fee_DefineInsurance"), [](QWidget *owner) {
+        return RegisteredForm{new TForm_Fee_DefineInsurance(owner),
+                              QStringLiteral("تعريف بيمه و شماره کارگاهي")};
+    });
     Registry::pRegisterFormClass<TForm_Fee_EnterMonthInfo>("TForm_Fee_EnterMonthInfo");
     Registry::pRegisterFormClass<TForm_Fee_EmployeeDate>("TForm_Fee_EmployeeDate");
+    Registry::pRegisterFormClass<TForm_Fee_PersonelMonthFee>("TForm_Fee_PersonelMonthFee");
     // The bonus, years and leave windows are one window of three kinds; the chooser's mode tells reserve
     // from buy-back.
     for (const auto &[name, kind] : {std::pair{"TForm_Fee_BuyTide", FeeReserve::Kind::Tide},

@@ -165,7 +165,9 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     keepRoom.setRetainSizeWhenHidden(true);
     Panel_Personel->setSizePolicy(keepRoom);
     Panel_Personel->hide();
-    connect(CheckBox_Personel, &QCheckBox::toggled, Panel_Personel, &QWidget::setVisible);
+    // Only a new personnel role asks for these.
+    connect(CheckBox_Personel, &QCheckBox::toggled, this,
+            [this] { Panel_Personel->setVisible(fNewRole(CheckBox_Personel)); });
     auto *otherLayout = new QVBoxLayout(GroupBox_OtherEntities);
     for (QWidget *w :
          {static_cast<QWidget *>(CheckBox_Customer), static_cast<QWidget *>(CheckBox_Seller),
@@ -369,6 +371,7 @@ void TForm_Acc_DefinePersona::AclFetchExecute()
     (nationality.isNull() || nationality.toInt() != 0 ? RadioButton_Iranian : RadioButton_Foreign)
         ->setChecked(true);
     Tax->pShowDomain(ADO_DefinePersona->value(QStringLiteral("RefDomain")).toInt());
+    pShowRoles();
 }
 
 void TForm_Acc_DefinePersona::AclClearExecute()
@@ -377,6 +380,7 @@ void TForm_Acc_DefinePersona::AclClearExecute()
     vRecNo = 0;
     Tax->pShowDomain(0);
     RadioButton_Iranian->setChecked(true);
+    pShowRoles();
 }
 
 void TForm_Acc_DefinePersona::AclNewExecute()
@@ -413,7 +417,7 @@ void TForm_Acc_DefinePersona::Acl_Allow_Edit_For_SupportersExecute()
 void TForm_Acc_DefinePersona::AclUndoExecute()
 {
     TFormBase::AclUndoExecute();
-    pClearRoleTicks();
+    pShowRoles();
 }
 
 bool TForm_Acc_DefinePersona::fErrorChange(bool vShow, bool NotesCount)
@@ -607,27 +611,57 @@ void TForm_Acc_DefinePersona::pDone(Verb verb)
 // After a save that went through: the person stays saved whatever happens here.
 void TForm_Acc_DefinePersona::pDefineAsOtherEntities()
 {
-    if (!CheckBox_Customer->isChecked() && !CheckBox_Seller->isChecked() && !CheckBox_Personel->isChecked())
-        return;
-    // The ticks were for this person: refused or done, none is left for the next one.
-    const auto cleared = qScopeGuard([this] { pClearRoleTicks(); });
-    if (CheckBox_Personel->isChecked() && !fCheckPersonel()) return;
+    const bool customer = fNewRole(CheckBox_Customer);
+    const bool seller = fNewRole(CheckBox_Seller);
+    const bool personnel = fNewRole(CheckBox_Personel);
+    if (!customer && !seller && !personnel) return;
+    // Refused or done, the ticks then show what the person holds: none is left for the next one.
+    const auto shown = qScopeGuard([this] { pShowRoles(); });
+    if (personnel && !fCheckPersonel()) return;
     try {
         pExecSQL(QStringLiteral(
                      "SELECT dbo.Sp_Acc_DefineFormalAsOtherEntities(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, vRecNo, KindPersona, CheckBox_Customer->isChecked(),
-                  CheckBox_Seller->isChecked(), CheckBox_Personel->isChecked(), MyEdit_Certificate->text(),
-                  MyEdit_CertificateSerial->text(), MyEdit_BirthDate->text(), vBirthPlaceCode,
-                  RadioButton_Male->isChecked(), CheckBox_Single->isChecked()});
+                 {Session.CompanyCode, vRecNo, KindPersona, customer, seller, personnel,
+                  MyEdit_Certificate->text(), MyEdit_CertificateSerial->text(), MyEdit_BirthDate->text(),
+                  vBirthPlaceCode, RadioButton_Male->isChecked(), CheckBox_Single->isChecked()});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
 }
 
-void TForm_Acc_DefinePersona::pClearRoleTicks()
+void TForm_Acc_DefinePersona::pShowRoles()
 {
-    for (QCheckBox *role : {CheckBox_Customer, CheckBox_Seller, CheckBox_Personel})
-        role->setChecked(false);
+    // Each role read on its own: one the user may not read shows as not held, the others still show.
+    const auto held = [this](const QString &sql) {
+        if (vRecNo <= 0) return false;
+        try {
+            QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode, vRecNo});
+            return q.next();
+        } catch (const SqlError &) {
+            return false;
+        }
+    };
+    const std::pair<QCheckBox *, QString> roles[] = {
+        {CheckBox_Customer,
+         QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RefFormal = ? LIMIT 1")},
+        {CheckBox_Seller,
+         QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineSeller WHERE Company = ? AND RNPersona = ? LIMIT 1")},
+        {CheckBox_Personel,
+         QStringLiteral(
+             "SELECT 1 FROM dbo.Tbl_Fee_DefinePersonel WHERE Company = ? AND RNFormal = ? LIMIT 1")}};
+    vHeldRoles.clear();
+    for (const auto &[box, sql] : roles)
+        if (held(sql)) vHeldRoles << box;
+    for (const auto &[box, sql] : roles) {
+        box->setEnabled(!vHeldRoles.contains(box));
+        box->setChecked(vHeldRoles.contains(box));
+    }
+    Panel_Personel->setVisible(fNewRole(CheckBox_Personel));
+}
+
+bool TForm_Acc_DefinePersona::fNewRole(const QCheckBox *role) const
+{
+    return role->isChecked() && !vHeldRoles.contains(role);
 }
 
 void TForm_Acc_DefinePersona::AclDeleteSelectedExecute()

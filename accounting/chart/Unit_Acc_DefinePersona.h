@@ -116,6 +116,11 @@ protected:
 private:
     void pLockPersona();
     void pDefineAsOtherEntities();
-    void pClearRoleTicks();
+    // Ticks the roles the shown person holds, which stay ticked (an untick here removes nothing), and
+    // leaves the others free; with no person shown, none is ticked.
+    void pShowRoles();
+    bool fNewRole(const QCheckBox *role) const;
     void pNationalityChanged();
+
+    QList<const QCheckBox *> vHeldRoles;
 };

@@ -134,7 +134,7 @@ QList<QPair<const char *, QString>> fLineFilterArguments(const PerusalRequest &r
 
 // The record numbers the codes of a chart level name in the session's company (a detail code of several
 // kinds names each of them).
-QList<int> fCodeRecNos(const QString &level, const QStringList &codes)
+QList<int> fCodeRecNos(const QString &level, const QStringList &codes, int chart)
 {
     static const QMap<QString, QPair<const char *, const char *>> tables{
         {"Group", {"Tbl_Acc_DefineGroup", "CodeGroup"}},
@@ -150,7 +150,7 @@ QList<int> fCodeRecNos(const QString &level, const QStringList &codes)
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ? AND %2 = ANY (?::text[]) "
                                             "ORDER BY RecNo")
                                  .arg(QLatin1String(table.first), QLatin1String(table.second)),
-                             {Session.CompanyCode, fSqlTextArray(codes)});
+                             {chart ? chart : Session.CompanyCode, fSqlTextArray(codes)});
     while (q.next())
         recNos << q.value(0).toInt();
     return recNos;
@@ -270,7 +270,7 @@ QMap<QString, QList<int>> fSpecialFilterRecNos(const PerusalSpecialFilter &filte
     QMap<QString, QList<int>> named;
     for (auto it = filter.codes.cbegin(); it != filter.codes.cend(); ++it) {
         if (it.value().isEmpty()) continue;
-        const QList<int> recNos = fCodeRecNos(it.key(), it.value());
+        const QList<int> recNos = fCodeRecNos(it.key(), it.value(), filter.chart);
         // A code that names nothing keeps nothing: 0 is no record number.
         named.insert(it.key(), recNos.isEmpty() ? QList<int>{0} : recNos);
     }
@@ -719,14 +719,20 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
     vouchers->setRootIsDecorated(false);
     for (int c = 0; c < 4; ++c)
         vouchers->setColumnWidth(c, 80);
+    // The header table is one of two fixed names, never a typed text.
+    const QString heads = f.headTable == QLatin1String("Tbl_Arm_HeadDocumentAccounting")
+                              ? f.headTable
+                              : QStringLiteral("Tbl_Acc_HeadDocumentAccounting");
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT h.AdvertNo, y.FiscalYear, h.DocumentNo, h.DocumentDate FROM "
-            "Tbl_Acc_HeadDocumentAccounting h LEFT JOIN Tbl_Main_DefineFiscalYear y ON y.Company = "
-            "h.Company AND y.StartFiscalYear = h.FiscalYear WHERE h.Company = ? AND h.FiscalYear = ? "
-            "AND h.DocumentStateNo IN (2, 3, 4) AND h.DocumentDate BETWEEN ? AND ? ORDER BY "
-            "h.DocumentNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, startDate, endDate});
+            "%1 h LEFT JOIN Tbl_Main_DefineFiscalYear y ON y.Company = "
+            "h.Company AND y.StartFiscalYear = h.FiscalYear WHERE h.Company = ANY (?::integer[]) AND "
+            "h.FiscalYear = ? AND h.DocumentStateNo IN (2, 3, 4) AND h.DocumentDate BETWEEN ? AND ? ORDER BY "
+            "h.DocumentNo")
+            .arg(heads),
+        {fSqlIntArray(f.companies.isEmpty() ? QList<int>{Session.CompanyCode} : f.companies),
+         Session.FiscalYearStart, startDate, endDate});
     while (q.next()) {
         auto *item = new QTreeWidgetItem(vouchers, {q.value(0).toString(), q.value(1).toString(),
                                                     q.value(2).toString(), q.value(3).toString()});
@@ -782,6 +788,9 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
         return t.contains(QRegularExpression(QStringLiteral("\\d"))) ? t : QString();
     };
     PerusalSpecialFilter chosen;
+    chosen.headTable = f.headTable;
+    chosen.companies = f.companies;
+    chosen.chart = f.chart;
     for (int i = 0; i < vouchers->topLevelItemCount(); ++i)
         if (vouchers->topLevelItem(i)->checkState(0) == Qt::Checked)
             chosen.adverts << vouchers->topLevelItem(i)->data(0, Qt::UserRole).toInt();

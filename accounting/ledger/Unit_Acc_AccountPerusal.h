@@ -58,6 +58,11 @@ struct PerusalSpecialFilter
     QList<int> issuers, species;
     QString documentDate, dateDetection, noDetection, des;
     QMap<QString, QStringList> codes;
+    // Where a derived review reads other vouchers: their header table and companies, and the chart the
+    // codes name (empty, 0: the accounting ledger's vouchers of the session's company and its chart).
+    QString headTable;
+    QList<int> companies;
+    int chart = 0;
     bool isEmpty() const;
 };
 

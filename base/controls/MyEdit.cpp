@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "forms/Unit_Messages.h"
 #include "text/Unit_Keyboard.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -199,6 +200,16 @@ void TMyEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
     if (!shortcut && !typed.isEmpty() && typed.front().isPrint() && !accepts(fLatinDigits(typed))) return;
+    // Qt drops a key past the maximum length without a word: the user is told, so that a code is never
+    // kept shorter than typed unnoticed.
+    if (!shortcut && !typed.isEmpty() && typed.front().isPrint() && !isReadOnly() && !hasSelectedText() &&
+        text().size() >= maxLength()) {
+        pBalloonHint(QStringLiteral("توجه"),
+                     QStringLiteral("این فیلد بیش از %1 نویسه نمی پذیرد؛ آخرین نویسه تایپ شده گرفته نشد.")
+                         .arg(maxLength()),
+                     BalloonFlags::bfWarning);
+        return;
+    }
     const bool navigation =
         FKey == Qt::Key_PageUp || FKey == Qt::Key_PageDown || FKey == Qt::Key_Up || FKey == Qt::Key_Down;
     if (navigation && searchedSet()) return; // handled when the key is released
@@ -240,6 +251,14 @@ void TMyEdit::focusOutEvent(QFocusEvent *event)
 {
     pActivateKeyboardLayout(FExitLanguage == TLanguage::FA ? LayoutPersian : LayoutEnglish);
     QLineEdit::focusOutEvent(event);
+}
+
+void TMyEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    // After the click is handled: what it opens (a modal picker) runs outside the mouse event.
+    if (event->button() == Qt::LeftButton)
+        QMetaObject::invokeMethod(this, &TMyEdit::doubleClicked, Qt::QueuedConnection);
 }
 
 void TMyEdit::mousePressEvent(QMouseEvent *event)

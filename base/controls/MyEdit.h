@@ -88,12 +88,17 @@ public:
     // one, clears the label and returns false.
     bool KeyFieldValue();
 
+Q_SIGNALS:
+    // A double click: where Enter opens a picker, the mouse opens it this way.
+    void doubleClicked();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     friend class InputShaper;

@@ -28,6 +28,31 @@ std::optional<QSqlQuery> fCheckQuery(const QString &sql, const QVariantList &val
         return std::nullopt;
     }
 }
+
+// Where a right is given: its path in the rights catalogue from its module down, as the rights window's
+// tree shows it; empty for a right outside the catalogue or when the catalogue cannot be read.
+QString fRightPlace(int stateIndex)
+{
+    if (stateIndex <= 0) return {};
+    QString path;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "WITH RECURSIVE up(RecNo, acParent, acName, Depth) AS ("
+                " SELECT RecNo, acParent, acName, 0 FROM Main.Tbl_SystemActionForms WHERE RecNo = ?"
+                " UNION ALL SELECT s.RecNo, s.acParent, s.acName, up.Depth + 1"
+                " FROM Main.Tbl_SystemActionForms s JOIN up ON s.RecNo = up.acParent"
+                " WHERE up.RecNo > 0 AND up.Depth < 12)"
+                " SELECT string_agg('«' || btrim(acName) || '»', ' → ' ORDER BY Depth DESC) FROM up"),
+            {stateIndex});
+        if (q.next()) path = q.value(0).toString();
+    } catch (const SqlError &) {
+        return {};
+    }
+    if (path.isEmpty()) return {};
+    return QStringLiteral("این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» زیر %1 داده می شود.")
+        .arg(path);
+}
 } // namespace
 
 void pSetRightsLookup(RightsLookup lookup)
@@ -41,7 +66,7 @@ bool fAccessDenied(const QString &actionText, int stateIndex, int recNo, bool se
     if (!localCheck) return false;
     const RightsLookup &lookup = rightsLookup();
     if (lookup && lookup(Session.UserCode, Session.CompanyCode, stateIndex)) return false;
-    if (!actionText.isEmpty()) pMsgNoPermission(actionText);
+    if (!actionText.isEmpty()) pMsgNoPermission(actionText, fRightPlace(stateIndex));
     return true;
 }
 

@@ -78,8 +78,8 @@ class TMessageForm : public QDialog
 {
 public:
     TMessageForm(const QString &text, MsgDlgType type, const MsgDlgButtons &buttons,
-                 std::optional<MsgDlgBtn> wantedDefault)
-        : message(text)
+                 std::optional<MsgDlgBtn> wantedDefault, const QString &detailText = {})
+        : message(text), detail(detailText)
     {
         setLayoutDirection(Qt::RightToLeft);
         setWindowTitle(captionOf(type));
@@ -103,10 +103,25 @@ public:
             label->fontMetrics().boundingRect(QRect(0, 0, wrapWidth, 0), Qt::TextWordWrap, label->text());
         label->setFixedWidth(textRect.width() + 4);
 
-        // Right to left: the icon at the right edge, the text to its left.
+        // Right to left: the icon at the right edge, the text to its left, what the user can do about it
+        // under the text.
         auto *textRow = new QHBoxLayout;
         textRow->addWidget(icon, 0, Qt::AlignTop);
-        textRow->addWidget(label, 1);
+        auto *texts = new QVBoxLayout;
+        texts->addWidget(label);
+        if (!detailText.isEmpty()) {
+            detailLabel = new QLabel(detailText, this);
+            detailLabel->setObjectName(QStringLiteral("Detail"));
+            detailLabel->setTextFormat(Qt::PlainText);
+            detailLabel->setWordWrap(true);
+            const QRect detailRect = detailLabel->fontMetrics().boundingRect(QRect(0, 0, wrapWidth, 0),
+                                                                             Qt::TextWordWrap, detailText);
+            const int width = qMax(label->width(), detailRect.width() + 4);
+            label->setFixedWidth(width);
+            detailLabel->setFixedWidth(width);
+            texts->addWidget(detailLabel);
+        }
+        textRow->addLayout(texts, 1);
 
         auto *buttonRow = new QHBoxLayout;
         buttonRow->addStretch();
@@ -208,6 +223,7 @@ private:
         shown.kind = QStringLiteral("MessageDlg");
         shown.caption = windowTitle();
         shown.text = message;
+        shown.detail = detail;
         for (const Offered &o : offered)
             shown.buttons << QString::fromLatin1(o.kind->key);
         return shown;
@@ -220,12 +236,15 @@ private:
         QString captions;
         for (const Offered &o : offered)
             captions += o.button->text() + QStringLiteral("   ");
-        return divider + windowTitle() + u'\n' + divider + label->text() + u'\n' + divider + captions +
-               u'\n' + divider;
+        const QString below = detailLabel ? detailLabel->text() + u'\n' : QString();
+        return divider + windowTitle() + u'\n' + divider + label->text() + u'\n' + below + divider +
+               captions + u'\n' + divider;
     }
 
     QString message;
+    QString detail;
     QLabel *label = nullptr;
+    QLabel *detailLabel = nullptr;
     QList<Offered> offered;
     const Offered *defaultButton = nullptr;
     const Offered *escapeButton = nullptr;
@@ -234,9 +253,9 @@ private:
 
 std::unique_ptr<QDialog> fCreateMyMessageDialog(const QString &text, MsgDlgType type,
                                                 const MsgDlgButtons &buttons,
-                                                std::optional<MsgDlgBtn> defaultButton)
+                                                std::optional<MsgDlgBtn> defaultButton, const QString &detail)
 {
-    return std::make_unique<TMessageForm>(text, type, buttons, defaultButton);
+    return std::make_unique<TMessageForm>(text, type, buttons, defaultButton, detail);
 }
 
 int fMyMessageDlg(const QString &text, MsgDlgType type, const MsgDlgButtons &buttons, int helpContext)
@@ -248,4 +267,10 @@ int fMyMessageDlgDefault(const QString &text, MsgDlgType type, const MsgDlgButto
                          MsgDlgBtn defaultButton)
 {
     return TMessageForm(text, type, buttons, defaultButton).fRun();
+}
+
+int fMyMessageDlgDetail(const QString &text, const QString &detail, MsgDlgType type,
+                        const MsgDlgButtons &buttons)
+{
+    return TMessageForm(text, type, buttons, std::nullopt, detail).fRun();
 }

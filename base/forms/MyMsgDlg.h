@@ -54,9 +54,14 @@ enum ModalResult
 int fMyMessageDlg(const QString &text, MsgDlgType type, const MsgDlgButtons &buttons, int helpContext = 0);
 int fMyMessageDlgDefault(const QString &text, MsgDlgType type, const MsgDlgButtons &buttons, int helpContext,
                          MsgDlgBtn defaultButton);
+// The message with a second paragraph under it (what the user can do about it), recorded as the dialog's
+// detail in tests.
+int fMyMessageDlgDetail(const QString &text, const QString &detail, MsgDlgType type,
+                        const MsgDlgButtons &buttons);
 
 // The box of those routines, built but not shown: its buttons are named by their keys ("Yes", "OK", ...)
 // and its result is the modal result. Without a wanted default button the default is OK, Yes or Retry.
 std::unique_ptr<QDialog> fCreateMyMessageDialog(const QString &text, MsgDlgType type,
                                                 const MsgDlgButtons &buttons,
-                                                std::optional<MsgDlgBtn> defaultButton = std::nullopt);
+                                                std::optional<MsgDlgBtn> defaultButton = std::nullopt,
+                                                const QString &detail = {});

@@ -87,7 +87,15 @@ void pMsgUsedIn(const QString &word)
 
 void pMsgNoPermission(const QString &word)
 {
-    pTell(QStringLiteral("کاربر اجازه ") + word + QStringLiteral(" اطلاعات را ندارد."), MsgDlgType::Error);
+    pMsgNoPermission(word, QString());
+}
+
+void pMsgNoPermission(const QString &word, const QString &where)
+{
+    const QString text = QStringLiteral("کاربر اجازه ") + word + QStringLiteral(" اطلاعات را ندارد.");
+    if (where.isEmpty()) return pTell(text, MsgDlgType::Error);
+    pDefaultCursor();
+    fMyMessageDlgDetail(text, where, MsgDlgType::Error, {MsgDlgBtn::OK});
 }
 
 void pMsgSelect(const QString &word)

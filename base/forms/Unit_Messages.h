@@ -22,6 +22,8 @@ void pMsgDigitFormat(const QString &word);
 void pMsgNotAllowed(const QString &word);
 void pMsgUsedIn(const QString &word);
 void pMsgNoPermission(const QString &word);
+// The refusal of a right with, under it, where the right is given (none when empty).
+void pMsgNoPermission(const QString &word, const QString &where);
 void pMsgSelect(const QString &word);
 
 // Questions; they return the modal results mrYes, mrNo, mrCancel or mrAll. All but fMsgSave set the

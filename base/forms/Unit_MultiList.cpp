@@ -9,6 +9,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -296,8 +297,10 @@ void TForm_MultiList::pInit(const QString &TableName, const QString &Title, bool
     MyTableName = TableName;
     AclSelectAll->setEnabled(MultiSelect);
     StaticText_Title->setText(Title);
-    AclAdd->setVisible(!vFormName.isEmpty());
-    vAddSeparator->setVisible(!vFormName.isEmpty());
+    // A user whose save of a new row would be refused is not offered the window.
+    const bool offered = !vFormName.isEmpty() && (vAddRight <= 0 || !fAccessDenied(QString(), vAddRight));
+    AclAdd->setVisible(offered);
+    vAddSeparator->setVisible(offered);
 }
 
 void TForm_MultiList::pShowExportButton(bool show)
@@ -445,9 +448,17 @@ void TForm_MultiList::pSetFocusDefault(int vIndex)
     vSelectIndex = vIndex;
 }
 
-void TForm_MultiList::pPopupForm(const QString &NameForms)
+QString TForm_MultiList::fWhereMade(const QString &where, int addRight)
+{
+    if (fAccessDenied(QString(), addRight))
+        return QStringLiteral("آن را کاربری که دسترسی ایجاد آن را دارد در %1 تعریف می کند.").arg(where);
+    return QStringLiteral("آن را با «افزودن آیتم جدید به لیست» یا در %1 تعریف کنید.").arg(where);
+}
+
+void TForm_MultiList::pPopupForm(const QString &NameForms, int addRight)
 {
     vFormName = NameForms;
+    vAddRight = addRight;
     vCount = 1;
     if (NameForms == QLatin1String("Fee_FormulaTax")) {
         AclAdd->setText(QStringLiteral("عوامل محاسباتي فايل ماليات"));

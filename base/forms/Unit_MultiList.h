@@ -72,8 +72,12 @@ public:
     void ConfigForm(int Width, int vHeight = 0);
     // The column whose filter strip opens when the list is shown.
     void pSetFocusDefault(int vIndex);
-    // Offers the add-item button for the definition form of that name.
-    void pPopupForm(const QString &NameForms);
+    // Offers the add-item button for the definition form of that name; with addRight, only to a user who
+    // holds that right, which the form's save of a new row asks.
+    void pPopupForm(const QString &NameForms, int addRight = 0);
+    // How an empty list's reason tells where the missing row is made: by the user through the add-item
+    // button when he holds addRight, else by a user who holds it.
+    static QString fWhereMade(const QString &where, int addRight);
 
     // Loads the definition form vName, when a module offers it, into slot vCount (1 to 5); then empties
     // vName and moves vCount on.
@@ -129,6 +133,7 @@ public:
     int vSelectIndex = 0;
     QString MyTableName;
     QString vFormName;
+    int vAddRight = 0;
     int vCount = 1;
     // Slot k (1 to 5) is entry k - 1.
     std::array<QPointer<QWidget>, 5> FormName;

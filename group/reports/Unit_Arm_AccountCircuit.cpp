@@ -40,8 +40,31 @@ TForm_Arm_AccountCircuitOneArm::TForm_Arm_AccountCircuitOneArm(QWidget *parent)
     setObjectName(QStringLiteral("Form_Arm_AccountCircuitOneArm"));
 }
 
+namespace {
+// The review's request as the group's turnover engine (dbo.SP_Arm_TurnoverRows) takes it: the period,
+// the restrictions, the start balance, states, species and the description; the accounting review's other
+// switches have no argument there and would make the call fail.
+QVariantMap fGroupRequest(QVariantMap request)
+{
+    static const QStringList others{"p_no_zero",       "p_openings",    "p_closings",      "p_close_account",
+                                    "p_balance_sheet", "p_profit_loss", "p_off_balance",   "p_budget",
+                                    "p_payroll",       "p_book_total",  "p_budget_all",    "p_issuers",
+                                    "p_adverts",       "p_start_year",  "p_document_date", "p_date_detection",
+                                    "p_no_detection",  "p_advert_year", "p_valutas"};
+    for (const QString &name : others)
+        request.remove(name);
+    return request;
+}
+} // namespace
+
+bool TForm_Arm_AccountCircuit::pShowTurnover(QVariantMap request)
+{
+    return TForm_Acc_AccountCircuit::pShowTurnover(fGroupRequest(request));
+}
+
 bool TForm_Arm_AccountCircuitOneArm::pShowTurnover(QVariantMap request)
 {
+    request = fGroupRequest(request);
     // Whatever the review's entry, only the session's company's lines.
     if (request.value(QStringLiteral("p_level")).toString() != QLatin1String("Company"))
         request.insert(QStringLiteral("p_companies"), QVariantList{Session.CompanyCode});

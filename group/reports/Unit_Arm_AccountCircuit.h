@@ -18,6 +18,9 @@ class TForm_Arm_AccountCircuit : public TForm_Acc_AccountCircuit
 
 public:
     explicit TForm_Arm_AccountCircuit(QWidget *parent = nullptr);
+    // The review's request (see TForm_Acc_AccountCircuit::pShowTurnover) with the arguments the group's
+    // engine takes.
+    bool pShowTurnover(QVariantMap request);
 };
 
 class TForm_Arm_AccountCircuitOneArm : public TForm_Acc_AccountCircuit

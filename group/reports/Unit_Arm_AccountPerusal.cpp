@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +14,11 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTime>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -36,14 +40,17 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     setObjectName(oneArm ? QStringLiteral("Form_Arm_AccountPerusalOneArm")
                          : QStringLiteral("Form_Arm_AccountPerusal"));
     vHeadTable = QStringLiteral("Tbl_Arm_HeadDocumentAccounting");
-    // The accounting vouchers' special filter, the decomposition and the legal-book turnover are the
-    // accounting ledger's; the group's turnover opens where its window is installed.
-    AclFilter->setVisible(false);
+    // The decomposition and the legal-book turnover are the accounting ledger's; the group's turnover opens
+    // where its window is installed. The special filter picks the group's vouchers.
     AclDecomposition->setVisible(false);
+    pFilterScope();
     CheckBox_BookTotal->setChecked(false);
     CheckBox_BookTotal->hide();
     AclCircuit->setVisible(Registry::fHasHook(TurnoverHook));
     if (oneArm) return;
+
+    AclRefresh =
+        fAddAction("AclRefresh", QStringLiteral("به روز رسانی اطلاعات"), [this] { AclRefreshExecute(); });
 
     pAddLevel(QStringLiteral("Company"), QStringLiteral("شرکت"), QString(), QStringLiteral("شرکت:"),
               QStringLiteral("مرور شرکت ها"), QStringLiteral("ریز شرکت ها"));
@@ -61,7 +68,10 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     auto *modeRow = new QHBoxLayout(modeBox);
     modeRow->addWidget(RadioButton_Aggregate);
     modeRow->addWidget(RadioButton_Independent);
-    connect(RadioButton_Aggregate, &QRadioButton::toggled, this, [this] { Label_Warning->pStart(); });
+    connect(RadioButton_Aggregate, &QRadioButton::toggled, this, [this] {
+        pFilterScope();
+        Label_Warning->pStart();
+    });
     TreeView_Company = new QTreeWidget(panel);
     TreeView_Company->setObjectName(QStringLiteral("TreeView_Company"));
     TreeView_Company->setHeaderHidden(true);
@@ -82,7 +92,12 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(modeBox);
     panelLayout->addWidget(TreeView_Company, 1);
+    // Beside the companies: the range's stored report is the chosen company's.
+    auto *refresh = new QToolButton(panel);
+    refresh->setDefaultAction(AclRefresh);
+    panelLayout->addWidget(refresh);
     vOptionsLayout->insertWidget(0, panel);
+    pFilterScope();
 }
 
 void TForm_Arm_AccountPerusal::pChooseCompany(int company)
@@ -94,8 +109,16 @@ void TForm_Arm_AccountPerusal::pChooseCompany(int company)
         for (QTreeWidgetItemIterator it(TreeView_Company); *it; ++it)
             if ((*it)->data(0, Qt::UserRole).toInt() == company && TreeView_Company->currentItem() != *it)
                 TreeView_Company->setCurrentItem(*it);
+    pFilterScope();
     // Another chart: its restrictions and drill path mean nothing there.
     if (!vEStatus.isEmpty()) pSwitchLevel(fLevels().value(0, QStringLiteral("Group")));
+}
+
+void TForm_Arm_AccountPerusal::pFilterScope()
+{
+    vSpecialFilter.headTable = QStringLiteral("Tbl_Arm_HeadDocumentAccounting");
+    vSpecialFilter.companies = fRangeCompanies();
+    vSpecialFilter.chart = vCompany;
 }
 
 bool TForm_Arm_AccountPerusal::fAggregate() const
@@ -109,7 +132,12 @@ QString TForm_Arm_AccountPerusal::fBuildSql(const PerusalRequest &request, QVari
     QStringList arguments = fPerusalArguments(request, values);
     arguments << QStringLiteral("p_review_company => ?") << QStringLiteral("p_aggregate => ?")
               << QStringLiteral("p_one_arm => ?");
-    values << vCompany << fAggregate() << vOneArm;
+    // Another period than the last build's is summed from the lines, whatever is stored for it.
+    const bool rebuild = vRebuild || request.startDate != vStartDate || request.endDate != vEndDate;
+    vStartDate = request.startDate;
+    vEndDate = request.endDate;
+    arguments << QStringLiteral("p_rebuild => ?");
+    values << vCompany << fAggregate() << vOneArm << rebuild;
     return QStringLiteral("SELECT * FROM dbo.SP_Arm_AccountPerusal(%1)")
         .arg(arguments.join(QStringLiteral(", ")));
 }
@@ -138,14 +166,44 @@ QList<int> TForm_Arm_AccountPerusal::fRangeCompanies() const
     }
 }
 
-void TForm_Arm_AccountPerusal::AclCircuitExecute()
+QVariantMap TForm_Arm_AccountPerusal::fGroupTurnoverRequest() const
 {
     QVariantMap request = fTurnoverRequest();
-    if (request.isEmpty() || !Registry::fHasHook(TurnoverHook)) return;
+    if (request.isEmpty()) return request;
     request.insert(QStringLiteral("Company"), vCompany);
     request.insert(QStringLiteral("Aggregate"), fAggregate());
     request.insert(QStringLiteral("OneArm"), vOneArm);
+    // The group's turnover names the fiscal year of the period's end by dates too.
+    request.insert(QStringLiteral("p_end_year"), fPerusalRequest().endYear);
+    return request;
+}
+
+void TForm_Arm_AccountPerusal::AclCircuitExecute()
+{
+    const QVariantMap request = fGroupTurnoverRequest();
+    if (request.isEmpty() || !Registry::fHasHook(TurnoverHook)) return;
     Registry::fCallHook(TurnoverHook, {request});
+}
+
+void TForm_Arm_AccountPerusal::AclRefreshExecute()
+{
+    if (fMsgYesNo(QStringLiteral(
+            "گزارش ذخیره شده در بازه انتخابی  حذف شده و مجددا ایجاد میشود! آیا مطمئنید؟")) != mrYes)
+        return;
+    QProgressDialog progress(this);
+    progress.setWindowTitle(
+        QStringLiteral("(") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) +
+        QStringLiteral("):  ") +
+        QStringLiteral("لطفا تا اتمام عملیات منتظر بمانید! تهیه گزارش ممکن است بیش از چند "
+                       "دقیقه به طول بیانجامد ") +
+        QStringLiteral(" ... "));
+    progress.setCancelButton(nullptr);
+    progress.setRange(0, 100);
+    progress.setValue(100);
+    progress.show();
+    vRebuild = true;
+    pSPPerusal();
+    vRebuild = false;
 }
 
 TForm_Arm_AccountPerusal *TForm_Arm_AccountPerusal::fOpenAt(QWidget *owner,

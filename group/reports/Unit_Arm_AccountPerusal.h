@@ -24,6 +24,11 @@ public:
     int fCompany() const { return vCompany; }
     bool fAggregate() const;
     void AclCircuitExecute() override;
+    // The turnover request of the chosen rows for the group's turnover window: the review's, with the
+    // reviewed company, its mode and the period's fiscal year.
+    QVariantMap fGroupTurnoverRequest() const;
+    // "به روز رسانی اطلاعات": the stored report of the range summed again from the lines, once confirmed.
+    void AclRefreshExecute();
     QString fShownSql(QVariantList &values) const override;
     // The review of a group voucher line's accounts: its Moein, then each of its detail account, cost centre,
     // activity and currency that is set (level key, code), the session's company chosen.
@@ -32,6 +37,7 @@ public:
     QTreeWidget *TreeView_Company = nullptr;
     QRadioButton *RadioButton_Aggregate = nullptr;
     QRadioButton *RadioButton_Independent = nullptr;
+    QAction *AclRefresh = nullptr;
 
 protected:
     QString fBuildSql(const PerusalRequest &request, QVariantList &values) const override;
@@ -39,8 +45,13 @@ protected:
     QList<int> fRangeCompanies() const override;
 
 private:
+    // The special filter's vouchers: the group's of the reviewed companies, their codes in its chart.
+    void pFilterScope();
     bool vOneArm;
     int vCompany;
+    // The next build sums the lines afresh: asked for, or another period than the last build's.
+    bool vRebuild = false;
+    mutable QString vStartDate, vEndDate;
 };
 
 // Registers both reviews and the voucher window's hook "TForm_Arm_AccountPerusal.ShowLine".

@@ -172,9 +172,29 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
     }
     if (name == QLatin1String("P118")) return insurableWage();
     if (const auto taxed = taxItem(name)) return taxed;
-    if (item.formula.isEmpty() || FeeFormula::fNamesItself(item.code, item.formula)) return Zero;
     const Operands operands(*this, name);
     formula::Error fault;
+    // With the company's tax-list lines, the taxable pay is their sum: each line valued on its own, so
+    // that one line's operators never reach into the next.
+    if (const auto lines = fTaxLineSigns(name); !lines.isEmpty() && !in.taxLines.isEmpty()) {
+        Exact sum = Zero;
+        for (const auto &[line, sign] : lines) {
+            const auto tokens = in.taxLines.constFind(line);
+            if (tokens == in.taxLines.cend()) continue;
+            const auto parsed =
+                formula::Formula::parseTokens(*tokens, formula::TokenReading::payslip(), &fault);
+            const auto value = parsed ? parsed->evaluate(operands, &fault) : std::nullopt;
+            if (!value) {
+                *error = QStringLiteral("سطر %1 فهرست مالیات (عامل %2) قابل محاسبه نیست: %3")
+                             .arg(line)
+                             .arg(name, fault.message);
+                return std::nullopt;
+            }
+            sum = sign < 0 ? sum - *value : sum + *value;
+        }
+        return sum;
+    }
+    if (item.formula.isEmpty() || FeeFormula::fNamesItself(item.code, item.formula)) return Zero;
     const auto parsed = formula::Formula::parseTokens(item.formula, formula::TokenReading::payslip(), &fault);
     auto amount = parsed ? parsed->evaluate(operands, &fault) : std::nullopt;
     if (!amount) {
@@ -226,8 +246,10 @@ std::optional<Result> Calculation::run(QString *error)
                 result.texts.insert(name, in.recordText.value(name));
         }
     }
-    if (!in.recordText.value(QStringLiteral("V1")).trimmed().isEmpty())
-        result.texts.insert(QStringLiteral("V1"), in.recordText.value(QStringLiteral("V1")));
+    // The leave entitlement and the leave balance the work record's save took from the leave ledger.
+    for (const QString name : {QStringLiteral("V1"), QStringLiteral("P124")})
+        if (!in.recordText.value(name).trimmed().isEmpty())
+            result.texts.insert(name, in.recordText.value(name));
     // Complementary-insurance premiums of the month, deductions.
     for (auto it = in.record.cbegin(); it != in.record.cend(); ++it) {
         static const QRegularExpression premium(QStringLiteral("^C[0-9]+$"));
@@ -316,7 +338,42 @@ std::optional<Result> Calculation::run(QString *error)
 
 } // namespace
 
-Exact Tax::annual(const Exact &income) const
+QList<std::pair<int, int>> fTaxLineSigns(const QString &item)
+{
+    static const QHash<QString, QList<std::pair<int, int>>> lines{
+        {QStringLiteral("P141"), {{1, 1}, {2, 1}, {9, 1}, {10, 1}, {27, -1}, {28, -1}}},
+        {QStringLiteral("P30"), {{7, 1}, {8, 1}}},
+        {QStringLiteral("P32"), {{25, 1}, {26, 1}}},
+        {QStringLiteral("P36"), {{11, 1}, {14, 1}, {15, 1}, {16, 1}, {23, 1}, {24, 1}, {18, 1}, {30, 1}}},
+        {QStringLiteral("P120"),
+         {{1, 1},
+          {2, 1},
+          {9, 1},
+          {10, 1},
+          {7, 1},
+          {8, 1},
+          {24, 1},
+          {25, 1},
+          {26, 1},
+          {11, 1},
+          {14, 1},
+          {15, 1},
+          {16, 1},
+          {17, 1},
+          {23, 1}}}};
+    return lines.value(item);
+}
+
+Exact Tax::annual(const Exact &gross) const
+{
+    const Exact hundred = fWhole(100);
+    const bool exempt = !exemption.isZero();
+    const Exact income = exempt && exemptIncome ? gross * (hundred - exemption) / hundred : gross;
+    const Exact tax = bands(income);
+    return exempt && !exemptIncome ? tax * (hundred - exemption) / hundred : tax;
+}
+
+Exact Tax::bands(const Exact &income) const
 {
     Exact tax = Zero;
     Exact previous = Zero;
@@ -415,6 +472,13 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
     in.tax.byTable = tax.value(QLatin1String("byTable")).toBool(true);
     in.tax.cent = fNumber(tax.value(QLatin1String("cent")));
     in.tax.privateCompany = tax.value(QLatin1String("privateCompany")).toBool(true);
+    const QJsonObject exemption = tax.value(QLatin1String("exemption")).toObject();
+    if (!exemption.isEmpty()) {
+        const auto percent = fNumber(exemption.value(QLatin1String("percent")));
+        if (!percent) return fail(QStringLiteral("exemption"));
+        in.tax.exemption = *percent;
+        in.tax.exemptIncome = exemption.value(QLatin1String("ofIncome")).toBool();
+    }
     in.tax.first = tax.value(QLatin1String("first")).toBool(true);
     in.tax.none = tax.value(QLatin1String("none")).toBool(true);
     in.tax.openingIncome = fNumber(tax.value(QLatin1String("openingIncome"))).value_or(Zero);
@@ -430,6 +494,13 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
         const auto stateRate = fNumber(cells.at(2));
         if (!bound || !privateRate || !stateRate) return fail(QStringLiteral("brackets"));
         in.tax.brackets.append({*bound, *privateRate, *stateRate});
+    }
+    const QJsonObject lines = json.value(QLatin1String("taxLines")).toObject();
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        bool number = false;
+        const int line = it.key().toInt(&number);
+        if (!number) return fail(QStringLiteral("taxLines"));
+        in.taxLines.insert(line, formula::tokenLines(it.value().toString()));
     }
     for (const QJsonValue &name : json.value(QLatin1String("percentItems")).toArray())
         in.percentItems.insert(name.toString());
@@ -510,34 +581,44 @@ bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person
     return true;
 }
 
-RunOutcome fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
-                           std::optional<int> insurance,
-                           const std::function<void(int, int, const QString &)> &progress,
-                           const std::function<bool()> &stop)
+RunOutcome fCalculatePersons(const QSqlDatabase &db, int company, int year, int month,
+                             const QList<RunPerson> &persons, const Progress &progress,
+                             const std::function<bool()> &stop)
 {
     RunOutcome outcome;
-    const PgResult persons = fExecParams(
-        db, QStringLiteral("SELECT PersonelCode, FiatCode FROM dbo.Fun_Fee_PayslipPersons(?, ?, ?, ?, ?)"),
-        {company, year, month, employee, insurance ? QVariant(*insurance) : QVariant()});
-    if (!persons.ok()) {
-        outcome.error = persons.error();
-        return outcome;
-    }
-    outcome.total = persons.rows();
-    for (int row = 0; row < persons.rows(); ++row) {
+    outcome.total = int(persons.size());
+    for (int row = 0; row < persons.size(); ++row) {
         if (stop && stop()) {
             outcome.stopped = true;
             break;
         }
-        const QString person = persons.text(row, 0);
+        const RunPerson &one = persons.at(row);
         QString error;
-        if (fCalculatePerson(db, company, person, year, month, persons.text(row, 1).toInt(), &error))
+        if (fCalculatePerson(db, company, one.person, year, month, one.fiat, &error))
             ++outcome.calculated;
         else
             outcome.failures.append(error);
-        if (progress) progress(row + 1, outcome.total, person);
+        if (progress) progress(row + 1, outcome.total, one.person);
     }
     return outcome;
+}
+
+RunOutcome fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
+                           std::optional<int> insurance, const Progress &progress,
+                           const std::function<bool()> &stop)
+{
+    const PgResult read = fExecParams(
+        db, QStringLiteral("SELECT PersonelCode, FiatCode FROM dbo.Fun_Fee_PayslipPersons(?, ?, ?, ?, ?)"),
+        {company, year, month, employee, insurance ? QVariant(*insurance) : QVariant()});
+    if (!read.ok()) {
+        RunOutcome outcome;
+        outcome.error = read.error();
+        return outcome;
+    }
+    QList<RunPerson> persons;
+    for (int row = 0; row < read.rows(); ++row)
+        persons.append({read.text(row, 0), read.text(row, 1).toInt()});
+    return fCalculatePersons(db, company, year, month, persons, progress, stop);
 }
 
 } // namespace FeePayslip

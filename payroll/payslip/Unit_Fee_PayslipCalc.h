@@ -49,7 +49,9 @@ struct Tax
     bool byTable = true; // else a percentage of P120
     std::optional<Exact> cent;
     bool privateCompany = true;
-    QList<Bracket> brackets; // ascending bounds
+    Exact exemption = Exact(Money()); // percent, of the person's tax type
+    bool exemptIncome = false;        // the exemption reduces the income before the brackets, else the tax
+    QList<Bracket> brackets;          // ascending bounds
     QHash<QString, Exact>
         last; // the last earlier payslip's P139, P141, P30, P31, P32, P35, P36, P37, P119, P140
     Exact earlierTax = Exact(Money());
@@ -59,8 +61,10 @@ struct Tax
     Exact openingIncome = Exact(Money());
     Exact openingTax = Exact(Money());
 
-    // The tax of a year's income V by the brackets; income above the highest bound at the highest rate.
+    // The tax of a year's income by the brackets, less the exemption; income above the highest bound at
+    // the highest rate.
     Exact annual(const Exact &income) const;
+    Exact bands(const Exact &income) const;
     // P119 of month m from this month's P141, P30, P32, P36 (the amounts paid).
     Exact monthly(int month, const Exact &p141, const Exact &p30, const Exact &p32, const Exact &p36) const;
 };
@@ -85,7 +89,8 @@ struct Inputs
     QHash<QString, Exact> decree;
     QSet<QString> percentItems; // item names ("P5") of percentage items
     QSet<QString> timeItems;
-    QList<Item> items; // in calculation order
+    QList<Item> items;               // in calculation order
+    QMap<int, QStringList> taxLines; // the company's tax-list lines by number, token lists
     std::optional<int> codeTax;
     QString clearingItem; // the item that clears a negative net pay, empty when the setting is off
     bool clearingIncomeNo = false;
@@ -106,6 +111,10 @@ struct Result
     Exact pay = Exact(Money());
     Exact sumIncome = Exact(Money());
 };
+
+// The tax-list lines an income-tax item (P141, P30, P32, P36, P120) sums, each with its sign; empty for
+// any other item.
+QList<std::pair<int, int>> fTaxLineSigns(const QString &item);
 
 // The payslip of the inputs, or nullopt with *error (Persian, naming the item) when a formula does not read
 // or names what is not known: a calculation never counts what it cannot value as 0.
@@ -133,10 +142,19 @@ struct RunOutcome
     QStringList failures; // "person: reason"
     QString error;        // the person list could not be read
 };
-RunOutcome
-fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
-                std::optional<int> insurance,
-                const std::function<void(int done, int total, const QString &person)> &progress = {},
-                const std::function<bool()> &stop = {});
+// The persons of a run with the decree each is calculated by.
+struct RunPerson
+{
+    QString person;
+    int fiat = 0;
+};
+using Progress = std::function<void(int done, int total, const QString &person)>;
+// The same run over the persons given (the issue window's list).
+RunOutcome fCalculatePersons(const QSqlDatabase &db, int company, int year, int month,
+                             const QList<RunPerson> &persons, const Progress &progress = {},
+                             const std::function<bool()> &stop = {});
+RunOutcome fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
+                           std::optional<int> insurance, const Progress &progress = {},
+                           const std::function<bool()> &stop = {});
 
 } // namespace FeePayslip

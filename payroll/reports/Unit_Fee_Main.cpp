@@ -19,7 +19,9 @@ struct PrintCode
 };
 // The payroll's print codes whose windows the program has; each payroll window that comes adds its row.
 constexpr PrintCode PrintCodes[] = {
+    {603, "Rep_Fee_ExportFishA5", "فیش حقوقی A5"},
     {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
+    {637, "Rep_Fee_ExportFishA4", "فیش حقوقی A4"},
     {1450, "Rep_Loan_RequestLoan", "قرارداد تسهیلات"},
     {1451, "Rep_Loan_Payments", "دفترچه اقساط"},
     {1452, "Rep_Loan_DefileLoan", "انواع وام"},

@@ -113,10 +113,11 @@ QVariant fKey(int key)
 }
 
 // A warehouse kind whose rows a purchase invoice may take (receipts and the other warehouse documents),
-// or purchase requests and orders.
+// purchase requests and orders, or the goods service purchases consume.
 bool fInvoiceBase(int base)
 {
-    return base == 1000 || fWarehouseBase(base) || base == 1165 || base == 1166;
+    return base == 1000 || fWarehouseBase(base) || base == 1165 || base == 1166 || base == 1013 ||
+           base == 1014;
 }
 } // namespace
 
@@ -366,6 +367,22 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
             {base, Kind, vNew ? 0 : vRecNo, Session.FiscalYearStart, MyEdit_DocumentDate->text(), vRNCellar,
              headerFormal ? vRNFormal : 0},
             title, columns, width() - 20);
+    } else if (base == 1013 || base == 1014) {
+        // The goods the services of purchases of kind 1013 consume, whichever of the two is chosen.
+        const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره خرید"},
+                                                                         {"DocumentDate", "تاریخ خرید"},
+                                                                         {"NameFormal", "تامیین کننده"},
+                                                                         {"CodeObject", "کد کالا"},
+                                                                         {"NameObject", "عنوان کالا"},
+                                                                         {"NameScruple", "واحد سنجش"},
+                                                                         {"MethodsCode", "روش ساخت"},
+                                                                         {"Debris", "مانده"},
+                                                                         {"TechnicalSpecs", "کد فنی"}});
+        chosen = RqstPickers::fPickQueryRows(
+            this, QStringLiteral("SELECT * FROM dbo.Fun_Buy_ServiceBaseRows(?)"),
+            {MyEdit_DocumentDate->text()}, QStringLiteral("لیست خرید ها"), columns, width() - 20);
+        pAddBaseRows(1013, chosen);
+        return;
     } else {
         const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره "},
                                                                          {"ConfDate", "تاریخ تایید"},
@@ -436,8 +453,12 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
                                      {"DCodeProject", "dcodeproject"},
                                      {"NameProject", "dnameproject"},
                                      {"RNCostCenter", "rncostcenter"},
+                                     {"CodeCostCenter", "codecostcenter"},
+                                     {"NameCostCenter", "namecostcenter"},
                                      {"DRefProject", "rnproject"},
-                                     {"NameProject", "nameproject"}});
+                                     {"DCodeProject", "codeproject"},
+                                     {"NameProject", "nameproject"},
+                                     {"MethodsCode", "methodscode"}});
         const std::pair<const char *, QVariant> own[] = {{"ServiceName", fTradeKindName(tkGoods)},
                                                          {"PriScruple", itemUnits.value(0)},
                                                          {"ForScruple", itemUnits.value(1)},

@@ -11,6 +11,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "pricing/Unit_Buy_ReferencePrices.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "trade/Unit_Sal_TradeRows.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
@@ -119,6 +120,10 @@ TForm_Buy_BuyDailyPrice::TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *ow
     consignorLine->setContentsMargins(0, 0, 0, 0);
     consignorLine->addWidget(MyEdit_CodeConsignor, 1);
     consignorLine->addWidget(Button_Consignor);
+    // The row's estimate and what its item cost before, over its price.
+    GroupBox_Survey = new TBuy_SurveyPrice(this);
+    GroupBox_ReferencePrices = new TBuy_ReferencePrices(this, true);
+    pAddReferenceLine(GroupBox_Survey, GroupBox_ReferencePrices);
     pAddFactorDate();
     pAddFigure("شماره فاکتور :", MyEdit_FactorNo);
     pAddFigure("نرخ فاکتور :", MyEdit_RateFactor);
@@ -196,6 +201,13 @@ void TForm_Buy_BuyDailyPrice::pLoadPrice()
     }
     vValue = vLoaded.Qty;
     Label_Value->setText(vValue.toString());
+    try {
+        const BuyReferencePrices::Rates rates = GroupBox_ReferencePrices->pViewValue(vRefRecNo);
+        GroupBox_Survey->pShow(rates.SurveyDate, rates.SurveyTot, vValue);
+    } catch (const SqlError &error) {
+        GroupBox_Survey->pShow(QString(), std::nullopt, vValue);
+        pMsgSqlError(error);
+    }
     const QVariantMap &p = vLoaded.Price;
     MyEdit_FactorNo->setText(p.value(QStringLiteral("factorno")).toString());
     MyEdit_FactorDate->setText(p.value(QStringLiteral("factordate")).toString());

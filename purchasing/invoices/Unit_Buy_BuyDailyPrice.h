@@ -13,6 +13,8 @@
 #include "invoices/Unit_Buy_BuyDailyPriceData.h"
 #include "pricing/Unit_Buy_PriceWindow.h"
 
+class TBuy_ReferencePrices;
+class TBuy_SurveyPrice;
 class TForm_Buy_BuyDailyDocuments;
 
 // The invoice family of the shared pricing window: its price row is the warehouse's actual price row of the
@@ -39,6 +41,9 @@ public:
     QToolButton *Button_Consignor;
     int vRNConsignor = 0;
     QAction *AclImportFromExcel;
+    // The row's estimate and the reference rates of its item, read only.
+    TBuy_SurveyPrice *GroupBox_Survey;
+    TBuy_ReferencePrices *GroupBox_ReferencePrices;
 
 protected:
     void pLoadPrice() override;

@@ -177,6 +177,14 @@ void TBuy_PriceWindow::pAddFactorDate()
     pAddFigure("تاريخ فاکتور :", MyEdit_FactorDate);
 }
 
+void TBuy_PriceWindow::pAddReferenceLine(QWidget *survey, QWidget *references)
+{
+    auto *line = new QHBoxLayout;
+    line->addWidget(survey, 1);
+    line->addWidget(references, 1);
+    Layout_Price->insertLayout(Layout_Price->indexOf(GroupBox_Actual), line);
+}
+
 void TBuy_PriceWindow::pAddCurrencyLine()
 {
     QGroupBox *actual = GroupBox_Actual;

@@ -115,6 +115,8 @@ protected:
     void pFiguresOnLeave(TMyEdit *edit);
     // The invoice date as the next line of the actual group.
     void pAddFactorDate();
+    // The row's estimate and its reference rates side by side over the actual group.
+    void pAddReferenceLine(QWidget *survey, QWidget *references);
     // The currency line under the actual group: the currency picked from the company's ("لیست ارزها"), its
     // unit price giving the amount in it and, with the exchange rate, the rate in rials.
     void pAddCurrencyLine();

@@ -110,6 +110,7 @@ const QList<TradeDocument::ListColumn> ServiceListColumns = {{"DocumentNo", "ش�
                                                              {"NameCostCenter", "مرکز مسئوليت"},
                                                              {"NameProject", "فعالیت"},
                                                              {"Tot", "جمع ريالي سند"},
+                                                             {"StatusSend", "وضعيت ارسال"},
                                                              {"Modifier", "ویرایش کننده"},
                                                              {"ModifyTime", "تاریخ ایجاد/ویرایش"}};
 

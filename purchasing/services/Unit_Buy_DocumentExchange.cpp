@@ -197,7 +197,16 @@ QStringList fSendDocuments(int kind, const QList<int> &recNos, bool amounts, con
     const QStringList paths{dir.filePath(fHeaderFile(kind)), dir.filePath(fRowsFile(kind))};
     error = fWriteTransferFile(paths[0], headers);
     if (error.isEmpty()) error = fWriteTransferFile(paths[1], lines);
-    return error.isEmpty() ? paths : QStringList();
+    if (!error.isEmpty()) return {};
+    // What was written is stamped as sent.
+    try {
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_StampSent(CAST(? AS integer[]))"),
+                   {fSqlIntArray(recNos)});
+    } catch (const SqlError &e) {
+        error = e.text;
+        return {};
+    }
+    return paths;
 }
 
 BuyImport::Outcome fReceiveDocuments(int kind, const QString &folder, QString &error)

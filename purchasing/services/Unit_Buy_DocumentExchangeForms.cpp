@@ -17,13 +17,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSqlQuery>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
@@ -77,7 +82,7 @@ QPushButton *fExitButton(QDialog *dialog)
 
 TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos,
                                                    const QStringList &titles, QWidget *parent)
-    : QDialog(parent), vKind(kind), vRecNos(recNos)
+    : QDialog(parent), vKind(kind), vAllRecNos(recNos), vTitles(titles), vRecNos(recNos)
 {
     setObjectName(QStringLiteral("Form_Buy_BuyDocumentsED"));
     setWindowTitle(QStringLiteral("ارسال اطلاعات"));
@@ -92,6 +97,20 @@ TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &r
     bar->addStretch();
     bar->addWidget(fExitButton(this));
     layout->addLayout(bar);
+    auto *filter = new QGroupBox(QStringLiteral("فيلتر"), this);
+    auto *filterLine = new QHBoxLayout(filter);
+    Group_Filter = new QButtonGroup(this);
+    int id = 0;
+    for (const QString &caption : {QStringLiteral("همه اطلاعات"), QStringLiteral("اطلاعات انتقالي"),
+                                   QStringLiteral("اطلاعات باقي مانده")}) {
+        auto *option = new QRadioButton(caption, filter);
+        Group_Filter->addButton(option, id++);
+        filterLine->addWidget(option);
+    }
+    filterLine->addStretch();
+    Group_Filter->button(0)->setChecked(true);
+    connect(Group_Filter, &QButtonGroup::idClicked, this, [this](int chosen) { pFilter(chosen); });
+    layout->addWidget(filter);
     List_Documents = new QListWidget(this);
     List_Documents->setObjectName(QStringLiteral("List_Documents"));
     List_Documents->addItems(titles);
@@ -103,6 +122,33 @@ TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &r
         if (!path.isEmpty()) fSendTo(QFileInfo(path).absolutePath());
     });
     resize(700, 500);
+}
+
+void TForm_Buy_BuyDocumentsED::pFilter(int filter)
+{
+    QSet<int> sent;
+    if (filter != 0) {
+        try {
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE Company = ? AND"
+                                          " RecNo = ANY (CAST(? AS integer[])) AND RegistryKey = ?"),
+                           {Session.CompanyCode, fSqlIntArray(vAllRecNos), Session.CompanyCode});
+            while (q.next())
+                sent.insert(q.value(0).toInt());
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    }
+    vRecNos.clear();
+    List_Documents->clear();
+    for (int i = 0; i < vAllRecNos.size(); ++i) {
+        const int recNo = vAllRecNos.at(i);
+        if (filter != 0 && sent.contains(recNo) != (filter == 1)) continue;
+        vRecNos << recNo;
+        List_Documents->addItem(vTitles.value(i));
+    }
+    Group_Filter->button(filter)->setChecked(true);
+    AclSend->setEnabled(!vRecNos.isEmpty());
 }
 
 bool TForm_Buy_BuyDocumentsED::fSendTo(const QString &folder)
@@ -124,6 +170,8 @@ bool TForm_Buy_BuyDocumentsED::fSendTo(const QString &folder)
     }
     for (const QString &file : written)
         pMsgInfo(QStringLiteral("فایل در مسیر \"%1\" ایجاد شد.").arg(QDir::toNativeSeparators(file)));
+    // The stamps moved: the list follows its filter again.
+    pFilter(Group_Filter->checkedId());
     return true;
 }
 

@@ -13,6 +13,8 @@ class QPushButton;
 class QTabWidget;
 class TForm_Buy_BuyDocuments;
 
+class QButtonGroup;
+
 class TForm_Buy_BuyDocumentsED : public QDialog
 {
     Q_OBJECT
@@ -24,12 +26,19 @@ public:
     // Writes the files into the folder; false (told) on a refusal.
     bool fSendTo(const QString &folder);
 
+    // Which of the documents are listed and sent: 0 all, 1 those sent before (stamped with this server's
+    // transfer key), 2 the others.
+    void pFilter(int filter);
+
     QCheckBox *CheckBox_Amount = nullptr;
     QListWidget *List_Documents = nullptr;
     QPushButton *AclSend = nullptr;
+    QButtonGroup *Group_Filter = nullptr;
 
 private:
     int vKind = 0;
+    QList<int> vAllRecNos;
+    QStringList vTitles;
     QList<int> vRecNos;
 };
 

@@ -38,22 +38,10 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
     setObjectName(QStringLiteral("Form_Buy_Price"));
 
     // The survey line, read only.
-    auto *survey = new QGroupBox(QStringLiteral("برآوردي"), this);
-    auto *surveyLine = new QHBoxLayout(survey);
-    const auto shown = [this](const char *name) {
-        QLabel *label = fLabel(QString(), this, name);
-        label->setStyleSheet(QStringLiteral("color: blue"));
-        return label;
-    };
-    Label_SurveyDate = shown("Label_SurveyDate");
-    Label_SurveyRate = shown("Label_SurveyRate");
-    Label_SurveyTot = shown("Label_SurveyTot");
-    surveyLine->addWidget(fLabel(QStringLiteral("تاریخ :"), survey));
-    surveyLine->addWidget(Label_SurveyDate, 1);
-    surveyLine->addWidget(fLabel(QStringLiteral("نرخ :"), survey));
-    surveyLine->addWidget(Label_SurveyRate, 1);
-    surveyLine->addWidget(fLabel(QStringLiteral("مبلغ :"), survey));
-    surveyLine->addWidget(Label_SurveyTot, 1);
+    GroupBox_Survey = new TBuy_SurveyPrice(this);
+    Label_SurveyDate = GroupBox_Survey->Label_SurveyDate;
+    Label_SurveyRate = GroupBox_Survey->Label_SurveyRate;
+    Label_SurveyTot = GroupBox_Survey->Label_SurveyTot;
     // The purchase review, when a module offers it.
     AclShowBuyPerusal = fAddAction("AclShowBuyPerusal", QStringLiteral("مرور خدمات"), [this] {
         fShowFormModal(QStringLiteral("TForm_Buy_BuyPerusal"), vOwner);
@@ -63,10 +51,7 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
 
     // What the service cost last time, beside the survey.
     GroupBox_ReferencePrices = new TBuy_ReferencePrices(this);
-    auto *surveyAndLast = new QHBoxLayout;
-    surveyAndLast->addWidget(survey, 1);
-    surveyAndLast->addWidget(GroupBox_ReferencePrices, 1);
-    Layout_Price->insertLayout(Layout_Price->indexOf(GroupBox_Actual), surveyAndLast);
+    pAddReferenceLine(GroupBox_Survey, GroupBox_ReferencePrices);
 
     MyEdit_RialDiscountGeneric = fNumber("MyEdit_RialDiscountGeneric");
     pAddFactorDate();
@@ -117,8 +102,7 @@ void TForm_Buy_Price::pReadRow()
 void TForm_Buy_Price::pLoadPrice()
 {
     pClearFigures();
-    for (QLabel *label : {Label_SurveyDate, Label_SurveyRate, Label_SurveyTot})
-        label->clear();
+    GroupBox_Survey->pShow(QString(), std::nullopt, vValue);
     vPriceRecNo = 0;
     pShowCurrency(0, {}, {}, {});
     try {
@@ -128,14 +112,8 @@ void TForm_Buy_Price::pLoadPrice()
                                       " AND RefRecNo = ? AND IndexKind = 1 ORDER BY Priority, "
                                       "RecNo LIMIT 1"),
                        {Session.CompanyCode, vRefRecNo});
-        if (survey.next()) {
-            const Money tot = fMoneyOf(survey.value(1));
-            Label_SurveyDate->setText(survey.value(0).toString());
-            Label_SurveyTot->setText(fFormatNumber(tot));
-            Label_SurveyRate->setText(vValue.isZero()
-                                          ? QStringLiteral("0")
-                                          : fFormatNumber((Exact(tot) / Exact(vValue)).convert(3)));
-        }
+        if (survey.next())
+            GroupBox_Survey->pShow(survey.value(0).toString(), fMoneyOf(survey.value(1)), vValue);
         // The row's actual price: the last one.
         QSqlQuery q = fOpenQuery(
             QStringLiteral(

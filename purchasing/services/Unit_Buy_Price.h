@@ -16,6 +16,7 @@
 class QLabel;
 class QToolButton;
 class TBuy_ReferencePrices;
+class TBuy_SurveyPrice;
 class TForm_Buy_BuyDocuments;
 class TMyEdit;
 
@@ -39,6 +40,7 @@ public:
     QLabel *Label_SurveyRate;
     QLabel *Label_SurveyTot;
     TBuy_ReferencePrices *GroupBox_ReferencePrices;
+    TBuy_SurveyPrice *GroupBox_Survey;
     TMyEdit *MyEdit_RialDiscountGeneric;
     QAction *AclShowBuyPerusal;
 

@@ -431,13 +431,13 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
                             List->AclPrintSetup, List->AclPrint_Amount})
         addAction(action);
     // Enter on a code box takes the code typed when it names one row, else opens its picker, offering
-    // what the save takes.
+    // what the save takes; a double click opens the picker for the mouse.
     const auto picker = [this](TMyEdit *code, SaleHeaderPicks::Kind kind, const QString &caption) {
-        connect(code, &QLineEdit::returnPressed, this, [this, code, kind, caption] {
+        const auto open = [this, code, kind, caption](bool takeTyped) {
             if (code->isReadOnly() || !fEditing()) return;
             std::optional<SaleHeaderPicks::Pick> typed;
             try {
-                typed = SaleHeaderPicks::fFind(kind, vRefProcess, vRefForm, code->text());
+                if (takeTyped) typed = SaleHeaderPicks::fFind(kind, vRefProcess, vRefForm, code->text());
             } catch (const SqlError &) {
                 // The picker offers what there is.
             }
@@ -450,7 +450,9 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
             if (!pick) return;
             code->setText(pick->code);
             Q_EMIT code->textEdited(pick->code);
-        });
+        };
+        connect(code, &QLineEdit::returnPressed, this, [open] { open(true); });
+        connect(code, &TMyEdit::doubleClicked, this, [open] { open(false); });
     };
     picker(MyEdit_CustomerCode, SaleHeaderPicks::Kind::Customer, QStringLiteral("لیست مشتریان"));
     picker(MyEdit_CellarCode, SaleHeaderPicks::Kind::Cellar, QStringLiteral("ليست انبارها"));
@@ -571,6 +573,11 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
 
 TForm_Sal_SaleDocuments::~TForm_Sal_SaleDocuments()
 {
+    // A window deleted while shown loses its focus only in the base's destructor: a box's editing-finished
+    // must not reach this window's parts by then.
+    for (QLineEdit *box :
+         {static_cast<QLineEdit *>(MyEdit_DocumentDate), static_cast<QLineEdit *>(MyEdit_CustomerCode)})
+        disconnect(box, &QLineEdit::editingFinished, nullptr, nullptr);
     try {
         SaleDocumentsData::pClearBuffer();
     } catch (const SqlError &) {

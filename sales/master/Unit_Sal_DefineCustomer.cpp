@@ -351,7 +351,10 @@ void TForm_Sal_DefineCustomer::pSelectFormalExecute()
     if (!fEditing()) return;
     TForm_MultiList list(this);
     pSetCustomerPaging(*list.ADO_MultiList);
-    list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
+    list.pPopupForm(QStringLiteral("Acc_DefinePersona"), 416);
+    // A new company has no person: where one is made, and by whom.
+    list.pSetEmptyReason(QStringLiteral("شخص یا شرکتی نیست که مشتری دیگری نباشد: ") +
+                         TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «تفضيلي»"), 416));
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
                   QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
                   fFreeFormalsTerm(false), QVariantList{vNew ? 0 : vRefFormal}, false);

@@ -192,7 +192,7 @@ void TForm_Sal_DefineSaleCenter::AclSelectFormalExecute()
 {
     if (!fEditing() || vLockBox) return;
     TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Acc_DefineCostCenter"));
+    list.pPopupForm(QStringLiteral("Acc_DefineCostCenter"), 421);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("70"),
                    QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
@@ -211,10 +211,11 @@ void TForm_Sal_DefineSaleCenter::AclSelectFormalExecute()
             .arg(vNew ? 0 : fRecNo()),
         QStringLiteral("لیست مراکز مسئولیت"), QString(), false, 0, 0, false);
     // A sale centre stands on a revenue centre: a new company has none until one is made.
-    list.pSetEmptyReason(QStringLiteral(
-        "مرکز درآمدی نیست که مرکز فروش دیگری نباشد؛ مرکز فروش بر یک مرکز مسئولیت از نوع «مراکز درآمد» بنا "
-        "می شود: آن را با «افزودن آیتم جدید به لیست» یا در «حسابداري» → «سرفصل حسابها» → «مراکز مسئوليت» "
-        "تعریف کنید."));
+    list.pSetEmptyReason(
+        QStringLiteral(
+            "مرکز درآمدی نیست که مرکز فروش دیگری نباشد؛ مرکز فروش بر یک مرکز مسئولیت از نوع «مراکز "
+            "درآمد» بنا می شود: ") +
+        TForm_MultiList::fWhereMade(QStringLiteral("«حسابداري» → «سرفصل حسابها» → «مراکز مسئوليت»"), 421));
     list.ConfigForm(436);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());

@@ -65,7 +65,7 @@ void TForm_Sal_DefineSupplier::AclNewExecute()
 {
     if (fVerbDenied(Verb::New)) return;
     TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Acc_DefineCompany"));
+    list.pPopupForm(QStringLiteral("Acc_DefineCompany"), 416);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("120"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));

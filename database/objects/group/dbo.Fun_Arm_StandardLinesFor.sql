@@ -33,18 +33,10 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
       FROM dbo.Tbl_Arm_HeadDocumentAccounting h
       JOIN dbo.Tbl_Arm_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       CROSS JOIN LATERAL (SELECT h.Company = p_company AS v) own
-      -- The line's one detail account and its kind, in the order of the kinds; a link keeps the kind.
-      CROSS JOIN LATERAL (
-            SELECT coalesce(nullif(d.RNOther, 0), nullif(d.RNPersona, 0), nullif(d.RNCompany, 0),
-                            nullif(d.RNCredibility, 0), nullif(d.RNAccountBank, 0), nullif(d.RNCellar, 0),
-                            nullif(d.RNAsset, 0), nullif(d.RNCash, 0), nullif(d.RNSaleGroupObject, 0),
-                            nullif(d.RNSaleGroupCustomer, 0)) AS Detail,
-                   CASE WHEN coalesce(d.RNOther, 0) <> 0 THEN 1 WHEN coalesce(d.RNPersona, 0) <> 0 THEN 2
-                        WHEN coalesce(d.RNCompany, 0) <> 0 THEN 3 WHEN coalesce(d.RNCredibility, 0) <> 0 THEN 6
-                        WHEN coalesce(d.RNAccountBank, 0) <> 0 THEN 7 WHEN coalesce(d.RNCellar, 0) <> 0 THEN 9
-                        WHEN coalesce(d.RNAsset, 0) <> 0 THEN 10 WHEN coalesce(d.RNCash, 0) <> 0 THEN 11
-                        WHEN coalesce(d.RNSaleGroupObject, 0) <> 0 THEN 12
-                        WHEN coalesce(d.RNSaleGroupCustomer, 0) <> 0 THEN 13 END AS Kind) x
+      -- The line's one detail account and its kind; a link keeps the kind.
+      CROSS JOIN LATERAL dbo.Fun_Arm_LineDetail(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility,
+                                                d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash,
+                                                d.RNSaleGroupObject, d.RNSaleGroupCustomer) x
       LEFT JOIN dbo.Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein
       LEFT JOIN dbo.View_Arm_FormalLinks f ON NOT own.v AND f.Company = d.Company AND f.StateFormal = x.Kind
                                           AND f.RecNo = x.Detail AND f.RefMasterCompany = p_company

@@ -12,11 +12,22 @@
 --
 -- The period, the voucher kinds and the switches are those of the accounting review (dbo.SP_Acc_AccountPerusal);
 -- restrictions are arrays of record numbers (null for none), p_companies the companies drilled from; the
--- filter is typed: voucher states, species and issuers as arrays and a text the lines' description holds.
+-- filter is typed: voucher states, species, issuers and reference numbers (of p_advert_year when given) as
+-- arrays, the voucher's date, the lines' follow-up date and number and a text their description holds.
+-- The sums of a level above the details are stored per request (Tbl_Arm_PerusalStore) and read again while
+-- no voucher of the reviewed companies has changed; p_rebuild sums the lines afresh whatever is stored.
 DROP FUNCTION IF EXISTS dbo.SP_Arm_AccountPerusal(integer, integer, boolean, boolean, text, boolean, varchar,
     varchar, varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[],
     integer[], integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean,
     boolean, integer[], integer[], integer[], varchar);
+DROP FUNCTION IF EXISTS dbo.SP_Arm_AccountPerusal(integer, integer, boolean, boolean, text, boolean, varchar,
+    varchar, varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[],
+    integer[], integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean,
+    boolean, integer[], integer[], integer[], varchar, boolean);
+DROP FUNCTION IF EXISTS dbo.SP_Arm_AccountPerusal(integer, integer, boolean, boolean, text, boolean, varchar,
+    varchar, varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[],
+    integer[], integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean,
+    boolean, integer[], integer[], integer[], varchar, boolean, integer[], varchar, varchar, varchar, varchar);
 CREATE FUNCTION dbo.SP_Arm_AccountPerusal(
     p_company integer,
     p_review_company integer,
@@ -50,7 +61,13 @@ CREATE FUNCTION dbo.SP_Arm_AccountPerusal(
     p_states integer[] DEFAULT NULL,
     p_species integer[] DEFAULT NULL,
     p_issuers integer[] DEFAULT NULL,
-    p_des varchar DEFAULT NULL)
+    p_des varchar DEFAULT NULL,
+    p_rebuild boolean DEFAULT false,
+    p_adverts integer[] DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL,
+    p_document_date varchar DEFAULT NULL,
+    p_date_detection varchar DEFAULT NULL,
+    p_no_detection varchar DEFAULT NULL)
 RETURNS SETOF Tbl_Arm_TempAccountPerusal
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET work_mem = '64MB' AS $$
 DECLARE
@@ -73,6 +90,8 @@ DECLARE
     s_pc numeric[];
     s_pvd numeric[];
     s_pvc numeric[];
+    v_stamp bigint;
+    v_request text;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN p_one_arm THEN 11023 ELSE 11022 END);
     IF p_one_arm AND p_review_company IS DISTINCT FROM p_company
@@ -109,16 +128,63 @@ BEGIN
                                      p_level, p_groups, p_totals, p_moeins, p_formals, p_cost_centres, p_projects,
                                      p_balance_sheet, p_profit_loss, p_off_balance, false) m;
 
-    -- The sums per item, read by a statement of their own (an INSERT is never planned in parallel).
-    SELECT array_agg(s.Key), array_agg(s.Fault), array_agg(s.S), array_agg(s.SV), array_agg(s.PD),
-           array_agg(s.PC), array_agg(s.PVD), array_agg(s.PVC)
-      INTO s_key, s_fault, s_s, s_sv, s_pd, s_pc, s_pvd, s_pvc
-      FROM dbo.Fun_Arm_PerusalSums(v_chart, v_installer, p_company, v_user, v_group, v_arms, v_hidden, v_companies,
-                                   v_first_year, v_moeins, v_totals, v_groups, p_level, p_by_date, p_start_date,
-                                   p_end_date, p_end_year, p_start_no, p_end_no, p_groups, p_totals, p_moeins,
-                                   p_formals, p_cost_centres, p_projects, p_valutas, p_arms, p_companies,
-                                   p_openings, p_closings, p_close_account, p_start_balance, p_states, p_species,
-                                   p_issuers, p_des) s;
+    -- The stored report of the same request, while none of the reviewed companies' vouchers has changed
+    -- since (the count read before the sums: a change meanwhile leaves the report stale, never wrong).
+    -- The detail levels, whose links are many, are summed afresh every time.
+    IF p_level IN ('Group', 'Total', 'Moein', 'Arm', 'Company') AND p_formals IS NULL
+       AND p_cost_centres IS NULL AND p_projects IS NULL AND p_valutas IS NULL THEN
+        SELECT coalesce(sum(c.Stamp), 0) INTO v_stamp FROM Tbl_Arm_PerusalChange c
+         WHERE c.Company = ANY (v_companies);
+        -- Everything the sums depend on: the call, the reader's visibility (branches and issuers the user
+        -- sees included) and the members' Moein links.
+        v_request := md5(ROW(p_review_company, p_aggregate, p_one_arm, p_level, p_by_date,
+            p_start_date, p_end_date, p_end_year, p_start_no, p_end_no, p_groups, p_totals, p_moeins, p_arms,
+            p_companies, p_openings, p_closings, p_close_account, p_start_balance, p_states, p_species,
+            p_issuers, p_des, p_adverts, p_advert_year, p_document_date, p_date_detection, p_no_detection,
+            v_installer, v_user, v_group, v_arms, v_hidden, v_companies,
+            v_first_year, v_moeins, v_totals, v_groups,
+            (SELECT array_agg(u.RNArm ORDER BY u.RNArm) FROM Tbl_Main_ArmUsers u
+              WHERE u.Company = p_company AND u.UserID = v_user AND u.AccessView = 1),
+            (SELECT array_agg(g.UserView ORDER BY g.UserView) FROM Tbl_Main_GroupUser g
+              WHERE g.Company = p_company AND g.UserID = v_user AND g.AccessView = 1 AND g.System = 1000),
+            (SELECT string_agg(m.Company || ':' || m.RecNo || ':' || coalesce(m.RefMasterCompany, 0) || ':'
+                               || coalesce(m.RefMasterKey, 0), ',' ORDER BY m.Company, m.RecNo)
+               FROM Tbl_Acc_DefineMoein m WHERE m.Company = ANY (v_companies) AND m.Company <> v_chart))::text);
+        IF p_rebuild THEN
+            DELETE FROM Tbl_Arm_PerusalStore r WHERE r.Company = p_company AND r.Request = v_request;
+        ELSE
+            SELECT r.Keys, r.Faults, r.S, r.SV, r.PD, r.PC, r.PVD, r.PVC
+              INTO s_key, s_fault, s_s, s_sv, s_pd, s_pc, s_pvd, s_pvc
+              FROM Tbl_Arm_PerusalStore r
+             WHERE r.Company = p_company AND r.Request = v_request AND r.Stamp = v_stamp;
+        END IF;
+    END IF;
+
+    IF s_key IS NULL THEN
+        -- The sums per item, read by a statement of their own (an INSERT is never planned in parallel).
+        SELECT array_agg(s.Key), array_agg(s.Fault), array_agg(s.S), array_agg(s.SV), array_agg(s.PD),
+               array_agg(s.PC), array_agg(s.PVD), array_agg(s.PVC)
+          INTO s_key, s_fault, s_s, s_sv, s_pd, s_pc, s_pvd, s_pvc
+          FROM dbo.Fun_Arm_PerusalSums(v_chart, v_installer, p_company, v_user, v_group, v_arms, v_hidden,
+                                       v_companies, v_first_year, v_moeins, v_totals, v_groups, p_level,
+                                       p_by_date, p_start_date, p_end_date, p_end_year, p_start_no, p_end_no,
+                                       p_groups, p_totals, p_moeins, p_formals, p_cost_centres, p_projects,
+                                       p_valutas, p_arms, p_companies, p_openings, p_closings, p_close_account,
+                                       p_start_balance, p_states, p_species, p_issuers, p_des, p_adverts,
+                                       p_advert_year, p_document_date, p_date_detection, p_no_detection) s;
+        IF v_request IS NOT NULL THEN
+            -- Reports of a day ago are not kept.
+            DELETE FROM Tbl_Arm_PerusalStore r WHERE r.Company = p_company AND r.Built < now() - interval '1 day';
+            INSERT INTO Tbl_Arm_PerusalStore AS r (Company, Request, Stamp, Keys, Faults, S, SV, PD, PC, PVD, PVC)
+            VALUES (p_company, v_request, v_stamp, coalesce(s_key, '{}'), coalesce(s_fault, '{}'),
+                    coalesce(s_s, '{}'), coalesce(s_sv, '{}'), coalesce(s_pd, '{}'), coalesce(s_pc, '{}'),
+                    coalesce(s_pvd, '{}'), coalesce(s_pvc, '{}'))
+                ON CONFLICT (Company, Request) DO UPDATE
+               SET Stamp = excluded.Stamp, Built = excluded.Built, Keys = excluded.Keys,
+                   Faults = excluded.Faults, S = excluded.S, SV = excluded.SV, PD = excluded.PD,
+                   PC = excluded.PC, PVD = excluded.PVD, PVC = excluded.PVC;
+        END IF;
+    END IF;
 
     INSERT INTO Tbl_Arm_TempAccountPerusal AS w (Company, UserID, ReviewCompany, Level, Seq, RecNo, Code, Name,
         NameEN, StartDebtor, StartCreditor, PerusalDebtor, PerusalCreditor, DebrisDebtor, DebrisCreditor,

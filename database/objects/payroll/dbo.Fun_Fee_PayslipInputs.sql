@@ -1,7 +1,7 @@
 -- Everything the payslip calculation of one person, month and decree reads, as one object, for the
 -- calculation in the program (payroll/payslip): the payslip's identity, the work record's and the decree's
 -- item values, the pair's items in force on the pay date with their flags and token lists, the percentage
--- items, the insurance cap, the tax table in force with the year so far, and the totals of the person's
+-- items, the insurance cap, the tax-list lines, the tax table in force with the year so far, and the totals of the person's
 -- other payslip rows of the month, and the negative-pay clearing item. Right 699, the session's company;
 -- the person locked. A decree that does not exist is refused; a missing calendar or insurance row gives
 -- null.
@@ -114,6 +114,10 @@ BEGIN
                     JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
                    WHERE d.ON_OFF = 1),
         'codeTax', v_codetax,
+        -- The company's tax-list lines by number, each a token list.
+        'taxLines', (SELECT coalesce(jsonb_object_agg(l.IndexTax::text, l.FormulList), '{}'::jsonb)
+                       FROM Tbl_Fee_FormulaTax l
+                      WHERE l.Company = p_company AND btrim(coalesce(l.FormulList, '')) <> ''),
         -- The item that clears a negative net pay, when the company's setting is on and the pair has it.
         'clearing', (SELECT jsonb_build_object('item', 'P' || s.FishNegativebalanceClearingBehoofCode,
                                                'incomeNo', d.IncomeNo)
@@ -130,6 +134,19 @@ BEGIN
                                   WHERE t.Company = p_company AND t.EmployeeCode = v_fiat.EmployeeCode), 1) <> 0,
             'cent', (SELECT c.Cent::text FROM Tbl_Fee_CentTax c
                       WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode),
+            -- The exemption of the person's tax type: the decree's value of the item linked to the
+            -- company's tax coding table.
+            'exemption', (SELECT jsonb_build_object('percent', a.Exemption::text, 'ofIncome', a.isTableTax = 1)
+                            FROM tbl_fee_taxAbility a
+                           WHERE a.Company = p_company AND a.CodeTax = v_codetax AND a.FromDate <= v_paydate
+                             AND a.TaxTypeCoding = (
+                                 SELECT btrim(d.FiatValue::text) FROM Tbl_Fee_FiatDetail d
+                                   JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
+                                   JOIN Main.Tbl_SystemManager s ON s.Company = m.Company
+                                                                AND m.LinkedCodingTable = s.FeeTaxCode
+                                  WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.FiatCode = p_fiat
+                                  LIMIT 1)
+                           ORDER BY a.FromDate DESC LIMIT 1),
             'privateCompany', coalesce((SELECT c.CompanyKind FROM Tbl_Main_DefineCompany c
                                          WHERE c.CompanyID = p_company), 1) = 1,
             'brackets', (SELECT coalesce(jsonb_agg(jsonb_build_array(b.PriceTax::text, b.PrivateCentTax::text,

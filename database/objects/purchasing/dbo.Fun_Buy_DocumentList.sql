@@ -1,12 +1,13 @@
 -- The document list of the service purchase window: the session company's documents of kind p_kind in the
 -- fiscal year p_year (its start date) that the session user may read (the issuers of
 -- dbo.Fun_Buy_ViewableIssuers, as the tables' row security gives them), with the codes, names, users and
--- texts the window shows. A definer's function for the users' names, so it limits itself as the row
+-- texts the window shows; StatusSend whether it was sent to a transfer file (dbo.SP_Buy_StampSent). A definer's function for the users' names, so it limits itself as the row
 -- security limits the user; the total only with right 1063. p_filter: the advanced search as values, an
 -- array of {"Field", "Low", "High", "Text", "Checked", "Chosen"} over the fields named below (any other is
 -- refused); texts match as typed, anywhere in the column; Des, RNService and AdvertNo look at the rows.
 -- No text of a caller becomes SQL.
-CREATE OR REPLACE FUNCTION dbo.Fun_Buy_DocumentList(p_kind integer, p_year text, p_filter jsonb DEFAULT NULL)
+DROP FUNCTION IF EXISTS dbo.Fun_Buy_DocumentList(integer, text, jsonb);
+CREATE FUNCTION dbo.Fun_Buy_DocumentList(p_kind integer, p_year text, p_filter jsonb DEFAULT NULL)
 RETURNS TABLE (RecNo integer, Company integer, FiscalYear varchar, IndexDocument integer, DocumentNo integer,
                DayNo integer, DocumentDate varchar, NoDetection varchar, DateDetection varchar, IndexBase integer,
                Base varchar, RNFormal integer, RNGroupFormal integer, CodeFormal varchar, NameFormal varchar,
@@ -16,7 +17,7 @@ RETURNS TABLE (RecNo integer, Company integer, FiscalYear varchar, IndexDocument
                SumPrice numeric, Tot numeric, IndexState smallint, State varchar, IssuantID integer,
                SeconderID integer, PricerID integer, Issuant varchar, Seconder varchar, Pricer varchar,
                AutoPrice smallint, FullDes text, System smallint, Selected smallint, Modifier varchar,
-               ModifyTime varchar)
+               ModifyTime varchar, StatusSend varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
@@ -78,7 +79,8 @@ BEGIN
                               WHEN 5 THEN 'سند حسابداری' ELSE 'موقت' END)::varchar,
            h.IssuantID, h.SeconderID, h.PricerID, ui.UserName::varchar, us.UserName::varchar,
            up.UserName::varchar, h.AutoPrice, h.FullDes, h.System, h.Selected, h.ModifyUser::varchar,
-           to_char(h.ModifyDate, 'YYYY/MM/DD HH24:MI')::varchar
+           to_char(h.ModifyDate, 'YYYY/MM/DD HH24:MI')::varchar,
+           (CASE WHEN h.RegistryKey IS NULL THEN 'ارسال نشده' ELSE 'ارسال شده' END)::varchar
       FROM Tbl_Buy_HeadDocument h
       LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexBase
       LEFT JOIN View_Acc_ListFormal fo ON fo.Company = h.Company AND fo.RecNo = h.RNFormal

@@ -1,7 +1,8 @@
 -- Why the actual price of a service purchase row may not be changed (p_action the verb of the message:
 -- "ويرايش" or "حذف"); null when it may: the row or its actual price is posted; a repair price row follows
--- it; the document withholds contract deductions, which are spread over its actual prices and go first. A
--- survey price (kind 1) is fixed once the document is confirmed, so it never stands in the way.
+-- it; the document withholds contract deductions, which are spread over its actual prices and go first; the
+-- row's amount is spread as an order cost over goods documents (dbo.Tbl_Buy_CostCarryOrderBuy), whose spread
+-- goes first. A survey price (kind 1) is fixed once the document is confirmed, so it never stands in the way.
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_PriceChangeRefusal(p_company integer, p_drecno integer, p_action text)
 RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -24,6 +25,10 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Buy_SelectDeductionsTreaty s WHERE s.Company = p_company
                   AND s.RefRecNo = r.RefRecNo AND s.IndexDocument = r.DIndexDocument) THEN
         RETURN 'ابتدا تسهیم کسورات را حذف کنید.';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Buy_CostCarryOrderBuy c WHERE c.Company = p_company AND c.AdvertRecNo = p_drecno
+                  AND c.AdvertIndex = r.DIndexDocument) THEN
+        RETURN 'ابتدا تسهیم هزینه را حذف کنید.';
     END IF;
     RETURN NULL;
 END $$;

@@ -4,7 +4,8 @@
 -- range; repeated rows, 113 for an item made by a formula; the open quantity of every base row under its
 -- lock), numbers it last under its series' lock and writes header and rows with keys from the session's key
 -- blocks (dbo.SP_Clr_SaveDocument). Around it, the invoice's own rules:
--- - a company without any warehouse gets its services warehouse («انبار خدمات») on an invoice naming none;
+-- - a company without any warehouse gets its services warehouse («انبار خدمات») on an invoice naming none
+--   (the warehouse save's, as for the foreign-order kinds);
 -- - a stored invoice that is frozen (dbo.Fun_Buy_FrozenReason) is refused before anything is written;
 -- - a row taken from a warehouse document that contradicts what the invoice keeps on its header only (the
 --   counterpart, cost centre or project) is refused with its row;
@@ -156,42 +157,6 @@ BEGIN
          ORDER BY b.Line LIMIT 1;
         IF FOUND THEN
             RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '120';
-        END IF;
-    END IF;
-
-    -- A primary company without any warehouse gets its services warehouse on its first invoice: of the first of the
-    -- kind's inventory kinds it has, open to the saving user, its code the company's warehouse code length.
-    IF coalesce(nullif(v_h ->> 'rncellar', '')::integer, 0) = 0 THEN
-        PERFORM pg_advisory_xact_lock(hashtext('dbo.SP_Buy_SaveInvoice.cellar'), v_company);
-        -- Warehouses are made in the primary company only (dbo.Trg_Clr_PrimaryCompany): another asks for one.
-        IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company)
-           AND EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany m WHERE m.CompanyID = v_company AND m.IsPrimary = 1) THEN
-            SELECT k.RecNo INTO v_count FROM Tbl_Clr_DefineCellarKind k
-             WHERE k.Company = v_company AND Clr.Fun_CellarCodeListed(v_set.KindCellar, k.CodeKind)
-             ORDER BY k.CodeKind::integer LIMIT 1;
-            IF v_count IS NOT NULL THEN
-                -- The buyer needs no right to define warehouses, places or warehouse rights for this one.
-                PERFORM Main.SP_SwitchRule('TableRights.dbo.' || t, true)
-                   FROM unnest(ARRAY['tbl_clr_definecellar', 'tbl_clr_physicalplace', 'tbl_clr_cellarkind',
-                                     'tbl_clr_permissioncellar']) t;
-                v_key := Main.Fun_TakeKeys(v_company, 'dbo', 'View_Acc_ListFormal', 1);
-                INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, Active)
-                SELECT v_key, v_company, lpad('1', greatest(coalesce((SELECT coalesce(m.ClrLenCellar, 0)
-                                                    FROM Main.Tbl_SystemManager m WHERE m.Company = v_company), 3), 1), '0'),
-                       'انبار خدمات', 1;
-                INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind)
-                VALUES (Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Clr_CellarKind', 1), v_company, v_key, v_count);
-                IF v_actor.UserID <> 0 THEN
-                    INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,
-                        InsertDocument, ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)
-                    VALUES (Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Clr_PermissionCellar', 1), v_company, v_key,
-                            v_actor.UserID, 1, 1, 1, 1, 1, 1, 1, 1);
-                END IF;
-                PERFORM Main.SP_SwitchRule('TableRights.dbo.' || t, false)
-                   FROM unnest(ARRAY['tbl_clr_definecellar', 'tbl_clr_physicalplace', 'tbl_clr_cellarkind',
-                                     'tbl_clr_permissioncellar']) t;
-                v_h := v_h || jsonb_build_object('rncellar', v_key);
-            END IF;
         END IF;
     END IF;
 

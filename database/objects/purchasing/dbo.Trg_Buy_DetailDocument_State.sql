@@ -9,14 +9,16 @@
 -- - a row a later document took, or whose amount pricing changed (dbo.Fun_Buy_RowHeldReason), keeps all but
 --   its party, cost centre and activity (with their groups), its place, its state and account (with its
 --   text), and the header's copies, and is not removed but with its document.
+-- - its transfer stamp (DRegistryKey, dbo.SP_Buy_StampSent) is written on any row and never changes after.
 -- Rows removed with their header (its own trigger decided) pass.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_DetailDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_steps constant text[] := ARRAY['dindexstate', 'rnaccounting', 'accrnmoein', 'accdes'];
+    v_steps constant text[] := ARRAY['dindexstate', 'rnaccounting', 'accrnmoein', 'accdes', 'dregistrykey'];
     v_free constant text[] := ARRAY['rndformal', 'rndcostcenter', 'rndproject', 'drngroupformal',
                                     'drngroupcostformal', 'drngroupprojectformal', 'row', 'ddocumentdate',
-                                    'ddayno', 'dfiscalyear', 'dindexstate', 'rnaccounting', 'accrnmoein', 'accdes'];
+                                    'ddayno', 'dfiscalyear', 'dindexstate', 'rnaccounting', 'accrnmoein', 'accdes',
+                                    'dregistrykey'];
     v_row dbo.Tbl_Buy_DetailDocument%ROWTYPE;
     v_held boolean;
     v_step boolean;
@@ -77,7 +79,12 @@ BEGIN
         RAISE EXCEPTION '%', 'ردیف از سند خود جدا نمی شود.'
             USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
     END IF;
-    IF OLD.DIndexState = 5 AND NOT v_posting AND to_jsonb(OLD) IS DISTINCT FROM to_jsonb(NEW) THEN
+    IF OLD.DRegistryKey IS NOT NULL AND NEW.DRegistryKey IS DISTINCT FROM OLD.DRegistryKey THEN
+        RAISE EXCEPTION '%', 'مهر ارسال ردیف تغییر نمی کند.'
+            USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+    END IF;
+    IF OLD.DIndexState = 5 AND NOT v_posting
+       AND (to_jsonb(OLD) - 'dregistrykey') IS DISTINCT FROM (to_jsonb(NEW) - 'dregistrykey') THEN
         RAISE EXCEPTION '%', 'ردیف در سند حسابداری ثبت شده است و قابل تغییر نیست.'
             USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
     END IF;

@@ -10,7 +10,8 @@
 --   'Buy.PostingWriteBack');
 -- - it is deleted only at state 1, when it is not a System document and no later document took one of its
 --   rows;
--- - its state, confirmer and pricer change only by those steps and the save ('Buy.ServiceStates').
+-- - its state, confirmer and pricer change only by those steps and the save ('Buy.ServiceStates');
+-- - its transfer stamp (RegistryKey, dbo.SP_Buy_StampSent), once written, never changes.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_HeadDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -29,6 +30,10 @@ BEGIN
         RETURN NEW;
     END IF;
     v_system := Main.Fun_RuleSwitchedOff('Buy.SystemDocument');
+    IF TG_OP = 'UPDATE' AND OLD.RegistryKey IS NOT NULL AND NEW.RegistryKey IS DISTINCT FROM OLD.RegistryKey THEN
+        RAISE EXCEPTION '%', 'مهر ارسال سند تغییر نمی کند.'
+            USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
+    END IF;
     IF TG_OP = 'DELETE' THEN
         IF OLD.System = 1 AND NOT v_system THEN
             RAISE EXCEPTION '%', 'این سند توسط سیستم صادر شده است و قابل حذف نمی باشد.'

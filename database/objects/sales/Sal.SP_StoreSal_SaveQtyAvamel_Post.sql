@@ -20,9 +20,6 @@ DECLARE
     v_company integer := v_actor.Company;
     v_sale Sal.Tbl_StoreSal%ROWTYPE;
     v_factor record;
-    v_lines jsonb;
-    v_next integer;
-    v_count integer;
 BEGIN
     IF v_actor.UserID <> 0 AND NOT (Main.Fun_HasRight(3390)
                                     AND (p_belong IS NULL OR Main.Fun_HasRight(CASE WHEN p_drop THEN 3121 ELSE 3119 END))) THEN
@@ -49,52 +46,8 @@ BEGIN
             RAISE EXCEPTION 'عامل «%» از عوامل اختیاری فعال نیست.', v_factor.BelongName USING ERRCODE = 'check_violation';
         END IF;
     END IF;
-    v_lines := Sal.Fun_StoreSal_GiftLines(v_company, p_recno, p_belong, p_drop, p_rates);
-
-    CREATE TEMP TABLE IF NOT EXISTS tmp_storesal_gifts (Sold integer, Belong integer, Cellar integer, Object integer,
-        Scruple integer, Kind integer, Qty numeric, Rate numeric, Gift integer, Changed smallint) ON COMMIT DROP;
-    PERFORM Main.SP_RequireOwnTempTable('tmp_storesal_gifts');
-    TRUNCATE tmp_storesal_gifts;
-    INSERT INTO tmp_storesal_gifts
-    SELECT g.RowKey, g.RefBelong, g.RNCellar, g.RNObject, g.RNScruple, g.KindOfService, g.Qty, g.Rate, g.Gift,
-           coalesce(g.IsChange, 0)
-      FROM Sal.Fun_SaleFactorGifts(v_company, Sal.Fun_StoreSal_EngineDocument(v_sale),
-                                   Sal.Fun_StoreSal_EngineRows(v_company, p_recno), '[]', v_lines) g
-     WHERE g.Qty > 0;
-
-    -- A gift changed by hand that is not given again stays as a sure gift row of the sale, without its factor
-    -- (Sal.Trg_StoreSal_GiftRow keeps the row); the earlier gifts go with their gift rows.
-    DELETE FROM Sal.Tbl_StoreSal_DetailQtyBelong q
-     WHERE q.Company = v_company AND q.RefRecNo = p_recno AND q.IsChange = 1
-       AND NOT EXISTS (SELECT 1 FROM tmp_storesal_gifts t
-                        WHERE t.Sold = q.RefBaseRadif AND t.Belong = q.RefBelong AND t.Gift = q.TierGift);
-    DELETE FROM Sal.Tbl_StoreSal_List l
-     WHERE l.Company = v_company AND l.RefRecNo = p_recno AND l.IsGift
-       AND EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_DetailQtyBelong q
-                    WHERE q.Company = l.Company AND q.RefRecNo = l.RefRecNo AND q.GiftRadif = l.Radif);
-    SELECT coalesce(max(l.Radif), 0) INTO v_next FROM Sal.Tbl_StoreSal_List l
-     WHERE l.Company = v_company AND l.RefRecNo = p_recno;
-    CREATE TEMP TABLE IF NOT EXISTS tmp_storesal_giftrows (Radif integer, Sold integer, Belong integer,
-        Cellar integer, Object integer, Scruple integer, Kind integer, Qty numeric, Rate numeric, Gift integer,
-        Changed smallint) ON COMMIT DROP;
-    PERFORM Main.SP_RequireOwnTempTable('tmp_storesal_giftrows');
-    TRUNCATE tmp_storesal_giftrows;
-    INSERT INTO tmp_storesal_giftrows
-    SELECT v_next + row_number() OVER (ORDER BY t.Sold, t.Belong, t.Object), t.*
-      FROM tmp_storesal_gifts t;
-    INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar, RNObject, RNScruple, Qty, Rate,
-                                       ItemKind, IsGift, IsSureGift, MyComment)
-    SELECT p_recno, v_company, n.Radif, coalesce(n.Cellar, 0), n.Object, coalesce(n.Scruple, 0), n.Qty, 0,
-           n.Kind - 1, true, n.Changed = 1, 'اشانتیون'
-      FROM tmp_storesal_giftrows n;
-    INSERT INTO Sal.Tbl_StoreSal_DetailQtyBelong (Company, RefRecNo, RefBaseRadif, GiftRadif, RefBelong, RefCellar,
-                                                  RefObject, RefScruple, Qty, RateGift, TierGift, IsChange)
-    SELECT v_company, p_recno, n.Sold, n.Radif, n.Belong, coalesce(n.Cellar, 0), n.Object, coalesce(n.Scruple, 0),
-           n.Qty, n.Rate, n.Gift, n.Changed
-      FROM tmp_storesal_giftrows n;
-    GET DIAGNOSTICS v_count = ROW_COUNT;
-    PERFORM Sal.SP_StoreSal_UpdateSum(p_recno, v_company);
-    RETURN v_count;
+    RETURN Sal.SP_StoreSal_StoreGifts(v_company, p_recno,
+                                      Sal.Fun_StoreSal_GiftLines(v_company, p_recno, p_belong, p_drop, p_rates));
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer, jsonb) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_StoreSal_SaveQtyAvamel_Post(integer, integer, boolean, integer, jsonb) TO tarvanel_user;

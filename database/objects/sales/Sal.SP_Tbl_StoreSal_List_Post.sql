@@ -9,7 +9,8 @@
 -- temporary payment is taken. The payment issues the sale's warehouse delivery (kind 1124), the return the
 -- matching return note (1044), one a warehouse, through the warehouse's own save with the user's rights
 -- there; the stock moves under its rows' locks, so two sales taking the last unit at once cannot both pay.
--- Amounts of a row: OrganFee the organisation's share (Per2 per cent) of Qty x Rate in whole rials, CustomerFee
+-- Every change of the rows values the quantity factors' gifts again (Sal.SP_StoreSal_GiftsFollowRows), and
+-- a payment refuses a gift still without a price. Amounts of a row: OrganFee the organisation's share (Per2 per cent) of Qty x Rate in whole rials, CustomerFee
 -- the rest with the row's additions and less its deductions. Result: the sale's number (no).
 CREATE OR REPLACE FUNCTION Sal.SP_Tbl_StoreSal_List_Post(
     p_refrecno integer, p_company integer, p_rncellar integer, p_rnobject integer, p_rnscruple integer,
@@ -163,6 +164,7 @@ BEGIN
             END IF;
         END IF;
         PERFORM Sal.SP_StoreSal_UpdateSum(h.RecNo, v_company, v_radif);
+        PERFORM Sal.SP_StoreSal_GiftsFollowRows(v_company, h.RecNo, false);
         RETURN h.no;
     END IF;
 
@@ -184,6 +186,7 @@ BEGIN
         END IF;
         DELETE FROM Sal.Tbl_StoreSal_Avamel a WHERE a.Company = v_company AND a.RefRecNo = h.RecNo AND a.Radif = p_myradif;
         DELETE FROM Sal.Tbl_StoreSal_List l WHERE l.Company = v_company AND l.RefRecNo = h.RecNo AND l.Radif = p_myradif;
+        PERFORM Sal.SP_StoreSal_GiftsFollowRows(v_company, h.RecNo, false);
         RETURN h.no;
     END IF;
 
@@ -212,6 +215,10 @@ BEGIN
         END IF;
         IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_List l WHERE l.Company = v_company AND l.RefRecNo = h.RecNo) THEN
             RAISE EXCEPTION '%', 'فاکتور فاقد کالا یا خدمات می باشد.' USING ERRCODE = 'check_violation';
+        END IF;
+        -- What is paid carries the gifts of the rows as they are, each with its price.
+        IF h.Stat = 1 THEN
+            PERFORM Sal.SP_StoreSal_GiftsFollowRows(v_company, h.RecNo, true);
         END IF;
         PERFORM Sal.SP_StoreSal_RequireProcess(v_company, v_actor.UserID, p_refprocess, 1);
         v_date := p_paieddate;

@@ -17,6 +17,8 @@ LANGUAGE sql STABLE AS $$
        AND (w.RNObject = p_object OR p_warehouse)
        -- A production consumption names the receipt row of the product it went into: a link, not a take.
        AND NOT (w.DIndexDocument = 1121 AND p_index IN (1004, 1005))
+       -- A contractor's product receipt names the service purchase row that made it: a link too.
+       AND NOT (w.DIndexDocument IN (1004, 1005) AND p_index IN (1013, 1014, 1017, 1091, 1092))
     UNION ALL
     SELECT w.RefRecNo, false, w.PriValue, w.ForValue
       FROM dbo.Tbl_Clr_DetailDocument w

@@ -2,9 +2,10 @@
 -- goods request rows (1163), purchase request lines (1165), order lines (1166) and the rows of warehouse
 -- documents (what rows based on them or drawing on them took, of any state and year) and, for a sale
 -- delivery or its return (1124, 1044), the goods rows of sale documents (kinds 3000-3999: a row confirmed on a
--- confirmed document gives its main-unit quantity less what warehouse rows took of it). Another base (service
--- purchases, production, a sale row taken by another kind) is refused, since nothing here can say what is
--- open of it. Each base row is locked
+-- confirmed document gives its main-unit quantity less what warehouse rows took of it) and, for a purchase
+-- invoice (1169), the goods a service purchase row of kind 1013 consumes (dbo.Fun_Buy_ServiceGoods, each of its
+-- items a base of its own). Another base (production, a sale row taken by another kind, other service
+-- purchases) is refused, since nothing here can say what is open of it. Each base row is locked
 -- first, in key order, and what the other documents took of it is summed after the lock, so of two users
 -- taking the same open quantity at once the second sees the first's rows and is refused. A base row is
 -- checked only where the document takes more of it than it took before, so a document can still be saved
@@ -73,16 +74,22 @@ BEGIN
      WHERE d.Company = p_company
        AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert IN (1165, 1166))
      ORDER BY d.DRecNo FOR UPDATE OF d;
+    PERFORM 1 FROM Tbl_Buy_DetailDocument d
+     WHERE d.Company = p_company
+       AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert = 1013 AND p_kind = 1169)
+     ORDER BY d.DRecNo FOR UPDATE OF d;
 
     WITH taken AS (
-        SELECT t.IndexAdvert, t.RecNoAdvert, min(t.Line) AS Line, sum(t.Pri) AS Pri, sum(t.Sec) AS Sec,
+        SELECT t.IndexAdvert, t.RecNoAdvert, t.Goods, min(t.Line) AS Line, sum(t.Pri) AS Pri, sum(t.Sec) AS Sec,
                bool_or(t.RNObject IS DISTINCT FROM b.RNObject) AS OtherItem, min(b.RNObject) AS RNObject,
                bool_and(b.Found) AS Found, min(b.State) AS State, min(b.ConfDate) AS ConfDate,
                Clr.Fun_WarehouseBase(t.IndexAdvert) AS Warehouse, bool_and(t.Weighed) AS Weighed,
                t.IndexAdvert IN (1163, 1165, 1166) OR Clr.Fun_WarehouseBase(t.IndexAdvert)
-                   OR (t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044)) AS Known,
+                   OR (t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044))
+                   OR t.Goods IS NOT NULL AS Known,
                min(b.InMain::integer) = 1 AS InMain, bool_or(b.Service) AS Service, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
-          FROM pg_temp.Tmp_Clr_BaseTakes t
+          FROM (SELECT x.*, CASE WHEN x.IndexAdvert = 1013 AND p_kind = 1169 THEN x.RNObject END AS Goods
+                  FROM pg_temp.Tmp_Clr_BaseTakes x) t
           LEFT JOIN LATERAL (
               -- The base row: found when it is of the kind named and its document may be taken from.
               SELECT true AS Found, r.RNObject, CASE WHEN h.IndexState = 2 AND coalesce(r.IndexReceipt, 0) = 0
@@ -123,20 +130,28 @@ BEGIN
                 JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
                 JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
                WHERE Clr.Fun_WarehouseBase(t.IndexAdvert) AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
-                 AND r.DIndexDocument = t.IndexAdvert) b ON true
-         GROUP BY t.IndexAdvert, t.RecNoAdvert),
+                 AND r.DIndexDocument = t.IndexAdvert
+              UNION ALL
+              -- A service purchase row's consumed goods: the one line of the row's item, by its date.
+              SELECT true, g.RNObject, 2, h.DocumentDate::text, g.InMain, g.PriQty, g.ForQty, false
+                FROM Tbl_Buy_DetailDocument r
+                JOIN Tbl_Buy_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
+               CROSS JOIN LATERAL dbo.Fun_Buy_ServiceGoods(r.Company, r.DRecNo) g
+               WHERE t.Goods IS NOT NULL AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
+                 AND h.IndexDocument = 1013 AND g.RNObject = t.Goods) b ON true
+         GROUP BY t.IndexAdvert, t.RecNoAdvert, t.Goods),
     used AS (
         -- What every other document took of each base row, and what this one took before, in both units.
-        SELECT k.IndexAdvert, k.RecNoAdvert,
+        SELECT k.IndexAdvert, k.RecNoAdvert, k.Goods,
                coalesce(sum(u.Pri) FILTER (WHERE NOT u.Own), 0) AS OtherPri,
                coalesce(sum(u.Sec) FILTER (WHERE NOT u.Own), 0) AS OtherFor,
                coalesce(sum(u.Pri) FILTER (WHERE u.Own), 0) AS OwnPri,
                coalesce(sum(u.Sec) FILTER (WHERE u.Own), 0) AS OwnFor
           FROM taken k
-          LEFT JOIN LATERAL Clr.Fun_BaseTakes(p_company, k.IndexAdvert, k.RecNoAdvert, k.RNObject, k.Warehouse,
-                                              p_kind) t ON true
+          LEFT JOIN LATERAL Clr.Fun_BaseTakes(p_company, k.IndexAdvert, k.RecNoAdvert, coalesce(k.Goods, k.RNObject),
+                                              k.Warehouse, p_kind) t ON true
           CROSS JOIN LATERAL (SELECT t.Pri, t.Sec, t.OrderLine = v_orderbuy AND t.TakerRecNo = p_recno AS Own) u
-         GROUP BY k.IndexAdvert, k.RecNoAdvert)
+         GROUP BY k.IndexAdvert, k.RecNoAdvert, k.Goods)
     SELECT k.Line, k.IndexAdvert,
            CASE WHEN NOT k.Known THEN 'NoSource'
                 WHEN NOT coalesce(k.Found, false) OR k.State <> 2 THEN 'NotOpen'
@@ -147,7 +162,8 @@ BEGIN
            round(CASE WHEN k.InMain THEN k.BasePri - u.OtherPri ELSE k.BaseFor - u.OtherFor END, 3) AS Open
       INTO v_bad
       FROM taken k
-      JOIN used u USING (IndexAdvert, RecNoAdvert)
+      JOIN used u ON u.IndexAdvert = k.IndexAdvert AND u.RecNoAdvert = k.RecNoAdvert
+                 AND u.Goods IS NOT DISTINCT FROM k.Goods
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = k.RNObject AND k.Service IS NOT TRUE
       LEFT JOIN Sal.Tbl_DefineService sv ON sv.Company = p_company AND sv.RecNo = k.RNObject AND k.Service
      WHERE (NOT k.Known OR NOT coalesce(k.Found, false)
@@ -165,12 +181,14 @@ BEGIN
                 WHEN 'NotOpen' THEN CASE WHEN Clr.Fun_WarehouseBase(v_bad.IndexAdvert) THEN 'ردیف سند مبنا یافت نشد.'
                                          WHEN v_bad.IndexAdvert BETWEEN 3000 AND 3999
                                              THEN 'ردیف سند فروش مبنا در وضعیت تایید نمی باشد.'
+                                         WHEN v_bad.IndexAdvert = 1013
+                                             THEN 'کالای ردیف از کالاهای مصرفی ردیف خرید خدمات مبنا نیست.'
                                          ELSE CASE v_bad.IndexAdvert WHEN 1163 THEN 'درخواست کالای مبنا تایید نشده یا بسته شده است.'
                                                            WHEN 1165 THEN 'درخواست خرید مبنا در وضعیت تایید نمی باشد.'
                                                            ELSE 'سفارش خرید مبنا در وضعیت تایید نمی باشد.' END END
                 WHEN 'OtherItem' THEN 'کالای ردیف با کالای سند مبنا یکی نیست.'
                 WHEN 'Later' THEN CASE WHEN (Clr.Fun_WarehouseBase(v_bad.IndexAdvert) AND v_bad.IndexAdvert <> 1162)
-                                            OR v_bad.IndexAdvert BETWEEN 3000 AND 3999
+                                            OR v_bad.IndexAdvert BETWEEN 3000 AND 3999 OR v_bad.IndexAdvert = 1013
                                        THEN 'تاریخ سند مبنا بعد از تاریخ سند است.'
                                        ELSE 'تاریخ تایید سند مبنا بعد از تاریخ سند است.' END
                 ELSE 'مقدار کالای "' || coalesce(v_bad.NameObject, '') || '" بیشتر از مانده سند مبنا ('

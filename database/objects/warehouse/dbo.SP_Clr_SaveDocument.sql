@@ -154,6 +154,11 @@ BEGIN
         RAISE EXCEPTION '%', 'کد خطا:20  تاریخ ورودی باید در محدوده سال مالی باشد.' USING ERRCODE = 'check_violation';
     END IF;
 
+    -- A foreign-order document or purchase invoice of a company without any warehouse gets its services
+    -- warehouse.
+    IF v_kind IN (1167, 1168, 1169) AND h.RNCellar IS NULL THEN
+        h.RNCellar := Clr.SP_ServicesCellar(v_company, v_user, v_set.KindCellar);
+    END IF;
     -- Header fields the kind shows.
     IF btrim(coalesce(v_set.NameCellar, '')) <> '' AND h.RNCellar IS NULL THEN
         RAISE EXCEPTION '%', 'کد خطا:1  ' || v_set.NameCellar || ' وارد نشده است!' USING ERRCODE = 'check_violation';

@@ -96,7 +96,7 @@ void pAddPayrollMenu()
                 {fModalItem(QStringLiteral("NavBar_Item_EnterMonthInfo"), QStringLiteral("اطلاعات ماهانه"),
                             690, QStringLiteral("TForm_Fee_EnterMonthInfo")),
                  fCallItem(QStringLiteral("NavBar_Item_PersonelMonthFee"), QStringLiteral("فيش حقوقي"), 698,
-                           QStringLiteral("TForm_Fee_Main.pShowEmployeeDate"), {7, 1, 1, 0}),
+                           QStringLiteral("TForm_Fee_EmployeeDate.pShowEmployeeDate"), {7, 1, 1, 0}),
                  fCallItem(QStringLiteral("NavBar_Item_DifferenceMonthFee"), QStringLiteral("فيش متمم"), 705,
                            QStringLiteral("TForm_Fee_Main.pShowEmployeeDate"), {14, 1, 1, 0})}),
          fGroup(QStringLiteral("NavBar_Group_10"), QStringLiteral("پرداختهاي خارج از کارکرد"), 709,

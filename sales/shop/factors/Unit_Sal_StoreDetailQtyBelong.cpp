@@ -206,19 +206,21 @@ void TForm_Sal_StoreDetailQtyBelong::pManagerForm(int refRecNo)
     fSaveGifts(0, false);
 }
 
-bool TForm_Sal_StoreDetailQtyBelong::fSaveGifts(int belong, bool drop)
+bool TForm_Sal_StoreDetailQtyBelong::fStoreGifts(QWidget *owner, int recNo, int belong, bool drop,
+                                                 bool onlyUnpriced)
 {
     // A gift no declaration prices is asked for first; the save refuses one left without a price.
     try {
-        QList<StoreUnpricedGift> rates = StoreFactorsData::fUnpricedGifts(vRefRecNo, belong, drop);
+        QList<StoreUnpricedGift> rates = StoreFactorsData::fUnpricedGifts(recNo, belong, drop);
+        if (onlyUnpriced && rates.isEmpty()) return true;
         QList<StoreUnpricedGift> typed;
         for (StoreUnpricedGift &gift : rates) {
-            const std::optional<Money> rate = fAskGiftPrice(this, gift.Name);
+            const std::optional<Money> rate = fAskGiftPrice(owner, gift.Name);
             if (!rate) break;
             gift.Rate = rate->toString();
             typed.append(gift);
         }
-        StoreFactorsData::fSaveGifts(vRefRecNo, belong, drop, typed);
+        StoreFactorsData::fSaveGifts(recNo, belong, drop, typed);
         return true;
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(refused.text);

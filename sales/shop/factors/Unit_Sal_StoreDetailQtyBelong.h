@@ -29,6 +29,12 @@ public:
     // Creates the window for sale refRecNo, shows it modally and releases it: whether a factor was stored or
     // deleted.
     static bool ShowForm(int refRecNo);
+    // Stores sale recNo's gifts (StoreFactorsData::fSaveGifts, belong added or with drop taken off) after
+    // asking owner's user the price of each gift without one: false, with the refusal shown, when they were
+    // not stored. With onlyUnpriced nothing is stored unless a gift waits for its price (the row writes
+    // value the rest themselves).
+    static bool fStoreGifts(QWidget *owner, int recNo, int belong = 0, bool drop = false,
+                            bool onlyUnpriced = false);
 
     TMyEdit *MyEdit_BelongCode;
     TMyEdit *MyEdit_BelongName;
@@ -73,9 +79,7 @@ protected:
 
 private:
     void pLock(bool editing);
-    // Stores the gifts (StoreFactorsData::fSaveGifts) after asking the price of each gift without one: false,
-    // with the refusal shown, when they were not stored.
-    bool fSaveGifts(int belong, bool drop);
+    bool fSaveGifts(int belong, bool drop) { return fStoreGifts(this, vRefRecNo, belong, drop); }
     void pLoadFactor(int belong);
     // The gift row on screen into the change boxes, and the boxes' units for item object.
     void pShowGift();

@@ -19,6 +19,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "shop/factors/Unit_Sal_StoreDetailQtyBelong.h"
 #include "shop/older/Unit_Store_SaleLookups.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -871,6 +872,10 @@ bool TfmSalStore::fPost(const StoreSalPost &post)
         pMsgError(e.text);
         return false;
     }
+    // The server valued the gifts again over the changed rows, all but one whose price is still to be asked.
+    if (post.MyChang == StoreSalOperation::AddRow || post.MyChang == StoreSalOperation::ChangeRow ||
+        post.MyChang == StoreSalOperation::DeleteRow)
+        TForm_Sal_StoreDetailQtyBelong::fStoreGifts(this, vRecNo, 0, false, true);
     return true;
 }
 
@@ -1127,6 +1132,7 @@ bool TfmSalStore::fPostBasket(int basket)
         pMsgError(e.text);
         return false;
     }
+    TForm_Sal_StoreDetailQtyBelong::fStoreGifts(this, vRecNo, 0, false, true);
     if (!fShowNo()) return false;
     pReadRows();
     qty->setText(QStringLiteral("1"));

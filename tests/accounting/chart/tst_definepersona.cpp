@@ -82,6 +82,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         Session.AccCheckNationalCode = true;
         Session.PreventDuplicateFormalCode = false;
+        for (const char *roles : {"Sal.Tbl_DefineCustomer", "Sal.Tbl_DefineSeller", "Tbl_Fee_DefinePersonel"})
+            QVERIFY(run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(roles))));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineProject")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupFormal")));
@@ -463,7 +465,45 @@ private Q_SLOTS:
                                      " FROM Tbl_Fee_DefinePersonel WHERE RNFormal = ?"),
                       {recNo}),
             QStringLiteral("الف'); DROP x; --|21|1"));
-        QVERIFY(!w.form.CheckBox_Customer->isChecked());
+        // The saved person shows the roles it now holds, which an untick here would not remove.
+        for (QCheckBox *role : {w.form.CheckBox_Customer, w.form.CheckBox_Seller, w.form.CheckBox_Personel})
+            QVERIFY2(role->isChecked() && !role->isEnabled(), qPrintable(role->text()));
+    }
+
+    // The role ticks follow the person shown: a customer shows ticked, the next person does not, and a
+    // save of the customer with its role held asks nothing of the roles it already holds.
+    void rolesShowWhatThePersonHolds()
+    {
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
+                               " FamilyPersona, NationalCode) VALUES (1, 501, '00501', 'مریم', 'احمدی',"
+                               " '0443111987')")));
+        QVERIFY(run(QStringLiteral("SELECT dbo.Sp_Acc_DefineFormalAsOtherEntities(1, ?, 2, true, false, true,"
+                                   " '12', '', '1370/01/01', 0, true, true)"),
+                    {Person}));
+        Window w;
+        QVERIFY(w.form.CheckBox_Customer->isChecked() && w.form.CheckBox_Personel->isChecked());
+        QVERIFY(!w.form.CheckBox_Seller->isChecked());
+        QVERIFY(!w.form.Panel_Personel->isVisibleTo(&w.form));
+        w.form.ADO_DefinePersona->locate({QStringLiteral("RecNo")}, {501});
+        QVERIFY(!w.form.CheckBox_Customer->isChecked() && !w.form.CheckBox_Personel->isChecked());
+        w.form.ADO_DefinePersona->locate({QStringLiteral("RecNo")}, {Person});
+        w.form.AclEdit->trigger();
+        QVERIFY(w.form.AclOk->isEnabled());
+        QVERIFY(!w.form.CheckBox_Customer->isEnabled() && w.form.CheckBox_Seller->isEnabled());
+        w.form.CheckBox_Seller->setChecked(true);
+        w.form.MyEdit_PostalCode->setText(QStringLiteral("1345678901"));
+        w.form.AclOk->trigger();
+        QVERIFY2(!w.form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        for (const ShownDialog &shown : ScriptedResponder::shown())
+            QVERIFY2(shown.kind == QLatin1String("Balloon"), qPrintable(shown.kind + shown.text));
+        QVERIFY(
+            !fSqlValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineSeller WHERE RNPersona = ?"), {Person})
+                 .isEmpty());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineCustomer WHERE RefFormal = ?"),
+                           {Person}),
+                 QStringLiteral("1"));
+        QVERIFY(w.form.CheckBox_Seller->isChecked() && !w.form.CheckBox_Seller->isEnabled());
     }
 
     // A refused personnel role leaves no ticks behind: the next person is saved as a person only.

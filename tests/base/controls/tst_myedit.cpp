@@ -2,6 +2,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
 #include "text/Unit_Keyboard.h"
 
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -281,6 +283,26 @@ private Q_SLOTS:
         edit.setMaxLength(4);
         QTest::keyClicks(&edit, QStringLiteral("12345"));
         QCOMPARE(edit.text(), QStringLiteral("123"));
+    }
+
+    // A key past the maximum length is not dropped unnoticed: the user is told how long the field is;
+    // typed over a selection, it is taken.
+    void keyPastTheMaximumLengthTold()
+    {
+        ScriptedResponder::start();
+        const auto stop = qScopeGuard([] { ScriptedResponder::stop(); });
+        TMyEdit edit;
+        edit.setMaxLength(3);
+        QTest::keyClicks(&edit, QStringLiteral("2001"));
+        QCOMPARE(edit.text(), QStringLiteral("200"));
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral(
+                     "Balloon: این فیلد بیش از 3 نویسه نمی پذیرد؛ آخرین نویسه تایپ شده گرفته نشد.")});
+        ScriptedResponder::clear();
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("7"));
+        QCOMPARE(edit.text(), QStringLiteral("7"));
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
     }
 
     void hideZero_data()

@@ -123,9 +123,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("messages");
         const QStringList none;
         QTest::newRow("held") << 5 << 1 << 6 << "ويرايش" << false << true << false << none;
+        // Under the refusal: where the catalogue puts the right, from its module down.
         QTest::newRow("not held, told")
             << 5 << 1 << 7 << "ويرايش" << false << true << true
-            << QStringList{QStringLiteral("MessageDlg: کاربر اجازه ويرايش اطلاعات را ندارد.")};
+            << QStringList{QStringLiteral("MessageDlg: کاربر اجازه ويرايش اطلاعات را ندارد. | این دسترسی در "
+                                          "«تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» زیر «عمومی» → "
+                                          "«تنظیمات سیستم» → «تعريف کاربران» → «اضافه» داده می شود.")};
+        QTest::newRow("not held, outside the catalogue")
+            << 5 << 1 << 99999 << "ويرايش" << false << true << true
+            << QStringList{QStringLiteral("MessageDlg: کاربر اجازه ويرايش اطلاعات را ندارد. | ")};
         QTest::newRow("not held, silent") << 5 << 1 << 7 << "" << false << true << true << none;
         QTest::newRow("held by another user") << 6 << 1 << 6 << "" << false << true << true << none;
         QTest::newRow("held in another company") << 5 << 1 << 8 << "" << false << true << true << none;
@@ -149,7 +155,10 @@ private Q_SLOTS:
         Session.CompanyCode = company;
         ScriptedResponder::clear();
         QCOMPARE(fAccessDenied(action, right, 0, serverCheck, {}, localCheck), denied);
-        QCOMPARE(ScriptedResponder::shownSummaries(), messages);
+        QStringList shown;
+        for (const ShownDialog &d : ScriptedResponder::shown())
+            shown << d.kind + QStringLiteral(": ") + d.text + QStringLiteral(" | ") + d.detail;
+        QCOMPARE(shown, messages);
     }
 
     // Rights take effect at the next refresh, and a form that filters the rights dataset hides none.

@@ -528,6 +528,32 @@ private Q_SLOTS:
         QVERIFY(!list->FormName[0]); // freed with the list's close
     }
 
+    // The add-item button is offered only to a user who holds the right the form's new row asks (here 30,
+    // held when exportAllowed), so a clerk is not sent to a window that refuses him.
+    void addItemOnlyWithTheAddRight_data()
+    {
+        QTest::addColumn<int>("addRight");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("no right named") << 0 << false << true;
+        QTest::newRow("right held") << 30 << true << true;
+        QTest::newRow("right not held") << 30 << false << false;
+    }
+    void addItemOnlyWithTheAddRight()
+    {
+        QFETCH(int, addRight);
+        QFETCH(bool, held);
+        QFETCH(bool, offered);
+        exportAllowed = held;
+        TForm_MultiList list(&owner);
+        list.pPopupForm(QStringLiteral("Acc_DefineTestMoein"), addRight);
+        list.FormInit(QStringLiteral("Tbl_Test_Moein"), Title, QStringLiteral("CodeTotal"),
+                      QStringLiteral("کد"), QStringLiteral("NameTotal"), QStringLiteral("عنوان"), QString(),
+                      false);
+        QCOMPARE(list.AclAdd->isVisible(), offered);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+    }
+
     // The accounting lists open their definition form beside the list; it outlives the list, and the list
     // is read again when it becomes active after it.
     void addItemBesideTheList()

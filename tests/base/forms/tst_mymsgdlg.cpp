@@ -183,6 +183,25 @@ private Q_SLOTS:
         QVERIFY(label->height() > 5 * label->fontMetrics().height());
     }
 
+    // A detail stands under the message, as wide, wrapped, and is recorded apart from the message's text.
+    void detailUnderTheMessage()
+    {
+        const QString detail = QStringLiteral("این دسترسی در «تنظیمات سیستم» داده می شود. ").repeated(6);
+        const auto box = fCreateMyMessageDialog(QStringLiteral("کاربر اجازه ايجاد اطلاعات را ندارد."),
+                                                MsgDlgType::Error, {MsgDlgBtn::OK}, std::nullopt, detail);
+        box->show();
+        const auto *message = box->findChild<QLabel *>(QStringLiteral("Message"));
+        const auto *under = box->findChild<QLabel *>(QStringLiteral("Detail"));
+        QVERIFY(under && under->isVisible());
+        QCOMPARE(under->text(), detail);
+        QVERIFY(under->y() >= message->y() + message->height());
+        QCOMPARE(under->width(), message->width());
+        QVERIFY(under->height() > under->fontMetrics().height());
+        fMyMessageDlgDetail(QStringLiteral("متن"), detail, MsgDlgType::Error, {MsgDlgBtn::OK});
+        QCOMPARE(ScriptedResponder::shown().value(0).text, QStringLiteral("متن"));
+        QCOMPARE(ScriptedResponder::shown().value(0).detail, detail);
+    }
+
     // The real keys, on a box that is shown but never waited on.
     void keyboard_data()
     {

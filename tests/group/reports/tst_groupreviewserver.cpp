@@ -5,6 +5,7 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -154,6 +155,130 @@ private Q_SLOTS:
         QCOMPARE(fReview(1, false, QStringLiteral("Arm"), true), QStringLiteral("1:30-30"));
         QCOMPARE(fReview(1, false, QStringLiteral("Company"), true),
                  QStringLiteral("سطح گزارش نامعتبر است."));
+    }
+
+    // The detail levels: a member's person through its link, one without a link a fault of its company
+    // (never dropped), the head's own as it is; a detail restriction in the head's chart keeps a member's
+    // line through its link; an activity level beside them.
+    void detailLevels()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, RefMasterCompany,"
+            " RefMasterKey) VALUES (1, 50, '50', 'شخص مادر', NULL, NULL), (2, 60, '60', 'شخص عضو', 1, 50),"
+            " (3, 70, '70', 'بی پیوند', NULL, NULL);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, RefMasterCompany,"
+            " RefMasterKey) VALUES (1, 80, '80', 'فعالیت مادر', NULL, NULL), (2, 81, '81', 'فعالیت عضو', 1, "
+            "80)")));
+        QVERIFY(GroupReviewFixture::fVoucher(1, 5, 7, QStringLiteral("1403/07/01"),
+                                             {{10, 0, 11, 0}, {12, 0, 0, 11}}));
+        QVERIFY(GroupReviewFixture::fVoucher(2, 2, 8, QStringLiteral("1403/07/01"),
+                                             {{10, 0, 13, 0}, {12, 0, 0, 13}}));
+        QVERIFY(GroupReviewFixture::fVoucher(3, 2, 9, QStringLiteral("1403/07/01"),
+                                             {{10, 0, 17, 0}, {11, 0, 0, 17}}));
+        // Taken away again for the later cases.
+        const auto remove = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Arm_DetailDocumentAccounting WHERE (Company, RefRecNo) IN"
+                                " ((1, 5), (2, 2), (3, 2));"
+                                "DELETE FROM Tbl_Arm_HeadDocumentAccounting WHERE (Company, RecNo) IN"
+                                " ((1, 5), (2, 2), (3, 2))"));
+        });
+        // The first line of each of these vouchers on the company's person, the second on its activity.
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Arm_DetailDocumentAccounting d SET RNPersona = CASE d.Company WHEN 1 THEN 50 WHEN 2 "
+            "THEN 60 ELSE 70 END WHERE d.Row = 1 AND (d.Company, d.RefRecNo) IN ((1, 5), (2, 2), (3, 2));"
+            "UPDATE Tbl_Arm_DetailDocumentAccounting d SET RNProject = CASE d.Company WHEN 1 THEN 80 ELSE 81 "
+            "END WHERE d.Row = 2 AND (d.Company, d.RefRecNo) IN ((1, 5), (2, 2))")));
+        pAs(Accountant);
+        QCOMPARE(fReview(1, true, QStringLiteral("Formal")), QStringLiteral("-3:17-0! 50:24-0"));
+        // A member's line without its links is a fault at the activity level too (not placed, never dropped).
+        QCOMPARE(fReview(1, true, QStringLiteral("Project")), QStringLiteral("-3:267-267! 80:0-24"));
+        QCOMPARE(fReview(2, false, QStringLiteral("Formal")), QStringLiteral("60:13-0"));
+        QString rows;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(RecNo || ':' || PerusalDebtor::numeric(19,0), ' '"
+                                        " ORDER BY RecNo) FROM dbo.SP_Arm_AccountPerusal(1, 1, true, false,"
+                                        " 'Moein', true, '1403/07/01', '1403/07/30', p_formals => '{50}')"),
+                         {}, &rows),
+            QString());
+        QCOMPARE(rows, QStringLiteral("10:24"));
+    }
+
+    // The special filter's values narrow the group's vouchers: by reference number of the year and by
+    // date; a stored report of the unfiltered review is not taken for them.
+    void specialFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("reference number") << "p_adverts => '{2}', p_advert_year => '1403/01/01'"
+                                          << "10:400-0 12:0-400";
+        QTest::newRow("another year's number") << "p_adverts => '{2}', p_advert_year => '1402/01/01'"
+                                               << "";
+        QTest::newRow("voucher date") << "p_document_date => '1403/04/01'"
+                                      << "-3:0-250! 10:250-0";
+    }
+    void specialFilter()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, rows);
+        pAs(Accountant);
+        QCOMPARE(fReview(1, true, QStringLiteral("Moein")),
+                 fHand(QStringLiteral("1, 2, 3"), QStringLiteral("s.RecNo")));
+        QString found;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT coalesce(string_agg(RecNo || ':' || PerusalDebtor::numeric(19,0)"
+                                    " || '-' || PerusalCreditor::numeric(19,0) || CASE WHEN Fault THEN '!'"
+                                    " ELSE '' END, ' ' ORDER BY RecNo), '') FROM "
+                                    "dbo.SP_Arm_AccountPerusal(1, 1, true, false, 'Moein', true, "
+                                    "'1403/01/01', '1403/12/30', %1)")
+                         .arg(filter),
+                     {}, &found),
+                 QString());
+        QCOMPARE(found, rows);
+    }
+
+    // A review above the details is stored and read again while no voucher of the reviewed companies has
+    // changed; a changed line, a rebuild and a branch right taken away are each summed afresh (a right that
+    // hides a voucher hides its sums in a stored report too); no user's role reads or writes the store.
+    void storedReport()
+    {
+        pAs(Accountant);
+        const QString built = QStringLiteral("SELECT string_agg(Built::text, ' ' ORDER BY Built) FROM "
+                                             "Tbl_Arm_PerusalStore WHERE Company = 1");
+        const QString head = fReview(1, false, QStringLiteral("Moein"), true);
+        QCOMPARE(head, QStringLiteral("10:1000-0 11:0-1030 12:30-0"));
+        const QString first = fValue(built);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(fReview(1, false, QStringLiteral("Moein"), true), head);
+        QCOMPARE(fValue(built), first);
+        // A voucher written by the installation's role, past the group's functions, then taken away.
+        QVERIFY(GroupReviewFixture::fVoucher(1, 6, 10, QStringLiteral("1403/08/01"),
+                                             {{10, 0, 5, 0}, {11, 0, 0, 5}}));
+        QCOMPARE(fReview(1, false, QStringLiteral("Moein"), true),
+                 QStringLiteral("10:1005-0 11:0-1035 12:30-0"));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Arm_DetailDocumentAccounting WHERE Company = 1 AND RefRecNo = 6;"
+                           "DELETE FROM Tbl_Arm_HeadDocumentAccounting WHERE Company = 1 AND RecNo = 6")));
+        QCOMPARE(fReview(1, false, QStringLiteral("Moein"), true), head);
+        const QString again = fValue(built);
+        QString rows;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Arm_AccountPerusal(1, 1, false, true, "
+                                        "'Moein', true, '1403/01/01', '1403/12/30', p_rebuild => true)"),
+                         {}, &rows),
+            QString());
+        QVERIFY(fValue(built) != again);
+        // The branch's final voucher (30) is the user's to see only with the branch's right.
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Main_ArmUsers SET AccessView = 0 WHERE Company = 1 AND RNArm = 1")));
+        const QString hidden = fReview(1, false, QStringLiteral("Moein"), true);
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Main_ArmUsers SET AccessView = 1 WHERE Company = 1 AND RNArm = 1")));
+        QCOMPARE(hidden, QStringLiteral("10:1000-0 11:0-1000"));
+        for (const QString &sql : {QStringLiteral("SELECT count(*) FROM Tbl_Arm_PerusalStore"),
+                                   QStringLiteral("DELETE FROM Tbl_Arm_PerusalStore"),
+                                   QStringLiteral("UPDATE Tbl_Arm_PerusalChange SET Stamp = 0"),
+                                   QStringLiteral("INSERT INTO Tbl_Arm_PerusalChange (Company) VALUES (1)")})
+            QVERIFY2(fUserMessage(sql).startsWith(QStringLiteral("permission denied")), qPrintable(sql));
     }
 
     // Without the right, for a company outside the user's tree, for another session company, the review is

@@ -7,6 +7,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
 #include "forms/ScriptedResponder.h"
+#include "reports/Unit_Arm_AccountCircuit.h"
 #include "reports/Unit_Arm_AccountPerusal.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -105,6 +106,16 @@ private Q_SLOTS:
         QCOMPARE(form.fTotal(QStringLiteral("PerusalDebtor")).toString() + u'/' +
                      form.fTotal(QStringLiteral("PerusalCreditor")).toString(),
                  hand);
+
+        // A row's turnover with the review's own request (its switches and filter included): the group's
+        // engine takes what it has arguments for, and lists the row's lines.
+        {
+            pSelect(form, {QStringLiteral("1101")});
+            TForm_Arm_AccountCircuit turnover;
+            QVERIFY(turnover.pShowTurnover(form.fGroupTurnoverRequest()));
+            // The opening row, then its three lines (the head's and both members').
+            QCOMPARE(turnover.ADO_TempAccountCircuit->recordCount(), 4);
+        }
 
         // The chart and the exports read the rows the review built, on the main connection.
         QVariantList values;

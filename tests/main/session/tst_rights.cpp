@@ -67,6 +67,8 @@ const Forwarded ForwardedRights[] = {
     {"main/shell/Unit_Main_Main.cpp", "fAccessDenied", "tag"},
     {"base/forms/FormBase.cpp", "fAccessDenied", "r.right"},
     {"main/session/Unit_Rpt_CatalogTables.cpp", "fAccessDenied", "right"},
+    {"base/forms/Unit_MultiList.cpp", "fAccessDenied", "vAddRight"},
+    {"base/forms/Unit_MultiList.cpp", "fAccessDenied", "addRight"},
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "group->Tag"},
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "item->Tag"},
     {"main/shell/Unit_Main_MenuFrame.cpp", "addGroup", "groupItems.tag"},

@@ -27,6 +27,7 @@
 #include "macro/Unit_Mac_Module.h"
 #include "month/Unit_Fee_EnterMonthActList.h"
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
+#include "payslip/Unit_Fee_CalculateFee.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -456,7 +457,7 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
     }
 
-    // The work record's dates dialog and the payslip field viewer open from their windows, for a person.
+    // The work record's dates dialog, the payslip field viewer and the payslip run open from their windows.
     void payrollMonthDialogs()
     {
         ScriptedResponder::clear();
@@ -467,6 +468,9 @@ private Q_SLOTS:
         viewer.Execute(QStringLiteral("000001"), QStringLiteral("1"), QStringLiteral("1"),
                        QStringLiteral("1403"), QStringLiteral("7"));
         check(&viewer, QStringLiteral("TForm_Fee_ListBehoofCodeMonthfee"));
+        TForm_Fee_CalculateFee run(1403, 7, {}, mainWindow.get());
+        run.fRun();
+        check(&run, QStringLiteral("TForm_Fee_CalculateFee"));
         QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
     }
 };

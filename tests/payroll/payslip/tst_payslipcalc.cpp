@@ -1,4 +1,4 @@
-#include "../month/MonthFixture.h"
+#include "PayslipFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace UserRoles;
+using namespace PayslipFixture;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
@@ -49,73 +50,6 @@ enum Flags
     NoIncome = 16
 };
 
-// The fixture's month for person 101 (company 1, type 1, insurance 1, 1403/07), and the same figures
-// reckoned apart: 15 days of a decree base of 30,000,000 prorated and 2,000,000 not, a bonus input of
-// 5,000,000 outside income, a rate input of 5 percent, a daily insurance cap of 500,000, a loan instalment
-// of 1,250,000 and a premium of 300,000.
-const char *Seed =
-    "UPDATE Tbl_Fee_BehoofMaster SET BehoofTypeIndex = 0, INTypeIndex = 6 WHERE Company = 1 AND BehoofCode = "
-    "5;"
-    "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex, "
-    "INTypeIndex, ListType) VALUES (1, 6, 'حق مسکن', 0, 0, 6, 0), (1, 110, 'نرخ', 0, 2, 1, 0),"
-    " (1, 111, 'فوق العاده', 0, 1, 6, 0), (1, 112, 'سهم', 0, 1, 6, 0), (1, 103, 'نامدور', 0, 1, 6, 0),"
-    " (1, 118, 'حقوق مشمول بیمه', 0, 1, 6, 0), (1, 115, 'بیمه سهم کارمند', 0, 1, 6, 0),"
-    " (1, 116, 'بیمه سهم کارفرما', 0, 1, 6, 0), (1, 119, 'مالیات', 0, 1, 6, 0),"
-    " (1, 128, 'استرداد', 0, 1, 6, 0), (1, 101, 'حقوق روزانه', 0, 1, 6, 0), (1, 141, 'مستمر نقدی', 0, 1, 6, "
-    "0);"
-    "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, ON_OFF,"
-    "  CalculateNO, Sumable, Subable, DayCounter, Insurancable, IncomeNo, FormulList, FormulCeil)"
-    " VALUES (1, 6, 1, 1, '1400/01/01', 1, 2, 1, 0, 0, 1, 0, NULL, NULL),"
-    "        (1, 110, 1, 1, '1400/01/01', 1, -1, 0, 0, 0, 0, 0, NULL, NULL),"
-    "        (1, 111, 1, 1, '1400/01/01', 1, 5, 1, 0, 0, 0, 0, E'@P5\\n*\\n@P110', NULL),"
-    "        (1, 112, 1, 1, '1400/01/01', 1, 6, 1, 0, 0, 0, 0, E'@P5\\n/\\n7', NULL),"
-    "        (1, 103, 1, 1, '1400/01/01', 1, 7, 0, 0, 0, 0, 0, E'@P6\\n/\\n7', NULL),"
-    "        (1, 118, 1, 1, '1400/01/01', 1, 10, 0, 0, 0, 0, 0, NULL, NULL),"
-    "        (1, 115, 1, 1, '1400/01/01', 1, 11, 0, 1, 0, 0, 0, E'@P118\\n*\\n7\\n/\\n100', NULL),"
-    "        (1, 116, 1, 1, '1400/01/01', 1, 12, 0, 0, 0, 0, 0, E'@P118\\n*\\n23\\n/\\n100', '1000000'),"
-    "        (1, 141, 1, 1, '1400/01/01', 1, 15, 0, 0, 0, 0, 0, E'@P5\\n*\\n4', NULL),"
-    "        (1, 119, 1, 1, '1400/01/01', 1, 20, 0, 1, 0, 0, 0, NULL, NULL),"
-    "        (1, 128, 1, 1, '1400/01/01', 1, 21, 0, 0, 0, 0, 0, NULL, NULL),"
-    "        (1, 101, 1, 1, '1400/01/01', 1, 30, 0, 0, 1, 0, 0, E'@P5\\n*\\n2', NULL);"
-    "UPDATE Tbl_Fee_BehoofDetail SET CalculateNO = 1, Sumable = 1, DayCounter = 1, Insurancable = 1"
-    " WHERE Company = 1 AND BehoofCode = 5;"
-    "UPDATE Tbl_Fee_BehoofDetail SET Sumable = 1, IncomeNo = 1 WHERE Company = 1 AND BehoofCode = 109;"
-    // A later setting of item 112 that is not yet in force on the pay date.
-    "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, ON_OFF,"
-    "  CalculateNO, Sumable, FormulList) VALUES (1, 112, 1, 1, '1404/01/01', 1, 6, 1, E'@P5\\n*\\n9');"
-    "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
-    " VALUES (1, '101', 1, 'P5', 30000000), (1, '101', 1, 'P6', 2000000);"
-    "INSERT INTO Tbl_Fee_InsuranceTable (Company, CodeInsurance, Year, PriceInsurance) VALUES (1, 1, 1403, "
-    "500000);"
-    // Monthly brackets of 1,000,000 at 0, 2,000,000 at 10 and 1,000,000,000 at 20 percent; an older table.
-    "INSERT INTO Tbl_Fee_HeaderTax (Company, CodeTax, Year, EmployeeCode) VALUES (1, 1, 1403, 1), (1, 2, "
-    "1403, 1);"
-    "INSERT INTO Tbl_Fee_DetailTax (Company, CodeTax, PriceTax, PrivateCentTax, StateCentTax)"
-    " VALUES (1, 1, 1000000, 50, 50), (1, 2, 1000000, 0, 0), (1, 2, 2000000, 10, 10), (1, 2, 1000000000, 20, "
-    "20);"
-    "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
-    " VALUES (1, '101', 1403, 7, 1, 1);"
-    "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount, TextValue)"
-    " VALUES (1, '101', 1403, 7, 'P100', 15, NULL), (1, '101', 1403, 7, 'P109', 5000000, NULL),"
-    "        (1, '101', 1403, 7, 'P110', 5, NULL), (1, '101', 1403, 7, 'L3', 1250000, NULL),"
-    "        (1, '101', 1403, 7, 'C2', 300000, NULL), (1, '101', 1403, 7, 'HP105', 10, NULL),"
-    "        (1, '101', 1403, 7, 'SP105', 30, NULL), (1, '101', 1403, 7, 'V1', NULL, '01 : 02 : 30');";
-
-QString payslip(const QString &person = QStringLiteral("101"), int order = 0)
-{
-    return fValue(
-        QStringLiteral(
-            "SELECT concat_ws(' | ', f.SumAdd::numeric(19,0), f.SumUnder::numeric(19,0), "
-            "f.Pay::numeric(19,0),"
-            " f.SumIncome::numeric(19,0), f.ISFee, f.PayDate, f.CodeInsurance, (SELECT string_agg(i.ItemName "
-            "|| '='"
-            " || coalesce(trim_scale(i.Amount)::text, i.TextValue), ',' ORDER BY i.ItemName)"
-            " FROM Tbl_Fee_MonthFeeItems i WHERE i.Company = f.Company AND i.PersonelCode = f.PersonelCode"
-            " AND i.Year = f.Year AND i.Month = f.Month AND i.OrderCode = f.OrderCode))"
-            " FROM Tbl_Fee_MonthFee f WHERE f.Company = 1 AND f.PersonelCode = ? AND f.Year = 1403"
-            " AND f.Month = 7 AND f.OrderCode = ?"),
-        {person, order});
-}
 } // namespace
 
 // The monthly payslip: the calculation's rules over inputs at hand (one table of the figures the payroll
@@ -161,16 +95,7 @@ private Q_SLOTS:
         TestDatabase::pDrop();
     }
 
-    void init()
-    {
-        pRestoreInstallation();
-        // Formulas and decree values first, so that the fixture's clearing may take the items they name.
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL, FormulMerge = NULL;"
-                                    "DELETE FROM Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_InsuranceTable;"
-                                    "DELETE FROM Tbl_Fee_DetailTax; DELETE FROM Tbl_Fee_HeaderTax;")));
-        QVERIFY(MonthFixture::fSeed());
-        QVERIFY(fRun(QString::fromUtf8(Seed)));
-    }
+    void init() { QVERIFY(fReset()); }
 
     // One item valued over a small month: P100 = 15 (or 30), a decree item P5, a percentage input P110 = 5,
     // time item P105 of 10:30; "!" marks a refusal.
@@ -290,6 +215,62 @@ private Q_SLOTS:
         }
     }
 
+    // The taxable pay from the company's tax-list lines ("n=tokens;..."), each line valued on its own and
+    // the deductible premiums (27, 28) taken off; without lines an item keeps its own formula. P5 pays
+    // 1,500,000 of 3,000,000 at P100 = 15, P6 20,000,000.
+    void taxLines_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no lines: the item's formula") << ""
+                                                      << "P141"
+                                                      << "1500000";
+        QTest::newRow("lines added, premiums taken off") << "1=@P5;2=@P6;27=1000"
+                                                         << "P141"
+                                                         << "21499000";
+        QTest::newRow("each line on its own") << "1=@P6| / |2;9=@P5| * |2"
+                                              << "P141"
+                                              << "13000000";
+        QTest::newRow("the holiday bonus line is P120's") << "17=100"
+                                                          << "P120"
+                                                          << "100";
+        QTest::newRow("and not P141's") << "17=100"
+                                        << "P141"
+                                        << "";
+        QTest::newRow("non-cash benefits") << "7=@P6;25=5"
+                                           << "P30"
+                                           << "20000000";
+        QTest::newRow("a line that does not read refuses") << "1=2| + "
+                                                           << "P141"
+                                                           << "!سطر 1";
+    }
+    void taxLines()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QString, item);
+        QFETCH(QString, expected);
+        FeePayslip::Inputs in;
+        in.items = {fItem(5, 0, 6, "", Sum | Days), fItem(6, 0, 6, "", Sum), fItem(141, 1, 6, "@P5"),
+                    fItem(120, 1, 6, "@P5"), fItem(30, 1, 6)};
+        in.decree.insert(QStringLiteral("P5"), fAmount("3000000"));
+        in.decree.insert(QStringLiteral("P6"), fAmount("20000000"));
+        in.record.insert(QStringLiteral("P100"), fAmount("15"));
+        for (const QString &line : lines.split(u';', Qt::SkipEmptyParts))
+            in.taxLines.insert(line.section(u'=', 0, 0).toInt(),
+                               formula::tokenLines(line.section(u'=', 1).replace(u'|', u'\n')));
+        QString error;
+        const auto result = FeePayslip::fCalculate(in, &error);
+        const QString got = !result ? u'!' + error
+                            : result->amounts.contains(item)
+                                ? result->amounts.value(item, zeroAmount()).toText(0)
+                                : QString();
+        if (expected.startsWith(u'!'))
+            QVERIFY2(got.startsWith(u'!') && got.contains(expected.mid(1)), qPrintable(got));
+        else
+            QCOMPARE(got, expected);
+    }
+
     // The income tax against the brackets reckoned apart: monthly bounds 10,000,000 at 0, 14,000,000 at 10
     // and 1,000,000,000 at 15 percent (state: 0, 5, 10), continuous cash pay of 20,000,000 a month.
     void incomeTax_data()
@@ -344,6 +325,38 @@ private Q_SLOTS:
         tax.last.insert(QStringLiteral("P119"), fAmount(withheld.toLatin1()));
         const Exact zero = fAmount("0");
         QCOMPARE(FeePayslip::fFloor(tax.monthly(month, fAmount("20000000"), zero, zero, zero)).toText(0),
+                 expected);
+    }
+
+    // The exemption of the person's tax type, reckoned apart over brackets of 10,000,000 at 0, 14,000,000 at
+    // 10 and 1,000,000,000 at 15 percent, month 1, continuous cash pay of 20,000,000: a year's income of
+    // 240,000,000 pays 15,600,000 a year, 1,300,000 a month.
+    void taxExemption_data()
+    {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<bool>("ofIncome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << "0" << false << "1300000";
+        QTest::newRow("half of the tax") << "50" << false << "650000";
+        QTest::newRow("all of the tax") << "100" << false << "0";
+        // 120,000,000 a year, all in the exempt band.
+        QTest::newRow("half of the income") << "50" << true << "0";
+        // 180,000,000: 48,000,000 at 10 and 12,000,000 at 15 percent, 6,600,000 a year.
+        QTest::newRow("a quarter of the income") << "25" << true << "550000";
+    }
+    void taxExemption()
+    {
+        QFETCH(QString, percent);
+        QFETCH(bool, ofIncome);
+        QFETCH(QString, expected);
+        FeePayslip::Tax tax;
+        tax.brackets = {{fAmount("10000000"), fAmount("0"), fAmount("0")},
+                        {fAmount("14000000"), fAmount("10"), fAmount("10")},
+                        {fAmount("1000000000"), fAmount("15"), fAmount("15")}};
+        tax.exemption = fAmount(percent.toLatin1());
+        tax.exemptIncome = ofIncome;
+        const Exact zero = zeroAmount();
+        QCOMPARE(FeePayslip::fFloor(tax.monthly(1, fAmount("20000000"), zero, zero, zero)).toText(0),
                  expected);
     }
 
@@ -520,6 +533,56 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(payslip().contains(u"P100=20"));
         QCOMPARE(payslip(QStringLiteral("104")), first);
+    }
+
+    // The company's tax-list lines and the exemption of the decree's tax type reach the calculation from
+    // the server (a user's role writes neither), and the leave balance the work record took from the leave
+    // ledger reaches the payslip.
+    void taxLinesRead()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, FormulList) VALUES"
+                           " (1, 1, E'@P6\\n*\\n10'), (2, 1, '@P5');"
+                           "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month,"
+                           " ItemName, TextValue) VALUES (1, '101', 1403, 7, 'P124', '-05 : -05 : -40')")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        QVERIFY2(payslip().contains(u"P141=20000000,"), qPrintable(payslip()));
+        QVERIFY2(payslip().contains(u"P124=-05 : -05 : -40"), qPrintable(payslip()));
+        // A tax type of the decree exempt by half of the tax: the tax halves.
+        const QString whole =
+            fValue(QStringLiteral("SELECT Amount FROM Tbl_Fee_MonthFeeItems WHERE Company = 1"
+                                  " AND PersonelCode = '101' AND Month = 7 AND ItemName = 'P119'"));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 90, 'نوع مالیات', 2, 0, 7, 0, 77);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeTaxCode) VALUES (1, 77)"
+            " ON CONFLICT (Company) DO UPDATE SET FeeTaxCode = 77;"
+            "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
+            " VALUES (1, 1, '101', 90, '3');"
+            "INSERT INTO tbl_fee_taxAbility (Company, CodeTax, FromDate, TaxTypeCoding, Exemption, "
+            "isTableTax)"
+            " VALUES (1, 2, '1403/01/01', '3', 50, 0), (1, 2, '1403/08/01', '3', 100, 0), (1, 2, "
+            "'1403/01/01',"
+            " '4', 100, 0)")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        QVERIFY(whole.toDouble() > 0);
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT Amount FROM Tbl_Fee_MonthFeeItems WHERE Company = 1 AND PersonelCode"
+                            " = '101' AND Month = 7 AND ItemName = 'P119'"))
+                     .toDouble(),
+                 std::floor(whole.toDouble() / 2));
+        QVERIFY(as(Officer, QStringLiteral("UPDATE tbl_fee_taxAbility SET Exemption = 100"))
+                    .contains(u"permission denied"));
+        for (const QString &sql :
+             {QStringLiteral(
+                  "INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, FormulList) VALUES (1, 2, '1')"),
+              QStringLiteral("UPDATE Tbl_Fee_FormulaTax SET FormulList = '1'")})
+            QVERIFY2(as(Officer, sql).contains(u"permission denied"), qPrintable(sql));
     }
 
     // Two sessions: a work record save that comes while a calculation holds the person waits for it, then

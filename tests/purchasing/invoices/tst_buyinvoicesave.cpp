@@ -879,6 +879,72 @@ private Q_SLOTS:
         QCOMPARE(fPrices(recNo), QStringLiteral("250 1250"));
     }
 
+    // The goods a service purchase consumes by its service's product tree (5 services of 2 screws each):
+    // offered with what is left and held by the save over the invoices, for one of its goods only and not
+    // from a later purchase.
+    void serviceRows()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 5, 'S5', 'مونتاژ', 101, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, RNScruple,"
+            " ConSumption) VALUES (1, 1, 0, 5, 2, 101, 1), (1, 2, 1, 1, 1, 101, 2);"
+            "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Buy.ServiceStates', "
+            "'Buy.SystemDocument']) r;"
+            "DELETE FROM Tbl_Buy_HeadDocument WHERE RecNo IN (920, 921);"
+            "INSERT INTO Tbl_Buy_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+            " DocumentDate, IndexBase, RNFormal, IndexState, IssuantID) VALUES"
+            " (1, 920, '1403/01/01', 1013, 1, '1403/01/20', 1000, 7, 2, 3),"
+            " (1, 921, '1403/01/01', 1013, 2, '1403/03/01', 1000, 7, 2, 3);"
+            "INSERT INTO Tbl_Buy_DetailDocument (Company, DRecNo, RefRecNo, Row, RNService, RNScruple, Value,"
+            " PriValue, DIndexState, DIndexDocument) VALUES (1, 9200, 920, 1, 5, 101, 5, 5, 2, 1013),"
+            " (1, 9210, 921, 1, 5, 101, 5, 5, 2, 1013);"
+            // The buyer sees service purchases.
+            "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 1, 3, 2101"
+            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = 3"
+            " AND StateIndex = 2101)")));
+        const auto based = [](int drecno, int item, const QString &value) {
+            QVariantMap line = fLine(item, value, QStringLiteral("100"));
+            line.insert(QStringLiteral("RecNoAdvert"), drecno);
+            line.insert(QStringLiteral("IndexAdvert"), 1013);
+            line.insert(QStringLiteral("AdvertNo"), 1);
+            return line;
+        };
+        const QString offered = QStringLiteral(
+            "SELECT coalesce(string_agg(concat_ws(' ', DRecNo, RNObject, trim_scale(Debris)), ', '), 'none')"
+            " FROM dbo.Fun_Buy_ServiceBaseRows('1403/02/01')");
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), 1014);
+        pAs(Buyer);
+        QCOMPARE(fSqlValue(offered), QStringLiteral("9200 1 10"));
+        QCOMPARE(fRefusal([&] {
+                     BuyDailyDocumentsData::fSave(header, Lines{based(9200, 1, QStringLiteral("6"))});
+                 }),
+                 QString());
+        QCOMPARE(fSqlValue(offered), QStringLiteral("9200 1 4"));
+        QCOMPARE(fRefusal([&] {
+                     BuyDailyDocumentsData::fSave(header, Lines{based(9200, 1, QStringLiteral("5"))});
+                 }),
+                 QStringLiteral("0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (4) است."));
+        QCOMPARE(fRefusal([&] {
+                     BuyDailyDocumentsData::fSave(header, Lines{based(9200, 2, QStringLiteral("1"))});
+                 }),
+                 QStringLiteral("0/1:کالای ردیف از کالاهای مصرفی ردیف خرید خدمات مبنا نیست."));
+        QVERIFY(fRefusal([&] {
+                    BuyDailyDocumentsData::fSave(header, Lines{based(9210, 1, QStringLiteral("1"))});
+                }).contains(QStringLiteral("تاریخ سند از تاریخ اسناد مبنا کوچکتر است.")));
+        // Not even the installation's own statements take more than is left.
+        pRestoreInstallation();
+        QVERIFY(fInstallationMessage(
+                    QStringLiteral("SELECT dbo.SP_Buy_SaveInvoice('{\"RecNo\": 0, \"Company\": 1, "
+                                   "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", "
+                                   "\"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 1013}', "
+                                   "'[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": \"5\", "
+                                   "\"RecNoAdvert\": 9200, \"IndexAdvert\": 1013, \"AdvertNo\": 1}]')"))
+                    .contains(QStringLiteral("بیشتر از مانده سند مبنا")));
+    }
+
     // Two clerks taking what is open of one receipt row at once: the second waits for the first's lock on
     // the row and is refused, never both served.
     void baseRowsTwoClerks()
@@ -1012,6 +1078,54 @@ private Q_SLOTS:
         QCOMPARE(cellars(), QStringLiteral("001 انبار خدمات 1 22 6 1"));
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = 2")));
         Session.CompanyCode = 1;
+    }
+
+    // The foreign-order kinds' documents get the same services warehouse through the warehouse save, the
+    // installation's statements too.
+    void servicesWarehouseOtherKinds_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("1167") << 3 << 1167;
+        QTest::newRow("1168") << 4 << 1168;
+    }
+    void servicesWarehouseOtherKinds()
+    {
+        QFETCH(int, company);
+        QFETCH(int, kind);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (%1, 'شرکت');"
+                "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+                " VALUES (%1, %1, '1403/01/01', '1403/12/29');"
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple,"
+                " Each, Equal, StylePrice) VALUES (1, %1, '1001', 'پیچ', 101, 0, 0, 1);"
+                "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+                " VALUES (1, %1, '2', 'کالا', 0);"
+                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+                " VALUES (%1, 7, '7', 'فروشنده');"
+                "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE Company = %1 AND IndexKind = %2;"
+                "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = %1")
+                .arg(company)
+                .arg(kind)));
+        const QString save =
+            QStringLiteral(
+                "SELECT dbo.SP_Clr_SaveDocument('{\"Company\": %1, \"IndexDocument\": %2, \"RecNo\": 0,"
+                " \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"RNCellar\": 0,"
+                " \"RNFormal\": 7, \"IndexBase\": 1000}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": "
+                "\"1\"}]')")
+                .arg(company)
+                .arg(kind);
+        QCOMPARE(fInstallationMessage(save), QString());
+        // Made once: with a warehouse the next document names one.
+        QVERIFY(fInstallationMessage(save).contains(QStringLiteral("وارد نشده است!")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', c.NameCellar, (SELECT count(*) FROM"
+                                       " Tbl_Clr_HeadDocument h WHERE h.Company = c.Company AND h.RNCellar ="
+                                       " c.RecNo)), '; ') FROM Tbl_Clr_DefineCellar c WHERE c.Company = ?"),
+                        {company}),
+                 QStringLiteral("انبار خدمات 1"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = %1")
+                         .arg(company)));
     }
 };
 

@@ -219,6 +219,18 @@ private Q_SLOTS:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(QFileInfo(written.value(0)).fileName(), QStringLiteral("ExBuyService.ts"));
         QCOMPARE(QFileInfo(written.value(1)).fileName(), QStringLiteral("ExBuyServiceDetail.ts"));
+        // What was sent carries this server's transfer key, its rows too, and keeps it.
+        const QString stamps = QStringLiteral(
+            "SELECT string_agg(concat_ws(':', h.RegistryKey, (SELECT "
+            "string_agg(coalesce(d.DRegistryKey::text, '-'),"
+            " ',' ORDER BY d.Row) FROM Tbl_Buy_DetailDocument d WHERE d.Company = h.Company AND d.RefRecNo ="
+            " h.RecNo)), ' ' ORDER BY h.RecNo) FROM Tbl_Buy_HeadDocument h");
+        QCOMPARE(fValue(stamps), QStringLiteral("1:1,1 1:1"));
+        QVERIFY(
+            !fUserMessage(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET RegistryKey = NULL")).isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET DRegistryKey = 9")).isEmpty());
+        QCOMPARE(fValue(stamps), QStringLiteral("1:1,1 1:1"));
 
         const BuyImport::Outcome first = BuyTransfer::fReceiveDocuments(Kind, dir.path(), error);
         QVERIFY2(error.isEmpty(), qPrintable(error));

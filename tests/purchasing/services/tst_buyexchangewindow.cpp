@@ -99,7 +99,22 @@ private Q_SLOTS:
         send.show();
         QVERIFY(fFits(&send));
         send.CheckBox_Amount->setChecked(true);
+        // Not sent yet: among the remaining, not among the sent.
+        send.pFilter(1);
+        QCOMPARE(send.List_Documents->count(), 0);
+        QVERIFY(!send.AclSend->isEnabled());
+        send.pFilter(2);
+        QCOMPARE(send.List_Documents->count(), 1);
         QVERIFY(send.fSendTo(dir.path()));
+        // Sent: the remaining are none, the sent list it.
+        QCOMPARE(send.List_Documents->count(), 0);
+        send.pFilter(1);
+        QCOMPARE(send.List_Documents->count(), 1);
+        send.pFilter(0);
+        window.CADO_HeadDocument();
+        QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {made.saved.first()}));
+        QCOMPARE(window.ADO_HeadDocument.value(QStringLiteral("StatusSend")).toString(),
+                 QStringLiteral("ارسال شده"));
 
         TForm_Buy_BuyDocumentsID receive(1014, &window);
         receive.show();

@@ -196,6 +196,7 @@ private Q_SLOTS:
             "UPDATE Tbl_Buy_DetailDocument SET DIndexState = 1; UPDATE Tbl_Buy_HeadDocument SET IndexState = "
             "1;"
             "DELETE FROM Tbl_Buy_SelectDeductionsTreaty; DELETE FROM Tbl_Buy_HeadDocument;"
+            "DELETE FROM Tbl_Buy_CostCarryOrderBuy; DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 77;"
             "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Main_DocumentNumber;"
             "DELETE FROM Tbl_Main_FiscalYearNumber; UPDATE Tbl_Acc_DefineValuta SET ValutaDecimal = 0;")));
     }
@@ -356,6 +357,14 @@ private Q_SLOTS:
                "Rate, "
                "SumDeductions) SELECT 1, RecNo, 1014, 30, 12.5, 10 FROM Tbl_Buy_HeadDocument"
             << 2 << fine << "ابتدا تسهیم کسورات را حذف کنید.";
+        QTest::newRow("spread as an order cost")
+            << Buyer
+            << "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+               "IndexDocument, IndexState, System, IndexBase) VALUES (1, 77, 1, '1403/01/01', '1403/02/01', "
+               "1169, 1, 0, 1000); INSERT INTO Tbl_Buy_CostCarryOrderBuy (Company, RefRecNo, IndexDocument, "
+               "AdvertRecNo, AdvertIndex, SumTot, IndexCost) SELECT 1, 77, 1169, min(DRecNo), 1014, 10, 1 "
+               "FROM Tbl_Buy_DetailDocument"
+            << 2 << fine << "ابتدا تسهیم هزینه را حذف کنید.";
         QTest::newRow("priced meanwhile")
             << Buyer << "stale" << 2 << fine
             << "کاربر دیگری در حال قیمت گذاری سند می باشد، لطفا بعدا امتحان کنید!";

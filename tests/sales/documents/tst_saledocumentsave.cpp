@@ -1046,6 +1046,13 @@ private Q_SLOTS:
             << centre +
                    QStringLiteral(" مرکز فروش فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و نحوه فروش» →"
                                   " «مراکز فروش» تعریف کنید.|0|RefSaleCenter|");
+        // Named as the header labels its field, «مکان تحویل».
+        QTest::newRow("no delivery site active")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineDeliverySite SET IsActive = 0 WHERE Company = 1")
+            << QStringLiteral("RefDeliverySite") << 0
+            << QStringLiteral(
+                   "مکان تحویل را مشخص کنيد. مکان تحویل فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و"
+                   " نحوه فروش» → «مکانهاي تحويل» تعریف کنید.|0|RefDeliverySite|");
         QTest::newRow("no customer in a group")
             << QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IsActive = 0")
             << QStringLiteral("RefCustomer") << 0
@@ -1074,7 +1081,8 @@ private Q_SLOTS:
                                   "coalesce(IsActive, 1) = 1"));
         const auto restore = qScopeGuard([active] {
             fRun(QStringLiteral(
-                "UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 1 WHERE Company = 1 AND RecNo = 1"));
+                "UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 1 WHERE Company = 1 AND RecNo = 1;"
+                "UPDATE Sal.Tbl_DefineDeliverySite SET IsActive = 1 WHERE Company = 1 AND RecNo = 1"));
             fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1"
                                 " WHERE RecNo = ANY (string_to_array(?, ',')::integer[])"),
                  {active});

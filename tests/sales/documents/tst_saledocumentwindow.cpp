@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "SaleWindowSession.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -408,15 +409,9 @@ private Q_SLOTS:
         window->AclNew->trigger();
         QVERIFY(window->AclOk->isEnabled());
         QStringList offered;
-        QTimer::singleShot(0, qApp, [&offered] {
-            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
-            if (!list) return;
-            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
-                list->ADO_MultiList->setRecNo(row);
-                offered << list->ADO_MultiList->value(QStringLiteral("BasisNo")).toString();
-            }
-            list->ADO_MultiList->setRecNo(1);
-            list->AclOk->trigger();
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("BasisNo"));
+            return true;
         });
         ScriptedResponder::clear();
         window->AclSelectForm->trigger();
@@ -557,6 +552,26 @@ private Q_SLOTS:
         QTest::keyClick(proforma->MyEdit_CustomerCode, Qt::Key_Return);
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
         QVERIFY(!proforma->MyEdit_CustomerCode->hasFocus());
+        proforma->AclUndo->trigger();
+    }
+
+    // A double click on a code box opens its picker, as Enter does, even over a code that names a row; the
+    // customer picked is taken.
+    void doubleClickOpensThePicker()
+    {
+        const auto proforma = open(10, 1);
+        proforma->show();
+        proforma->AclNew->trigger();
+        QTest::keyClicks(proforma->MyEdit_CustomerCode, QStringLiteral("000007"));
+        // The picker opens once the click is handled; it is closed when it is up.
+        QTest::mouseDClick(proforma->MyEdit_CustomerCode, Qt::LeftButton);
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("Code"));
+            return true;
+        });
+        QTRY_VERIFY(!offered.isEmpty());
+        QCOMPARE(proforma->MyEdit_CustomerCode->text(), offered.first());
         proforma->AclUndo->trigger();
     }
 

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "Unit_DM_Sale.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -582,6 +584,50 @@ private Q_SLOTS:
             listed << list.value(QStringLiteral("SaleCenterCode")).toString();
         QCOMPARE(listed.join(u','), codes);
         QVERIFY(fRun(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer")));
+    }
+
+    // With no free revenue centre the picker says who makes one: the user through its add-item button when
+    // he holds the cost centres' add right, else a user who holds it; a clerk is not offered the button.
+    void noFreeRevenueCentre_data()
+    {
+        QTest::addColumn<bool>("mayAdd");
+        QTest::newRow("may add cost centres") << true;
+        QTest::newRow("may not") << false;
+    }
+    void noFreeRevenueCentre()
+    {
+        QFETCH(bool, mayAdd);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineCostCenter SET IndexTypeTask = 0"
+                                    " WHERE Company = 1 AND RecNo IN (9, 10)")));
+        if (mayAdd) QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 1, 421)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        const auto restore = qScopeGuard([this] {
+            fRun(QStringLiteral(
+                "UPDATE Tbl_Acc_DefineCostCenter SET IndexTypeTask = 1"
+                " WHERE Company = 1 AND RecNo IN (9, 10);"
+                "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 1 AND StateIndex = 421"));
+            dm->CADO_DefineAccessUser();
+        });
+        TForm_Sal_DefineSaleCenter window;
+        window.show();
+        window.AclNew->trigger();
+        QString reason;
+        bool offered = false;
+        pAnswerNextList([&](TForm_MultiList &list) {
+            reason = list.fShownEmptyReason();
+            offered = list.AclAdd->isVisible();
+            return false;
+        });
+        window.AclSelectFormal->trigger();
+        QCOMPARE(offered, mayAdd);
+        const QString where = QStringLiteral("«حسابداري» → «سرفصل حسابها» → «مراکز مسئوليت»");
+        QCOMPARE(reason,
+                 QStringLiteral("مرکز درآمدی نیست که مرکز فروش دیگری نباشد؛ مرکز فروش بر یک مرکز "
+                                "مسئولیت از نوع «مراکز درآمد» بنا می شود: ") +
+                     (mayAdd ? QStringLiteral("آن را با «افزودن آیتم جدید به لیست» یا در %1 تعریف کنید.")
+                             : QStringLiteral("آن را کاربری که دسترسی ایجاد آن را دارد در %1 تعریف می کند."))
+                         .arg(where));
+        window.AclUndo->trigger();
     }
 
     // The centre window over the chart's revenue centres: a new centre takes one no other centre is, its

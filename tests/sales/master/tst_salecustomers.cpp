@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_DM_Sale.h"
@@ -9,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CustomerAddress.h"
 #include "master/Unit_Sal_DefineCustomer.h"
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -376,6 +379,47 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY(fShownDetails().contains(QStringLiteral("«...» کنار «کد مشتری»")));
         QCOMPARE(count(), QStringLiteral("0"));
+    }
+
+    // With no person free to be a customer (company 2's one person is one), the person picker says where
+    // persons are made, and offers its add-item button only to a user who may add a person (416).
+    void personPickerSaysWhereToAdd_data()
+    {
+        QTest::addColumn<bool>("mayAdd");
+        QTest::newRow("may add persons") << true;
+        QTest::newRow("may not") << false;
+    }
+    void personPickerSaysWhereToAdd()
+    {
+        QFETCH(bool, mayAdd);
+        if (mayAdd)
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (2, ?, 416)"), {Other}));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 416")); });
+        connectAs(Other);
+        TForm_Sal_DefineCustomer form;
+        form.show();
+        form.AclNew->trigger();
+        QString reason;
+        bool offered = !mayAdd;
+        pAnswerNextList([&](TForm_MultiList &list) {
+            reason = list.fShownEmptyReason();
+            offered = list.AclAdd->isVisible();
+            return false;
+        });
+        // The picker itself is shown (the responder stands in for messages only), and closed at once.
+        ScriptedResponder::stop();
+        form.AclSelectFormal->trigger();
+        ScriptedResponder::start();
+        QCOMPARE(offered, mayAdd);
+        QCOMPARE(reason,
+                 QStringLiteral("شخص یا شرکتی نیست که مشتری دیگری نباشد: ") +
+                     (mayAdd ? QStringLiteral("آن را با «افزودن آیتم جدید به لیست» یا در «سرفصل حسابها» → "
+                                              "«تفضيلي» تعریف کنید.")
+                             : QStringLiteral("آن را کاربری که دسترسی ایجاد آن را دارد در «سرفصل حسابها» → "
+                                              "«تفضيلي» تعریف می کند.")));
+        form.AclUndo->trigger();
     }
 
     // One-off buyer data stay with their document; a buyer without a city is stored without one, and an

@@ -181,6 +181,73 @@ private Q_SLOTS:
         QCOMPARE(giftRows(recNo), QStringLiteral("none"));
     }
 
+    // Every change of the sale's rows values the gifts again, whoever writes the rows: the sold quantity
+    // raised, lowered below the tier, the row deleted. A gift whose price nobody typed leaves the gifts as
+    // they were for the window to ask it, and the payment refuses the sale until it is priced.
+    void followTheRows_data()
+    {
+        QTest::addColumn<QString>(
+            "steps"); // "qty" changes row 1 to qty, "-2" deletes row 2, "+2" adds item 2
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("raised") << QStringLiteral("20") << QStringLiteral("1:31:3:4:500");
+        QTest::newRow("lowered") << QStringLiteral("20 4") << QStringLiteral("none");
+        QTest::newRow("up again") << QStringLiteral("4 15") << QStringLiteral("1:31:3:3:500");
+        QTest::newRow("gift item's row deleted, price kept")
+            << QStringLiteral("-2 20") << QStringLiteral("1:31:3:4:500");
+    }
+    void followTheRows()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, stored);
+        const int recNo = openSale(QStringLiteral("10"));
+        // Stored by the row writes themselves, as the sold row of the gift item prices it.
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:3:2:500"));
+        for (const QString &step : steps.split(u' ')) {
+            StoreSalPost post;
+            if (step == QLatin1String("-2")) {
+                post = fPost(recNo, StoreSalOperation::DeleteRow);
+                post.MyRadif = 2;
+            } else {
+                post = fGoods(recNo, 1, step, QStringLiteral("1000"));
+                post.MyChang = StoreSalOperation::ChangeRow;
+                post.MyRadif = 1;
+            }
+            QCOMPARE(fOutcome([&] { StoreSalData::fPost(post); }), QStringLiteral("done"));
+        }
+        QCOMPARE(gifts(recNo), stored);
+        QCOMPARE(giftRows(recNo).count(u':'), stored == QLatin1String("none") ? 0 : 4);
+    }
+    void unpricedGiftHoldsThePayment()
+    {
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("100")) + u';' +
+                     fReceiptSql(500, 2, QStringLiteral("100"))));
+        QCOMPARE(fActAs(Cashier), QString());
+        const int recNo = ++m_next;
+        QCOMPARE(fOutcome([&] {
+                     StoreSalData::fPost(fGoods(recNo, 1, QStringLiteral("10"), QStringLiteral("1000")));
+                 }),
+                 QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("none"));
+        QCOMPARE(StoreFactorsData::fUnpricedGifts(recNo).size(), 1);
+        const QString refused =
+            fOutcome([&] { StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment)); });
+        QVERIFY2(refused.contains(QStringLiteral("قیمت اشانتیون")), qPrintable(refused));
+        QCOMPARE(StoreSalData::fStatus(recNo), 1);
+        StoreUnpricedGift typed = StoreFactorsData::fUnpricedGifts(recNo).value(0);
+        typed.Rate = QStringLiteral("700");
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 0, false, {typed}); }),
+                 QStringLiteral("done"));
+        // The typed price holds as the rows change.
+        StoreSalPost more = fGoods(recNo, 1, QStringLiteral("20"), QStringLiteral("1000"));
+        more.MyChang = StoreSalOperation::ChangeRow;
+        more.MyRadif = 1;
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(more); }), QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:2:4:700"));
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment)); }),
+                 QStringLiteral("done"));
+        QCOMPARE(StoreSalData::fStatus(recNo), 3);
+    }
+
     // A gift leaves its own warehouse: the payment's stock check counts it as it counts the sold rows.
     void stockCheckedAtPayment()
     {
@@ -244,17 +311,18 @@ private Q_SLOTS:
                  QStringLiteral("done"));
         QCOMPARE(gifts(recNo), QStringLiteral("1:31:3:3:500 1:32:4:5:500"));
         QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 32, true); }), QStringLiteral("done"));
-        QCOMPARE(gifts(recNo), QStringLiteral("1:31:5:3:500"));
-        QCOMPARE(giftRows(recNo), QStringLiteral("4:2:500:5:0 5:2:500:3:0"));
+        // A gift given again keeps its row.
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:3:3:500"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("3:2:500:3:0 4:2:500:5:0"));
         QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
-        QCOMPARE(giftRows(recNo), QStringLiteral("4:2:500:5:0 5:2:500:3:0"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("3:2:500:3:0 4:2:500:5:0"));
         StoreSalPost drop = fPost(recNo, StoreSalOperation::DeleteRow);
-        drop.MyRadif = 5;
+        drop.MyRadif = 3;
         QCOMPARE(fOutcome([&] { StoreSalData::fPost(drop); }),
                  QStringLiteral("کالای انتخابی عامل مقداری می باشد، امکان حذف ندارد!"));
         drop.MyRadif = 4;
         QCOMPARE(fOutcome([&] { StoreSalData::fPost(drop); }), QStringLiteral("done"));
-        QCOMPARE(giftRows(recNo), QStringLiteral("5:2:500:3:0"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("3:2:500:3:0"));
         // The sold row deleted, its sure gift goes with it.
         drop.MyRadif = 1;
         QCOMPARE(fOutcome([&] { StoreSalData::fPost(drop); }), QStringLiteral("done"));
@@ -376,6 +444,14 @@ private Q_SLOTS:
         QTest::newRow("gift enlarged")
             << int(Cashier)
             << QStringLiteral("UPDATE Sal.Tbl_StoreSal_List SET Qty = 50 WHERE RefRecNo = %1 AND IsGift")
+            << QString();
+        QTest::newRow("gifts stored directly")
+            << int(Cashier)
+            << QStringLiteral("SELECT Sal.SP_StoreSal_StoreGifts(1, %1, '[{\"rowkey\": 1, \"refbelong\": 31,"
+                              " \"refobject\": 2, \"qty\": 50, \"rategift\": 1}]')")
+            << QString();
+        QTest::newRow("gifts valued directly")
+            << int(Cashier) << QStringLiteral("SELECT Sal.SP_StoreSal_GiftsFollowRows(1, %1, false)")
             << QString();
         QTest::newRow("add without 3119")
             << int(NoRight) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32)")

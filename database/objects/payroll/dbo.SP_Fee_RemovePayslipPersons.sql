@@ -1,0 +1,40 @@
+-- Takes persons off a month's payslip list: their regular payslip row and its items go. Right 700, the
+-- session's company. Refused whole (nobody removed) when any of them has a regular payslip of a later
+-- month; an issued or posted payslip is kept by dbo.Trg_Fee_MonthFee_State. Returns how many went.
+CREATE OR REPLACE FUNCTION dbo.SP_Fee_RemovePayslipPersons(p_company integer, p_year integer, p_month integer,
+                                                           p_employee integer, p_persons varchar[])
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_later varchar;
+    v_count integer;
+BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
+    PERFORM Main.Fun_RequireRight(p_company, 700);
+    PERFORM 1 FROM Tbl_Fee_DefinePersonel
+     WHERE Company = p_company AND PersonelCode = ANY (p_persons) ORDER BY PersonelCode FOR UPDATE;
+    SELECT min(f.PersonelCode) INTO v_later FROM Tbl_Fee_MonthFee f
+     WHERE f.Company = p_company AND f.PersonelCode = ANY (p_persons) AND f.OrderCode = 0
+       AND (f.Year > p_year OR (f.Year = p_year AND f.Month > p_month));
+    IF v_later IS NOT NULL THEN
+        RAISE EXCEPTION '%', E'امکان حذف پرسنل از لیست وجود ندارد .\r    برخی از پرسنل در ماههای بعدی دارای محاسبه حقوق میباشند [ '
+                             || v_later || ' ] ' USING ERRCODE = 'check_violation';
+    END IF;
+    DELETE FROM Tbl_Fee_MonthFeeItems i
+     USING Tbl_Fee_MonthFee f
+     WHERE f.Company = p_company AND f.Year = p_year AND f.Month = p_month AND f.OrderCode = 0
+       AND f.EmployeeCode = p_employee AND f.PersonelCode = ANY (p_persons)
+       AND coalesce(f.Issued, 0) = 0 AND coalesce(f.AdvertNo, 0) = 0
+       AND i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = f.Month
+       AND i.OrderCode = 0;
+    DELETE FROM Tbl_Fee_MonthFee
+     WHERE Company = p_company AND Year = p_year AND Month = p_month AND OrderCode = 0
+       AND EmployeeCode = p_employee AND PersonelCode = ANY (p_persons);
+    GET DIAGNOSTICS v_count = ROW_COUNT;
+    RETURN v_count;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_RemovePayslipPersons(integer, integer, integer, integer, varchar[]) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_RemovePayslipPersons(integer, integer, integer, integer, varchar[])
+    TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Fee_RemovePayslipPersons IS
+    'Takes persons off a month''s payslip list. For the payslip issue window.';

@@ -1,0 +1,338 @@
+#include "insurance/Unit_Fee_DefineInsurance.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "insurance/Unit_Fee_DefineArmInsurance.h"
+#include "insurance/Unit_Fee_InsuranceTable.h"
+#include "insurance/Unit_Fee_ItemsInsurance.h"
+#include "items/Unit_Fee_Items.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+InsuranceKind fInsuranceKind(int code)
+{
+    InsuranceKind kind;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT CodeInsurance, NameInsurance, DisketListItems FROM"
+                       " Tbl_Fee_DefineInsurance WHERE Company = ? AND (CodeInsurance = ? OR ? = 0)"
+                       " ORDER BY CodeInsurance LIMIT 1"),
+        {Session.CompanyCode, code, code});
+    if (q.next()) kind = {q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()};
+    return kind;
+}
+
+QStringList TForm_Fee_DefineInsurance::fKindNames()
+{
+    return {QStringLiteral("بيمه تامين اجتماعي"), QStringLiteral("بيمه سازمان بازنشستگي"),
+            QStringLiteral("بيمه جهاد كشاورزي"), QStringLiteral("بيمه مس"), QStringLiteral("بيمه فولاد")};
+}
+
+TForm_Fee_DefineInsurance::TForm_Fee_DefineInsurance(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_DefineInsurance"));
+    setWindowTitle(QStringLiteral("تعريف بيمه و شماره کارگاهي"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("CodeInsurance")};
+    vKeyTable = QStringLiteral("Tbl_Fee_DefineInsurance");
+    vBalloonChanged = 1;
+    pSetRight(Verb::New, 626);
+    pSetRight(Verb::Edit, 627);
+    pSetRight(Verb::Delete, 628);
+
+    ADO_List = new DataSet(this);
+    ADO_List->setSql(
+        QStringLiteral("SELECT CodeInsurance, NameInsurance, WorkPlaceNO, IndexKind, TypeInsurance,"
+                       " DisketListItems, CASE IndexKind WHEN 0 THEN 'بيمه تامين اجتماعي'"
+                       " WHEN 1 THEN 'بيمه سازمان بازنشستگي' WHEN 2 THEN 'بيمه جهاد كشاورزي'"
+                       " WHEN 3 THEN 'بيمه مس' WHEN 4 THEN 'بيمه فولاد' ELSE '' END AS NameKind"
+                       " FROM Tbl_Fee_DefineInsurance WHERE Company = ? ORDER BY CodeInsurance"),
+        {Session.CompanyCode});
+    ADO_List->open();
+
+    MyEdit_NameInsurance = new TMyEdit(this);
+    MyEdit_NameInsurance->setObjectName(QStringLiteral("MyEdit_NameInsurance"));
+    MyEdit_NameInsurance->setMaxLength(30);
+    MyEdit_WorkPlaceNO = new TMyEdit(this);
+    MyEdit_WorkPlaceNO->setObjectName(QStringLiteral("MyEdit_WorkPlaceNO"));
+    MyEdit_WorkPlaceNO->setMaxLength(20);
+    DBLookupComboBox_IndexKind = fCombo(this, "DBLookupComboBox_IndexKind", fKindNames());
+    ComboBox_TypeInsurance =
+        fCombo(this, "ComboBox_TypeInsurance",
+               {QString(), QStringLiteral("خدمات درماني"), QStringLiteral("تامين اجتماعي"),
+                QStringLiteral("بيمه سلامت"), QStringLiteral("ساير"), QStringLiteral("ندارد")});
+    vFields.bindText(MyEdit_NameInsurance, QStringLiteral("NameInsurance"));
+    vFields.bindText(MyEdit_WorkPlaceNO, QStringLiteral("WorkPlaceNO"));
+    vFields.bindList(DBLookupComboBox_IndexKind, QStringLiteral("IndexKind"), 0, 0);
+    vFields.bindList(ComboBox_TypeInsurance, QStringLiteral("TypeInsurance"), 0, 0);
+
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("عـنــوان:"), MyEdit_NameInsurance);
+    fields->addRow(QStringLiteral("شماره کارگاهي:"), MyEdit_WorkPlaceNO);
+    fields->addRow(QStringLiteral("نوع بيمه :"), DBLookupComboBox_IndexKind);
+    fields->addRow(QStringLiteral("بيمه درماني مرتبط :"), ComboBox_TypeInsurance);
+    MyDBGrid_ListInsurance = fListGrid(ADO_List,
+                                       {{QStringLiteral("NameInsurance"), QStringLiteral("عنوان")},
+                                        {QStringLiteral("WorkPlaceNO"), QStringLiteral("شماره کارگاهي")},
+                                        {QStringLiteral("NameKind"), QStringLiteral("نوع بيمه")}},
+                                       this);
+    MyDBGrid_ListInsurance->setObjectName(QStringLiteral("MyDBGrid_ListInsurance"));
+
+    AclTable =
+        fAddAction("AclTable", QStringLiteral("جدول بيمه"), [this] { pOpen<TForm_Fee_InsuranceTable>(); });
+    AclDefineArm = fAddAction("AclDefineArm", QStringLiteral("شعب بيمه"),
+                              [this] { pOpen<TForm_Fee_DefineArmInsurance>(); });
+    AclBaseInfo = fAddAction("AclBaseInfo", QStringLiteral("اطلاعات پايه"), [this] { pShowItems(); });
+    AclCancelCopy = fAddAction(
+        "AclCancelCopy", QStringLiteral("لغو کپي"),
+        [this] {
+            Copy_Year.clear();
+            Copy_InsuranceCode = 0;
+            btn_Copy_Paste->setText(QStringLiteral("کپي جدول"));
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_B));
+    AclTable->setVisible(!fAccessDenied({}, 633));
+    AclDefineArm->setVisible(!fAccessDenied({}, 629));
+    btn_Copy_Paste = new QToolButton(this);
+    btn_Copy_Paste->setObjectName(QStringLiteral("btn_Copy_Paste"));
+    btn_Copy_Paste->setText(QStringLiteral("کپي جدول"));
+    btn_Copy_Paste->setToolTip(QStringLiteral("کپي اطلاعات جدول بيمه"));
+    connect(btn_Copy_Paste, &QToolButton::clicked, this, [this] { pCopyPaste(); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addSeparator();
+    toolBar->addActions({AclTable, AclDefineArm, AclBaseInfo});
+    toolBar->addWidget(btn_Copy_Paste);
+    toolBar->addActions({AclCancelCopy, AclExit});
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_ListInsurance, 1);
+    addEditControls(vFields.fControls());
+    addBrowseControls({MyDBGrid_ListInsurance, btn_Copy_Paste});
+    setDataSet(ADO_List);
+    resize(760, 480);
+}
+
+TForm_Fee_DefineInsurance::~TForm_Fee_DefineInsurance()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Fee_DefineInsurance::AclFetchExecute()
+{
+    vCodeInsurance = ADO_List->value(QStringLiteral("CodeInsurance")).toInt();
+    TFormBase::AclFetchExecute();
+    const bool any = !ADO_List->isEmpty();
+    AclTable->setEnabled(any);
+    AclDefineArm->setEnabled(any);
+    AclBaseInfo->setEnabled(any);
+}
+
+void TForm_Fee_DefineInsurance::AclClearExecute()
+{
+    vCodeInsurance = 0;
+    TFormBase::AclClearExecute();
+    AclTable->setEnabled(false);
+    AclDefineArm->setEnabled(false);
+    AclBaseInfo->setEnabled(false);
+}
+
+// A kind in use keeps its title and insurer kind: only its workshop number and health insurance change.
+void TForm_Fee_DefineInsurance::AclEditExecute()
+{
+    if (ADO_List->isEmpty() || fVerbDenied(Verb::Edit)) return;
+    QString use;
+    try {
+        use = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_InsuranceUse(?, ?)"),
+                        {Session.CompanyCode, vCodeInsurance});
+    } catch (const SqlError &e) {
+        return pMsgServerRefusal(e);
+    }
+    if (!use.isEmpty()) pMsgError(use);
+    TFormBase::AclEditExecute();
+    MyEdit_NameInsurance->setReadOnly(!use.isEmpty());
+    DBLookupComboBox_IndexKind->setEnabled(use.isEmpty());
+}
+
+bool TForm_Fee_DefineInsurance::fErrorInsert()
+{
+    const QString title = MyEdit_NameInsurance->text().trimmed();
+    if (title.isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان بیمه "));
+        fSetFocus(MyEdit_NameInsurance);
+        return true;
+    }
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = ? AND NameInsurance = ?"
+                           " AND NOT (? AND CodeInsurance = ?)"),
+            {Session.CompanyCode, title, !vNew, vCodeInsurance})) {
+        pMsgDuplicate(QStringLiteral("عنوان بیمه "));
+        fSetFocus(MyEdit_NameInsurance);
+        return true;
+    }
+    return false;
+}
+
+bool TForm_Fee_DefineInsurance::fInUse()
+{
+    const QString use = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_InsuranceUse(?, ?)"),
+                                  {Session.CompanyCode, vCodeInsurance});
+    if (use.isEmpty()) return false;
+    pMsgError(use);
+    return true;
+}
+
+void TForm_Fee_DefineInsurance::pSave()
+{
+    if (vNew) vCodeInsurance = fGeneratePK(vKeySchema, vKeyTable);
+    const QVariantList values{MyEdit_NameInsurance->text().trimmed(),
+                              MyEdit_WorkPlaceNO->text().trimmed(),
+                              std::max(0, DBLookupComboBox_IndexKind->currentIndex()),
+                              std::max(0, ComboBox_TypeInsurance->currentIndex()),
+                              Session.CompanyCode,
+                              vCodeInsurance};
+    pExecSQL(
+        vNew ? QStringLiteral("INSERT INTO Tbl_Fee_DefineInsurance (NameInsurance, WorkPlaceNO, IndexKind,"
+                              " TypeInsurance, Company, CodeInsurance) VALUES (?, ?, ?, ?, ?, ?)")
+             : QStringLiteral("UPDATE Tbl_Fee_DefineInsurance SET NameInsurance = ?, WorkPlaceNO = ?,"
+                              " IndexKind = ?, TypeInsurance = ? WHERE Company = ? AND CodeInsurance = ?"),
+        values);
+}
+
+void TForm_Fee_DefineInsurance::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DefineInsurance WHERE Company = ? AND CodeInsurance = ?"),
+             {Session.CompanyCode, vCodeInsurance});
+}
+
+QVariantList TForm_Fee_DefineInsurance::fSavedKey() const
+{
+    return {vCodeInsurance};
+}
+
+void TForm_Fee_DefineInsurance::pDone(Verb verb)
+{
+    pControlUsers(this, fDoneOperation(verb), vCodeInsurance, QString::number(vCodeInsurance),
+                  MyEdit_NameInsurance->text().trimmed(), QString());
+}
+
+template <class Window> void TForm_Fee_DefineInsurance::pOpen()
+{
+    if (ADO_List->isEmpty()) return;
+    Window window(this);
+    window.pSetInsurance(vCodeInsurance);
+    window.exec();
+}
+
+// The items serve insurers other than the social-security organisation, whose files have fixed layouts;
+// all kinds share one coding list of items, made on first use.
+void TForm_Fee_DefineInsurance::pShowItems()
+{
+    if (ADO_List->isEmpty() || DBLookupComboBox_IndexKind->currentIndex() < 1) return;
+    if (fAccessDenied(QStringLiteral("اطلاعات پايه"), 14050)) return;
+    const QString title = QStringLiteral("آیتمهای دیسکت بیمه");
+    try {
+        if (ADO_List->value(QStringLiteral("DisketListItems")).toInt() == 0) {
+            if (fMsgYesNo(QStringLiteral(
+                    "آیتمهای دیسکت بیمه انتخابی تعریف نشده است، مایل به تعریف آن هستید؟")) != mrYes)
+                return;
+        }
+        pBeginTrans(true, QStringLiteral("Main"), QStringLiteral("Tbl_CodingTypes"));
+        try {
+            int type = fSqlValue(QStringLiteral("SELECT min(ID) FROM Main.Tbl_CodingTypes WHERE ctTitle = ?"),
+                                 {title})
+                           .toInt();
+            if (type == 0) {
+                type = fGeneratePK(QStringLiteral("Main"), QStringLiteral("Tbl_CodingTypes"));
+                pExecSQL(QStringLiteral(
+                             "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem) VALUES (?, ?, 3)"),
+                         {type, title});
+            }
+            pExecSQL(
+                QStringLiteral("UPDATE Tbl_Fee_DefineInsurance SET DisketListItems = ? WHERE Company = ? AND"
+                               " CodeInsurance = ?"),
+                {type, Session.CompanyCode, vCodeInsurance});
+            pCommitTrans(true);
+        } catch (...) {
+            pRollbackTrans(true);
+            throw;
+        }
+    } catch (const SqlError &e) {
+        return pMsgServerRefusal(e);
+    }
+    pReOpenDataSet(*ADO_List, QStringLiteral("@RecNo"));
+    TForm_Fee_ItemsInsurance items(this);
+    items.pSetInsurance(vCodeInsurance);
+    items.exec();
+}
+
+// Copy remembers a kind's latest year; paste copies that year's table and rates to the kind shown, in
+// one transaction, and stays ready to paste into other kinds until Ctrl+B.
+void TForm_Fee_DefineInsurance::pCopyPaste()
+{
+    if (MyEdit_NameInsurance->text().trimmed().isEmpty()) return pMsgEnter(QStringLiteral("عنوان بیمه "));
+    try {
+        if (Copy_Year.isEmpty()) {
+            const QString year = fSqlValue(
+                QStringLiteral(
+                    "SELECT max(Year) FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ?"),
+                {Session.CompanyCode, vCodeInsurance});
+            if (year.isEmpty()) return pMsgError(QStringLiteral("جدول بیمه تعریف نشده است"));
+            Copy_Year = year;
+            Copy_InsuranceCode = vCodeInsurance;
+            btn_Copy_Paste->setText(QStringLiteral("درج جدول"));
+            return;
+        }
+        if (!fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ?"
+                               " AND Year = ?"),
+                {Session.CompanyCode, vCodeInsurance, Copy_Year.toInt()}))
+            return pMsgError(QStringLiteral("برای سال ") + Copy_Year +
+                             QStringLiteral(" جدول بیمه تعریف شده  است"));
+        if (fAccessDenied(QStringLiteral("ايجاد"), 634)) return;
+        const QVariantList values{vCodeInsurance, Session.CompanyCode, Copy_InsuranceCode, Copy_Year.toInt()};
+        pBeginTrans(true, QString(), QString());
+        try {
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO Tbl_Fee_InsuranceTable (CodeInsurance, Company, Year, YearCoef,"
+                         " PriceInsurance, MinFee, ChildQtyLimit, FormalCompanyTreatment, FormalCompanyIdle,"
+                         " FormalCompanyFine) SELECT ?, Company, Year, YearCoef, PriceInsurance, MinFee,"
+                         " ChildQtyLimit, FormalCompanyTreatment, FormalCompanyIdle, FormalCompanyFine"
+                         " FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ? AND Year = ?"),
+                     values);
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO Tbl_Fee_InsuranceTableDetail (CodeInsurance, Company, Year, Code,"
+                         " BossCent, OfficerCent, BossIdle, OfficerIdle, OfficerTreatment, BossTreatment,"
+                         " OfficerFine, BossFine, NoDisket) SELECT ?, Company, Year, Code, BossCent,"
+                         " OfficerCent, BossIdle, OfficerIdle, OfficerTreatment, BossTreatment, OfficerFine,"
+                         " BossFine, NoDisket FROM Tbl_Fee_InsuranceTableDetail WHERE Company = ? AND"
+                         " CodeInsurance = ? AND Year = ?"),
+                     values);
+            pCommitTrans(true);
+        } catch (...) {
+            pRollbackTrans(true);
+            throw;
+        }
+    } catch (const SqlError &e) {
+        return pMsgServerRefusal(e);
+    }
+    pBalloonStatus(1);
+}

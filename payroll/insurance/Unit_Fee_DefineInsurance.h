@@ -1,0 +1,69 @@
+#pragma once
+
+// The company's insurance kinds and their workshops ("تعريف بيمه و شماره کارگاهي"): title, workshop
+// number, insurer kind and the health insurance that goes with it; the gate to a kind's yearly tables,
+// branches and items of the insurance file, and the copy of a year's table to other kinds. The server
+// keeps the code, a unique trimmed title, and a kind in use from a new title, insurer kind or deletion
+// (dbo.Trg_Fee_DefineInsurance_Rules).
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class QComboBox;
+class QToolButton;
+class TMyDBGrid;
+class TMyEdit;
+
+// An insurance kind of the session's company: the one of the code, or the company's first when the code is
+// 0 (the kinds' own windows opened by themselves work on it).
+struct InsuranceKind
+{
+    int code = 0;
+    QString title;
+    int listItems = 0; // the coding type of the file's items
+};
+InsuranceKind fInsuranceKind(int code);
+
+class TForm_Fee_DefineInsurance : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_DefineInsurance(QWidget *parent = nullptr);
+    ~TForm_Fee_DefineInsurance() override;
+
+    DataSet *ADO_List;
+    TMyDBGrid *MyDBGrid_ListInsurance;
+    TMyEdit *MyEdit_NameInsurance;
+    TMyEdit *MyEdit_WorkPlaceNO;
+    QComboBox *DBLookupComboBox_IndexKind;
+    QComboBox *ComboBox_TypeInsurance;
+    QAction *AclTable;
+    QAction *AclDefineArm;
+    QAction *AclBaseInfo;
+    QAction *AclCancelCopy;
+    QToolButton *btn_Copy_Paste;
+    int vCodeInsurance = 0;
+    // The year and kind of the table copied, while the button pastes.
+    QString Copy_Year;
+    int Copy_InsuranceCode = 0;
+
+    // "بيمه تامين اجتماعي" ... by IndexKind 0 to 4.
+    static QStringList fKindNames();
+    void pCopyPaste();
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclEditExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void pDone(Verb verb) override;
+
+private:
+    void pShowItems();
+    template <class Window> void pOpen();
+};

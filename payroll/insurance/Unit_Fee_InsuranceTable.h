@@ -1,0 +1,66 @@
+#pragma once
+
+// A kind's yearly insurance tables ("تعريف جدول بيمه"): the daily ceiling (or none), the minimum daily
+// wage, the child limit and the year's salary coefficient, and per insured state the employee's and
+// employer's rates in four parts with the flag that keeps the state out of the file. The server keeps the
+// years from 1370, one table a kind and year, rates from 0 to 100, and freezes a year's table and rates
+// once it has payslips of the kind (dbo.Trg_Fee_InsuranceTable_Rules).
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Fee_InsuranceTable : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_InsuranceTable(QWidget *parent = nullptr);
+    ~TForm_Fee_InsuranceTable() override;
+
+    // The kind the window works on (fInsuranceKind).
+    void pSetInsurance(int code);
+
+    DataSet *ADO_InsuranceTable;
+    TMyDBGrid *MyDBGrid_InsuranceTable;
+    QLabel *Label_NameInsurance;
+    TMyEdit *MyEdit_Year;
+    QRadioButton *RadioButton_Price;
+    QRadioButton *RadioButton_NoPrice;
+    TMyEdit *MyEdit_PriceInsurance;
+    TMyEdit *MyEdit_MinFee;
+    TMyEdit *MyEdit_ChildQtyLimit;
+    TMyEdit *MyEdit_YearCoef;
+    QComboBox *DBLookupComboBox_Code;
+    QList<TMyEdit *> vRates; // in the order of fRateColumns()
+    QCheckBox *CheckBox_NoDisket;
+    QPushButton *Button_PostRates;
+    QLabel *Label_Totals;
+    int vCodeInsurance = 0;
+    QString vNameInsurance;
+    int vYear = 0; // the year shown
+
+    static QStringList fRateColumns();
+    void pReadRates();
+    void AclPostRatesExecute();
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void pDone(Verb verb) override;
+
+private:
+    void pShowTotals();
+};

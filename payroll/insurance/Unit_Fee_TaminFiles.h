@@ -1,0 +1,51 @@
+#pragma once
+
+// The social-security organisation's two monthly dBase files: the workshop file (one record with the
+// list's totals) and the insured-persons file (one record a person), with Persian text in the Iran
+// System DOS code page, each letter in its contextual form and the text in visual order.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+namespace TaminFiles {
+
+// The text in Windows-1256, Persian yeh written as Arabic yeh (0xED) and keheh as 0x98; a character the
+// code page lacks becomes "?".
+QByteArray fToWindows1256(const QString &text);
+
+// The text converted as the files keep it: Windows-1256 first, then each character's Iran System code by
+// its place (isolated or final, initial or medial, the joined forms of alef, ain, ghain, heh and yeh),
+// digits 128 to 137, and the whole reversed. A character the table does not hold (a Latin letter) is 0.
+QByteArray WinToDos(const QString &text);
+
+// A list amount in ten-thousandths from its stored text (0 when it is not a number), and that amount
+// rounded to a whole number with halves to the even one.
+qint64 fScaled(const QVariant &value);
+qint64 fRoundHalfEven(qint64 scaled);
+
+struct Listing
+{
+    QString WorkshopId; // the workshop number, or the contract row of a contract-row list
+    int Year = 0;       // four digits
+    int Month = 0;
+    QString ListNo;      // "01" unless changed
+    QString Description; // the list's description
+    QString PromiseBox;  // the contract box, "000" unless changed
+    QString CompanyName;
+    QString CompanyAddress;
+    bool NationalCode = true; // "کد ملي ذخيره شود"
+};
+
+// The columns of Tbl_Fee_InsuranceReports a row of fWriteFiles holds, spelt as its keys.
+QStringList fRowColumns();
+
+// Writes the insured-persons file and the workshop file from the list's rows (in their order, the
+// columns of Tbl_Fee_InsuranceReports), each under a temporary name in its folder, and puts both in place
+// only when both are whole; an existing file of either name is replaced then. Empty on success, else the
+// reason, and no file is left behind.
+QString fWriteFiles(const Listing &listing, const QList<QVariantMap> &rows, const QString &personsPath,
+                    const QString &workshopPath);
+
+} // namespace TaminFiles

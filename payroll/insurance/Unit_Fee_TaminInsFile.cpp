@@ -1,0 +1,198 @@
+#include "insurance/Unit_Fee_TaminInsFile.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "insurance/Unit_Fee_TaminFiles.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TForm_Fee_TaminInsFile::TForm_Fee_TaminInsFile(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_TaminInsFile"));
+    setWindowTitle(QStringLiteral("ايجاد فايل تامين اجتماعي"));
+    setLayoutDirection(Qt::RightToLeft);
+    CheckBox_NationalCode = new QCheckBox(QStringLiteral("کد ملي ذخيره شود"), this);
+    CheckBox_NationalCode->setObjectName(QStringLiteral("CheckBox_NationalCode"));
+    CheckBox_NationalCode->setChecked(true);
+    Edit_PersonelPath = new QLineEdit(this);
+    Edit_PersonelPath->setObjectName(QStringLiteral("Edit_PersonelPath"));
+    Edit_PersonelPath->setReadOnly(true);
+    Edit_PersonelPath->setLayoutDirection(Qt::LeftToRight);
+    Edit_WorkPlacePath = new QLineEdit(this);
+    Edit_WorkPlacePath->setObjectName(QStringLiteral("Edit_WorkPlacePath"));
+    Edit_WorkPlacePath->setReadOnly(true);
+    Edit_WorkPlacePath->setLayoutDirection(Qt::LeftToRight);
+    AclPersonelDirect = new QAction(QStringLiteral("..."), this);
+    AclPersonelDirect->setObjectName(QStringLiteral("AclPersonelDirect"));
+    AclPersonelDirect->setToolTip(QStringLiteral("مسير فايل کارمندان"));
+    AclWorkPlaceDirect = new QAction(QStringLiteral("..."), this);
+    AclWorkPlaceDirect->setObjectName(QStringLiteral("AclWorkPlaceDirect"));
+    AclWorkPlaceDirect->setToolTip(QStringLiteral("مسير فايل شرکت"));
+    AclCreateFloppy = new QAction(QStringLiteral("ايجاد فايل"), this);
+    AclCreateFloppy->setObjectName(QStringLiteral("AclCreateFloppy"));
+    AclCreateFloppy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    AclExit = new QAction(QStringLiteral("خروج"), this);
+    AclExit->setObjectName(QStringLiteral("AclExit"));
+    AclExit->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(AclPersonelDirect, &QAction::triggered, this, [this] { pChoose(true); });
+    connect(AclWorkPlaceDirect, &QAction::triggered, this, [this] { pChoose(false); });
+    connect(AclCreateFloppy, &QAction::triggered, this, [this] { AclCreateFloppyExecute(); });
+    connect(AclExit, &QAction::triggered, this, &QDialog::reject);
+
+    ADO_Rows = new DataSet(this);
+    MyDBGrid_Rows = fListGrid(
+        ADO_Rows,
+        {{QStringLiteral("InsuranceNumber"), QStringLiteral("شماره بيمه شده")},
+         {QStringLiteral("FirstName"), QStringLiteral("نام بيمه شده")},
+         {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
+         {QStringLiteral("P100"), QStringLiteral("تعداد روزهاي کارکرد")},
+         {QStringLiteral("P103"), QStringLiteral("دستمزد روزانه")},
+         {QStringLiteral("DSW_MASH_with"), QStringLiteral("جمع دستمزد و مزاياي ماهانه مشمول کسر حق بيمه")},
+         {QStringLiteral("P116"), QStringLiteral("حق بيمه سهم بيمه شده")}},
+        this);
+    MyDBGrid_Rows->setObjectName(QStringLiteral("MyDBGrid_Rows"));
+    Label_Status = new QLabel(this);
+    Label_Status->setObjectName(QStringLiteral("Label_Status"));
+
+    const auto pathRow = [this](QLineEdit *edit, QAction *action) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(edit, 1);
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(action);
+        row->addWidget(button);
+        return row;
+    };
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclCreateFloppy, AclExit});
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *fields = new QFormLayout;
+    fields->addRow(CheckBox_NationalCode);
+    fields->addRow(QStringLiteral("فايل بيمه شدگان :"), pathRow(Edit_PersonelPath, AclPersonelDirect));
+    fields->addRow(QStringLiteral("فايل کارگاه :"), pathRow(Edit_WorkPlacePath, AclWorkPlaceDirect));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(new QLabel(QStringLiteral("محتواي فايل بيمه شدگان (DSKWOR00.dbf)"), this));
+    layout->addWidget(MyDBGrid_Rows, 1);
+    layout->addWidget(Label_Status);
+    resize(820, 460);
+}
+
+void TForm_Fee_TaminInsFile::pSetList(int reportNumber, const QString &listNo, const QString &description,
+                                      const QString &promiseBox)
+{
+    vReportNumber = reportNumber;
+    vListNo = listNo.isEmpty() ? QStringLiteral("01") : listNo;
+    vDescription = description;
+    vPromiseBox = promiseBox.isEmpty() ? QStringLiteral("000") : promiseBox;
+    // A person's job code is the list's, else that of the person's latest decree.
+    ADO_Rows->setSql(
+        QStringLiteral("SELECT r.*, h.PromiseNo AS ListPromise, coalesce(nullif(r.JobCode, ''), (SELECT"
+                       " f.JobCode FROM Tbl_Fee_FiatMaster f WHERE f.Company = r.Company AND"
+                       " f.PersonelCode = r.PersonelCode ORDER BY f.FiatCode DESC LIMIT 1)) AS"
+                       " FileJobCode FROM Tbl_Fee_InsuranceReports r JOIN Tbl_Fee_InsuranceReportHeads h"
+                       " ON h.Company = r.Company AND h.ReportNumber = r.ReportNumber WHERE r.Company = ?"
+                       " AND r.ReportNumber = ? ORDER BY r.LastName, r.PersonelCode"),
+        {Session.CompanyCode, reportNumber});
+    try {
+        pReOpenDataSet(*ADO_Rows, QString());
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    Label_Status->setText(QStringLiteral("تعداد نفرات ليست: %1").arg(ADO_Rows->recordCount()));
+}
+
+void TForm_Fee_TaminInsFile::pChoose(bool persons)
+{
+    const QString name = persons ? QStringLiteral("DSKWOR01.dbf") : QStringLiteral("DSKKAR01.dbf");
+    const QString other = persons ? QStringLiteral("DSKKAR01.dbf") : QStringLiteral("DSKWOR01.dbf");
+    const QString path = fSaveFileDialog(this, windowTitle(),
+                                         persons ? QStringLiteral("فایل بیمه تامین اجتماعی (DSKWOR*.dbf)")
+                                                 : QStringLiteral("فایل بیمه تامین اجتماعی (DSKKAR*.dbf)"),
+                                         name, QStringLiteral("dbf"));
+    if (path.isEmpty()) return;
+    QLineEdit *mine = persons ? Edit_PersonelPath : Edit_WorkPlacePath;
+    QLineEdit *theirs = persons ? Edit_WorkPlacePath : Edit_PersonelPath;
+    mine->setText(path);
+    if (theirs->text().isEmpty()) theirs->setText(QFileInfo(path).absoluteDir().filePath(other));
+}
+
+bool TForm_Fee_TaminInsFile::AclCreateFloppyExecute()
+{
+    if (Edit_PersonelPath->text().isEmpty()) {
+        pMsgError(QStringLiteral("مسیر مشخص شده برای فایل ماهانه بیمه شدگان نامعتبر می باشد ."));
+        return false;
+    }
+    if (Edit_WorkPlacePath->text().isEmpty()) {
+        pMsgError(QStringLiteral("مسیر مشخص شده برای فایل ماهانه کارگاه نامعتبر می باشد ."));
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    try {
+        pReOpenDataSet(*ADO_Rows, QString());
+        TaminFiles::Listing listing;
+        QSqlQuery head = fOpenQuery(
+            QStringLiteral(
+                "SELECT h.Year, h.Month, h.PromiseNo, h.WorkPlaceNo, c.NameCompany, c.AddressCompany FROM"
+                " Tbl_Fee_InsuranceReportHeads h LEFT JOIN Tbl_Main_DefineCompany c ON c.CompanyID ="
+                " h.Company WHERE h.Company = ? AND h.ReportNumber = ?"),
+            {Session.CompanyCode, vReportNumber});
+        if (!head.next()) throw SqlError(QStringLiteral("هیچ اطلاعاتی برای گزارش گیری وجود ندارد"));
+        listing.Year = head.value(0).toInt();
+        listing.Month = head.value(1).toInt();
+        listing.WorkshopId =
+            head.value(2).toString().isEmpty() ? head.value(3).toString() : head.value(2).toString();
+        listing.CompanyName = head.value(4).toString();
+        listing.CompanyAddress = head.value(5).toString();
+        listing.ListNo = vListNo;
+        listing.Description = vDescription;
+        listing.PromiseBox = vPromiseBox;
+        listing.NationalCode = CheckBox_NationalCode->isChecked();
+        QList<QVariantMap> rows;
+        for (int i = 0; i < ADO_Rows->recordCount(); ++i) {
+            QVariantMap row;
+            for (const QString &field : TaminFiles::fRowColumns())
+                row.insert(field, ADO_Rows->valueAt(i, field));
+            row.insert(QStringLiteral("JobCode"), ADO_Rows->valueAt(i, QStringLiteral("FileJobCode")));
+            rows << row;
+        }
+        error = TaminFiles::fWriteFiles(listing, rows, Edit_PersonelPath->text(), Edit_WorkPlacePath->text());
+        if (error.isEmpty())
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_FileInsuranceReport(?, ?)"),
+                     {Session.CompanyCode, vReportNumber});
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgServerRefusal(e);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty()) {
+        pMsgError(QStringLiteral("در روند ساخت فایل بیمه تامین اجتماعی خطا بوجود آمده .") +
+                  QStringLiteral("\n\n") + QStringLiteral("    دوباره سعی کنید ."));
+        return false;
+    }
+    Edit_PersonelPath->setToolTip(QString::number(ADO_Rows->recordCount()));
+    pMsgInfo(QStringLiteral("عملیات ایجاد فایل بیمه تامین اجتماعی با موفقیت انجام شد ."));
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The social-security files of the list shown in the monthly insurance list window ("ايجاد فايل تامين
+// اجتماعي"): the insured-persons file and the workshop file (Unit_Fee_TaminFiles), written whole or not
+// at all, after which the list is filed (dbo.SP_Fee_FileInsuranceReport).
+
+#include <QDialog>
+
+class DataSet;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class TMyDBGrid;
+
+class TForm_Fee_TaminInsFile : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_TaminInsFile(QWidget *parent = nullptr);
+
+    // The list to write and the texts of the list window's social-security page.
+    void pSetList(int reportNumber, const QString &listNo, const QString &description,
+                  const QString &promiseBox);
+
+    QCheckBox *CheckBox_NationalCode;
+    QLineEdit *Edit_PersonelPath;
+    QLineEdit *Edit_WorkPlacePath;
+    QAction *AclPersonelDirect;
+    QAction *AclWorkPlaceDirect;
+    QAction *AclCreateFloppy;
+    QAction *AclExit;
+    DataSet *ADO_Rows;
+    TMyDBGrid *MyDBGrid_Rows;
+    QLabel *Label_Status;
+    int vReportNumber = 0;
+    QString vListNo = QStringLiteral("01");
+    QString vDescription;
+    QString vPromiseBox = QStringLiteral("000");
+
+    // Writes both files; true when they are whole and the list is filed.
+    bool AclCreateFloppyExecute();
+
+private:
+    void pChoose(bool persons);
+};

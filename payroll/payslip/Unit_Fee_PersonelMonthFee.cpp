@@ -1,0 +1,510 @@
+#include "payslip/Unit_Fee_PersonelMonthFee.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "month/Unit_Fee_EmployeeDate.h"
+#include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
+#include "payslip/Unit_Fee_CalculateFee.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int CalculateRight = 699;
+constexpr int RemoveRight = 700;
+
+QString fArray(const QStringList &codes)
+{
+    QStringList quoted;
+    for (const QString &code : codes)
+        quoted << QLatin1Char('"') + QString(code).remove(u'"').remove(u'\\') + QLatin1Char('"');
+    return QStringLiteral("{%1}").arg(quoted.join(u','));
+}
+
+QAction *fAction(QObject *owner, const char *name, const QString &text, const QString &hint = {})
+{
+    auto *action = new QAction(text, owner);
+    action->setObjectName(QLatin1String(name));
+    if (!hint.isEmpty()) action->setToolTip(hint);
+    return action;
+}
+
+const QString ListSql = QStringLiteral(
+    "SELECT PersonelCode, FirstName, LastName, NameCostCenter, FiatCode, CodeInsurance, ISFee, Issued,"
+    " SumAdd, SumUnder, Pay, CASE WHEN Issued = 1 THEN 'صادر شده' WHEN ISFee = 1 THEN 'محاسبه شده'"
+    " ELSE 'محاسبه نشده' END AS State FROM dbo.Fun_Fee_PayslipList(?, ?, ?, ?, ?) WHERE %1 ORDER BY "
+    "PersonelCode");
+} // namespace
+
+TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_PersonelMonthFee"));
+    setWindowTitle(QStringLiteral("محاسبه و صدور فيش حقوقي"));
+    setLayoutDirection(Qt::RightToLeft);
+
+    ComboBox_MonthName = new QComboBox(this);
+    ComboBox_MonthName->setObjectName(QStringLiteral("ComboBox_MonthName"));
+    ComboBox_MonthNo = new QComboBox(this);
+    ComboBox_MonthNo->setObjectName(QStringLiteral("ComboBox_MonthNo"));
+    ComboBox_MonthNo->hide();
+    DBLookupComboBox1 = new QComboBox(this);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookup_Insurance = new QComboBox(this);
+    DBLookup_Insurance->setObjectName(QStringLiteral("DBLookup_Insurance"));
+    cbAllInsurances = new QCheckBox(QStringLiteral("همه بیمه ها"), this);
+    cbAllInsurances->setObjectName(QStringLiteral("cbAllInsurances"));
+    cbAllInsurances->setToolTip(QStringLiteral("انتخاب همه بيمه ها"));
+    MyEdit_Date = new QLineEdit(this);
+    MyEdit_Date->setObjectName(QStringLiteral("MyEdit_Date"));
+    MyEdit_Date->setInputMask(QStringLiteral("9999/99/99;_"));
+    MyEdit_Date->setLayoutDirection(Qt::LeftToRight);
+    MyEdit_Date->setMaximumWidth(110);
+    MyEdit_Message = new QLineEdit(this);
+    MyEdit_Message->setObjectName(QStringLiteral("MyEdit_Message"));
+    MyEdit_Message->setToolTip(QStringLiteral("پیغام نمایشی در فیش"));
+    auto *saveMessage = new QPushButton(QStringLiteral("ذخیره پیغام"), this);
+    saveMessage->setObjectName(QStringLiteral("BitBtn_SaveMessage"));
+    connect(saveMessage, &QPushButton::clicked, this, &TForm_Fee_PersonelMonthFee::AclSaveMessageExecute);
+
+    pFiscalMonths(ComboBox_MonthName, ComboBox_MonthNo);
+    try {
+        QSqlQuery types =
+            fOpenQuery(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM "
+                                      "Tbl_Fee_DefineEmployeeType WHERE Company = ? ORDER BY EmployeeCode"),
+                       {Session.CompanyCode});
+        while (types.next())
+            DBLookupComboBox1->addItem(types.value(1).toString(), types.value(0));
+        QSqlQuery insurances =
+            fOpenQuery(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM "
+                                      "Tbl_Fee_DefineInsurance WHERE Company = ? ORDER BY CodeInsurance"),
+                       {Session.CompanyCode});
+        while (insurances.next())
+            DBLookup_Insurance->addItem(insurances.value(1).toString(), insurances.value(0));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    if (PayrollPeriod().EmployeeType > 0) {
+        const int at = DBLookupComboBox1->findData(PayrollPeriod().EmployeeType);
+        if (at >= 0) DBLookupComboBox1->setCurrentIndex(at);
+    }
+    if (!PayrollPeriod().YearMonth.isEmpty()) {
+        const int at = ComboBox_MonthNo->findText(PayrollPeriod().YearMonth);
+        if (at >= 0) ComboBox_MonthName->setCurrentIndex(at);
+    }
+
+    ADO_PersonelList = new DataSet(this);
+    ADO_PersonelMonthFee = new DataSet(this);
+    ADO_Print = new DataSet(this);
+    MyDBGrid_BFPersonel = fListGrid(ADO_PersonelList,
+                                    {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+                                     {QStringLiteral("FirstName"), QStringLiteral("نام")},
+                                     {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
+                                     {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز هزينه")}},
+                                    this);
+    MyDBGrid_BFPersonel->setObjectName(QStringLiteral("MyDBGrid_BFPersonel"));
+    MyDBGrid_AFPersonel = fListGrid(ADO_PersonelMonthFee,
+                                    {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+                                     {QStringLiteral("FirstName"), QStringLiteral("نام")},
+                                     {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
+                                     {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز هزينه")},
+                                     {QStringLiteral("SumAdd"), QStringLiteral("جمع مزايا")},
+                                     {QStringLiteral("SumUnder"), QStringLiteral("جمع کسورات")},
+                                     {QStringLiteral("Pay"), QStringLiteral("خالص پرداختي")},
+                                     {QStringLiteral("State"), QStringLiteral("وضعیت")}},
+                                    this);
+    MyDBGrid_AFPersonel->setObjectName(QStringLiteral("MyDBGrid_AFPersonel"));
+    MyDBGrid_AFPersonel->SetOptions(MyDBGrid_AFPersonel->Options() | dgRowSelect | dgMultiSelect);
+
+    AclSelectAll = fAction(this, "AclSelectAll", QStringLiteral("همه <<"),
+                           QStringLiteral("افزودن تمام افراد به ليست حقوق"));
+    AclSelectOne = fAction(this, "AclSelectOne", QStringLiteral("افزودن <"),
+                           QStringLiteral("افزودن يک نفر به ليست حقوق"));
+    AclDeSelectOne =
+        fAction(this, "AclDeSelectOne", QStringLiteral("> حذف"), QStringLiteral("حذف يک نفر از ليست حقوق"));
+    AclDeSelectAll = fAction(this, "AclDeSelectAll", QStringLiteral(">> حذف همه"),
+                             QStringLiteral("حذف تمامي افراد از ليست حقوق"));
+    AclCalculateFee =
+        fAction(this, "AclCalculateFee", QStringLiteral("محاسبه"), QStringLiteral("محاسبه حقوق "));
+    AclIssue = fAction(this, "AclIssue", QStringLiteral("صدور فیش"),
+                       QStringLiteral("صدور فیش های محاسبه شده با تاریخ پرداخت"));
+    AclCtrlA = fAction(this, "AclCtrlA", QStringLiteral("جزئیات فیش"));
+    AclExit = fAction(this, "AclExit", QStringLiteral("خروج"));
+    AclExit->setShortcut(Qt::Key_Escape);
+    connect(AclSelectAll, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclSelectAllExecute);
+    connect(AclSelectOne, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclSelectOneExecute);
+    connect(AclDeSelectOne, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclDeSelectOneExecute);
+    connect(AclDeSelectAll, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclDeSelectAllExecute);
+    connect(AclCalculateFee, &QAction::triggered, this, [this] { AclCalculateFeeExecute(); });
+    connect(AclIssue, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclIssueExecute);
+    connect(AclCtrlA, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclCtrlAExecute);
+    connect(AclExit, &QAction::triggered, this, &QDialog::close);
+
+    // Print, preview and design each ask the paper first.
+    const auto printAction = [this](const char *name, const QString &text, ListPrint kind) {
+        QAction *action = fAction(this, name, text);
+        auto *papers = new QMenu(this);
+        papers->addAction(QStringLiteral("فیش در A5 چاپ شود"), this,
+                          [this, kind] { P_ConfigPrint(kind, QStringLiteral("A5")); });
+        papers->addAction(QStringLiteral("فیش در A4 چاپ شود"), this,
+                          [this, kind] { P_ConfigPrint(kind, QStringLiteral("A4")); });
+        action->setMenu(papers);
+        connect(action, &QAction::triggered, this, [papers] { papers->popup(QCursor::pos()); });
+        return action;
+    };
+    AclPrinting = printAction("AclPrinting", QStringLiteral("چاپ"), ListPrint::Print);
+    AclPrintPreview = printAction("AclPrintPreview", QStringLiteral("نمايش"), ListPrint::Preview);
+    AclPrintSetup = printAction("AclPrintSetup", QStringLiteral("طراحي"), ListPrint::Design);
+
+    auto *bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addActions({AclCalculateFee, AclIssue, AclCtrlA});
+    bar->addSeparator();
+    bar->addActions({AclPrinting, AclPrintPreview, AclPrintSetup});
+    bar->addSeparator();
+    bar->addAction(AclExit);
+    for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+            button->setPopupMode(QToolButton::InstantPopup);
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(new QLabel(QStringLiteral("ماه :"), this));
+    choices->addWidget(ComboBox_MonthName);
+    choices->addWidget(new QLabel(QStringLiteral("نوع استخدامي :"), this));
+    choices->addWidget(DBLookupComboBox1);
+    choices->addWidget(new QLabel(QStringLiteral("نوع بيمه :"), this));
+    choices->addWidget(DBLookup_Insurance);
+    choices->addWidget(cbAllInsurances);
+    choices->addWidget(new QLabel(QStringLiteral("تاریخ پرداخت :"), this));
+    choices->addWidget(MyEdit_Date);
+    choices->addStretch(1);
+    auto *message = new QHBoxLayout;
+    message->addWidget(new QLabel(QStringLiteral("پیغام فیش :"), this));
+    message->addWidget(MyEdit_Message, 1);
+    message->addWidget(saveMessage);
+
+    const auto band = [this](const QString &title, QWidget *grid) {
+        auto *box = new QGroupBox(title, this);
+        (new QVBoxLayout(box))->addWidget(grid);
+        return box;
+    };
+    auto *moves = new QVBoxLayout;
+    moves->addStretch(1);
+    for (QAction *action : {AclSelectAll, AclSelectOne, AclDeSelectOne, AclDeSelectAll}) {
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setObjectName(QStringLiteral("Button_") + action->objectName());
+        button->setMinimumWidth(90);
+        moves->addWidget(button);
+    }
+    moves->addStretch(1);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(band(QStringLiteral("ليست افراد جهت انتخاب "), MyDBGrid_BFPersonel), 2);
+    lists->addLayout(moves);
+    lists->addWidget(band(QStringLiteral("ليست کارکنان انتخاب شده"), MyDBGrid_AFPersonel), 3);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    layout->addLayout(choices);
+    layout->addLayout(lists, 1);
+    layout->addLayout(message);
+    resize(1280, 640);
+
+    const auto changed = [this] { DataDataChange(); };
+    connect(ComboBox_MonthName, &QComboBox::currentIndexChanged, this, changed);
+    connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this, changed);
+    connect(DBLookup_Insurance, &QComboBox::currentIndexChanged, this, changed);
+    connect(cbAllInsurances, &QCheckBox::toggled, this, changed);
+    connect(ADO_PersonelMonthFee, &DataSet::currentChanged, this, [this] { pLoadMessage(); });
+}
+
+void TForm_Fee_PersonelMonthFee::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    DataDataChange();
+    MyDBGrid_BFPersonel->setFocus();
+}
+
+int TForm_Fee_PersonelMonthFee::fYear() const
+{
+    return ComboBox_MonthNo->itemText(ComboBox_MonthName->currentIndex()).left(4).toInt();
+}
+
+int TForm_Fee_PersonelMonthFee::fMonth() const
+{
+    return ComboBox_MonthNo->itemText(ComboBox_MonthName->currentIndex()).mid(5, 2).toInt();
+}
+
+int TForm_Fee_PersonelMonthFee::fEmployee() const
+{
+    return DBLookupComboBox1->currentData().toInt();
+}
+
+int TForm_Fee_PersonelMonthFee::fInsurance() const
+{
+    return cbAllInsurances->isChecked() ? 0 : DBLookup_Insurance->currentData().toInt();
+}
+
+QVariant TForm_Fee_PersonelMonthFee::fInsuranceValue() const
+{
+    return fInsurance() > 0 ? QVariant(fInsurance()) : QVariant(QMetaType(QMetaType::Int));
+}
+
+void TForm_Fee_PersonelMonthFee::DataDataChange()
+{
+    const QString yearMonth = ComboBox_MonthNo->itemText(ComboBox_MonthName->currentIndex());
+    if (yearMonth.isEmpty() || fEmployee() <= 0 || (!cbAllInsurances->isChecked() && fInsurance() <= 0)) {
+        ADO_PersonelList->close();
+        ADO_PersonelMonthFee->close();
+        return;
+    }
+    // The windows opened from here work on the same period.
+    pSetPayrollMonth(yearMonth, ComboBox_MonthName->currentText());
+    pSetPayrollEmployeeType(fEmployee(), DBLookupComboBox1->currentText());
+    const QVariantList keys{Session.CompanyCode, fYear(), fMonth(), fEmployee(), fInsuranceValue()};
+    const QString current = ADO_PersonelMonthFee->isOpen() && !ADO_PersonelMonthFee->isEmpty()
+                                ? ADO_PersonelMonthFee->value(QStringLiteral("PersonelCode")).toString()
+                                : QString();
+    m_filling = true;
+    const auto filled = qScopeGuard([this] { m_filling = false; });
+    try {
+        ADO_PersonelList->close();
+        ADO_PersonelList->setSql(ListSql.arg(QStringLiteral("NOT OnList")), keys);
+        ADO_PersonelList->open();
+        ADO_PersonelMonthFee->close();
+        ADO_PersonelMonthFee->setSql(ListSql.arg(QStringLiteral("OnList")), keys);
+        ADO_PersonelMonthFee->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (!current.isEmpty()) ADO_PersonelMonthFee->locate({QStringLiteral("PersonelCode")}, {current});
+    // A refresh after a step keeps what the user typed; a new month brings its last day and messages.
+    if (yearMonth == m_yearMonth) return;
+    m_yearMonth = yearMonth;
+    MyEdit_Date->setText(QStringLiteral("%1/%2/%3")
+                             .arg(fYear())
+                             .arg(fMonth(), 2, 10, QLatin1Char('0'))
+                             .arg(fMonthDays(fYear(), fMonth()), 2, 10, QLatin1Char('0')));
+    m_filling = false;
+    pLoadMessage();
+}
+
+void TForm_Fee_PersonelMonthFee::pLoadMessage()
+{
+    if (m_filling || !ADO_PersonelMonthFee->isOpen() || ADO_PersonelMonthFee->isEmpty()) return;
+    MyEdit_Message->setText(fSqlValue(
+        QStringLiteral(
+            "SELECT Massage FROM Tbl_Fee_MonthFee WHERE Company = ? AND PersonelCode = ? AND Year = ?"
+            " AND Month = ? AND OrderCode = 0"),
+        {Session.CompanyCode, ADO_PersonelMonthFee->value(QStringLiteral("PersonelCode")), fYear(),
+         fMonth()}));
+}
+
+QStringList TForm_Fee_PersonelMonthFee::fPersonnelListToPrint() const
+{
+    if (!ADO_PersonelMonthFee->isOpen()) return {};
+    return MyDBGrid_AFPersonel->fChosenValues(QStringLiteral("PersonelCode"));
+}
+
+void TForm_Fee_PersonelMonthFee::pAdd(const QVariant &persons)
+{
+    try {
+        QSqlQuery added =
+            fOpenQuery(QStringLiteral("SELECT array_to_string(dbo.SP_Fee_AddPayslipPersons(?, ?, ?, ?, "
+                                      "?, ?::varchar[]), E'\\n')"),
+                       {Session.CompanyCode, fYear(), fMonth(), fEmployee(), fInsuranceValue(), persons});
+        const QString refused = added.next() ? added.value(0).toString() : QString();
+        DataDataChange();
+        if (!refused.isEmpty()) pMsgError(refused);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        DataDataChange();
+    }
+}
+
+void TForm_Fee_PersonelMonthFee::AclSelectAllExecute()
+{
+    if (!ADO_PersonelList->isOpen() || ADO_PersonelList->isEmpty()) return;
+    // Persons with a work record of the month before and no payslip of it: the user decides.
+    if (fMonth() > 1) {
+        const QString missing = fSqlValue(
+            QStringLiteral(
+                "SELECT string_agg(m.PersonelCode, ',' ORDER BY m.PersonelCode) FROM Tbl_Fee_MonthInfo m"
+                " WHERE m.Company = ? AND m.Year = ? AND m.Month = ? AND NOT EXISTS (SELECT 1 FROM"
+                " Tbl_Fee_MonthFee f WHERE f.Company = m.Company AND f.PersonelCode = m.PersonelCode"
+                " AND f.Year = m.Year AND f.Month = m.Month)"),
+            {Session.CompanyCode, fYear(), fMonth() - 1});
+        if (!missing.isEmpty() &&
+            fMsgConfirm(QStringLiteral("برای این پرسنل %1 در ماه های قبل کارکرد بدون فیش وجود دارد آیا ادامه "
+                                       "میدهید؟")
+                            .arg(missing)) != mrYes)
+            return;
+    }
+    pAdd(QVariant(QMetaType(QMetaType::QString)));
+}
+
+void TForm_Fee_PersonelMonthFee::AclSelectOneExecute()
+{
+    if (!ADO_PersonelList->isOpen() || ADO_PersonelList->isEmpty()) return;
+    const QString person = ADO_PersonelList->value(QStringLiteral("PersonelCode")).toString();
+    if (fMonth() > 1 &&
+        !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_MonthInfo m WHERE m.Company = ? AND m.PersonelCode = ?"
+                           " AND m.Year = ? AND m.Month = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f"
+                           " WHERE f.Company = m.Company AND f.PersonelCode = m.PersonelCode AND f.Year ="
+                           " m.Year AND f.Month = m.Month)"),
+            {Session.CompanyCode, person, fYear(), fMonth() - 1})) {
+        pMsgError(QStringLiteral("این پرسنل در ماه های قبل کارکرد بدون فیش دارد"));
+        return;
+    }
+    const int row = ADO_PersonelList->recNo();
+    pAdd(fArray({person}));
+    if (!ADO_PersonelList->isEmpty()) ADO_PersonelList->setRecNo(qMin(row, ADO_PersonelList->recordCount()));
+}
+
+void TForm_Fee_PersonelMonthFee::AclDeSelectOneExecute()
+{
+    if (fAccessDenied(QStringLiteral("حذف"), RemoveRight)) return;
+    if (!ADO_PersonelMonthFee->isOpen() || ADO_PersonelMonthFee->isEmpty()) return;
+    const QString person = ADO_PersonelMonthFee->value(QStringLiteral("PersonelCode")).toString();
+    try {
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(?, ?, ?, ?, ?::varchar[])"),
+                   {Session.CompanyCode, fYear(), fMonth(), fEmployee(), fArray({person})});
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    DataDataChange();
+}
+
+void TForm_Fee_PersonelMonthFee::AclDeSelectAllExecute()
+{
+    if (fAccessDenied(QStringLiteral("حذف"), RemoveRight)) return;
+    if (!ADO_PersonelMonthFee->isOpen() || ADO_PersonelMonthFee->isEmpty()) return;
+    QStringList persons;
+    for (int row = 0; row < ADO_PersonelMonthFee->recordCount(); ++row)
+        persons << ADO_PersonelMonthFee->valueAt(row, QStringLiteral("PersonelCode")).toString();
+    try {
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(?, ?, ?, ?, ?::varchar[])"),
+                   {Session.CompanyCode, fYear(), fMonth(), fEmployee(), fArray(persons)});
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    DataDataChange();
+}
+
+QList<FeePayslip::RunPerson> TForm_Fee_PersonelMonthFee::fRunPersons() const
+{
+    // An issued or posted payslip stays as it is.
+    QList<FeePayslip::RunPerson> persons;
+    if (!ADO_PersonelMonthFee->isOpen()) return persons;
+    for (int row = 0; row < ADO_PersonelMonthFee->recordCount(); ++row)
+        if (ADO_PersonelMonthFee->valueAt(row, QStringLiteral("Issued")).toInt() == 0)
+            persons.append({ADO_PersonelMonthFee->valueAt(row, QStringLiteral("PersonelCode")).toString(),
+                            ADO_PersonelMonthFee->valueAt(row, QStringLiteral("FiatCode")).toInt()});
+    return persons;
+}
+
+bool TForm_Fee_PersonelMonthFee::AclCalculateFeeExecute()
+{
+    if (fAccessDenied(QStringLiteral("محاسبه"), CalculateRight)) return false;
+    const QList<FeePayslip::RunPerson> persons = fRunPersons();
+    if (persons.isEmpty()) {
+        pMsgError(QStringLiteral("فیش محاسبه نشده ای در لیست حقوق وجود ندارد ."));
+        return false;
+    }
+    TForm_Fee_CalculateFee run(fYear(), fMonth(), persons, this);
+    fShowFormModal(run);
+    DataDataChange();
+    return true;
+}
+
+void TForm_Fee_PersonelMonthFee::AclIssueExecute()
+{
+    if (fAccessDenied(QStringLiteral("صدور"), CalculateRight)) return;
+    try {
+        const QString issued = fSqlValue(
+            QStringLiteral("SELECT dbo.SP_Fee_IssuePayslips(?, ?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, fYear(), fMonth(), fEmployee(), fInsuranceValue(), MyEdit_Date->text()});
+        DataDataChange();
+        if (!issued.isEmpty()) pMsgInfo(QStringLiteral("تعداد %1 فیش حقوقی صادر شد.").arg(issued));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+}
+
+void TForm_Fee_PersonelMonthFee::AclSaveMessageExecute()
+{
+    const QStringList persons = fPersonnelListToPrint();
+    if (persons.isEmpty()) return;
+    try {
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_SavePayslipMessage(?, ?, ?, ?::varchar[], ?)"),
+                   {Session.CompanyCode, fYear(), fMonth(), fArray(persons), MyEdit_Message->text()});
+        pMsgInfo(QStringLiteral("ذخیره شد"));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+}
+
+void TForm_Fee_PersonelMonthFee::AclCtrlAExecute()
+{
+    if (!ADO_PersonelMonthFee->isOpen() || ADO_PersonelMonthFee->isEmpty()) return;
+    TForm_Fee_ListBehoofCodeMonthfee viewer(this);
+    viewer.Execute(ADO_PersonelMonthFee->value(QStringLiteral("PersonelCode")).toString(),
+                   ADO_PersonelMonthFee->value(QStringLiteral("CodeInsurance")).toString(),
+                   QString::number(fEmployee()), QString::number(fYear()), QString::number(fMonth()));
+    viewer.ShowModal();
+}
+
+void TForm_Fee_PersonelMonthFee::P_ConfigPrint(ListPrint kind, const QString &paper)
+{
+    const QStringList persons = fPersonnelListToPrint();
+    // Whole rials with "," groups, as the lists show them.
+    const auto grouped = [](const QString &column) {
+        return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
+    };
+    // The calculated payslips of the persons chosen, one row an item, with the message as the box has it.
+    ADO_Print->close();
+    ADO_Print->setSql(
+        QStringLiteral(
+            "SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.EmployeeName, r.NameInsurance,"
+            " r.NameCostCenter, r.Year, r.Month, r.PayDate, %1 AS SumAdd, %2 AS SumUnder, %3 AS Pay,"
+            " coalesce(nullif(?, ''), r.Massage) AS Massage, r.Title, r.Side,"
+            " CASE r.Side WHEN 0 THEN 'مزایا' WHEN 1 THEN 'کسور' ELSE 'سایر' END AS SideName,"
+            " %4 AS Amount, ? AS MonthName"
+            " FROM dbo.Fun_Fee_PrintPayslipRows(?, ?, ?, ?, ?, ?::varchar[]) r")
+            .arg(grouped(QStringLiteral("r.SumAdd")), grouped(QStringLiteral("r.SumUnder")),
+                 grouped(QStringLiteral("r.Pay")), grouped(QStringLiteral("r.Amount"))),
+        {MyEdit_Message->text().trimmed(), ComboBox_MonthName->currentText(), Session.CompanyCode, fYear(),
+         fMonth(), fEmployee(), fInsuranceValue(), fArray(persons)});
+    try {
+        ADO_Print->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (kind != ListPrint::Design && ADO_Print->isEmpty()) {
+        pMsgError(QStringLiteral("فیش محاسبه شده ای برای چاپ وجود ندارد ."));
+        return;
+    }
+    pPrintList(this, kind, QStringLiteral("Rep_Fee_ExportFish") + paper, *ADO_Print);
+}

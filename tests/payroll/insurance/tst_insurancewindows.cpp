@@ -1,0 +1,224 @@
+#include "FormMessages.h"
+#include "InsuranceFixture.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "insurance/Unit_Fee_DefineArmInsurance.h"
+#include "insurance/Unit_Fee_DefineInsurance.h"
+#include "insurance/Unit_Fee_InsuranceReports.h"
+#include "insurance/Unit_Fee_ItemsInsurance.h"
+#include "insurance/Unit_Fee_TaminInsFile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Officer = 3;
+} // namespace
+
+// The insurance windows as a payroll officer: the kinds with the copy of a year's table, a branch with its
+// contract rows, the file items' expressions, and a month's list built, printed, filed and kept.
+class tst_InsuranceWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        pAddUser(Officer, QStringLiteral("کارگزین"), Password, InsuranceFixture::OfficerRights);
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        ScriptedResponder::clear();
+        QVERIFY(InsuranceFixture::fSeed());
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        Session.UserCode = Officer;
+        pSetRightsLookup([](int, int, int) { return true; });
+    }
+
+    // A title taken is refused; a kind in use keeps its title but takes a new workshop number; a year's
+    // table is pasted with its rates once, into a kind without one.
+    void kinds()
+    {
+        TForm_Fee_DefineInsurance form;
+        form.AclNew->trigger();
+        form.MyEdit_NameInsurance->setText(QStringLiteral(" بی جدول "));
+        form.AclOk->trigger();
+        QVERIFY2(fShownMessages().value(0).contains(QStringLiteral("تکراري")),
+                 qPrintable(fShownMessages().join(u'|')));
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
+
+        QVERIFY(form.ADO_List->locate({QStringLiteral("CodeInsurance")}, {1}));
+        form.AclEdit->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("برای بیمه انتخاب شده، عامل حقوقی تعریف شده است.")});
+        QVERIFY(form.MyEdit_NameInsurance->isReadOnly());
+        form.MyEdit_WorkPlaceNO->setText(QStringLiteral("42"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+
+        ScriptedResponder::clear();
+        form.btn_Copy_Paste->click(); // copy kind 1's latest year
+        QCOMPARE(form.Copy_Year, QStringLiteral("1403"));
+        QVERIFY(form.ADO_List->locate({QStringLiteral("CodeInsurance")}, {3}));
+        form.btn_Copy_Paste->click();
+        form.btn_Copy_Paste->click();
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("برای سال 1403 جدول بیمه تعریف شده  است"));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT WorkPlaceNO FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance = 1")),
+            QStringLiteral("42"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Code || ':' || NoDisket, ',' ORDER BY Code) FROM "
+                                  "Tbl_Fee_InsuranceTableDetail WHERE CodeInsurance = 3 AND Year = 1403")),
+            QStringLiteral("1:0,2:1"));
+    }
+
+    // A contract number twice refuses the save; empty rows are left out; the rows are stored as typed text.
+    void branchWithContractRows()
+    {
+        TForm_Fee_DefineArmInsurance form;
+        form.pSetInsurance(2);
+        form.AclNew->trigger();
+        form.MyEdit_NameArm->setText(QStringLiteral("غرب"));
+        form.ComboBox_City->setCurrentIndex(form.ComboBox_City->findText(QStringLiteral("تهران")));
+        for (const QString &row :
+             {QStringLiteral("5"), QString(), QStringLiteral("1');DROP TABLE x;--"), QStringLiteral("5")}) {
+            form.AclAddRow->trigger();
+            form.Grid_PromiseNO->item(form.Grid_PromiseNO->rowCount() - 1, 0)->setText(row);
+        }
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ردیف پیمان تکراری وارد شده است")});
+        form.Grid_PromiseNO->removeRow(3);
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(p.PromiseNO, '|' ORDER BY p.PromiseNO) FROM "
+                     "Tbl_Fee_DefinePromiseNO p JOIN Tbl_Fee_DefineArmInsurance a USING (Company, "
+                     "CodeArm) WHERE a.NameArm = 'غرب'")),
+                 QStringLiteral("1');DROP TABLE x;--|5"));
+    }
+
+    // An expression is stored as its tokens; one naming no item of the company is refused by the server.
+    void itemExpressions()
+    {
+        TForm_Fee_ItemsInsurance form;
+        form.pSetInsurance(2);
+        form.AclNew->trigger();
+        form.DBLookupComboBox_Item->setCurrentIndex(0);
+        form.MyEdit_Priority->setText(QStringLiteral("1"));
+        form.MyEdit_Formul->setText(QStringLiteral("@P5+@P110 / 1000"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        form.AclNew->trigger();
+        form.DBLookupComboBox_Item->setCurrentIndex(1);
+        form.MyEdit_Priority->setText(QStringLiteral("2"));
+        form.MyEdit_Formul->setText(QStringLiteral("@P5 + 1);DELETE FROM Tbl_Fee_MonthFee;--"));
+        form.AclOk->trigger();
+        QVERIFY2(fShownMessages().value(0).contains(QStringLiteral("عبارت محاسباتی نامعتبر است")),
+                 qPrintable(fShownMessages().join(u'|')));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(FormulList, '|') FROM Tbl_Fee_ItemsInsurance")),
+                 QStringLiteral("@P5\n+\n@P110\n/\n1000"));
+    }
+
+    // The officer builds the month's workshop list twice (one list), prints its summary, writes its files
+    // (the list is filed) and cannot delete it then.
+    void monthList()
+    {
+        QTemporaryDir dir;
+        TForm_Fee_InsuranceReports form;
+        form.ComboBox_MonthName->clear();
+        form.ComboBox_MonthNo->clear();
+        form.ComboBox_MonthName->addItem(QStringLiteral("فروردين"));
+        form.ComboBox_MonthNo->addItem(QStringLiteral("1403/01"));
+        for (int round = 0; round < 2; ++round) {
+            form.AclNew->trigger();
+            form.ComboBox_Insurance->setCurrentIndex(
+                form.ComboBox_Insurance->findText(QStringLiteral("تامین اجتماعی - مرکزی")));
+            QVERIFY(form.ComboBox_Insurance->currentIndex() > 0);
+            QMetaObject::invokeMethod(form.ComboBox_Insurance, "activated",
+                                      Q_ARG(int, form.ComboBox_Insurance->currentIndex()));
+            QCOMPARE(form.MyEdit_WorkPlaceNO->text(), QStringLiteral("1234567890"));
+            form.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+        }
+        QCOMPARE(form.ADO_Lists->recordCount(), 1);
+        QCOMPARE(form.vReportNumber, 1);
+        QCOMPARE(form.fPrint(), QStringLiteral("Rep_Fee_ShortTamin"));
+        QCOMPARE(form.ADO_Print->value(QStringLiteral("MyCount0")).toInt() +
+                     form.ADO_Print->value(QStringLiteral("MyCount1")).toInt(),
+                 3);
+        form.RadioButton_Detail->setChecked(true);
+        QCOMPARE(form.fPrint(), QStringLiteral("Rep_Fee_MonthTamin"));
+        QCOMPARE(form.ADO_Print->recordCount(), 3);
+
+        TForm_Fee_TaminInsFile files(&form);
+        files.pSetList(form.vReportNumber, QStringLiteral("01"), QStringLiteral("فروردین"),
+                       QStringLiteral("000"));
+        QVERIFY(!files.AclCreateFloppyExecute());
+        QCOMPARE(fShownMessages().value(0),
+                 QStringLiteral("مسیر مشخص شده برای فایل ماهانه بیمه شدگان نامعتبر می باشد ."));
+        files.Edit_PersonelPath->setText(dir.filePath(QStringLiteral("DSKWOR01.dbf")));
+        files.Edit_WorkPlacePath->setText(dir.filePath(QStringLiteral("DSKKAR01.dbf")));
+        QVERIFY(files.AclCreateFloppyExecute());
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("DSKWOR01.dbf"))));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("DSKKAR01.dbf"))));
+        // The workshop file holds the list's totals: 31 + 22 + 30 days, capped totals 33,300,000 +
+        // 23,686,667 + 36,000,000, national codes kept.
+        QProcess python;
+        python.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys, dbfread\n"
+                            "k = list(dbfread.DBF(sys.argv[1], encoding='latin1'))[0]\n"
+                            "w = list(dbfread.DBF(sys.argv[2], encoding='latin1'))\n"
+                            "print(k['DSK_NUM'], k['DSK_TDD'], int(k['DSK_TMASH']), w[0]['PER_NATCOD'])"),
+             dir.filePath(QStringLiteral("DSKKAR01.dbf")), dir.filePath(QStringLiteral("DSKWOR01.dbf"))});
+        QVERIFY(python.waitForFinished(30000));
+        QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("3 83 92986667 0020112345"));
+        form.pReadLists();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT Filed || ':' || (SELECT count(*) FROM Tbl_Fee_InsuranceReports) FROM "
+                     "Tbl_Fee_InsuranceReportHeads")),
+                 QStringLiteral("1:3"));
+    }
+};
+
+QTEST_MAIN(tst_InsuranceWindows)
+#include "tst_insurancewindows.moc"

@@ -1,0 +1,297 @@
+#include "FormMessages.h"
+#include "PayslipFixture.h"
+#include "PdfText.h"
+#include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "payslip/Unit_Fee_CalculateFee.h"
+#include "payslip/Unit_Fee_PersonelMonthFee.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_PrintSetup.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace PayslipFixture;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Officer = 3;  // lists, calculates, issues, removes
+constexpr int Viewer = 4;   // opens the window only
+constexpr int Stranger = 7; // the officer's rights in company 2
+
+// Persons 104 and 105 join 101 in Mehr with a full month and a decree base of their own.
+const char *MorePersons =
+    "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
+    " VALUES (1, '104', 1403, 7, 1, 1), (1, '105', 1403, 7, 1, 1);"
+    "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
+    " VALUES (1, '104', 1403, 7, 'P100', 30), (1, '105', 1403, 7, 'P100', 30);"
+    "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+    " SELECT 1, p, f.FiatCode, 'P5', 24000000 FROM unnest(ARRAY['104', '105']) p"
+    " JOIN Tbl_Fee_FiatMaster f ON f.Company = 1 AND f.PersonelCode = p AND f.FiatCode = 1;";
+
+QString listed()
+{
+    return fValue(QStringLiteral("SELECT string_agg(PersonelCode || ':' || ISFee || Issued, ',' ORDER BY "
+                                 "PersonelCode) FROM Tbl_Fee_MonthFee WHERE Company = 1 AND Year = 1403 AND "
+                                 "Month = 7 AND OrderCode = 0"));
+}
+} // namespace
+
+// The payslip issue window and its run, as the payroll officer's own role on the month's fixture: persons
+// put on the month's list and taken off, the list calculated by the run on its own connection with a
+// stop between persons, issued and printed; the server refuses the same steps to a role without their
+// rights or of another company; and a run whose server session is killed mid-person leaves every
+// payslip either as it was or as the run made it.
+class tst_PayslipIssue : public QObject
+{
+    Q_OBJECT
+
+    static std::unique_ptr<TForm_Fee_PersonelMonthFee> open()
+    {
+        auto form = std::make_unique<TForm_Fee_PersonelMonthFee>();
+        form->ComboBox_MonthName->setCurrentIndex(6);
+        form->DataDataChange();
+        return form;
+    }
+
+    // Starts the run while the installation holds 104's payslip row: the run deletes that payslip's
+    // items, then waits inside the person's transaction until the holder's transaction ends.
+    static bool fRunHeldAt104(TForm_Fee_CalculateFee &run)
+    {
+        const QSqlDatabase holder = QSqlDatabase::database(TestDatabase::Installation, false);
+        return fExecText(holder, QStringLiteral("BEGIN")).ok() &&
+               fExecText(holder,
+                         QStringLiteral("SELECT 1 FROM Tbl_Fee_MonthFee WHERE PersonelCode = '104' AND "
+                                        "Month = 7 FOR UPDATE"))
+                   .ok() &&
+               run.start() && fAwaitLockWait();
+    }
+
+    static QString as(int user, const QString &sql, int company = 1)
+    {
+        const QString error = fConnectAs(company, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        return fUserMessage(sql);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearName = QStringLiteral("1403");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/07/15");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
+            " ON CONFLICT DO NOTHING")));
+        pAddUser(Officer, QStringLiteral("حسابدار حقوق"), Password, {698, 699, 700});
+        pAddUser(Viewer, QStringLiteral("بیننده"), Password, {698});
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, {698, 699, 700}, 2);
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        QVERIFY(fReset());
+        QVERIFY(fRun(QString::fromUtf8(MorePersons)));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        Session.UserCode = Officer;
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::clear();
+    }
+
+    // The month's walk: all three persons put on the list, one taken off and put back, the list calculated
+    // by the run window, issued with the pay date and printed on A5 with the message of the box.
+    void monthWalk()
+    {
+        const auto form = open();
+        QCOMPARE(form->ADO_PersonelList->recordCount(), 3);
+        QCOMPARE(form->ADO_PersonelMonthFee->recordCount(), 0);
+        QCOMPARE(form->MyEdit_Date->text(), QStringLiteral("1403/07/30"));
+        form->AclSelectAll->trigger();
+        QCOMPARE(form->ADO_PersonelList->recordCount(), 0);
+        QCOMPARE(listed(), QStringLiteral("101:00,104:00,105:00"));
+        QVERIFY(
+            form->ADO_PersonelMonthFee->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("104")}));
+        form->MyDBGrid_AFPersonel->clearSelection();
+        form->AclDeSelectOne->trigger();
+        QCOMPARE(listed(), QStringLiteral("101:00,105:00"));
+        form->AclSelectOne->trigger();
+        QCOMPARE(listed(), QStringLiteral("101:00,104:00,105:00"));
+        QCOMPARE(fShownMessages(), QStringList());
+
+        TForm_Fee_CalculateFee run(1403, 7, form->fRunPersons());
+        const auto outcome = run.fRun();
+        QCOMPARE(outcome.calculated, 3);
+        QVERIFY2(outcome.failures.isEmpty(), qPrintable(outcome.failures.join(u'\n')));
+        QCOMPARE(run.ProgressBar->value(), 3);
+        QCOMPARE(run.Label2->text(), QStringLiteral("با موفقیت انجام شد."));
+        QVERIFY(run.BitBtn1->isEnabled());
+        form->DataDataChange();
+        QCOMPARE(listed(), QStringLiteral("101:10,104:10,105:10"));
+        QVERIFY(
+            form->ADO_PersonelMonthFee->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("104")}));
+        QCOMPARE(form->ADO_PersonelMonthFee->value(QStringLiteral("Pay")).toString(),
+                 fValue(QStringLiteral(
+                     "SELECT Pay FROM Tbl_Fee_MonthFee WHERE PersonelCode = '104' AND Month = 7")));
+
+        form->MyEdit_Date->setText(QStringLiteral("1403/07/28"));
+        form->MyEdit_Message->setText(QStringLiteral("با سپاس از همکاری شما"));
+        form->AclIssue->trigger();
+        // What the user typed stays after the step's refresh.
+        QCOMPARE(form->MyEdit_Date->text(), QStringLiteral("1403/07/28"));
+        QCOMPARE(form->MyEdit_Message->text(), QStringLiteral("با سپاس از همکاری شما"));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تعداد 3 فیش حقوقی صادر شد.")});
+        QCOMPARE(listed(), QStringLiteral("101:11,104:11,105:11"));
+        QVERIFY(form->fRunPersons().isEmpty());
+        // Issued payslips are not taken off.
+        ScriptedResponder::clear();
+        form->AclDeSelectAll->trigger();
+        QVERIFY(fShownMessages().join(u'|').contains(u"صادر شده است"));
+        QCOMPARE(listed(), QStringLiteral("101:11,104:11,105:11"));
+
+        TDM_Main dm;
+        pRegisterPrintHooks();
+        pSetRightsLookup([](int, int, int) { return true; });
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("payslips.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form->MyDBGrid_AFPersonel->clearSelection();
+        QVERIFY(
+            form->ADO_PersonelMonthFee->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("104")}));
+        form->P_ConfigPrint(ListPrint::Print, QStringLiteral("A5"));
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : {QStringLiteral("فیش حقوقی"), QStringLiteral("خانواده4"),
+                                     QStringLiteral("حقوق پایه"), QStringLiteral("24,000,000"),
+                                     QStringLiteral("1403/07/28"), QStringLiteral("با سپاس از همکاری شما")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        QVERIFY(!text.contains(fFoldedText(QStringLiteral("خانواده1"))));
+    }
+
+    // A stop asked while the run writes a person (held here by a lock on its payslip row) ends the run
+    // after that person: those reached are new, the rest as they were.
+    void runStops()
+    {
+        const auto form = open();
+        form->AclSelectAll->trigger();
+        const QSqlDatabase holder = QSqlDatabase::database(TestDatabase::Installation, false);
+        TForm_Fee_CalculateFee run(1403, 7, form->fRunPersons());
+        QSignalSpy ended(&run, &TForm_Fee_CalculateFee::finished);
+        QVERIFY(fRunHeldAt104(run));
+        run.BitBtn_Stop->click();
+        QVERIFY(!run.BitBtn1->isEnabled());
+        QVERIFY(fExecText(holder, QStringLiteral("ROLLBACK")).ok());
+        QVERIFY(ended.wait(60000));
+        QVERIFY(run.outcome().stopped);
+        QCOMPARE(run.outcome().calculated, 2);
+        QCOMPARE(run.Label2->text(), QStringLiteral("پس از 2 نفر از 3 نفر متوقف شد."));
+        QCOMPARE(listed(), QStringLiteral("101:10,104:10,105:00"));
+    }
+
+    // The server's rules for every writer, tried as a user role with the window's own statements.
+    void refusedWriters()
+    {
+        const QString add = QStringLiteral("SELECT dbo.SP_Fee_AddPayslipPersons(1, 1403, 7, 1, 1, NULL)");
+        QCOMPARE(as(Stranger, add, 2).contains(u"company 1 is not the session's"), true);
+        QCOMPARE(as(Officer, add), QString());
+        // A person the month cannot take (no work record) is refused, not added.
+        QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_AddPayslipPersons(1, 1403, 7, 1, 1, '{102}')"))
+                    .contains(u"کارکرد یا حکم معتبر ندارد"));
+        const QString remove =
+            QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 7, 1, '{101,104,105}')");
+        QVERIFY(as(Viewer, remove).contains(u"700"));
+        QVERIFY(
+            as(Viewer, QStringLiteral("SELECT dbo.SP_Fee_IssuePayslips(1, 1403, 7, 1, NULL, '1403/07/30')"))
+                .contains(u"699"));
+        QVERIFY(as(Viewer, QStringLiteral("SELECT dbo.SP_Fee_SavePayslipMessage(1, 1403, 7, '{101}', 'x')"))
+                    .contains(u"699"));
+        for (const QString &sql :
+             {QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, "
+                             "Month, OrderCode, ISFee) VALUES (1, '102', 1403, 7, 0, 1)"),
+              QStringLiteral("UPDATE Tbl_Fee_MonthFee SET ISFee = 1"),
+              QStringLiteral("DELETE FROM Tbl_Fee_MonthFee")})
+            QVERIFY2(as(Officer, sql).contains(u"permission denied"), qPrintable(sql));
+        pRestoreInstallation();
+        QCOMPARE(listed(), QStringLiteral("101:00,104:00,105:00"));
+        // A later month's payslip keeps the person on this month's list.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, "
+                           "OrderCode, ISFee, Issued, AdvertNo) VALUES (1, '105', 1403, 8, 0, 0, 0, 0)")));
+        QVERIFY(as(Officer, remove).contains(u"[ 105 ]"));
+        pRestoreInstallation();
+        QCOMPARE(listed(), QStringLiteral("101:00,104:00,105:00"));
+        QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 7, 1, '{104}')"))
+                    .isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(listed(), QStringLiteral("101:00,105:00"));
+    }
+
+    // The run's server session killed while it writes a person's payslip: that transaction is undone
+    // whole, so every payslip of the month is either the one before the run or the one it wrote.
+    void killedRun()
+    {
+        const auto form = open();
+        form->AclSelectAll->trigger();
+        {
+            TForm_Fee_CalculateFee first(1403, 7, form->fRunPersons());
+            QCOMPARE(first.fRun().calculated, 3);
+        }
+        pRestoreInstallation();
+        QStringList before;
+        for (const QString &person : {QStringLiteral("101"), QStringLiteral("104"), QStringLiteral("105")})
+            before << payslip(person);
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_MonthInfoItems SET Amount = 20 WHERE ItemName = 'P100'")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        // The run's session is ended while it waits inside 104's transaction.
+        const QSqlDatabase holder = QSqlDatabase::database(TestDatabase::Installation, false);
+        TForm_Fee_CalculateFee run(1403, 7, form->fRunPersons());
+        QSignalSpy ended(&run, &TForm_Fee_CalculateFee::finished);
+        QVERIFY(fRunHeldAt104(run));
+        QCOMPARE(TestDatabase::fAsSuperuser(
+                     QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE "
+                                    "wait_event_type = 'Lock' AND datname = '%1'")
+                         .arg(TestDatabase::fName())),
+                 QStringLiteral("1"));
+        QVERIFY(ended.wait(60000));
+        QVERIFY(fExecText(holder, QStringLiteral("ROLLBACK")).ok());
+        QCOMPARE(run.outcome().calculated, 1);
+        QVERIFY(run.outcome().failures.value(0).startsWith(u"پرسنل 104"));
+        const QString newFirst = payslip(QStringLiteral("101"));
+        QVERIFY(newFirst != before.at(0) && newFirst.contains(u"P100=20"));
+        QCOMPARE(payslip(QStringLiteral("104")), before.at(1));
+        QCOMPARE(payslip(QStringLiteral("105")), before.at(2));
+        // A run after it makes the rest new, as the first would have.
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        TForm_Fee_CalculateFee again(1403, 7, form->fRunPersons());
+        QCOMPARE(again.fRun().calculated, 3);
+        pRestoreInstallation();
+        QCOMPARE(payslip(QStringLiteral("101")), newFirst);
+        QVERIFY(payslip(QStringLiteral("104")) != before.at(1));
+    }
+};
+
+QTEST_MAIN(tst_PayslipIssue)
+#include "tst_payslipissue.moc"
