@@ -35,7 +35,7 @@ enum Column
     Net
 };
 
-QAction *fAction(QObject *owner, const char *name, const QString &text, const QString &hint = {})
+QAction *fReserveAction(QObject *owner, const char *name, const QString &text, const QString &hint = {})
 {
     auto *action = new QAction(text, owner);
     action->setObjectName(QLatin1String(name));
@@ -43,7 +43,7 @@ QAction *fAction(QObject *owner, const char *name, const QString &text, const QS
     return action;
 }
 
-QTableWidget *fGrid(QWidget *parent, const char *name, const QStringList &titles)
+QTableWidget *fReserveGrid(QWidget *parent, const char *name, const QStringList &titles)
 {
     auto *grid = new QTableWidget(0, int(titles.size()), parent);
     grid->setObjectName(QLatin1String(name));
@@ -55,32 +55,32 @@ QTableWidget *fGrid(QWidget *parent, const char *name, const QStringList &titles
     return grid;
 }
 
-QTableWidgetItem *fCell(const QString &text, bool editable = false)
+QTableWidgetItem *fReserveCell(const QString &text, bool editable = false)
 {
     auto *item = new QTableWidgetItem(text);
     if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
 }
 
-Exact fExact(const QString &text)
+Exact fReserveExact(const QString &text)
 {
     return Exact(Decimal::fromText(QString(text).remove(u',').trimmed()).value_or(Decimal()));
 }
 
-QString fAmount(const QString &stored)
+QString fReserveAmount(const QString &stored)
 {
     return fFormatNumber(Money::fromText(stored).value_or(Money()));
 }
 
 // The server's refusal as the user reads it: its first line, without the severity.
-QString fRefusal(const QString &error)
+QString fReserveRefusal(const QString &error)
 {
     QString text = error.section(u'\n', 0, 0).trimmed();
     static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
     return text.remove(severity);
 }
 
-void pShowResult(const QStringList &lines, const QString &success)
+void pShowReserveResult(const QStringList &lines, const QString &success)
 {
     if (lines.isEmpty()) return pMsgInfo(success);
     Form_MyMsgDialog()->MyDialog(QStringLiteral("نتیجه عملیات") + u'\n' + lines.join(u'\n'), {}, {},
@@ -165,27 +165,31 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
         if (at >= 0) ComboBox_MonthName->setCurrentIndex(at);
     }
 
-    MyDBGrid_RPersonel =
-        fGrid(this, "MyDBGrid_RPersonel",
-              {QStringLiteral("کد پرسنل"), QStringLiteral("نام پرسنل"), QStringLiteral("مجموع روزها")});
-    MyDBGrid_LPersonel =
-        fGrid(this, "MyDBGrid_LPersonel",
-              {QStringLiteral("کد پرسنل"), QStringLiteral("نام پرسنل"), QStringLiteral("مجموع روزها"),
-               m_kind == Kind::Vacation ? QStringLiteral("ذخيره مرخصي") : QStringLiteral("ذخيره سنوات"),
-               QStringLiteral("مبلغ ناخالص"), QStringLiteral("مبلغ ماليات"), QStringLiteral("خالص پرداختي")});
+    MyDBGrid_RPersonel = fReserveGrid(
+        this, "MyDBGrid_RPersonel",
+        {QStringLiteral("کد پرسنل"), QStringLiteral("نام پرسنل"), QStringLiteral("مجموع روزها")});
+    MyDBGrid_LPersonel = fReserveGrid(
+        this, "MyDBGrid_LPersonel",
+        {QStringLiteral("کد پرسنل"), QStringLiteral("نام پرسنل"), QStringLiteral("مجموع روزها"),
+         m_kind == Kind::Vacation ? QStringLiteral("ذخيره مرخصي") : QStringLiteral("ذخيره سنوات"),
+         QStringLiteral("مبلغ ناخالص"), QStringLiteral("مبلغ ماليات"), QStringLiteral("خالص پرداختي")});
     MyDBGrid_LPersonel->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                         QAbstractItemView::AnyKeyPressed);
     MyDBGrid_LPersonel->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (m_kind == Kind::Tide) MyDBGrid_LPersonel->hideColumn(Saved);
 
-    AclSelectOne = fAction(this, "AclSelectOne", QStringLiteral("افزودن <"), QStringLiteral("افزودن يک نفر"));
-    AclSelectAll = fAction(this, "AclSelectAll", QStringLiteral("همه <<"), QStringLiteral("افزودن همه"));
-    AclDeSelectOne = fAction(this, "AclDeSelectOne", QStringLiteral("> حذف"), QStringLiteral("حذف يک نفر"));
-    AclDeSelectAll = fAction(this, "AclDeSelectAll", QStringLiteral(">> حذف همه"), QStringLiteral("حذف همه"));
-    AclCalculate = fAction(this, "AclCalculate", QStringLiteral("محاسبه"));
-    AclPayType = fAction(this, "AclPayType", QStringLiteral("ثبت نحوه پرداخت"),
-                         QStringLiteral("نحوه پرداخت رديفهاي انتخاب شده"));
-    AclExit = fAction(this, "AclExit", QStringLiteral("خروج"));
+    AclSelectOne =
+        fReserveAction(this, "AclSelectOne", QStringLiteral("افزودن <"), QStringLiteral("افزودن يک نفر"));
+    AclSelectAll =
+        fReserveAction(this, "AclSelectAll", QStringLiteral("همه <<"), QStringLiteral("افزودن همه"));
+    AclDeSelectOne =
+        fReserveAction(this, "AclDeSelectOne", QStringLiteral("> حذف"), QStringLiteral("حذف يک نفر"));
+    AclDeSelectAll =
+        fReserveAction(this, "AclDeSelectAll", QStringLiteral(">> حذف همه"), QStringLiteral("حذف همه"));
+    AclCalculate = fReserveAction(this, "AclCalculate", QStringLiteral("محاسبه"));
+    AclPayType = fReserveAction(this, "AclPayType", QStringLiteral("ثبت نحوه پرداخت"),
+                                QStringLiteral("نحوه پرداخت رديفهاي انتخاب شده"));
+    AclExit = fReserveAction(this, "AclExit", QStringLiteral("خروج"));
     AclExit->setShortcut(Qt::Key_Escape);
     connect(AclSelectOne, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclSelectOneExecute);
     connect(AclSelectAll, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclSelectAllExecute);
@@ -322,7 +326,7 @@ FeeReserve::Run TForm_Fee_BuyReserves::fRun() const
     run.insurance = DBLookup_Insurance->currentData().toInt();
     run.payDate = MyEdit_Date->text();
     run.taxTable = CheckBox_TaxTable->isChecked() || m_reserve;
-    run.cent = run.taxTable ? Exact(Money()) : fExact(MyEdit_CentTax->text());
+    run.cent = run.taxTable ? Exact(Money()) : fReserveExact(MyEdit_CentTax->text());
     return run;
 }
 
@@ -360,9 +364,9 @@ void TForm_Fee_BuyReserves::DataDataChange()
             FeeReserve::Person person;
             person.code = candidates.value(0).toString();
             person.name = candidates.value(1).toString();
-            person.days = fExact(candidates.value(2).toString());
+            person.days = fReserveExact(candidates.value(2).toString());
             person.offered = person.days;
-            person.priorDays = fExact(candidates.value(3).toString());
+            person.priorDays = fReserveExact(candidates.value(3).toString());
             person.saved = Money::fromText(candidates.value(4).toString()).value_or(Money());
             person.fiat = candidates.value(5).toInt();
             person.index = fIndexKind();
@@ -381,7 +385,7 @@ void TForm_Fee_BuyReserves::DataDataChange()
             FeeReserve::Person person = m_candidates.value(stored.value(0).toString());
             person.code = stored.value(0).toString();
             person.name = stored.value(1).toString();
-            person.days = fExact(stored.value(2).toString());
+            person.days = fReserveExact(stored.value(2).toString());
             person.fiat = stored.value(7).toInt();
             person.index = fIndexKind();
             pAddRow(person, stored.value(4).toString(), stored.value(5).toString(),
@@ -394,9 +398,9 @@ void TForm_Fee_BuyReserves::DataDataChange()
         if (fListed(person.code)) continue;
         const int row = MyDBGrid_RPersonel->rowCount();
         MyDBGrid_RPersonel->insertRow(row);
-        MyDBGrid_RPersonel->setItem(row, Code, fCell(person.code));
-        MyDBGrid_RPersonel->setItem(row, Name, fCell(person.name));
-        MyDBGrid_RPersonel->setItem(row, Days, fCell(person.days.toText(2)));
+        MyDBGrid_RPersonel->setItem(row, Code, fReserveCell(person.code));
+        MyDBGrid_RPersonel->setItem(row, Name, fReserveCell(person.name));
+        MyDBGrid_RPersonel->setItem(row, Days, fReserveCell(person.days.toText(2)));
     }
     MyDBGrid_RPersonel->sortItems(Code);
 }
@@ -413,13 +417,13 @@ void TForm_Fee_BuyReserves::pAddRow(const FeeReserve::Person &person, const QStr
 {
     const int row = MyDBGrid_LPersonel->rowCount();
     MyDBGrid_LPersonel->insertRow(row);
-    MyDBGrid_LPersonel->setItem(row, Code, fCell(person.code));
-    MyDBGrid_LPersonel->setItem(row, Name, fCell(person.name));
-    MyDBGrid_LPersonel->setItem(row, Days, fCell(person.days.toText(2), true));
-    MyDBGrid_LPersonel->setItem(row, Saved, fCell(fFormatNumber(person.saved)));
-    MyDBGrid_LPersonel->setItem(row, Price, fCell(fAmount(price)));
-    MyDBGrid_LPersonel->setItem(row, Tax, fCell(fAmount(tax)));
-    MyDBGrid_LPersonel->setItem(row, Net, fCell(fAmount(pay)));
+    MyDBGrid_LPersonel->setItem(row, Code, fReserveCell(person.code));
+    MyDBGrid_LPersonel->setItem(row, Name, fReserveCell(person.name));
+    MyDBGrid_LPersonel->setItem(row, Days, fReserveCell(person.days.toText(2), true));
+    MyDBGrid_LPersonel->setItem(row, Saved, fReserveCell(fFormatNumber(person.saved)));
+    MyDBGrid_LPersonel->setItem(row, Price, fReserveCell(fReserveAmount(price)));
+    MyDBGrid_LPersonel->setItem(row, Tax, fReserveCell(fReserveAmount(tax)));
+    MyDBGrid_LPersonel->setItem(row, Net, fReserveCell(fReserveAmount(pay)));
 }
 
 void TForm_Fee_BuyReserves::AclSelectOneExecute()
@@ -451,7 +455,7 @@ bool TForm_Fee_BuyReserves::fRemove(int row, QString *why)
                     QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve(?, ?, ?, ?, ?, ?)"),
                     {FeeReserve::fKindName(m_kind), run.company, code, run.year, run.month, fIndexKind()});
     if (!removed.ok()) {
-        *why = fRefusal(removed.error());
+        *why = fReserveRefusal(removed.error());
         return false;
     }
     MyDBGrid_LPersonel->removeRow(row);
@@ -475,7 +479,7 @@ void TForm_Fee_BuyReserves::AclDeSelectAllExecute()
         if (!fRemove(row, &why)) lines << why;
     }
     DataDataChange();
-    pShowResult(lines, QStringLiteral("عملیات با موفقیت انجام شد"));
+    pShowReserveResult(lines, QStringLiteral("عملیات با موفقیت انجام شد"));
 }
 
 QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
@@ -484,7 +488,7 @@ QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
     QStringList lines;
     QList<FeeReserve::Person> refused;
     if (!m_reserve && !run.taxTable &&
-        (run.cent < Exact(Money()) || fExact(QStringLiteral("100")) < run.cent)) {
+        (run.cent < Exact(Money()) || fReserveExact(QStringLiteral("100")) < run.cent)) {
         pMsgError(QStringLiteral("درصد مالیات باید بین 0 تا 100 باشد."));
         return {QStringLiteral("درصد مالیات باید بین 0 تا 100 باشد.")};
     }
@@ -492,8 +496,8 @@ QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
     QString error;
     const auto settings = FeeReserve::fSettings(run, db, &error);
     if (!settings) {
-        pMsgError(fRefusal(error));
-        return {fRefusal(error)};
+        pMsgError(fReserveRefusal(error));
+        return {fReserveRefusal(error)};
     }
     for (int row = 0; row < MyDBGrid_LPersonel->rowCount(); ++row) {
         const QString code = MyDBGrid_LPersonel->item(row, Code)->text();
@@ -501,7 +505,7 @@ QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
         person.code = code;
         person.name = MyDBGrid_LPersonel->item(row, Name)->text();
         person.index = fIndexKind();
-        person.days = fExact(MyDBGrid_LPersonel->item(row, Days)->text());
+        person.days = fReserveExact(MyDBGrid_LPersonel->item(row, Days)->text());
         if (m_kind != Kind::Tide && person.days < Exact(Money())) {
             lines << QStringLiteral("برای پرسنل \"%1\" مجموع روزها نمی تواند منفی باشد.").arg(person.name);
             refused << person;
@@ -518,7 +522,7 @@ QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
         one.rows = {*calculated};
         error = FeeReserve::fSave(one, db);
         if (error.isEmpty()) continue;
-        error = fRefusal(error);
+        error = fReserveRefusal(error);
         lines << (error.startsWith(QStringLiteral("برای"))
                       ? error
                       : QStringLiteral("برای پرسنل \"%1\" %2").arg(person.name, error));
@@ -533,7 +537,7 @@ QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
             if (MyDBGrid_RPersonel->item(row, Code)->text() == person.code)
                 MyDBGrid_RPersonel->removeRow(row);
     }
-    pShowResult(lines, QStringLiteral("عملیات محاسبه با موفقیت انجام شد"));
+    pShowReserveResult(lines, QStringLiteral("عملیات محاسبه با موفقیت انجام شد"));
     return lines;
 }
 
@@ -550,6 +554,6 @@ void TForm_Fee_BuyReserves::AclPayTypeExecute()
                     QStringLiteral("SELECT dbo.SP_Fee_PayTypeSet(?, ?, ?, ?, ?, ?::varchar[], ?)"),
                     {FeeReserve::fKindName(m_kind), run.company, run.year, run.month, fIndexKind(),
                      fSqlTextArray(codes), ComboBox_PayType->currentIndex()});
-    if (!set.ok()) return pMsgError(fRefusal(set.error()));
+    if (!set.ok()) return pMsgError(fReserveRefusal(set.error()));
     pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
 }

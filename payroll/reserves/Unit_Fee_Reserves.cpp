@@ -10,11 +10,11 @@
 
 namespace FeeReserve {
 namespace {
-Exact fWhole(qint64 value)
+Exact fReserveWhole(qint64 value)
 {
     return Exact(Money::fromText(QString::number(value)).value());
 }
-QString fText(const Money &amount)
+QString fReserveText(const Money &amount)
 {
     return amount.toString();
 }
@@ -35,7 +35,7 @@ QString fKindName(Kind kind)
 
 Money fPercentTax(const Money &amount, const Exact &cent, const Exact &exemption)
 {
-    const Exact hundred = fWhole(100);
+    const Exact hundred = fReserveWhole(100);
     Money tax = fRoundHalfEven(Exact(amount) * cent / hundred);
     if (!exemption.isZero()) tax = fRoundHalfEven(Exact(tax) * (hundred - exemption) / hundred);
     return tax;
@@ -56,7 +56,7 @@ std::optional<Money> fBonus(const Exact &days, const Exact &f, const Exact &dayY
 {
     if (dayYear.isZero()) return std::nullopt;
     const Money bonus = fRoundHalfEven(days * f / dayYear);
-    const Money ceiling = fRoundHalfEven(days * fWhole(90) * minFee / dayYear);
+    const Money ceiling = fRoundHalfEven(days * fReserveWhole(90) * minFee / dayYear);
     return ceiling < bonus ? ceiling : bonus;
 }
 
@@ -68,7 +68,7 @@ std::optional<Money> fYearsReserve(const Exact &f, const Exact &dayYear, const E
 
 Money fLeaveReserve(const Exact &f, const Exact &days, const Money &made)
 {
-    return fRoundHalfEven(f * days / fWhole(30)) - made;
+    return fRoundHalfEven(f * days / fReserveWhole(30)) - made;
 }
 
 Leave Leave::fromMinutes(qint64 minutes, qint64 minutesDay)
@@ -83,7 +83,7 @@ std::optional<LeaveBalances> fMoveLeave(const LeaveBalances &balances, qint64 mi
 {
     if (minutesDay <= 0) return std::nullopt;
     // The days moved, in minutes of a working day, to the nearest minute.
-    const Money moved = fRoundHalfEven((before - after) * fWhole(minutesDay));
+    const Money moved = fRoundHalfEven((before - after) * fReserveWhole(minutesDay));
     const qint64 k = moved.toString().toLongLong();
     LeaveBalances out = balances;
     if (reserve) {
@@ -102,11 +102,11 @@ QString fSave(const Run &run, QSqlDatabase db)
         rows.append(QJsonObject{{QStringLiteral("person"), row.person},
                                 {QStringLiteral("index"), row.index},
                                 {QStringLiteral("days"), row.days.toText(4)},
-                                {QStringLiteral("saved"), fText(row.saved)},
-                                {QStringLiteral("price"), fText(row.price)},
-                                {QStringLiteral("tax"), fText(row.tax)},
-                                {QStringLiteral("containTax"), fText(row.containTax)},
-                                {QStringLiteral("exemption"), fText(row.exemption)},
+                                {QStringLiteral("saved"), fReserveText(row.saved)},
+                                {QStringLiteral("price"), fReserveText(row.price)},
+                                {QStringLiteral("tax"), fReserveText(row.tax)},
+                                {QStringLiteral("containTax"), fReserveText(row.containTax)},
+                                {QStringLiteral("exemption"), fReserveText(row.exemption)},
                                 {QStringLiteral("fiat"), row.fiat}});
     const PgResult begun = fExecText(db, QStringLiteral("BEGIN"));
     if (!begun.ok()) return begun.error();
@@ -164,8 +164,12 @@ std::optional<Row> fCalculate(const Run &run, const Settings &settings, const Pe
     };
     if (settings.formula.isEmpty())
         return failed(QStringLiteral("فرمول عامل P%1 تعریف نشده است.").arg(fItem(run.kind)));
-    const PgResult read = fExecParams(db, QStringLiteral("SELECT dbo.Fun_Fee_ReserveOperands(?, ?, ?, ?, ?)"),
-                                      {run.company, person.code, person.fiat, run.year, run.month});
+    const PgResult read = fExecParams(
+        db,
+        QStringLiteral(
+            "SELECT dbo.Fun_Fee_ReserveOperands(?, ?, ?, ?, ?), dbo.Fun_Fee_TaxExemption(?, ?, ?, ?, ?)"),
+        {run.company, person.code, person.fiat, run.year, run.month, run.company, person.code, person.fiat,
+         run.employee, run.payDate});
     if (!read.ok()) return failed(read.error());
     formula::ValueTable values;
     const QJsonObject operands = QJsonDocument::fromJson(read.text(0, 0).toUtf8()).object();
@@ -182,7 +186,7 @@ std::optional<Row> fCalculate(const Run &run, const Settings &settings, const Pe
     switch (run.kind) {
     case Kind::Tide:
         // No minimum wage of the year: no ceiling to hold the bonus to.
-        amount = fBonus(person.days, *f, settings.dayYear, settings.minFee.value_or(*f * fWhole(360)));
+        amount = fBonus(person.days, *f, settings.dayYear, settings.minFee.value_or(*f * fReserveWhole(360)));
         break;
     case Kind::Years:
         amount = reserve ? fYearsReserve(*f, settings.dayYear, person.priorDays + person.days, person.saved)
@@ -207,7 +211,8 @@ std::optional<Row> fCalculate(const Run &run, const Settings &settings, const Pe
     row.price = *amount;
     // A reserve is not paid, so it is not taxed; a payment under the tax table is taxed by the payslip.
     if (!reserve && !run.taxTable && !amount->isNegative())
-        row.tax = fPercentTax(*amount, run.cent, Exact(Money()));
+        row.tax =
+            fPercentTax(*amount, run.cent, Exact(Decimal::fromText(read.text(0, 1)).value_or(Decimal())));
     row.containTax = *amount;
     row.exemption = row.tax;
     return row;

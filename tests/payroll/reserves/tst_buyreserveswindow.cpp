@@ -127,6 +127,39 @@ private Q_SLOTS:
                  QStringLiteral("1403/07/30/10/0"));
     }
 
+    // The exemption of the person's tax type (20 %) takes its share off the percentage tax: 10 % of 12,345
+    // is 1,234 (half to even), 987 after the exemption.
+    void exemptionReducesTheTax()
+    {
+        pRestoreInstallation();
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "UPDATE Tbl_Fee_FiatItems SET Amount = 12345 WHERE PersonelCode = '101';"
+            "DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;"
+            "INSERT INTO Main.Tbl_SystemManager (Company, Lang, FeeTaxCode) VALUES (1, 1, 9);"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 200, 'نوع مالیات', 0, 0, 5, 0, 9);"
+            "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
+            " VALUES (1, 1, '101', 200, 'T1');"
+            "DELETE FROM Tbl_Fee_HeaderTax WHERE Company = 1;"
+            "INSERT INTO Tbl_Fee_HeaderTax (Company, CodeTax, Year, EmployeeCode) VALUES (1, 1, 1403, 1);"
+            "INSERT INTO tbl_fee_taxAbility (Company, CodeTax, FromDate, TaxTypeCoding, Exemption)"
+            " VALUES (1, 1, '1403/01/01', 'T1', 20);")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        TForm_Fee_BuyReserves form(Kind::Tide);
+        form.setProperty("Tag", 4);
+        form.show();
+        choose(form);
+        form.MyDBGrid_RPersonel->setCurrentCell(fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("101")), 0);
+        form.AclSelectOneExecute();
+        form.CheckBox_Cent->setChecked(true);
+        form.MyEdit_CentTax->setText(QStringLiteral("10"));
+        QCOMPARE(form.AclCalculateExecute(), QStringList());
+        QCOMPARE(stored(QStringLiteral("SELECT Price::int || '/' || PriceTax::int || '/' || Pay::int FROM "
+                                       "Tbl_Fee_BuyTide")),
+                 QStringLiteral("12345/987/11358"));
+    }
+
     void leaveBuyBack()
     {
         TForm_Fee_BuyReserves form(Kind::Vacation);
