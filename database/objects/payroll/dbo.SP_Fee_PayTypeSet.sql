@@ -1,8 +1,9 @@
 -- Sets how the chosen persons' payments of a month were paid (0 none, 1 bank, 2 cash box, 3 salary
 -- payable; the payment-method report): p_kind 'Fee' the regular payslips, 'Tide' the bonus, 'Years' and
--- 'Vacation' the buy-backs (p_index their kind; the bonus's calculation type). The payment method feeds
--- the bank files, so it needs the right of the payment's own work (the payslip's 699, else
--- dbo.Fun_Fee_ReserveRight) and the session's company; a posted row keeps its voucher number and takes the
+-- 'Vacation' the buy-backs (p_index their kind; the bonus's calculation type), 'Extended' a payment outside
+-- the work record (p_index its number; p_year and p_month are not read). The payment method feeds the bank
+-- files, so it needs the right of the payment's own work (the payslip's 699, a payment's edit right 703,
+-- else dbo.Fun_Fee_ReserveRight) and the session's company; a posted row keeps its voucher number and takes the
 -- method like any other. Returns how many rows changed.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_PayTypeSet(p_kind varchar, p_company integer, p_year integer,
                                                  p_month integer, p_index integer, p_persons varchar[],
@@ -21,6 +22,15 @@ BEGIN
          WHERE Company = p_company AND Year = p_year AND Month = p_month AND OrderCode = 0
            AND PersonelCode = ANY (p_persons);
         GET DIAGNOSTICS v_count = ROW_COUNT;
+        RETURN v_count;
+    END IF;
+    IF p_kind = 'Extended' THEN
+        PERFORM Main.Fun_RequireRight(p_company, 703);
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_detailextendedpay', true);
+        UPDATE Tbl_Fee_DetailExtendedPay SET PayType = p_paytype
+         WHERE Company = p_company AND OrderCode = p_index AND PersonelCode = ANY (p_persons);
+        GET DIAGNOSTICS v_count = ROW_COUNT;
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_detailextendedpay', false);
         RETURN v_count;
     END IF;
     IF dbo.Fun_Fee_ReserveRight(p_kind, p_index) IS NULL OR (p_kind <> 'Tide' AND p_index = 0) THEN
