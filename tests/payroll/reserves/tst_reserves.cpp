@@ -3,6 +3,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "formula/Formula.h"
+#include "reserves/Unit_Fee_PayExitAutomatic.h"
 #include "reserves/Unit_Fee_Reserves.h"
 
 #include <QSqlDatabase>
@@ -142,6 +143,43 @@ private Q_SLOTS:
             got = FeeReserve::fLeaveReserve(fExact(in[0]), fExact(in[1]), fMoney(in[2]));
         QVERIFY(got);
         QCOMPARE(got->toString(), expected);
+    }
+
+    // A payment's automatic amount: "F B N W M min max | items sum, bonus days" and the amount, or the
+    // refusal's text.
+    void automaticAmount_data()
+    {
+        QTest::addColumn<QStringList>("in");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("decree share: (20M + 5M) x 10 / 30")
+            << QStringList{"0", "30", "10", "0", "0", "0", "0", "25000000", "0"} << "8333333";
+        QTest::newRow("fixed plus share, by days worked capped at M")
+            << QStringList{"1000000", "30", "30", "360", "180", "0", "0", "2000000", "300"} << "1500000";
+        QTest::newRow("raised to the minimum")
+            << QStringList{"100", "0", "0", "0", "0", "500", "0", "0", "0"} << "500";
+        QTest::newRow("held to the maximum")
+            << QStringList{"900", "0", "0", "0", "0", "0", "800", "0", "0"} << "800";
+        QTest::newRow("half to even") << QStringList{"0", "2", "1", "0", "0", "0", "0", "5", "0"} << "2";
+        QTest::newRow("a share without its base") << QStringList{"0", "0", "10", "0", "0", "0", "0", "1", "0"}
+                                                  << "مبنای روز/ساعت محاسبه را وارد کنید.";
+        QTest::newRow("minimum above maximum") << QStringList{"0", "0", "0", "0", "0", "9", "8", "0", "0"}
+                                               << "مبلغ حداقل نمی تواند بزرگتر از حداکثر باشد";
+    }
+    void automaticAmount()
+    {
+        QFETCH(QStringList, in);
+        QFETCH(QString, expected);
+        FeePayExitAutomatic::Parameters p;
+        p.fixed = fMoney(in[0]);
+        p.base = fMoney(in[1]);
+        p.payable = fMoney(in[2]);
+        p.countDays = fMoney(in[3]);
+        p.maxDays = fMoney(in[4]);
+        p.minimum = fMoney(in[5]);
+        p.maximum = fMoney(in[6]);
+        p.itemsChosen = true;
+        const auto amount = FeePayExitAutomatic::fAmount(p, fMoney(in[7]), fMoney(in[8]));
+        QCOMPARE(amount ? amount->toString() : FeePayExitAutomatic::fCheck(p), expected);
     }
 
     // A year without days refuses rather than divides.
