@@ -21,3 +21,6 @@ BEGIN
             USING ERRCODE = 'check_violation';
     END IF;
 END $$;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_ExtendedPayRefusal IS
+    'Refuses the edit or removal of a posted or closed payment outside the work record. For its writers.';

@@ -23,3 +23,6 @@ BEGIN
     );
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_ReserveOperands(integer, varchar, integer, integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_ReserveOperands IS
+    'A person''s operands of the bonus, years and leave formulas. For payroll/reserves.';

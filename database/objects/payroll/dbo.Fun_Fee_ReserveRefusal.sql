@@ -49,3 +49,6 @@ BEGIN
      WHERE n.Company = p_company AND n.PersonelCode = p_person;
     RETURN 'برای پرسنل "' || coalesce(nullif(v_name, ''), p_person) || '"' || v_why;
 END $$;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_ReserveRefusal IS
+    'Why a person''s bonus, years or leave row of a month may not change. For the reserves'' writers.';

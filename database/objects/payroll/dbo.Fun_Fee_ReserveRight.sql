@@ -6,3 +6,6 @@ RETURNS integer LANGUAGE sql IMMUTABLE AS $$
                        WHEN 'Years' THEN CASE WHEN p_index = 0 THEN 737 ELSE 738 END
                        WHEN 'Vacation' THEN CASE WHEN p_index = 0 THEN 739 ELSE 740 END END
 $$;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_ReserveRight IS
+    'The right of a bonus, years or leave row''s work. For the reserves'' writers.';

@@ -24,3 +24,6 @@ BEGIN
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_ReserveSettings(integer, integer, integer, integer, integer, varchar)
     TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_ReserveSettings IS
+    'The formula, calendar and minimum wage a bonus, years or leave window computes by. For payroll/reserves.';

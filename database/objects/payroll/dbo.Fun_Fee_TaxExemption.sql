@@ -23,3 +23,6 @@ BEGIN
          ORDER BY a.FromDate DESC LIMIT 1), 0);
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TaxExemption(integer, varchar, integer, integer, varchar) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_TaxExemption IS
+    'The exemption percentage of a person''s tax type on a pay date. For the payments'' percentage tax.';
