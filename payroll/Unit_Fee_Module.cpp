@@ -25,6 +25,7 @@
 #include "personnel/Unit_Fee_Organization.h"
 #include "personnel/Unit_Fee_ViewDocScores.h"
 #include "reports/Unit_Fee_Main.h"
+#include "reserves/Unit_Fee_BuyReserves.h"
 
 #include "data/Registry.h"
 
@@ -102,6 +103,15 @@ void pRegisterPayrollModule()
     Registry::pRegisterFormClass<TForm_Fee_DifferenceMonthFee>("TForm_Fee_DifferenceMonthFee");
     Registry::pRegisterFormClass<TForm_Fee_EmployeeDate>("TForm_Fee_EmployeeDate");
     Registry::pRegisterFormClass<TForm_Fee_PersonelMonthFee>("TForm_Fee_PersonelMonthFee");
+    // The bonus, years and leave windows are one window of three kinds; the chooser's mode tells reserve
+    // from buy-back.
+    for (const auto &[name, kind] : {std::pair{"TForm_Fee_BuyTide", FeeReserve::Kind::Tide},
+                                     std::pair{"TForm_Fee_BuyYears", FeeReserve::Kind::Years},
+                                     std::pair{"TForm_Fee_BuyVacation", FeeReserve::Kind::Vacation}})
+        Registry::pRegisterForm(QLatin1String(name), [kind](QWidget *owner) {
+            auto *form = new TForm_Fee_BuyReserves(kind, owner);
+            return RegisteredForm{form, form->windowTitle()};
+        });
     // The menu's monthly items call the chooser by the print hub's name once their windows come; until
     // then it is reached under its own.
     Registry::pRegisterHook(QStringLiteral("TForm_Fee_EmployeeDate.pShowEmployeeDate"),

@@ -215,6 +215,7 @@ bool TForm_Fee_EmployeeDate::FormShowActiv(int activ)
     auto *dialog = qobject_cast<QDialog *>(form.get());
     if (!dialog) return false;
     if (!mode.caption.isEmpty()) dialog->setWindowTitle(mode.caption);
+    dialog->setProperty("Tag", activ); // the reserve and buy-back windows read their mode from it
     if (activ != 8 && activ != 13) dialog->move(x() + 1, y() + 20);
     fShowFormModal(*dialog);
     return true;

@@ -1,0 +1,115 @@
+-- Stores a calculation run of the bonus ('Tide'), years-of-service ('Years') or leave ('Vacation') window
+-- for a month, employment type and insurance, in the caller's one transaction: one row a person and kind,
+-- replaced in place, so a recalculated row keeps its payment method (PayType) and voucher number. The
+-- program computes the figures on the one evaluator; the server holds the rest for every writer: the
+-- work's right (dbo.Fun_Fee_ReserveRight) for each row's mode, the session's company, a person of the
+-- company, the refusals of dbo.Fun_Fee_ReserveRefusal (a posted row stays as it is), a tax percentage of
+-- 0..100, a tax not below 0, net = gross - tax. Each person is locked, so two sessions take turns.
+--   p_rows  [{person, index, days, saved, price, tax, containTax, exemption, fiat}], amounts whole rials
+-- Returns how many rows were stored.
+CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveReserves(p_kind varchar, p_company integer, p_year integer,
+                                                   p_month integer, p_employee integer, p_insurance integer,
+                                                   p_paydate varchar, p_centtax numeric, p_taxtable boolean,
+                                                   p_rows jsonb)
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_row record;
+    v_why text;
+    v_count integer := 0;
+    v_table smallint := CASE WHEN p_taxtable THEN -1 ELSE 0 END;
+    v_last integer := CASE WHEN p_kind = 'Tide' THEN 2 ELSE 3 END; -- the highest kind
+BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
+    IF p_kind NOT IN ('Tide', 'Years', 'Vacation') THEN
+        RAISE EXCEPTION 'نوع محاسبه معتبر نیست.' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
+        RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    IF p_centtax IS NULL OR p_centtax NOT BETWEEN 0 AND 100 THEN
+        RAISE EXCEPTION 'درصد مالیات باید بین 0 تا 100 باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_paydate), false) THEN
+        RAISE EXCEPTION 'تاریخ پرداخت معتبر نیست.' USING ERRCODE = 'check_violation';
+    END IF;
+    FOR v_row IN
+        SELECT r ->> 'person' AS person, coalesce((r ->> 'index')::integer, 0) AS index,
+               coalesce((r ->> 'days')::numeric, 0) AS days, coalesce((r ->> 'saved')::numeric, 0) AS saved,
+               coalesce((r ->> 'price')::numeric, 0) AS price, coalesce((r ->> 'tax')::numeric, 0) AS tax,
+               coalesce((r ->> 'containTax')::numeric, 0) AS containTax,
+               coalesce((r ->> 'exemption')::numeric, 0) AS exemption, (r ->> 'fiat')::integer AS fiat
+          FROM jsonb_array_elements(coalesce(p_rows, '[]'::jsonb)) r
+         ORDER BY 1
+    LOOP
+        PERFORM Main.Fun_RequireRight(p_company, dbo.Fun_Fee_ReserveRight(p_kind, v_row.index));
+        IF v_row.index NOT BETWEEN 0 AND v_last THEN
+            RAISE EXCEPTION 'نوع محاسبه معتبر نیست.' USING ERRCODE = 'invalid_parameter_value';
+        END IF;
+        PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = v_row.person FOR UPDATE;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
+        END IF;
+        v_why := dbo.Fun_Fee_ReserveRefusal(p_kind, p_company, v_row.person, p_year, p_month, v_row.index);
+        IF v_why IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_why USING ERRCODE = 'check_violation';
+        END IF;
+        IF v_row.tax < 0 OR v_row.price <> round(v_row.price) OR v_row.tax <> round(v_row.tax) THEN
+            RAISE EXCEPTION '%', 'برای پرسنل ' || v_row.person || ' مبلغ یا مالیات معتبر نیست.'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        IF p_kind = 'Tide' THEN
+            PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buytide', true);
+            INSERT INTO Tbl_Fee_BuyTide AS t (Company, PersonelCode, Year, Month, CalculateType, BuyTide, Price,
+                                              ContainTax, PriceTax, Pay, Exemption, CentTax, TaxTable, FiatCode,
+                                              EmployeeCode, CodeInsurance, PayDate)
+            VALUES (p_company, v_row.person, p_year, p_month, v_row.index, v_row.days, v_row.price,
+                    v_row.containTax, v_row.tax, v_row.price - v_row.tax, v_row.exemption, p_centtax, v_table,
+                    v_row.fiat, p_employee, p_insurance, p_paydate)
+            ON CONFLICT (Company, PersonelCode, Year, Month, CalculateType) DO UPDATE
+               SET BuyTide = EXCLUDED.BuyTide, Price = EXCLUDED.Price, ContainTax = EXCLUDED.ContainTax,
+                   PriceTax = EXCLUDED.PriceTax, Pay = EXCLUDED.Pay, Exemption = EXCLUDED.Exemption,
+                   CentTax = EXCLUDED.CentTax, TaxTable = EXCLUDED.TaxTable, FiatCode = EXCLUDED.FiatCode,
+                   EmployeeCode = EXCLUDED.EmployeeCode, CodeInsurance = EXCLUDED.CodeInsurance,
+                   PayDate = EXCLUDED.PayDate;
+            PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buytide', false);
+        ELSIF p_kind = 'Years' THEN
+            PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buyyears', true);
+            INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind, BuyYears, SaveYears, Price,
+                                          PriceTax, Pay, CentTax, TaxTable, FiatCode, EmployeeCode, CodeInsurance,
+                                          PayDate)
+            VALUES (p_company, v_row.person, p_year, p_month, v_row.index, v_row.days, v_row.saved, v_row.price,
+                    v_row.tax, v_row.price - v_row.tax, p_centtax, v_table, v_row.fiat, p_employee, p_insurance,
+                    p_paydate)
+            ON CONFLICT (Company, PersonelCode, Year, Month, IndexKind) DO UPDATE
+               SET BuyYears = EXCLUDED.BuyYears, SaveYears = EXCLUDED.SaveYears, Price = EXCLUDED.Price,
+                   PriceTax = EXCLUDED.PriceTax, Pay = EXCLUDED.Pay, CentTax = EXCLUDED.CentTax,
+                   TaxTable = EXCLUDED.TaxTable, FiatCode = EXCLUDED.FiatCode, EmployeeCode = EXCLUDED.EmployeeCode,
+                   CodeInsurance = EXCLUDED.CodeInsurance, PayDate = EXCLUDED.PayDate;
+            PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buyyears', false);
+        ELSE
+            PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buyvacation', true);
+            INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, BuyVacation,
+                                             SaveVacation, Price, PriceTax, Pay, CentTax, TaxTable, FiatCode,
+                                             EmployeeCode, CodeInsurance, PayDate)
+            VALUES (p_company, v_row.person, p_year, p_month, v_row.index, v_row.days, v_row.saved, v_row.price,
+                    v_row.tax, v_row.price - v_row.tax, p_centtax, v_table, v_row.fiat, p_employee, p_insurance,
+                    p_paydate)
+            ON CONFLICT (Company, PersonelCode, Year, Month, IndexKind) DO UPDATE
+               SET BuyVacation = EXCLUDED.BuyVacation, SaveVacation = EXCLUDED.SaveVacation,
+                   Price = EXCLUDED.Price, PriceTax = EXCLUDED.PriceTax, Pay = EXCLUDED.Pay,
+                   CentTax = EXCLUDED.CentTax, TaxTable = EXCLUDED.TaxTable, FiatCode = EXCLUDED.FiatCode,
+                   EmployeeCode = EXCLUDED.EmployeeCode, CodeInsurance = EXCLUDED.CodeInsurance,
+                   PayDate = EXCLUDED.PayDate;
+            PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buyvacation', false);
+        END IF;
+        v_count := v_count + 1;
+    END LOOP;
+    RETURN v_count;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveReserves(varchar, integer, integer, integer, integer, integer, varchar,
+                                               numeric, boolean, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveReserves(varchar, integer, integer, integer, integer, integer, varchar,
+                                                  numeric, boolean, jsonb) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Fee_SaveReserves IS
+    'Stores a bonus, years or leave calculation run, keeping payment methods and voucher numbers. For payroll/reserves.';

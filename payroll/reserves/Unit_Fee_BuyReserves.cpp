@@ -1,0 +1,559 @@
+#include "reserves/Unit_Fee_BuyReserves.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "month/Unit_Fee_EmployeeDate.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using FeeReserve::Kind;
+
+namespace {
+enum Column
+{
+    Code,
+    Name,
+    Days,
+    Saved,
+    Price,
+    Tax,
+    Net
+};
+
+QAction *fReserveAction(QObject *owner, const char *name, const QString &text, const QString &hint = {})
+{
+    auto *action = new QAction(text, owner);
+    action->setObjectName(QLatin1String(name));
+    if (!hint.isEmpty()) action->setToolTip(hint);
+    return action;
+}
+
+QTableWidget *fReserveGrid(QWidget *parent, const char *name, const QStringList &titles)
+{
+    auto *grid = new QTableWidget(0, int(titles.size()), parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->setHorizontalHeaderLabels(titles);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch); // every column in sight
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grid;
+}
+
+QTableWidgetItem *fReserveCell(const QString &text, bool editable = false)
+{
+    auto *item = new QTableWidgetItem(text);
+    if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+Exact fReserveExact(const QString &text)
+{
+    return Exact(Decimal::fromText(QString(text).remove(u',').trimmed()).value_or(Decimal()));
+}
+
+QString fReserveAmount(const QString &stored)
+{
+    return fFormatNumber(Money::fromText(stored).value_or(Money()));
+}
+
+// The server's refusal as the user reads it: its first line, without the severity.
+QString fReserveRefusal(const QString &error)
+{
+    QString text = error.section(u'\n', 0, 0).trimmed();
+    static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
+    return text.remove(severity);
+}
+
+void pShowReserveResult(const QStringList &lines, const QString &success)
+{
+    if (lines.isEmpty()) return pMsgInfo(success);
+    Form_MyMsgDialog()->MyDialog(QStringLiteral("نتیجه عملیات") + u'\n' + lines.join(u'\n'), {}, {},
+                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                 TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+}
+} // namespace
+
+TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDialog(parent), m_kind(kind)
+{
+    setObjectName(kind == Kind::Tide    ? QStringLiteral("Form_Fee_BuyTide")
+                  : kind == Kind::Years ? QStringLiteral("Form_Fee_BuyYears")
+                                        : QStringLiteral("Form_Fee_BuyVacation"));
+    setWindowTitle(kind == Kind::Tide    ? QStringLiteral("محاسبه  عيدي")
+                   : kind == Kind::Years ? QStringLiteral("محاسبه سنوات")
+                                         : QStringLiteral("محاسبه مرخصي"));
+    setLayoutDirection(Qt::RightToLeft);
+    m_reserve = kind != Kind::Tide;
+
+    const auto combo = [this](const char *name) {
+        auto *box = new QComboBox(this);
+        box->setObjectName(QLatin1String(name));
+        return box;
+    };
+    ComboBox_MonthName = combo("ComboBox_MonthName");
+    ComboBox_MonthNo = combo("ComboBox_MonthNo");
+    ComboBox_MonthNo->hide();
+    DBLookupComboBox1 = combo("DBLookupComboBox1");
+    DBLookup_Insurance = combo("DBLookup_Insurance");
+    ComboBox_IndexKind = combo("ComboBox_IndexKind");
+    ComboBox_PayType = combo("ComboBox_PayType");
+    ComboBox_PayType->addItems({QStringLiteral("نامشخص"), QStringLiteral("بانک"), QStringLiteral("صندوق"),
+                                QStringLiteral("حقوق پرداختنی")});
+    CheckBox_DisablePersonel = new QCheckBox(QStringLiteral("انتخاب پرسنل غير فعال"), this);
+    CheckBox_DisablePersonel->setObjectName(QStringLiteral("CheckBox_DisablePersonel"));
+    CheckBox_TaxTable = new QCheckBox(QStringLiteral(" طبق جدول"), this);
+    CheckBox_TaxTable->setObjectName(QStringLiteral("CheckBox_TaxTable"));
+    CheckBox_Cent = new QCheckBox(QStringLiteral("درصدي"), this);
+    CheckBox_Cent->setObjectName(QStringLiteral("CheckBox_Cent"));
+    MyEdit_CentTax = new QLineEdit(QStringLiteral("0"), this);
+    MyEdit_CentTax->setObjectName(QStringLiteral("MyEdit_CentTax"));
+    MyEdit_CentTax->setInputMask(QStringLiteral("000;"));
+    MyEdit_CentTax->setMaximumWidth(50);
+    MyEdit_Date = new QLineEdit(this);
+    MyEdit_Date->setObjectName(QStringLiteral("MyEdit_Date"));
+    MyEdit_Date->setInputMask(QStringLiteral("9999/99/99;_"));
+    MyEdit_Date->setLayoutDirection(Qt::LeftToRight);
+    MyEdit_Date->setMaximumWidth(110);
+    // The two tax boxes stay opposite; the percentage is typed only under "درصدي".
+    connect(CheckBox_TaxTable, &QCheckBox::toggled, this, [this](bool on) {
+        CheckBox_Cent->setChecked(!on);
+        MyEdit_CentTax->setReadOnly(on);
+        if (on) MyEdit_CentTax->setText(QStringLiteral("0"));
+    });
+    connect(CheckBox_Cent, &QCheckBox::toggled, this,
+            [this](bool on) { CheckBox_TaxTable->setChecked(!on); });
+    CheckBox_TaxTable->setChecked(true);
+
+    pFiscalMonths(ComboBox_MonthName, ComboBox_MonthNo);
+    try {
+        QSqlQuery types =
+            fOpenQuery(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType "
+                                      "WHERE Company = ? ORDER BY EmployeeCode"),
+                       {Session.CompanyCode});
+        while (types.next())
+            DBLookupComboBox1->addItem(types.value(1).toString(), types.value(0));
+        QSqlQuery insurances = fOpenQuery(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM "
+                                                         "Tbl_Fee_DefineInsurance WHERE Company = ? ORDER BY "
+                                                         "CodeInsurance"),
+                                          {Session.CompanyCode});
+        while (insurances.next())
+            DBLookup_Insurance->addItem(insurances.value(1).toString(), insurances.value(0));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    if (PayrollPeriod().EmployeeType > 0) {
+        const int at = DBLookupComboBox1->findData(PayrollPeriod().EmployeeType);
+        if (at >= 0) DBLookupComboBox1->setCurrentIndex(at);
+    }
+    if (!PayrollPeriod().YearMonth.isEmpty()) {
+        const int at = ComboBox_MonthNo->findText(PayrollPeriod().YearMonth);
+        if (at >= 0) ComboBox_MonthName->setCurrentIndex(at);
+    }
+
+    MyDBGrid_RPersonel = fReserveGrid(
+        this, "MyDBGrid_RPersonel",
+        {QStringLiteral("کد پرسنل"), QStringLiteral("نام پرسنل"), QStringLiteral("مجموع روزها")});
+    MyDBGrid_LPersonel = fReserveGrid(
+        this, "MyDBGrid_LPersonel",
+        {QStringLiteral("کد پرسنل"), QStringLiteral("نام پرسنل"), QStringLiteral("مجموع روزها"),
+         m_kind == Kind::Vacation ? QStringLiteral("ذخيره مرخصي") : QStringLiteral("ذخيره سنوات"),
+         QStringLiteral("مبلغ ناخالص"), QStringLiteral("مبلغ ماليات"), QStringLiteral("خالص پرداختي")});
+    MyDBGrid_LPersonel->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                        QAbstractItemView::AnyKeyPressed);
+    MyDBGrid_LPersonel->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    if (m_kind == Kind::Tide) MyDBGrid_LPersonel->hideColumn(Saved);
+
+    AclSelectOne =
+        fReserveAction(this, "AclSelectOne", QStringLiteral("افزودن <"), QStringLiteral("افزودن يک نفر"));
+    AclSelectAll =
+        fReserveAction(this, "AclSelectAll", QStringLiteral("همه <<"), QStringLiteral("افزودن همه"));
+    AclDeSelectOne =
+        fReserveAction(this, "AclDeSelectOne", QStringLiteral("> حذف"), QStringLiteral("حذف يک نفر"));
+    AclDeSelectAll =
+        fReserveAction(this, "AclDeSelectAll", QStringLiteral(">> حذف همه"), QStringLiteral("حذف همه"));
+    AclCalculate = fReserveAction(this, "AclCalculate", QStringLiteral("محاسبه"));
+    AclPayType = fReserveAction(this, "AclPayType", QStringLiteral("ثبت نحوه پرداخت"),
+                                QStringLiteral("نحوه پرداخت رديفهاي انتخاب شده"));
+    AclExit = fReserveAction(this, "AclExit", QStringLiteral("خروج"));
+    AclExit->setShortcut(Qt::Key_Escape);
+    connect(AclSelectOne, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclSelectOneExecute);
+    connect(AclSelectAll, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclSelectAllExecute);
+    connect(AclDeSelectOne, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclDeSelectOneExecute);
+    connect(AclDeSelectAll, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclDeSelectAllExecute);
+    connect(AclCalculate, &QAction::triggered, this, [this] { AclCalculateExecute(); });
+    connect(AclPayType, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclPayTypeExecute);
+    connect(AclExit, &QAction::triggered, this, &QDialog::close);
+
+    auto *bar = new QToolBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addAction(AclCalculate);
+    bar->addSeparator();
+    bar->addWidget(new QLabel(QStringLiteral("نحوه پرداخت :"), this));
+    bar->addWidget(ComboBox_PayType);
+    bar->addAction(AclPayType);
+    bar->addSeparator();
+    bar->addAction(AclExit);
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(new QLabel(QStringLiteral("ماه :"), this));
+    choices->addWidget(ComboBox_MonthName);
+    choices->addWidget(new QLabel(QStringLiteral("نوع استخدامي :"), this));
+    choices->addWidget(DBLookupComboBox1);
+    choices->addWidget(new QLabel(QStringLiteral("نوع بيمه :"), this));
+    choices->addWidget(DBLookup_Insurance);
+    choices->addWidget(new QLabel(QStringLiteral("تاريخ پرداخت :"), this));
+    choices->addWidget(MyEdit_Date);
+    choices->addStretch(1);
+    auto *kinds = new QHBoxLayout;
+    auto *kindLabel = new QLabel(m_kind == Kind::Tide ? QStringLiteral("انواع محاسبه عيدي:")
+                                 : m_kind == Kind::Years ? QStringLiteral("انواع محاسبه بازخريد سنوات :")
+                                                         : QStringLiteral("انواع محاسبه بازخريد مرخصي :"),
+                                 this);
+    kindLabel->setObjectName(QStringLiteral("Label_IndexKind"));
+    kinds->addWidget(kindLabel);
+    kinds->addWidget(ComboBox_IndexKind);
+    kinds->addWidget(CheckBox_TaxTable);
+    kinds->addWidget(CheckBox_Cent);
+    kinds->addWidget(MyEdit_CentTax);
+    kinds->addWidget(new QLabel(QStringLiteral("%"), this));
+    kinds->addWidget(CheckBox_DisablePersonel);
+    kinds->addStretch(1);
+
+    auto *buttons = new QVBoxLayout;
+    buttons->addStretch(1);
+    for (QAction *action : {AclSelectOne, AclSelectAll, AclDeSelectOne, AclDeSelectAll}) {
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setMinimumWidth(90);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(MyDBGrid_RPersonel, 2);
+    lists->addLayout(buttons);
+    lists->addWidget(MyDBGrid_LPersonel, 4);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    layout->addLayout(choices);
+    layout->addLayout(kinds);
+    layout->addLayout(lists, 1);
+    resize(1100, 600);
+
+    for (QComboBox *box : {ComboBox_MonthName, DBLookupComboBox1, DBLookup_Insurance, ComboBox_IndexKind})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_filling) DataDataChange();
+        });
+    connect(CheckBox_DisablePersonel, &QCheckBox::toggled, this, [this] { DataDataChange(); });
+    pShowKinds();
+}
+
+void TForm_Fee_BuyReserves::showEvent(QShowEvent *event)
+{
+    const QVariant tag = property("Tag");
+    if (tag.isValid()) pSetMode(tag.toInt());
+    QDialog::showEvent(event);
+    DataDataChange();
+}
+
+void TForm_Fee_BuyReserves::pSetMode(int tag)
+{
+    m_reserve = m_kind != Kind::Tide && (tag == 0 || tag == 2);
+    pShowKinds();
+}
+
+bool TForm_Fee_BuyReserves::fReserveMode() const
+{
+    return m_reserve;
+}
+
+int TForm_Fee_BuyReserves::fIndexKind() const
+{
+    if (m_kind == Kind::Tide) return qMax(0, ComboBox_IndexKind->currentIndex());
+    return m_reserve ? 0 : ComboBox_IndexKind->currentIndex() + 1;
+}
+
+void TForm_Fee_BuyReserves::pShowKinds()
+{
+    m_filling = true;
+    ComboBox_IndexKind->clear();
+    if (m_kind == Kind::Tide)
+        ComboBox_IndexKind->addItems({QStringLiteral("پرداخت عيدي(بين ماه)"),
+                                      QStringLiteral("پرداخت عيدي(با کارکرد ماهانه)"),
+                                      QStringLiteral("پرداخت عيدي (اتمام فعاليت)")});
+    else {
+        const QString thing = m_kind == Kind::Years ? QStringLiteral("سنوات") : QStringLiteral("مرخصي");
+        ComboBox_IndexKind->addItems({QStringLiteral("پرداخت %1(بين ماه)").arg(thing),
+                                      QStringLiteral("پرداخت %1(با کارکرد ماهانه)").arg(thing),
+                                      QStringLiteral("پرداخت %1(اتمام فعاليت)").arg(thing)});
+        ComboBox_IndexKind->setCurrentIndex(1);
+    }
+    m_filling = false;
+    // A reserve is not paid: no kind, no tax, no payment method.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ComboBox_IndexKind, findChild<QLabel *>(QStringLiteral("Label_IndexKind")), CheckBox_TaxTable,
+             CheckBox_Cent, MyEdit_CentTax, ComboBox_PayType})
+        if (w) w->setVisible(!m_reserve);
+    AclPayType->setVisible(!m_reserve);
+    for (int c : {int(Price), int(Tax)})
+        MyDBGrid_LPersonel->setColumnHidden(c, m_reserve);
+}
+
+FeeReserve::Run TForm_Fee_BuyReserves::fRun() const
+{
+    FeeReserve::Run run;
+    run.kind = m_kind;
+    run.company = Session.CompanyCode;
+    const QString ym = ComboBox_MonthNo->itemText(ComboBox_MonthName->currentIndex());
+    run.year = ym.left(4).toInt();
+    run.month = ym.mid(5, 2).toInt();
+    run.employee = DBLookupComboBox1->currentData().toInt();
+    run.insurance = DBLookup_Insurance->currentData().toInt();
+    run.payDate = MyEdit_Date->text();
+    run.taxTable = CheckBox_TaxTable->isChecked() || m_reserve;
+    run.cent = run.taxTable ? Exact(Money()) : fReserveExact(MyEdit_CentTax->text());
+    return run;
+}
+
+void TForm_Fee_BuyReserves::DataDataChange()
+{
+    const FeeReserve::Run run = fRun();
+    MyDBGrid_RPersonel->setRowCount(0);
+    MyDBGrid_LPersonel->setRowCount(0);
+    m_candidates.clear();
+    if (run.year <= 0 || run.employee <= 0 || run.insurance <= 0) return;
+    const QString ym = ComboBox_MonthNo->itemText(ComboBox_MonthName->currentIndex());
+    pSetPayrollMonth(ym, ComboBox_MonthName->currentText());
+    pSetPayrollEmployeeType(run.employee, DBLookupComboBox1->currentText());
+    // The pay date is the month's last day until the user types another.
+    const QString last =
+        QStringLiteral("%1/%2").arg(ym).arg(fMonthDays(run.year, run.month), 2, 10, QLatin1Char('0'));
+    if (!MyEdit_Date->text().startsWith(ym)) MyEdit_Date->setText(last);
+    try {
+        QString error;
+        const auto settings = FeeReserve::fSettings(run, QSqlDatabase::database(Connection::Main), &error);
+        const int minutes = settings ? int(settings->minutesDay) : 0;
+        QSqlQuery candidates =
+            m_kind == Kind::Vacation
+                ? fOpenQuery(QStringLiteral(
+                                 "SELECT PersonelCode, PersonelName, Days, PriorDays, Saved, FiatCode FROM "
+                                 "dbo.SP_Fee_BuyVacation(?, ?, ?, ?, ?, ?, ?, ?)"),
+                             {run.company, run.year, run.month, CheckBox_DisablePersonel->isChecked(),
+                              m_reserve, run.insurance, run.employee, minutes})
+                : fOpenQuery(QStringLiteral(
+                                 "SELECT PersonelCode, PersonelName, Days, PriorDays, Saved, FiatCode FROM "
+                                 "dbo.SP_Fee_BuyYearsTide(?, ?, ?, ?, ?, ?, ?)"),
+                             {run.company, run.year, run.month, CheckBox_DisablePersonel->isChecked(),
+                              m_kind == Kind::Tide ? 2 : 1, run.insurance, run.employee});
+        while (candidates.next()) {
+            FeeReserve::Person person;
+            person.code = candidates.value(0).toString();
+            person.name = candidates.value(1).toString();
+            person.days = fReserveExact(candidates.value(2).toString());
+            person.offered = person.days;
+            person.priorDays = fReserveExact(candidates.value(3).toString());
+            person.saved = Money::fromText(candidates.value(4).toString()).value_or(Money());
+            person.fiat = candidates.value(5).toInt();
+            person.index = fIndexKind();
+            m_candidates.insert(person.code, person);
+        }
+        QSqlQuery stored = fOpenQuery(
+            QStringLiteral(
+                "SELECT r.PersonelCode, n.PersonelName, r.Days, r.Saved, r.Price, r.PriceTax, r.Pay, "
+                "r.FiatCode FROM dbo.View_Fee_Reserves r LEFT JOIN dbo.View_Fee_PersonelName n "
+                "ON n.Company = r.Company AND n.PersonelCode = r.PersonelCode WHERE r.Kind = ? "
+                "AND r.Company = ? AND r.Year = ? AND r.Month = ? AND r.EmployeeCode = ? AND "
+                "r.CodeInsurance = ? AND r.IndexKind = ? ORDER BY r.PersonelCode"),
+            {FeeReserve::fKindName(m_kind), run.company, run.year, run.month, run.employee, run.insurance,
+             fIndexKind()});
+        while (stored.next()) {
+            FeeReserve::Person person = m_candidates.value(stored.value(0).toString());
+            person.code = stored.value(0).toString();
+            person.name = stored.value(1).toString();
+            person.days = fReserveExact(stored.value(2).toString());
+            person.fiat = stored.value(7).toInt();
+            person.index = fIndexKind();
+            pAddRow(person, stored.value(4).toString(), stored.value(5).toString(),
+                    stored.value(6).toString());
+        }
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    for (const FeeReserve::Person &person : std::as_const(m_candidates)) {
+        if (fListed(person.code)) continue;
+        const int row = MyDBGrid_RPersonel->rowCount();
+        MyDBGrid_RPersonel->insertRow(row);
+        MyDBGrid_RPersonel->setItem(row, Code, fReserveCell(person.code));
+        MyDBGrid_RPersonel->setItem(row, Name, fReserveCell(person.name));
+        MyDBGrid_RPersonel->setItem(row, Days, fReserveCell(person.days.toText(2)));
+    }
+    MyDBGrid_RPersonel->sortItems(Code);
+}
+
+bool TForm_Fee_BuyReserves::fListed(const QString &code) const
+{
+    for (int row = 0; row < MyDBGrid_LPersonel->rowCount(); ++row)
+        if (MyDBGrid_LPersonel->item(row, Code)->text() == code) return true;
+    return false;
+}
+
+void TForm_Fee_BuyReserves::pAddRow(const FeeReserve::Person &person, const QString &price,
+                                    const QString &tax, const QString &pay)
+{
+    const int row = MyDBGrid_LPersonel->rowCount();
+    MyDBGrid_LPersonel->insertRow(row);
+    MyDBGrid_LPersonel->setItem(row, Code, fReserveCell(person.code));
+    MyDBGrid_LPersonel->setItem(row, Name, fReserveCell(person.name));
+    MyDBGrid_LPersonel->setItem(row, Days, fReserveCell(person.days.toText(2), true));
+    MyDBGrid_LPersonel->setItem(row, Saved, fReserveCell(fFormatNumber(person.saved)));
+    MyDBGrid_LPersonel->setItem(row, Price, fReserveCell(fReserveAmount(price)));
+    MyDBGrid_LPersonel->setItem(row, Tax, fReserveCell(fReserveAmount(tax)));
+    MyDBGrid_LPersonel->setItem(row, Net, fReserveCell(fReserveAmount(pay)));
+}
+
+void TForm_Fee_BuyReserves::AclSelectOneExecute()
+{
+    const int row = MyDBGrid_RPersonel->currentRow();
+    if (row < 0) return;
+    const QString code = MyDBGrid_RPersonel->item(row, Code)->text();
+    if (fListed(code)) return pMsgError(QStringLiteral("نام پرسنل مورد نظر در لیست اضافه شده است."));
+    FeeReserve::Person person = m_candidates.value(code);
+    person.index = fIndexKind();
+    pAddRow(person);
+    MyDBGrid_RPersonel->removeRow(row);
+}
+
+void TForm_Fee_BuyReserves::AclSelectAllExecute()
+{
+    while (MyDBGrid_RPersonel->rowCount() > 0) {
+        MyDBGrid_RPersonel->setCurrentCell(0, Code);
+        AclSelectOneExecute();
+    }
+}
+
+bool TForm_Fee_BuyReserves::fRemove(int row, QString *why)
+{
+    const FeeReserve::Run run = fRun();
+    const QString code = MyDBGrid_LPersonel->item(row, Code)->text();
+    const PgResult removed =
+        fExecParams(QSqlDatabase::database(Connection::Main),
+                    QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve(?, ?, ?, ?, ?, ?)"),
+                    {FeeReserve::fKindName(m_kind), run.company, code, run.year, run.month, fIndexKind()});
+    if (!removed.ok()) {
+        *why = fReserveRefusal(removed.error());
+        return false;
+    }
+    MyDBGrid_LPersonel->removeRow(row);
+    return true;
+}
+
+void TForm_Fee_BuyReserves::AclDeSelectOneExecute()
+{
+    const int row = MyDBGrid_LPersonel->currentRow();
+    if (row < 0) return;
+    QString why;
+    if (!fRemove(row, &why)) return pMsgError(why);
+    DataDataChange();
+}
+
+void TForm_Fee_BuyReserves::AclDeSelectAllExecute()
+{
+    QStringList lines;
+    for (int row = MyDBGrid_LPersonel->rowCount() - 1; row >= 0; --row) {
+        QString why;
+        if (!fRemove(row, &why)) lines << why;
+    }
+    DataDataChange();
+    pShowReserveResult(lines, QStringLiteral("عملیات با موفقیت انجام شد"));
+}
+
+QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
+{
+    FeeReserve::Run run = fRun();
+    QStringList lines;
+    QList<FeeReserve::Person> refused;
+    if (!m_reserve && !run.taxTable &&
+        (run.cent < Exact(Money()) || fReserveExact(QStringLiteral("100")) < run.cent)) {
+        pMsgError(QStringLiteral("درصد مالیات باید بین 0 تا 100 باشد."));
+        return {QStringLiteral("درصد مالیات باید بین 0 تا 100 باشد.")};
+    }
+    const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+    QString error;
+    const auto settings = FeeReserve::fSettings(run, db, &error);
+    if (!settings) {
+        pMsgError(fReserveRefusal(error));
+        return {fReserveRefusal(error)};
+    }
+    for (int row = 0; row < MyDBGrid_LPersonel->rowCount(); ++row) {
+        const QString code = MyDBGrid_LPersonel->item(row, Code)->text();
+        FeeReserve::Person person = m_candidates.value(code);
+        person.code = code;
+        person.name = MyDBGrid_LPersonel->item(row, Name)->text();
+        person.index = fIndexKind();
+        person.days = fReserveExact(MyDBGrid_LPersonel->item(row, Days)->text());
+        if (m_kind != Kind::Tide && person.days < Exact(Money())) {
+            lines << QStringLiteral("برای پرسنل \"%1\" مجموع روزها نمی تواند منفی باشد.").arg(person.name);
+            refused << person;
+            continue;
+        }
+        // Each person alone, so a refusal names the person and keeps the others' rows.
+        const auto calculated = FeeReserve::fCalculate(run, *settings, person, db, &error);
+        if (!calculated) {
+            lines << error;
+            refused << person;
+            continue;
+        }
+        FeeReserve::Run one = run;
+        one.rows = {*calculated};
+        error = FeeReserve::fSave(one, db);
+        if (error.isEmpty()) continue;
+        error = fReserveRefusal(error);
+        lines << (error.startsWith(QStringLiteral("برای"))
+                      ? error
+                      : QStringLiteral("برای پرسنل \"%1\" %2").arg(person.name, error));
+        refused << person;
+    }
+    DataDataChange();
+    // A refused person stays on the list with the days typed, as nothing of it was stored.
+    for (const FeeReserve::Person &person : std::as_const(refused)) {
+        if (fListed(person.code)) continue;
+        pAddRow(person);
+        for (int row = MyDBGrid_RPersonel->rowCount() - 1; row >= 0; --row)
+            if (MyDBGrid_RPersonel->item(row, Code)->text() == person.code)
+                MyDBGrid_RPersonel->removeRow(row);
+    }
+    pShowReserveResult(lines, QStringLiteral("عملیات محاسبه با موفقیت انجام شد"));
+    return lines;
+}
+
+void TForm_Fee_BuyReserves::AclPayTypeExecute()
+{
+    if (m_reserve) return;
+    const FeeReserve::Run run = fRun();
+    QStringList codes;
+    for (const QModelIndex &index : MyDBGrid_LPersonel->selectionModel()->selectedRows())
+        codes << MyDBGrid_LPersonel->item(index.row(), Code)->text();
+    if (codes.isEmpty()) return pMsgError(QStringLiteral("پرسنل مورد نظر را انتخاب کنید."));
+    const PgResult set =
+        fExecParams(QSqlDatabase::database(Connection::Main),
+                    QStringLiteral("SELECT dbo.SP_Fee_PayTypeSet(?, ?, ?, ?, ?, ?::varchar[], ?)"),
+                    {FeeReserve::fKindName(m_kind), run.company, run.year, run.month, fIndexKind(),
+                     fSqlTextArray(codes), ComboBox_PayType->currentIndex()});
+    if (!set.ok()) return pMsgError(fReserveRefusal(set.error()));
+    pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// The one window of the year-end bonus (TForm_Fee_BuyTide), the years-of-service reserve and buy-back
+// (TForm_Fee_BuyYears) and the leave reserve and buy-back (TForm_Fee_BuyVacation) of a month, employment
+// type and insurance: on the right the persons the month may pay, on the left the month's list with its
+// days and figures. Calculate computes every listed person on the one evaluator (FeeReserve) and stores
+// the run in one transaction; a refused person is named and keeps the stored row. The server holds every
+// rule (dbo.SP_Fee_SaveReserves, dbo.SP_Fee_DeleteReserve, dbo.SP_Fee_PayTypeSet).
+
+#include "reserves/Unit_Fee_Reserves.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+
+class TForm_Fee_BuyReserves : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_BuyReserves(FeeReserve::Kind kind, QWidget *parent = nullptr);
+
+    // The chooser's mode (0 leave reserve, 1 leave buy-back, 2 years reserve, 3 years buy-back, 4 bonus),
+    // also read from the "Tag" property when the window is shown.
+    void pSetMode(int tag);
+    bool fReserveMode() const;
+    // The bonus's calculation type, or 0 (reserve) and the buy-back kind 1-3.
+    int fIndexKind() const;
+
+    // Rereads both lists for the month, type, insurance and kind chosen.
+    void DataDataChange();
+    void AclSelectOneExecute();
+    void AclSelectAllExecute();
+    void AclDeSelectOneExecute();
+    void AclDeSelectAllExecute();
+    // Calculates and stores the list; the lines of the persons refused (empty when all were stored).
+    QStringList AclCalculateExecute();
+    void AclPayTypeExecute();
+
+    QComboBox *ComboBox_MonthName, *ComboBox_MonthNo, *DBLookupComboBox1, *DBLookup_Insurance,
+        *ComboBox_IndexKind, *ComboBox_PayType;
+    QCheckBox *CheckBox_DisablePersonel, *CheckBox_TaxTable, *CheckBox_Cent;
+    QLineEdit *MyEdit_Date, *MyEdit_CentTax;
+    QTableWidget *MyDBGrid_RPersonel, *MyDBGrid_LPersonel;
+    QAction *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclCalculate, *AclPayType,
+        *AclExit;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    FeeReserve::Run fRun() const;
+    void pAddRow(const FeeReserve::Person &person, const QString &price = {}, const QString &tax = {},
+                 const QString &pay = {});
+    bool fListed(const QString &code) const;
+    bool fRemove(int row, QString *why);
+    void pShowKinds();
+
+    FeeReserve::Kind m_kind;
+    bool m_reserve = false;
+    bool m_filling = false;
+    QHash<QString, FeeReserve::Person> m_candidates; // by code, as the server offered them
+};
