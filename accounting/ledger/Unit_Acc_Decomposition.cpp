@@ -162,6 +162,7 @@ TForm_Acc_Decomposition::TForm_Acc_Decomposition(QWidget *parent, const TDecompo
     auto *top = new QHBoxLayout;
     top->addWidget(views, 1);
     top->addWidget(automatic, 1);
+    automatic->setVisible(vLedger.relations);
 
     Label_Des = new QLabel(this);
     Label_Des->setObjectName(QStringLiteral("Label_Des"));
