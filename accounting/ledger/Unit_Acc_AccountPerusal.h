@@ -120,7 +120,7 @@ public:
     // review's arguments, its variant's (groups, budget, payroll) and filter included; empty without rows.
     QVariantMap fTurnoverRequest() const;
     // The balance decomposition of the selected rows (the decomposition window, when one is installed).
-    void AclDecompositionExecute();
+    virtual void AclDecompositionExecute();
     void AclExportToExecute();
     void AclExportToCharExecute();
     void AclPrintPreviewExecute();

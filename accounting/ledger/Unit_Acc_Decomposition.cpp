@@ -51,7 +51,15 @@ Money amount(const QVariant &value)
 }
 } // namespace
 
-TForm_Acc_Decomposition::TForm_Acc_Decomposition(QWidget *parent) : TFormBase(parent)
+const TDecompositionLedger &fAccDecompositionLedger()
+{
+    static const TDecompositionLedger ledger{QStringLiteral("dbo.SP_Acc_Decomposition"),
+                                             QStringLiteral("TForm_Acc_Document.ShowVoucher"), true};
+    return ledger;
+}
+
+TForm_Acc_Decomposition::TForm_Acc_Decomposition(QWidget *parent, const TDecompositionLedger &ledger)
+    : TFormBase(parent), vLedger(ledger)
 {
     setObjectName(QStringLiteral("Form_Acc_Decomposition"));
     setWindowTitle(QStringLiteral("آنالیز حساب"));
@@ -103,7 +111,8 @@ TForm_Acc_Decomposition::TForm_Acc_Decomposition(QWidget *parent) : TFormBase(pa
                                    [this] { AclDelAllRelationExecute(); });
     AclDelAllRelation->setVisible(false);
     fAddAction(
-        "Action1", QString(), [this] { AclDelAllRelation->setVisible(!AclDelAllRelation->isVisible()); },
+        "Action1", QString(),
+        [this] { AclDelAllRelation->setVisible(vLedger.relations && !AclDelAllRelation->isVisible()); },
         QKeySequence(QStringLiteral("Ctrl+Alt+D")));
     AclFilter = fAddAction("AclFilter", QStringLiteral("فيلتر پيشرفته"), [this] { AclFilterExecute(); });
     AclShowDocument = fAddAction(
@@ -124,6 +133,9 @@ TForm_Acc_Decomposition::TForm_Acc_Decomposition(QWidget *parent) : TFormBase(pa
                          AclShowDocument, AclPrinting, AclPrintPreview, AclPrintSetup, AcExportTo});
     toolBar->addSeparator();
     toolBar->addActions({AclFirst, AclBack, AclNext, AclLast});
+    // Lines of another ledger are listed, never matched: the relations are the accounting lines'.
+    for (QAction *action : {AclAddRelation, AclAutoRelation, AclDelRelation})
+        action->setVisible(vLedger.relations);
     toolBar->addSeparator();
     toolBar->addAction(AclExit);
 
@@ -150,6 +162,7 @@ TForm_Acc_Decomposition::TForm_Acc_Decomposition(QWidget *parent) : TFormBase(pa
     auto *top = new QHBoxLayout;
     top->addWidget(views, 1);
     top->addWidget(automatic, 1);
+    automatic->setVisible(vLedger.relations);
 
     Label_Des = new QLabel(this);
     Label_Des->setObjectName(QStringLiteral("Label_Des"));
@@ -228,8 +241,8 @@ bool TForm_Acc_Decomposition::pShowDecomposition(const QVariantMap &request)
     for (const QVariant &v : request.value(QStringLiteral("Accounts")).toList()) {
         const QVariantMap account = v.toMap();
         QVariantList values;
-        const QString sql = fCircuitCall(QStringLiteral("dbo.SP_Acc_Decomposition"), vRequest,
-                                         account.value(QStringLiteral("RecNo")).toInt(), values);
+        const QString sql =
+            fCircuitCall(vLedger.function, vRequest, account.value(QStringLiteral("RecNo")).toInt(), values);
         if (sql.isEmpty()) {
             pMsgError(QStringLiteral("سطح گزارش نامعتبر است."));
             return false;
@@ -420,13 +433,13 @@ void TForm_Acc_Decomposition::AclShowDocumentExecute()
         pMsgError(QStringLiteral("فرم سند حسابداری باز می باشد."));
         return;
     }
-    const QString hook = QStringLiteral("TForm_Acc_Document.ShowVoucher");
+    const QString &hook = vLedger.voucherHook;
     if (!Registry::fHasHook(hook)) return;
     const QVariant documentNo = ADO_TempDecomposition->value(QStringLiteral("DocumentNo"));
     const QVariant date = ADO_TempDecomposition->value(QStringLiteral("DocumentDate"));
-    Registry::fCallHook(hook,
-                        {ADO_TempDecomposition->value(QStringLiteral("FiscalYear")).toString(),
-                         documentNo.toInt(), ADO_TempDecomposition->value(QStringLiteral("Row")).toInt()});
+    Registry::fCallHook(
+        hook, {ADO_TempDecomposition->value(QStringLiteral("FiscalYear")).toString(), documentNo.toInt(),
+               ADO_TempDecomposition->value(QStringLiteral("Row")).toInt(), Session.CompanyCode});
     // The voucher may have changed: its lines are read again.
     if (pShowDecomposition(vRequest))
         ADO_TempDecomposition->locate({QStringLiteral("DocumentNo"), QStringLiteral("DocumentDate")},

@@ -16,12 +16,25 @@ class QLabel;
 class QRadioButton;
 class TMyDBGrid;
 
+// Whose lines an analysis lists: the server function that fills the user's rows from a review's request
+// (called as fCircuitCall calls it), the hook that shows a line's voucher ({fiscal year, DocumentNo, Row,
+// company}) and whether the lines take the accounting ledger's relations.
+struct TDecompositionLedger
+{
+    QString function;
+    QString voucherHook;
+    bool relations = true;
+};
+// The accounting ledger's: dbo.SP_Acc_Decomposition, its voucher window, its relations.
+const TDecompositionLedger &fAccDecompositionLedger();
+
 class TForm_Acc_Decomposition : public TFormBase
 {
     Q_OBJECT
 
 public:
-    explicit TForm_Acc_Decomposition(QWidget *parent = nullptr);
+    explicit TForm_Acc_Decomposition(QWidget *parent = nullptr,
+                                     const TDecompositionLedger &ledger = fAccDecompositionLedger());
     ~TForm_Acc_Decomposition() override;
 
     // The review's request as the turnover takes it (TForm_Acc_AccountCircuit::pShowTurnover): replaces
@@ -81,6 +94,7 @@ private:
     void pFooter();
     void pCodeColumns();
 
+    TDecompositionLedger vLedger;
     QVariantMap vRequest;
     QString vFilterSql;
     QVariantList vFilterValues;

@@ -41,21 +41,36 @@ TForm_Arm_AccountCircuitOneArm::TForm_Arm_AccountCircuitOneArm(QWidget *parent)
 }
 
 namespace {
-// The review's request as the group's turnover engine (dbo.SP_Arm_TurnoverRows) takes it: the period,
-// the restrictions, the start balance, states, species and the description; the accounting review's other
-// switches have no argument there and would make the call fail.
+// The review's request as the group's turnover engine (dbo.SP_Arm_TurnoverRows) takes it: everything that
+// chooses the review's lines (period, restrictions, document and account kinds, special filter); the
+// accounting ledger's own variants (budget, payroll, legal-book turnover) and the zero rows have no
+// argument there and would make the call fail.
 QVariantMap fGroupRequest(QVariantMap request)
 {
-    static const QStringList others{"p_no_zero",       "p_openings",    "p_closings",      "p_close_account",
-                                    "p_balance_sheet", "p_profit_loss", "p_off_balance",   "p_budget",
-                                    "p_payroll",       "p_book_total",  "p_budget_all",    "p_issuers",
-                                    "p_adverts",       "p_start_year",  "p_document_date", "p_date_detection",
-                                    "p_no_detection",  "p_advert_year", "p_valutas"};
+    static const QStringList others{"p_no_zero",    "p_budget",     "p_payroll",
+                                    "p_book_total", "p_budget_all", "p_start_year"};
     for (const QString &name : others)
         request.remove(name);
     return request;
 }
+
+// The one-company review's request for the session's company's lines alone.
+QVariantMap fOneArmRequest(QVariantMap request)
+{
+    request = fGroupRequest(request);
+    if (request.value(QStringLiteral("p_level")).toString() != QLatin1String("Company"))
+        request.insert(QStringLiteral("p_companies"), QVariantList{Session.CompanyCode});
+    return request;
+}
+
 } // namespace
+
+const TDecompositionLedger &fArmDecompositionLedger()
+{
+    static const TDecompositionLedger ledger{QStringLiteral("dbo.SP_Arm_TurnoverRows"),
+                                             QStringLiteral("TForm_Arm_Document.ShowVoucher"), false};
+    return ledger;
+}
 
 bool TForm_Arm_AccountCircuit::pShowTurnover(QVariantMap request)
 {
@@ -64,11 +79,23 @@ bool TForm_Arm_AccountCircuit::pShowTurnover(QVariantMap request)
 
 bool TForm_Arm_AccountCircuitOneArm::pShowTurnover(QVariantMap request)
 {
-    request = fGroupRequest(request);
     // Whatever the review's entry, only the session's company's lines.
-    if (request.value(QStringLiteral("p_level")).toString() != QLatin1String("Company"))
-        request.insert(QStringLiteral("p_companies"), QVariantList{Session.CompanyCode});
-    return TForm_Acc_AccountCircuit::pShowTurnover(request);
+    return TForm_Acc_AccountCircuit::pShowTurnover(fOneArmRequest(request));
+}
+
+QVariantMap fGroupAnalysisRequest(const QVariantMap &request)
+{
+    QVariantMap analysis = fOneArmRequest(request);
+    analysis.insert(QStringLiteral("p_analysis"), true);
+    return analysis;
+}
+
+bool fShowGroupAnalysis(const QVariantMap &request, QWidget *parent)
+{
+    TForm_Acc_Decomposition form(parent, fArmDecompositionLedger());
+    if (!form.pShowDecomposition(fGroupAnalysisRequest(request))) return false;
+    fShowFormModal(form);
+    return true;
 }
 
 bool fShowGroupVoucher(const QString &fiscalYear, int company, int documentNo, int row, QWidget *parent)
@@ -108,6 +135,10 @@ void pRegisterArmAccountCircuit()
                                 if (form.pShowTurnover(a.value(0).toMap())) form.exec();
                                 return QVariant();
                             });
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Arm_AccountPerusalOneArm.ShowDecomposition"), [](const QVariantList &a) {
+            return QVariant(fShowGroupAnalysis(a.value(0).toMap(), QApplication::activeWindow()));
+        });
     // A turnover line's voucher: {fiscal year, DocumentNo, Row, company}.
     Registry::pRegisterHook(QStringLiteral("TForm_Arm_Document.ShowVoucher"), [](const QVariantList &a) {
         return QVariant(fShowGroupVoucher(a.value(0).toString(), a.value(3).toInt(), a.value(1).toInt(),

@@ -9,6 +9,7 @@
 // accounting ledger's turnover print and its three notices.
 
 #include "ledger/Unit_Acc_AccountCircuit.h"
+#include "ledger/Unit_Acc_Decomposition.h"
 
 const TCircuitLedger &fArmCircuitLedger();
 
@@ -40,4 +41,11 @@ bool fShowGroupVoucher(const QString &fiscalYear, int company, int documentNo, i
 
 // The hooks the group reviews open their turnover through, "TForm_Arm_AccountCircuit.ShowTurnover" and
 // "TForm_Arm_AccountCircuitOneArm.ShowTurnover" (one request map each), and the voucher hook of the lines.
+// The account analysis of the one-company review's request ("آنالیز حساب"): the analysis window over the
+// session's company's group lines of the chosen rows (dbo.SP_Arm_TurnoverRows with p_analysis), listed but
+// never matched, shown modally; false when the server refused.
+const TDecompositionLedger &fArmDecompositionLedger();
+// The review's request as the analysis takes it: the session's company's lines, p_analysis set.
+QVariantMap fGroupAnalysisRequest(const QVariantMap &request);
+bool fShowGroupAnalysis(const QVariantMap &request, QWidget *parent);
 void pRegisterArmAccountCircuit();

@@ -23,6 +23,7 @@
 
 namespace {
 const QString TurnoverHook = QStringLiteral("TForm_Arm_AccountCircuit.ShowTurnover");
+const QString AnalysisHook = QStringLiteral("TForm_Arm_AccountPerusalOneArm.ShowDecomposition");
 
 // A server array ("{1,2,3}") as numbers.
 QList<int> fIntArray(const QString &text)
@@ -40,9 +41,11 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     setObjectName(oneArm ? QStringLiteral("Form_Arm_AccountPerusalOneArm")
                          : QStringLiteral("Form_Arm_AccountPerusal"));
     vHeadTable = QStringLiteral("Tbl_Arm_HeadDocumentAccounting");
-    // The decomposition and the legal-book turnover are the accounting ledger's; the group's turnover opens
-    // where its window is installed. The special filter picks the group's vouchers.
-    AclDecomposition->setVisible(false);
+    // The legal-book turnover is the accounting ledger's; the group's turnover and the company's account
+    // analysis open where their windows are installed. The special filter picks the group's vouchers.
+    // The analysis lists one company's lines: a consolidated review's companies number theirs apart.
+    AclDecomposition->setText(QStringLiteral("آنالیز حساب"));
+    AclDecomposition->setVisible(oneArm && Registry::fHasHook(AnalysisHook));
     pFilterScope();
     CheckBox_BookTotal->setChecked(false);
     CheckBox_BookTotal->hide();
@@ -183,6 +186,13 @@ void TForm_Arm_AccountPerusal::AclCircuitExecute()
     const QVariantMap request = fGroupTurnoverRequest();
     if (request.isEmpty() || !Registry::fHasHook(TurnoverHook)) return;
     Registry::fCallHook(TurnoverHook, {request});
+}
+
+void TForm_Arm_AccountPerusal::AclDecompositionExecute()
+{
+    const QVariantMap request = fGroupTurnoverRequest();
+    if (request.isEmpty() || !vOneArm || !Registry::fHasHook(AnalysisHook)) return;
+    Registry::fCallHook(AnalysisHook, {request});
 }
 
 void TForm_Arm_AccountPerusal::AclRefreshExecute()

@@ -24,6 +24,9 @@ public:
     int fCompany() const { return vCompany; }
     bool fAggregate() const;
     void AclCircuitExecute() override;
+    // "آنالیز حساب" of the one-company review: the analysis window over the company's group lines of the
+    // chosen rows, through the hook "TForm_Arm_AccountPerusalOneArm.ShowDecomposition".
+    void AclDecompositionExecute() override;
     // The turnover request of the chosen rows for the group's turnover window: the review's, with the
     // reviewed company, its mode and the period's fiscal year.
     QVariantMap fGroupTurnoverRequest() const;

@@ -25,7 +25,8 @@ BEGIN
     SELECT s.Pos, v.DRecNo, greatest(v.Debtor_Remain, 0), greatest(v.Creditor_Remain, 0)
       FROM (SELECT l.DRecNo, min(l.Pos) AS Pos FROM unnest(p_lines) WITH ORDINALITY AS l(DRecNo, Pos)
              GROUP BY l.DRecNo) s
-      JOIN View_Acc_TempDecomposition v ON v.Company = p_company AND v.UserID = v_user AND v.DRecNo = s.DRecNo;
+      JOIN View_Acc_TempDecomposition v ON v.Company = p_company AND v.UserID = v_user AND v.DRecNo = s.DRecNo
+       AND NOT v.GroupLedger;
     SELECT COALESCE(sum(t.Debtor), 0), COALESCE(sum(t.Creditor), 0) INTO v_debtor, v_creditor
       FROM Tmp_Acc_Relation t;
     FOR r IN SELECT * FROM Tmp_Acc_Relation t ORDER BY t.Pos LOOP

@@ -23,7 +23,7 @@ BEGIN
            v.Des, v.DateDetection, v.NoDetection, v.RelationNo, v.Debtor_Remain, v.Creditor_Remain,
            false AS Used
       FROM View_Acc_TempDecomposition v
-     WHERE v.Company = p_company AND v.UserID = v_user;
+     WHERE v.Company = p_company AND v.UserID = v_user AND NOT v.GroupLedger;
     CREATE INDEX ON Tmp_Acc_AutoRelation (Creditor_Remain, Pos);
     ANALYZE Tmp_Acc_AutoRelation;
     FOR r IN SELECT * FROM Tmp_Acc_AutoRelation t

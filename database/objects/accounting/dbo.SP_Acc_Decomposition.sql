@@ -72,6 +72,8 @@ BEGIN
                                       p_date_detection => p_date_detection, p_no_detection => p_no_detection,
                                       p_des => p_des, p_advert_year => p_advert_year);
     v_user := COALESCE(Main.Fun_SessionUserID(p_company), 0);
+    -- A group review's analysis left behind: its lines are numbered apart and would hide these.
+    DELETE FROM Tbl_Acc_TempDecomposition t WHERE t.Company = p_company AND t.UserID = v_user AND t.GroupLedger;
     INSERT INTO Tbl_Acc_TempDecomposition (
         Company, UserID, DRecNo, NameGroup, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal,
         CodeCostCenter, NameCostCenter, CodeProject, NameProject, DocumentNo, DocumentDate, FiscalYear, Row,

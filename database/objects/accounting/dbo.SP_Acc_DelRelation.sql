@@ -18,6 +18,7 @@ BEGIN
                                       FROM Tbl_Acc_Decomposition d
                                       JOIN Tbl_Acc_TempDecomposition t
                                         ON t.Company = d.Company AND t.DRecNo = d.DRecNo AND t.UserID = v_user
+                                       AND NOT t.GroupLedger
                                      WHERE d.Company = p_company AND d.DRecNo = ANY (p_lines) AND d.RelationNo > 0))
         RETURNING x.RelationNo)
     SELECT count(DISTINCT g.RelationNo) INTO v_count FROM gone g;

@@ -19,24 +19,17 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_arm integer := coalesce(p_rnarm, 0);
     v_closing boolean := p_type = 'End';
-    v_system integer := CASE p_type WHEN 'End' THEN 2 WHEN 'Start' THEN 3 END;
+    v_system integer := dbo.Fun_Acc_YearEndSystem(p_company, p_userid, p_type);
     v_apart boolean;
     v_end varchar;
     v_prev_end varchar;
     v_message text;
-    v_other_date varchar;
     v_old record;
     v_debit numeric;
     v_credit numeric;
     v_recno integer;
     v_advert integer;
 BEGIN
-    IF v_system IS NULL THEN
-        RAISE EXCEPTION 'نوع سند نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
-        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
-    END IF;
     IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(CASE WHEN v_closing THEN 491 ELSE 492 END) THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
@@ -44,12 +37,8 @@ BEGIN
         IF NOT dbo.Fun_Acc_ShareRenumberingLock(p_company) THEN
             RAISE EXCEPTION 'کاربر دیگری در حال شماره گذاری می باشد' USING ERRCODE = 'check_violation';
         END IF;
-        SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
-         WHERE y.Company = p_company AND y.StartFiscalYear = p_fiscalyear;
-        IF v_end IS NULL OR NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_date), false)
-           OR p_date < p_fiscalyear OR p_date > v_end THEN
-            RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد' USING ERRCODE = 'check_violation';
-        END IF;
+        SELECT e.EndDate, e.PrevEndDate INTO v_end, v_prev_end
+          FROM dbo.Fun_Acc_YearEndPeriod(p_company, p_fiscalyear, p_prevfiscalyear, p_date, v_closing) e;
         SELECT coalesce(s.ParticipateGroupFormalInOperations, 0) = 1 INTO v_apart
           FROM Main.Tbl_SystemManager s WHERE s.Company = p_company;
         v_apart := coalesce(v_apart, false);
@@ -68,22 +57,15 @@ BEGIN
                 RAISE EXCEPTION 'سند اختتامیه بدلیل خطا صادر نشد!' USING ERRCODE = 'check_violation';
             END IF;
         END IF;
-        IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
+        PERFORM dbo.Fun_Acc_YearEndPlace(
+            v_closing,
+            EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
                     WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.SystemDocument = 2
-                      AND h.CodeDocumentSpecies IS DISTINCT FROM 200 AND coalesce(h.RNArm, 0) = v_arm) THEN
-            RAISE EXCEPTION '%', 'در سال مالي جاري به علت صدور سند اختتاميه' || E'\n' || '        امکان صدور سند نمي باشد.'
-                USING ERRCODE = 'check_violation';
-        END IF;
-        SELECT h.DocumentDate INTO v_other_date FROM Tbl_Acc_HeadDocumentAccounting h
-         WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.SystemDocument = v_system
-           AND h.DocumentDate <> p_date AND NOT (v_system = 3 AND p_replace AND coalesce(h.RNArm, 0) = v_arm)
-         ORDER BY h.DocumentDate LIMIT 1;
-        IF v_other_date IS NOT NULL THEN
-            RAISE EXCEPTION '%', CASE WHEN v_closing THEN 'تمام سندهای اختتامیه باید دریک روز صادرشود'
-                                      ELSE 'تمام سندهای افتتاحیه باید دریک روز صادرشود' END
-                                 || E'\n' || '     درتاریخ' || v_other_date || '  سند وجود دارد'
-                USING ERRCODE = 'check_violation';
-        END IF;
+                      AND h.CodeDocumentSpecies IS DISTINCT FROM 200 AND coalesce(h.RNArm, 0) = v_arm),
+            (SELECT h.DocumentDate FROM Tbl_Acc_HeadDocumentAccounting h
+             WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.SystemDocument = v_system
+               AND h.DocumentDate <> p_date AND NOT (v_system = 3 AND p_replace AND coalesce(h.RNArm, 0) = v_arm)
+             ORDER BY h.DocumentDate LIMIT 1));
 
         -- An earlier opening voucher of the branch: replaced in this transaction when asked, never once checked.
         FOR v_old IN SELECT h.RecNo, h.DocumentStateNo FROM Tbl_Acc_HeadDocumentAccounting h
@@ -112,13 +94,6 @@ BEGIN
         END IF;
 
         -- Closing: this year's balances reversed. Opening: the previous year's balances as they stand.
-        IF NOT v_closing THEN
-            SELECT y.EndFiscalYear INTO v_prev_end FROM Tbl_Main_DefineFiscalYear y
-             WHERE y.Company = p_company AND y.StartFiscalYear = p_prevfiscalyear AND p_prevfiscalyear < p_fiscalyear;
-            IF v_prev_end IS NULL THEN
-                RAISE EXCEPTION 'سال مالی قبل تعریف نشده است' USING ERRCODE = 'check_violation';
-            END IF;
-        END IF;
         DROP TABLE IF EXISTS pg_temp.Tmp_Acc_CloseRows;
         CREATE TEMP TABLE Tmp_Acc_CloseRows ON COMMIT DROP AS
         SELECT * FROM dbo.Fun_Acc_YearBalances(
@@ -128,12 +103,7 @@ BEGIN
             CASE WHEN v_closing THEN -1 ELSE 1 END);
         SELECT coalesce(sum(r.Debtor), 0), coalesce(sum(r.Creditor), 0) INTO v_debit, v_credit
           FROM pg_temp.Tmp_Acc_CloseRows r;
-        IF v_debit = 0 AND v_credit = 0 THEN
-            RAISE EXCEPTION 'حسابی با مانده برای صدور سند وجود ندارد' USING ERRCODE = 'check_violation';
-        END IF;
-        IF v_debit <> v_credit THEN
-            RAISE EXCEPTION 'مانده حسابهای شعبه تراز نیست و سند صادر نشد' USING ERRCODE = 'check_violation';
-        END IF;
+        PERFORM dbo.Fun_Acc_YearEndBalanced(v_debit, v_credit);
 
         -- A closing voucher may come after the next year's opening voucher: its lines pass the rule that
         -- freezes a closing voucher under that opening voucher (Main.SP_SwitchRule).

@@ -22,36 +22,25 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_arm integer := coalesce(p_rnarm, 0);
     v_closing boolean := p_type = 'End';
-    v_system integer := CASE p_type WHEN 'End' THEN 2 WHEN 'Start' THEN 3 END;
+    v_system integer := dbo.Fun_Acc_YearEndSystem(p_company, p_userid, p_type);
     v_scope integer[] := dbo.Fun_Arm_NumberScope(p_company);
     v_end varchar;
     v_prev_end varchar;
-    v_other_date varchar;
     v_old Tbl_Arm_HeadDocumentAccounting;
     v_lines jsonb;
     v_debit numeric;
     v_credit numeric;
     v_saved record;
 BEGIN
-    IF v_system IS NULL THEN
-        RAISE EXCEPTION 'نوع سند نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
     PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN v_closing THEN 491 ELSE 492 END);
-    IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
-        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
-    END IF;
     BEGIN
         IF NOT dbo.Fun_Arm_RenumberingLock(p_company, false) THEN
             RAISE EXCEPTION 'کاربر دیگری در حال شماره گذاری می باشد' USING ERRCODE = 'check_violation';
         END IF;
         -- One issue of the group's year-end vouchers at a time: the checks below hold until the commit.
         PERFORM pg_advisory_xact_lock(dbo.Fun_Arm_TreeRoot(p_company), hashtext('tbl_arm_startandend'));
-        SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
-         WHERE y.Company = p_company AND y.StartFiscalYear = p_fiscalyear;
-        IF v_end IS NULL OR NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_date), false)
-           OR p_date < p_fiscalyear OR p_date > v_end THEN
-            RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد' USING ERRCODE = 'check_violation';
-        END IF;
+        SELECT e.EndDate, e.PrevEndDate INTO v_end, v_prev_end
+          FROM dbo.Fun_Acc_YearEndPeriod(p_company, p_fiscalyear, p_prevfiscalyear, p_date, v_closing) e;
 
         IF v_closing THEN
             IF EXISTS (SELECT 1 FROM Tbl_Arm_HeadDocumentAccounting h
@@ -68,22 +57,15 @@ BEGIN
                 RAISE EXCEPTION 'سند اختتامیه بدلیل خطا صادر نشد!' USING ERRCODE = 'check_violation';
             END IF;
         END IF;
-        IF EXISTS (SELECT 1 FROM Tbl_Arm_HeadDocumentAccounting h
+        PERFORM dbo.Fun_Acc_YearEndPlace(
+            v_closing,
+            EXISTS (SELECT 1 FROM Tbl_Arm_HeadDocumentAccounting h
                     WHERE h.Company = ANY (v_scope) AND h.FiscalYear = p_fiscalyear AND h.SystemDocument = 2
-                      AND h.CodeDocumentSpecies <> 200 AND coalesce(h.RNArm, 0) = v_arm) THEN
-            RAISE EXCEPTION '%', 'در سال مالي جاري به علت صدور سند اختتاميه' || E'\n' || '        امکان صدور سند نمي باشد.'
-                USING ERRCODE = 'check_violation';
-        END IF;
-        SELECT h.DocumentDate INTO v_other_date FROM Tbl_Arm_HeadDocumentAccounting h
-         WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.SystemDocument = v_system
-           AND h.DocumentDate <> p_date AND NOT (v_system = 3 AND p_replace AND coalesce(h.RNArm, 0) = v_arm)
-         ORDER BY h.DocumentDate LIMIT 1;
-        IF v_other_date IS NOT NULL THEN
-            RAISE EXCEPTION '%', CASE WHEN v_closing THEN 'تمام سندهای اختتامیه باید دریک روز صادرشود'
-                                      ELSE 'تمام سندهای افتتاحیه باید دریک روز صادرشود' END
-                                 || E'\n' || '     درتاریخ' || v_other_date || '  سند وجود دارد'
-                USING ERRCODE = 'check_violation';
-        END IF;
+                      AND h.CodeDocumentSpecies <> 200 AND coalesce(h.RNArm, 0) = v_arm),
+            (SELECT h.DocumentDate FROM Tbl_Arm_HeadDocumentAccounting h
+             WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.SystemDocument = v_system
+               AND h.DocumentDate <> p_date AND NOT (v_system = 3 AND p_replace AND coalesce(h.RNArm, 0) = v_arm)
+             ORDER BY h.DocumentDate LIMIT 1));
 
         -- An earlier opening voucher of the branch goes in this transaction, never once checked or held.
         FOR v_old IN SELECT h.* FROM Tbl_Arm_HeadDocumentAccounting h
@@ -103,13 +85,6 @@ BEGIN
             DELETE FROM Tbl_Arm_HeadDocumentAccounting h WHERE h.Company = p_company AND h.RecNo = v_old.RecNo;
         END LOOP;
 
-        IF NOT v_closing THEN
-            SELECT y.EndFiscalYear INTO v_prev_end FROM Tbl_Main_DefineFiscalYear y
-             WHERE y.Company = p_company AND y.StartFiscalYear = p_prevfiscalyear AND p_prevfiscalyear < p_fiscalyear;
-            IF v_prev_end IS NULL THEN
-                RAISE EXCEPTION 'سال مالی قبل تعریف نشده است' USING ERRCODE = 'check_violation';
-            END IF;
-        END IF;
         -- Closing: this year's balances reversed. Opening: the previous year's as they stand.
         SELECT jsonb_agg(to_jsonb(b) ORDER BY b.Ordinal), coalesce(sum(b.Debtor), 0), coalesce(sum(b.Creditor), 0)
           INTO v_lines, v_debit, v_credit
@@ -118,12 +93,7 @@ BEGIN
                    CASE WHEN v_closing THEN p_fiscalyear ELSE p_prevfiscalyear END,
                    CASE WHEN v_closing THEN v_end ELSE v_prev_end END, NULL, ARRAY[0, 2],
                    CASE WHEN v_closing THEN -1 ELSE 1 END, false) b;
-        IF v_debit = 0 AND v_credit = 0 THEN
-            RAISE EXCEPTION 'حسابی با مانده برای صدور سند وجود ندارد' USING ERRCODE = 'check_violation';
-        END IF;
-        IF v_debit <> v_credit THEN
-            RAISE EXCEPTION 'مانده حسابهای شعبه تراز نیست و سند صادر نشد' USING ERRCODE = 'check_violation';
-        END IF;
+        PERFORM dbo.Fun_Acc_YearEndBalanced(v_debit, v_credit);
         SELECT s.RecNo, s.AdvertNo INTO v_saved
           FROM dbo.SP_Arm_SaveGivenLines(
                    p_company, p_fiscalyear, p_date, CASE WHEN v_closing THEN 102 ELSE 103 END,

@@ -2,10 +2,15 @@
 -- under its restrictions) over the period, each with the balance reached after it, written as the user's
 -- rows of Tbl_Arm_TempAccountCircuit (replacing the user's previous rows). Returns the number of rows.
 --
--- The lines are those of the company and its direct members of the fiscal year p_end_year in the company's
--- chart (dbo.Fun_Arm_StandardLines: members' accounts through their standard links, only the vouchers the
--- user sees), of the voucher states p_states (temporary, checked and definite when null) and companies
--- p_companies. Levels and restrictions name records of the company's chart ('Group', 'Total', 'Moein',
+-- The lines are those of the company and its direct members in the company's chart
+-- (dbo.Fun_Arm_StandardLines: members' accounts through their standard links, only the vouchers the user
+-- sees), of the voucher states p_states (temporary, checked and definite when null) and companies
+-- p_companies, chosen as dbo.SP_Arm_AccountPerusal chooses them for the review's row: by dates every year's
+-- up to the end date (the lines before the start and the first year's opening voucher make the opening
+-- row), by numbers those of the year p_end_year; opening, closing and close-account vouchers by
+-- p_openings, p_closings and p_close_account, the account kinds by p_balance_sheet, p_profit_loss and
+-- p_off_balance, and the special filter (issuers, reference numbers of p_advert_year, voucher date, the
+-- lines' follow-up date and number, description). So the turnover's lines sum to the review's row. Levels and restrictions name records of the company's chart ('Group', 'Total', 'Moein',
 -- 'Formal', 'CostCenter', 'Project'), a branch of the line's company ('Arm') or a member company
 -- ('Company'); the Moeins counted are those dbo.Fun_Acc_PerusalMoeins leaves the user, and a detail
 -- account, cost centre or activity hidden from the user at a Moein shows no code. A member's line without a
@@ -13,9 +18,18 @@
 -- without an account restriction) lists it with its own Moein and the fault, never leaves it out. An opening
 -- row "مانده از قبل" (the balance before the start date, the opening voucher with it) comes first when
 -- p_start_balance is set and the period is by dates. Running balances are window sums.
+--
+-- With p_analysis the account analysis instead: the company's own lines of the period (no opening row)
+-- added to the user's rows of Tbl_Acc_TempDecomposition, marked as the group ledger's (a line already
+-- there kept once, the accounting ledger's analysis rows dropped: the two number their lines apart); the
+-- turnover's rows are left empty. Returns the rows added.
 DROP FUNCTION IF EXISTS dbo.SP_Arm_TurnoverRows(integer, text, boolean, varchar, varchar, varchar, integer,
     integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
     integer[], integer[], varchar);
+DROP FUNCTION IF EXISTS dbo.SP_Arm_TurnoverRows(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[],
+    boolean, integer[], integer[], varchar, boolean, boolean, boolean, boolean, boolean, boolean, integer[],
+    integer[], varchar, varchar, varchar, varchar, boolean);
 CREATE FUNCTION dbo.SP_Arm_TurnoverRows(
     p_company integer,
     p_level text,
@@ -31,19 +45,35 @@ CREATE FUNCTION dbo.SP_Arm_TurnoverRows(
     p_formals integer[] DEFAULT NULL,
     p_cost_centres integer[] DEFAULT NULL,
     p_projects integer[] DEFAULT NULL,
+    p_valutas integer[] DEFAULT NULL,
     p_arms integer[] DEFAULT NULL,
     p_companies integer[] DEFAULT NULL,
     p_start_balance boolean DEFAULT true,
     p_states integer[] DEFAULT NULL,
     p_species integer[] DEFAULT NULL,
-    p_des varchar DEFAULT NULL)
+    p_des varchar DEFAULT NULL,
+    p_openings boolean DEFAULT false,
+    p_closings boolean DEFAULT false,
+    p_close_account boolean DEFAULT true,
+    p_balance_sheet boolean DEFAULT true,
+    p_profit_loss boolean DEFAULT true,
+    p_off_balance boolean DEFAULT true,
+    p_issuers integer[] DEFAULT NULL,
+    p_adverts integer[] DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL,
+    p_document_date varchar DEFAULT NULL,
+    p_date_detection varchar DEFAULT NULL,
+    p_no_detection varchar DEFAULT NULL,
+    p_analysis boolean DEFAULT false)
 RETURNS integer
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer := Main.Fun_SessionUserID(p_company);
     v_open boolean := p_groups IS NULL AND p_totals IS NULL AND p_moeins IS NULL AND p_formals IS NULL
-                      AND p_cost_centres IS NULL AND p_projects IS NULL AND p_level IN ('Company', 'Arm');
+                      AND p_cost_centres IS NULL AND p_projects IS NULL AND p_valutas IS NULL
+                      AND p_level IN ('Company', 'Arm');
+    v_first_year varchar;
     v_rows integer;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, NULL);
@@ -54,32 +84,52 @@ BEGIN
        OR NOT p_by_date AND (p_start_no IS NULL OR p_end_no IS NULL) THEN
         RAISE EXCEPTION 'بازه گزارش کامل نیست.' USING ERRCODE = '22023';
     END IF;
-    IF p_level IS NULL OR p_level NOT IN ('Group', 'Total', 'Moein', 'Formal', 'CostCenter', 'Project', 'Arm',
-                                          'Company') THEN
+    IF p_level IS NULL OR p_level NOT IN ('Group', 'Total', 'Moein', 'Formal', 'CostCenter', 'Project', 'Valuta',
+                                          'Arm', 'Company') THEN
         RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
     END IF;
 
     DELETE FROM Tbl_Arm_TempAccountCircuit t
      WHERE t.Company = p_company AND t.UserID = coalesce(v_user, 0) AND t.RoleName = session_user;
+    SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = p_company;
 
     WITH visible AS (
         SELECT m.RecNo
           FROM dbo.Fun_Acc_PerusalMoeins(p_company, CASE WHEN v_installer THEN NULL ELSE v_user END, p_level,
                                          p_groups, p_totals, p_moeins, p_formals, p_cost_centres, p_projects,
-                                         true, true, true, false) m),
+                                         p_balance_sheet, p_profit_loss, p_off_balance, false) m),
     lines AS (
         -- The voucher number, year, species, description and currency amounts are the lines' own.
-        SELECT l.*, h.AdvertNo, h.Attach, h.DaysNo, h.BuildID, d.Row, d.DateDetection, d.NoDetection,
-               p_by_date AND (l.DocumentDate < p_start_date OR h.CodeDocumentSpecies = 103) AS Before
-          FROM dbo.Fun_Arm_StandardLines(p_company, p_end_year, true) l
+        SELECT l.*, h.AdvertNo, h.Attach, h.DaysNo, h.BuildID, d.Row, d.DateDetection, d.NoDetection, p.Before
+          FROM dbo.Fun_Arm_StandardLines(p_company, CASE WHEN NOT p_by_date THEN p_end_year END, true) l
           JOIN Tbl_Arm_HeadDocumentAccounting h ON h.Company = l.VoucherCompany AND h.RecNo = l.RefRecNo
           JOIN Tbl_Arm_DetailDocumentAccounting d ON d.Company = l.VoucherCompany AND d.DRecNo = l.DRecNo
+         CROSS JOIN LATERAL (
+               -- Before the period and inside it as the review counts them (dbo.Fun_Arm_PerusalSums).
+               SELECT p_by_date AND p_start_balance AND NOT p_analysis
+                      AND (l.DocumentDate COLLATE "C" < p_start_date
+                           OR h.CodeDocumentSpecies = 103 AND l.FiscalYear = v_first_year) AS Before,
+                      CASE WHEN p_by_date
+                           THEN l.DocumentDate COLLATE "C" >= p_start_date
+                                AND NOT (h.CodeDocumentSpecies = 103 AND l.FiscalYear = v_first_year)
+                           ELSE h.DocumentNo BETWEEN p_start_no AND p_end_no END
+                      AND (p_close_account OR h.CodeDocumentSpecies <> 101) AS Inside) p
          WHERE l.DocumentStateNo = ANY (coalesce(p_states, ARRAY[2, 3, 4]))
            AND (p_species IS NULL OR h.CodeDocumentSpecies = ANY (p_species))
            AND (p_companies IS NULL OR l.VoucherCompany = ANY (p_companies))
-           AND CASE WHEN p_by_date THEN l.DocumentDate <= p_end_date
-                    ELSE h.DocumentNo BETWEEN p_start_no AND p_end_no END
+           AND (NOT p_analysis OR l.VoucherCompany = p_company)
+           AND (NOT p_by_date OR l.DocumentDate COLLATE "C" <= p_end_date)
+           AND (p.Before OR p.Inside)
+           AND (p_closings OR h.CodeDocumentSpecies <> 102)
+           AND (p_openings OR h.CodeDocumentSpecies <> 103 OR l.FiscalYear = v_first_year)
+           AND (p_issuers IS NULL OR h.IssuantID = ANY (p_issuers))
+           AND (p_adverts IS NULL OR h.AdvertNo = ANY (p_adverts)
+                AND (p_advert_year IS NULL OR h.FiscalYear = p_advert_year))
+           AND (p_document_date IS NULL OR h.DocumentDate = p_document_date)
+           AND (p_date_detection IS NULL OR d.DateDetection = p_date_detection)
+           AND (p_no_detection IS NULL OR d.NoDetection = p_no_detection)
            AND (p_des IS NULL OR strpos(lower(d.Des), lower(p_des)) > 0)
+           AND (p_valutas IS NULL OR l.RNValuta = ANY (p_valutas))
            AND (l.RNMoein IN (SELECT v.RecNo FROM visible v) OR v_open AND l.RNMoein IS NULL)
            AND (p_formals IS NULL OR l.RNFormal = ANY (p_formals))
            AND (p_cost_centres IS NULL OR l.RNCostcenter = ANY (p_cost_centres))
@@ -147,6 +197,31 @@ BEGIN
     WINDOW w AS (ORDER BY s.Part, s.DocumentDate COLLATE "C", s.DaysNo, s.VoucherCompany, s.Row, s.DRecNo
                  ROWS UNBOUNDED PRECEDING);
     GET DIAGNOSTICS v_rows = ROW_COUNT;
+    IF p_analysis THEN
+        DELETE FROM Tbl_Acc_TempDecomposition t
+         WHERE t.Company = p_company AND t.UserID = coalesce(v_user, 0) AND t.RoleName = session_user
+           AND NOT t.GroupLedger;
+        INSERT INTO Tbl_Acc_TempDecomposition (
+            Company, UserID, DRecNo, NameGroup, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal,
+            CodeCostCenter, NameCostCenter, CodeProject, NameProject, DocumentNo, DocumentDate, FiscalYear, Row,
+            AdvertNo, Attach, DaysNo, Des, NameDocumentSpecies, NameArm, Debtor, Creditor, DateDetection,
+            NoDetection, GroupLedger)
+        SELECT c.Company, c.UserID, c.DRecNo, g.NameGroup, k.NameTotal, c.CodeMoein, c.NameMoein, c.CodeFormal,
+               c.NameFormal, c.CodeCostCenter, c.NameCostCenter, c.CodeProject, c.NameProject, c.DocumentNo,
+               c.DocumentDate, c.FiscalYear, c.Row, c.AdvertNo, c.Attach, c.DaysNo, c.Des, c.NameDocumentSpecies,
+               c.NameArm, c.Debtor, c.Creditor, c.DateDetection, c.NoDetection, true
+          FROM Tbl_Arm_TempAccountCircuit c
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = c.Company AND m.RecNo = c.RNMoein
+          LEFT JOIN Tbl_Acc_DefineTotal k ON k.Company = m.Company AND k.RecNo = m.RefTotal
+          LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = k.Company AND g.RecNo = k.RefGroup
+         WHERE c.Company = p_company AND c.UserID = coalesce(v_user, 0) AND c.RoleName = session_user
+           AND c.DRecNo IS NOT NULL
+         ORDER BY c.Seq
+        ON CONFLICT (Company, UserID, DRecNo) DO NOTHING;
+        GET DIAGNOSTICS v_rows = ROW_COUNT;
+        DELETE FROM Tbl_Arm_TempAccountCircuit t
+         WHERE t.Company = p_company AND t.UserID = coalesce(v_user, 0) AND t.RoleName = session_user;
+    END IF;
     RETURN v_rows;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Arm_TurnoverRows FROM PUBLIC;

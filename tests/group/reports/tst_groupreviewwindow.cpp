@@ -150,6 +150,29 @@ private Q_SLOTS:
         QCOMPARE(fRows(form), QStringLiteral("1:30-30"));
         form.pSwitchLevel(QStringLiteral("Total"));
         QCOMPARE(fRows(form), QStringLiteral("11:1,030-1,030"));
+
+        // "آنالیز حساب" of a Moein: the lines its turnover lists, without the opening row, summing to the
+        // row; listed, never matched against the accounting ledger's lines.
+        form.pSwitchLevel(QStringLiteral("Moein"));
+        pSelect(form, {QStringLiteral("1101")});
+        const QVariantMap request = form.fGroupTurnoverRequest();
+        TForm_Arm_AccountCircuitOneArm turnover;
+        QVERIFY(turnover.pShowTurnover(request));
+        TForm_Acc_Decomposition analysis(nullptr, fArmDecompositionLedger());
+        QVERIFY(analysis.pShowDecomposition(fGroupAnalysisRequest(request)));
+        const DataSet &lines = *analysis.ADO_TempDecomposition;
+        QCOMPARE(lines.recordCount(), turnover.ADO_TempAccountCircuit->recordCount() - 1);
+        Money debit, credit;
+        for (int row = 0; row < lines.recordCount(); ++row) {
+            debit +=
+                Money::fromText(lines.valueAt(row, QStringLiteral("Debtor")).toString()).value_or(Money());
+            credit +=
+                Money::fromText(lines.valueAt(row, QStringLiteral("Creditor")).toString()).value_or(Money());
+        }
+        QCOMPARE(fFormatThousands(debit) + u'-' + fFormatThousands(credit), QStringLiteral("1,000-"));
+        QVERIFY(analysis.Label_Des->text().contains(QStringLiteral("1101")));
+        QVERIFY(!analysis.AclAddRelation->isVisible());
+        QVERIFY(!analysis.AclAutoRelation->isVisible());
     }
 
     // The six-column rial review of the group prints through its own template.

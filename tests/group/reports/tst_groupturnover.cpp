@@ -62,6 +62,51 @@ QString handMoein10(bool hideBranch)
             "= 10"),
         {hideBranch});
 }
+
+// The head's Moein 10 as the review counts it and as the turnover lists it under the same arguments, each
+// "opening:debit-credit" (the review's start balance and period; the turnover's opening row and lines).
+QString reviewRow(const QString &more)
+{
+    QString row;
+    const QString error = fUserMessage(
+        QStringLiteral(
+            "SELECT coalesce(max((StartDebtor - StartCreditor)::numeric(19,0) || ':' || "
+            "PerusalDebtor::numeric(19,0) || '-' || PerusalCreditor::numeric(19,0)), '0:0-0') "
+            "FROM dbo.SP_Arm_AccountPerusal(1, 1, true, false, 'Moein', true, ?, ?%1) WHERE RecNo = 10")
+            .arg(more),
+        {Start, End}, &row);
+    return error.isEmpty() ? row : error;
+}
+
+QString turnoverSums(const QString &more)
+{
+    const QString count = turnover(QStringLiteral("Moein"), 10, more);
+    bool number = false;
+    count.toInt(&number);
+    if (!number) return count;
+    QString sums;
+    const QString error = fUserMessage(
+        QStringLiteral(
+            "SELECT coalesce(sum(Debtor - Creditor) FILTER (WHERE DocumentNo IS NULL), 0)::numeric(19,0) "
+            "|| ':' || coalesce(sum(Debtor) FILTER (WHERE DocumentNo IS NOT NULL), 0)::numeric(19,0) "
+            "|| '-' || coalesce(sum(Creditor) FILTER (WHERE DocumentNo IS NOT NULL), 0)::numeric(19,0) "
+            "FROM Tbl_Arm_TempAccountCircuit"),
+        {}, &sums);
+    return error.isEmpty() ? sums : error;
+}
+
+// The user's analysis rows as "number:debit-credit/relation" by date, the group ledger's only.
+QString analysisRows()
+{
+    QString shown;
+    const QString error = fUserMessage(
+        QStringLiteral(
+            "SELECT coalesce(string_agg(DocumentNo || ':' || Debtor::numeric(19,0) || '-' || "
+            "Creditor::numeric(19,0) || '/' || RelationNo, ' ' ORDER BY DocumentDate, DocumentNo), '') "
+            "FROM View_Acc_TempDecomposition WHERE GroupLedger"),
+        {}, &shown);
+    return error.isEmpty() ? shown : error;
+}
 } // namespace
 
 // The group turnover: the lines behind a review entry in the head's chart with their running balance, the
@@ -150,6 +195,101 @@ private Q_SLOTS:
     // The windows: the consolidated one lists the member companies and the fault, exports them, prints the
     // turnover alone on the group's template (rendered and read back); the one-company one keeps to the
     // session's company.
+    // The account analysis of the one-company review: the company's own lines of the row as the turnover
+    // chooses them, what the user may not see left out, never matched by the accounting ledger's relations
+    // (its lines are numbered apart: an accounting relation of the same number stays its own).
+    void analysis_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("accountant") << Accountant << "1:1000-0/0 4:0-70/0";
+        QTest::newRow("branch hidden") << Viewer << "1:1000-0/0";
+    }
+
+    void analysis()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, expected);
+        pRestoreInstallation();
+        // An accounting line of the head numbered as the group's voucher 1's first line, matched.
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Acc_Decomposition WHERE Company = 1; INSERT INTO "
+                                "Tbl_Acc_Decomposition (Company, DRecNo, RelationNo, RefDebtor, RefCreditor) "
+                                "VALUES (1, 10, 7, 1000, 0)")));
+        // The right to match, so that only the rule keeps the relations apart.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 1, "
+                           "?, 4081 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser WHERE "
+                           "Company = 1 AND UserID = ? AND StateIndex = 4081)"),
+            {user, user}));
+        pAs(user);
+        // Members' lines are not the company's: whatever the companies asked for.
+        QCOMPARE(turnover(QStringLiteral("Moein"), 10, QStringLiteral(", p_analysis => true")),
+                 QString::number(expected.count(u' ') + 1));
+        QCOMPARE(analysisRows(), expected);
+        QCOMPARE(rows(), QString());
+        // Matching the group's lines leaves the accounting ledger's relations as they were.
+        QString answer;
+        fUserMessage(QStringLiteral("SELECT dbo.SP_Acc_DelRelation(1, ARRAY[10])"), {}, &answer);
+        fUserMessage(QStringLiteral("SELECT dbo.SP_Acc_AddRelation(1, ARRAY[10, 21])"), {}, &answer);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || RelationNo, ' ') FROM "
+                                       "Tbl_Acc_Decomposition WHERE Company = 1")),
+                 QStringLiteral("10:7"));
+    }
+
+    // The turnover opened from a review row takes the review's document kinds, account kinds and special
+    // filter: its opening row and lines sum to the row, whichever boxes are set.
+    void turnoverSumsToReviewRow_data()
+    {
+        QTest::addColumn<QString>("more");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("as it opens") << QString() << "0:1433-320";
+        QTest::newRow("without closing accounts") << ", p_close_account => false"
+                                                  << "0:1400-320";
+        QTest::newRow("without balance-sheet accounts") << ", p_balance_sheet => false"
+                                                        << "0:0-0";
+        QTest::newRow("without profit and loss") << ", p_profit_loss => false"
+                                                 << "0:1433-320";
+        QTest::newRow("description") << ", p_des => 'شرح 1'"
+                                     << "0:1000-0";
+        QTest::newRow("voucher date") << ", p_document_date => '1403/03/01'"
+                                      << "0:400-0";
+        QTest::newRow("issuer") << ", p_issuers => ARRAY[999]"
+                                << "0:0-0";
+        QTest::newRow("reference") << ", p_adverts => ARRAY[9], p_advert_year => '1403/01/01'"
+                                   << "0:33-0";
+        QTest::newRow("follow-up number") << ", p_no_detection => 'x'"
+                                          << "0:0-0";
+    }
+
+    void turnoverSumsToReviewRow()
+    {
+        QFETCH(QString, more);
+        QFETCH(QString, expected);
+        pRestoreInstallation();
+        // A temporary close-account voucher of the head on Moein 10.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Arm_HeadDocumentAccounting (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, "
+            "DaysNo, "
+            "DocumentDate, DocumentStateNo, CodeDocumentSpecies) VALUES (9, 1, '1403/01/01', 9, 9, 1, "
+            "'1403/06/01', 1, 101);"
+            "INSERT INTO Tbl_Arm_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, Des, "
+            "Debtor, "
+            "Creditor) VALUES (1, 90, 9, 1, 10, 'شرح 9', 33, 0), (1, 91, 9, 2, 20, 'شرح 9', 0, 33);"
+            "UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE Company = 1 AND RecNo = "
+            "9")));
+        pAs(Accountant);
+        const QString review = reviewRow(more);
+        const QString lines = turnoverSums(more);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Arm_DetailDocumentAccounting WHERE Company = 1 AND RefRecNo = 9;"
+                           "DELETE FROM Tbl_Arm_HeadDocumentAccounting WHERE Company = 1 AND RecNo = 9")));
+        QCOMPARE(review, expected);
+        QCOMPARE(lines, review);
+    }
+
     void windows()
     {
         pAs(Accountant);
