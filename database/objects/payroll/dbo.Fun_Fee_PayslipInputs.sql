@@ -139,9 +139,21 @@ BEGIN
                                   WHERE v.Company = p_company AND v.PersonelCode = p_person
                                     AND v.FiatCode = o.FiatCode AND v.Amount IS NOT NULL) END)
                             ORDER BY o.FiatCode DESC), '[]'::jsonb)
-                      FROM (SELECT f.FiatCode,
-                                   substr(least(CASE WHEN f.EXPDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'
-                                                     THEN f.EXPDate END, m.Last), 9, 2)::integer
+                      -- A later decree ends the one before it: its days stop the day before the next
+                      -- decree takes effect, so two decrees never pay the same day.
+                      FROM (SELECT d.FiatCode, greatest(d.Days, 0) AS Days FROM (
+                            SELECT f.FiatCode,
+                                   least(substr(least(CASE WHEN f.EXPDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'
+                                                           THEN f.EXPDate END, m.Last), 9, 2)::integer,
+                                         coalesce((SELECT CASE WHEN min(n.ExecuteDate) <= m.First THEN 0
+                                                               ELSE substr(min(n.ExecuteDate), 9, 2)::integer - 1 END
+                                                     FROM Tbl_Fee_FiatMaster n
+                                                    WHERE n.Company = f.Company AND n.PersonelCode = f.PersonelCode
+                                                      AND n.ExecuteDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'
+                                                      AND n.ExecuteDate <= m.Last
+                                                      AND (n.ExecuteDate > f.ExecuteDate
+                                                           OR (n.ExecuteDate = f.ExecuteDate AND n.FiatCode > f.FiatCode))),
+                                                  99))
                                    - substr(greatest(f.ExecuteDate, m.First), 9, 2)::integer + 1 AS Days
                               FROM (SELECT p_year || '/' || lpad(p_month::text, 2, '0') || '/01' AS First,
                                            p_year || '/' || lpad(p_month::text, 2, '0') || '/'
@@ -149,7 +161,8 @@ BEGIN
                               JOIN Tbl_Fee_FiatMaster f ON f.Company = p_company AND f.PersonelCode = p_person
                                                        AND f.ExecuteDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'
                                                        AND f.ExecuteDate <= m.Last AND f.EXPDate >= m.First
-                             WHERE v_days IS NOT NULL) o),
+                             WHERE v_days IS NOT NULL) d
+                             WHERE d.Days > 0 OR d.FiatCode = p_fiat) o),
         'percentItems', (SELECT coalesce(jsonb_agg('P' || m.BehoofCode ORDER BY m.BehoofCode), '[]'::jsonb)
                            FROM Tbl_Fee_BehoofMaster m WHERE m.Company = p_company AND m.INTypeIndex = 1),
         'timeItems', (SELECT coalesce(jsonb_agg('P' || m.BehoofCode ORDER BY m.BehoofCode), '[]'::jsonb)

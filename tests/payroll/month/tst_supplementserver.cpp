@@ -98,15 +98,10 @@ class tst_SupplementServer : public QObject
                 "= 1 "
                 "AND "
                 "BehoofCode = 5;"
-                "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
-                "EXPDate, "
-                "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', '1403/12/30', "
-                "1, "
-                "1);"
                 "UPDATE Tbl_Fee_FiatMaster SET EXPDate = '1403/12/30' WHERE Company = 1 AND PersonelCode = "
                 "'104';"
                 "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
-                " VALUES (1, '104', 1, 'P5', 30000000), (1, '104', 2, 'P5', 36000000);"
+                " VALUES (1, '104', 1, 'P5', 30000000);"
                 "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
                 " SELECT 1, '104', 1403, m, 1, 1 FROM generate_series(3, 5) m;"
                 "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
@@ -118,7 +113,12 @@ class tst_SupplementServer : public QObject
             if (!FeePayslip::fCalculatePerson(QSqlDatabase::database(Connection::Main), 1,
                                               QStringLiteral("104"), 1403, m, 1, &error))
                 return false;
-        return true;
+        // Decree 2 is issued in Shahrivar, after Khordad to Mordad were paid by decree 1.
+        return fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate, "
+            "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', '1403/12/30', 1, 1);"
+            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+            " VALUES (1, '104', 2, 'P5', 36000000);"));
     }
 
 private Q_SLOTS:
