@@ -14,7 +14,16 @@ LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS
 DECLARE
     v_installation constant boolean := Main.Fun_IsInstallationRole();
     v_company constant integer := Main.Fun_SessionCompany();
+    v_cellars integer[];
 BEGIN
+    -- The user's warehouses as a list of values, read once: the statement then plans no function call,
+    -- and one warehouse asked is checked here, leaving only its own filter to the rows' index.
+    IF NOT v_installation THEN
+        v_cellars := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument') c);
+        IF p_cellar IS NOT NULL AND p_cellar <> ALL (v_cellars) THEN
+            RETURN;
+        END IF;
+    END IF;
     -- Only the filters given, planned for their values on each call: a plan kept for any value (after five
     -- calls) cannot use the rows' index and reads every row.
     RETURN QUERY EXECUTE
@@ -25,12 +34,13 @@ BEGIN
             d.RNPhysical
        FROM Tbl_Clr_DetailDocument d WHERE true'
     || CASE WHEN v_installation THEN ''
-            ELSE ' AND d.Company = $5 AND d.DRNCellar IN (SELECT c.RecNo FROM Clr.Fun_UserCellars(''ViewDocument'') c)' END
+            WHEN p_cellar IS NOT NULL THEN ' AND d.Company = $5'
+            ELSE ' AND d.Company = $5 AND d.DRNCellar = ANY ($6)' END
     || CASE WHEN p_object IS NULL THEN '' ELSE ' AND d.RNObject = $1' END
     || CASE WHEN p_cellar IS NULL THEN '' ELSE ' AND d.DRNCellar = $2' END
     || CASE WHEN p_fiscalyear IS NULL THEN '' ELSE ' AND d.DFiscalYear = $3' END
     || CASE WHEN p_date IS NULL THEN '' ELSE ' AND d.DDocumentDate <= $4' END
-    USING p_object, p_cellar, p_fiscalyear, p_date, v_company;
+    USING p_object, p_cellar, p_fiscalyear, p_date, v_company, v_cellars;
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_InventoryMovements(integer, integer, varchar, varchar) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.Fun_InventoryMovements(integer, integer, varchar, varchar) TO tarvanel_user;

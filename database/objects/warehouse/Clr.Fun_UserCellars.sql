@@ -10,8 +10,9 @@ SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_installation constant boolean := Main.Fun_IsInstallationRole();
     v_company integer := CASE WHEN v_installation THEN p_company ELSE Main.Fun_SessionCompany() END;
+    v_right constant text := lower(p_right);
 BEGIN
-    IF lower(p_right) NOT IN ('any', 'viewdocument', 'insertdocument', 'confvalue', 'notconfvalue', 'pricing',
+    IF v_right IS NULL OR v_right NOT IN ('any', 'viewdocument', 'insertdocument', 'confvalue', 'notconfvalue', 'pricing',
                               'del_pricing', 'show_pricing') THEN
         RAISE EXCEPTION 'unknown warehouse right %', p_right USING ERRCODE = 'invalid_parameter_value';
     END IF;
@@ -20,13 +21,21 @@ BEGIN
                       WHERE c.Company = v_company ORDER BY c.CodeCellar;
         RETURN;
     END IF;
-    RETURN QUERY EXECUTE format(
-        'SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Tbl_Clr_DefineCellar c'
-        ' JOIN Tbl_Clr_PermissionCellar p ON p.Company = c.Company AND p.RNCellar = c.RecNo'
-        ' JOIN Tbl_Main_DefineUser u ON u.Company = p.Company AND u.UserID = p.UserID'
-        ' WHERE c.Company = $1 AND u.SQLUserName = session_user::text AND u.Active = 1 %s ORDER BY c.CodeCellar',
-        CASE WHEN lower(p_right) = 'any' THEN '' ELSE format('AND p.Active = 1 AND p.%I = 1', lower(p_right)) END)
-      USING v_company;
+    -- One static statement, its plan kept for the session: the stock checks ask this on every read.
+    RETURN QUERY
+    SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Tbl_Clr_DefineCellar c
+      JOIN Tbl_Clr_PermissionCellar p ON p.Company = c.Company AND p.RNCellar = c.RecNo
+      JOIN Tbl_Main_DefineUser u ON u.Company = p.Company AND u.UserID = p.UserID
+     WHERE c.Company = v_company AND u.SQLUserName = session_user::text AND u.Active = 1
+       AND (v_right = 'any'
+            OR (p.Active = 1 AND CASE v_right WHEN 'viewdocument' THEN p.ViewDocument
+                                              WHEN 'insertdocument' THEN p.InsertDocument
+                                              WHEN 'confvalue' THEN p.ConfValue
+                                              WHEN 'notconfvalue' THEN p.NotConfValue
+                                              WHEN 'pricing' THEN p.Pricing
+                                              WHEN 'del_pricing' THEN p.Del_Pricing
+                                              ELSE p.Show_Pricing END = 1))
+     ORDER BY c.CodeCellar;
 END $$;
 
 REVOKE ALL ON FUNCTION Clr.Fun_UserCellars(text, integer) FROM PUBLIC;

@@ -440,6 +440,25 @@ private Q_SLOTS:
         QCOMPARE(fUserValue(QStringLiteral(
                      "SELECT string_agg(CodeCellar, ',') FROM Clr.Fun_UserCellars('ViewDocument', 2)")),
                  QStringLiteral("101,102"));
+        QCOMPARE(
+            fUserValue(QStringLiteral("SELECT string_agg(CodeCellar, ',') FROM Clr.Fun_UserCellars('any')")),
+            QStringLiteral("101,102"));
+        // Each right reads its own tick: the user's rows tick none of these.
+        for (const char *right : {"ConfValue", "NotConfValue", "Pricing", "Del_Pricing", "Show_Pricing"})
+            QCOMPARE(fUserValue(QStringLiteral("SELECT count(*) FROM Clr.Fun_UserCellars('%1')")
+                                    .arg(QLatin1String(right))),
+                     QStringLiteral("0"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1 WHERE RecNo = 2")));
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        QCOMPARE(fUserValue(QStringLiteral(
+                     "SELECT string_agg(CodeCellar, ',') FROM Clr.Fun_UserCellars('Show_Pricing')")),
+                 QStringLiteral("102"));
+        QCOMPARE(fUserValue(QStringLiteral("SELECT count(*) FROM Clr.Fun_UserCellars('Pricing')")),
+                 QStringLiteral("0"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 0 WHERE RecNo = 2")));
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
         QCOMPARE(fUserValue(QStringLiteral("SELECT Clr.SP_RequireCellarRight(500, 'InsertDocument')")),
                  QStringLiteral("500"));
         // The second warehouse typed by its key: refused.
