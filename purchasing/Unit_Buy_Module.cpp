@@ -6,9 +6,9 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyImports.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
-#include "invoices/Unit_Buy_BuyDailySearch.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "invoices/Unit_Buy_BuyDailyPrints.h"
+#include "invoices/Unit_Buy_BuyDailySearch.h"
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
 #include "reports/Unit_Buy_BuyPerusal.h"
 #include "reports/Unit_Buy_ReportCostCarryOrderBuy.h"
@@ -17,6 +17,7 @@
 #include "services/Unit_Buy_ContractorProducts.h"
 #include "services/Unit_Buy_DocumentExchange.h"
 #include "services/Unit_Buy_OrderBuy.h"
+#include "services/Unit_Buy_ServiceKindMoein.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
 #include "data/Registry.h"
@@ -33,6 +34,7 @@ void pRegisterPurchasingModule()
     pRegisterBuyInvoiceSearchForms();
     pRegisterBuyInvoiceActionForms();
     pRegisterBuyServiceForms();
+    pRegisterBuyServiceKindMoeinForm();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
     pRegisterBuyContractForms();

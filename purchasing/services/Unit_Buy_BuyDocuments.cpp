@@ -246,6 +246,13 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
         ->setObjectName(QStringLiteral("MenuItem_PrintPrice"));
     PopupMenu_Print->addAction(QStringLiteral("چاپ ليست اسناد"), this, [this] { pConfPrint(3); })
         ->setObjectName(QStringLiteral("MenuItem_PrintList"));
+    // The same prints with each document's repeated services joined.
+    QMenu *merged = PopupMenu_Print->addMenu(QStringLiteral("تجمیع خدمات تکراری"));
+    merged->setObjectName(QStringLiteral("MenuItem_PrintMerged"));
+    merged->addAction(QStringLiteral("چاپ اسناد تعدادی"), this, [this] { pConfPrint(1, true); })
+        ->setObjectName(QStringLiteral("MenuItem_PrintMergedQty"));
+    merged->addAction(QStringLiteral("چاپ اسناد ریالی"), this, [this] { pConfPrint(2, true); })
+        ->setObjectName(QStringLiteral("MenuItem_PrintMergedPrice"));
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrintMenu(false); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -824,7 +831,7 @@ void TForm_Buy_BuyDocuments::pPrintMenu(bool design)
     PopupMenu_Print->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
 }
 
-void TForm_Buy_BuyDocuments::pConfPrint(int kind)
+void TForm_Buy_BuyDocuments::pConfPrint(int kind, bool merged)
 {
     PopupMenu_Print->close();
     const int mode = vDesign ? 3 : 2;
@@ -849,8 +856,8 @@ void TForm_Buy_BuyDocuments::pConfPrint(int kind)
         fAccessDenied(QStringLiteral("پرینت در وضعیت موقت"), BuyDocumentsData::RightPrint))
         return;
     pReportRows(this, mode, templateName, logText,
-                QStringLiteral("SELECT * FROM dbo.Fun_Buy_PrintDocuments(?::integer[], ?, ?)"),
-                {TSal_SaleDocumentList::fArray(documents), vKind, kind == 2}, false);
+                QStringLiteral("SELECT * FROM dbo.Fun_Buy_PrintDocuments(?::integer[], ?, ?, ?)"),
+                {TSal_SaleDocumentList::fArray(documents), vKind, kind == 2, merged}, false);
 }
 
 void TForm_Buy_BuyDocuments::AclExportToExecute()

@@ -62,8 +62,9 @@ public:
     void Acl_CancelConfirmExecute();
     // The advanced filter of the list.
     void AclFilterExecute();
-    // The print menu's items: 1 quantities, 2 amounts, 3 the list.
-    void pConfPrint(int kind);
+    // The print menu's items: 1 quantities, 2 amounts, 3 the list; merged joins each document's repeated
+    // services.
+    void pConfPrint(int kind, bool merged = false);
     // The template of a print of the kind ("Qty" or "Price"); empty for a kind without one.
     static QString fFileCellar(const QString &print, int kind);
     // Registers the prints' codes and templates for the session's company.

@@ -5,12 +5,14 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -67,8 +69,12 @@ TForm_Buy_DetailBuy::TForm_Buy_DetailBuy(int document, QWidget *parent) : QDialo
     AclDelete = fNamedButton("AclDelete", QStringLiteral("حذف"), this);
     AclOk = fNamedButton("AclOk", QStringLiteral("تاييد"), this);
     AclUndo = fNamedButton("AclUndo", QStringLiteral("لغو"), this);
+    AclPrint = fNamedButton("AclPrint", QStringLiteral("چاپ"), this);
+    AclPreview = fNamedButton("AclPreview", QStringLiteral("نمايش"), this);
+    AclDesign = fNamedButton("AclDesign", QStringLiteral("طراحي"), this);
     auto *exit = fNamedButton("AclExit", QStringLiteral("خروج"), this);
-    for (QPushButton *button : {AclNew, AclEdit, AclDelete, AclOk, AclUndo, exit})
+    for (QPushButton *button :
+         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclPrint, AclPreview, AclDesign, exit})
         bar->addWidget(button);
     layout->addLayout(bar);
     resize(640, 420);
@@ -79,6 +85,9 @@ TForm_Buy_DetailBuy::TForm_Buy_DetailBuy(int document, QWidget *parent) : QDialo
     connect(AclOk, &QPushButton::clicked, this, [this] { AclOkExecute(); });
     connect(AclUndo, &QPushButton::clicked, this, &TForm_Buy_DetailBuy::AclUndoExecute);
     connect(BitBtn_Object, &QPushButton::clicked, this, &TForm_Buy_DetailBuy::pSelectObject);
+    connect(AclPrint, &QPushButton::clicked, this, [this] { pPrint(1); });
+    connect(AclPreview, &QPushButton::clicked, this, [this] { pPrint(2); });
+    connect(AclDesign, &QPushButton::clicked, this, [this] { pPrint(3); });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(ADO_DetailBuy, &DataSet::currentChanged, this, [this] {
         if (!vEditing) pShowRow();
@@ -120,8 +129,16 @@ void TForm_Buy_DetailBuy::pBrowse(bool browse)
     AclDelete->setEnabled(browse && any);
     AclOk->setEnabled(!browse);
     AclUndo->setEnabled(!browse);
+    for (QPushButton *button : {AclPrint, AclPreview, AclDesign})
+        button->setEnabled(browse);
     BitBtn_Object->setEnabled(!browse);
     MyDBGrid_DetailBuy->setEnabled(browse);
+}
+
+void TForm_Buy_DetailBuy::pPrint(int mode)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    pReportQuery(mode, QLatin1String(PrintTemplate), windowTitle(), *ADO_DetailBuy);
 }
 
 void TForm_Buy_DetailBuy::AclNewExecute()

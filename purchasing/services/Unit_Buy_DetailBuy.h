@@ -2,8 +2,8 @@
 
 // The goods related to a service purchase document ("محصولات مرتبط"): the shown document's list with each
 // item, quantity and unit; a row added, changed or deleted through the server's functions (the documents'
-// edit right, the issuer's group right; the unit the item's own). Opened by the document window's
-// «کالاهای مرتبط» on a stored document.
+// edit right, the issuer's group right; the unit the item's own); printed over "Rep_Buy_DetailBuy".
+// Opened by the document window's «کالاهای مرتبط» on a stored document.
 
 #include <QDialog>
 
@@ -29,6 +29,10 @@ public:
     // The item chosen in the goods picker, with its unit.
     void pSelectObject();
     void pChooseObject(int recNo);
+    // Print (1), preview (2) or design (3) of the list over its template; right 31 first.
+    void pPrint(int mode);
+
+    static constexpr const char *PrintTemplate = "Rep_Buy_DetailBuy";
 
     DataSet *ADO_DetailBuy = nullptr;
     TMyDBGrid *MyDBGrid_DetailBuy = nullptr;
@@ -40,6 +44,9 @@ public:
     QPushButton *AclDelete = nullptr;
     QPushButton *AclOk = nullptr;
     QPushButton *AclUndo = nullptr;
+    QPushButton *AclPrint = nullptr;
+    QPushButton *AclPreview = nullptr;
+    QPushButton *AclDesign = nullptr;
     QPushButton *BitBtn_Object = nullptr;
 
 private:

@@ -3,8 +3,14 @@
 -- read (the issuers of dbo.Fun_Buy_ViewableIssuers), with the header's and the row's names; with p_amounts
 -- also the row's actual price (rate, amount, discounts, tax and duty), and only for a user who may see
 -- prices (right 1063): another gets them empty. A definer's function for the user names it prints, so it
--- limits itself as the tables' row security limits the user.
-CREATE OR REPLACE FUNCTION dbo.Fun_Buy_PrintDocuments(p_keys integer[], p_kind integer, p_amounts boolean)
+-- limits itself as the tables' row security limits the user. With p_merged, the aggregated print
+-- («تجمیع خدمات تکراری»): a document's rows of one service, unit, party, cost centre and activity joined,
+-- numbered again in the order of their first row; quantities, amounts, discounts, tax and duty summed, the
+-- rate their amount over their quantity, a base number kept only when they share it, their descriptions
+-- listed once each.
+DROP FUNCTION IF EXISTS dbo.Fun_Buy_PrintDocuments(integer[], integer, boolean);
+CREATE OR REPLACE FUNCTION dbo.Fun_Buy_PrintDocuments(p_keys integer[], p_kind integer, p_amounts boolean,
+                                                      p_merged boolean DEFAULT false)
 RETURNS TABLE (Company integer, RecNo integer, DocumentNo integer, DocumentDate varchar, DayNo integer,
                State varchar, Base varchar, CaptionTitle varchar, CaptionFormal varchar, NoDetection varchar,
                DateDetection varchar, FullDes text, CodeFormal varchar, NameFormal varchar,
@@ -22,6 +28,30 @@ DECLARE
     v_prices boolean := p_amounts AND dbo.Fun_Buy_ServicePricesShown();
 BEGIN
     IF v_company IS NULL THEN
+        RETURN;
+    END IF;
+    IF p_merged THEN
+        RETURN QUERY
+        SELECT min(p.Company), p.RecNo, min(p.DocumentNo), min(p.DocumentDate)::varchar, min(p.DayNo),
+               min(p.State)::varchar, min(p.Base)::varchar, min(p.CaptionTitle)::varchar,
+               min(p.CaptionFormal)::varchar, min(p.NoDetection)::varchar, min(p.DateDetection)::varchar,
+               min(p.FullDes), min(p.CodeFormal)::varchar, p.NameFormal, min(p.CodeCostCenter)::varchar,
+               min(p.NameCostCenter)::varchar, min(p.CodeProjectHead)::varchar, min(p.NameProjectHead)::varchar,
+               min(p.Issuant)::varchar, min(p.Seconder)::varchar, min(p.Pricer)::varchar,
+               min(p.Modifier)::varchar, min(p.ModifyTime)::varchar,
+               (row_number() OVER (PARTITION BY p.RecNo ORDER BY min(p."Row")))::integer,
+               CASE WHEN count(DISTINCT coalesce(p.AdvertNo, 0)) = 1 THEN min(p.AdvertNo) END, p.RNService,
+               min(p.ServiceCode)::varchar, min(p.ServiceName)::varchar, p.NameScruple,
+               min(p.PriNameScruple)::varchar, sum(p.Value), sum(p.PriValue), sum(p.ForValue),
+               nullif(string_agg(DISTINCT nullif(p.Des, ''), ' - ' ORDER BY nullif(p.Des, '')), ''),
+               p.CodeCostCenterDetail, min(p.NameCostCenterDetail)::varchar, p.CodeProjectDetail,
+               min(p.NameProjectDetail)::varchar,
+               CASE WHEN sum(p.Tot) IS NOT NULL THEN CASE WHEN sum(p.Value) = 0 THEN 0
+                                                          ELSE round(sum(p.Tot) / sum(p.Value), 3) END END,
+               sum(p.Tot), sum(p.Discount), sum(p.RialTax), sum(p.RialToll)
+          FROM dbo.Fun_Buy_PrintDocuments(p_keys, p_kind, p_amounts, false) p
+         GROUP BY p.RecNo, p.RNService, p.NameScruple, p.NameFormal, p.CodeCostCenterDetail, p.CodeProjectDetail
+         ORDER BY p.RecNo, min(p."Row");
         RETURN;
     END IF;
     RETURN QUERY
@@ -65,7 +95,7 @@ BEGIN
        AND h.IssuantID = ANY (v_issuers)
      ORDER BY h.RecNo, d.Row;
 END $$;
-REVOKE ALL ON FUNCTION dbo.Fun_Buy_PrintDocuments(integer[], integer, boolean) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Buy_PrintDocuments(integer[], integer, boolean) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.Fun_Buy_PrintDocuments(integer[], integer, boolean, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Buy_PrintDocuments(integer[], integer, boolean, boolean) TO tarvanel_user;
 COMMENT ON FUNCTION dbo.Fun_Buy_PrintDocuments IS
-    'Rows of the quantity and rial prints of service purchase documents the session user may read; amounts only with right 1063.';
+    'Rows of the quantity and rial prints (or the aggregated ones) of service purchase documents the session user may read; amounts only with right 1063.';

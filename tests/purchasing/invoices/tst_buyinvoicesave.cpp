@@ -943,6 +943,23 @@ private Q_SLOTS:
                                    "'[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": \"5\", "
                                    "\"RecNoAdvert\": 9200, \"IndexAdvert\": 1013, \"AdvertNo\": 1}]')"))
                     .contains(QStringLiteral("بیشتر از مانده سند مبنا")));
+        // The service purchase row an invoice took from keeps its quantity and making method and stays with
+        // its document, for every writer; its party may still change.
+        const QString taken = QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.");
+        const std::pair<QString, QString> writes[] = {
+            {QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 1, PriValue = 1 WHERE DRecNo = 9200"),
+             taken},
+            {QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET MethodsCode = 2 WHERE DRecNo = 9200"), taken},
+            {QStringLiteral("DELETE FROM Tbl_Buy_DetailDocument WHERE DRecNo = 9200"), taken},
+            {QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET RNDFormal = 7 WHERE DRecNo = 9200"),
+             QString()}};
+        for (const auto &[sql, refusal] : writes) {
+            const QString told = fInstallationMessage(sql);
+            QVERIFY2(refusal.isEmpty() ? told.isEmpty() : told.contains(refusal),
+                     qPrintable(sql + u' ' + told));
+        }
+        pAs(Buyer);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT dbo.Fun_Buy_ServiceChangeRefusal(920)")), taken);
     }
 
     // Two clerks taking what is open of one receipt row at once: the second waits for the first's lock on

@@ -63,6 +63,19 @@ QString fTold()
     return told.join(u'|');
 }
 
+// The group right of the second clerk to view the first's documents, taken back when the guard goes.
+auto fBlindSeesClerk()
+{
+    [] {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView)"
+                           " VALUES (1, %1, %2, 2500, 1)")
+                .arg(Blind)
+                .arg(Clerk)));
+    }();
+    return qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_GroupUser"))); });
+}
+
 // Types a value into a cell of the current row as the grid does, and closes its editor.
 void pType(TSal_TradeRows *rows, int column, const QString &text)
 {
@@ -870,13 +883,7 @@ private Q_SLOTS:
         }
         QCOMPARE(fSqlValue(print, {keys}), QString());
         // With the group right to view the clerk's documents: listed and printed, without amounts.
-        QVERIFY(fRun(
-            QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView)"
-                           " VALUES (1, %1, %2, 2500, 1)")
-                .arg(Blind)
-                .arg(Clerk)));
-        const auto revoked =
-            qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_GroupUser"))); });
+        const auto revoked = fBlindSeesClerk();
         {
             // Seen, but not changed nor deleted without the group right to.
             const auto window = open(1013);
@@ -889,6 +896,51 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(print, {keys}), QStringLiteral("SV1/3.00/تایید,SV2/3.00/قیمت گذاری"));
         pAs(Clerk);
         QCOMPARE(fSqlValue(print, {keys}), QStringLiteral("SV1/3.00/تایید,SV2/3.00/1250.00/قیمت گذاری"));
+    }
+
+    // The aggregated print joins a document's repeated services (quantities and amounts summed, a base
+    // number only when shared), keeps distinct services and other documents apart, and shows amounts only as
+    // the ordinary print does.
+    void mergedPrint_data()
+    {
+        QTest::addColumn<bool>("clerk");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("the issuer") << true
+                                    << "R-1/1/SV1/5.00//,R-1/2/SV2/1.00/41/,P-priced/1/SV2/3.00//1250.00";
+        QTest::newRow("a user without amounts")
+            << false << "R-1/1/SV1/5.00//,R-1/2/SV2/1.00/41/,P-priced/1/SV2/3.00//";
+    }
+    void mergedPrint()
+    {
+        QFETCH(bool, clerk);
+        QFETCH(QString, printed);
+        const QString keys = fValue(
+            QStringLiteral("SELECT '{' || string_agg(RecNo::text, ',') || '}' FROM Tbl_Buy_HeadDocument"
+                           " WHERE NoDetection IN ('R-1', 'P-priced')"));
+        // Another row of the first service and one of the second, this one on the same base number.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Buy_DetailDocument (Company, DRecNo, RefRecNo, Row, RNService, RNScruple, Value,"
+            " PriValue, AdvertNo, DIndexState)"
+            " SELECT 1, m.Top + n, h.RecNo, 1 + n, 8 - n % 2, 101, 3 - n, 3 - n, CASE n WHEN 2 THEN 41 END, 2"
+            "   FROM Tbl_Buy_HeadDocument h, (SELECT max(DRecNo) AS Top FROM Tbl_Buy_DetailDocument) m,"
+            "        generate_series(1, 2) n WHERE h.Company = 1 AND h.NoDetection = 'R-1'")));
+        const auto removed = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Buy_DetailDocument d USING Tbl_Buy_HeadDocument h"
+                                        " WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo"
+                                        " AND h.NoDetection = 'R-1' AND d.Row > 1")));
+        });
+        const auto revoked = fBlindSeesClerk();
+        pAs(clerk ? Clerk : Blind);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT string_agg(concat_ws('/', NoDetection, \"Row\", ServiceCode,"
+                                     " Value::numeric(19,2), coalesce(AdvertNo::text, ''), "
+                                     "coalesce(Rate::numeric(19,2)::text, '')),"
+                                     " ',' ORDER BY n)"
+                                     " FROM dbo.Fun_Buy_PrintDocuments(?::integer[], 1013, true, true)"
+                                     " WITH ORDINALITY p(n)"),
+                      {keys}),
+            printed);
     }
 
     // A temporary document is deleted from the window, with its rows and price rows.

@@ -1,4 +1,5 @@
 #include "AdministratorSession.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
@@ -13,6 +14,7 @@
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_Filter.h"
+#include "report/ReportEngine.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_DetailBuy.h"
@@ -26,6 +28,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -292,6 +295,20 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_DetailBuy->recordCount(), 1);
         QCOMPARE(form.ADO_DetailBuy->value(QStringLiteral("NameObject")).toString(), QStringLiteral("پیچ"));
         QVERIFY(!form.ADO_DetailBuy->value(QStringLiteral("NameScruple")).toString().isEmpty());
+        // Its print's template shows the list's rows.
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(
+                     QLatin1String(TForm_Buy_DetailBuy::PrintTemplate) + QStringLiteral(".fr3"), &error),
+                 qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, form.ADO_DetailBuy);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("related.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString printed = fPdfText(pdf);
+        QVERIFY2(printed.contains(fFoldedText(QStringLiteral("پیچ"))) &&
+                     printed.contains(QStringLiteral("12")),
+                 qPrintable(printed));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDeleteExecute();
         QCOMPARE(form.ADO_DetailBuy->recordCount(), 0);

@@ -1,0 +1,259 @@
+#include "services/Unit_Buy_ServiceKindMoein.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "posting/Unit_Clr_AccountMaps.h"
+#include "services/Unit_Buy_BuyDocumentsData.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+// The captions of roles 1 to 13; the window offers those of Roles.
+const QStringList RoleCaptions{QStringLiteral("معین خرید خدمات"),
+                               QStringLiteral("معين خريد برآوردي"),
+                               QStringLiteral("معين پيش پرداخت خريد"),
+                               QStringLiteral("معين واسط بهای سفارش"),
+                               QStringLiteral("معين کالاي در جريان ساخت"),
+                               QStringLiteral("معين قيمت تمام شده کالاي فروش رفته"),
+                               QStringLiteral("معين بستانکار خريد داخلي(اشخاص)"),
+                               QStringLiteral("معين بستانکار خريد داخلي(شرکتها)"),
+                               QStringLiteral("معين بستانکار خريد خارجي"),
+                               QStringLiteral("معين اضافات انبار گرداني"),
+                               QStringLiteral("معين کسورات انبار گرداني"),
+                               QStringLiteral("معين انحراف نرخ خريد(استاندارد)"),
+                               QStringLiteral("معين انحراف نرخ مصرف(استاندارد)")};
+
+} // namespace
+
+const QList<int> TForm_Buy_ServiceKindMoein::Roles{1, 2, 3, 4, 7, 8, 9};
+
+TForm_Buy_ServiceKindMoein::TForm_Buy_ServiceKindMoein(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Buy_ServiceKindMoein"));
+    setWindowTitle(QStringLiteral("ارتباط معين ها براساس گروه خدمات"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QHBoxLayout(this);
+
+    // The service groups, with the search.
+    ADO_Groups = new DataSet(this);
+    ADO_Groups->setSql(QStringLiteral("SELECT g.RecNo, g.GroupCode, g.GroupName FROM Sal.Tbl_GroupService g "
+                                      "WHERE g.Company = ? ORDER BY g.GroupCode, g.RecNo"),
+                       {Session.CompanyCode});
+    TreeView = fListGrid(ADO_Groups,
+                         {{QStringLiteral("GroupCode"), QStringLiteral("کد")},
+                          {QStringLiteral("GroupName"), QStringLiteral("عنوان")}},
+                         this);
+    TreeView->setObjectName(QStringLiteral("TreeView"));
+    auto *left = new QVBoxLayout;
+    Label_NoGroups = new QLabel(QStringLiteral("گروه بندی خدمات انجام نشده است"), this);
+    Label_NoGroups->setObjectName(QStringLiteral("Label_NoGroups"));
+    left->addWidget(Label_NoGroups);
+    auto *search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("جستجو :"), this));
+    MyEdit_Search = new TMyEdit(this);
+    MyEdit_Search->setObjectName(QStringLiteral("MyEdit_Search"));
+    MyEdit_Search->setMaxLength(30);
+    search->addWidget(MyEdit_Search, 1);
+    left->addLayout(search);
+    left->addWidget(TreeView, 1);
+    connect(MyEdit_Search, &QLineEdit::returnPressed, this, &TForm_Buy_ServiceKindMoein::AclFindExecute);
+    layout->addLayout(left, 1);
+
+    // The group's services: those marked take role 1 of their own.
+    auto *middle = new QVBoxLayout;
+    Label_Group = new QLabel(this);
+    Label_Group->setObjectName(QStringLiteral("Label_Group"));
+    middle->addWidget(Label_Group);
+    ADO_Services = new DataSet(this);
+    MyDBGrid_Services = fListGrid(ADO_Services,
+                                  {{QStringLiteral("ServiceCode"), QStringLiteral("کد")},
+                                   {QStringLiteral("ServiceName"), QStringLiteral("عنوان")},
+                                   {QStringLiteral("Selected2"), QStringLiteral("وضعیت")},
+                                   {QStringLiteral("CodeMoein"), QStringLiteral("معين")}},
+                                  this);
+    MyDBGrid_Services->setObjectName(QStringLiteral("MyDBGrid_Services"));
+    MyDBGrid_Services->SetOptions(MyDBGrid_Services->Options() | dgRowSelect | dgMultiSelect);
+    middle->addWidget(MyDBGrid_Services, 1);
+    layout->addLayout(middle, 1);
+
+    auto *right = new QVBoxLayout;
+    auto *typeBar = new QHBoxLayout;
+    typeBar->addWidget(new QLabel(QStringLiteral("نوع مرکز مسئولیت :"), this));
+    ComboBox_TypeCostCenter = new QComboBox(this);
+    ComboBox_TypeCostCenter->setObjectName(QStringLiteral("ComboBox_TypeCostCenter"));
+    ComboBox_TypeCostCenter->addItems(
+        {QStringLiteral("توليدي"), QStringLiteral("خدماتي"), QStringLiteral("اداري"), QString()});
+    ComboBox_TypeCostCenter->setCurrentIndex(3);
+    typeBar->addWidget(ComboBox_TypeCostCenter);
+    CheckBox_IsCostAss = new QCheckBox(QStringLiteral("هزینه دارایی ثابت"), this);
+    CheckBox_IsCostAss->setObjectName(QStringLiteral("CheckBox_IsCostAss"));
+    typeBar->addWidget(CheckBox_IsCostAss);
+    typeBar->addStretch();
+    right->addLayout(typeBar);
+    RadioButton_ApplyEmpty = new QRadioButton(QStringLiteral("اختصاص به زیرگروه هایی که معین ندارند"), this);
+    RadioButton_ApplyEmpty->setObjectName(QStringLiteral("RadioButton_ApplyEmpty"));
+    RadioButton_ApplyAll = new QRadioButton(QStringLiteral("اختصاص به تمام زیرگروه ها"), this);
+    RadioButton_ApplyAll->setObjectName(QStringLiteral("RadioButton_ApplyAll"));
+    right->addWidget(RadioButton_ApplyEmpty);
+    right->addWidget(RadioButton_ApplyAll);
+
+    ADO_Roles = new DataSet(this);
+    MyDBGrid_Roles = fListGrid(ADO_Roles,
+                               {{QStringLiteral("NameRole"), QStringLiteral("نقش")},
+                                {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                                {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
+                               this);
+    MyDBGrid_Roles->setObjectName(QStringLiteral("MyDBGrid_Roles"));
+    MyDBGrid_Roles->SetUseSort(false);
+    MyDBGrid_Roles->Columns().Items(0)->SetWidth(260);
+    right->addWidget(MyDBGrid_Roles, 1);
+    auto *bar = new QHBoxLayout;
+    auto *select = fNamedButton("AclSelectMoein", QStringLiteral("انتخاب معين"), this);
+    auto *remove = fNamedButton("AclDelete", QStringLiteral("حذف معين"), this);
+    auto *exit = fNamedButton("AclExit", QStringLiteral("خروج"), this);
+    bar->addWidget(select);
+    bar->addWidget(remove);
+    bar->addStretch();
+    bar->addWidget(exit);
+    right->addLayout(bar);
+    layout->addLayout(right, 2);
+    resize(1200, 640);
+
+    connect(select, &QPushButton::clicked, this, &TForm_Buy_ServiceKindMoein::AclSelectMoeinExecute);
+    connect(remove, &QPushButton::clicked, this, &TForm_Buy_ServiceKindMoein::AclDeleteExecute);
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ADO_Groups, &DataSet::currentChanged, this, &TForm_Buy_ServiceKindMoein::pLoadGroup);
+    connect(ComboBox_TypeCostCenter, &QComboBox::currentIndexChanged, this,
+            &TForm_Buy_ServiceKindMoein::pLoadGroup);
+    ADO_Groups->open();
+    Label_NoGroups->setVisible(ADO_Groups->isEmpty());
+    pLoadGroup();
+}
+
+int TForm_Buy_ServiceKindMoein::fGroup() const
+{
+    return ADO_Groups->isOpen() && !ADO_Groups->isEmpty() ? ADO_Groups->value(QStringLiteral("RecNo")).toInt()
+                                                          : 0;
+}
+
+int TForm_Buy_ServiceKindMoein::fType() const
+{
+    return ComboBox_TypeCostCenter->currentIndex() < 0 ? 3 : ComboBox_TypeCostCenter->currentIndex();
+}
+
+QList<int> TForm_Buy_ServiceKindMoein::fMarkedServices() const
+{
+    QList<int> services;
+    for (int row : MyDBGrid_Services->SelectedRows())
+        services << ADO_Services->valueAt(row, QStringLiteral("RecNo")).toInt();
+    return services;
+}
+
+void TForm_Buy_ServiceKindMoein::AclFindExecute()
+{
+    const QString text = MyEdit_Search->text();
+    if (text.isEmpty()) return;
+    for (int row = 0; row < ADO_Groups->recordCount(); ++row)
+        if (ADO_Groups->valueAt(row, QStringLiteral("GroupName"))
+                .toString()
+                .contains(text, Qt::CaseInsensitive)) {
+            ADO_Groups->setRecNo(row + 1);
+            return;
+        }
+}
+
+void TForm_Buy_ServiceKindMoein::pLoadGroup()
+{
+    // Marks belong to the services shown: none survives another group, type or save.
+    MyDBGrid_Services->clearSelection();
+    Label_Group->setText(QStringLiteral("گروه خدمات : ") +
+                         (fGroup() ? ADO_Groups->value(QStringLiteral("GroupName")).toString() : QString()));
+    ADO_Services->setSql(
+        QStringLiteral(
+            "SELECT s.RecNo, s.ServiceCode, s.ServiceName, CASE WHEN m.CodeMoein IS NOT NULL THEN "
+            "'تعیین شده' ELSE '' END AS Selected2, m.CodeMoein FROM Sal.Tbl_DefineService s "
+            "LEFT JOIN LATERAL (SELECT a.CodeMoein FROM Tbl_Clr_CellarKindMoein k JOIN Tbl_Acc_DefineMoein a "
+            "ON a.Company = k.Company AND a.RecNo = k.RNMoein1 WHERE k.Company = s.Company AND "
+            "k.KindOfService = 2 AND k.RNGroupService = ? AND k.RNService = s.RecNo AND k.RNCostCenter IS "
+            "NULL AND k.RNProject IS NULL AND coalesce(k.IndexTypeCostCenter, 3) = ? LIMIT 1) m ON true "
+            "WHERE s.Company = ? AND EXISTS (SELECT 1 FROM Sal.Tbl_GroupServiceDetail d WHERE d.Company = "
+            "s.Company AND d.RefService = s.RecNo AND d.RefGroup = ?) ORDER BY s.ServiceCode, s.RecNo"),
+        {fGroup(), fType(), Session.CompanyCode, fGroup()});
+    pReOpenDataSet(*ADO_Services, QStringLiteral("RecNo"));
+    QStringList names;
+    QStringList numbers;
+    for (int role : Roles) {
+        names << u'"' + RoleCaptions.value(role - 1) + u'"';
+        numbers << QString::number(role);
+    }
+    ADO_Roles->setSql(
+        QStringLiteral(
+            "SELECT r.n AS Role, r.NameRole, a.CodeMoein, a.NameMoein, k.IsCostAss FROM unnest(?::text[], "
+            "?::integer[]) WITH ORDINALITY AS r(NameRole, n, o) LEFT JOIN Tbl_Clr_CellarKindMoein k ON "
+            "k.Company = ? AND k.KindOfService = 2 AND k.RNGroupService = ? AND coalesce(k.RNService, 0) = 0 "
+            "AND k.RNCostCenter IS NULL AND k.RNProject IS NULL AND coalesce(k.IndexTypeCostCenter, 3) = ? "
+            "LEFT JOIN Tbl_Acc_DefineMoein a ON a.Company = ? AND a.RecNo = Clr.Fun_KindMoeinColumn(k, r.n) "
+            "ORDER BY r.o"),
+        QVariantList{QString(u'{' + names.join(u',') + u'}'), QString(u'{' + numbers.join(u',') + u'}'),
+                     Session.CompanyCode, fGroup(), fType(), Session.CompanyCode});
+    pReOpenDataSet(*ADO_Roles, QStringLiteral("Role"));
+    CheckBox_IsCostAss->setChecked(!ADO_Roles->isEmpty() &&
+                                   ADO_Roles->valueAt(0, QStringLiteral("IsCostAss")).toInt() == 1);
+}
+
+bool TForm_Buy_ServiceKindMoein::pApplyMoein(int moein)
+{
+    if (fGroup() == 0 || ADO_Roles->isEmpty()) return false;
+    const QString apply = RadioButton_ApplyAll->isChecked()     ? QStringLiteral("all")
+                          : RadioButton_ApplyEmpty->isChecked() ? QStringLiteral("missing")
+                                                                : QString();
+    try {
+        BuyDocumentsData::fSaveServiceKindMoein(fGroup(), fType(),
+                                                ADO_Roles->value(QStringLiteral("Role")).toInt(), moein,
+                                                fMarkedServices(), apply, CheckBox_IsCostAss->isChecked());
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return false;
+    }
+    pLoadGroup();
+    pBalloonStatus(1);
+    return true;
+}
+
+void TForm_Buy_ServiceKindMoein::AclSelectMoeinExecute()
+{
+    if (fGroup() == 0 || ADO_Roles->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 2122)) return;
+    const std::optional<ChosenMoein> moein = fPickMoein(this);
+    // Leaving the list without a choice keeps the role's account.
+    if (!moein || moein->RecNo <= 0) return;
+    pApplyMoein(moein->RecNo);
+}
+
+void TForm_Buy_ServiceKindMoein::AclDeleteExecute()
+{
+    if (fGroup() == 0 || ADO_Roles->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 2122) ||
+        fMsgDelete() != mrYes)
+        return;
+    pApplyMoein(0);
+}
+
+void pRegisterBuyServiceKindMoeinForm()
+{
+    Registry::pRegisterFormClass<TForm_Buy_ServiceKindMoein>("TForm_Buy_ServiceKindMoein");
+}

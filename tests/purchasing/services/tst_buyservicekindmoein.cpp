@@ -1,0 +1,145 @@
+#include "AdministratorSession.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Buy_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Sal_Module.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "services/Unit_Buy_ServiceKindMoein.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+
+#include <QItemSelectionModel>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+// The service accounts of the map as "group service role account", in order.
+QString fMap()
+{
+    return fValue(QStringLiteral(
+        "SELECT coalesce(string_agg(concat_ws(' ', k.RNGroupService, coalesce(k.RNService, 0), r.n, "
+        "Clr.Fun_KindMoeinColumn(k, r.n)), ', ' ORDER BY k.RNGroupService, k.RNService NULLS FIRST, r.n), "
+        "'-')"
+        " FROM Tbl_Clr_CellarKindMoein k CROSS JOIN generate_series(1, 13) r(n)"
+        " WHERE k.KindOfService = 2 AND Clr.Fun_KindMoeinColumn(k, r.n) IS NOT NULL"));
+}
+} // namespace
+
+// The accounts per service group as the first administrator keeps them from the purchase menu's window: a
+// leaf group's role, a parent group's roles by the chosen option, the marked services' own account, the
+// role taken away after the question.
+class tst_BuyServiceKindMoein : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+    std::unique_ptr<TForm_Buy_ServiceKindMoein> open()
+    {
+        return std::unique_ptr<TForm_Buy_ServiceKindMoein>(qobject_cast<TForm_Buy_ServiceKindMoein *>(
+            Registry::fCreateForm(QStringLiteral("TForm_Buy_ServiceKindMoein"), nullptr).form));
+    }
+
+    static void pChooseGroup(TForm_Buy_ServiceKindMoein *form, const QString &code)
+    {
+        QVERIFY(form->ADO_Groups->locate({QStringLiteral("GroupCode")}, {code}));
+    }
+
+    static void pChooseRole(TForm_Buy_ServiceKindMoein *form, int role)
+    {
+        QVERIFY(form->ADO_Roles->locate({QStringLiteral("Role")}, {role}));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        pRegisterPurchasingModule();
+        QVERIFY(session.fOpen());
+        // A parent group with two leaves, the first with two services; three accounts.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+            " VALUES (1, 20, 0, '', 'خدمات', 0), (1, 21, 20, '01', 'نصب', 1), (1, 22, 20, '02', 'تعمیر', 1);"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'ساعت')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 7, 'S7', 'نصب در', 101, 1), (1, 8, 'S8', 'نصب پنجره', 101, 1);"
+            "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup)"
+            " VALUES (1, 1, 7, 21), (1, 2, 8, 21);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES"
+            " (1, 71, '6101', 'خرید خدمات', 1), (1, 72, '6102', 'خرید برآوردی', 1), (1, 73, '3101', "
+            "'بستانکاران', 1)")));
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    // Reached from the purchase menu's accounting group; the offered roles as named, fitting a small screen.
+    void opened()
+    {
+        const auto form = open();
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("ارتباط معين ها براساس گروه خدمات"));
+        QCOMPARE(form->ADO_Roles->recordCount(), TForm_Buy_ServiceKindMoein::Roles.size());
+        QCOMPARE(form->ADO_Roles->valueAt(0, QStringLiteral("NameRole")).toString(),
+                 QStringLiteral("معین خرید خدمات"));
+        QCOMPARE(form->ADO_Roles->valueAt(6, QStringLiteral("NameRole")).toString(),
+                 QStringLiteral("معين بستانکار خريد خارجي"));
+        QVERIFY(form->width() <= 1366 && form->height() <= 768 - 32);
+    }
+
+    // Each step of a user's work on the map, in order, and what the map holds after it.
+    void steps()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE KindOfService = 2")));
+        const auto form = open();
+        // A leaf group's role.
+        pChooseGroup(form.get(), QStringLiteral("02"));
+        pChooseRole(form.get(), 2);
+        QVERIFY(form->pApplyMoein(72));
+        QCOMPARE(fMap(), QStringLiteral("22 0 2 72"));
+        QCOMPARE(form->ADO_Roles->value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("6102"));
+        // The parent group without an option is refused, with nothing written.
+        pChooseGroup(form.get(), QString());
+        pChooseRole(form.get(), 2);
+        QVERIFY(!form->pApplyMoein(71));
+        QVERIFY(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("زیر شاخه")));
+        // To the leaves without one: the first leaf only.
+        form->RadioButton_ApplyEmpty->setChecked(true);
+        QVERIFY2(form->pApplyMoein(71), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(fMap(), QStringLiteral("21 0 2 71, 22 0 2 72"));
+        // The marked services of a leaf get their own role 1.
+        pChooseGroup(form.get(), QStringLiteral("01"));
+        QCOMPARE(form->ADO_Services->recordCount(), 2);
+        form->MyDBGrid_Services->selectionModel()->select(
+            form->ADO_Services->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(form->MyDBGrid_Services->SelectedRows(), QList<int>{1});
+        pChooseRole(form.get(), 1);
+        QVERIFY(form->pApplyMoein(73));
+        QCOMPARE(fMap(), QStringLiteral("21 0 2 71, 21 8 1 73, 22 0 2 72"));
+        QCOMPARE(form->ADO_Services->valueAt(1, QStringLiteral("Selected2")).toString(),
+                 QStringLiteral("تعیین شده"));
+        // The role taken away after the question.
+        pChooseGroup(form.get(), QStringLiteral("02"));
+        pChooseRole(form.get(), 2);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclDeleteExecute();
+        QCOMPARE(fMap(), QStringLiteral("21 0 2 71, 21 8 1 73"));
+    }
+};
+
+QTEST_MAIN(tst_BuyServiceKindMoein)
+#include "tst_buyservicekindmoein.moc"
