@@ -13,6 +13,8 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "shell/Unit_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +27,22 @@
 
 namespace {
 constexpr int RecNoRole = Qt::UserRole;
+
+// The rights module of the menus the main window shows, 0 for none or one without its own rights.
+int fShownModule()
+{
+    static const std::pair<const char *, int> frames[] = {
+        {"Frame_Exr_Main", 1},  {"Frame_Acc_Main", 2},   {"Frame_Fee_Main", 3},   {"Frame_Buy_Main", 4},
+        {"Frame_Clr_Main", 5},  {"Frame_Sal_Main", 6},   {"Frame_Ass_Main", 7},   {"Frame_Rep_Main", 8},
+        {"Frame_Fin_Main", 10}, {"Frame_Buy_Order", 11}, {"Frame_Cash_Main", 12}, {"Frame_Por_Main", 13},
+        {"Frame_Bud_Main", 14}, {"Frame_Cos_Main", 15},  {"Frame_Arm_Main", 16},  {"Frame_Store_Main", 18}};
+    const TForm_Main *shell = Form_Main();
+    const TFrame_Menu *frame = shell ? shell->fShownFrame() : nullptr;
+    if (!frame) return 0;
+    for (const auto &[name, module] : frames)
+        if (frame->objectName() == QLatin1String(name)) return module;
+    return 0;
+}
 
 // A user never takes away their own rights of system settings and of this editor.
 bool fKeptForOwner(int userId, int right)
@@ -61,7 +79,9 @@ TForm_Main_DefineAccessUser::TForm_Main_DefineAccessUser(QWidget *parent) : TFor
                                                     {9, "عمومی"}};
     for (const auto &[number, caption] : modules)
         ComboBox_System->addItem(QString::fromUtf8(caption), number);
-    ComboBox_System->setCurrentIndex(0);
+    // It opens on the module whose menus the user is in, where the right sought usually lies.
+    const int shownAt = ComboBox_System->findData(fShownModule());
+    ComboBox_System->setCurrentIndex(std::max(shownAt, 0));
     // Its list drops below it rather than over it, where a click left in place would take the module
     // under the pointer.
     ComboBox_System->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));

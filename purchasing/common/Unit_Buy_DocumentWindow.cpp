@@ -144,7 +144,7 @@ void TBuy_DocumentWindow::hideEvent(QHideEvent *event)
     // A minimised window keeps its document.
     if (event->spontaneous() || !std::exchange(vHoldsBuffer, false) || !vData.clearBuffer) return;
     // What was entered and not saved goes with the window, as on its destruction.
-    if (fEditing()) AclUndoExecute();
+    if (fEditing()) pDropEdit();
     try {
         vData.clearBuffer();
     } catch (const SqlError &) {
@@ -604,6 +604,11 @@ void TBuy_DocumentWindow::AclOkExecute()
 }
 
 void TBuy_DocumentWindow::AclUndoExecute()
+{
+    if (fUndoConfirmed()) pDropEdit();
+}
+
+void TBuy_DocumentWindow::pDropEdit()
 {
     TDocumentFormBase::AclUndoExecute();
     vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;

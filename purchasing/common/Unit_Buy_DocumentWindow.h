@@ -246,6 +246,8 @@ protected:
     void AclEditExecute() override;
     void AclOkExecute() override;
     void AclUndoExecute() override;
+    // «لغو» without the question: the edit goes.
+    void pDropEdit();
     void pSave() override;
     bool fErrorInsert() override;
 

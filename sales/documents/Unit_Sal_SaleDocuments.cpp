@@ -1330,6 +1330,7 @@ void TForm_Sal_SaleDocuments::AclOkExecute()
 
 void TForm_Sal_SaleDocuments::AclUndoExecute()
 {
+    if (!fUndoConfirmed()) return;
     TDocumentFormBase::AclUndoExecute();
     vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     pManageLockState();

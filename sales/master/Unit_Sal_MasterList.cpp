@@ -31,6 +31,8 @@ TForm_Sal_MasterList::TForm_Sal_MasterList(const SalListSpec &spec, QWidget *par
     MyEdit_Code->setObjectName(QStringLiteral("MyEdit_Code"));
     vFields.bindText(MyEdit_Code, spec.codeField);
     CheckBox_IsActive = new QCheckBox(QStringLiteral("فعال"), this);
+    // The list's own preview gives way to the sale lists' print commands: one «چاپ», one Ctrl+P.
+    delete AclPrintPreview;
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("نمايش"), [this] { fPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));

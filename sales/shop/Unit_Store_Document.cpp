@@ -703,6 +703,7 @@ void TForm_Store_Document::AclEditExecute()
 
 void TForm_Store_Document::AclUndoExecute()
 {
+    if (!fUndoConfirmed()) return;
     TDocumentFormBase::AclUndoExecute();
     pShowDocument(vNew ? 0 : vID);
 }

@@ -1058,6 +1058,12 @@ void TSal_TradeRows::pManageJump()
     case tcCodeObject:
         code = ADO_Exportation.asString(QStringLiteral("CodeObject"));
         found = nameFound;
+        // A row without its item: Enter offers the list to pick it from, rather than passing on; with
+        // nothing picked it stays on the code.
+        if (code.trimmed().isEmpty() && !nameFound && fCellEditable(vSettings, fRowState(), column, true)) {
+            AclShowListExecute();
+            return;
+        }
         break;
     case tcNameObject:
         code = ADO_Exportation.asString(QStringLiteral("CodeObject"));
@@ -1799,6 +1805,8 @@ void TSal_TradeRows::pShowList()
     case tcCodeObject:
     case tcNameObject:
         pObject(column == tcNameObject);
+        // Nothing picked for a row without its item: it stays on the cell.
+        if (ADO_Exportation.asString(QStringLiteral("NameObject")).trimmed().isEmpty()) return;
         break;
     case tcNameScruple:
     case tcQty:

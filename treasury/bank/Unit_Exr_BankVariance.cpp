@@ -213,7 +213,8 @@ TForm_Exr_BankVariance::TForm_Exr_BankVariance(QWidget *parent) : TFormBase(pare
         cancel(ADO_Bottom, QStringLiteral("هیچ رکوردی در اقلام دفتر وجود ندارد."));
     });
     AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrint(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     connect(accountButton, &QToolButton::clicked, AclSelectAccount, &QAction::trigger);
     connect(invoiceButton, &QToolButton::clicked, AclSelectInvoice, &QAction::trigger);

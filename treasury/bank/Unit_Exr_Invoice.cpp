@@ -222,7 +222,7 @@ TForm_Exr_Invoice::TForm_Exr_Invoice(ExrInvoiceKind kind, QWidget *parent)
                                                        : QStringLiteral("Rep_Exr_Invoice");
     const QString print = vPrintTemplate;
     AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("چاپ"),
+        "AclPrintPreview", QStringLiteral("نمايش"),
         [this, print] { pReportQuery(2, print, windowTitle(), ADO_Exportation); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"),

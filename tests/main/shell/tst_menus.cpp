@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_DefineAccessUser.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
@@ -135,6 +136,34 @@ private Q_SLOTS:
         QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
         pCreateQuery(Session.SharedQuery);
         ScriptedResponder::stop();
+    }
+
+    // The rights window opens on the module whose menus are shown (an administrator refused in sales looks
+    // there), on the first module when none is.
+    void rightsWindowOpensOnShownModule_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("frameClass");
+        QTest::addColumn<QString>("module");
+        QTest::newRow("none") << QString() << QString() << QStringLiteral("خزانه داري");
+        QTest::newRow("sales") << "PopupMenu_Sale"
+                               << "TFrame_Sal_Main" << QStringLiteral("فروش و حسابداری فروش");
+        QTest::newRow("warehouse") << "PopupMenu_Cellar"
+                                   << "TFrame_Clr_Main" << QStringLiteral("انبار و حسابداري انبار");
+        QTest::newRow("shop") << "PopupMenu_StoreSal"
+                              << "TFrame_Store_Main" << QStringLiteral("فروش فروشگاهی");
+    }
+    void rightsWindowOpensOnShownModule()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, frameClass);
+        QFETCH(QString, module);
+        if (!entry.isEmpty()) {
+            open(qPrintable(entry), qPrintable(frameClass));
+            QVERIFY(!mainWindow->fFrame(frameClass)->isHidden());
+        }
+        TForm_Main_DefineAccessUser rights;
+        QCOMPARE(rights.ComboBox_System->currentText(), module);
     }
 
     // Every bar, the car workshop's and payroll's among them, shows exactly the groups and items whose

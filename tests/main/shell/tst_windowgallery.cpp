@@ -180,6 +180,18 @@ class tst_WindowGallery : public QObject
         }
         QVERIFY2(crowded.isEmpty(),
                  qPrintable(name + QStringLiteral(": ") + crowded.join(QStringLiteral(", "))));
+        // A bar offers «چاپ» once: a preview captioned as the print beside it leaves the user guessing.
+        for (const QToolBar *bar : window->findChildren<QToolBar *>()) {
+            if (!bar->isVisibleTo(window)) continue;
+            QStringList prints;
+            for (QAction *a : bar->actions()) {
+                const QWidget *button = bar->widgetForAction(a);
+                if (a->text() == QStringLiteral("چاپ") && button && button->isVisibleTo(window))
+                    prints << a->objectName();
+            }
+            QVERIFY2(prints.size() <= 1,
+                     qPrintable(name + QStringLiteral(": «چاپ» ") + prints.join(QStringLiteral(", "))));
+        }
         const QStringList english = englishTexts(window);
         QVERIFY2(english.isEmpty(),
                  qPrintable(name + QStringLiteral(": ") + english.join(QStringLiteral(" | "))));

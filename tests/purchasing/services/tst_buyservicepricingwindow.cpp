@@ -450,8 +450,11 @@ private Q_SLOTS:
         for (int r = 2; r < buffer.recordCount(); ++r)
             changed << buffer.valueAt(r, QStringLiteral("SaveRecord")).toString();
         QCOMPARE(changed.join(u' '), QStringLiteral("1 1 1 1"));
+        // «لغو» asks first: the rows typed go.
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         window->AclUndo->trigger();
+        QVERIFY(!window->AclOk->isEnabled());
         window->AclNew->trigger();
         QCOMPARE(buffer.recordCount(), 1);
         rows->AclDel->trigger();

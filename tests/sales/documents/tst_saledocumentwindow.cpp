@@ -514,6 +514,34 @@ private Q_SLOTS:
         window->close();
     }
 
+    // «لغو» of a document being entered asks first: answered no, the rows typed stay and the document is
+    // still being entered; answered yes, the edit goes.
+    void undoAsksFirst()
+    {
+        const auto window = open(10, 1);
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        DataSet &r = window->Rows->ADO_Exportation;
+        const int rows = r.recordCount();
+        QVERIFY(rows > 0);
+        r.edit();
+        r.setValue(QStringLiteral("Des"), QStringLiteral("ردیف تایپ شده"));
+        r.post();
+        ScriptedResponder::clear();
+        const QStringList asked{QStringLiteral("آیا تغییرات لغو شود؟")};
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->AclUndo->trigger();
+        QCOMPARE(fShownMessages(), asked);
+        QVERIFY(window->AclOk->isEnabled());
+        QCOMPARE(r.recordCount(), rows);
+        QCOMPARE(r.asString(QStringLiteral("Des")), QStringLiteral("ردیف تایپ شده"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+        QCOMPARE(fShownMessages(), asked);
+        QVERIFY(!window->AclOk->isEnabled());
+    }
+
     // A later form of a process inherits its party, warehouse and centre from the basis: in edit mode those
     // boxes stay locked, and the basis document shows; a first form keeps them open.
     void inheritedValuesLock()

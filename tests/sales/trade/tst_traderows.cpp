@@ -510,6 +510,54 @@ private Q_SLOTS:
         QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcAmount));
     }
 
+    // Enter on the item code of a row without its item, typed or not, offers the items' list to pick from
+    // (a new user is not left with a row added and no word of how items are chosen); the item picked fills
+    // the row and Enter goes on to the quantity. Without the document's picker the goods list opens, once,
+    // and with nothing picked Enter stays on the code.
+    void enterOnEmptyCodePicks_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("cell not being edited") << false;
+        QTest::newRow("code left empty") << true;
+    }
+    void enterOnEmptyCodePicks()
+    {
+        QFETCH(bool, editing);
+        {
+            TSal_TradeRows rows;
+            int asked = 0;
+            rows.vHooks.pickProducts = [&asked](QWidget *, int kind) {
+                ++asked;
+                return QList<TradeProduct>{{kind, QStringLiteral("S1")}};
+            };
+            pOpen(rows);
+            rows.show();
+            if (editing) {
+                pType(rows, tcCodeObject, QString(), true);
+            } else {
+                rows.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&rows));
+                rows.MyDBGrid_Exportation->SetSelectedIndex(tcCodeObject);
+                rows.MyDBGrid_Exportation->setFocus();
+                QTest::keyClick(rows.MyDBGrid_Exportation, Qt::Key_Return);
+            }
+            QCOMPARE(asked, 1);
+            QCOMPARE(rows.ADO_Exportation.recordCount(), 1);
+            QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), 3);
+            QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcQty));
+        }
+        ScriptedResponder::clear();
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QString(), true);
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().kind, QStringLiteral("Form"));
+        QCOMPARE(rows.ADO_Exportation.recordCount(), 1);
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcCodeObject));
+    }
+
     void rateOfAmount()
     {
         QCOMPARE(fRateOfAmount(fMon(u"1000"), fDec(u"3"))->toString(), QStringLiteral("333.3333"));
