@@ -358,7 +358,7 @@ std::optional<Result> Calculation::run(QString *error)
         }
     }
     // The leave entitlement and the leave balance the work record's save took from the leave ledger.
-    for (const QString name : {QStringLiteral("V1"), QStringLiteral("P124")})
+    for (const QString &name : {QStringLiteral("V1"), QStringLiteral("P124")})
         if (!in.recordText.value(name).trimmed().isEmpty())
             result.texts.insert(name, in.recordText.value(name));
     // Complementary-insurance premiums of the month, deductions.
