@@ -622,6 +622,22 @@ private Q_SLOTS:
               "999, 1)",
               "UPDATE Tbl_Ass_TempAccounting SET Debtor = Debtor + 1", "DELETE FROM Tbl_Ass_TempAccounting"})
             QVERIFY2(!fUserMessage(QLatin1String(write)).isEmpty(), write);
+        // The lines' description is the one column a user writes, and only on his own staged lines: another
+        // user of the company reaches none of them.
+        const QString describe = QStringLiteral("UPDATE Tbl_Ass_TempAccounting SET CompleteDes = 'شرح'");
+        const QString described =
+            QStringLiteral("SELECT count(*) FROM Tbl_Ass_TempAccounting WHERE CompleteDes = 'شرح'");
+        QCOMPARE(fUserMessage(describe), QString());
+        QVERIFY(fValue(described).toInt() > 0);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_TempAccounting SET CompleteDes = NULL")));
+        {
+            QCOMPARE(fConnectAs(1, Viewer, Password, QStringLiteral("viewer")), QString());
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("viewer")));
+            QVERIFY2(q.exec(describe), qPrintable(q.lastError().text()));
+            QCOMPARE(q.numRowsAffected(), 0);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("viewer"));
+        QCOMPARE(fValue(described), QStringLiteral("0"));
         // Another session of the same user meets the hold.
         QString other;
         {
