@@ -128,7 +128,7 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent, bool store) : TFormBas
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
         pExportList(this, ADO_Detail, MyDBGrid_Detail, windowTitle(), QStringLiteral("SalePrice"));
     });
-    AclConf = fAddAction("AclConf", QStringLiteral("تاييد"), [this] {
+    AclConf = fAddAction("AclConf", QStringLiteral("تاييد نهايي"), [this] {
         pStep(QStringLiteral("confirm"), QStringLiteral("اسناد انتخابی تایید شدند."));
     });
     AclReConf = fAddAction("AclReConf", QStringLiteral("برگشت از تاييد"), [this] {

@@ -121,7 +121,7 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
 
     AclCopy = fAddAction("AclCopy", QStringLiteral("کپي سند"),
                          [this] { pStep(QStringLiteral("copy"), QStringLiteral("سند کپی شد.")); });
-    AclConf = fAddAction("AclConf", QStringLiteral("تاييد"), [this] {
+    AclConf = fAddAction("AclConf", QStringLiteral("تاييد نهايي"), [this] {
         pStep(QStringLiteral("confirm"), QStringLiteral("اسناد انتخابی تایید شدند."));
     });
     AclReConf = fAddAction("AclReConf", QStringLiteral("برگشت از تاييد"), [this] {

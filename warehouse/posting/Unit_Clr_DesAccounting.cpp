@@ -13,11 +13,11 @@ TForm_Clr_DesAccounting::TForm_Clr_DesAccounting(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Clr_DesAccounting"));
     // The credit section into the tax section and back.
-    auto *toBelong = fAddAction("ToolButton12", QStringLiteral("کپي"), [this] {
+    auto *toBelong = fAddAction("ToolButton12", QStringLiteral("کپي به ارزش افزوده"), [this] {
         vBelong = vCreditor;
         pShowTemplates();
     });
-    auto *fromBelong = fAddAction("ToolButton13", QStringLiteral("کپي"), [this] {
+    auto *fromBelong = fAddAction("ToolButton13", QStringLiteral("کپي از ارزش افزوده"), [this] {
         vCreditor = vBelong;
         pShowTemplates();
     });

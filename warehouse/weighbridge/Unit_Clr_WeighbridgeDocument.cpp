@@ -42,7 +42,7 @@ TForm_Clr_WeighbridgeDocument::TForm_Clr_WeighbridgeDocument(const char *objectN
     AclShowList = fAddAction(
         "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { pFullDes(vFullDesCaption); });
-    AclConf = fAddAction("AclConf", QStringLiteral("تاييد"), [this] { pChangeState(WeightData::Confirm); });
+    AclConf = fAddAction("AclConf", QStringLiteral("تاييد نهايي"), [this] { pChangeState(WeightData::Confirm); });
     AclReConf = fAddAction("AclReConf", QStringLiteral("برگشت از تاييد"),
                            [this] { pChangeState(WeightData::UndoConfirm); });
     AclTerminate =

@@ -180,17 +180,21 @@ class tst_WindowGallery : public QObject
         }
         QVERIFY2(crowded.isEmpty(),
                  qPrintable(name + QStringLiteral(": ") + crowded.join(QStringLiteral(", "))));
-        // A bar offers «چاپ» once: a preview captioned as the print beside it leaves the user guessing.
+        // A bar offers each command once: a second «چاپ» or «تاييد» beside the first leaves the user
+        // guessing.
         for (const QToolBar *bar : window->findChildren<QToolBar *>()) {
             if (!bar->isVisibleTo(window)) continue;
-            QStringList prints;
+            QMap<QString, QStringList> byText;
             for (QAction *a : bar->actions()) {
                 const QWidget *button = bar->widgetForAction(a);
-                if (a->text() == QStringLiteral("چاپ") && button && button->isVisibleTo(window))
-                    prints << a->objectName();
+                if (!a->isSeparator() && !a->text().isEmpty() && button && button->isVisibleTo(window))
+                    byText[a->text()] << a->objectName();
             }
-            QVERIFY2(prints.size() <= 1,
-                     qPrintable(name + QStringLiteral(": «چاپ» ") + prints.join(QStringLiteral(", "))));
+            for (auto it = byText.cbegin(); it != byText.cend(); ++it)
+                QVERIFY2(
+                    it->size() <= 1,
+                    qPrintable(
+                        QStringLiteral("%1: «%2» %3").arg(name, it.key(), it->join(QStringLiteral(", ")))));
         }
         const QStringList english = englishTexts(window);
         QVERIFY2(english.isEmpty(),
