@@ -133,6 +133,10 @@ void TMyDBGrid::SetDataSource(DataSet *dataSet)
             m_indicator->viewport()->update();
         });
         m_links << connect(dataSet, &DataSet::currentChanged, this, &TMyDBGrid::dataSetMoved);
+        m_links << connect(dataSet, &DataSet::updatingRecord, this, [this] {
+            if (state() != QAbstractItemView::EditingState) return;
+            if (QWidget *editor = indexWidget(currentIndex())) commitData(editor);
+        });
         m_links << connect(dataSet, &QAbstractItemModel::modelReset, this, &TMyDBGrid::showRecordCount);
         m_links << connect(dataSet, &QAbstractItemModel::rowsInserted, this, &TMyDBGrid::showRecordCount);
         m_links << connect(dataSet, &QAbstractItemModel::rowsRemoved, this, &TMyDBGrid::showRecordCount);

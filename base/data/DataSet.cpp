@@ -349,6 +349,7 @@ void DataSet::leaveRow()
 
 void DataSet::checkBrowseMode()
 {
+    Q_EMIT updatingRecord();
     leaveRow();
 }
 

@@ -204,6 +204,9 @@ Q_SIGNALS:
     void currentChanged(int recNo);
     // Browse, edit or insert began (for the row indicator and the forms' edit mode).
     void stateChanged(DataSet::State state);
+    // The row is about to be posted or left: a control still holding typed text (a grid's open cell)
+    // writes it first, as the user expects of what is on the screen.
+    void updatingRecord();
 
 private:
     struct Field

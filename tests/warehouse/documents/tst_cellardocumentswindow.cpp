@@ -205,7 +205,8 @@ class tst_CellarDocumentsWindow : public QObject
     bool fGrantKeeper(const QList<int> &rights)
     {
         for (int right : rights)
-            if (!fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?) ON CONFLICT DO NOTHING"),
+            if (!fRun(QStringLiteral(
+                          "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?) ON CONFLICT DO NOTHING"),
                       {Keeper, right}))
                 return false;
         return dm->CADO_DefineAccessUser();
@@ -590,11 +591,12 @@ private Q_SLOTS:
         form->ADO_Exportation.post();
         form->ADO_Exportation.setRecNo(2);
         Q_EMIT form->MyDBGrid_Exportation->doubleClicked(form->MyDBGrid_Exportation->currentIndex());
-        QCOMPARE(fShownMessages(),
-                 QStringList{QStringLiteral("به دلیل صدور اسناد بعدی بر مبنای این سند امکان ویرایش وجود ندارد.")});
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "به دلیل صدور اسناد بعدی بر مبنای این سند امکان ویرایش وجود ندارد.")});
         ScriptedResponder::clear();
         form->AclDel->trigger();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("از رکورد فوق در عملیات های بعدی استفاده شده است.")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("از رکورد فوق در عملیات های بعدی استفاده شده است.")});
         QCOMPARE(form->ADO_Exportation.recordCount(), 2);
         form->ADO_Exportation.setRecNo(1);
         form->AclDel->trigger();
@@ -1000,7 +1002,8 @@ private Q_SLOTS:
         form->AclUndo->trigger();
         form->AclNew->trigger();
         QCOMPARE(form->vFormulaindex, 0);
-        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colAdvertNo]->Title().Caption(), QStringLiteral("شماره عطف"));
+        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colAdvertNo]->Title().Caption(),
+                 QStringLiteral("شماره عطف"));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form->AclUndo->trigger();
         ScriptedResponder::clear();
@@ -1009,16 +1012,20 @@ private Q_SLOTS:
     // A keeper who may only view the warehouse's documents does not start editing one.
     void editNeedsTheWarehousesRight()
     {
-        const int recNo = fSaveDocument(1002, QStringLiteral("1403/10/04"), {fItemLine(1, QStringLiteral("1"))});
+        const int recNo =
+            fSaveDocument(1002, QStringLiteral("1403/10/04"), {fItemLine(1, QStringLiteral("1"))});
         QVERIFY(recNo > 0);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
-        const auto restore = qScopeGuard(
-            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")); });
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3"));
+        });
         auto form = openKind(1002);
         QVERIFY(form);
         QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
         form->AclEdit->trigger();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کاربر اجازه عملیات بر روی انبار انتخابی را ندارد.")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("کاربر اجازه عملیات بر روی انبار انتخابی را ندارد.")});
         QVERIFY(!form->fEditing());
     }
 
@@ -1041,9 +1048,12 @@ private Q_SLOTS:
     // The bottom panel shows the row's item's stock limits as soon as the item is typed.
     void bottomPanelShowsTheLimits()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET MinBacklog = 5, AceNick = 1200 WHERE RecNo = 1")));
-        const auto restore = qScopeGuard(
-            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET MinBacklog = 0, AceNick = 0 WHERE RecNo = 1")); });
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineObject SET MinBacklog = 5, AceNick = 1200 WHERE RecNo = 1")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral(
+                "UPDATE Tbl_Clr_DefineObject SET MinBacklog = 0, AceNick = 0 WHERE RecNo = 1"));
+        });
         auto form = openKind(1002);
         QVERIFY(form);
         form->AclNew->trigger();
@@ -1063,28 +1073,32 @@ private Q_SLOTS:
                   QStringLiteral("1002"));
         QCOMPARE(form->Label_OtherUnit->text(), QStringLiteral("واحـد سـنـجـش  فرعی:"));
         QCOMPARE(form->Label_OtherUnitName->text(),
-                 fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 101")));
+                 fValue(QStringLiteral(
+                     "SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 101")));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form->AclUndo->trigger();
         ScriptedResponder::clear();
         form.reset();
 
         // With every row name shown the window still fits the screen.
-        QVERIFY(fRun(QStringLiteral("CREATE TEMP TABLE Tmp_Settings1002 AS SELECT * FROM Tbl_Clr_SetupDocuments "
-                                    "WHERE Company = 1 AND IndexKind = 1002;"
-                                    "UPDATE Tbl_Clr_SetupDocuments SET RowFormal = 1, RowCostCenter = 1, "
-                                    "RowProject = 1, RowMoein = 1 WHERE Company = 1 AND IndexKind = 1002")));
+        QVERIFY(
+            fRun(QStringLiteral("CREATE TEMP TABLE Tmp_Settings1002 AS SELECT * FROM Tbl_Clr_SetupDocuments "
+                                "WHERE Company = 1 AND IndexKind = 1002;"
+                                "UPDATE Tbl_Clr_SetupDocuments SET RowFormal = 1, RowCostCenter = 1, "
+                                "RowProject = 1, RowMoein = 1 WHERE Company = 1 AND IndexKind = 1002")));
         const auto settings = qScopeGuard([] {
-            fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments s SET RowFormal = t.RowFormal, RowCostCenter = "
-                                "t.RowCostCenter, RowProject = t.RowProject, RowMoein = t.RowMoein FROM "
-                                "Tmp_Settings1002 t WHERE s.Company = 1 AND s.IndexKind = 1002;"
-                                "DROP TABLE Tmp_Settings1002"));
+            fRun(
+                QStringLiteral("UPDATE Tbl_Clr_SetupDocuments s SET RowFormal = t.RowFormal, RowCostCenter = "
+                               "t.RowCostCenter, RowProject = t.RowProject, RowMoein = t.RowMoein FROM "
+                               "Tmp_Settings1002 t WHERE s.Company = 1 AND s.IndexKind = 1002;"
+                               "DROP TABLE Tmp_Settings1002"));
         });
         form = openKind(1002);
         QVERIFY(form);
         QVERIFY(form->MyEdit_RowNameProject->isVisibleTo(form.get()));
         QVERIFY(form->width() <= 1366);
-        QVERIFY2(form->minimumSizeHint().width() <= 1366, qPrintable(QString::number(form->minimumSizeHint().width())));
+        QVERIFY2(form->minimumSizeHint().width() <= 1366,
+                 qPrintable(QString::number(form->minimumSizeHint().width())));
     }
 
     // The warehouse a kind names: an ordinary kind neither offers nor takes a consignment warehouse.
@@ -1445,7 +1459,8 @@ private Q_SLOTS:
             spread->accept();
         });
         form->AclCostCarry->trigger();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای همه اقلام قیمت گذاری واقعی انجام نشده است.")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("برای همه اقلام قیمت گذاری واقعی انجام نشده است.")});
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CostCarry WHERE RefRecNo = ?"), {recNo}),
                  QStringLiteral("0"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser "
@@ -1461,7 +1476,8 @@ private Q_SLOTS:
                                     "UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1")));
         QVERIFY(dm->CADO_DefineAccessUser());
         const auto revoke = qScopeGuard([this] {
-            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex IN (1214, 1215, 1216, 1218)"));
+            fRun(QStringLiteral(
+                "DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex IN (1214, 1215, 1216, 1218)"));
             dm->CADO_DefineAccessUser();
         });
         const QVariantMap header{{QStringLiteral("RecNo"), 0},
@@ -1501,6 +1517,52 @@ private Q_SLOTS:
 
     // «لغو» on a document being entered asks first: answered no, the rows typed stay; answered yes, the
     // edit goes.
+    // A cell still being typed is part of what is saved: closing the window and answering yes to its
+    // question, or saving with F2, keeps the quantity on the screen (it was refused as missing).
+    void cellBeingTypedIsSaved_data()
+    {
+        QTest::addColumn<bool>("byClosing");
+        QTest::newRow("closing the window") << true;
+        QTest::newRow("F2") << false;
+    }
+    void cellBeingTypedIsSaved()
+    {
+        QFETCH(bool, byClosing);
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->show();
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/05/10"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        TMyDBGrid *grid = form->MyDBGrid_Exportation;
+        grid->setFocus();
+        grid->setCurrentIndex(form->ADO_Exportation.index(0, form->ADO_Exportation.fieldIndex("Value")));
+        for (const QChar c : QStringLiteral("47"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        if (byClosing) {
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            QVERIFY(form->close());
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("آيا اطلاعات ذخيره شود؟")});
+        } else {
+            QTest::keyClick(form.get(), Qt::Key_F2);
+            QCOMPARE(fShownMessages(), QStringList());
+            QVERIFY(!form->AclOk->isEnabled());
+        }
+        QVERIFY(fStoredRows(1002).endsWith(QStringLiteral("1001 101 47")));
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DetailDocument d USING Tbl_Clr_HeadDocument h "
+            "WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo AND "
+            "h.IndexDocument = 1002 AND d.Value = 47; DELETE FROM Tbl_Clr_HeadDocument h "
+            "WHERE h.IndexDocument = 1002 AND NOT EXISTS (SELECT 1 FROM "
+            "Tbl_Clr_DetailDocument d WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo)")));
+    }
+
     void undoAsksFirst()
     {
         auto form = openKind(1002);
@@ -1662,8 +1724,10 @@ private Q_SLOTS:
         form->pSetHeadListSql();
         form->ADO_HeadDocument.open();
         QCOMPARE(form->ADO_HeadDocument.recordCount(), 0);
-        // The warehouse's inventory kind, the shipment and the rows' weighing tickets, as the keeper reads them.
-        form->vFilter = {QStringLiteral(" k.RefKind = ? AND wh.DocumentNo IS NULL AND c.ManifestNo IS NULL "), {1}};
+        // The warehouse's inventory kind, the shipment and the rows' weighing tickets, as the keeper reads
+        // them.
+        form->vFilter = {QStringLiteral(" k.RefKind = ? AND wh.DocumentNo IS NULL AND c.ManifestNo IS NULL "),
+                         {1}};
         form->pSetHeadListSql();
         try {
             form->ADO_HeadDocument.open();
@@ -1810,8 +1874,9 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form->BitBtn1->click();
         QCOMPARE(ScriptedResponder::shown().size(), 1);
-        QVERIFY2(ScriptedResponder::shown().first().detail.contains(QStringLiteral("نوع اطلاعات را مشخص کنید")),
-                 qPrintable(ScriptedResponder::shown().first().detail));
+        QVERIFY2(
+            ScriptedResponder::shown().first().detail.contains(QStringLiteral("نوع اطلاعات را مشخص کنید")),
+            qPrintable(ScriptedResponder::shown().first().detail));
         ScriptedResponder::clear();
         form->CheckBox_Project->setChecked(true);
         form->RadioButton_Delete->setChecked(true);
