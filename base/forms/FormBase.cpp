@@ -394,11 +394,14 @@ bool TFormBase::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride && watched != this &&
         isAncestorOf(qobject_cast<QWidget *>(watched))) {
         const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
-        // Escape in a cell being typed cancels the cell: the grid's editor takes it, not the window.
-        if (key == QKeySequence(Qt::Key_Escape)) {
-            for (QWidget *w = qobject_cast<QWidget *>(watched)->parentWidget(); w && w != this;
-                 w = w->parentWidget())
-                if (qobject_cast<QAbstractItemView *>(w)) {
+        // Escape in a cell being typed cancels the cell, and F2 in a grid edits its cell, as grids do
+        // elsewhere: a grid that can be typed in takes them, not the window (F2 is also the window's save).
+        const bool escape = key == QKeySequence(Qt::Key_Escape);
+        if (escape || key == QKeySequence(Qt::Key_F2)) {
+            auto *from = qobject_cast<QWidget *>(watched);
+            for (QWidget *w = escape ? from->parentWidget() : from; w && w != this; w = w->parentWidget())
+                if (auto *view = qobject_cast<QAbstractItemView *>(w);
+                    view && (escape || view->editTriggers() != QAbstractItemView::NoEditTriggers)) {
                     event->accept();
                     return true;
                 }

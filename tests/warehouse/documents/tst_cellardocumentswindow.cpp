@@ -1517,6 +1517,37 @@ private Q_SLOTS:
 
     // «لغو» on a document being entered asks first: answered no, the rows typed stay; answered yes, the
     // edit goes.
+    // F2 in the rows grid edits the cell, as grids do elsewhere; it never saves the document there, and
+    // in the header it still saves.
+    void f2InTheGridEditsTheCell()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->show();
+        form->AclNew->trigger();
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        TMyDBGrid *grid = form->MyDBGrid_Exportation;
+        grid->setFocus();
+        grid->setCurrentIndex(form->ADO_Exportation.index(0, form->ADO_Exportation.fieldIndex("Value")));
+        QTest::keyClick(grid, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_F2);
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        // From a header field F2 saves: here it is refused for the empty header, so the window asked.
+        form->MyEdit_CodeCellar->setFocus();
+        QTest::keyClick(form->MyEdit_CodeCellar, Qt::Key_F2);
+        QVERIFY(!fShownMessages().isEmpty());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+    }
+
     // A cell still being typed is part of what is saved: closing the window and answering yes to its
     // question, or saving with F2, keeps the quantity on the screen (it was refused as missing).
     void cellBeingTypedIsSaved_data()
