@@ -96,7 +96,7 @@ void TForm_Sal_ProcessPriority::CADO_Process()
                                 fCheckItem(!invoice && q.value(4).toInt() == 1, !vReadOnly && !invoice)});
     }
     pSetPriority();
-    if (ADO_Process->rowCount() > 0) MyDBGrid_Priority->selectRow(0);
+    if (ADO_Process->rowCount() > 0) pSelectStep(0);
 }
 
 void TForm_Sal_ProcessPriority::pSetPriority()
@@ -113,7 +113,15 @@ void TForm_Sal_ProcessPriority::pPriority(int direction)
     if (row < 0 || other < 0 || other >= ADO_Process->rowCount()) return;
     ADO_Process->insertRow(other, ADO_Process->takeRow(row));
     pSetPriority();
-    MyDBGrid_Priority->selectRow(other);
+    pSelectStep(other);
+}
+
+void TForm_Sal_ProcessPriority::pSelectStep(int row)
+{
+    // Through the selection model: selectRow of a right-to-left view can leave no current row, and the
+    // next press would then move nothing.
+    MyDBGrid_Priority->selectionModel()->setCurrentIndex(
+        ADO_Process->index(row, ColForm), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 QStringList TForm_Sal_ProcessPriority::fSteps() const

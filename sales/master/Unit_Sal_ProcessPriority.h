@@ -49,6 +49,8 @@ protected:
 private:
     void CADO_Process();
     void pSetPriority();
+    // Makes the step of the row current and selected.
+    void pSelectStep(int row);
     int vProcess = 0;
     bool vReadOnly = false;
 };

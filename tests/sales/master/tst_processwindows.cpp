@@ -302,6 +302,12 @@ private Q_SLOTS:
         steps.pPriority(-1);
         QCOMPARE(steps.MyDBGrid_Priority->currentIndex().row(), 1);
         QCOMPARE(model->item(1, TForm_Sal_ProcessPriority::ColPriority)->text(), QStringLiteral("2"));
+        // The next presses move the same step on, up and back down.
+        steps.show();
+        steps.AclOrderUp->trigger();
+        QCOMPARE(steps.fSteps(), (QStringList{"12:0:0:0", "10:0:0:1", "11:1:0:0"}));
+        steps.AclOrderDown->trigger();
+        QCOMPARE(steps.fSteps(), (QStringList{"10:0:0:1", "12:0:0:0", "11:1:0:0"}));
         steps.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(value(QStringLiteral("SELECT string_agg(concat_ws(':', RefForm, Priority, Conf, Finish), ' '"
