@@ -291,11 +291,13 @@ void TForm_Sal_DefineForm::AclSetupFormExecute()
     if (list.isEmpty()) return;
     const int kind = list.value(QStringLiteral("IndexKind")).toInt();
     if (kind < 3000 || kind > 3499) return;
+    // Reading the list again moves to its first row: the shown form is taken before.
+    const int recNo = vRecNo;
     TForm_Sal_SetupForm setup(this);
-    setup.pManagerForm(vRecNo);
+    setup.pManagerForm(recNo);
     if (setup.exec() == QDialog::Accepted) {
         DM_Sale().CADO_DefineForm();
-        list.locate({QStringLiteral("RecNo")}, {vRecNo});
+        list.locate({QStringLiteral("RecNo")}, {recNo});
         AclSearchExecute();
     }
 }

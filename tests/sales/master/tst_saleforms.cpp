@@ -412,6 +412,24 @@ private Q_SLOTS:
                  QStringLiteral("1310 03"));
     }
 
+    // After its structure is saved the list stays on the form whose structure it was, not the first one.
+    void setupKeepsTheRow()
+    {
+        fSave(QStringLiteral("001"), QStringLiteral("فاکتور"));
+        const int second = fSave(QStringLiteral("002"), QStringLiteral("پیش فاکتور")).toInt();
+        TForm_Sal_DefineForm form;
+        QVERIFY(DM_Sale().ADO_DefineForm.locate({QStringLiteral("RecNo")}, {second}));
+        QCOMPARE(form.MyEdit_FormCode->text(), QStringLiteral("002"));
+        QTimer::singleShot(0, qApp, [] {
+            if (auto *setup = qobject_cast<TForm_Sal_SetupForm *>(QApplication::activeModalWidget()))
+                setup->AclOk->trigger();
+        });
+        form.AclSetupForm->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(DM_Sale().ADO_DefineForm.value(QStringLiteral("RecNo")).toInt(), second);
+        QCOMPARE(form.MyEdit_FormCode->text(), QStringLiteral("002"));
+    }
+
     // The sale-form window saves a new form with its kind and locks what a form in use keeps.
     void formWindow()
     {
