@@ -1,8 +1,9 @@
 -- Everything the payslip calculation of one person, month and decree reads, as one object, for the
 -- calculation in the program (payroll/payslip): the payslip's identity, the work record's and the decree's
 -- item values, the pair's items in force on the pay date with their flags and token lists, the percentage
--- items, the insurance cap and the year's rates of the person's insured state, the tax-list lines, the tax table in force with the year so far, and the totals of the person's
--- other payslip rows of the month, and the negative-pay clearing item. Right 699, the session's company;
+-- items, the insurance cap and the year's rates of the person's insured state, the tax-list lines, the tax
+-- table in force with the year so far, the totals of the supplement issued with the month, and the
+-- negative-pay clearing item. Right 699, the session's company;
 -- the person locked. A decree that does not exist is refused; a missing calendar or insurance row gives
 -- null.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PayslipInputs(p_company integer, p_person varchar, p_year integer,
@@ -262,13 +263,19 @@ BEGIN
                                WHERE p.Company = p_company AND p.PersonelCode = p_person),
             'openingTax', (SELECT p.TotContainTax::text FROM Tbl_Fee_DefinePersonel p
                             WHERE p.Company = p_company AND p.PersonelCode = p_person)),
+        -- The supplement issued with this month: its calculated total (OrderCode and Month both the
+        -- month). The differences (OrderCode M', month m) and new payslips (M' + 100, month m) that later
+        -- supplements keep under this month were paid with their own issue month, not with this one.
         'otherSumAdd', (SELECT coalesce(sum(f.SumAdd), 0)::text FROM Tbl_Fee_MonthFee f
                          WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.Year = p_year
-                           AND f.Month = p_month AND f.OrderCode <> 0),
+                           AND f.Month = p_month AND f.OrderCode = p_month AND f.ISFee = 1),
         'otherItems', (SELECT coalesce(jsonb_object_agg(s.ItemName, s.Total::text), '{}'::jsonb)
                          FROM (SELECT i.ItemName, sum(i.Amount) AS Total FROM Tbl_Fee_MonthFeeItems i
+                                 JOIN Tbl_Fee_MonthFee f ON f.Company = i.Company AND f.PersonelCode = i.PersonelCode
+                                                        AND f.Year = i.Year AND f.Month = i.Month
+                                                        AND f.OrderCode = i.OrderCode AND f.ISFee = 1
                                 WHERE i.Company = p_company AND i.PersonelCode = p_person AND i.Year = p_year
-                                  AND i.Month = p_month AND i.OrderCode <> 0 AND i.ItemName IN ('P128', 'P152')
+                                  AND i.Month = p_month AND i.OrderCode = p_month AND i.ItemName IN ('P128', 'P152')
                                 GROUP BY i.ItemName) s)
     ) INTO v_result;
     RETURN v_result;

@@ -529,16 +529,22 @@ private Q_SLOTS:
         QCOMPARE(payslip(), expected);
     }
 
-    // A recalculation replaces the regular payslip whole and leaves the month's supplementary row alone,
-    // whose benefits reach P127; a calculation that fails keeps the old payslip and names the person.
+    // A recalculation replaces the regular payslip whole and leaves the month's supplementary rows alone.
+    // The supplement issued with Mehr (its total: OrderCode 7 in month 7) reaches P127 and P128; what a
+    // supplement issued with Aban keeps under Mehr (its difference, OrderCode 8, and Mehr's new payslip,
+    // 108) is paid with Aban and reaches neither. A calculation that fails keeps the old payslip and names
+    // the person.
     void recalculation()
     {
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, "
                                     "OrderCode, SumAdd, ISFee, AdvertNo)"
-                                    " VALUES (1, '101', 1403, 7, 107, 400000, 1, 0);"
+                                    " VALUES (1, '101', 1403, 7, 7, 400000, 1, 0), (1, '101', 1403, 7, 8, "
+                                    "900000, 1, 0), (1, '101', 1403, 7, 108, 31000000, 1, 0);"
                                     "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, "
                                     "OrderCode, ItemName, Amount)"
-                                    " VALUES (1, '101', 1403, 7, 107, 'P5', 400000);"
+                                    " VALUES (1, '101', 1403, 7, 7, 'P5', 400000), (1, '101', 1403, 7, 7, "
+                                    "'P128', 50000), (1, '101', 1403, 7, 8, 'P128', 60000),"
+                                    " (1, '101', 1403, 7, 108, 'P128', 70000);"
                                     "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, "
                                     "AgentTypeIndex, BehoofTypeIndex,"
                                     " INTypeIndex, ListType) VALUES (1, 127, 'متمم', 0, 1, 6, 0);"
@@ -549,15 +555,18 @@ private Q_SLOTS:
         QCOMPARE(calculate(), QString());
         pRestoreInstallation();
         const QString first = payslip();
-        QVERIFY2(first.contains(u"P127=400000"), qPrintable(first));
-        const QString supplementary = payslip(QStringLiteral("101"), 107);
+        QVERIFY2(first.contains(u"P127=400000") && first.contains(u"P128=50000"), qPrintable(first));
+        const QString supplementary = payslip(QStringLiteral("101"), 7) + payslip(QStringLiteral("101"), 8) +
+                                      payslip(QStringLiteral("101"), 108);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatItems SET Amount = 33000000 WHERE ItemName = 'P5'")));
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         QCOMPARE(calculate(), QString());
         pRestoreInstallation();
         const QString second = payslip();
         QVERIFY(second != first && second.contains(u"P5=16500000"));
-        QCOMPARE(payslip(QStringLiteral("101"), 107), supplementary);
+        QCOMPARE(payslip(QStringLiteral("101"), 7) + payslip(QStringLiteral("101"), 8) +
+                     payslip(QStringLiteral("101"), 108),
+                 supplementary);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = E'@OID\\n*\\n2'"
                                     " WHERE Company = 1 AND BehoofCode = 116")));
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
