@@ -41,7 +41,13 @@ BEGIN
         RAISE EXCEPTION '%', 'پرسنل ' || p_person || ' در ماههای بعدی دارای محاسبه حقوق میباشد .'
             USING ERRCODE = 'check_violation';
     END IF;
-    -- The month's insurance file went out with the payslip as it was.
+    -- The month's insurance file went out with the payslip as it was. A filing of the month's list and this
+    -- save take turns: the month's list heads are held to the end of the transaction, so a filing that
+    -- comes later waits for the payslip, and one that came first is waited for and seen (the check below
+    -- is a statement of its own, which reads what the filing committed).
+    PERFORM 1 FROM Tbl_Fee_InsuranceReportHeads h
+     WHERE h.Company = p_company AND h.Year = p_year AND h.Month = p_month AND h.IsDifferent = 0
+       FOR SHARE;
     IF EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceReportHeads h
                 WHERE h.Company = p_company AND h.Year = p_year AND h.Month = p_month AND h.IsDifferent = 0
                   AND h.Filed = 1

@@ -1,5 +1,6 @@
 #include "PayslipFixture.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "formula/Formula.h"
@@ -18,6 +19,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Officer = 3;  // the payslip's calculation
 constexpr int Clerk = 4;    // the work record only
 constexpr int Stranger = 7; // the officer's rights in company 2
+constexpr int Filer = 8;    // files the month's insurance list
 
 Exact fAmount(const char *text)
 {
@@ -96,6 +98,7 @@ private Q_SLOTS:
         pAddUser(Officer, QStringLiteral("حسابدار حقوق"), Password, {698, 699, 700});
         pAddUser(Clerk, QStringLiteral("ثبت کننده"), Password, {690, 13931, 13932, 13934, 13935});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {698, 699}, 2);
+        pAddUser(Filer, QStringLiteral("بیمه"), Password, {14056});
     }
 
     void cleanupTestCase()
@@ -1199,6 +1202,56 @@ private Q_SLOTS:
         QCOMPARE(saved.contains(message), refused);
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceReportHeads")));
+    }
+
+    // Two sessions, one filing the month's insurance list that lists the person while the other stores the
+    // person's payslip: the filing that comes while the payslip is being stored waits for it, so the payslip
+    // was calculated before the filing; a payslip stored while the filing is under way waits for it and is
+    // refused, the old payslip kept. Either way the payslip never changes after its month's list went out.
+    void filingWhileCalculating_data()
+    {
+        QTest::addColumn<bool>("filingFirst");
+        QTest::addColumn<QString>("second"); // what the second session got
+        QTest::newRow("the payslip first") << false << "saved";
+        QTest::newRow("the filing first")
+            << true << "لیست بیمه ماه 1403/07 پرسنل 101 ارسال شده است و فیش حقوقی قابل محاسبه نمیباشد .";
+    }
+    void filingWhileCalculating()
+    {
+        QFETCH(bool, filingFirst);
+        QFETCH(QString, second);
+        QCOMPARE(fConnectAs(1, Officer, Password) + calculate(), QString());
+        pRestoreInstallation();
+        const QString before = payslip();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceReportHeads;"
+                                    "INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, "
+                                    "Month, CodeInsurance, PromiseNo,"
+                                    " Kinds, Filed) VALUES (1, 1, 1403, 7, 1, '', '{1}', 0);"
+                                    "INSERT INTO Tbl_Fee_InsuranceReports (ReportNumber, Company, Year, "
+                                    "Month, CodeInsurance, PersonelCode)"
+                                    " VALUES (1, 1, 1403, 7, 1, '101')")));
+        const QString file = QStringLiteral("SELECT dbo.SP_Fee_FileInsuranceReport(1, 1)");
+        const QString store = QStringLiteral(
+            "SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{\"employee\": 1, \"insurance\": 1,"
+            " \"sumAdd\": \"1\", \"sumUnder\": \"0\", \"pay\": \"1\", \"sumIncome\": \"1\"}',"
+            " '{\"P5\": \"1\"}', '{}')");
+        const QString outcome = filingFirst ? fSecondOfTwoSessions(file, store, Filer, Officer, Password)
+                                            : fSecondOfTwoSessions(store, file, Officer, Filer, Password);
+        QCOMPARE(outcome, second);
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Filed FROM Tbl_Fee_InsuranceReportHeads WHERE ReportNumber = 1")),
+            QStringLiteral("1"));
+        const QString after = payslip();
+        QCOMPARE(after == before, filingFirst);
+        if (!filingFirst)
+            QVERIFY2(after.startsWith(u"1 | 0 | 1 | 1 | 1 |") && after.endsWith(u"P5=1"), qPrintable(after));
+        // Filed, the month's payslip is the one the list went out with.
+        QVERIFY(calculate().contains(u"ارسال شده است"));
+        pRestoreInstallation();
+        QCOMPARE(payslip(), after);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_InsuranceReports; DELETE FROM Tbl_Fee_InsuranceReportHeads")));
     }
 
     // Two sessions: a work record save that comes while a calculation holds the person waits for it, then
