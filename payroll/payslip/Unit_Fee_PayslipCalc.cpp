@@ -398,8 +398,8 @@ std::optional<Result> Calculation::run(QString *error)
     days = recordValue(QStringLiteral("P100"));
 
     // Payments outside the work record: paid on their items' columns after the pass, outside the totals;
-    // an item with a value of the work record or the decree shows formulas the payment with it. The net
-    // paid of a benefit item's payment goes on P126.
+    // formulas see a payment with its item's work-record or decree value. The net paid of a benefit
+    // item's payment goes on P126.
     QMap<QString, OutsidePayment> outside;
     Exact net = Zero;
     for (const OutsidePayment &payment : in.payments) {
