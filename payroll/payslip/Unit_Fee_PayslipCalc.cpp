@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <tuple>
 
 namespace FeePayslip {
 namespace {
@@ -115,6 +116,11 @@ private:
     std::optional<Exact> operand(const QString &name, const QString &item) const;
     QList<Item> mainPass() const;
     std::optional<Exact> fundShare(const QString &kind, int number, const QString &item) const;
+    std::optional<Exact> fundBalance(const Fund &fund) const;
+    // Whether an item of the pair writes the month's employee (DE) or employer (DM) side of fund n, or
+    // shows its balance (DD): a computed rial item whose formula begins with the fund's operand.
+    bool fundSide(const char *kind, int number) const;
+    Exact stipend() const;
     std::optional<Exact> evaluate(const Item &item, bool ready, QString *error) const;
     Exact insurableWage() const;
     std::optional<Exact> taxItem(const QString &name) const;
@@ -138,7 +144,8 @@ private:
     mutable QString refusal;
     QHash<QString, Exact> decree; // the decree's values, split by days between the month's decrees
     QHash<QString, BaseRow> base;
-    Exact days = Zero; // P100
+    Exact days = Zero;                 // P100
+    QHash<QString, Exact> outsideBase; // payments outside the work record formulas see on an item
     Exact sumAdd = Zero;
     Exact sumUnder = Zero;
     Exact nonIncome = Zero;
@@ -221,7 +228,7 @@ std::optional<Exact> Calculation::fundShare(const QString &kind, int number, con
     const auto fund =
         std::find_if(in.funds.cbegin(), in.funds.cend(), [&](const Fund &f) { return f.number == number; });
     if (fund == in.funds.cend()) return Zero;
-    if (kind == QLatin1String("DD")) return fund->balance;
+    if (kind == QLatin1String("DD")) return fundBalance(*fund);
     const auto row = base.constFind(name);
     if (row != base.cend()) return row->val;
     Item share;
@@ -234,6 +241,54 @@ std::optional<Exact> Calculation::fundShare(const QString &kind, int number, con
         return std::nullopt;
     }
     return fFloor(*value);
+}
+
+bool Calculation::fundSide(const char *kind, int number) const
+{
+    const QString operand = QLatin1Char('@') + QLatin1String(kind) + QString::number(number);
+    return std::any_of(in.items.cbegin(), in.items.cend(), [&](const Item &item) {
+        return item.kind == 1 && (item.inType == 6 || item.inType == 2 || item.inType == 11) &&
+               !item.formula.isEmpty() && item.formula.first().compare(operand, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The member's balance after this month: the other months' counted rows and this month's row as this
+// payslip leaves it (the sides it writes take their shares; a new row counts, a hand row keeps its mark, a
+// row an earlier calculation made that this one does not write goes).
+std::optional<Exact> Calculation::fundBalance(const Fund &fund) const
+{
+    const bool employee = fundSide("DE", fund.number);
+    const bool master = fundSide("DM", fund.number);
+    const bool counted = fund.monthRow ? fund.monthPriced && (employee || master || !fund.monthSystem)
+                                       : (employee || master);
+    if (!counted) return fund.balance;
+    Exact month = Zero;
+    for (const auto &[side, written, stored] :
+         {std::tuple{"DE", employee, fund.monthEmployee}, std::tuple{"DM", master, fund.monthMaster}}) {
+        if (!written) {
+            month = month + stored;
+            continue;
+        }
+        const auto share = fundShare(QLatin1String(side), fund.number, QString());
+        if (!share) return std::nullopt;
+        month = month + *share;
+    }
+    return fund.balance + month;
+}
+
+// The first month's stipend of a decree: the daily insurable pay of this payslip over the previous
+// decree's, for 30 days; none once the decree has paid a month, without a previous decree's payslip, or
+// when it is not more.
+Exact Calculation::stipend() const
+{
+    if (in.stipendPaid || !in.stipendDaily || in.stipendDaily->isZero()) return Zero;
+    Exact daily = Zero;
+    if (!days.isZero())
+        for (const Item &item : in.items)
+            if (item.insurable && item.fishView)
+                daily = daily + result.amounts.value(item.name(), Zero) / days;
+    const Exact amount = fRound(daily - *in.stipendDaily) * fWhole(30);
+    return amount.isNegative() ? Zero : amount;
 }
 
 Exact Calculation::insurableWage() const
@@ -266,8 +321,11 @@ std::optional<Exact> Calculation::taxItem(const QString &name) const
     if (name == QLatin1String("P37")) return tax.first ? Zero : last("P37") + last("P36");
     if (name == QLatin1String("P140"))
         return tax.first ? tax.openingTax : tax.earlierTax + tax.earliestP140.value_or(Zero);
+    if (name == QLatin1String("P38")) return in.bonusTax.value_or(Zero);
+    if (name == QLatin1String("P129")) return in.bonusExemption.value_or(Zero);
     if (name != QLatin1String("P119")) return std::nullopt;
     if (!tax.byTable) return tax.cent.value_or(Zero) * paid("P120") / fWhole(100);
+    if (tax.status > 11) return Zero;
     return tax.monthly(in.month, paid("P141"), paid("P30"), paid("P32"), paid("P36"));
 }
 
@@ -280,6 +338,7 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
         if (row != base.cend() && !row->val.isZero()) return row->val;
     }
     if (name == QLatin1String("P118")) return insurableWage();
+    if (name == QLatin1String("P149")) return stipend();
     if (const auto taxed = taxItem(name)) return taxed;
     const Operands operands(*this, name);
     formula::Error fault;
@@ -338,6 +397,29 @@ std::optional<Result> Calculation::run(QString *error)
         base.insert(it.key(), {it.value(), it.value()});
     days = recordValue(QStringLiteral("P100"));
 
+    // Payments outside the work record: paid on their items' columns after the pass, outside the totals;
+    // formulas see a payment with its item's work-record or decree value. The net paid of a benefit
+    // item's payment goes on P126.
+    QMap<QString, OutsidePayment> outside;
+    Exact net = Zero;
+    for (const OutsidePayment &payment : in.payments) {
+        if (payment.price.isZero()) continue;
+        OutsidePayment &on = outside[payment.item];
+        on.item = payment.item;
+        on.set = payment.set;
+        on.price = on.price + payment.price;
+        const auto item = std::find_if(in.items.cbegin(), in.items.cend(),
+                                       [&](const Item &i) { return i.name() == payment.item; });
+        if (item != in.items.cend() && item->sumable) net = net + payment.pay;
+    }
+    if (!net.isZero()) outside[QStringLiteral("P126")] = {QStringLiteral("P126"), net, Zero, false};
+    for (const OutsidePayment &payment : outside)
+        if (base.contains(payment.item)) {
+            outsideBase.insert(payment.item, payment.price);
+            base[payment.item].val = base[payment.item].val + payment.price;
+            base[payment.item].fish = base[payment.item].fish + payment.price;
+        }
+
     // The work record's inputs, then its hours and minutes and texts.
     for (const Item &item : in.items) {
         if (item.kind != 2) continue;
@@ -346,7 +428,8 @@ std::optional<Result> Calculation::run(QString *error)
             Exact value = recordValue(name);
             if (value.isZero()) continue;
             if (item.inType != 1) value = fRound(value);
-            base.insert(name, {value, value});
+            const Exact seen = value + outsideBase.value(name, Zero);
+            base.insert(name, {seen, seen});
             result.amounts.insert(name, value);
             total(item, value);
         } else if (item.inType == 4) {
@@ -383,15 +466,25 @@ std::optional<Result> Calculation::run(QString *error)
             const Exact value = decree.value(name, Zero);
             if (value.isZero()) continue;
             const Exact paid = item.dayCounter ? fRound(value / fWhole(30) * days) : fRound(value);
-            base[name] = {value, paid};
+            base[name] = {value + outsideBase.value(name, Zero), paid};
             result.amounts.insert(name, paid);
             total(item, paid);
             continue;
         }
         Exact amount = Zero;
+        QString written = name;
         if (name == QLatin1String("P127"))
             amount = in.otherSumAdd;
-        else if (name == QLatin1String("P128") || name == QLatin1String("P152"))
+        else if (name == QLatin1String("P255"))
+            amount = in.bonusPrice.value_or(Zero);
+        else if (name == QLatin1String("P130")) {
+            amount = in.yearsPrice.value_or(Zero);
+            written = QStringLiteral("P132");
+        } else if (name == QLatin1String("P134")) {
+            // A leave bought back is paid as P136; a negative one, taken back, as P137.
+            amount = in.vacationPrice.value_or(Zero);
+            written = amount.isNegative() ? QStringLiteral("P137") : QStringLiteral("P136");
+        } else if (name == QLatin1String("P128") || name == QLatin1String("P152"))
             amount = in.otherItems.value(name, Zero);
         else if (name == QLatin1String("P107"))
             amount = Zero;
@@ -413,7 +506,8 @@ std::optional<Result> Calculation::run(QString *error)
             continue;
         }
         base[name] = {amount, amount};
-        result.amounts.insert(name, amount);
+        // A leave taken back shows without its sign and lowers the item's total.
+        result.amounts.insert(written, written == QLatin1String("P137") ? -amount : amount);
         // A fund's share, or an item that shows one, is written outside the benefits and deductions.
         if (!item.fund.isEmpty() ||
             (!item.formula.isEmpty() && item.formula.first().startsWith(QLatin1String("@D")))) {
@@ -421,6 +515,40 @@ std::optional<Result> Calculation::run(QString *error)
             continue;
         }
         total(item, amount);
+    }
+    // The payments outside the work record on their columns.
+    for (const OutsidePayment &payment : outside)
+        if (!payment.set)
+            result.amounts.insert(payment.item, result.amounts.value(payment.item, Zero) + payment.price);
+        else if (!result.amounts.contains(payment.item))
+            result.amounts.insert(payment.item, payment.price);
+    // The month's contributions to the funds the pair's items take shares of, and the balance shown.
+    for (const Fund &fund : in.funds) {
+        Contribution contribution{fund.number, std::nullopt, std::nullopt};
+        for (const auto &[side, into] :
+             {std::pair{"DE", &contribution.employee}, std::pair{"DM", &contribution.master}})
+            if (fundSide(side, fund.number)) {
+                const auto share = fundShare(QLatin1String(side), fund.number, QString());
+                if (!share) {
+                    *error = QStringLiteral("سهم صندوق پس انداز %1 قابل محاسبه نیست: %2")
+                                 .arg(fund.number)
+                                 .arg(refusal);
+                    return std::nullopt;
+                }
+                *into = *share;
+            }
+        if (contribution.employee || contribution.master) result.funds.append(contribution);
+        if (fundSide("DD", fund.number)) {
+            const auto balance = fundBalance(fund);
+            if (!balance) {
+                *error = QStringLiteral("مانده صندوق پس انداز %1 قابل محاسبه نیست: %2")
+                             .arg(fund.number)
+                             .arg(refusal);
+                return std::nullopt;
+            }
+            if (!balance->isZero())
+                result.texts.insert(QStringLiteral("DD%1").arg(fund.number), fText(*balance));
+        }
     }
     // Loan instalments of the month, deductions after everything else.
     for (auto it = in.record.cbegin(); it != in.record.cend(); ++it) {
@@ -605,6 +733,34 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
     for (auto it = texts.begin(); it != texts.end(); ++it)
         in.recordText.insert(it.key(), it.value().toString());
     in.otherSumAdd = fNumber(json.value(QLatin1String("otherSumAdd"))).value_or(Zero);
+    // A payment whose amount does not read refuses the payslip rather than paying nothing.
+    const QJsonObject payments = json.value(QLatin1String("payments")).toObject();
+    for (const auto &[key, set] : {std::pair{"extended", false}, std::pair{"written", true}}) {
+        const QJsonObject rows = payments.value(QLatin1String(key)).toObject();
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            const QJsonObject row = it.value().toObject();
+            const auto price = fNumber(row.value(QLatin1String("price")));
+            const auto pay = fNumber(row.value(QLatin1String("pay")));
+            if (!price || !pay) return fail(QStringLiteral("payments"));
+            in.payments.append({it.key(), *price, *pay, set});
+        }
+    }
+    const auto optional = [&](const QJsonValue &value, std::optional<Exact> *into) {
+        if (value.isNull() || value.isUndefined()) return true;
+        *into = fNumber(value);
+        return into->has_value();
+    };
+    const QJsonObject bonus = payments.value(QLatin1String("bonus")).toObject();
+    if (!optional(bonus.value(QLatin1String("price")), &in.bonusPrice) ||
+        !optional(bonus.value(QLatin1String("tax")), &in.bonusTax) ||
+        !optional(bonus.value(QLatin1String("exemption")), &in.bonusExemption) ||
+        !optional(payments.value(QLatin1String("years")), &in.yearsPrice) ||
+        !optional(payments.value(QLatin1String("vacation")), &in.vacationPrice))
+        return fail(QStringLiteral("payments"));
+    const QJsonObject stipend = json.value(QLatin1String("stipend")).toObject();
+    in.stipendPaid = stipend.value(QLatin1String("paid")).toBool();
+    if (!optional(stipend.value(QLatin1String("daily")), &in.stipendDaily))
+        return fail(QStringLiteral("stipend"));
     if (json.value(QLatin1String("codeTax")).isDouble())
         in.codeTax = json.value(QLatin1String("codeTax")).toInt();
     const QJsonObject clearing = json.value(QLatin1String("clearing")).toObject();
@@ -621,6 +777,7 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
         in.tax.exemption = *percent;
         in.tax.exemptIncome = exemption.value(QLatin1String("ofIncome")).toBool();
     }
+    in.tax.status = tax.value(QLatin1String("status")).toInt();
     in.tax.first = tax.value(QLatin1String("first")).toBool(true);
     in.tax.none = tax.value(QLatin1String("none")).toBool(true);
     in.tax.openingIncome = fNumber(tax.value(QLatin1String("openingIncome"))).value_or(Zero);
@@ -655,6 +812,17 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
         const auto balance = fNumber(o.value(QLatin1String("balance")));
         if (!balance) return fail(QStringLiteral("funds"));
         fund.balance = *balance;
+        const QJsonObject month = o.value(QLatin1String("month")).toObject();
+        if (!month.isEmpty()) {
+            const auto employee = fNumber(month.value(QLatin1String("employee")));
+            const auto master = fNumber(month.value(QLatin1String("master")));
+            if (!employee || !master) return fail(QStringLiteral("funds"));
+            fund.monthRow = true;
+            fund.monthPriced = month.value(QLatin1String("priced")).toBool();
+            fund.monthSystem = month.value(QLatin1String("system")).toBool();
+            fund.monthEmployee = *employee;
+            fund.monthMaster = *master;
+        }
         in.funds.append(fund);
     }
     for (const QJsonValue &name : json.value(QLatin1String("percentItems")).toArray())
@@ -673,6 +841,7 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
         item.incomeNo = o.value(QLatin1String("incomeNo")).toInt() == 1;
         item.dayCounter = o.value(QLatin1String("dayCounter")).toInt() == 1;
         item.insurable = o.value(QLatin1String("insurable")).toInt() == 1;
+        item.fishView = o.value(QLatin1String("fishView")).toInt() == 1;
         item.formula = formula::tokenLines(o.value(QLatin1String("formula")).toString());
         item.ceiling = formula::tokenLines(o.value(QLatin1String("ceiling")).toString());
         in.items.append(item);
@@ -719,6 +888,14 @@ bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person
                      {QStringLiteral("sumUnder"), fText(result->sumUnder)},
                      {QStringLiteral("pay"), fText(result->pay)},
                      {QStringLiteral("sumIncome"), fText(result->sumIncome)}};
+    QJsonArray funds;
+    for (const Contribution &fund : result->funds) {
+        QJsonObject row{{QStringLiteral("fund"), fund.fund}};
+        if (fund.employee) row.insert(QStringLiteral("employee"), fText(*fund.employee));
+        if (fund.master) row.insert(QStringLiteral("master"), fText(*fund.master));
+        funds.append(row);
+    }
+    head.insert(QStringLiteral("funds"), funds);
     QJsonObject items;
     for (auto it = result->amounts.cbegin(); it != result->amounts.cend(); ++it)
         items.insert(it.key(), fText(it.value()));

@@ -32,7 +32,8 @@ struct Item
     bool incomeNo = false;
     bool dayCounter = false;
     bool insurable = false;
-    QStringList formula; // token list
+    bool fishView = false; // shown on the payslip
+    QStringList formula;   // token list
     QStringList ceiling;
     QString fund; // a savings fund's share ("D12", "DM12", "DE12"), else empty
     QString name() const { return fund.isEmpty() ? QStringLiteral("P%1").arg(code) : fund; }
@@ -57,6 +58,7 @@ struct Tax
         last; // the last earlier payslip's P139, P141, P30, P31, P32, P35, P36, P37, P119, P140
     Exact earlierTax = Exact(Money());
     std::optional<Exact> earliestP140;
+    int status = 0;    // the person's tax status: above 11 exempt from the table tax
     bool first = true; // no other regular payslip of the person at all
     bool none = true;  // no other payslip row of the person at all
     Exact openingIncome = Exact(Money());
@@ -88,9 +90,25 @@ struct MonthDecree
 struct Fund
 {
     int number = 0;
-    QStringList employee; // DE<n>
-    QStringList employer; // D<n>, DM<n>
-    Exact balance = Exact(Money());
+    QStringList employee;           // DE<n>
+    QStringList employer;           // D<n>, DM<n>
+    Exact balance = Exact(Money()); // of the other months
+    // This month's contribution row as it stands (none before the first calculation of the month).
+    bool monthRow = false;
+    bool monthPriced = false;
+    bool monthSystem = false; // made by a calculation: it goes when the payslip no longer writes it
+    Exact monthEmployee = Exact(Money());
+    Exact monthMaster = Exact(Money());
+};
+
+// A payment outside the work record on an item's column: added to what the payslip pays the item, or
+// (the bonus and buy-backs) the item's amount unless the payslip values the item itself.
+struct OutsidePayment
+{
+    QString item;
+    Exact price = Exact(Money());
+    Exact pay = Exact(Money()); // net paid
+    bool set = false;
 };
 
 struct Inputs
@@ -126,6 +144,14 @@ struct Inputs
     QString clearingItem; // the item that clears a negative net pay, empty when the setting is off
     bool clearingIncomeNo = false;
     Tax tax;
+    QList<OutsidePayment> payments;
+    std::optional<Exact> bonusPrice;     // P255
+    std::optional<Exact> bonusTax;       // P38
+    std::optional<Exact> bonusExemption; // P129
+    std::optional<Exact> yearsPrice;     // P130, written as P132
+    std::optional<Exact> vacationPrice;  // P134, written as P136 or P137
+    bool stipendPaid = false;            // a regular payslip of another month paid by this decree
+    std::optional<Exact> stipendDaily;   // the previous decree's daily insurable wage, for P149
     Exact otherSumAdd = Exact(Money());
     QHash<QString, Exact> otherItems; // P128, P152 of the month's other payslip rows
 
@@ -133,9 +159,18 @@ struct Inputs
     static std::optional<Inputs> fromJson(const QJsonObject &json, QString *error);
 };
 
+// A month's contribution to a savings fund: the sides the payslip values.
+struct Contribution
+{
+    int fund = 0;
+    std::optional<Exact> employee;
+    std::optional<Exact> master;
+};
+
 struct Result
 {
     QMap<QString, Exact> amounts;
+    QList<Contribution> funds;
     QMap<QString, QString> texts;
     Exact sumAdd = Exact(Money());
     Exact sumUnder = Exact(Money());

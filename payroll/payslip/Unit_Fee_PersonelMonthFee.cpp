@@ -32,6 +32,7 @@
 namespace {
 constexpr int CalculateRight = 699;
 constexpr int RemoveRight = 700;
+constexpr int WebRight = 13973;
 
 QString fArray(const QStringList &codes)
 {
@@ -85,6 +86,9 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
     auto *saveMessage = new QPushButton(QStringLiteral("ذخیره پیغام"), this);
     saveMessage->setObjectName(QStringLiteral("BitBtn_SaveMessage"));
     connect(saveMessage, &QPushButton::clicked, this, &TForm_Fee_PersonelMonthFee::AclSaveMessageExecute);
+    BitBtn_ShowInWeb = new QPushButton(QStringLiteral("نمايش در وب"), this);
+    BitBtn_ShowInWeb->setObjectName(QStringLiteral("BitBtn_ShowInWeb"));
+    connect(BitBtn_ShowInWeb, &QPushButton::clicked, this, &TForm_Fee_PersonelMonthFee::AclShowInWebExecute);
 
     pFiscalMonths(ComboBox_MonthName, ComboBox_MonthNo);
     try {
@@ -201,6 +205,7 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
     message->addWidget(new QLabel(QStringLiteral("پیغام فیش :"), this));
     message->addWidget(MyEdit_Message, 1);
     message->addWidget(saveMessage);
+    message->addWidget(BitBtn_ShowInWeb);
 
     const auto band = [this](const QString &title, QWidget *grid) {
         auto *box = new QGroupBox(title, this);
@@ -298,6 +303,7 @@ void TForm_Fee_PersonelMonthFee::DataDataChange()
         return;
     }
     if (!current.isEmpty()) ADO_PersonelMonthFee->locate({QStringLiteral("PersonelCode")}, {current});
+    pWebState();
     // A refresh after a step keeps what the user typed; a new month brings its last day and messages.
     if (yearMonth == m_yearMonth) return;
     m_yearMonth = yearMonth;
@@ -450,6 +456,43 @@ void TForm_Fee_PersonelMonthFee::AclIssueExecute()
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
+}
+
+void TForm_Fee_PersonelMonthFee::pWebState()
+{
+    // The web publishes one insurance's month: with every insurance shown there is nothing to switch.
+    bool published = false;
+    const bool one = !cbAllInsurances->isChecked() && fInsurance() > 0 && fEmployee() > 0;
+    if (one) try {
+            published =
+                !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_WebMonthFeeActive WHERE Company = ?"
+                                            " AND YearFee = ? AND MonthFee = ? AND CodeInsurance = ?"
+                                            " AND EmployeeCode = ?"),
+                             {Session.CompanyCode, fYear(), fMonth(), fInsurance(), fEmployee()});
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    BitBtn_ShowInWeb->setEnabled(one);
+    BitBtn_ShowInWeb->setProperty("Tag", published ? 1 : 0);
+    BitBtn_ShowInWeb->setText(published ? QStringLiteral("عدم نمايش در وب") : QStringLiteral("نمايش در وب"));
+}
+
+void TForm_Fee_PersonelMonthFee::AclShowInWebExecute()
+{
+    if (fAccessDenied(QStringLiteral("نمايش در وب"), WebRight)) return;
+    const bool publish = BitBtn_ShowInWeb->property("Tag").toInt() != 1;
+    try {
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_PublishPayslips(?, ?, ?, ?, ?, ?)"),
+                   {Session.CompanyCode, fYear(), fMonth(), fInsurance(), fEmployee(), publish});
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pWebState();
+    pMsgInfo((publish ? QStringLiteral("فیش حقوقی ماه %1 سال %2 جهت نمایش در وب فعال گردید")
+                      : QStringLiteral("فیش حقوقی ماه %1 سال %2 در وب غیرفعال گردید"))
+                 .arg(ComboBox_MonthName->currentText())
+                 .arg(fYear()));
 }
 
 void TForm_Fee_PersonelMonthFee::AclSaveMessageExecute()

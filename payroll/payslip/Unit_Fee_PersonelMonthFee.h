@@ -16,6 +16,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class TMyDBGrid;
 
 class TForm_Fee_PersonelMonthFee : public QDialog
@@ -37,6 +38,8 @@ public:
     bool AclCalculateFeeExecute();
     void AclIssueExecute();
     void AclSaveMessageExecute();
+    // Publishes the month's payslips of the insurance and type to the web, or withdraws them (right 13973).
+    void AclShowInWebExecute();
     void AclCtrlAExecute();
     void P_ConfigPrint(ListPrint kind, const QString &paper);
 
@@ -51,6 +54,7 @@ public:
     QComboBox *ComboBox_MonthName, *ComboBox_MonthNo, *DBLookupComboBox1, *DBLookup_Insurance;
     QCheckBox *cbAllInsurances;
     QLineEdit *MyEdit_Date, *MyEdit_Message;
+    QPushButton *BitBtn_ShowInWeb;
     DataSet *ADO_PersonelList, *ADO_PersonelMonthFee, *ADO_Print;
     TMyDBGrid *MyDBGrid_BFPersonel, *MyDBGrid_AFPersonel;
     QAction *AclSelectAll, *AclSelectOne, *AclDeSelectOne, *AclDeSelectAll, *AclCalculateFee, *AclIssue,
@@ -62,6 +66,7 @@ protected:
 private:
     void pAdd(const QVariant &persons);
     void pLoadMessage();
+    void pWebState();
     QVariant fInsuranceValue() const;
     bool m_filling = false; // the lists are being reread: the message box keeps its text
     QString m_yearMonth;    // the month the pay date was set for

@@ -1,8 +1,10 @@
 -- Everything the payslip calculation of one person, month and decree reads, as one object, for the
 -- calculation in the program (payroll/payslip): the payslip's identity, the work record's and the decree's
 -- item values, the pair's items in force on the pay date with their flags and token lists, the percentage
--- items, the insurance cap and the year's rates of the person's insured state, the tax-list lines, the tax table in force with the year so far, and the totals of the person's
--- other payslip rows of the month, and the negative-pay clearing item. Right 699, the session's company;
+-- items, the insurance cap and the year's rates of the person's insured state, the tax-list lines, the tax
+-- table in force with the year so far and the tax status, the totals of the supplement issued with the
+-- month, the negative-pay clearing item, the savings funds with their balances and this month's rows,
+-- the payments outside the work record and what the first month's stipend reads. Right 699, the session's company;
 -- the person locked. A decree that does not exist is refused; a missing calendar or insurance row gives
 -- null.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PayslipInputs(p_company integer, p_person varchar, p_year integer,
@@ -172,6 +174,7 @@ BEGIN
                         'code', d.BehoofCode, 'kind', m.BehoofTypeIndex, 'inType', m.INTypeIndex,
                         'order', d.CalculateNO, 'sumable', d.Sumable, 'subable', d.Subable,
                         'incomeNo', d.IncomeNo, 'dayCounter', d.DayCounter, 'insurable', d.Insurancable,
+                        'fishView', d.FishView,
                         'formula', coalesce(d.FormulList, ''), 'ceiling', coalesce(d.FormulCeil, ''))
                         ORDER BY d.CalculateNO, d.BehoofCode), '[]'::jsonb)
                     FROM (SELECT DISTINCT ON (x.BehoofCode) x.*
@@ -182,6 +185,30 @@ BEGIN
                     JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
                    WHERE d.ON_OFF = 1),
         'codeTax', v_codetax,
+        -- The bonus, buy-backs and payments outside the work record the payslip takes over.
+        'payments', dbo.Fun_Fee_PayslipPayments(p_company, p_person, p_year, p_month, v_fiat.EmployeeCode,
+                                                v_insurance),
+        -- For the first month's stipend P149: whether a regular payslip (another month's) was paid by this
+        -- decree, and the daily insurable wage (P118 / P100) of the latest regular payslip paid by the
+        -- decree before it (the latest executed of the lower numbers); null without one or without days.
+        'stipend', jsonb_build_object(
+            'paid', EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
+                             WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.OrderCode = 0
+                               AND f.FiatCode = p_fiat AND NOT (f.Year = p_year AND f.Month = p_month)),
+            'daily', (SELECT (w.Amount / nullif(d.Amount, 0))::text
+                        FROM (SELECT f.Year, f.Month FROM Tbl_Fee_MonthFee f
+                               WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.OrderCode = 0
+                                 AND f.FiatCode = (SELECT o.FiatCode FROM Tbl_Fee_FiatMaster o
+                                                    WHERE o.Company = p_company AND o.PersonelCode = p_person
+                                                      AND o.FiatCode < p_fiat
+                                                    ORDER BY o.ExecuteDate DESC, o.FiatCode DESC LIMIT 1)
+                               ORDER BY f.Year DESC, f.Month DESC LIMIT 1) l
+                        JOIN Tbl_Fee_MonthFeeItems w ON w.Company = p_company AND w.PersonelCode = p_person
+                                                    AND w.Year = l.Year AND w.Month = l.Month AND w.OrderCode = 0
+                                                    AND w.ItemName = 'P118'
+                        JOIN Tbl_Fee_MonthFeeItems d ON d.Company = p_company AND d.PersonelCode = p_person
+                                                    AND d.Year = l.Year AND d.Month = l.Month AND d.OrderCode = 0
+                                                    AND d.ItemName = 'P100')),
         -- The company's savings funds; for each the person is a member of in the month, the share
         -- formulas of the employment type in force on the pay date and the balance of the contributions.
         'fundNumbers', (SELECT coalesce(jsonb_agg(f.RecNo ORDER BY f.RecNo), '[]'::jsonb)
@@ -198,13 +225,27 @@ BEGIN
                                          AND x.EmployeeCode = v_fiat.EmployeeCode AND x.IndexStatus = 2
                                          AND x.FromDate <= v_paydate
                                        ORDER BY x.FromDate DESC LIMIT 1),
+                         -- The balance of the other months; this month's row (of the latest covering
+                         -- enrolment, the one the payslip writes) as it stands.
                          'balance', (SELECT coalesce(sum(pd.AmountEmployee + pd.AmountMaster), 0)::text
                                        FROM Tbl_Fee_PaymentDepository pd
                                        JOIN Tbl_Fee_EnrolDepository e ON e.Company = pd.Company AND e.RecNo = pd.RefEnrol
                                       WHERE pd.Company = p_company AND pd.IsPrice = 1 AND e.RefDepository = f.RecNo
                                         AND e.PersonelCode = p_person
                                         AND (e.StartYear, e.StartMonth) <= (p_year, p_month)
-                                        AND (e.EndYear IS NULL OR (e.EndYear, e.EndMonth) >= (p_year, p_month))))
+                                        AND (e.EndYear IS NULL OR (e.EndYear, e.EndMonth) >= (p_year, p_month))
+                                        AND NOT (pd.Year = p_year AND pd.Month = p_month)),
+                         'month', (SELECT jsonb_build_object('employee', pd.AmountEmployee::text,
+                                                             'master', pd.AmountMaster::text, 'priced', pd.IsPrice = 1,
+                                                             'system', pd.System = 1)
+                                     FROM Tbl_Fee_PaymentDepository pd
+                                    WHERE pd.Company = p_company AND pd.Year = p_year AND pd.Month = p_month
+                                      AND pd.RefEnrol = (SELECT max(e.RecNo) FROM Tbl_Fee_EnrolDepository e
+                                                          WHERE e.Company = p_company AND e.RefDepository = f.RecNo
+                                                            AND e.PersonelCode = p_person
+                                                            AND (e.StartYear, e.StartMonth) <= (p_year, p_month)
+                                                            AND (e.EndYear IS NULL
+                                                                 OR (e.EndYear, e.EndMonth) >= (p_year, p_month)))))
                          ORDER BY f.RecNo), '[]'::jsonb)
                     FROM Tbl_Fee_DefineDepository f
                    WHERE f.Company = p_company
@@ -229,6 +270,7 @@ BEGIN
                                             ORDER BY x.FromDate DESC LIMIT 1) d
                       WHERE s.Company = p_company AND s.FishNegativebalanceClearing = 1),
         'tax', v_earlier || jsonb_build_object(
+            'status', dbo.Fun_Fee_FindPersonelTax(p_person, p_company, v_paydate, p_fiat),
             'byTable', coalesce((SELECT t.Tax FROM Tbl_Fee_DefineEmployeeType t
                                   WHERE t.Company = p_company AND t.EmployeeCode = v_fiat.EmployeeCode), 1) <> 0,
             'cent', (SELECT c.Cent::text FROM Tbl_Fee_CentTax c
@@ -262,13 +304,19 @@ BEGIN
                                WHERE p.Company = p_company AND p.PersonelCode = p_person),
             'openingTax', (SELECT p.TotContainTax::text FROM Tbl_Fee_DefinePersonel p
                             WHERE p.Company = p_company AND p.PersonelCode = p_person)),
+        -- The supplement issued with this month: its calculated total (OrderCode and Month both the
+        -- month). The differences (OrderCode M', month m) and new payslips (M' + 100, month m) that later
+        -- supplements keep under this month were paid with their own issue month, not with this one.
         'otherSumAdd', (SELECT coalesce(sum(f.SumAdd), 0)::text FROM Tbl_Fee_MonthFee f
                          WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.Year = p_year
-                           AND f.Month = p_month AND f.OrderCode <> 0),
+                           AND f.Month = p_month AND f.OrderCode = p_month AND f.ISFee = 1),
         'otherItems', (SELECT coalesce(jsonb_object_agg(s.ItemName, s.Total::text), '{}'::jsonb)
                          FROM (SELECT i.ItemName, sum(i.Amount) AS Total FROM Tbl_Fee_MonthFeeItems i
+                                 JOIN Tbl_Fee_MonthFee f ON f.Company = i.Company AND f.PersonelCode = i.PersonelCode
+                                                        AND f.Year = i.Year AND f.Month = i.Month
+                                                        AND f.OrderCode = i.OrderCode AND f.ISFee = 1
                                 WHERE i.Company = p_company AND i.PersonelCode = p_person AND i.Year = p_year
-                                  AND i.Month = p_month AND i.OrderCode <> 0 AND i.ItemName IN ('P128', 'P152')
+                                  AND i.Month = p_month AND i.OrderCode = p_month AND i.ItemName IN ('P128', 'P152')
                                 GROUP BY i.ItemName) s)
     ) INTO v_result;
     RETURN v_result;

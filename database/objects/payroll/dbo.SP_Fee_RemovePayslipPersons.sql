@@ -1,12 +1,15 @@
 -- Takes persons off a month's payslip list: their regular payslip row and its items go. Right 700, the
 -- session's company. Refused whole (nobody removed) when any of them has a regular payslip of a later
--- month; an issued or posted payslip is kept by dbo.Trg_Fee_MonthFee_State. Returns how many went.
+-- month; an issued or posted payslip is kept by dbo.Trg_Fee_MonthFee_State. The savings-fund contributions
+-- of the month of those whose payslip went are released: the rows the calculation made go, the others no
+-- longer count (IsPrice 0). Returns how many went.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_RemovePayslipPersons(p_company integer, p_year integer, p_month integer,
                                                            p_employee integer, p_persons varchar[])
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_later varchar;
     v_count integer;
+    v_gone varchar[];
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 700);
@@ -26,10 +29,22 @@ BEGIN
        AND coalesce(f.Issued, 0) = 0 AND coalesce(f.AdvertNo, 0) = 0
        AND i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = f.Month
        AND i.OrderCode = 0;
-    DELETE FROM Tbl_Fee_MonthFee
-     WHERE Company = p_company AND Year = p_year AND Month = p_month AND OrderCode = 0
-       AND EmployeeCode = p_employee AND PersonelCode = ANY (p_persons);
-    GET DIAGNOSTICS v_count = ROW_COUNT;
+    WITH gone AS (
+        DELETE FROM Tbl_Fee_MonthFee
+         WHERE Company = p_company AND Year = p_year AND Month = p_month AND OrderCode = 0
+           AND EmployeeCode = p_employee AND PersonelCode = ANY (p_persons)
+        RETURNING PersonelCode)
+    SELECT coalesce(array_agg(PersonelCode), '{}'), count(*) INTO v_gone, v_count FROM gone;
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentdepository', true);
+    DELETE FROM Tbl_Fee_PaymentDepository p
+     USING Tbl_Fee_EnrolDepository e
+     WHERE p.Company = p_company AND p.Year = p_year AND p.Month = p_month AND p.System = 1
+       AND e.Company = p.Company AND e.RecNo = p.RefEnrol AND e.PersonelCode = ANY (v_gone);
+    UPDATE Tbl_Fee_PaymentDepository p SET IsPrice = 0
+      FROM Tbl_Fee_EnrolDepository e
+     WHERE p.Company = p_company AND p.Year = p_year AND p.Month = p_month AND p.IsPrice <> 0
+       AND e.Company = p.Company AND e.RecNo = p.RefEnrol AND e.PersonelCode = ANY (v_gone);
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentdepository', false);
     RETURN v_count;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_RemovePayslipPersons(integer, integer, integer, integer, varchar[]) FROM PUBLIC;

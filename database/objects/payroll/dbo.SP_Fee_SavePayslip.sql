@@ -3,7 +3,12 @@
 -- payslip whole. Right 699, the session's company; the person is locked, so two sessions take turns. An
 -- issued or posted payslip of the month, a regular payslip of a later month, or a filed insurance list of
 -- the month that lists the person or covers the decree's kind and contract row, refuses it.
---   p_head   fiscalYear, codeTax, payDate, employee, insurance, armInsurance, sumAdd, sumUnder, pay, sumIncome
+--   p_head   fiscalYear, codeTax, payDate, employee, insurance, armInsurance, sumAdd, sumUnder, pay, sumIncome,
+--            funds [{fund, employee, master}]: the month's contributions to the savings funds, the sides the
+--            payslip values (a side left out keeps its amount)
+-- A contribution goes on the month's row of the person's latest enrolment covering the month (a hand row
+-- keeps its IsPrice), or a new row (IsPrice 1, Count 1, System 1); a fund the person is not a member of in
+-- the month refuses the payslip. Rows an earlier calculation made (System 1) that this one does not write go.
 --   p_items  {itemname: amount as decimal text}; p_texts {itemname: text}
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SavePayslip(p_company integer, p_person varchar, p_year integer,
                                                   p_month integer, p_fiat integer, p_head jsonb, p_items jsonb,
@@ -11,6 +16,9 @@ CREATE OR REPLACE FUNCTION dbo.SP_Fee_SavePayslip(p_company integer, p_person va
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_old record;
+    v_fund record;
+    v_enrol integer;
+    v_enrols integer[] := '{}';
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 699);
@@ -33,7 +41,13 @@ BEGIN
         RAISE EXCEPTION '%', 'پرسنل ' || p_person || ' در ماههای بعدی دارای محاسبه حقوق میباشد .'
             USING ERRCODE = 'check_violation';
     END IF;
-    -- The month's insurance file went out with the payslip as it was.
+    -- The month's insurance file went out with the payslip as it was. A filing of the month's list and this
+    -- save take turns: the month's list heads are held to the end of the transaction, so a filing that
+    -- comes later waits for the payslip, and one that came first is waited for and seen (the check below
+    -- is a statement of its own, which reads what the filing committed).
+    PERFORM 1 FROM Tbl_Fee_InsuranceReportHeads h
+     WHERE h.Company = p_company AND h.Year = p_year AND h.Month = p_month AND h.IsDifferent = 0
+       FOR SHARE;
     IF EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceReportHeads h
                 WHERE h.Company = p_company AND h.Year = p_year AND h.Month = p_month AND h.IsDifferent = 0
                   AND h.Filed = 1
@@ -66,6 +80,40 @@ BEGIN
     UNION ALL
     SELECT p_company, p_person, p_year, p_month, 0, e.key, NULL, e.value #>> '{}'
       FROM jsonb_each(coalesce(p_texts, '{}'::jsonb)) e;
+
+    -- The contributions are the payroll's, under the payslip's right rather than the members' one.
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentdepository', true);
+    FOR v_fund IN SELECT (f ->> 'fund')::integer AS Fund, (f ->> 'employee')::numeric AS Employee,
+                         (f ->> 'master')::numeric AS Master
+                    FROM jsonb_array_elements(coalesce(p_head -> 'funds', '[]'::jsonb)) f
+    LOOP
+        SELECT max(e.RecNo) INTO v_enrol FROM Tbl_Fee_EnrolDepository e
+         WHERE e.Company = p_company AND e.RefDepository = v_fund.Fund AND e.PersonelCode = p_person
+           AND (e.StartYear, e.StartMonth) <= (p_year, p_month)
+           AND (e.EndYear IS NULL OR (e.EndYear, e.EndMonth) >= (p_year, p_month));
+        IF v_enrol IS NULL THEN
+            RAISE EXCEPTION '%', 'پرسنل ' || p_person || ' در ماه ' || p_year || '/' || lpad(p_month::text, 2, '0')
+                                 || ' عضو صندوق پس انداز ' || coalesce(v_fund.Fund::text, '') || ' نیست .'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        v_enrols := v_enrols || v_enrol;
+        UPDATE Tbl_Fee_PaymentDepository
+           SET AmountEmployee = coalesce(v_fund.Employee, AmountEmployee),
+               AmountMaster = coalesce(v_fund.Master, AmountMaster)
+         WHERE Company = p_company AND RefEnrol = v_enrol AND Year = p_year AND Month = p_month;
+        IF NOT FOUND THEN
+            INSERT INTO Tbl_Fee_PaymentDepository (Company, RecNo, RefEnrol, Year, Month, AmountEmployee,
+                                                   AmountMaster, IsPrice, Count, System)
+            VALUES (p_company, Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Fee_PaymentDepository', 1), v_enrol,
+                    p_year, p_month, coalesce(v_fund.Employee, 0), coalesce(v_fund.Master, 0), 1, 1, 1);
+        END IF;
+    END LOOP;
+    DELETE FROM Tbl_Fee_PaymentDepository p
+     USING Tbl_Fee_EnrolDepository e
+     WHERE p.Company = p_company AND p.Year = p_year AND p.Month = p_month AND p.System = 1
+       AND e.Company = p.Company AND e.RecNo = p.RefEnrol AND e.PersonelCode = p_person
+       AND NOT (p.RefEnrol = ANY (v_enrols));
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentdepository', false);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SavePayslip(integer, varchar, integer, integer, integer, jsonb, jsonb, jsonb) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SavePayslip(integer, varchar, integer, integer, integer, jsonb, jsonb, jsonb)

@@ -88,7 +88,8 @@ inline bool fReset()
                "DELETE FROM Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_InsuranceTable;"
                "DELETE FROM Tbl_Fee_DetailTax; DELETE FROM Tbl_Fee_HeaderTax; DELETE FROM "
                "Tbl_Fee_FormulaTax; DELETE FROM tbl_fee_taxAbility; DELETE FROM Tbl_Fee_FiatDetail;"
-               "UPDATE Main.Tbl_SystemManager SET FeeTaxCode = NULL;")) &&
+               "UPDATE Main.Tbl_SystemManager SET FeeTaxCode = NULL;"
+               "DELETE FROM Tbl_Fee_InsuranceReports; DELETE FROM Tbl_Fee_InsuranceReportHeads;")) &&
            MonthFixture::fSeed() && fRun(QString::fromUtf8(Seed));
 }
 } // namespace PayslipFixture

@@ -1,5 +1,6 @@
 #include "PayslipFixture.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "formula/Formula.h"
@@ -18,6 +19,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Officer = 3;  // the payslip's calculation
 constexpr int Clerk = 4;    // the work record only
 constexpr int Stranger = 7; // the officer's rights in company 2
+constexpr int Filer = 8;    // files the month's insurance list
 
 Exact fAmount(const char *text)
 {
@@ -93,9 +95,10 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
-        pAddUser(Officer, QStringLiteral("حسابدار حقوق"), Password, {698, 699});
+        pAddUser(Officer, QStringLiteral("حسابدار حقوق"), Password, {698, 699, 700});
         pAddUser(Clerk, QStringLiteral("ثبت کننده"), Password, {690, 13931, 13932, 13934, 13935});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {698, 699}, 2);
+        pAddUser(Filer, QStringLiteral("بیمه"), Password, {14056});
     }
 
     void cleanupTestCase()
@@ -529,16 +532,22 @@ private Q_SLOTS:
         QCOMPARE(payslip(), expected);
     }
 
-    // A recalculation replaces the regular payslip whole and leaves the month's supplementary row alone,
-    // whose benefits reach P127; a calculation that fails keeps the old payslip and names the person.
+    // A recalculation replaces the regular payslip whole and leaves the month's supplementary rows alone.
+    // The supplement issued with Mehr (its total: OrderCode 7 in month 7) reaches P127 and P128; what a
+    // supplement issued with Aban keeps under Mehr (its difference, OrderCode 8, and Mehr's new payslip,
+    // 108) is paid with Aban and reaches neither. A calculation that fails keeps the old payslip and names
+    // the person.
     void recalculation()
     {
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, "
                                     "OrderCode, SumAdd, ISFee, AdvertNo)"
-                                    " VALUES (1, '101', 1403, 7, 107, 400000, 1, 0);"
+                                    " VALUES (1, '101', 1403, 7, 7, 400000, 1, 0), (1, '101', 1403, 7, 8, "
+                                    "900000, 1, 0), (1, '101', 1403, 7, 108, 31000000, 1, 0);"
                                     "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, "
                                     "OrderCode, ItemName, Amount)"
-                                    " VALUES (1, '101', 1403, 7, 107, 'P5', 400000);"
+                                    " VALUES (1, '101', 1403, 7, 7, 'P5', 400000), (1, '101', 1403, 7, 7, "
+                                    "'P128', 50000), (1, '101', 1403, 7, 8, 'P128', 60000),"
+                                    " (1, '101', 1403, 7, 108, 'P128', 70000);"
                                     "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, "
                                     "AgentTypeIndex, BehoofTypeIndex,"
                                     " INTypeIndex, ListType) VALUES (1, 127, 'متمم', 0, 1, 6, 0);"
@@ -549,15 +558,18 @@ private Q_SLOTS:
         QCOMPARE(calculate(), QString());
         pRestoreInstallation();
         const QString first = payslip();
-        QVERIFY2(first.contains(u"P127=400000"), qPrintable(first));
-        const QString supplementary = payslip(QStringLiteral("101"), 107);
+        QVERIFY2(first.contains(u"P127=400000") && first.contains(u"P128=50000"), qPrintable(first));
+        const QString supplementary = payslip(QStringLiteral("101"), 7) + payslip(QStringLiteral("101"), 8) +
+                                      payslip(QStringLiteral("101"), 108);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatItems SET Amount = 33000000 WHERE ItemName = 'P5'")));
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         QCOMPARE(calculate(), QString());
         pRestoreInstallation();
         const QString second = payslip();
         QVERIFY(second != first && second.contains(u"P5=16500000"));
-        QCOMPARE(payslip(QStringLiteral("101"), 107), supplementary);
+        QCOMPARE(payslip(QStringLiteral("101"), 7) + payslip(QStringLiteral("101"), 8) +
+                     payslip(QStringLiteral("101"), 108),
+                 supplementary);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = E'@OID\\n*\\n2'"
                                     " WHERE Company = 1 AND BehoofCode = 116")));
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
@@ -850,6 +862,230 @@ private Q_SLOTS:
                            "DELETE FROM Tbl_Fee_DetailDepository; DELETE FROM Tbl_Fee_DefineDepository")));
     }
 
+    // The person's tax status is the decree's tax group: above 11 it is exempt from the table tax (no
+    // P119); 11, a group that is not a number, or none is taxed. Read also for the decree in force on a
+    // date and for the latest decree.
+    void taxStatus_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("taxed");
+        QTest::newRow("no tax group") << QString() << "0" << true;
+        QTest::newRow("group 11") << "11"
+                                  << "11" << true;
+        QTest::newRow("group 12") << "12"
+                                  << "12" << false;
+        QTest::newRow("not a number") << "x"
+                                      << "0" << true;
+    }
+    void taxStatus()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, status);
+        QFETCH(bool, taxed);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 90, 'گروه مالیاتی', 2, 0, 7, 0, 77);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeTaxCode) VALUES (1, 77)"
+            " ON CONFLICT (Company) DO UPDATE SET FeeTaxCode = 77;")));
+        if (!group.isEmpty())
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, "
+                                        "BehoofCode, FiatValue) VALUES (1, 1, '101', 90, ?)"),
+                         {group}));
+        for (const char *sql : {"SELECT dbo.Fun_Fee_FindPersonelTax('101', 1, '', 1)",
+                                "SELECT dbo.Fun_Fee_FindPersonelTax('101', 1, '1403/07/30', 0)",
+                                "SELECT dbo.Fun_Fee_FindPersonelTax('101', 1, '', 0)"})
+            QCOMPARE(fValue(QLatin1String(sql)), status);
+        QCOMPARE(fConnectAs(1, Officer, Password) + calculate(), QString());
+        pRestoreInstallation();
+        QCOMPARE(payslip().contains(u"P119="), taxed);
+    }
+
+    // The first month's stipend P149 of decree 2 (from Mehr, P5 of 36,000,000): this payslip's daily
+    // insurable pay, (18,000,000 + 2,000,000) / 15 days, over Shahrivar's by decree 1 (P118 12,000,000 for
+    // 30 days), rounded, for 30 days: (1,333,333 - 400,000) x 30. None once decree 2 has paid a month.
+    void stipend()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            " EmployeeCode, CodeInsurance) VALUES (1, 2, '101', '1403/07/01', '1403/07/01', '1403/12/30', 1, "
+            "1);"
+            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+            " VALUES (1, '101', 2, 'P5', 36000000), (1, '101', 2, 'P6', 2000000);"
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiatCode, ISFee)"
+            " VALUES (1, '101', 1403, 6, 0, 1, 1);"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount)"
+            " VALUES (1, '101', 1403, 6, 0, 'P118', 12000000), (1, '101', 1403, 6, 0, 'P100', 30);"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex, ListType) VALUES (1, 149, 'کمک هزینه ماه اول', 0, 1, 6, 0);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+            "ON_OFF,"
+            " CalculateNO) VALUES (1, 149, 1, 1, '1400/01/01', 1, 8);"
+            "UPDATE Tbl_Fee_BehoofDetail SET FishView = 1 WHERE Company = 1 AND BehoofCode IN (5, 6);")));
+        const auto run = [] {
+            QString error;
+            if (const QString connect = fConnectAs(1, Officer, Password); !connect.isEmpty()) return connect;
+            FeePayslip::fCalculatePerson(QSqlDatabase::database(Connection::Main), 1, QStringLiteral("101"),
+                                         1403, 7, 2, &error);
+            pRestoreInstallation();
+            return error;
+        };
+        QCOMPARE(run(), QString());
+        QVERIFY2(payslip().contains(QStringLiteral("P149=%1,").arg((1333333 - 400000) * 30)),
+                 qPrintable(payslip()));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET FiatCode = 2 WHERE Month = 6")));
+        QCOMPARE(run(), QString());
+        QVERIFY2(!payslip().contains(u"P149="), qPrintable(payslip()));
+    }
+
+    // The payments outside the work record the payslip takes over, on their items' columns and outside
+    // the totals: Mehr's payments of the type and insurance (2,000,000 of P6 with 1,800,000 paid, 1,000,000
+    // of P111), not Aban's nor another insurance's; the net of the benefit items on P126; P103 (P6 / 7)
+    // sees P6 with its payment. The bonus paid with the payslip (P255), its tax (P38) and exempt part
+    // (P129), the years bought back (P132) and a leave taken back (P134 of -400,000, shown as P137 and
+    // lowering the benefits).
+    void outsidePayments()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, "
+                                    "AgentTypeIndex, BehoofTypeIndex,"
+                                    " INTypeIndex, ListType) VALUES (1, 38, 'مالیات عیدی', 0, 1, 6, 0), (1, "
+                                    "129, 'معافیت عیدی', 0, 1, 6, 0),"
+                                    " (1, 134, 'بازخرید مرخصی', 0, 1, 6, 0);"
+                                    "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, "
+                                    "CodeInsurance, FromDate, ON_OFF,"
+                                    " CalculateNO, Sumable) VALUES (1, 38, 1, 1, '1400/01/01', 1, 50, 0), "
+                                    "(1, 129, 1, 1, '1400/01/01', 1,"
+                                    " 51, 0), (1, 134, 1, 1, '1400/01/01', 1, 52, 1);")));
+        QCOMPARE(fConnectAs(1, Officer, Password) + calculate(), QString());
+        pRestoreInstallation();
+        const QStringList before = payslip().split(QStringLiteral(" | "));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_HeaderExtendedPay (Company, OrderCode, EmployeeCode, CodeInsurance, "
+            "PayDate, Year,"
+            " BehoofCode) VALUES (1, 1, 1, 1, '1403/07/10', 1403, 6), (1, 2, 1, 1, '1403/07/20', 1403, 111),"
+            " (1, 3, 1, 1, '1403/08/01', 1403, 6), (1, 4, 1, 2, '1403/07/10', 1403, 6);"
+            "INSERT INTO Tbl_Fee_DetailExtendedPay (Company, OrderCode, PersonelCode, Price, PriceTax, Pay)"
+            " VALUES (1, 1, '101', 2000000, 200000, 1800000), (1, 2, '101', 1000000, 0, 1000000),"
+            " (1, 3, '101', 9000000, 0, 9000000), (1, 4, '101', 7000000, 0, 7000000);"
+            "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, Price, "
+            "PriceTax, Pay,"
+            " Exemption, EmployeeCode) VALUES (1, '101', 1403, 7, 0, 3000000, 300000, 2700000, 1000000, 1);"
+            "INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind, Price, Pay, "
+            "EmployeeCode)"
+            " VALUES (1, '101', 1403, 7, 1, 500000, 500000, 1);"
+            "INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, Price, Pay,"
+            " EmployeeCode) VALUES (1, '101', 1403, 7, 2, -400000, -400000, 1);")));
+        QCOMPARE(fConnectAs(1, Officer, Password) + calculate(), QString());
+        pRestoreInstallation();
+        const QString shown = payslip();
+        const QStringList after = shown.split(QStringLiteral(" | "));
+        for (const char *item :
+             {"P6=4000000,", "P111=2500000,", "P126=2800000,", "P103=571428.5714,", "P255=3000000,",
+              "P38=300000,", "P129=1000000,", "P132=500000,", "P137=400000,"})
+            QVERIFY2(shown.contains(QLatin1String(item)), item);
+        QCOMPARE(after.value(0).toLongLong(), before.value(0).toLongLong() - 400000);
+        QCOMPARE(after.value(1), before.value(1));
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_DetailExtendedPay; DELETE FROM Tbl_Fee_HeaderExtendedPay;"
+                           "DELETE FROM Tbl_Fee_BuyTide; DELETE FROM Tbl_Fee_BuyYears;"
+                           "DELETE FROM Tbl_Fee_BuyVacation;")));
+    }
+
+    // The month's contributions on the server: P112 takes fund 1's employee share (1 percent of P5), P111
+    // the employer's (2 percent), P103 shows the balance, also as the text DD1: May's money row, June's
+    // hand row that does not count, and July's row the payslip writes (IsPrice 1, Count 1, System 1). The
+    // person taken off the list takes the row the calculation made with it; a recalculation updates the
+    // row in place, and takes it away when the payslip no longer writes it; a hand row of the month keeps
+    // its marks, and no longer counts once the person is off the list. A forged save for a fund the person
+    // is not a member of is refused.
+    void fundContributions()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository) VALUES (1, 1, 'یک'),"
+            " (1, 7, 'هفت');"
+            "INSERT INTO Tbl_Fee_DetailDepository (Company, RecNo, RefDepository, EmployeeCode, IndexStatus,"
+            " FromDate, FormulList) VALUES (1, 1, 1, 1, 1, '', E'@P5\\n*\\n1\\n/\\n100'),"
+            " (1, 2, 1, 1, 2, '', E'@P5\\n*\\n2\\n/\\n100');"
+            "INSERT INTO Tbl_Fee_EnrolDepository (Company, RecNo, RefDepository, PersonelCode, StartYear,"
+            " StartMonth) VALUES (1, 1, 1, '101', 1402, 1);"
+            "INSERT INTO Tbl_Fee_PaymentDepository (Company, RecNo, RefEnrol, Year, Month, AmountEmployee,"
+            " AmountMaster, IsPrice) VALUES (1, 1, 1, 1403, 5, 1000000, 2000000, 1),"
+            " (1, 2, 1, 1403, 6, 9000000, 0, 0);")));
+        const QString formulas = QStringLiteral(
+            "UPDATE Tbl_Fee_BehoofDetail SET FormulList = CASE BehoofCode WHEN 112 THEN '@DE1' WHEN 111 THEN"
+            " '@DM1' ELSE '@DD1' END WHERE Company = 1 AND BehoofCode IN (103, 111, 112)");
+        QVERIFY(fRun(formulas));
+        const auto rows = [] {
+            return fValue(QStringLiteral(
+                "SELECT string_agg(Year || '/' || Month || '=' || AmountEmployee::bigint || '+' ||"
+                " AmountMaster::bigint || ' ' || IsPrice || Count || System, ', ' ORDER BY Year, Month)"
+                " FROM Tbl_Fee_PaymentDepository WHERE Company = 1"));
+        };
+        const auto july = [] {
+            return fValue(QStringLiteral("SELECT RecNo FROM Tbl_Fee_PaymentDepository WHERE Company = 1 AND "
+                                         "Year = 1403 AND Month = 7"));
+        };
+        const auto calculated = [&](const char *balance) {
+            if (const QString error = fConnectAs(1, Officer, Password) + calculate(); !error.isEmpty())
+                return error;
+            pRestoreInstallation();
+            const QString shown = payslip();
+            const QString text = QStringLiteral("DD1=%1,").arg(QLatin1String(balance));
+            return shown.contains(text) && shown.contains(u"P103=" + text.mid(4)) ? QString() : shown;
+        };
+        const QString removal =
+            QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 7, 1, '{101}')");
+        QCOMPARE(calculated("3900000"), QString());
+        QCOMPARE(rows(), QStringLiteral(
+                             "1403/5=1000000+2000000 110, 1403/6=9000000+0 010, 1403/7=300000+600000 111"));
+        QVERIFY(payslip().contains(u"P111=600000,") && payslip().contains(u"P112=300000,"));
+        QCOMPARE(as(Officer, removal), QString());
+        pRestoreInstallation();
+        QCOMPARE(rows(), QStringLiteral("1403/5=1000000+2000000 110, 1403/6=9000000+0 010"));
+        QCOMPARE(calculated("3900000"), QString());
+        const QString recNo = july();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatItems SET Amount = 33000000 WHERE ItemName = 'P5'")));
+        QCOMPARE(calculated("3990000"), QString());
+        QCOMPARE(july(), recNo);
+        QCOMPARE(rows(), QStringLiteral(
+                             "1403/5=1000000+2000000 110, 1403/6=9000000+0 010, 1403/7=330000+660000 111"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL WHERE Company = 1 AND "
+                                    "BehoofCode IN (111, 112)")));
+        QCOMPARE(calculated("3000000"), QString());
+        QCOMPARE(rows(), QStringLiteral("1403/5=1000000+2000000 110, 1403/6=9000000+0 010"));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_PaymentDepository (Company, RecNo, RefEnrol, Year, Month,"
+                           " AmountEmployee, AmountMaster, IsPrice, Count, System)"
+                           " VALUES (1, 50, 1, 1403, 7, 5, 5, 1, 1, 0);") +
+            formulas));
+        QCOMPARE(calculated("3990000"), QString());
+        QCOMPARE(rows(), QStringLiteral(
+                             "1403/5=1000000+2000000 110, 1403/6=9000000+0 010, 1403/7=330000+660000 110"));
+        QCOMPARE(as(Officer, removal), QString());
+        pRestoreInstallation();
+        QCOMPARE(rows(), QStringLiteral(
+                             "1403/5=1000000+2000000 110, 1403/6=9000000+0 010, 1403/7=330000+660000 010"));
+        const QString forged =
+            as(Officer,
+               QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{\"employee\": 1,"
+                              " \"insurance\": 1, \"sumAdd\": \"0\", \"sumUnder\": \"0\", \"pay\":"
+                              " \"0\", \"funds\": [{\"fund\": 7, \"employee\": \"5\"}]}', '{}', '{}')"));
+        QVERIFY2(forged.contains(u"عضو صندوق پس انداز 7 نیست"), qPrintable(forged));
+        QVERIFY(as(Officer,
+                   QStringLiteral("INSERT INTO Tbl_Fee_PaymentDepository (Company, RecNo, RefEnrol, Year,"
+                                  " Month) VALUES (1, 60, 1, 1403, 8)"))
+                    .contains(u"permission denied"));
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_PaymentDepository; DELETE FROM Tbl_Fee_EnrolDepository;"
+                           "DELETE FROM Tbl_Fee_DetailDepository; DELETE FROM Tbl_Fee_DefineDepository")));
+    }
+
     // The rates on the server: the year's table of the fixture's kind, by the person's insured state on the
     // personnel form (code 4), by the decree's for P101 (code 5) and where the form has none; a year whose
     // table lacks the state refuses the payslip. P115 = P118 x @OIB: 7,500,000 insurable at 2 percent;
@@ -966,6 +1202,56 @@ private Q_SLOTS:
         QCOMPARE(saved.contains(message), refused);
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceReportHeads")));
+    }
+
+    // Two sessions, one filing the month's insurance list that lists the person while the other stores the
+    // person's payslip: the filing that comes while the payslip is being stored waits for it, so the payslip
+    // was calculated before the filing; a payslip stored while the filing is under way waits for it and is
+    // refused, the old payslip kept. Either way the payslip never changes after its month's list went out.
+    void filingWhileCalculating_data()
+    {
+        QTest::addColumn<bool>("filingFirst");
+        QTest::addColumn<QString>("second"); // what the second session got
+        QTest::newRow("the payslip first") << false << "saved";
+        QTest::newRow("the filing first")
+            << true << "لیست بیمه ماه 1403/07 پرسنل 101 ارسال شده است و فیش حقوقی قابل محاسبه نمیباشد .";
+    }
+    void filingWhileCalculating()
+    {
+        QFETCH(bool, filingFirst);
+        QFETCH(QString, second);
+        QCOMPARE(fConnectAs(1, Officer, Password) + calculate(), QString());
+        pRestoreInstallation();
+        const QString before = payslip();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceReportHeads;"
+                                    "INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, "
+                                    "Month, CodeInsurance, PromiseNo,"
+                                    " Kinds, Filed) VALUES (1, 1, 1403, 7, 1, '', '{1}', 0);"
+                                    "INSERT INTO Tbl_Fee_InsuranceReports (ReportNumber, Company, Year, "
+                                    "Month, CodeInsurance, PersonelCode)"
+                                    " VALUES (1, 1, 1403, 7, 1, '101')")));
+        const QString file = QStringLiteral("SELECT dbo.SP_Fee_FileInsuranceReport(1, 1)");
+        const QString store = QStringLiteral(
+            "SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{\"employee\": 1, \"insurance\": 1,"
+            " \"sumAdd\": \"1\", \"sumUnder\": \"0\", \"pay\": \"1\", \"sumIncome\": \"1\"}',"
+            " '{\"P5\": \"1\"}', '{}')");
+        const QString outcome = filingFirst ? fSecondOfTwoSessions(file, store, Filer, Officer, Password)
+                                            : fSecondOfTwoSessions(store, file, Officer, Filer, Password);
+        QCOMPARE(outcome, second);
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Filed FROM Tbl_Fee_InsuranceReportHeads WHERE ReportNumber = 1")),
+            QStringLiteral("1"));
+        const QString after = payslip();
+        QCOMPARE(after == before, filingFirst);
+        if (!filingFirst)
+            QVERIFY2(after.startsWith(u"1 | 0 | 1 | 1 | 1 |") && after.endsWith(u"P5=1"), qPrintable(after));
+        // Filed, the month's payslip is the one the list went out with.
+        QVERIFY(calculate().contains(u"ارسال شده است"));
+        pRestoreInstallation();
+        QCOMPARE(payslip(), after);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_InsuranceReports; DELETE FROM Tbl_Fee_InsuranceReportHeads")));
     }
 
     // Two sessions: a work record save that comes while a calculation holds the person waits for it, then

@@ -26,9 +26,10 @@ using namespace PayslipFixture;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Officer = 3;  // lists, calculates, issues, removes
-constexpr int Viewer = 4;   // opens the window only
-constexpr int Stranger = 7; // the officer's rights in company 2
+constexpr int Officer = 3;   // lists, calculates, issues, removes
+constexpr int Viewer = 4;    // opens the window only
+constexpr int Stranger = 7;  // the officer's rights in company 2
+constexpr int Publisher = 5; // the officer's rights and the web publication's
 
 // Persons 104 and 105 join 101 in Mehr with a full month and a decree base of their own.
 const char *MorePersons =
@@ -99,6 +100,7 @@ private Q_SLOTS:
             " ON CONFLICT DO NOTHING")));
         pAddUser(Officer, QStringLiteral("حسابدار حقوق"), Password, {698, 699, 700});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {698});
+        pAddUser(Publisher, QStringLiteral("ناشر"), Password, {698, 699, 700, 13973});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {698, 699, 700}, 2);
         ScriptedResponder::start();
     }
@@ -246,6 +248,66 @@ private Q_SLOTS:
                     .isEmpty());
         pRestoreInstallation();
         QCOMPARE(listed(), QStringLiteral("101:00,105:00"));
+    }
+
+    // The web publication of the month's payslips of the insurance and type, as the publisher: refused
+    // while a payslip of the list is not calculated, published once all are, then withdrawn, each change
+    // logged with the user; the switch's caption follows the flag. The right, the company, and the flag
+    // table's writes are the server's: the officer without the right, a role of another company and a
+    // direct write are refused.
+    void webPublication()
+    {
+        const QString publish = QStringLiteral("SELECT dbo.SP_Fee_PublishPayslips(1, 1403, 7, 1, 1, true)");
+        QVERIFY(as(Officer, publish).contains(u"13973"));
+        QVERIFY(as(Stranger, publish, 2).contains(u"company 1 is not the session's"));
+        QVERIFY(as(Officer,
+                   QStringLiteral("INSERT INTO Tbl_Fee_WebMonthFeeActive (Company, YearFee, MonthFee,"
+                                  " ActivationUserID, CodeInsurance, EmployeeCode) VALUES (1, 1403, 7, 3,"
+                                  " 1, 1)"))
+                    .contains(u"permission denied"));
+        QCOMPARE(fConnectAs(1, Publisher, Password), QString());
+        Session.UserCode = Publisher;
+        const auto form = open();
+        QVERIFY(form->BitBtn_ShowInWeb->isEnabled());
+        QCOMPARE(form->BitBtn_ShowInWeb->text(), QStringLiteral("نمايش در وب"));
+        form->BitBtn_ShowInWeb->click();
+        QVERIFY2(fShownMessages().join(u'|').contains(u"فیش حقوقی محاسبه شده ای وجود ندارد"),
+                 qPrintable(fShownMessages().join(u'|')));
+        form->AclSelectAll->trigger();
+        ScriptedResponder::clear();
+        form->BitBtn_ShowInWeb->click();
+        QVERIFY2(fShownMessages().join(u'|').contains(u"محاسبه نشده است"),
+                 qPrintable(fShownMessages().join(u'|')));
+        {
+            TForm_Fee_CalculateFee run(1403, 7, form->fRunPersons());
+            QCOMPARE(run.fRun().calculated, 3);
+        }
+        form->DataDataChange();
+        ScriptedResponder::clear();
+        form->BitBtn_ShowInWeb->click();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("فیش حقوقی ماه مهر سال 1403 جهت نمایش در وب فعال گردید")});
+        QCOMPARE(form->BitBtn_ShowInWeb->text(), QStringLiteral("عدم نمايش در وب"));
+        const auto flags = [] {
+            return fValue(
+                QStringLiteral("SELECT string_agg(YearFee || '/' || MonthFee || ':' || CodeInsurance || ':'"
+                               " || EmployeeCode || ':' || ActivationUserID, ',') FROM"
+                               " Tbl_Fee_WebMonthFeeActive WHERE Company = 1"));
+        };
+        QCOMPARE(flags(), QStringLiteral("1403/7:1:1:5"));
+        ScriptedResponder::clear();
+        form->BitBtn_ShowInWeb->click();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("فیش حقوقی ماه مهر سال 1403 در وب غیرفعال گردید")});
+        QCOMPARE(form->BitBtn_ShowInWeb->text(), QStringLiteral("نمايش در وب"));
+        QCOMPARE(flags(), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(action_type::text, ',' ORDER BY id_no) FROM"
+                                  " Tbl_Main_HistoryLog WHERE table_name = 'dbo.Tbl_Fee_WebMonthFeeActive'")),
+            QStringLiteral("1,3"));
+        // With every insurance shown there is no one month of an insurance to switch.
+        form->cbAllInsurances->setChecked(true);
+        QVERIFY(!form->BitBtn_ShowInWeb->isEnabled());
     }
 
     // The run's server session killed while it writes a person's payslip: that transaction is undone
