@@ -1,5 +1,7 @@
 #include "reserves/Unit_Fee_BuyReserves.h"
 
+#include "reserves/Unit_Fee_ReserveControls.h"
+
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -35,58 +37,11 @@ enum Column
     Net
 };
 
-QAction *fReserveAction(QObject *owner, const char *name, const QString &text, const QString &hint = {})
-{
-    auto *action = new QAction(text, owner);
-    action->setObjectName(QLatin1String(name));
-    if (!hint.isEmpty()) action->setToolTip(hint);
-    return action;
-}
-
-QTableWidget *fReserveGrid(QWidget *parent, const char *name, const QStringList &titles)
-{
-    auto *grid = new QTableWidget(0, int(titles.size()), parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->setHorizontalHeaderLabels(titles);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch); // every column in sight
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return grid;
-}
-
-QTableWidgetItem *fReserveCell(const QString &text, bool editable = false)
-{
-    auto *item = new QTableWidgetItem(text);
-    if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
-
 Exact fReserveExact(const QString &text)
 {
     return Exact(Decimal::fromText(QString(text).remove(u',').trimmed()).value_or(Decimal()));
 }
 
-QString fReserveAmount(const QString &stored)
-{
-    return fFormatNumber(Money::fromText(stored).value_or(Money()));
-}
-
-// The server's refusal as the user reads it: its first line, without the severity.
-QString fReserveRefusal(const QString &error)
-{
-    QString text = error.section(u'\n', 0, 0).trimmed();
-    static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
-    return text.remove(severity);
-}
-
-void pShowReserveResult(const QStringList &lines, const QString &success)
-{
-    if (lines.isEmpty()) return pMsgInfo(success);
-    Form_MyMsgDialog()->MyDialog(QStringLiteral("نتیجه عملیات") + u'\n' + lines.join(u'\n'), {}, {},
-                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                 TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
-}
 } // namespace
 
 TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDialog(parent), m_kind(kind)
@@ -140,22 +95,7 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
     CheckBox_TaxTable->setChecked(true);
 
     pFiscalMonths(ComboBox_MonthName, ComboBox_MonthNo);
-    try {
-        QSqlQuery types =
-            fOpenQuery(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType "
-                                      "WHERE Company = ? ORDER BY EmployeeCode"),
-                       {Session.CompanyCode});
-        while (types.next())
-            DBLookupComboBox1->addItem(types.value(1).toString(), types.value(0));
-        QSqlQuery insurances = fOpenQuery(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM "
-                                                         "Tbl_Fee_DefineInsurance WHERE Company = ? ORDER BY "
-                                                         "CodeInsurance"),
-                                          {Session.CompanyCode});
-        while (insurances.next())
-            DBLookup_Insurance->addItem(insurances.value(1).toString(), insurances.value(0));
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-    }
+    pFillPayrollLookups(DBLookupComboBox1, DBLookup_Insurance);
     if (PayrollPeriod().EmployeeType > 0) {
         const int at = DBLookupComboBox1->findData(PayrollPeriod().EmployeeType);
         if (at >= 0) DBLookupComboBox1->setCurrentIndex(at);
