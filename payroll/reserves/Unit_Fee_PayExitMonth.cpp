@@ -9,7 +9,7 @@
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
-#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "month/Unit_Fee_EmployeeDate.h"
@@ -158,6 +158,12 @@ TForm_Fee_PayExitMonth::TForm_Fee_PayExitMonth(QWidget *parent) : QDialog(parent
     connect(AclPayType, &QAction::triggered, this, &TForm_Fee_PayExitMonth::AclPayTypeExecute);
     connect(AclImport, &QAction::triggered, this, &TForm_Fee_PayExitMonth::btnImportFromExcelClick);
     connect(AclExit, &QAction::triggered, this, &QDialog::close);
+    connect(AclExportTo, &QAction::triggered, this, [this] {
+        if (!fOpenPrint()) return;
+        TForm_Main_ExportTo exporter(this);
+        exporter.AddFieldToLisBox(ADO_Print, windowTitle(), QStringLiteral("پرداخت خارج از کارکرد"));
+        fShowFormModal(exporter);
+    });
     const auto move = [this](QAction *action, int (*to)(int, int)) {
         connect(action, &QAction::triggered, this, [this, to] {
             const int count = DBGrid_ListHeader->rowCount();
@@ -189,30 +195,19 @@ TForm_Fee_PayExitMonth::TForm_Fee_PayExitMonth(QWidget *parent) : QDialog(parent
     connect(MyEdit_PayDate, &QLineEdit::textChanged, this, [this] {
         if (m_editing) CADO_PersonelList();
     });
+    const auto dateLock = [this] {
+        MyEdit_PayDate->setReadOnly(!m_editing || DBGrid_AFPersonel->rowCount() > 0);
+    };
+    connect(DBGrid_AFPersonel->model(), &QAbstractItemModel::rowsInserted, this, dateLock);
+    connect(DBGrid_AFPersonel->model(), &QAbstractItemModel::rowsRemoved, this, dateLock);
+    connect(DBGrid_AFPersonel->model(), &QAbstractItemModel::modelReset, this, dateLock);
 
-    const QList<QAction *> printing = fListPrintActions(
-        this, [] { return QStringLiteral("Rep_Fee_ExtendedPayFish"); }, ADO_Print);
+    m_printing = fReservePrintActions(
+        this, [this] { return fOpenPrint() ? QStringLiteral("Rep_Fee_ExtendedPayFish") : QString(); },
+        ADO_Print);
+    const QList<QAction *> &printing = m_printing;
     for (QAction *action : printing)
-        connect(action, &QAction::triggered, this, [this] {
-            // The rows of the payment shown, read when a print asks for them.
-            ADO_Print->close();
-            ADO_Print->setSql(
-                QStringLiteral(
-                    "SELECT n.Company, n.PersonelCode, n.PersonelName, n.Certificate, n.NationalCode, "
-                    "d.OrderCode, d.Price, d.PriceTax, d.Pay, d.PayType, d.AdvertNo, h.PayDate, "
-                    "m.FarsiBehoof FROM Tbl_Fee_DetailExtendedPay d JOIN Tbl_Fee_HeaderExtendedPay "
-                    "h ON h.Company = d.Company AND h.OrderCode = d.OrderCode JOIN "
-                    "dbo.View_Fee_PersonelName n ON n.Company = d.Company AND n.PersonelCode = "
-                    "d.PersonelCode LEFT JOIN Tbl_Fee_BehoofMaster m ON m.Company = h.Company AND "
-                    "m.BehoofCode = h.BehoofCode WHERE d.Company = ? AND d.OrderCode = ? ORDER BY "
-                    "d.PersonelCode"),
-                {Session.CompanyCode, m_order});
-            try {
-                ADO_Print->open();
-            } catch (const SqlError &e) {
-                pMsgSqlError(e);
-            }
-        });
+        addAction(action);
 
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -319,7 +314,7 @@ void TForm_Fee_PayExitMonth::pLock(bool browse)
 {
     m_editing = !browse;
     const bool shown = m_order > 0;
-    MyEdit_PayDate->setReadOnly(browse);
+    MyEdit_PayDate->setReadOnly(browse || DBGrid_AFPersonel->rowCount() > 0);
     MyEdit_Behoof->setEnabled(!browse);
     MyEdit_CentTax->setReadOnly(browse);
     for (QWidget *w : std::initializer_list<QWidget *>{RadioButton_SeeTaxFalse, RadioButton_SeeTaxTrue})
@@ -328,7 +323,7 @@ void TForm_Fee_PayExitMonth::pLock(bool browse)
         a->setEnabled(!browse);
     for (QAction *a : {AclNew, AclFirst, AclBack, AclNext, AclLast})
         a->setEnabled(browse);
-    for (QAction *a : {AclEdit, AclDelete, AclPayType})
+    for (QAction *a : QList<QAction *>{AclEdit, AclDelete, AclPayType, AclExportTo} + m_printing)
         a->setEnabled(browse && shown);
     DBGrid_AFPersonel->setEditTriggers(browse ? QAbstractItemView::NoEditTriggers
                                               : QAbstractItemView::DoubleClicked |
@@ -783,4 +778,26 @@ void TForm_Fee_PayExitMonth::AclPayTypeExecute()
     dialog->setProperty("PayDate", MyEdit_PayDate->text());
     dialog->move(x() + 1, y() + 28);
     fShowFormModal(*dialog);
+}
+
+bool TForm_Fee_PayExitMonth::fOpenPrint()
+{
+    ADO_Print->close();
+    ADO_Print->setSql(
+        QStringLiteral("SELECT n.PersonelCode, n.PersonelName, n.Certificate, n.NationalCode, "
+                       "m.FarsiBehoof, h.PayDate, d.Price, d.PriceTax, d.Pay, d.PayType, d.AdvertNo "
+                       "FROM Tbl_Fee_DetailExtendedPay d JOIN Tbl_Fee_HeaderExtendedPay h ON "
+                       "h.Company = d.Company AND h.OrderCode = d.OrderCode JOIN "
+                       "dbo.View_Fee_PersonelName n ON n.Company = d.Company AND n.PersonelCode = "
+                       "d.PersonelCode LEFT JOIN Tbl_Fee_BehoofMaster m ON m.Company = h.Company AND "
+                       "m.BehoofCode = h.BehoofCode WHERE d.Company = ? AND d.OrderCode = ? ORDER BY "
+                       "d.PersonelCode"),
+        {Session.CompanyCode, m_order});
+    try {
+        ADO_Print->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    return true;
 }

@@ -78,11 +78,13 @@ private:
     bool fErrorValue(const QString &person) const;
     int fListedRow(const QString &person) const;
     void pAddListed(const QString &person, const QString &name, int fiat, const QString &price = {});
-    void pPrint(int kind);
+    // The payment shown's rows for a print or an export; false when they cannot be read.
+    bool fOpenPrint();
 
     int m_order = 0;
     bool m_editing = false;
     bool m_new = false;
     QList<int> m_orders; // the list of payments' numbers, by row
     DataSet *ADO_Print;
+    QList<QAction *> m_printing;
 };

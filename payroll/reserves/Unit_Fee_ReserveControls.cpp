@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Money.h"
@@ -80,4 +81,24 @@ void pFillPayrollLookups(QComboBox *types, QComboBox *insurances)
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+}
+
+QList<QAction *> fReservePrintActions(QWidget *window, std::function<QString()> prepare, const DataSet *list)
+{
+    QList<QAction *> actions;
+    const std::pair<const char *, ListPrint> kinds[] = {{"AclPrinting", ListPrint::Print},
+                                                        {"AclPrintPreview", ListPrint::Preview},
+                                                        {"AclPrintSetup", ListPrint::Design}};
+    const QStringList captions{QStringLiteral("چاپ"), QStringLiteral("نمايش"), QStringLiteral("طراحي")};
+    for (int i = 0; i < 3; ++i) {
+        QAction *action = fReserveAction(window, kinds[i].first, captions[i]);
+        const ListPrint kind = kinds[i].second;
+        QObject::connect(action, &QAction::triggered, window, [window, prepare, list, kind] {
+            const QString name = prepare();
+            if (!name.isEmpty()) pPrintList(window, kind, name, *list);
+        });
+        actions << action;
+    }
+    actions[1]->setShortcut(Qt::CTRL | Qt::Key_P);
+    return actions;
 }

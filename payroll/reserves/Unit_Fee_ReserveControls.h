@@ -3,9 +3,12 @@
 // The pieces the payments windows of this folder build alike: actions, person grids and their cells, the
 // server's refusal as the user reads it and the closing box of a group operation.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class DataSet;
 class QAction;
 class QComboBox;
 class QObject;
@@ -25,3 +28,6 @@ QString fReserveRefusal(const QString &error);
 void pShowReserveResult(const QStringList &lines, const QString &success);
 // The company's employment types and insurances, each with its code as the entry's data.
 void pFillPayrollLookups(QComboBox *types, QComboBox *insurances);
+// Print, preview and design (AclPrinting, AclPrintPreview, AclPrintSetup) of a list read at each use:
+// prepare opens the list's rows and names the template, or returns empty to print nothing.
+QList<QAction *> fReservePrintActions(QWidget *window, std::function<QString()> prepare, const DataSet *list);
