@@ -184,7 +184,10 @@ TForm_Fee_PayExitMonth::TForm_Fee_PayExitMonth(QWidget *parent) : QDialog(parent
         if (item->column() != LPrice || !m_editing) return;
         const std::optional<Money> amount = fAmount(item->text());
         const QString shown = amount ? fFormatNumber(*amount) : item->text();
-        if (shown != item->text()) item->setText(shown);
+        if (shown != item->text())
+            item->setText(shown); // comes back here once
+        else
+            Calculate();
     });
     connect(AclCopyRow, &QAction::triggered, this, [this] {
         const int row = DBGrid_AFPersonel->currentRow();
@@ -749,7 +752,8 @@ QStringList TForm_Fee_PayExitMonth::fImportWorkbook(const QString &path)
         return {QStringLiteral("هیچ سطر معتبری وجود ندارد")};
     }
     Calculate();
-    pShowReserveResult(lines, QStringLiteral("اطلاعات با موفقیت خوانده شد"));
+    // What was read, then each row left out with its reason.
+    pMsgInfo(QStringLiteral("اطلاعات با موفقیت خوانده شد\r\n") + lines.join(QStringLiteral("\r\n")));
     return lines;
 }
 

@@ -31,6 +31,7 @@ QTableWidget *fReserveGrid(QWidget *parent, const char *name, const QStringList 
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->horizontalHeader()->setMinimumSectionSize(40); // a long title is cut, not scrolled
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return grid;
 }
