@@ -13,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "month/Unit_Fee_EmployeeDate.h"
+#include "reserves/Unit_Fee_PayExitAutomatic.h"
 #include "reserves/Unit_Fee_ReserveControls.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -142,6 +143,9 @@ TForm_Fee_PayExitMonth::TForm_Fee_PayExitMonth(QWidget *parent) : QDialog(parent
     AclCopyRow->setShortcut(Qt::Key_F4);
     AclExportTo =
         fReserveAction(this, "AclExportTo", QStringLiteral("اکسل"), QStringLiteral("ارسال به اکسل"));
+    AclAutomatic = fReserveAction(this, "AclAutomatic", QStringLiteral("پارامترهاي محاسباتي"),
+                                  QStringLiteral("پارامترهاي محاسباتي"));
+    connect(AclAutomatic, &QAction::triggered, this, &TForm_Fee_PayExitMonth::AclAutomaticExecute);
     AclExit = fReserveAction(this, "AclExit", QStringLiteral("خروج"));
     AclExit->setShortcut(Qt::Key_Escape);
     addAction(AclCopyRow);
@@ -247,6 +251,9 @@ TForm_Fee_PayExitMonth::TForm_Fee_PayExitMonth(QWidget *parent) : QDialog(parent
     tax->addWidget(RadioButton_SeeTaxTrue);
     tax->addWidget(MyEdit_CentTax);
     tax->addWidget(new QLabel(QStringLiteral("%"), issue));
+    auto *automatic = new QToolButton(issue);
+    automatic->setDefaultAction(AclAutomatic);
+    tax->addWidget(automatic);
     tax->addStretch(1);
     auto *selected = new QVBoxLayout;
     selected->addWidget(new QLabel(QStringLiteral("ليست پرسنل انتخاب شده"), issue));
@@ -352,6 +359,12 @@ void TForm_Fee_PayExitMonth::DataDataChange()
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+    if (!m_automatic) {
+        m_automatic = new TForm_Fee_PayExitAutomatic(this);
+        connect(m_automatic, &TForm_Fee_PayExitAutomatic::AclAutomatic, this,
+                &TForm_Fee_PayExitMonth::pApplyAutomatic);
+    }
+    m_automatic->CADO_FiatItem(fEmployee(), fInsurance());
     m_order = 0;
     pLock(true);
     CADO_HeaderExtendedPay();
@@ -426,6 +439,7 @@ void TForm_Fee_PayExitMonth::AclClearExecute()
     const QString today = Session.TodaySolar;
     MyEdit_PayDate->setText(today);
     DBGrid_AFPersonel->setRowCount(0);
+    if (m_automatic) m_automatic->AclClearExecute();
     CADO_PersonelList();
 }
 
@@ -653,6 +667,9 @@ bool TForm_Fee_PayExitMonth::AclOKExecute()
     if (QWidget *editor = DBGrid_AFPersonel->indexWidget(DBGrid_AFPersonel->currentIndex()))
         editor->clearFocus();
     DBGrid_AFPersonel->setCurrentCell(-1, -1); // a cell being typed is written
+    // A list without its first amount is computed by the parameters first.
+    if (DBGrid_AFPersonel->rowCount() > 0 && DBGrid_AFPersonel->item(0, LPrice)->text().trimmed().isEmpty())
+        AclAutomaticExecute();
     if (!CheckValue()) return false;
     Calculate();
     QJsonArray rows;
@@ -663,10 +680,12 @@ bool TForm_Fee_PayExitMonth::AclOKExecute()
     const QString cent = MyEdit_CentTax->text().trimmed();
     const PgResult saved = fExecParams(
         QSqlDatabase::database(Connection::Main),
-        QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(?, ?, ?, ?, ?, ?, ?, '{}'::jsonb, ?::jsonb)"),
+        QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
         {Session.CompanyCode, m_new ? QVariant(QMetaType(QMetaType::Int)) : QVariant(m_order), fEmployee(),
          fInsurance(), MyEdit_PayDate->text(), fBehoof(),
          RadioButton_SeeTaxTrue->isChecked() ? QVariant(cent.toInt()) : QVariant(QMetaType(QMetaType::Int)),
+         QString::fromUtf8(QJsonDocument(m_automatic ? m_automatic->AclSaveExecute() : QJsonObject())
+                               .toJson(QJsonDocument::Compact)),
          QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
     if (!saved.ok()) {
         pMsgError(fReserveRefusal(saved.error()));
@@ -804,4 +823,39 @@ bool TForm_Fee_PayExitMonth::fOpenPrint()
         return false;
     }
     return true;
+}
+
+void TForm_Fee_PayExitMonth::AclAutomaticExecute()
+{
+    if (!m_automatic) return;
+    if (fBehoof() <= 0) {
+        pMsgError(QStringLiteral("عنوان عامل نامعتبر می باشد !"));
+        return MyEdit_Behoof->setFocus();
+    }
+    if (RadioButton_SeeTaxTrue->isChecked() && MyEdit_CentTax->text().trimmed().toInt() == 0) {
+        pMsgEnter(QStringLiteral("درصد مالیات"));
+        return MyEdit_CentTax->setFocus();
+    }
+    if (DBGrid_AFPersonel->rowCount() == 0) return pMsgError(QStringLiteral("پرسنل را مشخص کنید."));
+    m_automatic->MyEdit_FixPrice->clear();
+    m_automatic->pSetEditable(m_editing);
+    m_automatic->move(x() + (width() - m_automatic->width()) / 2, y() + 40);
+    fShowFormModal(*m_automatic);
+}
+
+void TForm_Fee_PayExitMonth::pApplyAutomatic()
+{
+    QStringList persons;
+    for (int row = 0; row < DBGrid_AFPersonel->rowCount(); ++row)
+        persons << DBGrid_AFPersonel->item(row, LCode)->text();
+    const auto amounts = m_automatic->fAmounts(persons);
+    if (!amounts) return;
+    const bool typing = m_editing;
+    m_editing = false; // one tax calculation for the whole list
+    for (int row = 0; row < DBGrid_AFPersonel->rowCount(); ++row) {
+        const Money amount = amounts->value(DBGrid_AFPersonel->item(row, LCode)->text());
+        DBGrid_AFPersonel->item(row, LPrice)->setText(amount.isZero() ? QString() : fFormatNumber(amount));
+    }
+    m_editing = typing;
+    Calculate();
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class DataSet;
+class TForm_Fee_PayExitAutomatic;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -49,6 +50,10 @@ public:
     QStringList fImportWorkbook(const QString &path);
     void btnImportFromExcelClick();
     void AclPayTypeExecute();
+    // The calculation parameters window (TForm_Fee_PayExitAutomatic), which writes the listed persons'
+    // amounts; refused without a valid item, a percentage when taxed, or anyone listed.
+    void AclAutomaticExecute();
+    TForm_Fee_PayExitAutomatic *fAutomatic() const { return m_automatic; }
     // The payment shown (0 when none).
     int fOrderCode() const { return m_order; }
     bool fEditing() const { return m_editing; }
@@ -60,7 +65,7 @@ public:
     QTableWidget *DBGrid_AFPersonel, *DBGrid_BfPersonel, *DBGrid_ListHeader;
     QAction *AclNew, *AclEdit, *AclUndo, *AclOK, *AclDelete, *AclFirst, *AclBack, *AclNext, *AclLast,
         *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclPayType, *AclImport, *AclCopyRow,
-        *AclExportTo, *AclExit;
+        *AclExportTo, *AclExit, *AclAutomatic;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -87,4 +92,7 @@ private:
     QList<int> m_orders; // the list of payments' numbers, by row
     DataSet *ADO_Print;
     QList<QAction *> m_printing;
+    TForm_Fee_PayExitAutomatic *m_automatic = nullptr;
+    // Writes the parameters window's amounts into the list, then its tax.
+    void pApplyAutomatic();
 };

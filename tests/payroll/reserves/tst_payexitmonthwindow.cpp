@@ -5,10 +5,12 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "reserves/Unit_Fee_PayExitAutomatic.h"
 #include "reserves/Unit_Fee_PayExitMonth.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -220,6 +222,61 @@ private Q_SLOTS:
         QCOMPARE(stored(), QString());
         QCOMPARE(form.DBGrid_ListHeader->rowCount(), 0);
         QCOMPARE(form.fOrderCode(), 0);
+    }
+
+    // The calculation parameters: a fixed amount for everyone, then 10 of 30 days of the decree items
+    // 20,000,000 and 5,000,000 (8,333,333); the parameters are kept with the payment.
+    void automaticAmounts()
+    {
+        pRestoreInstallation();
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, "
+                           "AgentTypeIndex, BehoofTypeIndex, "
+                           "INTypeIndex, ListType) VALUES (1, 6, 'حق مسکن', 0, 0, 6, 0);"
+                           "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, "
+                           "CodeInsurance, FromDate, FormViewNO, "
+                           "ON_OFF) VALUES (1, 6, 1, 1, '1400/01/01', 6, 1);"
+                           "DELETE FROM Tbl_Fee_FiatItems; INSERT INTO Tbl_Fee_FiatItems (Company, "
+                           "PersonelCode, FiatCode, ItemName, "
+                           "Amount) VALUES (1, '101', 1, 'P5', 20000000), (1, '101', 1, 'P6', 5000000)")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        TForm_Fee_PayExitMonth form;
+        form.show();
+        choose(form);
+        startNew(form);
+        form.AclSelectAllExecute();
+        QVERIFY(form.DBGrid_AFPersonel->rowCount() >= 2);
+        TForm_Fee_PayExitAutomatic *automatic = form.fAutomatic();
+        QVERIFY(automatic);
+        automatic->MyEdit_FixPrice->setText(QStringLiteral("1,000,000"));
+        Q_EMIT automatic->AclAutomatic();
+        for (int row = 0; row < form.DBGrid_AFPersonel->rowCount(); ++row)
+            QCOMPARE(form.DBGrid_AFPersonel->item(row, 2)->text(), QStringLiteral("1,000,000"));
+        automatic->MyEdit_FixPrice->clear();
+        automatic->MyEdit_DayFiat->setText(QStringLiteral("10"));
+        automatic->MyEdit_CountCalc->setText(QStringLiteral("30"));
+        int ticked = 0;
+        for (int i = 0; i < automatic->CheckListBox_ListFiat->count(); ++i) {
+            const int code = automatic->CheckListBox_ListFiat->item(i)->data(Qt::UserRole).toInt();
+            if (code != 5 && code != 6) continue;
+            automatic->CheckListBox_ListFiat->item(i)->setCheckState(Qt::Checked); // each tick computes
+            ++ticked;
+        }
+        QCOMPARE(ticked, 2);
+        QCOMPARE(
+            form.DBGrid_AFPersonel->item(fRowOf(form.DBGrid_AFPersonel, QStringLiteral("101")), 2)->text(),
+            QStringLiteral("8,333,333"));
+        // The others have no decree amounts: nothing to pay, and the save says whom.
+        for (int row = form.DBGrid_AFPersonel->rowCount() - 1; row >= 0; --row)
+            if (form.DBGrid_AFPersonel->item(row, 0)->text() != u"101")
+                form.DBGrid_AFPersonel->removeRow(row);
+        QVERIFY(form.AclOKExecute());
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT DayFiat || '/' || CountCalc || '/' || ListFiat || '/' || FixPrice "
+                                  "FROM Tbl_Fee_HeaderExtendedPay")),
+            QStringLiteral("10/30/{5}{6}/"));
+        QCOMPARE(stored(), QStringLiteral("101:8333333/0/8333333/0"));
     }
 };
 
