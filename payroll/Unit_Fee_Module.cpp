@@ -26,6 +26,8 @@
 #include "personnel/Unit_Fee_ViewDocScores.h"
 #include "reports/Unit_Fee_Main.h"
 #include "reserves/Unit_Fee_BuyReserves.h"
+#include "reserves/Unit_Fee_FeePayType.h"
+#include "reserves/Unit_Fee_PayExitMonth.h"
 
 #include "data/Registry.h"
 
@@ -103,6 +105,8 @@ void pRegisterPayrollModule()
     Registry::pRegisterFormClass<TForm_Fee_DifferenceMonthFee>("TForm_Fee_DifferenceMonthFee");
     Registry::pRegisterFormClass<TForm_Fee_EmployeeDate>("TForm_Fee_EmployeeDate");
     Registry::pRegisterFormClass<TForm_Fee_PersonelMonthFee>("TForm_Fee_PersonelMonthFee");
+    Registry::pRegisterFormClass<TForm_Fee_PayExitMonth>("TForm_Fee_PayExitMonth");
+    Registry::pRegisterFormClass<TForm_Fee_FeePayType>("TForm_Fee_FeePayType");
     // The bonus, years and leave windows are one window of three kinds; the chooser's mode tells reserve
     // from buy-back.
     for (const auto &[name, kind] : {std::pair{"TForm_Fee_BuyTide", FeeReserve::Kind::Tide},

@@ -20,7 +20,13 @@ struct PrintCode
 // The payroll's print codes whose windows the program has; each payroll window that comes adds its row.
 constexpr PrintCode PrintCodes[] = {
     {603, "Rep_Fee_ExportFishA5", "فیش حقوقی A5"},
+    {604, "Rep_Fee_PayTypeBank", "نحوه پرداخت (بانک)"},
+    {605, "Rep_Fee_PayType", "نحوه پرداخت"},
+    {606, "Rep_Fee_PayTypeCash", "نحوه پرداخت(صندوق)"},
+    {622, "Rep_Fee_ExtendedPayFish", "صدور فیش پرداخت های خارج از کارکرد"},
     {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
+    {632, "Rep_Fee_BuyTide", "فیش عیدی"},
+    {633, "Rep_Fee_BuyTideList", "گزارش عیدی"},
     {637, "Rep_Fee_ExportFishA4", "فیش حقوقی A4"},
     {1450, "Rep_Loan_RequestLoan", "قرارداد تسهیلات"},
     {1451, "Rep_Loan_Payments", "دفترچه اقساط"},

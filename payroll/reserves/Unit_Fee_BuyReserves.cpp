@@ -1,7 +1,12 @@
 #include "reserves/Unit_Fee_BuyReserves.h"
 
+#include "reserves/Unit_Fee_ReserveControls.h"
+
+#include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "month/Unit_Fee_EmployeeDate.h"
@@ -35,58 +40,11 @@ enum Column
     Net
 };
 
-QAction *fReserveAction(QObject *owner, const char *name, const QString &text, const QString &hint = {})
-{
-    auto *action = new QAction(text, owner);
-    action->setObjectName(QLatin1String(name));
-    if (!hint.isEmpty()) action->setToolTip(hint);
-    return action;
-}
-
-QTableWidget *fReserveGrid(QWidget *parent, const char *name, const QStringList &titles)
-{
-    auto *grid = new QTableWidget(0, int(titles.size()), parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->setHorizontalHeaderLabels(titles);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch); // every column in sight
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return grid;
-}
-
-QTableWidgetItem *fReserveCell(const QString &text, bool editable = false)
-{
-    auto *item = new QTableWidgetItem(text);
-    if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
-
 Exact fReserveExact(const QString &text)
 {
     return Exact(Decimal::fromText(QString(text).remove(u',').trimmed()).value_or(Decimal()));
 }
 
-QString fReserveAmount(const QString &stored)
-{
-    return fFormatNumber(Money::fromText(stored).value_or(Money()));
-}
-
-// The server's refusal as the user reads it: its first line, without the severity.
-QString fReserveRefusal(const QString &error)
-{
-    QString text = error.section(u'\n', 0, 0).trimmed();
-    static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
-    return text.remove(severity);
-}
-
-void pShowReserveResult(const QStringList &lines, const QString &success)
-{
-    if (lines.isEmpty()) return pMsgInfo(success);
-    Form_MyMsgDialog()->MyDialog(QStringLiteral("نتیجه عملیات") + u'\n' + lines.join(u'\n'), {}, {},
-                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                 TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
-}
 } // namespace
 
 TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDialog(parent), m_kind(kind)
@@ -140,22 +98,7 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
     CheckBox_TaxTable->setChecked(true);
 
     pFiscalMonths(ComboBox_MonthName, ComboBox_MonthNo);
-    try {
-        QSqlQuery types =
-            fOpenQuery(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType "
-                                      "WHERE Company = ? ORDER BY EmployeeCode"),
-                       {Session.CompanyCode});
-        while (types.next())
-            DBLookupComboBox1->addItem(types.value(1).toString(), types.value(0));
-        QSqlQuery insurances = fOpenQuery(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM "
-                                                         "Tbl_Fee_DefineInsurance WHERE Company = ? ORDER BY "
-                                                         "CodeInsurance"),
-                                          {Session.CompanyCode});
-        while (insurances.next())
-            DBLookup_Insurance->addItem(insurances.value(1).toString(), insurances.value(0));
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-    }
+    pFillPayrollLookups(DBLookupComboBox1, DBLookup_Insurance);
     if (PayrollPeriod().EmployeeType > 0) {
         const int at = DBLookupComboBox1->findData(PayrollPeriod().EmployeeType);
         if (at >= 0) DBLookupComboBox1->setCurrentIndex(at);
@@ -198,6 +141,20 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
     connect(AclCalculate, &QAction::triggered, this, [this] { AclCalculateExecute(); });
     connect(AclPayType, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclPayTypeExecute);
     connect(AclExit, &QAction::triggered, this, &QDialog::close);
+    AclPayTypeReport = fReserveAction(this, "AclPayTypeReport", QStringLiteral("گزارش نحوه پرداخت"));
+    connect(AclPayTypeReport, &QAction::triggered, this, &TForm_Fee_BuyReserves::AclPayTypeReportExecute);
+    ADO_Print = new DataSet(this);
+    CheckBox_Sum = new QCheckBox(QStringLiteral("گزارش به شکل تجمعي"), this);
+    CheckBox_Sum->setObjectName(QStringLiteral("CheckBox_Sum"));
+    CheckBox_Month = new QCheckBox(QStringLiteral("به تفکيک ماه"), this);
+    CheckBox_Month->setObjectName(QStringLiteral("CheckBox_Month"));
+    CheckBox_Month->setEnabled(false);
+    connect(CheckBox_Sum, &QCheckBox::toggled, CheckBox_Month, &QCheckBox::setEnabled);
+    ComboBox_Report = combo("ComboBox_Report");
+    const QString thing = m_kind == Kind::Tide    ? QStringLiteral("عيدي")
+                          : m_kind == Kind::Years ? QStringLiteral("سنوات")
+                                                  : QStringLiteral("مرخصي");
+    ComboBox_Report->addItems({QStringLiteral("صدور فيش ") + thing, QStringLiteral("گزارش ") + thing});
 
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -206,6 +163,11 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
     bar->addWidget(new QLabel(QStringLiteral("نحوه پرداخت :"), this));
     bar->addWidget(ComboBox_PayType);
     bar->addAction(AclPayType);
+    bar->addAction(AclPayTypeReport);
+    bar->addSeparator();
+    bar->addWidget(ComboBox_Report);
+    bar->addActions(fReservePrintActions(
+        this, [this] { return fOpenPrint(); }, ADO_Print));
     bar->addSeparator();
     bar->addAction(AclExit);
 
@@ -232,6 +194,8 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
     kinds->addWidget(MyEdit_CentTax);
     kinds->addWidget(new QLabel(QStringLiteral("%"), this));
     kinds->addWidget(CheckBox_DisablePersonel);
+    kinds->addWidget(CheckBox_Sum);
+    kinds->addWidget(CheckBox_Month);
     kinds->addStretch(1);
 
     auto *buttons = new QVBoxLayout;
@@ -310,6 +274,8 @@ void TForm_Fee_BuyReserves::pShowKinds()
              CheckBox_Cent, MyEdit_CentTax, ComboBox_PayType})
         if (w) w->setVisible(!m_reserve);
     AclPayType->setVisible(!m_reserve);
+    AclPayTypeReport->setVisible(!m_reserve);
+    ComboBox_Report->setVisible(!m_reserve); // a reserve prints its list
     for (int c : {int(Price), int(Tax)})
         MyDBGrid_LPersonel->setColumnHidden(c, m_reserve);
 }
@@ -556,4 +522,57 @@ void TForm_Fee_BuyReserves::AclPayTypeExecute()
                      fSqlTextArray(codes), ComboBox_PayType->currentIndex()});
     if (!set.ok()) return pMsgError(fReserveRefusal(set.error()));
     pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
+}
+
+void TForm_Fee_BuyReserves::AclPayTypeReportExecute()
+{
+    if (m_reserve || !Registry::fHasForm(QStringLiteral("TForm_Fee_FeePayType"))) return;
+    // The bonus's second type and the buy-backs "with the monthly work record" are paid with the payslip.
+    if (ComboBox_IndexKind->currentIndex() == 1) return;
+    const RegisteredForm made = Registry::fCreateForm(QStringLiteral("TForm_Fee_FeePayType"), this);
+    std::unique_ptr<QWidget> form(made.form);
+    auto *dialog = qobject_cast<QDialog *>(form.get());
+    if (!dialog) return;
+    dialog->setProperty("Tag", m_kind == Kind::Tide ? 2 : m_kind == Kind::Years ? 3 : 4);
+    dialog->move(x() + 1, y() + 28);
+    fShowFormModal(*dialog);
+}
+
+QString TForm_Fee_BuyReserves::fOpenPrint()
+{
+    const FeeReserve::Run run = fRun();
+    QStringList codes;
+    for (int row = 0; row < MyDBGrid_LPersonel->rowCount(); ++row)
+        codes << MyDBGrid_LPersonel->item(row, Code)->text();
+    const bool sum = CheckBox_Sum->isChecked();
+    const bool byMonth = !sum || CheckBox_Month->isChecked();
+    ADO_Print->close();
+    ADO_Print->setSql(
+        QStringLiteral(
+            "SELECT %1 AS NameMonth, r.Year, r.PersonelCode, n.NamePersonel, n.FamilyPersonel, "
+            "n.PersonelName, sum(r.Days) AS Days, sum(r.Saved) AS Saved, sum(r.Price) AS Price, "
+            "sum(r.PriceTax) AS PriceTax, sum(r.ContainTax) AS ContainTax, sum(r.Pay) AS Pay FROM "
+            "dbo.View_Fee_Reserves r JOIN dbo.View_Fee_PersonelName n ON n.Company = r.Company AND "
+            "n.PersonelCode = r.PersonelCode LEFT JOIN Tbl_Main_StaticValue s ON s.Number = r.Month "
+            "WHERE r.Kind = ? AND r.Company = ? AND r.Year = ? AND r.IndexKind = ? AND r.EmployeeCode = "
+            "? AND r.CodeInsurance = ? AND CASE WHEN ? THEN r.Month <= ? ELSE r.Month = ? END AND "
+            "r.PersonelCode = ANY (?::varchar[]) GROUP BY 1, r.Year, r.PersonelCode, n.NamePersonel, "
+            "n.FamilyPersonel, n.PersonelName%2 ORDER BY r.PersonelCode%3")
+            .arg(byMonth ? QStringLiteral("s.Month") : QStringLiteral("'تجمعی'::varchar"),
+                 byMonth ? QStringLiteral(", r.Month") : QString(),
+                 byMonth ? QStringLiteral(", r.Month") : QString()),
+        {FeeReserve::fKindName(m_kind), run.company, run.year, fIndexKind(), run.employee, run.insurance, sum,
+         run.month, run.month, fSqlTextArray(codes)});
+    try {
+        ADO_Print->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return {};
+    }
+    const QString name = m_kind == Kind::Tide    ? QStringLiteral("Tide")
+                         : m_kind == Kind::Years ? QStringLiteral("Years")
+                                                 : QStringLiteral("Vacation");
+    if (m_reserve) return QStringLiteral("Rep_Fee_BuySave") + name;
+    if (ComboBox_Report->currentIndex() == 0) return QStringLiteral("Rep_Fee_Buy") + name;
+    return QStringLiteral("Rep_Fee_Buy") + name + QStringLiteral("List");
 }

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QHash>
 
+class DataSet;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -41,14 +42,20 @@ public:
     // Calculates and stores the list; the lines of the persons refused (empty when all were stored).
     QStringList AclCalculateExecute();
     void AclPayTypeExecute();
+    // The payment-method report of the run (the bonus's, the years' or the leave's buy-backs).
+    void AclPayTypeReportExecute();
+    // Reads the listed persons' stored rows for a print (the month's, or up to it when cumulative, by month
+    // or summed) and names the template; empty when nothing can be printed.
+    QString fOpenPrint();
+    DataSet *ADO_Print;
 
     QComboBox *ComboBox_MonthName, *ComboBox_MonthNo, *DBLookupComboBox1, *DBLookup_Insurance,
-        *ComboBox_IndexKind, *ComboBox_PayType;
-    QCheckBox *CheckBox_DisablePersonel, *CheckBox_TaxTable, *CheckBox_Cent;
+        *ComboBox_IndexKind, *ComboBox_PayType, *ComboBox_Report;
+    QCheckBox *CheckBox_DisablePersonel, *CheckBox_TaxTable, *CheckBox_Cent, *CheckBox_Sum, *CheckBox_Month;
     QLineEdit *MyEdit_Date, *MyEdit_CentTax;
     QTableWidget *MyDBGrid_RPersonel, *MyDBGrid_LPersonel;
     QAction *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclCalculate, *AclPayType,
-        *AclExit;
+        *AclExit, *AclPayTypeReport;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,21 @@
 #include "reserves/Unit_Fee_PayExitAutomatic.h"
 
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace FeePayExitAutomatic {
 
@@ -36,3 +51,198 @@ std::optional<Money> fAmount(const Parameters &p, const Money &itemsSum, const M
 }
 
 } // namespace FeePayExitAutomatic
+
+TForm_Fee_PayExitAutomatic::TForm_Fee_PayExitAutomatic(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_PayExitAutomatic"));
+    setWindowTitle(QStringLiteral("پارامترهاي محاسباتي"));
+    setLayoutDirection(Qt::RightToLeft);
+    const auto box = [this](const char *name) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), edit));
+        edit->setLayoutDirection(Qt::LeftToRight);
+        return edit;
+    };
+    MyEdit_FixPrice = box("MyEdit_FixPrice");
+    MyEdit_CountCalc = box("MyEdit_CountCalc");
+    MyEdit_DayFiat = box("MyEdit_DayFiat");
+    MyEdit_CountDays = box("MyEdit_CountDays");
+    MyEdit_MaxDays = box("MyEdit_MaxDays");
+    MyEdit_MinPrice = box("MyEdit_MinPrice");
+    MyEdit_MaxPrice = box("MyEdit_MaxPrice");
+    CheckListBox_ListFiat = new QListWidget(this);
+    CheckListBox_ListFiat->setObjectName(QStringLiteral("CheckListBox_ListFiat"));
+    connect(CheckListBox_ListFiat, &QListWidget::itemChanged, this, [this] {
+        if (!m_filling) Q_EMIT AclAutomatic();
+    });
+    ToolButton_Undo = new QToolButton(this);
+    ToolButton_Undo->setObjectName(QStringLiteral("ToolButton_Undo"));
+    ToolButton_Undo->setText(QStringLiteral("ثبت محاسبه"));
+    connect(ToolButton_Undo, &QToolButton::clicked, this, [this] {
+        const QString why = FeePayExitAutomatic::fCheck(fParameters());
+        if (!why.isEmpty()) return pMsgError(why);
+        Q_EMIT AclAutomatic();
+        accept();
+    });
+    auto *exit = new QToolButton(this);
+    exit->setText(QStringLiteral("خروج"));
+    exit->setShortcut(Qt::Key_Escape);
+    connect(exit, &QToolButton::clicked, this, &QDialog::reject);
+
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(ToolButton_Undo);
+    bar->addWidget(exit);
+    bar->addStretch(1);
+    auto *fixed = new QFormLayout;
+    fixed->addRow(QStringLiteral("مبلغ ثابت :"), MyEdit_FixPrice);
+    auto *decree = new QGroupBox(QStringLiteral("براساس حکم"), this);
+    auto *decreeRows = new QFormLayout(decree);
+    decreeRows->addRow(QStringLiteral("مبناي روز/ساعت محاسبه :"), MyEdit_CountCalc);
+    decreeRows->addRow(QStringLiteral("تعداد روز/ساعت قابل پرداخت :"), MyEdit_DayFiat);
+    decreeRows->addRow(new QLabel(QStringLiteral("ليست آيتمهاي حکم"), decree));
+    decreeRows->addRow(CheckListBox_ListFiat);
+    auto *days = new QGroupBox(QStringLiteral("شرط تعداد روزهاي کارکرد"), this);
+    auto *dayRows = new QFormLayout(days);
+    dayRows->addRow(QStringLiteral("مبناي تعداد روزهاي محاسبه :"), MyEdit_CountDays);
+    dayRows->addRow(QStringLiteral("حداکثر روزهاي کارکرد:"), MyEdit_MaxDays);
+    auto *amounts = new QGroupBox(QStringLiteral("شرايط مبالغ"), this);
+    auto *amountRows = new QFormLayout(amounts);
+    amountRows->addRow(QStringLiteral("حداقل مبلغ :"), MyEdit_MinPrice);
+    amountRows->addRow(QStringLiteral("حداکثر مبلغ :"), MyEdit_MaxPrice);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addLayout(fixed);
+    layout->addWidget(decree, 1);
+    layout->addWidget(days);
+    layout->addWidget(amounts);
+    resize(460, 560);
+}
+
+void TForm_Fee_PayExitAutomatic::CADO_FiatItem(int employee, int insurance)
+{
+    m_employee = employee;
+    m_insurance = insurance;
+    m_filling = true;
+    CheckListBox_ListFiat->clear();
+    try {
+        QSqlQuery items = fOpenQuery(
+            QStringLiteral(
+                "SELECT BehoofCode, FarsiBehoof FROM dbo.View_Fee_ListBehoof WHERE Company = ? AND "
+                "BehoofTypeIndex = 0 AND ON_OFF = 1 AND EmployeeCode = ? AND CodeInsurance = ? "
+                "GROUP BY BehoofCode, FarsiBehoof ORDER BY min(FormViewNO), BehoofCode"),
+            {Session.CompanyCode, employee, insurance});
+        while (items.next()) {
+            auto *item = new QListWidgetItem(items.value(1).toString(), CheckListBox_ListFiat);
+            item->setData(Qt::UserRole, items.value(0).toInt());
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    m_filling = false;
+}
+
+namespace {
+Money fBoxMoney(const QLineEdit *edit)
+{
+    return Money::fromText(edit->text().remove(u',').trimmed()).value_or(Money());
+}
+
+QList<int> fTicked(const QListWidget *list)
+{
+    QList<int> codes;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked) codes << list->item(i)->data(Qt::UserRole).toInt();
+    return codes;
+}
+} // namespace
+
+FeePayExitAutomatic::Parameters TForm_Fee_PayExitAutomatic::fParameters() const
+{
+    FeePayExitAutomatic::Parameters p;
+    p.fixed = fBoxMoney(MyEdit_FixPrice);
+    p.base = fBoxMoney(MyEdit_CountCalc);
+    p.payable = fBoxMoney(MyEdit_DayFiat);
+    p.countDays = fBoxMoney(MyEdit_CountDays);
+    p.maxDays = fBoxMoney(MyEdit_MaxDays);
+    p.minimum = fBoxMoney(MyEdit_MinPrice);
+    p.maximum = fBoxMoney(MyEdit_MaxPrice);
+    p.itemsChosen = !fTicked(CheckListBox_ListFiat).isEmpty();
+    return p;
+}
+
+std::optional<QHash<QString, Money>> TForm_Fee_PayExitAutomatic::fAmounts(const QStringList &persons)
+{
+    const FeePayExitAutomatic::Parameters p = fParameters();
+    if (const QString why = FeePayExitAutomatic::fCheck(p); !why.isEmpty()) {
+        pMsgError(why);
+        return std::nullopt;
+    }
+    QStringList items;
+    for (int code : fTicked(CheckListBox_ListFiat))
+        items << QStringLiteral("P%1").arg(code);
+    QHash<QString, Money> amounts;
+    try {
+        // Each person's latest decree of the type and insurance in the fiscal year, and the bonus days.
+        QSqlQuery rows = fOpenQuery(
+            QStringLiteral(
+                "SELECT p.PersonelCode, coalesce((SELECT sum(i.Amount) FROM Tbl_Fee_FiatItems i WHERE "
+                "i.Company = p.Company AND i.PersonelCode = p.PersonelCode AND i.FiatCode = f.FiatCode "
+                "AND i.ItemName = ANY (?::varchar[])), 0), coalesce(p.TideTotal, 0) FROM "
+                "Tbl_Fee_DefinePersonel p JOIN LATERAL (SELECT max(x.FiatCode) AS FiatCode FROM "
+                "Tbl_Fee_FiatMaster x WHERE x.Company = p.Company AND x.PersonelCode = p.PersonelCode "
+                "AND x.EmployeeCode = ? AND x.CodeInsurance = ? AND x.ExecuteDate BETWEEN ? AND ? AND "
+                "x.EXPDate BETWEEN ? AND ?) f ON f.FiatCode IS NOT NULL WHERE p.Company = ? AND "
+                "p.PersonelCode = ANY (?::varchar[])"),
+            {fSqlTextArray(items), m_employee, m_insurance, Session.FiscalYearStart, Session.FiscalYearEnd,
+             Session.FiscalYearStart, Session.FiscalYearEnd, Session.CompanyCode, fSqlTextArray(persons)});
+        while (rows.next()) {
+            const auto amount =
+                FeePayExitAutomatic::fAmount(p, Money::fromText(rows.value(1).toString()).value_or(Money()),
+                                             Money::fromText(rows.value(2).toString()).value_or(Money()));
+            if (amount) amounts.insert(rows.value(0).toString(), *amount);
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return std::nullopt;
+    }
+    return amounts;
+}
+
+QJsonObject TForm_Fee_PayExitAutomatic::AclSaveExecute() const
+{
+    QString list;
+    for (int code : fTicked(CheckListBox_ListFiat))
+        list += QStringLiteral("{%1}").arg(code);
+    const auto digits = [](const QLineEdit *edit) { return edit->text().remove(u',').trimmed(); };
+    return {{QStringLiteral("FixPrice"), digits(MyEdit_FixPrice)},
+            {QStringLiteral("DayFiat"), digits(MyEdit_DayFiat)},
+            {QStringLiteral("CountCalc"), digits(MyEdit_CountCalc)},
+            {QStringLiteral("MinPrice"), digits(MyEdit_MinPrice)},
+            {QStringLiteral("MaxPrice"), digits(MyEdit_MaxPrice)},
+            {QStringLiteral("CountDays"), digits(MyEdit_CountDays)},
+            {QStringLiteral("MaxDays"), digits(MyEdit_MaxDays)},
+            {QStringLiteral("ListFiat"), list}};
+}
+
+void TForm_Fee_PayExitAutomatic::AclClearExecute()
+{
+    for (QLineEdit *edit : {MyEdit_FixPrice, MyEdit_CountCalc, MyEdit_DayFiat, MyEdit_CountDays,
+                            MyEdit_MaxDays, MyEdit_MinPrice, MyEdit_MaxPrice})
+        edit->clear();
+    m_filling = true;
+    for (int i = 0; i < CheckListBox_ListFiat->count(); ++i)
+        CheckListBox_ListFiat->item(i)->setCheckState(Qt::Unchecked);
+    m_filling = false;
+}
+
+void TForm_Fee_PayExitAutomatic::pSetEditable(bool editable)
+{
+    for (QLineEdit *edit : {MyEdit_FixPrice, MyEdit_CountCalc, MyEdit_DayFiat, MyEdit_CountDays,
+                            MyEdit_MaxDays, MyEdit_MinPrice, MyEdit_MaxPrice})
+        edit->setReadOnly(!editable);
+    CheckListBox_ListFiat->setEnabled(editable);
+}

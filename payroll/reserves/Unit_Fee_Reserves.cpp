@@ -71,30 +71,6 @@ Money fLeaveReserve(const Exact &f, const Exact &days, const Money &made)
     return fRoundHalfEven(f * days / fReserveWhole(30)) - made;
 }
 
-Leave Leave::fromMinutes(qint64 minutes, qint64 minutesDay)
-{
-    // Integer division, as the balances are kept: a negative balance keeps its sign in every part.
-    const qint64 rest = minutes % minutesDay;
-    return {minutes / minutesDay, rest / 60, rest % 60};
-}
-
-std::optional<LeaveBalances> fMoveLeave(const LeaveBalances &balances, qint64 minutesDay, const Exact &before,
-                                        const Exact &after, bool reserve)
-{
-    if (minutesDay <= 0) return std::nullopt;
-    // The days moved, in minutes of a working day, to the nearest minute.
-    const Money moved = fRoundHalfEven((before - after) * fReserveWhole(minutesDay));
-    const qint64 k = moved.toString().toLongLong();
-    LeaveBalances out = balances;
-    if (reserve) {
-        out.saved = Leave::fromMinutes(balances.saved.total(minutesDay) - k, minutesDay);
-        out.total = Leave::fromMinutes(balances.total.total(minutesDay) + k, minutesDay);
-    } else {
-        out.saved = Leave::fromMinutes(balances.saved.total(minutesDay) + k, minutesDay);
-    }
-    return out;
-}
-
 QString fSave(const Run &run, QSqlDatabase db)
 {
     QJsonArray rows;

@@ -44,28 +44,6 @@ std::optional<Money> fYearsReserve(const Exact &f, const Exact &dayYear, const E
 // The leave reserve to the end of the month: f x days / 30, less the reserve already made.
 Money fLeaveReserve(const Exact &f, const Exact &days, const Money &made);
 
-// A leave balance in days, hours and minutes of a working day of `minutesDay` minutes.
-struct Leave
-{
-    qint64 days = 0;
-    qint64 hours = 0;
-    qint64 minutes = 0;
-    qint64 total(qint64 minutesDay) const { return days * minutesDay + hours * 60 + minutes; }
-    static Leave fromMinutes(qint64 minutes, qint64 minutesDay);
-    friend bool operator==(const Leave &, const Leave &) = default;
-};
-
-// Moves the leave a run reserves or buys back from `before` to `after` days: a reserve moves it from the
-// leave not yet reserved to the reserved leave, a buy-back takes it out of the reserved leave (the
-// not-yet-reserved balance stays). nullopt without a working day.
-struct LeaveBalances
-{
-    Leave saved; // reserved
-    Leave total; // not yet reserved
-};
-std::optional<LeaveBalances> fMoveLeave(const LeaveBalances &balances, qint64 minutesDay, const Exact &before,
-                                        const Exact &after, bool reserve);
-
 // One calculated row, as dbo.SP_Fee_SaveReserves takes it.
 struct Row
 {

@@ -4,8 +4,7 @@
 -- of the company, at least one person, each a person of the company with a decree of the type and
 -- insurance in force in the month, a whole, non-negative gross; no person with the month's regular payslip
 -- (new rows), no edit of a payment with a posted row or with a payslip of the month issued for its persons.
--- The tax is the server's: T = P x G / 100 to a whole rial (halves to even), then less the exemption of the
--- person's tax type, T - T x E / 100 (dbo.Fun_Fee_TaxExemption), not rounded again; net = G - T. Rows are
+-- The tax is the server's (dbo.Fun_Fee_ExtendedPayTax); net = G - T. Rows are
 -- replaced in place, so a row keeps its payment method and voucher number.
 --   p_cent    the tax percentage, null for a payment exempt from tax
 --   p_params  the automatic parameters {FixPrice, DayFiat, CountCalc, MinPrice, MaxPrice, CountDays,
@@ -21,7 +20,6 @@ DECLARE
     v_row record;
     v_fiat integer;
     v_tax numeric;
-    v_exemption numeric;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, CASE WHEN p_order IS NULL THEN 702 ELSE 703 END);
@@ -91,16 +89,8 @@ BEGIN
             RAISE EXCEPTION '%', 'برای پرسنل ' || v_row.person || ' محاسبه فیش انجام شده است.'
                 USING ERRCODE = 'check_violation';
         END IF;
-        v_tax := 0;
-        IF p_cent IS NOT NULL THEN
-            v_tax := round(v_row.price * p_cent / 100);
-            -- Half to the even neighbour, as the amounts are kept.
-            IF v_row.price * p_cent % 100 = 50 AND v_tax % 2 = 1 THEN
-                v_tax := v_tax - 1;
-            END IF;
-            v_exemption := dbo.Fun_Fee_TaxExemption(p_company, v_row.person, v_fiat, p_employee, p_paydate);
-            v_tax := v_tax - v_tax * v_exemption / 100;
-        END IF;
+        v_tax := dbo.Fun_Fee_ExtendedPayTax(p_company, v_row.person, v_fiat, p_employee, p_paydate, p_cent,
+                                            v_row.price);
         INSERT INTO Tbl_Fee_DetailExtendedPay (Company, OrderCode, PersonelCode, Price, PriceTax, Pay)
         VALUES (p_company, v_order, v_row.person, v_row.price, v_tax, v_row.price - v_tax)
         ON CONFLICT (Company, OrderCode, PersonelCode) DO UPDATE

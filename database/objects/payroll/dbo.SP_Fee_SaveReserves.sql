@@ -4,7 +4,8 @@
 -- program computes the figures on the one evaluator; the server holds the rest for every writer: the
 -- work's right (dbo.Fun_Fee_ReserveRight) for each row's mode, the session's company, a person of the
 -- company, the refusals of dbo.Fun_Fee_ReserveRefusal (a posted row stays as it is), a tax percentage of
--- 0..100, a tax not below 0, net = gross - tax. Each person is locked, so two sessions take turns.
+-- 0..100, a tax not below 0, net = gross - tax. Each person is locked, so two sessions take turns. The
+-- person's running totals move by the days the row changed (dbo.SP_Fee_MoveReserveTotals).
 --   p_rows  [{person, index, days, saved, price, tax, containTax, exemption, fiat}], amounts whole rials
 -- Returns how many rows were stored.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveReserves(p_kind varchar, p_company integer, p_year integer,
@@ -18,6 +19,7 @@ DECLARE
     v_count integer := 0;
     v_table smallint := CASE WHEN p_taxtable THEN -1 ELSE 0 END;
     v_last integer := CASE WHEN p_kind = 'Tide' THEN 2 ELSE 3 END; -- the highest kind
+    v_before numeric;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF p_kind NOT IN ('Tide', 'Years', 'Vacation') THEN
@@ -57,6 +59,9 @@ BEGIN
             RAISE EXCEPTION '%', 'برای پرسنل ' || v_row.person || ' مبلغ یا مالیات معتبر نیست.'
                 USING ERRCODE = 'check_violation';
         END IF;
+        v_before := coalesce((SELECT r.Days FROM dbo.View_Fee_Reserves r
+                               WHERE r.Kind = p_kind AND r.Company = p_company AND r.PersonelCode = v_row.person
+                                 AND r.Year = p_year AND r.Month = p_month AND r.IndexKind = v_row.index), 0);
         IF p_kind = 'Tide' THEN
             PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buytide', true);
             INSERT INTO Tbl_Fee_BuyTide AS t (Company, PersonelCode, Year, Month, CalculateType, BuyTide, Price,
@@ -102,6 +107,8 @@ BEGIN
                    PayDate = EXCLUDED.PayDate;
             PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buyvacation', false);
         END IF;
+        PERFORM dbo.SP_Fee_MoveReserveTotals(p_kind, p_company, v_row.person, p_year, p_month, p_employee,
+                                             v_row.index, v_before, v_row.days);
         v_count := v_count + 1;
     END LOOP;
     RETURN v_count;

@@ -102,7 +102,7 @@ void pAddPayrollMenu()
          fGroup(QStringLiteral("NavBar_Group_10"), QStringLiteral("پرداختهاي خارج از کارکرد"), 709,
                 {fCallItem(QStringLiteral("NavBar_Item_PayExitMonth"),
                            QStringLiteral("پرداخت هاي خارج از کارکرد ماهانه"), 701,
-                           QStringLiteral("TForm_Fee_Main.pShowEmployeeDate"), {13, 0, 1, 0}),
+                           QStringLiteral("TForm_Fee_EmployeeDate.pShowEmployeeDate"), {13, 0, 1, 0}),
                  fCallItem(QStringLiteral("NavBar_Item_BuyTide"), QStringLiteral("عيدي"), 736,
                            QStringLiteral("TForm_Fee_EmployeeDate.pShowEmployeeDate"), {4, 1, 1, 0}),
                  fCallItem(QStringLiteral("NavBar_Item_SaveYears"), QStringLiteral("محاسبه ذخيره سنوات"), 737,

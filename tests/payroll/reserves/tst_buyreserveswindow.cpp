@@ -1,6 +1,7 @@
 #include "../month/MonthFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
@@ -125,6 +126,19 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("SELECT PayDate || '/' || CentTax::int || '/' || TaxTable FROM "
                                        "Tbl_Fee_BuyTide")),
                  QStringLiteral("1403/07/30/10/0"));
+        // The bonus slip of the month, then the list summed up to the month.
+        QCOMPARE(form.fOpenPrint(), QStringLiteral("Rep_Fee_BuyTide"));
+        QCOMPARE(form.ADO_Print->recordCount(), 1);
+        QCOMPARE(form.ADO_Print->valueAt(0, QStringLiteral("NameMonth")).toString(), QStringLiteral("مهر"));
+        QCOMPARE(qRound64(form.ADO_Print->valueAt(0, QStringLiteral("Pay")).toDouble()), 11111110);
+        form.ComboBox_Report->setCurrentIndex(1);
+        form.CheckBox_Sum->setChecked(true);
+        QCOMPARE(form.fOpenPrint(), QStringLiteral("Rep_Fee_BuyTideList"));
+        QCOMPARE(form.ADO_Print->valueAt(0, QStringLiteral("NameMonth")).toString(), QStringLiteral("تجمعی"));
+        // The bonus days still to pay fall by the days paid.
+        QCOMPARE(stored(QStringLiteral("SELECT TideTotal FROM Tbl_Fee_DefinePersonel WHERE Company = 1 AND "
+                                       "PersonelCode = '101'")),
+                 QStringLiteral("0"));
     }
 
     // The exemption of the person's tax type (20 %) takes its share off the percentage tax: 10 % of 12,345

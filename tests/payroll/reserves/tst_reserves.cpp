@@ -224,20 +224,88 @@ private Q_SLOTS:
         QCOMPARE(value->toText(0), expected);
     }
 
-    // 480 minutes a day: reserving 5 days where 3 were moves 960 minutes from the leave not yet reserved to
-    // the reserved leave; a buy-back of 2 of 5 days takes 960 minutes out of the reserve alone.
-    void leaveMoves()
+    // The totals a run moves, on the server, by the days a stored row changed (kind, index, the days of the
+    // first run, then of the recalculation) and back on removal. 480 minutes a day: reserving 5 days where 3
+    // were moves 960 minutes from the leave not yet reserved to the reserved leave; a buy-back of 3 where 5
+    // were gives 960 back to the reserve alone. The bonus days fall by the days paid (5 paid, then 3: two
+    // come back), the years in reserve
+    // rise by a reserve and fall by a buy-back.
+    void runMovesRunningTotals_data()
     {
-        const FeeReserve::LeaveBalances start{{1, 7, 0}, {10, 0, 0}};
-        const auto reserved = FeeReserve::fMoveLeave(start, 480, fExact("3"), fExact("5"), true);
-        QVERIFY(reserved);
-        QCOMPARE(reserved->saved, (FeeReserve::Leave{3, 7, 0}));
-        QCOMPARE(reserved->total, (FeeReserve::Leave{8, 0, 0}));
-        const auto bought = FeeReserve::fMoveLeave(start, 480, fExact("5"), fExact("3"), false);
-        QVERIFY(bought);
-        QCOMPARE(bought->saved, (FeeReserve::Leave{3, 7, 0}));
-        QCOMPARE(bought->total, start.total);
-        QVERIFY(!FeeReserve::fMoveLeave(start, 0, fExact("3"), fExact("5"), true));
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("expected"); // after the recalculation, from the totals in `start`
+        QTest::newRow("leave reserve 3 -> 5") << Officer << "Vacation" << 0 << "3"
+                                              << "5"
+                                              << "7/0/3:7:0/8:0:0";
+        QTest::newRow("leave buy-back 5 -> 3") << Payer << "Vacation" << 3 << "5"
+                                               << "3"
+                                               << "7/0/3:7:0/10:0:0";
+        QTest::newRow("leave reserve of half a day") << Officer << "Vacation" << 0 << "0"
+                                                     << "0.5"
+                                                     << "7/0/2:3:0/9:4:0";
+        QTest::newRow("bonus 5 -> 3 days") << Officer << "Tide" << 0 << "5"
+                                           << "3"
+                                           << "9/0/1:7:0/10:0:0";
+        QTest::newRow("years reserve 30 -> 40") << Officer << "Years" << 0 << "30"
+                                                << "40"
+                                                << "7/10/1:7:0/10:0:0";
+        QTest::newRow("years buy-back 10 -> 4") << Payer << "Years" << 3 << "10"
+                                                << "4"
+                                                << "7/6/1:7:0/10:0:0";
+    }
+    void runMovesRunningTotals()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, kind);
+        QFETCH(int, index);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, expected);
+        const Kind k = kind == u"Tide" ? Kind::Tide : kind == u"Years" ? Kind::Years : Kind::Vacation;
+        const QString start = QStringLiteral("UPDATE Tbl_Fee_DefinePersonel SET TideTotal = 7, YearsTotal = "
+                                             "0, DVacationSave = 1, HVacationSave = 7, "
+                                             "MVacationSave = 0, DVacationTotal = 10, HVacationTotal = 0, "
+                                             "MVacationTotal = 0 WHERE Company = 1 AND "
+                                             "PersonelCode = '101'");
+        const QString totals = QStringLiteral(
+            "SELECT TideTotal || '/' || YearsTotal || '/' || DVacationSave || ':' || HVacationSave || ':' || "
+            "MVacationSave || '/' || DVacationTotal || ':' || HVacationTotal || ':' || MVacationTotal FROM "
+            "Tbl_Fee_DefinePersonel WHERE Company = 1 AND PersonelCode = '101'");
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("UPDATE Tbl_Fee_DefineWorkCalendar SET Hour = 8, Minute = 0 WHERE Company = 1")));
+        const auto row = [&](const QString &days) {
+            auto r = fRow(QStringLiteral("101"), index, "0", "0", "0");
+            r.days = fExact(days);
+            return r;
+        };
+        QCOMPARE(save(user, fRun(k, {row(first)})), QString());
+        pRestoreInstallation();
+        QVERIFY(UserRoles::fRun(start));
+        QCOMPARE(save(user, fRun(k, {row(second)})), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(totals), expected);
+        // The removal gives back what the stored row had moved.
+        QVERIFY(UserRoles::fRun(start));
+        QCOMPARE(as(user, QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve(?, 1, '101', 1403, 7, ?)"),
+                    {kind, index}),
+                 QString());
+        pRestoreInstallation();
+        QStringList back = fValue(totals).split(u'/');
+        QCOMPARE(back.size(), 4);
+        const QString undone = fValue(
+            QStringLiteral("SELECT (7 + CASE WHEN ?::text = 'Tide' THEN ?::numeric ELSE 0 END) || '/' || "
+                           "(CASE WHEN ?::text = 'Years' THEN CASE WHEN ?::integer = 0 THEN -1 ELSE 1 END * "
+                           "?::numeric ELSE 0 END)"),
+            {kind, second, kind, index, second});
+        QCOMPARE(back.mid(0, 2).join(u'/'), undone);
+        // Nobody calls the move itself.
+        QVERIFY(as(user, QStringLiteral(
+                             "SELECT dbo.SP_Fee_MoveReserveTotals('Tide', 1, '101', 1403, 7, 1, 0, 0, 100)"))
+                    .contains(QStringLiteral("permission denied")));
     }
 
     // A bonus run stores gross, tax and net; a payment method set afterwards and a voucher number stay
