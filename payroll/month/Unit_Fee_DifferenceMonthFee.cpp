@@ -109,7 +109,8 @@ TForm_Fee_DifferenceMonthFee::TForm_Fee_DifferenceMonthFee(QWidget *parent) : QD
         if (r < 0) return;
         TForm__Fee_ReportDiff report(PayrollPeriod().Year, PayrollPeriod().Month,
                                      MyDBGrid_MonthFee->item(r, 0)->text(),
-                                     MyDBGrid_MonthFee->item(r, 3)->text().toInt(), this);
+                                     MyDBGrid_MonthFee->item(r, 3)->text().toInt(), fEmployee(), this);
+        report.setWindowState(Qt::WindowMaximized);
         report.exec();
     });
     AclCtrlA = fWindowAction(this, "AclCtrlA", QStringLiteral("جزئیات فیش"), Qt::CTRL | Qt::Key_A, [this] {

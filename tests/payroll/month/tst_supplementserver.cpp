@@ -114,11 +114,24 @@ class tst_SupplementServer : public QObject
                                               QStringLiteral("104"), 1403, m, 1, &error))
                 return false;
         // Decree 2 is issued in Shahrivar, after Khordad to Mordad were paid by decree 1.
-        return fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate, "
-            "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', '1403/12/30', 1, 1);"
-            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
-            " VALUES (1, '104', 2, 'P5', 36000000);"));
+        return fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, "
+                           "ExecuteDate, EXPDate, "
+                           "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', "
+                           "'1403/12/30', 1, 1);"
+                           "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+                           " VALUES (1, '104', 2, 'P5', 36000000);"));
+    }
+
+    // Person 104's supplement of Shahrivar for decree 2, made and calculated; why not, else empty.
+    static QString supplementOfShahrivar()
+    {
+        const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QString error;
+        if (FeeSupplement::fMake(db, 1, QStringLiteral("1403/01/01"), 1403, 6, 1, 1, QStringLiteral("104"), 2,
+                                 QStringLiteral("1403/06/31"), &error))
+            FeeSupplement::fCalculate(db, 1, 1403, 6, QStringLiteral("104"), 2, &error);
+        return error;
     }
 
 private Q_SLOTS:
@@ -268,13 +281,7 @@ private Q_SLOTS:
     void calculatedOnThePayslip()
     {
         QVERIFY(seedDecrees());
-        const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
-        QString error;
-        QVERIFY2(FeeSupplement::fMake(db, 1, QStringLiteral("1403/01/01"), 1403, 6, 1, 1,
-                                      QStringLiteral("104"), 2, QStringLiteral("1403/06/31"), &error),
-                 qPrintable(error));
-        QVERIFY2(FeeSupplement::fCalculate(db, 1, 1403, 6, QStringLiteral("104"), 2, &error),
-                 qPrintable(error));
+        QCOMPARE(supplementOfShahrivar(), QString());
         QCOMPARE(
             fValue(QStringLiteral(
                 "SELECT string_agg(f.Month || '/' || f.OrderCode || '=' || f.SumAdd::integer || ':' || "
@@ -288,8 +295,73 @@ private Q_SLOTS:
                 "3/6=6000000:6000000,4/6=6000000:6000000,5/6=6000000:6000000,6/6=18000000:18000000,"
                 "3/106=36000000:36000000,4/106=36000000:36000000,5/106=36000000:36000000"));
         // Without its months' new payslips the calculation is refused whole.
-        QVERIFY(!FeeSupplement::fCalculate(db, 1, 1403, 7, QStringLiteral("104"), 2, &error));
+        QString error;
+        QVERIFY(!FeeSupplement::fCalculate(QSqlDatabase::database(Connection::Main), 1, 1403, 7,
+                                           QStringLiteral("104"), 2, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The steps of every item of the new payslips, as the calculation read them: a computed item's
+    // tokens with the operands' values and the value so far, a day-counted decree item's value and days,
+    // then each amount paid; by the decree and employment type of the supplement only, within the
+    // company. Users never write the steps, and they go with their supplement.
+    void formulaSteps()
+    {
+        // Housing P130: a computed item of 10 % of the base pay.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex, INTypeIndex, ListType) VALUES (1, 130, 'حق مسکن', 0, 1, 6, 0);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+            "FormViewNO, ON_OFF, CalculateNO, Sumable, FormulList)"
+            " VALUES (1, 130, 1, 1, '1400/01/01', 130, 1, 2, 1, E'@P5\\n*\\n10\\n/\\n100')")));
+        QVERIFY(seedDecrees());
+        QCOMPARE(supplementOfShahrivar(), QString());
+        const QString steps = QStringLiteral(
+            "SELECT string_agg(ID || ':' || FORMUL || '=' || coalesce(val::bigint::text, '') || '>' || "
+            "coalesce(val1::bigint::text, ''), ', ' ORDER BY ID) FROM dbo.SP_Fee_GetAmount_Initial(?, '104', "
+            "1, 1, ?, ?, 1403, 4)");
+        QString value;
+        QCOMPARE(as(Clerk, steps, {QStringLiteral("P130"), 2, 1}, &value), QString());
+        QCOMPARE(value, QStringLiteral("1:@P5=36000000>36000000, 2:*=>, 3:10=10>360000000, 4:/=>, "
+                                       "5:100=100>3600000, 6:مبلغ فیش=>3600000"));
+        QCOMPARE(as(Clerk, steps, {QStringLiteral("P5"), 2, 1}, &value), QString());
+        QCOMPARE(value, QStringLiteral("1:مقدار حکم=36000000>36000000, 2:@P100 روز کارکرد / 30=30>, "
+                                       "3:مبلغ فیش=>36000000"));
+        // The difference the comparison shows for the item is new less old.
+        QCOMPARE(fValue(QStringLiteral("SELECT OldAmount::integer || '/' || NewAmount::integer || '/' || "
+                                       "FinalAmount::integer FROM dbo.SP_Fee_CalcMotamam_Initial(1, 1403, 6, "
+                                       "'104', 2) WHERE Month = 4 AND LatinBehoof = 'P130'")),
+                 QStringLiteral("3000000/3600000/600000"));
+        // Another decree or employment type, another company, an item without steps: nothing.
+        for (const QVariantList &other :
+             {QVariantList{QStringLiteral("P130"), 1, 1}, QVariantList{QStringLiteral("P130"), 2, 2},
+              QVariantList{QStringLiteral("P119"), 2, 1}}) {
+            QCOMPARE(as(Clerk, steps, other, &value), QString());
+            QCOMPARE(value, QString());
+        }
+        QCOMPARE(as(Stranger, QString(steps).replace(QStringLiteral("1, 1, ?"), QStringLiteral("1, 2, ?")),
+                    {QStringLiteral("P130"), 2, 1}, &value, 2),
+                 QString());
+        QCOMPARE(value, QString());
+        QCOMPARE(as(Stranger, QStringLiteral("SELECT count(*) FROM Tbl_Fee_SupplementSteps"), {}, &value, 2),
+                 QString());
+        QCOMPARE(value, QStringLiteral("0"));
+        // No user writes the steps directly, not even the supplements' officer.
+        for (const QString &write :
+             {QStringLiteral(
+                  "INSERT INTO Tbl_Fee_SupplementSteps (Company, PersonelCode, Year, Month, OrderCode, "
+                  "ItemName, Step, Formul) VALUES (1, '104', 1403, 4, 106, 'P130', 9, 'x')"),
+              QStringLiteral("UPDATE Tbl_Fee_SupplementSteps SET Val1 = 1"),
+              QStringLiteral("DELETE FROM Tbl_Fee_SupplementSteps")})
+            QVERIFY(as(Officer, write).contains(u"permission denied"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_SupplementSteps WHERE Val1 = 1")),
+                 QStringLiteral("0"));
+        // Removing the supplement takes its steps.
+        QCOMPARE(
+            as(Officer,
+               QStringLiteral("SELECT dbo.SP_Fee_DeleteSupplements(1, '1403/01/01', 1403, 6, 1, 1, '104')")),
+            QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_SupplementSteps")), QStringLiteral("0"));
     }
 
     // The window over Shahrivar: adding everyone makes 104's supplement and lists why the others get none;
@@ -316,9 +388,15 @@ private Q_SLOTS:
             QCOMPARE(form.MyDBGrid_MonthFee->rowCount(), 1);
             QCOMPARE(form.fCalculate(), QStringList());
             QCOMPARE(form.MyDBGrid_MonthFee->item(0, 4)->text(), QStringLiteral("18,000,000"));
-            TForm__Fee_ReportDiff report(1403, 6, QStringLiteral("104"), 2);
+            TForm__Fee_ReportDiff report(1403, 6, QStringLiteral("104"), 2, 1);
             QCOMPARE(report.ADO_Fee_ReportDiff->recordCount(), 6); // P5 and the days P100, three months
             QCOMPARE(report.Label_Total->text(), QStringLiteral("18,000,000"));
+            // The first row's steps (Khordad's days), then those of the row moved to (Khordad's base pay).
+            QCOMPARE(report.SP_DetailReport->recordCount(), 2);
+            report.ADO_Fee_ReportDiff->setRecNo(2);
+            QCOMPARE(report.SP_DetailReport->value(QStringLiteral("LatinBehoof")).toString(),
+                     QStringLiteral("P5"));
+            QCOMPARE(report.SP_DetailReport->recordCount(), 3);
             form.close();
         }
         QCOMPARE(
