@@ -21,6 +21,7 @@ struct PrintCode
 constexpr PrintCode PrintCodes[] = {
     {603, "Rep_Fee_ExportFishA5", "فیش حقوقی A5"},
     {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
+    {627, "Rep_Fee_ExportDifference", "فیش متمم"},
     {637, "Rep_Fee_ExportFishA4", "فیش حقوقی A4"},
     {1450, "Rep_Loan_RequestLoan", "قرارداد تسهیلات"},
     {1451, "Rep_Loan_Payments", "دفترچه اقساط"},

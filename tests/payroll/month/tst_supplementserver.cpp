@@ -1,4 +1,5 @@
 #include "MonthFixture.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/DataSet.h"
@@ -6,11 +7,16 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_ListPrint.h"
 #include "month/Unit_Fee_DifferenceMonthFee.h"
 #include "month/Unit_Fee_ReportDiff.h"
 #include "month/Unit_Fee_Supplement.h"
 #include "payslip/Unit_Fee_PayslipCalc.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_PrintSetup.h"
+
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QSqlDatabase>
@@ -364,6 +370,58 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_SupplementSteps")), QStringLiteral("0"));
     }
 
+    // The three prints' rows: the differences of Khordad to Mordad, their new payslips, the total, each
+    // only when calculated and with a net pay; in the total P140 and P139 are the year so far of the
+    // regular payslips' P119 and P141 (not the stored difference); a person without a bank account prints
+    // with empty bank fields; another company reads nothing.
+    void printRows()
+    {
+        QVERIFY(seedDecrees());
+        QCOMPARE(supplementOfShahrivar(), QString());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex, INTypeIndex, ListType) VALUES (1, 119, 'مالیات', 1, 1, 6, 0), "
+            "(1, 139, 'درآمد مشمول تا کنون', 1, 1, 6, 0), (1, 140, 'مالیات تا کنون', 1, 1, 6, 0);"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount)"
+            " SELECT 1, '104', 1403, m, o, i, a FROM generate_series(3, 5) m, (VALUES (0, 'P119', 100000), "
+            "(0, 'P141', 30000000), (6, 'P140', 7)) v(o, i, a);"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount)"
+            " VALUES (1, '104', 1403, 6, 6, 'P140', 21)")));
+        const QString rows = QStringLiteral(
+            "SELECT string_agg(Month || ':' || ItemName || '=' || Amount::bigint || '/' || Side, ', ' ORDER "
+            "BY "
+            "Year, Month, ItemName) FROM dbo.Fun_Fee_PrintSupplementRows(1, '1403/01/01', 1403, 6, 1, 1, ?, "
+            "'{104, 101}') WHERE coalesce(NameBank, '') = ''");
+        QString value;
+        const QStringList expected{
+            QStringLiteral(
+                "3:P140=7/2, 3:P5=6000000/0, 4:P140=7/2, 4:P5=6000000/0, 5:P140=7/2, 5:P5=6000000/0"),
+            QStringLiteral("3:P100=30/2, 3:P5=36000000/0, 4:P100=30/2, 4:P5=36000000/0, 5:P100=30/2, "
+                           "5:P5=36000000/0"),
+            QStringLiteral("6:P139=90000000/2, 6:P140=300000/2, 6:P5=18000000/0")};
+        for (int kind = 0; kind < 3; ++kind) {
+            QCOMPARE(as(Clerk, rows, {kind}, &value), QString());
+            QCOMPARE(value, expected.at(kind));
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT DISTINCT MonthName FROM dbo.Fun_Fee_PrintSupplementRows(1, "
+                                       "'1403/01/01', 1403, 6, 1, 1, 2, '{104}')")),
+                 QStringLiteral(" فیش  متمم حقوقی کل شهریور ماه / سال1403 (نوع استخدامی قراردادی)"));
+        // Not calculated, or nothing to pay: not printed.
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_MonthFee SET Pay = 0 WHERE OrderCode = 6 AND Month = 3;"
+                           "UPDATE Tbl_Fee_MonthFee SET ISFee = 0 WHERE OrderCode = 106 AND Month = 4")));
+        QCOMPARE(as(Clerk, rows, {0}, &value), QString());
+        QCOMPARE(value, QStringLiteral("4:P140=7/2, 4:P5=6000000/0, 5:P140=7/2, 5:P5=6000000/0"));
+        QCOMPARE(as(Clerk, rows, {1}, &value), QString());
+        QCOMPARE(value, QStringLiteral("3:P100=30/2, 3:P5=36000000/0, 5:P100=30/2, 5:P5=36000000/0"));
+        QCOMPARE(as(Stranger, QString(rows).replace(QStringLiteral("(1, "), QStringLiteral("(2, ")), {2},
+                    &value, 2),
+                 QString());
+        QCOMPARE(value, QString());
+    }
+
     // The window over Shahrivar: adding everyone makes 104's supplement and lists why the others get none;
     // calculating fills its total; closing keeps it.
     void window()
@@ -397,6 +455,25 @@ private Q_SLOTS:
             QCOMPARE(report.SP_DetailReport->value(QStringLiteral("LatinBehoof")).toString(),
                      QStringLiteral("P5"));
             QCOMPARE(report.SP_DetailReport->recordCount(), 3);
+            // The total printed: the title, the person, the item and its amount.
+            TDM_Main dm;
+            pRegisterPrintHooks();
+            pSetRightsLookup([](int, int, int) { return true; });
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("supplements.pdf"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            QVERIFY(form.ConfigPrint(2, ListPrint::Print));
+            const QString text = fPdfText(pdf).simplified();
+            for (const QString &shown : {QStringLiteral("متمم حقوقی کل"), QStringLiteral("خانواده4"),
+                                         QStringLiteral("حقوق پایه"), QStringLiteral("18,000,000")})
+                QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+            // Nothing of another kind to print: said, and nothing printed.
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET Pay = 0 WHERE OrderCode = 106")));
+            ScriptedResponder::clear();
+            QVERIFY(!form.ConfigPrint(1, ListPrint::Preview));
+            QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'),
+                     QStringLiteral("MessageDlg: فیش متمم محاسبه شده ای برای چاپ وجود ندارد ."));
             form.close();
         }
         QCOMPARE(
