@@ -60,11 +60,14 @@ TForm__Fee_ReportDiff::TForm__Fee_ReportDiff(int year, int month, const QString 
     MyDBGrid_Detail->setObjectName(QStringLiteral("MyDBGrid_Detail"));
     connect(ADO_Fee_ReportDiff, &DataSet::currentChanged, this, [this] { DS_ReportDiffDataChange(); });
     DS_ReportDiffDataChange();
-    // The total the original left empty: the supplement calculated, all items.
-    double total = 0;
-    for (int r = 0; r < ADO_Fee_ReportDiff->recordCount(); ++r)
-        total += ADO_Fee_ReportDiff->valueAt(r, QStringLiteral("FinalAmount")).toDouble();
-    Label_Total = new QLabel(QLocale(QLocale::English).toString(total, 'f', 0), this);
+    // The total left open: the supplement's net pay, its benefits' differences less its deductions'
+    // (not the sum of every row, which would add days and deductions to the rials).
+    const QString total = fSqlValue(
+        QStringLiteral(
+            "SELECT Pay FROM Tbl_Fee_MonthFee WHERE Company = ? AND PersonelCode = ? AND Year = ? AND "
+            "Month = ? AND OrderCode = ? AND FiatCode = ?"),
+        {Session.CompanyCode, person, year, month, month, fiat});
+    Label_Total = new QLabel(QLocale(QLocale::English).toString(total.toDouble(), 'f', 0), this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
     AclExportTo = fWindowAction(this, "AclExportTo", QStringLiteral("ارسال به اکسل"), {}, [this] {
         pExportList(this, ADO_Fee_ReportDiff, MyDBGrid_Head, windowTitle(), QStringLiteral("گزارش متمم"));
@@ -93,9 +96,12 @@ void TForm__Fee_ReportDiff::DS_ReportDiffDataChange()
     if (item.isEmpty()) return;
     SP_DetailReport->close();
     SP_DetailReport->setSql(
-        QStringLiteral("SELECT ID, FORMUL, val, val1, LatinBehoof, PersonelCode, CodeInsurance, Company, "
-                       "FiatCode, EmployeeCode, Year, Month FROM dbo.SP_Fee_GetAmount_Initial(?, ?, ?, ?, ?, "
-                       "?, ?, ?)"),
+        // A token that begins with a Latin character ("@P5") reads left to right even in the grid's right
+        // to left.
+        QStringLiteral(
+            "SELECT ID, CASE WHEN FORMUL ~ '^[ -~]' THEN chr(8206) || FORMUL ELSE FORMUL END AS FORMUL,"
+            " val, val1, LatinBehoof, PersonelCode, CodeInsurance, Company, FiatCode, EmployeeCode, Year,"
+            " Month FROM dbo.SP_Fee_GetAmount_Initial(?, ?, ?, ?, ?, ?, ?, ?)"),
         {item, m_person, ADO_Fee_ReportDiff->value(QStringLiteral("CodeInsurance")).toInt(),
          Session.CompanyCode, m_fiat, m_employee, ADO_Fee_ReportDiff->value(QStringLiteral("Year")).toInt(),
          ADO_Fee_ReportDiff->value(QStringLiteral("Month")).toInt()});

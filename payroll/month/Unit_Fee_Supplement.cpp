@@ -44,7 +44,7 @@ QJsonObject fSteps(const FeePayslip::Inputs &in, const FeePayslip::Result &resul
         } else if (item != in.items.cend() && item->kind == 0 && decree.contains(name)) {
             rows.append(row(QStringLiteral("مقدار حکم"), decree.value(name, zero), decree.value(name, zero)));
             if (item->dayCounter)
-                rows.append(row(QStringLiteral("@P100 روز کارکرد / 30"),
+                rows.append(row(QStringLiteral("× روز کارکرد / 30"),
                                 in.record.value(QStringLiteral("P100"), zero), std::nullopt));
         } else if (in.record.contains(name)) {
             rows.append(row(QStringLiteral("اطلاعات ماهانه"), in.record.value(name, zero),

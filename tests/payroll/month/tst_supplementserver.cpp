@@ -331,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(value, QStringLiteral("1:@P5=36000000>36000000, 2:*=>, 3:10=10>360000000, 4:/=>, "
                                        "5:100=100>3600000, 6:مبلغ فیش=>3600000"));
         QCOMPARE(as(Clerk, steps, {QStringLiteral("P5"), 2, 1}, &value), QString());
-        QCOMPARE(value, QStringLiteral("1:مقدار حکم=36000000>36000000, 2:@P100 روز کارکرد / 30=30>, "
+        QCOMPARE(value, QStringLiteral("1:مقدار حکم=36000000>36000000, 2:× روز کارکرد / 30=30>, "
                                        "3:مبلغ فیش=>36000000"));
         // The difference the comparison shows for the item is new less old.
         QCOMPARE(fValue(QStringLiteral("SELECT OldAmount::integer || '/' || NewAmount::integer || '/' || "
