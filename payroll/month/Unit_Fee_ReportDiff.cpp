@@ -82,8 +82,8 @@ TForm__Fee_ReportDiff::TForm__Fee_ReportDiff(int year, int month, const QString 
     foot->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bar);
-    layout->addWidget(MyDBGrid_Head, 3);
-    layout->addWidget(MyDBGrid_Detail, 2);
+    layout->addWidget(MyDBGrid_Head, 1);
+    layout->addWidget(MyDBGrid_Detail, 1);
     layout->addLayout(foot);
     resize(1200, 600);
 }

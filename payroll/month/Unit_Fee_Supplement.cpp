@@ -119,6 +119,8 @@ bool fCalculate(const QSqlDatabase &db, int company, int year, int month, const 
                                                    &why);
             if (!in) return why;
             in->person = person;
+            // The decree paid: a month it starts within is shared with the decree before it.
+            in->fiat = fiat;
             in->year = y;
             in->month = m;
             if (const auto paid = Decimal::fromText(months.text(r, 2))) in->otherSumAdd = Exact(*paid);

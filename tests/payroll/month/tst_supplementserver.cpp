@@ -300,6 +300,18 @@ private Q_SLOTS:
             QStringLiteral(
                 "3/6=6000000:6000000,4/6=6000000:6000000,5/6=6000000:6000000,6/6=18000000:18000000,"
                 "3/106=36000000:36000000,4/106=36000000:36000000,5/106=36000000:36000000"));
+        // A decree from the middle of Khordad shares Khordad with the decree before it, as Khordad's own
+        // payslip would: 16 of its 31 days at 36,000,000 and 15 at 30,000,000.
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_MonthFeeItems WHERE OrderCode <> 0; DELETE FROM Tbl_Fee_SupplementSteps;"
+            "DELETE FROM Tbl_Fee_MonthFee WHERE OrderCode <> 0;"
+            "UPDATE Tbl_Fee_FiatMaster SET ExecuteDate = '1403/03/16' WHERE Company = 1 AND FiatCode = 2")));
+        QCOMPARE(supplementOfShahrivar(), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(f.Month || '=' || f.SumAdd::bigint, ',' ORDER BY f.Month)"
+                     " FROM Tbl_Fee_MonthFee f WHERE f.Company = 1 AND f.PersonelCode = '104'"
+                     " AND f.OrderCode = 6")),
+                 QStringLiteral("3=3096774,4=6000000,5=6000000,6=15096774"));
         // Without its months' new payslips the calculation is refused whole.
         QString error;
         QVERIFY(!FeeSupplement::fCalculate(QSqlDatabase::database(Connection::Main), 1, 1403, 7,
