@@ -382,6 +382,54 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_SupplementSteps")), QStringLiteral("0"));
     }
 
+    // The steps of a taxable pay summed from the tax-list lines (each line's tokens, then the line's
+    // signed value and the sum so far) and of an item capped by its ceiling (its tokens, the ceiling's, then
+    // the ceiling and the amount kept).
+    void stepsOfLinesAndCeilings()
+    {
+        const auto amount = [](const char *text) {
+            return Exact(*Decimal::fromText(QString::fromLatin1(text)));
+        };
+        const auto item = [](int code, int kind, const char *formula, const char *ceiling = "") {
+            FeePayslip::Item i;
+            i.code = code;
+            i.kind = kind;
+            i.inType = 6;
+            i.order = code;
+            i.formula = QString::fromLatin1(formula).split(u'|', Qt::SkipEmptyParts);
+            i.ceiling = QString::fromLatin1(ceiling).split(u'|', Qt::SkipEmptyParts);
+            return i;
+        };
+        FeePayslip::Inputs in;
+        in.items = {item(5, 0, ""), item(116, 1, "@P5|*|20|/|100", "500000"), item(141, 1, "@P5")};
+        in.decree.insert(QStringLiteral("P5"), amount("3000000"));
+        in.record.insert(QStringLiteral("P100"), amount("30"));
+        in.taxLines.insert(1, {QStringLiteral("@P5")});
+        in.taxLines.insert(27, QStringLiteral("@P5|*|10|/|100").split(u'|'));
+        FeePayslip::Steps steps;
+        QString error;
+        QVERIFY2(FeePayslip::fCalculate(in, &error, &steps), qPrintable(error));
+        const auto written = [&](const QString &name) {
+            QStringList rows;
+            const auto text = [](const std::optional<Exact> &v) { return v ? v->toText(0) : QString(); };
+            for (const formula::TokenStep &step : steps.value(name))
+                rows << step.token + u'=' + text(step.value) + u'>' + text(step.soFar);
+            return rows.join(QStringLiteral(", "));
+        };
+        QCOMPARE(
+            written(QStringLiteral("P141")),
+            QStringLiteral("@P5=3000000>3000000, سطر 1 فهرست مالیات=3000000>3000000, @P5=3000000>3000000, "
+                           "*=>, 10=10>30000000, /=>, 100=100>300000, "
+                           "سطر 27 فهرست مالیات=-300000>2700000"));
+        QCOMPARE(written(QStringLiteral("P116")),
+                 QStringLiteral("@P5=3000000>3000000, *=>, 20=20>60000000, /=>, 100=100>600000, "
+                                "500000=500000>500000, سقف=500000>500000"));
+        QVERIFY(!steps.contains(QStringLiteral("P5"))); // a decree item has no formula
+        // Without steps asked the payslip is the same.
+        QCOMPARE(FeePayslip::fCalculate(in, &error)->amounts,
+                 FeePayslip::fCalculate(in, &error, &steps)->amounts);
+    }
+
     // The three prints' rows: the differences of Khordad to Mordad, their new payslips, the total, each
     // only when calculated and with a net pay; in the total P140 and P139 are the year so far of the
     // regular payslips' P119 and P141 (not the stored difference); a person without a bank account prints
