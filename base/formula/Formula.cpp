@@ -423,7 +423,25 @@ private:
     QString lastName;
 };
 
-Exact evaluateNode(const Node &node, const Resolver &resolver)
+// What an evaluation records for its steps: the operands' values and the values the nodes gave, by the
+// place of the node's last token (a later, outer node's value replaces an inner one's at the same place).
+struct Record
+{
+    QHash<int, Exact> operands;
+    QHash<int, Exact> results;
+};
+
+int lastPosition(const Node &node)
+{
+    int last = node.position;
+    for (const auto &child : node.children)
+        last = std::max(last, lastPosition(*child));
+    return last;
+}
+
+Exact evaluateNode(const Node &node, const Resolver &resolver, Record *record = nullptr);
+
+Exact valueOfNode(const Node &node, const Resolver &resolver, Record *record)
 {
     try {
         switch (node.kind) {
@@ -435,16 +453,16 @@ Exact evaluateNode(const Node &node, const Resolver &resolver)
             return *value;
         }
         case Node::PercentOfLast: {
-            const Exact value = evaluateNode(*node.children[0], resolver);
+            const Exact value = evaluateNode(*node.children[0], resolver, record);
             return resolver.isPercent(node.name) ? value / Exact(*Decimal::fromText(u"100")) : value;
         }
         case Node::Negate:
-            return -evaluateNode(*node.children[0], resolver);
+            return -evaluateNode(*node.children[0], resolver, record);
         case Node::Max:
         case Node::Min: {
-            Exact best = evaluateNode(*node.children[0], resolver);
+            Exact best = evaluateNode(*node.children[0], resolver, record);
             for (size_t i = 1; i < node.children.size(); ++i) {
-                const Exact next = evaluateNode(*node.children[i], resolver);
+                const Exact next = evaluateNode(*node.children[i], resolver, record);
                 if (node.kind == Node::Max ? next > best : next < best) best = next;
             }
             return best;
@@ -452,8 +470,8 @@ Exact evaluateNode(const Node &node, const Resolver &resolver)
         default:
             break;
         }
-        const Exact left = evaluateNode(*node.children[0], resolver);
-        const Exact right = evaluateNode(*node.children[1], resolver);
+        const Exact left = evaluateNode(*node.children[0], resolver, record);
+        const Exact right = evaluateNode(*node.children[1], resolver, record);
         switch (node.kind) {
         case Node::Add:
             return left + right;
@@ -475,6 +493,17 @@ Exact evaluateNode(const Node &node, const Resolver &resolver)
     } catch (const std::overflow_error &) {
         throw failure(Error::Overflow, node.position);
     }
+}
+
+Exact evaluateNode(const Node &node, const Resolver &resolver, Record *record)
+{
+    const Exact value = valueOfNode(node, resolver, record);
+    if (record) {
+        if (node.kind == Node::Number || node.kind == Node::Name)
+            record->operands.insert(node.position, value);
+        record->results.insert(lastPosition(node), value);
+    }
+    return value;
 }
 
 } // namespace
@@ -513,6 +542,7 @@ std::optional<Formula> Formula::parseTokens(const QStringList &tokens, const Tok
         Formula formula;
         formula.root = parser.parseAll();
         formula.usedNames = parser.names;
+        formula.tokens = tokens;
         formula.ofTokens = true;
         return formula;
     } catch (const Failure &failure) {
@@ -525,6 +555,35 @@ std::optional<Exact> Formula::evaluate(const Resolver &resolver, Error *error) c
 {
     try {
         return evaluateNode(*root, resolver);
+    } catch (const Failure &failure) {
+        if (error) *error = makeError(failure.error.kind, failure.error.position, failure.detail, ofTokens);
+        return std::nullopt;
+    }
+}
+
+std::optional<Exact> Formula::evaluate(const Resolver &resolver, Error *error, QList<TokenStep> *steps) const
+{
+    if (!steps) return evaluate(resolver, error);
+    Record record;
+    try {
+        const Exact value = evaluateNode(*root, resolver, &record);
+        for (int i = 0; i < tokens.size(); ++i) {
+            TokenStep step;
+            step.position = i + 1;
+            step.token = tokens.at(i).trimmed();
+            // A list that begins with an operator starts from a 0 that is no token's value.
+            const bool isOperator = QStringList{QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"),
+                                                QStringLiteral("/")}
+                                        .contains(step.token) ||
+                                    step.token.compare(u"DIV", Qt::CaseInsensitive) == 0;
+            if (const auto operand = record.operands.constFind(step.position);
+                !isOperator && operand != record.operands.cend())
+                step.value = *operand;
+            if (const auto result = record.results.constFind(step.position); result != record.results.cend())
+                step.soFar = *result;
+            steps->append(step);
+        }
+        return value;
     } catch (const Failure &failure) {
         if (error) *error = makeError(failure.error.kind, failure.error.position, failure.detail, ofTokens);
         return std::nullopt;

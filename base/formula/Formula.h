@@ -93,6 +93,16 @@ QStringList tokenLines(const QString &stored);
 
 struct Node;
 
+// One token of a token list in an evaluation: the token, its value when it is an operand, and the value of
+// the list so far once it is read (an operand's, or that of the operator or function it completes).
+struct TokenStep
+{
+    int position = 0; // 1 for the first token
+    QString token;
+    std::optional<Exact> value;
+    std::optional<Exact> soFar;
+};
+
 class Formula
 {
 public:
@@ -108,12 +118,16 @@ public:
                                               Error *error = nullptr);
 
     std::optional<Exact> evaluate(const Resolver &resolver, Error *error = nullptr) const;
+    // The same evaluation, with one step a token of the list it was read from (none for a text formula),
+    // for showing how the value came about.
+    std::optional<Exact> evaluate(const Resolver &resolver, Error *error, QList<TokenStep> *steps) const;
     // The distinct names the formula uses, in the order they first occur.
     QStringList names() const;
 
 private:
     std::unique_ptr<Node> root;
     QStringList usedNames;
+    QStringList tokens; // of a token list
     bool ofTokens = false;
 };
 

@@ -2,11 +2,13 @@
 
 #include "Unit_DM_SalaryFee.h"
 #include "controls/Unit_WindowAction.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Fee_Items.h"
@@ -22,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
@@ -40,6 +43,8 @@ QTableWidget *fGrid(const QStringList &titles, QWidget *parent)
     grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
+    grid->horizontalHeader()->setMinimumSectionSize(30);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return grid;
 }
 
@@ -109,7 +114,8 @@ TForm_Fee_DifferenceMonthFee::TForm_Fee_DifferenceMonthFee(QWidget *parent) : QD
         if (r < 0) return;
         TForm__Fee_ReportDiff report(PayrollPeriod().Year, PayrollPeriod().Month,
                                      MyDBGrid_MonthFee->item(r, 0)->text(),
-                                     MyDBGrid_MonthFee->item(r, 3)->text().toInt(), this);
+                                     MyDBGrid_MonthFee->item(r, 3)->text().toInt(), fEmployee(), this);
+        report.setWindowState(Qt::WindowMaximized);
         report.exec();
     });
     AclCtrlA = fWindowAction(this, "AclCtrlA", QStringLiteral("جزئیات فیش"), Qt::CTRL | Qt::Key_A, [this] {
@@ -122,10 +128,32 @@ TForm_Fee_DifferenceMonthFee::TForm_Fee_DifferenceMonthFee(QWidget *parent) : QD
         viewer.ShowModal();
     });
     AclExit = fWindowAction(this, "AclExit", QStringLiteral("خروج"), Qt::Key_Escape, [this] { close(); });
+    ADO_Print = new DataSet(this);
+    // Print, preview and design each ask the kind first.
+    const auto printAction = [this](const char *name, const QString &text, ListPrint action) {
+        auto *kinds = new QMenu(this);
+        const QString titles[] = {QStringLiteral("چاپ ريز متمم"), QStringLiteral("چاپ فيش جديد"),
+                                  QStringLiteral("چاپ متمم کل")};
+        for (int kind = 0; kind < 3; ++kind)
+            kinds->addAction(titles[kind], this, [this, kind, action] { ConfigPrint(kind, action); });
+        QAction *a = fWindowAction(this, name, text, {}, [kinds] { kinds->popup(QCursor::pos()); });
+        a->setMenu(kinds);
+        return a;
+    };
+    AclPrinting = printAction("AclPrinting", QStringLiteral("چاپ"), ListPrint::Print);
+    AclPrintPreview = printAction("AclPrintPreview", QStringLiteral("نمايش"), ListPrint::Preview);
+    AclPrintSetup = printAction("AclPrintSetup", QStringLiteral("طراحي"), ListPrint::Design);
 
     auto *bar = new QToolBar(this);
-    bar->addActions({AclCalculateFee, Acl_Report, AclCtrlA, AclExit});
+    bar->addActions({AclCalculateFee, Acl_Report, AclCtrlA});
+    bar->addSeparator();
+    bar->addActions({AclPrinting, AclPrintPreview, AclPrintSetup});
+    bar->addSeparator();
+    bar->addAction(AclExit);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+            button->setPopupMode(QToolButton::InstantPopup);
     auto *head = new QHBoxLayout;
     head->addWidget(new QLabel(QStringLiteral("نوع بيمه :"), this));
     head->addWidget(DBLookup_Insurance, 1);
@@ -289,6 +317,44 @@ void TForm_Fee_DifferenceMonthFee::pRemove(bool all)
         pMsgServerRefusal(e);
     }
     CADO_PersonelMonthFee();
+}
+
+bool TForm_Fee_DifferenceMonthFee::ConfigPrint(int kind, ListPrint action)
+{
+    QStringList persons;
+    for (int r = 0; r < MyDBGrid_MonthFee->rowCount(); ++r)
+        persons << MyDBGrid_MonthFee->item(r, 0)->text();
+    // Whole rials with "," groups, as the lists show them.
+    const auto grouped = [](const QString &column) {
+        return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
+    };
+    ADO_Print->close();
+    ADO_Print->setSql(
+        QStringLiteral(
+            "SELECT r.RowKey, r.PersonelCode, r.PersonelName, r.FirstName, r.LastName, r.NationalCode,"
+            " r.InsuranceNumber, r.AccountNumber, r.NameBank, r.NameArmBank, r.NameInsurance,"
+            " r.NameArmInsurance, r.CodeArmInsurance, r.Unit, r.Post, r.EmployeeName, r.Year, r.Month,"
+            " r.PayDate, r.MonthName, %1 AS SumAdd, %2 AS SumUnder, %3 AS Pay, r.ItemName, r.Title,"
+            " r.Side, CASE r.Side WHEN 0 THEN 'مزایا' WHEN 1 THEN 'کسور' ELSE 'سایر' END AS SideName,"
+            " %4 AS Amount"
+            " FROM dbo.Fun_Fee_PrintSupplementRows(?, ?, ?, ?, ?, ?, ?,"
+            " string_to_array(?, E'\\n')::varchar[]) r")
+            .arg(grouped(QStringLiteral("r.SumAdd")), grouped(QStringLiteral("r.SumUnder")),
+                 grouped(QStringLiteral("r.Pay")), grouped(QStringLiteral("r.Amount"))),
+        {Session.CompanyCode, m_fiscalStart, PayrollPeriod().Year, PayrollPeriod().Month, fEmployee(),
+         fInsurance(), kind, persons.join(u'\n')});
+    try {
+        ADO_Print->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    if (action != ListPrint::Design && ADO_Print->isEmpty()) {
+        pMsgError(QStringLiteral("فیش متمم محاسبه شده ای برای چاپ وجود ندارد ."));
+        return false;
+    }
+    pPrintList(this, action, QStringLiteral("Rep_Fee_ExportDifference"), *ADO_Print);
+    return true;
 }
 
 void TForm_Fee_DifferenceMonthFee::pShowLines(const QStringList &lines)

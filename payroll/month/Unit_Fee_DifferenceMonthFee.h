@@ -4,15 +4,18 @@
 // employment type: the month's persons with their decree in force on the right, the month's supplements
 // (their totals) on the left. Adding makes a person's supplement over the months its decree reopens,
 // calculating works each month out anew on the payslip calculation (Unit_Fee_Supplement), removing
-// takes supplements away; the server checks every step. Uncalculated supplements of this session are
+// takes supplements away, printing gives their differences, new payslips or totals; the server checks
+// every step. Uncalculated supplements of this session are
 // dropped when the window opens and closes; those of other users' sessions stay.
 
 #include <QDialog>
 
+class DataSet;
 class QAction;
 class QComboBox;
 class QLabel;
 class QTableWidget;
+enum class ListPrint;
 
 class TForm_Fee_DifferenceMonthFee : public QDialog
 {
@@ -26,13 +29,17 @@ public:
     QTableWidget *MyDBGrid_Personel, *MyDBGrid_MonthFee;
     QLabel *StatusBar;
     QAction *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclCalculateFee, *Acl_Report,
-        *AclCtrlA, *AclExit;
+        *AclCtrlA, *AclPrinting, *AclPrintPreview, *AclPrintSetup, *AclExit;
+    DataSet *ADO_Print;
 
     void DataDataChange();
     // The result lines of adding the persons of the rows (empty when all were added).
     QStringList fAdd(const QList<int> &rows);
     QStringList fCalculate();
     void pRemove(bool all);
+    // Prints the listed persons' supplements of a kind (0 the differences of the earlier months, 1 their
+    // new payslips, 2 the totals) on "Rep_Fee_ExportDifference"; false when there is nothing to print.
+    bool ConfigPrint(int kind, ListPrint action);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 TForm__Fee_ReportDiff::TForm__Fee_ReportDiff(int year, int month, const QString &person, int fiat,
-                                             QWidget *parent)
-    : QDialog(parent)
+                                             int employee, QWidget *parent)
+    : QDialog(parent), m_person(person), m_fiat(fiat), m_employee(employee)
 {
     setObjectName(QStringLiteral("Form__Fee_ReportDiff"));
     setWindowTitle(QStringLiteral("گزارش ریز متمم"));
@@ -47,11 +47,27 @@ TForm__Fee_ReportDiff::TForm__Fee_ReportDiff(int year, int month, const QString 
                                {QStringLiteral("FinalAmount"), QStringLiteral("مقدار متمم حساب شده")}},
                               this);
     MyDBGrid_Head->setObjectName(QStringLiteral("MyDBGrid_Head"));
-    // The total the original left empty: the supplement calculated, all items.
-    double total = 0;
-    for (int r = 0; r < ADO_Fee_ReportDiff->recordCount(); ++r)
-        total += ADO_Fee_ReportDiff->valueAt(r, QStringLiteral("FinalAmount")).toDouble();
-    Label_Total = new QLabel(QLocale(QLocale::English).toString(total, 'f', 0), this);
+    MyDBGrid_Head->SetColumnMove(true);
+    SP_DetailReport = new DataSet(this);
+    MyDBGrid_Detail = fListGrid(SP_DetailReport,
+                                {{QStringLiteral("ID"), QStringLiteral("کد")},
+                                 {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
+                                 {QStringLiteral("LatinBehoof"), QStringLiteral("عنوان لاتین عامل")},
+                                 {QStringLiteral("FORMUL"), QStringLiteral("فرمول")},
+                                 {QStringLiteral("val"), QStringLiteral("مقدار")},
+                                 {QStringLiteral("val1"), QStringLiteral("مقدار محاسبه شده")}},
+                                this);
+    MyDBGrid_Detail->setObjectName(QStringLiteral("MyDBGrid_Detail"));
+    connect(ADO_Fee_ReportDiff, &DataSet::currentChanged, this, [this] { DS_ReportDiffDataChange(); });
+    DS_ReportDiffDataChange();
+    // The total left open: the supplement's net pay, its benefits' differences less its deductions'
+    // (not the sum of every row, which would add days and deductions to the rials).
+    const QString total = fSqlValue(
+        QStringLiteral(
+            "SELECT Pay FROM Tbl_Fee_MonthFee WHERE Company = ? AND PersonelCode = ? AND Year = ? AND "
+            "Month = ? AND OrderCode = ? AND FiatCode = ?"),
+        {Session.CompanyCode, person, year, month, month, fiat});
+    Label_Total = new QLabel(QLocale(QLocale::English).toString(total.toDouble(), 'f', 0), this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
     AclExportTo = fWindowAction(this, "AclExportTo", QStringLiteral("ارسال به اکسل"), {}, [this] {
         pExportList(this, ADO_Fee_ReportDiff, MyDBGrid_Head, windowTitle(), QStringLiteral("گزارش متمم"));
@@ -67,6 +83,31 @@ TForm__Fee_ReportDiff::TForm__Fee_ReportDiff(int year, int month, const QString 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bar);
     layout->addWidget(MyDBGrid_Head, 1);
+    layout->addWidget(MyDBGrid_Detail, 1);
     layout->addLayout(foot);
     resize(1200, 600);
+}
+
+void TForm__Fee_ReportDiff::DS_ReportDiffDataChange()
+{
+    if (!ADO_Fee_ReportDiff->isOpen() || ADO_Fee_ReportDiff->isEmpty()) return;
+    const QString item = ADO_Fee_ReportDiff->value(QStringLiteral("LatinBehoof")).toString();
+    // A row without an item keeps the steps of the row before.
+    if (item.isEmpty()) return;
+    SP_DetailReport->close();
+    SP_DetailReport->setSql(
+        // A token that begins with a Latin character ("@P5") reads left to right even in the grid's right
+        // to left.
+        QStringLiteral(
+            "SELECT ID, CASE WHEN FORMUL ~ '^[ -~]' THEN chr(8206) || FORMUL ELSE FORMUL END AS FORMUL,"
+            " val, val1, LatinBehoof, PersonelCode, CodeInsurance, Company, FiatCode, EmployeeCode, Year,"
+            " Month FROM dbo.SP_Fee_GetAmount_Initial(?, ?, ?, ?, ?, ?, ?, ?)"),
+        {item, m_person, ADO_Fee_ReportDiff->value(QStringLiteral("CodeInsurance")).toInt(),
+         Session.CompanyCode, m_fiat, m_employee, ADO_Fee_ReportDiff->value(QStringLiteral("Year")).toInt(),
+         ADO_Fee_ReportDiff->value(QStringLiteral("Month")).toInt()});
+    try {
+        SP_DetailReport->open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
 }

@@ -16,6 +16,46 @@ QString fPlainText(const Exact &value)
     return value.convert(4).toString();
 }
 
+QJsonValue fStepValue(const std::optional<Exact> &value)
+{
+    return value ? QJsonValue(fPlainText(*value)) : QJsonValue();
+}
+
+// The steps of each item on the new payslip, as the report shows them: where the amount came from (the
+// formula's tokens, the decree's value and the days, the work record's value), then the amount paid.
+QJsonObject fSteps(const FeePayslip::Inputs &in, const FeePayslip::Result &result,
+                   const FeePayslip::Steps &steps)
+{
+    const QHash<QString, Exact> decree = FeePayslip::fDecreeOfMonth(in);
+    const Exact zero = Exact(Money());
+    const auto row = [](const QString &what, const std::optional<Exact> &value,
+                        const std::optional<Exact> &soFar) {
+        return QJsonArray{what, fStepValue(value), fStepValue(soFar)};
+    };
+    QJsonObject all;
+    for (auto it = result.amounts.cbegin(); it != result.amounts.cend(); ++it) {
+        const QString &name = it.key();
+        QJsonArray rows;
+        const auto item = std::find_if(in.items.cbegin(), in.items.cend(),
+                                       [&](const FeePayslip::Item &i) { return i.name() == name; });
+        if (const auto formula = steps.constFind(name); formula != steps.cend()) {
+            for (const formula::TokenStep &step : *formula)
+                rows.append(row(step.token, step.value, step.soFar));
+        } else if (item != in.items.cend() && item->kind == 0 && decree.contains(name)) {
+            rows.append(row(QStringLiteral("مقدار حکم"), decree.value(name, zero), decree.value(name, zero)));
+            if (item->dayCounter)
+                rows.append(row(QStringLiteral("× روز کارکرد / 30"),
+                                in.record.value(QStringLiteral("P100"), zero), std::nullopt));
+        } else if (in.record.contains(name)) {
+            rows.append(row(QStringLiteral("اطلاعات ماهانه"), in.record.value(name, zero),
+                            in.record.value(name, zero)));
+        }
+        rows.append(row(QStringLiteral("مبلغ فیش"), std::nullopt, it.value()));
+        all.insert(name, rows);
+    }
+    return all;
+}
+
 // Runs work in a transaction of its own on db; false with *error (rolled back) when a step fails.
 bool fInTransaction(const QSqlDatabase &db, QString *error, const std::function<QString()> &work)
 {
@@ -79,10 +119,13 @@ bool fCalculate(const QSqlDatabase &db, int company, int year, int month, const 
                                                    &why);
             if (!in) return why;
             in->person = person;
+            // The decree paid: a month it starts within is shared with the decree before it.
+            in->fiat = fiat;
             in->year = y;
             in->month = m;
             if (const auto paid = Decimal::fromText(months.text(r, 2))) in->otherSumAdd = Exact(*paid);
-            const auto result = FeePayslip::fCalculate(*in, &why);
+            FeePayslip::Steps steps;
+            const auto result = FeePayslip::fCalculate(*in, &why, &steps);
             if (!result) return why;
             QJsonObject items, texts;
             for (auto it = result->amounts.cbegin(); it != result->amounts.cend(); ++it)
@@ -96,7 +139,8 @@ bool fCalculate(const QSqlDatabase &db, int company, int year, int month, const 
                                         {QStringLiteral("pay"), fPlainText(result->pay)},
                                         {QStringLiteral("sumIncome"), fPlainText(result->sumIncome)},
                                         {QStringLiteral("items"), items},
-                                        {QStringLiteral("texts"), texts}});
+                                        {QStringLiteral("texts"), texts},
+                                        {QStringLiteral("steps"), fSteps(*in, *result, steps)}});
         }
         const PgResult stored =
             fExecParams(db, QStringLiteral("SELECT dbo.SP_Fee_CalcMotamam(?, ?, ?, ?, ?, ?::jsonb)"),

@@ -93,7 +93,7 @@ namespace {
 class Calculation
 {
 public:
-    explicit Calculation(const Inputs &in) : in(in) {}
+    Calculation(const Inputs &in, Steps *steps) : in(in), steps(steps) {}
 
     std::optional<Result> run(QString *error);
 
@@ -122,6 +122,12 @@ private:
     bool fundSide(const char *kind, int number) const;
     Exact stipend() const;
     std::optional<Exact> evaluate(const Item &item, bool ready, QString *error) const;
+    std::optional<Exact> traced(const QString &name, const formula::Formula &parsed, const Operands &operands,
+                                formula::Error *fault) const;
+    void note(const QString &name, const QString &what, const Exact &value, const Exact &soFar) const
+    {
+        if (steps) (*steps)[name].append({0, what, value, soFar});
+    }
     Exact insurableWage() const;
     std::optional<Exact> taxItem(const QString &name) const;
     Exact paid(const char *name) const
@@ -141,6 +147,7 @@ private:
     QString reason(const formula::Error &fault) const { return refusal.isEmpty() ? fault.message : refusal; }
 
     const Inputs &in;
+    Steps *steps;
     mutable QString refusal;
     QHash<QString, Exact> decree; // the decree's values, split by days between the month's decrees
     QHash<QString, BaseRow> base;
@@ -337,6 +344,7 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
         const auto row = base.constFind(name);
         if (row != base.cend() && !row->val.isZero()) return row->val;
     }
+    if (steps) steps->remove(name);
     if (name == QLatin1String("P118")) return insurableWage();
     if (name == QLatin1String("P149")) return stipend();
     if (const auto taxed = taxItem(name)) return taxed;
@@ -351,7 +359,7 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
             if (tokens == in.taxLines.cend()) continue;
             const auto parsed =
                 formula::Formula::parseTokens(*tokens, formula::TokenReading::payslip(), &fault);
-            const auto value = parsed ? parsed->evaluate(operands, &fault) : std::nullopt;
+            const auto value = parsed ? traced(name, *parsed, operands, &fault) : std::nullopt;
             if (!value) {
                 *error = QStringLiteral("سطر %1 فهرست مالیات (عامل %2) قابل محاسبه نیست: %3")
                              .arg(line)
@@ -359,13 +367,14 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
                 return std::nullopt;
             }
             sum = sign < 0 ? sum - *value : sum + *value;
+            note(name, QStringLiteral("سطر %1 فهرست مالیات").arg(line), sign < 0 ? -*value : *value, sum);
         }
         return sum;
     }
     if (item.formula.isEmpty() || (item.fund.isEmpty() && FeeFormula::fNamesItself(item.code, item.formula)))
         return Zero;
     const auto parsed = formula::Formula::parseTokens(item.formula, formula::TokenReading::payslip(), &fault);
-    auto amount = parsed ? parsed->evaluate(operands, &fault) : std::nullopt;
+    auto amount = parsed ? traced(name, *parsed, operands, &fault) : std::nullopt;
     if (!amount) {
         *error = QStringLiteral("فرمول عامل %1 قابل محاسبه نیست: %2").arg(name, reason(fault));
         return std::nullopt;
@@ -374,14 +383,25 @@ std::optional<Exact> Calculation::evaluate(const Item &item, bool ready, QString
     if (name == QLatin1String("P116") && !item.ceiling.isEmpty()) {
         const auto cap =
             formula::Formula::parseTokens(item.ceiling, formula::TokenReading::payslip(), &fault);
-        const auto limit = cap ? cap->evaluate(operands, &fault) : std::nullopt;
+        const auto limit = cap ? traced(name, *cap, operands, &fault) : std::nullopt;
         if (!limit) {
             *error = QStringLiteral("سقف عامل %1 قابل محاسبه نیست: %2").arg(name, reason(fault));
             return std::nullopt;
         }
         if (*limit > Zero && *amount > *limit) amount = limit;
+        note(name, QStringLiteral("سقف"), *limit, *amount);
     }
     return amount;
+}
+
+std::optional<Exact> Calculation::traced(const QString &name, const formula::Formula &parsed,
+                                         const Operands &operands, formula::Error *fault) const
+{
+    if (!steps) return parsed.evaluate(operands, fault);
+    QList<formula::TokenStep> read;
+    const auto value = parsed.evaluate(operands, fault, &read);
+    (*steps)[name] += read;
+    return value;
 }
 
 std::optional<Result> Calculation::run(QString *error)
@@ -849,9 +869,10 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
     return in;
 }
 
-std::optional<Result> fCalculate(const Inputs &in, QString *error)
+std::optional<Result> fCalculate(const Inputs &in, QString *error, Steps *steps)
 {
-    return Calculation(in).run(error);
+    if (steps) steps->clear();
+    return Calculation(in, steps).run(error);
 }
 
 bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person, int year, int month,

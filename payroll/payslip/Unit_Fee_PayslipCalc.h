@@ -5,6 +5,7 @@
 // dbo.SP_Fee_SavePayslip replaces the regular payslip whole). fCalculate is the calculation alone, over
 // inputs at hand; fCalculatePerson reads, calculates and stores on a connection of the caller's.
 
+#include "formula/Formula.h"
 #include "text/Money.h"
 
 #include <QHash>
@@ -182,9 +183,14 @@ struct Result
 // any other item.
 QList<std::pair<int, int>> fTaxLineSigns(const QString &item);
 
+// How the formulas valued an item: its tokens in order with their values and the value so far; a tax-list
+// line and a ceiling add a row of their own (no position) with the line's signed value or the ceiling.
+using Steps = QHash<QString, QList<formula::TokenStep>>;
+
 // The payslip of the inputs, or nullopt with *error (Persian, naming the item) when a formula does not read
-// or names what is not known: a calculation never counts what it cannot value as 0.
-std::optional<Result> fCalculate(const Inputs &in, QString *error);
+// or names what is not known: a calculation never counts what it cannot value as 0. With steps, the steps
+// of every item valued by a formula.
+std::optional<Result> fCalculate(const Inputs &in, QString *error, Steps *steps = nullptr);
 
 // The decree's item values for the month: with other decrees of the person in force in it, each rial
 // decree item is the days-weighted sum of the decree's value and the others' positive values (a month of

@@ -25,6 +25,7 @@ constexpr PrintCode PrintCodes[] = {
     {606, "Rep_Fee_PayTypeCash", "نحوه پرداخت(صندوق)"},
     {622, "Rep_Fee_ExtendedPayFish", "صدور فیش پرداخت های خارج از کارکرد"},
     {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
+    {627, "Rep_Fee_ExportDifference", "فیش متمم"},
     {632, "Rep_Fee_BuyTide", "فیش عیدی"},
     {633, "Rep_Fee_BuyTideList", "گزارش عیدی"},
     {637, "Rep_Fee_ExportFishA4", "فیش حقوقی A4"},

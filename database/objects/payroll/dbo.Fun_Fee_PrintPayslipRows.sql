@@ -13,10 +13,7 @@ RETURNS TABLE (PersonelCode varchar, PersonelName text, NationalCode varchar, Em
 LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     SELECT f.PersonelCode, btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '')),
            p.NationalCode, e.EmployeeName, ins.NameInsurance, cc.NameCostCenter, f.Year::integer,
-           f.Month::integer, f.PayDate, f.SumAdd, f.SumUnder, f.Pay, f.Massage, i.ItemName,
-           coalesce(m.FarsiBehoof, l.FarsiLoan, c.FarsiComIns, i.ItemName)::text,
-           CASE WHEN l.CodeLoan IS NOT NULL OR c.CodeComIns IS NOT NULL THEN 1
-                WHEN d.Subable = 1 THEN 1 WHEN d.Sumable = 1 THEN 0 ELSE 2 END,
+           f.Month::integer, f.PayDate, f.SumAdd, f.SumUnder, f.Pay, f.Massage, i.ItemName, t.Title, t.Side,
            i.Amount
       FROM Tbl_Fee_MonthFee f
       JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode
@@ -29,19 +26,12 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
       JOIN Tbl_Fee_MonthFeeItems i
         ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = f.Month
        AND i.OrderCode = f.OrderCode AND i.Amount IS NOT NULL AND i.Amount <> 0
-      LEFT JOIN Tbl_Fee_BehoofMaster m ON m.Company = f.Company AND 'P' || m.BehoofCode = i.ItemName
-      LEFT JOIN LATERAL (SELECT b.Sumable, b.Subable FROM Tbl_Fee_BehoofDetail b
-                          WHERE b.Company = f.Company AND b.BehoofCode = m.BehoofCode
-                            AND b.EmployeeCode = f.EmployeeCode AND b.CodeInsurance = f.CodeInsurance
-                            AND b.FromDate <= f.PayDate
-                          ORDER BY b.FromDate DESC LIMIT 1) d ON true
-      LEFT JOIN Tbl_Fee_DefineLoan l ON l.Company = f.Company AND 'L' || l.CodeLoan = i.ItemName
-      LEFT JOIN Tbl_Fee_DefineComIns c ON c.Company = f.Company AND 'C' || c.CodeComIns = i.ItemName
+      JOIN LATERAL dbo.Fun_Fee_PrintItem(f.Company, i.ItemName, f.EmployeeCode, f.CodeInsurance, f.PayDate) t
+        ON true
      WHERE f.Company = p_company AND f.Year = p_year AND f.Month = p_month AND f.OrderCode = 0 AND f.ISFee = 1
        AND f.EmployeeCode = p_employee AND (p_insurance IS NULL OR f.CodeInsurance = p_insurance)
        AND f.PersonelCode = ANY (p_persons)
-       AND (m.BehoofCode IS NOT NULL OR l.CodeLoan IS NOT NULL OR c.CodeComIns IS NOT NULL)
-     ORDER BY f.PersonelCode, 16, coalesce(m.BehoofCode, l.CodeLoan + 1000, c.CodeComIns + 2000)
+     ORDER BY f.PersonelCode, t.Side, t.Sort
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PrintPayslipRows(integer, integer, integer, integer, integer, varchar[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PrintPayslipRows(integer, integer, integer, integer, integer, varchar[])

@@ -1,8 +1,10 @@
 -- Calculates a person's supplementary payslip of issue month p_year/p_month (M) made by
 -- dbo.SP_Fee_DifferenceMonthFee, in the caller's transaction, from the new payslips of its months that the
 -- program's payslip calculation worked out with the supplement's decree:
---   p_new [{year, month, sumAdd, sumUnder, pay, sumIncome, items {itemname: amount}, texts {itemname: text}}]
---         one per month of the supplement, no other.
+--   p_new [{year, month, sumAdd, sumUnder, pay, sumIncome, items {itemname: amount}, texts {itemname: text},
+--           steps {itemname: [[formula token or note, value, value so far], ...]}}]
+--         one per month of the supplement, no other; steps are kept as the new payslip's formula steps
+--         (Tbl_Fee_SupplementSteps, numbered from 1 in the order given).
 -- Right 706, the session's company; the person is locked; a regular payslip of the issue month or a later
 -- month of its year refuses it. Each month's new payslip is stored (OrderCode M + 100); its difference
 -- (OrderCode M, month m) is, item by item and for the sums, the new amount less the regular payslip's and
@@ -38,7 +40,8 @@ BEGIN
     SELECT (n ->> 'year')::integer AS Year, (n ->> 'month')::integer AS Month,
            coalesce((n ->> 'sumAdd')::numeric, 0) AS SumAdd, coalesce((n ->> 'sumUnder')::numeric, 0) AS SumUnder,
            coalesce((n ->> 'pay')::numeric, 0) AS Pay, coalesce((n ->> 'sumIncome')::numeric, 0) AS SumIncome,
-           coalesce(n -> 'items', '{}'::jsonb) AS Items, coalesce(n -> 'texts', '{}'::jsonb) AS Texts
+           coalesce(n -> 'items', '{}'::jsonb) AS Items, coalesce(n -> 'texts', '{}'::jsonb) AS Texts,
+           coalesce(n -> 'steps', '{}'::jsonb) AS Steps
       FROM jsonb_array_elements(coalesce(p_new, '[]'::jsonb)) n;
     -- The months sent are the supplement's months, each once.
     SELECT coalesce(string_agg(x.Year || '/' || x.Month, ', '), '') INTO v_bad
@@ -71,6 +74,14 @@ BEGIN
     UNION ALL
     SELECT p_company, p_person, n.Year, n.Month, p_month + 100, e.key, NULL, e.value
       FROM Tmp_Fee_NewPayslips n, jsonb_each_text(n.Texts) e;
+    DELETE FROM Tbl_Fee_SupplementSteps s
+     WHERE s.Company = p_company AND s.PersonelCode = p_person AND s.OrderCode = p_month + 100
+       AND (s.Year, s.Month) IN (SELECT n.Year, n.Month FROM Tmp_Fee_NewPayslips n);
+    INSERT INTO Tbl_Fee_SupplementSteps (Company, PersonelCode, Year, Month, OrderCode, ItemName, Step, Formul,
+                                         Val, Val1)
+    SELECT p_company, p_person, n.Year, n.Month, p_month + 100, e.key, r.Step, left(r.Row ->> 0, 255),
+           (r.Row ->> 1)::numeric, (r.Row ->> 2)::numeric
+      FROM Tmp_Fee_NewPayslips n, jsonb_each(n.Steps) e, jsonb_array_elements(e.value) WITH ORDINALITY r(Row, Step);
 
     -- The differences of each month: new less the regular payslip less what earlier supplements paid.
     CREATE TEMP TABLE Tmp_Fee_Differences ON COMMIT DROP AS

@@ -195,6 +195,60 @@ private Q_SLOTS:
         QCOMPARE(parsed->names(), QStringList{QStringLiteral("@P1")});
     }
 
+    // The steps of a token list: each token with its value as an operand and the value so far once read,
+    // written "token=value>so far" ("" where there is none); the last step holds the list's value, the
+    // percentage item's division by 100 included. P1 = 3, P2 = 4, P5 = 5 (a percentage item), P7 =
+    // 10,000,000.
+    void steps_data()
+    {
+        QTest::addColumn<QString>("tokens");
+        QTest::addColumn<bool>("payslip"); // else the salary reading
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("left to right") << "@P1| + |@P2| * |2" << true << "@P1=3>3 +=> @P2=4>7 *=> 2=2>14";
+        QTest::newRow("percentage item last")
+            << "@P7| * |@P5" << true << "@P7=10000000>10000000 *=> @P5=5>500000";
+        QTest::newRow("leading minus") << " - |@P1" << true << "-=>0 @P1=3>-3";
+        QTest::newRow("side by side") << "2| + |3|4" << true << "2=2>2 +=> 3=3>5 4=4>9";
+        QTest::newRow("divided by zero") << "@P2| / |0" << true << "@P2=4>4 /=> 0=0>0";
+        QTest::newRow("group and max") << "(|@P1| + |@P2|)| * |MAX(|@P1|.|5|)" << false
+                                       << "(=> @P1=3>3 +=> @P2=4>7 )=> *=> MAX(=> @P1=3>3 .=> 5=5>35 )=>";
+    }
+    void steps()
+    {
+        QFETCH(QString, tokens);
+        QFETCH(bool, payslip);
+        QFETCH(QString, steps);
+        formula::ValueTable values;
+        for (const auto &[name, value] :
+             {std::pair{"@P1", "3"}, {"@P2", "4"}, {"@P5", "5"}, {"@P7", "10000000"}})
+            values.values.insert(QString::fromLatin1(name),
+                                 Exact(*Decimal::fromText(QString::fromLatin1(value))));
+        values.percentNames = {QStringLiteral("@P5")};
+        Error error;
+        const auto parsed = Formula::parseTokens(
+            tokens.split(u'|'), payslip ? formula::TokenReading::payslip() : formula::TokenReading::salary(),
+            &error);
+        QVERIFY2(parsed, qPrintable(error.message));
+        QList<formula::TokenStep> got;
+        const auto value = parsed->evaluate(values, &error, &got);
+        QVERIFY2(value, qPrintable(error.message));
+        QCOMPARE(*value, parsed->evaluate(values).value());
+        QStringList written;
+        for (const formula::TokenStep &step : got) {
+            QCOMPARE(step.position, written.size() + 1);
+            const auto text = [](const std::optional<Exact> &v) {
+                return v ? v->toDecimal().toString() : QString();
+            };
+            written << step.token + u'=' + text(step.value) + u'>' + text(step.soFar);
+        }
+        QCOMPARE(written.join(u' '), steps);
+        // An operand that is not known fails the traced evaluation as it fails the plain one.
+        if (parsed->names().isEmpty()) return;
+        values.values.clear();
+        QVERIFY(!parsed->evaluate(values, &error, &got));
+        QCOMPARE(error.kind, Error::UnknownName);
+    }
+
     void parsedOnceEvaluatedMany()
     {
         const auto parsed = Formula::parse(QStringLiteral("@SP12 * 2 + @SP12"));

@@ -491,7 +491,7 @@ private Q_SLOTS:
         check(&viewer, QStringLiteral("TForm_Fee_ListBehoofCodeMonthfee"));
         TForm_Fee_TimeCard cards(1403, 7, 1, 1, mainWindow.get());
         check(&cards, QStringLiteral("TForm_Fee_TimeCard"));
-        TForm__Fee_ReportDiff diff(1403, 7, QStringLiteral("000001"), 1, mainWindow.get());
+        TForm__Fee_ReportDiff diff(1403, 7, QStringLiteral("000001"), 1, 1, mainWindow.get());
         check(&diff, QStringLiteral("TForm__Fee_ReportDiff"));
         TForm_Fee_CalculateFee run(1403, 7, {}, mainWindow.get());
         run.fRun();

@@ -1,4 +1,5 @@
 #include "MonthFixture.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/DataSet.h"
@@ -6,11 +7,16 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_ListPrint.h"
 #include "month/Unit_Fee_DifferenceMonthFee.h"
 #include "month/Unit_Fee_ReportDiff.h"
 #include "month/Unit_Fee_Supplement.h"
 #include "payslip/Unit_Fee_PayslipCalc.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_PrintSetup.h"
+
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QSqlDatabase>
@@ -114,11 +120,24 @@ class tst_SupplementServer : public QObject
                                               QStringLiteral("104"), 1403, m, 1, &error))
                 return false;
         // Decree 2 is issued in Shahrivar, after Khordad to Mordad were paid by decree 1.
-        return fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate, "
-            "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', '1403/12/30', 1, 1);"
-            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
-            " VALUES (1, '104', 2, 'P5', 36000000);"));
+        return fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, "
+                           "ExecuteDate, EXPDate, "
+                           "EmployeeCode, CodeInsurance) VALUES (1, 2, '104', '1403/06/10', '1403/03/01', "
+                           "'1403/12/30', 1, 1);"
+                           "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount)"
+                           " VALUES (1, '104', 2, 'P5', 36000000);"));
+    }
+
+    // Person 104's supplement of Shahrivar for decree 2, made and calculated; why not, else empty.
+    static QString supplementOfShahrivar()
+    {
+        const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QString error;
+        if (FeeSupplement::fMake(db, 1, QStringLiteral("1403/01/01"), 1403, 6, 1, 1, QStringLiteral("104"), 2,
+                                 QStringLiteral("1403/06/31"), &error))
+            FeeSupplement::fCalculate(db, 1, 1403, 6, QStringLiteral("104"), 2, &error);
+        return error;
     }
 
 private Q_SLOTS:
@@ -268,13 +287,7 @@ private Q_SLOTS:
     void calculatedOnThePayslip()
     {
         QVERIFY(seedDecrees());
-        const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
-        QString error;
-        QVERIFY2(FeeSupplement::fMake(db, 1, QStringLiteral("1403/01/01"), 1403, 6, 1, 1,
-                                      QStringLiteral("104"), 2, QStringLiteral("1403/06/31"), &error),
-                 qPrintable(error));
-        QVERIFY2(FeeSupplement::fCalculate(db, 1, 1403, 6, QStringLiteral("104"), 2, &error),
-                 qPrintable(error));
+        QCOMPARE(supplementOfShahrivar(), QString());
         QCOMPARE(
             fValue(QStringLiteral(
                 "SELECT string_agg(f.Month || '/' || f.OrderCode || '=' || f.SumAdd::integer || ':' || "
@@ -287,9 +300,186 @@ private Q_SLOTS:
             QStringLiteral(
                 "3/6=6000000:6000000,4/6=6000000:6000000,5/6=6000000:6000000,6/6=18000000:18000000,"
                 "3/106=36000000:36000000,4/106=36000000:36000000,5/106=36000000:36000000"));
+        // A decree from the middle of Khordad shares Khordad with the decree before it, as Khordad's own
+        // payslip would: 16 of its 31 days at 36,000,000 and 15 at 30,000,000.
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_MonthFeeItems WHERE OrderCode <> 0; DELETE FROM Tbl_Fee_SupplementSteps;"
+            "DELETE FROM Tbl_Fee_MonthFee WHERE OrderCode <> 0;"
+            "UPDATE Tbl_Fee_FiatMaster SET ExecuteDate = '1403/03/16' WHERE Company = 1 AND FiatCode = 2")));
+        QCOMPARE(supplementOfShahrivar(), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(f.Month || '=' || f.SumAdd::bigint, ',' ORDER BY f.Month)"
+                     " FROM Tbl_Fee_MonthFee f WHERE f.Company = 1 AND f.PersonelCode = '104'"
+                     " AND f.OrderCode = 6")),
+                 QStringLiteral("3=3096774,4=6000000,5=6000000,6=15096774"));
         // Without its months' new payslips the calculation is refused whole.
-        QVERIFY(!FeeSupplement::fCalculate(db, 1, 1403, 7, QStringLiteral("104"), 2, &error));
+        QString error;
+        QVERIFY(!FeeSupplement::fCalculate(QSqlDatabase::database(Connection::Main), 1, 1403, 7,
+                                           QStringLiteral("104"), 2, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The steps of every item of the new payslips, as the calculation read them: a computed item's
+    // tokens with the operands' values and the value so far, a day-counted decree item's value and days,
+    // then each amount paid; by the decree and employment type of the supplement only, within the
+    // company. Users never write the steps, and they go with their supplement.
+    void formulaSteps()
+    {
+        // Housing P130: a computed item of 10 % of the base pay.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex, INTypeIndex, ListType) VALUES (1, 130, 'حق مسکن', 0, 1, 6, 0);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+            "FormViewNO, ON_OFF, CalculateNO, Sumable, FormulList)"
+            " VALUES (1, 130, 1, 1, '1400/01/01', 130, 1, 2, 1, E'@P5\\n*\\n10\\n/\\n100')")));
+        QVERIFY(seedDecrees());
+        QCOMPARE(supplementOfShahrivar(), QString());
+        const QString steps = QStringLiteral(
+            "SELECT string_agg(ID || ':' || FORMUL || '=' || coalesce(val::bigint::text, '') || '>' || "
+            "coalesce(val1::bigint::text, ''), ', ' ORDER BY ID) FROM dbo.SP_Fee_GetAmount_Initial(?, '104', "
+            "1, 1, ?, ?, 1403, 4)");
+        QString value;
+        QCOMPARE(as(Clerk, steps, {QStringLiteral("P130"), 2, 1}, &value), QString());
+        QCOMPARE(value, QStringLiteral("1:@P5=36000000>36000000, 2:*=>, 3:10=10>360000000, 4:/=>, "
+                                       "5:100=100>3600000, 6:مبلغ فیش=>3600000"));
+        QCOMPARE(as(Clerk, steps, {QStringLiteral("P5"), 2, 1}, &value), QString());
+        QCOMPARE(value, QStringLiteral("1:مقدار حکم=36000000>36000000, 2:× روز کارکرد / 30=30>, "
+                                       "3:مبلغ فیش=>36000000"));
+        // The difference the comparison shows for the item is new less old.
+        QCOMPARE(fValue(QStringLiteral("SELECT OldAmount::integer || '/' || NewAmount::integer || '/' || "
+                                       "FinalAmount::integer FROM dbo.SP_Fee_CalcMotamam_Initial(1, 1403, 6, "
+                                       "'104', 2) WHERE Month = 4 AND LatinBehoof = 'P130'")),
+                 QStringLiteral("3000000/3600000/600000"));
+        // Another decree or employment type, another company, an item without steps: nothing.
+        for (const QVariantList &other :
+             {QVariantList{QStringLiteral("P130"), 1, 1}, QVariantList{QStringLiteral("P130"), 2, 2},
+              QVariantList{QStringLiteral("P119"), 2, 1}}) {
+            QCOMPARE(as(Clerk, steps, other, &value), QString());
+            QCOMPARE(value, QString());
+        }
+        QCOMPARE(as(Stranger, QString(steps).replace(QStringLiteral("1, 1, ?"), QStringLiteral("1, 2, ?")),
+                    {QStringLiteral("P130"), 2, 1}, &value, 2),
+                 QString());
+        QCOMPARE(value, QString());
+        QCOMPARE(as(Stranger, QStringLiteral("SELECT count(*) FROM Tbl_Fee_SupplementSteps"), {}, &value, 2),
+                 QString());
+        QCOMPARE(value, QStringLiteral("0"));
+        // No user writes the steps directly, not even the supplements' officer.
+        for (const QString &write :
+             {QStringLiteral(
+                  "INSERT INTO Tbl_Fee_SupplementSteps (Company, PersonelCode, Year, Month, OrderCode, "
+                  "ItemName, Step, Formul) VALUES (1, '104', 1403, 4, 106, 'P130', 9, 'x')"),
+              QStringLiteral("UPDATE Tbl_Fee_SupplementSteps SET Val1 = 1"),
+              QStringLiteral("DELETE FROM Tbl_Fee_SupplementSteps")})
+            QVERIFY(as(Officer, write).contains(u"permission denied"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_SupplementSteps WHERE Val1 = 1")),
+                 QStringLiteral("0"));
+        // Removing the supplement takes its steps.
+        QCOMPARE(
+            as(Officer,
+               QStringLiteral("SELECT dbo.SP_Fee_DeleteSupplements(1, '1403/01/01', 1403, 6, 1, 1, '104')")),
+            QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_SupplementSteps")), QStringLiteral("0"));
+    }
+
+    // The steps of a taxable pay summed from the tax-list lines (each line's tokens, then the line's
+    // signed value and the sum so far) and of an item capped by its ceiling (its tokens, the ceiling's, then
+    // the ceiling and the amount kept).
+    void stepsOfLinesAndCeilings()
+    {
+        const auto amount = [](const char *text) {
+            return Exact(*Decimal::fromText(QString::fromLatin1(text)));
+        };
+        const auto item = [](int code, int kind, const char *formula, const char *ceiling = "") {
+            FeePayslip::Item i;
+            i.code = code;
+            i.kind = kind;
+            i.inType = 6;
+            i.order = code;
+            i.formula = QString::fromLatin1(formula).split(u'|', Qt::SkipEmptyParts);
+            i.ceiling = QString::fromLatin1(ceiling).split(u'|', Qt::SkipEmptyParts);
+            return i;
+        };
+        FeePayslip::Inputs in;
+        in.items = {item(5, 0, ""), item(116, 1, "@P5|*|20|/|100", "500000"), item(141, 1, "@P5")};
+        in.decree.insert(QStringLiteral("P5"), amount("3000000"));
+        in.record.insert(QStringLiteral("P100"), amount("30"));
+        in.taxLines.insert(1, {QStringLiteral("@P5")});
+        in.taxLines.insert(27, QStringLiteral("@P5|*|10|/|100").split(u'|'));
+        FeePayslip::Steps steps;
+        QString error;
+        QVERIFY2(FeePayslip::fCalculate(in, &error, &steps), qPrintable(error));
+        const auto written = [&](const QString &name) {
+            QStringList rows;
+            const auto text = [](const std::optional<Exact> &v) { return v ? v->toText(0) : QString(); };
+            for (const formula::TokenStep &step : steps.value(name))
+                rows << step.token + u'=' + text(step.value) + u'>' + text(step.soFar);
+            return rows.join(QStringLiteral(", "));
+        };
+        QCOMPARE(
+            written(QStringLiteral("P141")),
+            QStringLiteral("@P5=3000000>3000000, سطر 1 فهرست مالیات=3000000>3000000, @P5=3000000>3000000, "
+                           "*=>, 10=10>30000000, /=>, 100=100>300000, "
+                           "سطر 27 فهرست مالیات=-300000>2700000"));
+        QCOMPARE(written(QStringLiteral("P116")),
+                 QStringLiteral("@P5=3000000>3000000, *=>, 20=20>60000000, /=>, 100=100>600000, "
+                                "500000=500000>500000, سقف=500000>500000"));
+        QVERIFY(!steps.contains(QStringLiteral("P5"))); // a decree item has no formula
+        // Without steps asked the payslip is the same.
+        QCOMPARE(FeePayslip::fCalculate(in, &error)->amounts,
+                 FeePayslip::fCalculate(in, &error, &steps)->amounts);
+    }
+
+    // The three prints' rows: the differences of Khordad to Mordad, their new payslips, the total, each
+    // only when calculated and with a net pay; in the total P140 and P139 are the year so far of the
+    // regular payslips' P119 and P141 (not the stored difference); a person without a bank account prints
+    // with empty bank fields; another company reads nothing.
+    void printRows()
+    {
+        QVERIFY(seedDecrees());
+        QCOMPARE(supplementOfShahrivar(), QString());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex, INTypeIndex, ListType) VALUES (1, 119, 'مالیات', 1, 1, 6, 0), "
+            "(1, 139, 'درآمد مشمول تا کنون', 1, 1, 6, 0), (1, 140, 'مالیات تا کنون', 1, 1, 6, 0);"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount)"
+            " SELECT 1, '104', 1403, m, o, i, a FROM generate_series(3, 5) m, (VALUES (0, 'P119', 100000), "
+            "(0, 'P141', 30000000), (6, 'P140', 7)) v(o, i, a);"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount)"
+            " VALUES (1, '104', 1403, 6, 6, 'P140', 21)")));
+        const QString rows = QStringLiteral(
+            "SELECT string_agg(Month || ':' || ItemName || '=' || Amount::bigint || '/' || Side, ', ' ORDER "
+            "BY "
+            "Year, Month, ItemName) FROM dbo.Fun_Fee_PrintSupplementRows(1, '1403/01/01', 1403, 6, 1, 1, ?, "
+            "'{104, 101}') WHERE coalesce(NameBank, '') = ''");
+        QString value;
+        const QStringList expected{
+            QStringLiteral(
+                "3:P140=7/2, 3:P5=6000000/0, 4:P140=7/2, 4:P5=6000000/0, 5:P140=7/2, 5:P5=6000000/0"),
+            QStringLiteral("3:P100=30/2, 3:P5=36000000/0, 4:P100=30/2, 4:P5=36000000/0, 5:P100=30/2, "
+                           "5:P5=36000000/0"),
+            QStringLiteral("6:P139=90000000/2, 6:P140=300000/2, 6:P5=18000000/0")};
+        for (int kind = 0; kind < 3; ++kind) {
+            QCOMPARE(as(Clerk, rows, {kind}, &value), QString());
+            QCOMPARE(value, expected.at(kind));
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT DISTINCT MonthName FROM dbo.Fun_Fee_PrintSupplementRows(1, "
+                                       "'1403/01/01', 1403, 6, 1, 1, 2, '{104}')")),
+                 QStringLiteral(" فیش  متمم حقوقی کل شهریور ماه / سال1403 (نوع استخدامی قراردادی)"));
+        // Not calculated, or nothing to pay: not printed.
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_MonthFee SET Pay = 0 WHERE OrderCode = 6 AND Month = 3;"
+                           "UPDATE Tbl_Fee_MonthFee SET ISFee = 0 WHERE OrderCode = 106 AND Month = 4")));
+        QCOMPARE(as(Clerk, rows, {0}, &value), QString());
+        QCOMPARE(value, QStringLiteral("4:P140=7/2, 4:P5=6000000/0, 5:P140=7/2, 5:P5=6000000/0"));
+        QCOMPARE(as(Clerk, rows, {1}, &value), QString());
+        QCOMPARE(value, QStringLiteral("3:P100=30/2, 3:P5=36000000/0, 5:P100=30/2, 5:P5=36000000/0"));
+        QCOMPARE(as(Stranger, QString(rows).replace(QStringLiteral("(1, "), QStringLiteral("(2, ")), {2},
+                    &value, 2),
+                 QString());
+        QCOMPARE(value, QString());
     }
 
     // The window over Shahrivar: adding everyone makes 104's supplement and lists why the others get none;
@@ -316,9 +506,34 @@ private Q_SLOTS:
             QCOMPARE(form.MyDBGrid_MonthFee->rowCount(), 1);
             QCOMPARE(form.fCalculate(), QStringList());
             QCOMPARE(form.MyDBGrid_MonthFee->item(0, 4)->text(), QStringLiteral("18,000,000"));
-            TForm__Fee_ReportDiff report(1403, 6, QStringLiteral("104"), 2);
+            TForm__Fee_ReportDiff report(1403, 6, QStringLiteral("104"), 2, 1);
             QCOMPARE(report.ADO_Fee_ReportDiff->recordCount(), 6); // P5 and the days P100, three months
             QCOMPARE(report.Label_Total->text(), QStringLiteral("18,000,000"));
+            // The first row's steps (Khordad's days), then those of the row moved to (Khordad's base pay).
+            QCOMPARE(report.SP_DetailReport->recordCount(), 2);
+            report.ADO_Fee_ReportDiff->setRecNo(2);
+            QCOMPARE(report.SP_DetailReport->value(QStringLiteral("LatinBehoof")).toString(),
+                     QStringLiteral("P5"));
+            QCOMPARE(report.SP_DetailReport->recordCount(), 3);
+            // The total printed: the title, the person, the item and its amount.
+            TDM_Main dm;
+            pRegisterPrintHooks();
+            pSetRightsLookup([](int, int, int) { return true; });
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("supplements.pdf"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            QVERIFY(form.ConfigPrint(2, ListPrint::Print));
+            const QString text = fPdfText(pdf).simplified();
+            for (const QString &shown : {QStringLiteral("متمم حقوقی کل"), QStringLiteral("خانواده4"),
+                                         QStringLiteral("حقوق پایه"), QStringLiteral("18,000,000")})
+                QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+            // Nothing of another kind to print: said, and nothing printed.
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET Pay = 0 WHERE OrderCode = 106")));
+            ScriptedResponder::clear();
+            QVERIFY(!form.ConfigPrint(1, ListPrint::Preview));
+            QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'),
+                     QStringLiteral("MessageDlg: فیش متمم محاسبه شده ای برای چاپ وجود ندارد ."));
             form.close();
         }
         QCOMPARE(
