@@ -325,13 +325,13 @@ private Q_SLOTS:
     // company. Users never write the steps, and they go with their supplement.
     void formulaSteps()
     {
-        // Housing P130: a computed item of 10 % of the base pay.
+        // Housing P170: a computed item of 10 % of the base pay.
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
-            "BehoofTypeIndex, INTypeIndex, ListType) VALUES (1, 130, 'حق مسکن', 0, 1, 6, 0);"
+            "BehoofTypeIndex, INTypeIndex, ListType) VALUES (1, 170, 'حق مسکن', 0, 1, 6, 0);"
             "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
             "FormViewNO, ON_OFF, CalculateNO, Sumable, FormulList)"
-            " VALUES (1, 130, 1, 1, '1400/01/01', 130, 1, 2, 1, E'@P5\\n*\\n10\\n/\\n100')")));
+            " VALUES (1, 170, 1, 1, '1400/01/01', 170, 1, 2, 1, E'@P5\\n*\\n10\\n/\\n100')")));
         QVERIFY(seedDecrees());
         QCOMPARE(supplementOfShahrivar(), QString());
         const QString steps = QStringLiteral(
@@ -339,7 +339,7 @@ private Q_SLOTS:
             "coalesce(val1::bigint::text, ''), ', ' ORDER BY ID) FROM dbo.SP_Fee_GetAmount_Initial(?, '104', "
             "1, 1, ?, ?, 1403, 4)");
         QString value;
-        QCOMPARE(as(Clerk, steps, {QStringLiteral("P130"), 2, 1}, &value), QString());
+        QCOMPARE(as(Clerk, steps, {QStringLiteral("P170"), 2, 1}, &value), QString());
         QCOMPARE(value, QStringLiteral("1:@P5=36000000>36000000, 2:*=>, 3:10=10>360000000, 4:/=>, "
                                        "5:100=100>3600000, 6:مبلغ فیش=>3600000"));
         QCOMPARE(as(Clerk, steps, {QStringLiteral("P5"), 2, 1}, &value), QString());
@@ -348,17 +348,17 @@ private Q_SLOTS:
         // The difference the comparison shows for the item is new less old.
         QCOMPARE(fValue(QStringLiteral("SELECT OldAmount::integer || '/' || NewAmount::integer || '/' || "
                                        "FinalAmount::integer FROM dbo.SP_Fee_CalcMotamam_Initial(1, 1403, 6, "
-                                       "'104', 2) WHERE Month = 4 AND LatinBehoof = 'P130'")),
+                                       "'104', 2) WHERE Month = 4 AND LatinBehoof = 'P170'")),
                  QStringLiteral("3000000/3600000/600000"));
         // Another decree or employment type, another company, an item without steps: nothing.
         for (const QVariantList &other :
-             {QVariantList{QStringLiteral("P130"), 1, 1}, QVariantList{QStringLiteral("P130"), 2, 2},
+             {QVariantList{QStringLiteral("P170"), 1, 1}, QVariantList{QStringLiteral("P170"), 2, 2},
               QVariantList{QStringLiteral("P119"), 2, 1}}) {
             QCOMPARE(as(Clerk, steps, other, &value), QString());
             QCOMPARE(value, QString());
         }
         QCOMPARE(as(Stranger, QString(steps).replace(QStringLiteral("1, 1, ?"), QStringLiteral("1, 2, ?")),
-                    {QStringLiteral("P130"), 2, 1}, &value, 2),
+                    {QStringLiteral("P170"), 2, 1}, &value, 2),
                  QString());
         QCOMPARE(value, QString());
         QCOMPARE(as(Stranger, QStringLiteral("SELECT count(*) FROM Tbl_Fee_SupplementSteps"), {}, &value, 2),
@@ -368,7 +368,7 @@ private Q_SLOTS:
         for (const QString &write :
              {QStringLiteral(
                   "INSERT INTO Tbl_Fee_SupplementSteps (Company, PersonelCode, Year, Month, OrderCode, "
-                  "ItemName, Step, Formul) VALUES (1, '104', 1403, 4, 106, 'P130', 9, 'x')"),
+                  "ItemName, Step, Formul) VALUES (1, '104', 1403, 4, 106, 'P170', 9, 'x')"),
               QStringLiteral("UPDATE Tbl_Fee_SupplementSteps SET Val1 = 1"),
               QStringLiteral("DELETE FROM Tbl_Fee_SupplementSteps")})
             QVERIFY(as(Officer, write).contains(u"permission denied"));
