@@ -108,11 +108,21 @@ void TFee_RequestHub::pPersonMoved()
 void TFee_RequestHub::pReadRequests(int request)
 {
     ADO_Request->setSql(fRequestSql(), {Session.CompanyCode, fPerson()});
+    ADO_Request->close();
     ADO_Request->open();
     if (request) ADO_Request->locate({QStringLiteral("RequestNO")}, {request});
     AclSearchExecute();
     AclNew->setEnabled(!ADO_PersonelList->isEmpty());
     AclView->setEnabled(!ADO_Request->isEmpty());
+}
+
+bool TFee_RequestHub::fTaken() const
+{
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND PersonelCode = ? AND RequestNO = ? AND"
+                       " Status = 1")
+            .arg(fScheduleTable()),
+        {Session.CompanyCode, fPerson(), fRequest()});
 }
 
 void TFee_RequestHub::AclNewExecute()
@@ -153,7 +163,8 @@ void TFee_RequestHub::AclDeleteExecute()
     }
     if (fMsgDelete() != mrYes) return;
     try {
-        pDeleteRequest();
+        pExecSQL(QStringLiteral("SELECT dbo.%1(?, ?, ?)").arg(fDeleteFunction()),
+                 {Session.CompanyCode, fPerson(), fRequest()});
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return;

@@ -57,8 +57,9 @@ protected:
     // of the request was taken, its export's rows and columns, its import's columns and server function.
     virtual QString fRequestSql() const = 0;
     virtual bool fShowDialog(Mode mode) = 0;
-    virtual void pDeleteRequest() = 0;
-    virtual bool fTaken() const = 0;
+    // The table of the kind's schedule and the server function that deletes a request with it.
+    virtual QString fScheduleTable() const = 0;
+    virtual QString fDeleteFunction() const = 0;
     virtual QString fExportSql() const = 0;
     virtual QList<QPair<QString, QString>> fExportColumns() const = 0;
     virtual QList<std::pair<QString, QString>> fImportColumns() const = 0;
@@ -71,6 +72,8 @@ protected:
 
 private:
     void pPersonMoved();
+    // Whether the work record took an instalment of the current request (status 1).
+    bool fTaken() const;
     // The export's rows: every request of the persons the list shows.
     DataSet *fExportRows();
 };

@@ -1,4 +1,5 @@
 #include "loans/Unit_Fee_RequestLoan.h"
+#include "loans/Unit_Fee_LoanFields.h"
 
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -26,24 +27,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+using namespace FeeLoans;
+
 namespace {
 const QRegularExpression RatePattern(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{1,4})?$"));
-
-TMyEdit *fDigitEdit(QWidget *parent, const char *name, int length, bool separated)
-{
-    auto *edit = new TMyEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->SetEditMode(edDigit);
-    edit->setMaxLength(length);
-    edit->SetUseSaparator(separated);
-    edit->SetSaparator(u',');
-    return edit;
-}
-
-qint64 fWhole(const QString &text)
-{
-    return QString(text).remove(u',').trimmed().toLongLong();
-}
 
 QString fAmountText(qint64 amount)
 {
@@ -69,10 +56,7 @@ TForm_Fee_RequestLoan::TForm_Fee_RequestLoan(TForm_Fee_RequestLoanList *list) : 
     MyEdit_RequestDate->setInputMask(QStringLiteral("9999/99/99"));
     MyEdit_RequestPrice = fDigitEdit(this, "MyEdit_RequestPrice", 15, true);
     MyEdit_MonthNumber = fDigitEdit(this, "MyEdit_MonthNumber", 3, false);
-    ComboBox_FirstMonth = new QComboBox(this);
-    ComboBox_FirstMonth->setObjectName(QStringLiteral("ComboBox_FirstMonth"));
-    for (int m = 1; m <= 12; ++m)
-        ComboBox_FirstMonth->addItem(fSolarMonthName(m));
+    ComboBox_FirstMonth = fMonthBox(this, "ComboBox_FirstMonth");
     MyEdit_FirstYear = fDigitEdit(this, "MyEdit_FirstYear", 4, false);
     RadioButton_NoLot = new QRadioButton(QStringLiteral("بدون بهره"), this);
     RadioButton_NoLot->setObjectName(QStringLiteral("RadioButton_NoLot"));
@@ -174,14 +158,18 @@ TForm_Fee_RequestLoan::TForm_Fee_RequestLoan(TForm_Fee_RequestLoanList *list) : 
 
 qint64 TForm_Fee_RequestLoan::fPayPrice() const
 {
-    const qint64 price = fWhole(MyEdit_RequestPrice->text());
+    const qint64 price = fWhole(MyEdit_RequestPrice);
     const int months = MyEdit_MonthNumber->text().toInt();
     const QString rate = MyEdit_LotRate->text().trimmed();
     const bool lot = RadioButton_Lot->isChecked();
     if (price <= 0 || (lot && (months <= 0 || !RatePattern.match(rate).hasMatch()))) return -1;
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_LoanPayPrice(?, ?, ?::numeric, ?)::bigint"),
-                     {price, lot ? 1 : 0, lot ? rate : QStringLiteral("0"), months})
-        .toLongLong();
+    try {
+        return fServerValue(QStringLiteral("SELECT dbo.Fun_Fee_LoanPayPrice(?, ?, ?::numeric, ?)::bigint"),
+                            {price, lot ? 1 : 0, lot ? rate : QStringLiteral("0"), months})
+            .toLongLong();
+    } catch (const SqlError &) {
+        return -1;
+    }
 }
 
 void TForm_Fee_RequestLoan::pShowPayPrice()
@@ -214,13 +202,18 @@ void TForm_Fee_RequestLoan::pShowKind()
 void TForm_Fee_RequestLoan::pShowDepository()
 {
     const int fund = ComboBox_Depository->currentData().toInt();
-    Label_DepositoryBalance->setText(
-        fund ? fFormatInt64(
-                   fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_DepositoryBalance(?, ?, ?, ?)::bigint"),
-                             {Session.CompanyCode, fund, vList->fPerson(),
-                              vMode == TFee_RequestHub::Mode::New ? 0 : vList->fRequest()})
-                       .toLongLong())
-             : QString());
+    try {
+        Label_DepositoryBalance->setText(
+            fund ? fFormatInt64(fServerValue(QStringLiteral(
+                                                 "SELECT dbo.Fun_Fee_DepositoryBalance(?, ?, ?, ?)::bigint"),
+                                             {Session.CompanyCode, fund, vList->fPerson(),
+                                              vMode == TFee_RequestHub::Mode::New ? 0 : vList->fRequest()})
+                                    .toLongLong())
+                 : QString());
+    } catch (const SqlError &e) {
+        Label_DepositoryBalance->clear();
+        pMsgSqlError(e);
+    }
 }
 
 void TForm_Fee_RequestLoan::pGuarantyChanged()
@@ -361,7 +354,8 @@ bool TForm_Fee_RequestLoan::AclDebitExecute()
         Form_Debit->pSetTotals(pay);
         vChange = false;
     }
-    return fShowFormModal(*Form_Debit) == QDialog::Accepted;
+    fShowFormModal(*Form_Debit);
+    return true;
 }
 
 bool TForm_Fee_RequestLoan::AclOkExecute()
@@ -378,7 +372,7 @@ bool TForm_Fee_RequestLoan::AclOkExecute()
     if (!ComboBox_Loan->currentData().toInt()) return refuse(ComboBox_Loan, QStringLiteral("نوع وام "));
     if (!fValidSolarDate(MyEdit_RequestDate->text()))
         return refuse(MyEdit_RequestDate, QStringLiteral("تاریخ درخواست وام "));
-    if (fWhole(MyEdit_RequestPrice->text()) <= 0)
+    if (fWhole(MyEdit_RequestPrice) <= 0)
         return refuse(MyEdit_RequestPrice, QStringLiteral("مبلغ مورد درخواست "));
     if (MyEdit_MonthNumber->text().toInt() <= 0 || MyEdit_MonthNumber->text().toInt() > 255)
         return refuse(MyEdit_MonthNumber, QStringLiteral("تعداد ماههای بازپرداخت مبلغ وام "));
@@ -391,14 +385,18 @@ bool TForm_Fee_RequestLoan::AclOkExecute()
         return refuse(MyEdit_LotRate, QStringLiteral("نرخ بهره نامعتبر می باشد ."), false);
     if (ComboBox_Guaranty->currentIndex() == 2 && ComboBox_Sponsor->currentData().toString().isEmpty())
         return refuse(ComboBox_Sponsor, QStringLiteral("شخص ضامن "));
-    // The schedule after each change of what shapes it; Esc leaves the request unsaved.
-    if (!AclDebitExecute()) return false;
+    // The schedule after each change of what shapes it; it closes only when it adds up.
+    if (!AclDebitExecute() || !Form_Debit->fAddsUp()) return false;
+    return fSave();
+}
 
+bool TForm_Fee_RequestLoan::fSave()
+{
     QJsonObject data;
     data[QStringLiteral("CodeLoan")] = ComboBox_Loan->currentData().toInt();
     data[QStringLiteral("RefDepository")] = ComboBox_Depository->currentData().toInt();
     data[QStringLiteral("RequestDate")] = MyEdit_RequestDate->text();
-    data[QStringLiteral("RequestPrice")] = QString::number(fWhole(MyEdit_RequestPrice->text()));
+    data[QStringLiteral("RequestPrice")] = QString::number(fWhole(MyEdit_RequestPrice));
     data[QStringLiteral("ISLot")] = RadioButton_Lot->isChecked() ? 1 : 0;
     data[QStringLiteral("LotRate")] = MyEdit_LotRate->text().trimmed();
     data[QStringLiteral("MonthNumber")] = MyEdit_MonthNumber->text().trimmed();
@@ -415,11 +413,11 @@ bool TForm_Fee_RequestLoan::AclOkExecute()
     try {
         // The request and its whole schedule in one call: both are written, or neither.
         number =
-            fSqlValue(QStringLiteral("SELECT dbo.SP_Fee_SaveRequestLoan(?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
-                      {Session.CompanyCode, vList->fPerson(),
-                       isNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vList->fRequest()), isNew,
-                       QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)),
-                       TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Loan, Form_Debit->fRows())})
+            fServerValue(QStringLiteral("SELECT dbo.SP_Fee_SaveRequestLoan(?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
+                         {Session.CompanyCode, vList->fPerson(),
+                          isNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vList->fRequest()), isNew,
+                          QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)),
+                          TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Loan, Form_Debit->fRows())})
                 .toInt();
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
@@ -459,7 +457,8 @@ QString TForm_Fee_RequestLoanList::fRequestSql() const
         " LEFT JOIN Tbl_Fee_DefineDepository f ON f.Company = r.Company AND f.RecNo = r.RefDepository"
         " LEFT JOIN LATERAL (SELECT sum(d.DebitPrice) FILTER (WHERE d.Status IN (1, 2)) AS Pay FROM "
         "Tbl_Fee_Debit d"
-        "  WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = r.RequestNO) p "
+        "  WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = "
+        "r.RequestNO) p "
         "ON true"
         " WHERE r.Company = ? AND r.PersonelCode = ? ORDER BY r.RequestNO");
 }
@@ -475,26 +474,13 @@ bool TForm_Fee_RequestLoanList::fShowDialog(Mode mode)
     return fShowFormModal(*Form_RequestLoan) == QDialog::Accepted;
 }
 
-void TForm_Fee_RequestLoanList::pDeleteRequest()
-{
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteRequestLoan(?, ?, ?)"),
-             {Session.CompanyCode, fPerson(), fRequest()});
-}
-
-bool TForm_Fee_RequestLoanList::fTaken() const
-{
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Fee_Debit WHERE Company = ? AND PersonelCode = ? AND"
-                       " RequestNO = ? AND Status = 1"),
-        {Session.CompanyCode, fPerson(), fRequest()});
-}
-
 QString TForm_Fee_RequestLoanList::fExportSql() const
 {
     return QStringLiteral(
         "SELECT n.PersonelCode, n.NamePersonel, n.FamilyPersonel, n.WorkStart, n.WorkEnd, r.RequestNO, "
         "k.FarsiLoan,"
-        " f.NameDepository, r.RequestDate, dbo.Fun_Fee_MonthName(r.FirstMonth + 1) || ' ' || r.FirstYear AS "
+        " f.NameDepository, r.RequestDate, dbo.Fun_Fee_MonthName(r.FirstMonth + 1) || ' ' || r.FirstYear "
+        "AS "
         "FirstDate,"
         " r.MonthNumber, r.PayPrice::bigint AS PayPrice, p.Pay::bigint AS Pay,"
         " (r.PayPrice - coalesce(p.Pay, 0))::bigint AS Debris, n.NationalCode, n.P_NameCostCenter, "
@@ -506,7 +492,8 @@ QString TForm_Fee_RequestLoanList::fExportSql() const
         " LEFT JOIN Tbl_Fee_DefineDepository f ON f.Company = r.Company AND f.RecNo = r.RefDepository"
         " LEFT JOIN LATERAL (SELECT sum(d.DebitPrice) FILTER (WHERE d.Status IN (1, 2)) AS Pay FROM "
         "Tbl_Fee_Debit d"
-        "  WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = r.RequestNO) p "
+        "  WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = "
+        "r.RequestNO) p "
         "ON true"
         " WHERE r.Company = ? AND r.PersonelCode = ANY (?::text[]) ORDER BY r.PersonelCode, r.RequestNO");
 }

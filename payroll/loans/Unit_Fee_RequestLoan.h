@@ -37,8 +37,10 @@ public:
     void pLoad(TFee_RequestHub::Mode mode);
     // The checks and the save of the request with its schedule; true when saved.
     bool AclOkExecute();
-    // Shows the schedule (made anew after a change of what shapes it); false when it was left with Esc.
+    // Shows the schedule (made anew after a change of what shapes it); false when there is none.
     bool AclDebitExecute();
+    // Saves the request with the schedule as it stands; true when saved.
+    bool fSave();
     // The repayment amount of the inputs; -1 when they do not give one.
     qint64 fPayPrice() const;
 
@@ -90,8 +92,8 @@ public:
 protected:
     QString fRequestSql() const override;
     bool fShowDialog(Mode mode) override;
-    void pDeleteRequest() override;
-    bool fTaken() const override;
+    QString fScheduleTable() const override { return QStringLiteral("Tbl_Fee_Debit"); }
+    QString fDeleteFunction() const override { return QStringLiteral("SP_Fee_DeleteRequestLoan"); }
     QString fExportSql() const override;
     QList<QPair<QString, QString>> fExportColumns() const override;
     QList<std::pair<QString, QString>> fImportColumns() const override;

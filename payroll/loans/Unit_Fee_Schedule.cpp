@@ -305,6 +305,22 @@ void TFee_ScheduleDialog::AclHidePaidExecute()
     pShowRows();
 }
 
+bool TFee_ScheduleDialog::fAddsUp() const
+{
+    qint64 amount = 0, second = 0;
+    for (const FeeScheduleRow &row : vRows) {
+        amount += row.amount;
+        second += row.second;
+    }
+    return amount == vTotal && second == vSecond;
+}
+
+void TFee_ScheduleDialog::reject()
+{
+    if (vKind == Kind::Loan && !AclOkExecute()) return;
+    QDialog::reject();
+}
+
 bool TFee_ScheduleDialog::AclOkExecute()
 {
     if (!vEditable) return true;

@@ -57,6 +57,10 @@ public:
     void AclHidePaidExecute();
     // The sum check; true (accepted) when the rows add up to the totals, else the message.
     bool AclOkExecute();
+    // Whether the rows add up to the totals, without a message.
+    bool fAddsUp() const;
+    // A loan's schedule closes, by any means, only when it adds up while it may be changed.
+    void reject() override;
 
     QTableWidget *MyDBGrid_DebitList;
     QLabel *Label_Sums;
