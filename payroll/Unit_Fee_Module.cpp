@@ -89,6 +89,10 @@ void pRegisterPayrollModule()
     Registry::pRegisterFormClass<TForm_Fee_DefineDepository>("TForm_Fee_DefineDepository");
     Registry::pRegisterFormClass<TForm_Fee_EnrolDepository>("TForm_Fee_EnrolDepository");
     Registry::pRegisterFormClass<TForm_Fee_ReportDepository>("TForm_Fee_ReportDepository");
+    Registry::pRegisterHook(QStringLiteral("TForm_Fee_ReportDepository.ShowForm"), [](const QVariantList &) {
+        TForm_Fee_ReportDepository::ShowForm(QApplication::activeWindow());
+        return QVariant();
+    });
     // The kind pick lists' "new item" asks for them by these names.
     Registry::pRegisterForm(QStringLiteral("Fee_DefineLoan"), [](QWidget *owner) {
         return RegisteredForm{new TForm_Fee_DefineLoan(owner), QStringLiteral("انواع وام")};

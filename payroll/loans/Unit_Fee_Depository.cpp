@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -635,11 +634,13 @@ void TForm_Fee_ReportDepository::pCompute()
     AclSearchExecute();
 }
 
-void TForm_Fee_ReportDepository::showEvent(QShowEvent *event)
+void TForm_Fee_ReportDepository::ShowForm(QWidget *owner)
 {
-    TFormBase::showEvent(event);
-    if (ComboBox_Depository->count() == 0) {
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineDepository WHERE Company = ?"),
+                    {Session.CompanyCode})) {
         pMsgError(QStringLiteral("صندوق پس اندازی تعریف نشده است"));
-        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
     }
+    TForm_Fee_ReportDepository window(owner);
+    fShowFormModal(window);
 }

@@ -130,7 +130,6 @@ public:
     QAction *AclExportTo;
     // Reads the chosen fund's shares of the chosen month.
     void pCompute();
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    // The menu's way in: a company without a fund is told so and gets no window.
+    static void ShowForm(QWidget *owner);
 };
