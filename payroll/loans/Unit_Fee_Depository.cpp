@@ -79,6 +79,7 @@ TForm_Fee_DefineDepository::TForm_Fee_DefineDepository(QWidget *parent) : TFormB
                                      {QStringLiteral("Pay"), QStringLiteral("سقف پرداخت وام")}},
                                     this);
     MyDBGrid_Depository->setObjectName(QStringLiteral("MyDBGrid_Depository"));
+    pSeparate(MyDBGrid_Depository, {QStringLiteral("Pay")});
 
     // Each side's button drops the employment types down.
     QList<QAction *> formulas;
@@ -267,6 +268,8 @@ TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent) : TFormBas
                                 {QStringLiteral("Counter"), QStringLiteral("تعداد اقساط")}},
                                this);
     MyDBGrid_Enrol->setObjectName(QStringLiteral("MyDBGrid_Enrol"));
+    pSeparate(MyDBGrid_Enrol, {QStringLiteral("AmountEmployee"), QStringLiteral("AmountMaster"),
+                               QStringLiteral("AmountStart"), QStringLiteral("AmountSave")});
     Form_Payment = new TForm_Fee_PaymentDepository(this);
     AclPayment = fAddAction("AclPayment", QStringLiteral("تغيير اقساط"), [this] {
         if (ADO_Enrol->isEmpty() || fEditing()) return;
@@ -461,6 +464,7 @@ TForm_Fee_PaymentDepository::TForm_Fee_PaymentDepository(QWidget *parent) : TFor
                                   {QStringLiteral("Year"), QStringLiteral("سال")}},
                                  this);
     MyDBGrid_Payment->setObjectName(QStringLiteral("MyDBGrid_Payment"));
+    pSeparate(MyDBGrid_Payment, {QStringLiteral("AmountEmployee"), QStringLiteral("AmountMaster")});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fToolBar(this));
     layout->addLayout(fields);
@@ -576,6 +580,7 @@ TForm_Fee_ReportDepository::TForm_Fee_ReportDepository(QWidget *parent) : TFormB
                                  {QStringLiteral("Employee"), QStringLiteral("سهم کارمند")}},
                                 this);
     MyDBGrid_Report->setObjectName(QStringLiteral("MyDBGrid_Report"));
+    pSeparate(MyDBGrid_Report, {QStringLiteral("Master"), QStringLiteral("Employee")});
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي"), [this] {

@@ -1,5 +1,7 @@
 #include "loans/Unit_Fee_LoanFields.h"
 
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/Unit_Sql.h"
 #include "text/Unit_SolarDate.h"
@@ -32,6 +34,13 @@ QComboBox *fMonthBox(QWidget *parent, const char *name)
         box->addItem(fSolarMonthName(m), m);
     return box;
 }
+void pSeparate(TMyDBGrid *grid, const QStringList &fields)
+{
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        if (fields.contains(grid->Columns().Items(i)->FieldName(), Qt::CaseInsensitive))
+            grid->Columns().Items(i)->SetUseSaparator(true);
+}
+
 QVariant fServerValue(const QString &sql, const QVariantList &values)
 {
     QSqlQuery q = fOpenQuery(sql, values);

@@ -4,11 +4,13 @@
 // separated) and the twelve months.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QComboBox;
 class QLineEdit;
 class QWidget;
+class TMyDBGrid;
 class TMyEdit;
 
 namespace FeeLoans {
@@ -17,6 +19,8 @@ TMyEdit *fDigitEdit(QWidget *parent, const char *name, int length = 15, bool sep
 qint64 fWhole(const QLineEdit *edit);
 // The months "فروردين" to "اسفند", each with its number as data.
 QComboBox *fMonthBox(QWidget *parent, const char *name);
+// Shows the grid's amount columns (the fields named) with "," groups.
+void pSeparate(TMyDBGrid *grid, const QStringList &fields);
 // The first value of a server function's call; throws SqlError when the server refuses it.
 QVariant fServerValue(const QString &sql, const QVariantList &values);
 } // namespace FeeLoans

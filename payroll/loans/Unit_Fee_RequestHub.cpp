@@ -1,4 +1,5 @@
 #include "loans/Unit_Fee_RequestHub.h"
+#include "loans/Unit_Fee_LoanFields.h"
 
 #include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
@@ -66,6 +67,9 @@ void TFee_RequestHub::pBuild(const QList<QPair<QString, QString>> &requestColumn
     ADO_Request->open();
     MyDBGrid_RequestList = fListGrid(ADO_Request, requestColumns, this);
     MyDBGrid_RequestList->setObjectName(QStringLiteral("MyDBGrid_RequestList"));
+    FeeLoans::pSeparate(MyDBGrid_RequestList, {QStringLiteral("PayPrice"), QStringLiteral("Pay"),
+                                               QStringLiteral("Debris"), QStringLiteral("EmployeePrice"),
+                                               QStringLiteral("MasterPrice"), QStringLiteral("Price")});
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclView, AclDelete, AclFirst, AclBack, AclNext, AclLast,
                          AclExportTo, AclImportFromExcel, AclExit});
