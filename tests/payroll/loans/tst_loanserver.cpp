@@ -1,5 +1,6 @@
 #include "../month/MonthFixture.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 
@@ -299,6 +300,33 @@ private Q_SLOTS:
                 .contains(QStringLiteral("اقساط وام انتخابی پرداخت شده است.")));
         QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteRequestLoan(1, '104', 1)"))
                     .contains(QStringLiteral("امکان حذف درخواست وام وجود ندارد .")));
+    }
+
+    // Two sessions at once: a second request of the person waits for the first and takes the next number;
+    // a work record saved while a request is written waits and then takes the new instalment.
+    void twoSessions()
+    {
+        const auto request = [](const QString &price) {
+            return QStringLiteral(
+                       "SELECT dbo.SP_Fee_SaveRequestLoan(1, '104', NULL, true, '%1'::jsonb, '%2'::jsonb)")
+                .arg(loan(price, 1), spread(price, 1));
+        };
+        QCOMPARE(fSecondOfTwoSessions(request(QStringLiteral("1000000")), request(QStringLiteral("2000000")),
+                                      Officer, Officer, Password),
+                 QStringLiteral("saved"));
+        QCOMPARE(debits(QStringLiteral("104")), QStringLiteral("1:1403/7=1000000@0,2:1403/7=2000000@0"));
+        QCOMPARE(
+            fSecondOfTwoSessions(request(QStringLiteral("500000")),
+                                 QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(1, '104', 1403, 7, 1, 1,"
+                                                " '{\"P100\": 30}', '{}')"),
+                                 Officer, Officer, Password),
+            QStringLiteral("saved"));
+        QCOMPARE(debits(QStringLiteral("104")),
+                 QStringLiteral("1:1403/7=1000000@1,2:1403/7=2000000@1,3:1403/7=500000@1"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT Amount::bigint::text FROM Tbl_Fee_MonthInfoItems WHERE PersonelCode = '104'"
+                     " AND Month = 7 AND ItemName = 'L3'")),
+                 QStringLiteral("3500000"));
     }
 
     // A premium month the work record took stays in the database when a schedule leaves it out (as the
