@@ -285,7 +285,8 @@ void TForm_Fee_RequestLoan::pLoad(TFee_RequestHub::Mode mode)
         std::max(0, ComboBox_Sponsor->findData(value("CodeSponsor").toString())));
     const QString today = Session.TodaySolar;
     MyEdit_RequestDate->setText(isNew ? today : value("RequestDate").toString());
-    MyEdit_RequestPrice->setText(isNew ? QString() : fFormatInt64(value("RequestPrice").toLongLong()));
+    MyEdit_RequestPrice->setText(isNew ? QString()
+                                       : fFormatInt64(qRound64(value("RequestPrice").toDouble())));
     MyEdit_MonthNumber->setText(isNew ? QString() : value("MonthNumber").toString());
     ComboBox_FirstMonth->setCurrentIndex(isNew ? std::max(0, today.mid(5, 2).toInt() - 1)
                                                : value("FirstMonth").toInt());
@@ -329,7 +330,7 @@ void TForm_Fee_RequestLoan::pLoad(TFee_RequestHub::Mode mode)
                                    q.value(3).toInt()};
     }
     Form_Debit->pSetRows(rows, mode != TFee_RequestHub::Mode::View);
-    Form_Debit->pSetTotals(isNew ? 0 : value("PayPrice").toLongLong());
+    Form_Debit->pSetTotals(isNew ? 0 : qRound64(value("PayPrice").toDouble()));
     vChange = isNew;
 }
 

@@ -167,6 +167,76 @@ private Q_SLOTS:
         }
     }
 
+    // A request the work record took an instalment of opens for a restricted edit: its terms stay, the
+    // cheque's bank and the outstanding instalments change, and it is not deleted.
+    void restrictedEdit()
+    {
+        TForm_Fee_RequestLoanList list;
+        QVERIFY(list.ADO_PersonelList->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("104")}));
+        TForm_Fee_RequestLoan *form = list.Form_RequestLoan;
+        form->pLoad(TFee_RequestHub::Mode::New);
+        form->ComboBox_Loan->setCurrentIndex(form->ComboBox_Loan->findData(3));
+        form->MyEdit_RequestPrice->setText(QStringLiteral("3000000"));
+        form->MyEdit_MonthNumber->setText(QStringLiteral("3"));
+        form->ComboBox_FirstMonth->setCurrentIndex(6);
+        form->ComboBox_Guaranty->setCurrentIndex(1);
+        QVERIFY2(form->AclOkExecute(), qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Fee_Debit SET Status = 1 WHERE PersonelCode = '104' AND DebitMonth = 7")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        ScriptedResponder::clear();
+        list.AclEdit->trigger();
+        QCOMPARE(messages(), QStringList{QStringLiteral("اقساط وام انتخابی پرداخت شده است.")});
+        QVERIFY(form->MyEdit_RequestPrice->isReadOnly());
+        QVERIFY(!form->ComboBox_Loan->isEnabled());
+        QVERIFY(!form->MyEdit_NameBank->isReadOnly());
+        form->MyEdit_NameBank->setText(QStringLiteral("ملت"));
+        form->Form_Debit->MyDBGrid_DebitList->setCurrentCell(1, 0);
+        form->Form_Debit->AclShiftDownExecute();
+        QVERIFY2(form->AclOkExecute(), qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT NameBank || ':' || string_agg(DebitMonth || '=' || DebitPrice::bigint || '@'"
+                     " || Status, ',' ORDER BY DebitYear, DebitMonth) FROM Tbl_Fee_RequestLoan r JOIN"
+                     " Tbl_Fee_Debit d USING (Company, PersonelCode, RequestNO) WHERE PersonelCode ="
+                     " '104' GROUP BY NameBank")),
+                 QStringLiteral("ملت:7=1000000@1,8=0@0,9=1000000@0,10=1000000@0"));
+        ScriptedResponder::clear();
+        list.AclDelete->trigger();
+        QCOMPARE(messages(), (QStringList{QStringLiteral("اقساط وام انتخابی پرداخت شده است."),
+                                          QStringLiteral("امکان حذف درخواست وام وجود ندارد .")}));
+    }
+
+    // A member's hand row: the opening row the program wrote is not changed; a row of a month is.
+    void contributionRows()
+    {
+        TForm_Fee_EnrolDepository members;
+        members.ComboBox_Depository->setCurrentIndex(members.ComboBox_Depository->findData(1));
+        members.AclNew->trigger();
+        members.ComboBox_Personel->setCurrentIndex(
+            members.ComboBox_Personel->findData(QStringLiteral("104")));
+        members.MyEdit_AmountStart->setText(QStringLiteral("700,000"));
+        members.MyEdit_StartYear->setText(QStringLiteral("1403"));
+        members.ComboBox_StartMonth->setCurrentIndex(7);
+        members.AclOk->trigger();
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(members.ADO_Enrol->value(QStringLiteral("AmountSave")).toLongLong(), 700000);
+        TForm_Fee_PaymentDepository *rows = members.Form_Payment;
+        rows->pOpen(members.vRecNo, QStringLiteral("نام4 خانواده4"));
+        QCOMPARE(rows->ADO_Payment->recordCount(), 1);
+        rows->AclEdit->trigger();
+        QCOMPARE(messages(), QStringList{QStringLiteral("پرداخت انتخابی سیستمی می باشد.")});
+        ScriptedResponder::clear();
+        rows->AclNew->trigger();
+        rows->MyEdit_AmountEmployee->setText(QStringLiteral("50000"));
+        rows->MyEdit_Year->setText(QStringLiteral("1403"));
+        rows->ComboBox_Month->setCurrentIndex(8);
+        rows->AclOk->trigger();
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(rows->ADO_Payment->recordCount(), 2);
+        QCOMPARE(rows->ADO_Payment->value(QStringLiteral("NameMonth")).toString(), QStringLiteral("آذر"));
+    }
+
     // The schedule window's adjustments keep the total; a schedule that no longer adds up is refused
     // with the difference.
     void scheduleAdjustments()
