@@ -13,26 +13,26 @@ SELECT Main.SP_AddRights('[[677, 676, "ايجاد", 5], [678, 676, "ويرايش
                            [749, 748, "ايجاد", 5], [750, 748, "ويرايش", 4], [751, 748, "حذف", 4]]'::jsonb);
 
 -- A request is numbered per person (the person's first is 1), its instalments one a month.
-ALTER TABLE Tbl_Fee_Debit DROP CONSTRAINT tbl_fee_debit_pkey;
-ALTER TABLE Tbl_Fee_RequestLoan DROP CONSTRAINT tbl_fee_requestloan_pkey;
+ALTER TABLE Tbl_Fee_Debit DROP CONSTRAINT IF EXISTS tbl_fee_debit_pkey;
+ALTER TABLE Tbl_Fee_RequestLoan DROP CONSTRAINT IF EXISTS tbl_fee_requestloan_pkey;
 ALTER TABLE Tbl_Fee_RequestLoan
     ADD PRIMARY KEY (Company, PersonelCode, RequestNO),
-    ADD COLUMN RequestDate varchar(10) NOT NULL DEFAULT '' CHECK (RequestDate = '' OR RequestDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'),
-    ADD COLUMN RequestPrice numeric(19,4) NOT NULL DEFAULT 0 CHECK (RequestPrice >= 0),
-    ADD COLUMN ISLot smallint NOT NULL DEFAULT 0 CHECK (ISLot IN (0, 1)),
+    ADD COLUMN IF NOT EXISTS RequestDate varchar(10) NOT NULL DEFAULT '' CHECK (RequestDate = '' OR RequestDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'),
+    ADD COLUMN IF NOT EXISTS RequestPrice numeric(19,4) NOT NULL DEFAULT 0 CHECK (RequestPrice >= 0),
+    ADD COLUMN IF NOT EXISTS ISLot smallint NOT NULL DEFAULT 0 CHECK (ISLot IN (0, 1)),
     -- A rate in percent, decimals kept ("4.5" is four and a half percent).
-    ADD COLUMN LotRate numeric(7,4) CHECK (LotRate >= 0 AND LotRate <= 100),
-    ADD COLUMN PayPrice numeric(19,4) NOT NULL DEFAULT 0 CHECK (PayPrice >= 0),
-    ADD COLUMN MonthNumber smallint NOT NULL DEFAULT 1 CHECK (MonthNumber BETWEEN 1 AND 255),
-    ADD COLUMN FirstMonth smallint NOT NULL DEFAULT 0 CHECK (FirstMonth BETWEEN 0 AND 11),
-    ADD COLUMN FirstYear smallint NOT NULL DEFAULT 0,
-    ADD COLUMN GuarantyIndex smallint NOT NULL DEFAULT 0 CHECK (GuarantyIndex IN (0, 1, 2)),
-    ADD COLUMN CodeSponsor varchar(20),
-    ADD COLUMN NameBank varchar(20),
-    ADD COLUMN NameArm varchar(40),
-    ADD COLUMN Serial varchar(30),
-    ADD COLUMN Des varchar(500),
-    ADD COLUMN RefDepository integer NOT NULL DEFAULT 0 CHECK (RefDepository >= 0),
+    ADD COLUMN IF NOT EXISTS LotRate numeric(7,4) CHECK (LotRate >= 0 AND LotRate <= 100),
+    ADD COLUMN IF NOT EXISTS PayPrice numeric(19,4) NOT NULL DEFAULT 0 CHECK (PayPrice >= 0),
+    ADD COLUMN IF NOT EXISTS MonthNumber smallint NOT NULL DEFAULT 1 CHECK (MonthNumber BETWEEN 1 AND 255),
+    ADD COLUMN IF NOT EXISTS FirstMonth smallint NOT NULL DEFAULT 0 CHECK (FirstMonth BETWEEN 0 AND 11),
+    ADD COLUMN IF NOT EXISTS FirstYear smallint NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS GuarantyIndex smallint NOT NULL DEFAULT 0 CHECK (GuarantyIndex IN (0, 1, 2)),
+    ADD COLUMN IF NOT EXISTS CodeSponsor varchar(20),
+    ADD COLUMN IF NOT EXISTS NameBank varchar(20),
+    ADD COLUMN IF NOT EXISTS NameArm varchar(40),
+    ADD COLUMN IF NOT EXISTS Serial varchar(30),
+    ADD COLUMN IF NOT EXISTS Des varchar(500),
+    ADD COLUMN IF NOT EXISTS RefDepository integer NOT NULL DEFAULT 0 CHECK (RefDepository >= 0),
     ADD CHECK ((ISLot = 1) = (LotRate IS NOT NULL));
 ALTER TABLE Tbl_Fee_Debit
     ADD PRIMARY KEY (Company, PersonelCode, RequestNO, DebitYear, DebitMonth),
@@ -40,33 +40,34 @@ ALTER TABLE Tbl_Fee_Debit
     ADD CHECK (DebitPrice >= 0);
 
 -- An enrolment in a complementary insurance for a period, its premium split into monthly rows.
-ALTER TABLE Tbl_Fee_PaymentComIns DROP CONSTRAINT tbl_fee_paymentcomins_pkey;
-ALTER TABLE Tbl_Fee_RequestComIns DROP CONSTRAINT tbl_fee_requestcomins_pkey;
+ALTER TABLE Tbl_Fee_PaymentComIns DROP CONSTRAINT IF EXISTS tbl_fee_paymentcomins_pkey;
+ALTER TABLE Tbl_Fee_RequestComIns DROP CONSTRAINT IF EXISTS tbl_fee_requestcomins_pkey;
 ALTER TABLE Tbl_Fee_RequestComIns
     ADD PRIMARY KEY (Company, PersonelCode, RequestNO),
-    ADD COLUMN StartDate varchar(10) NOT NULL DEFAULT '' CHECK (StartDate = '' OR StartDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'),
-    ADD COLUMN EndDate varchar(10) NOT NULL DEFAULT '' CHECK (EndDate = '' OR EndDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'),
-    ADD COLUMN EmployeePrice numeric(19,4) NOT NULL DEFAULT 0 CHECK (EmployeePrice >= 0),
-    ADD COLUMN MasterPrice numeric(19,4) NOT NULL DEFAULT 0 CHECK (MasterPrice >= 0);
+    ADD COLUMN IF NOT EXISTS StartDate varchar(10) NOT NULL DEFAULT '' CHECK (StartDate = '' OR StartDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'),
+    ADD COLUMN IF NOT EXISTS EndDate varchar(10) NOT NULL DEFAULT '' CHECK (EndDate = '' OR EndDate ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$'),
+    ADD COLUMN IF NOT EXISTS EmployeePrice numeric(19,4) NOT NULL DEFAULT 0 CHECK (EmployeePrice >= 0),
+    ADD COLUMN IF NOT EXISTS MasterPrice numeric(19,4) NOT NULL DEFAULT 0 CHECK (MasterPrice >= 0);
 ALTER TABLE Tbl_Fee_PaymentComIns
     ADD PRIMARY KEY (Company, PersonelCode, RequestNO, Year, Month),
     ADD FOREIGN KEY (Company, PersonelCode, RequestNO) REFERENCES Tbl_Fee_RequestComIns (Company, PersonelCode, RequestNO),
     ADD CHECK (EmployeePrice >= 0 AND MasterPrice >= 0);
 
 -- A fund's ceiling of a loan it pays; a membership's fixed amounts, opening balance and settlement; a
--- contribution row's count and whether the program wrote it. The opening row is month 0 of year 0.
+-- contribution row's count and whether the program wrote it (the payslip's own rows may have made them
+-- already). The opening row is month 0 of year 0.
 ALTER TABLE Tbl_Fee_DefineDepository
-    ADD COLUMN Pay numeric(19,4) NOT NULL DEFAULT 0 CHECK (Pay >= 0);
+    ADD COLUMN IF NOT EXISTS Pay numeric(19,4) NOT NULL DEFAULT 0 CHECK (Pay >= 0);
 ALTER TABLE Tbl_Fee_EnrolDepository
-    ADD COLUMN AmountEmployee numeric(19,4) NOT NULL DEFAULT 0 CHECK (AmountEmployee >= 0),
-    ADD COLUMN AmountMaster numeric(19,4) NOT NULL DEFAULT 0 CHECK (AmountMaster >= 0),
-    ADD COLUMN AmountStart numeric(19,4) NOT NULL DEFAULT 0 CHECK (AmountStart >= 0),
-    ADD COLUMN CountStart smallint NOT NULL DEFAULT 0 CHECK (CountStart >= 0),
-    ADD COLUMN Defray smallint NOT NULL DEFAULT 0 CHECK (Defray IN (0, 1));
-ALTER TABLE Tbl_Fee_PaymentDepository DROP CONSTRAINT tbl_fee_paymentdepository_month_check;
+    ADD COLUMN IF NOT EXISTS AmountEmployee numeric(19,4) NOT NULL DEFAULT 0 CHECK (AmountEmployee >= 0),
+    ADD COLUMN IF NOT EXISTS AmountMaster numeric(19,4) NOT NULL DEFAULT 0 CHECK (AmountMaster >= 0),
+    ADD COLUMN IF NOT EXISTS AmountStart numeric(19,4) NOT NULL DEFAULT 0 CHECK (AmountStart >= 0),
+    ADD COLUMN IF NOT EXISTS CountStart smallint NOT NULL DEFAULT 0 CHECK (CountStart >= 0),
+    ADD COLUMN IF NOT EXISTS Defray smallint NOT NULL DEFAULT 0 CHECK (Defray IN (0, 1));
+ALTER TABLE Tbl_Fee_PaymentDepository DROP CONSTRAINT IF EXISTS tbl_fee_paymentdepository_month_check;
 ALTER TABLE Tbl_Fee_PaymentDepository
-    ADD COLUMN Count smallint NOT NULL DEFAULT 1 CHECK (Count >= 0),
-    ADD COLUMN System smallint NOT NULL DEFAULT 1 CHECK (System IN (0, 1)),
+    ADD COLUMN IF NOT EXISTS Count smallint NOT NULL DEFAULT 1 CHECK (Count >= 0),
+    ADD COLUMN IF NOT EXISTS System smallint NOT NULL DEFAULT 1 CHECK (System IN (0, 1)),
     ADD CHECK (Month BETWEEN 0 AND 12 AND (Month = 0) = (Year = 0)),
     ADD UNIQUE (Company, RefEnrol, Year, Month);
 
