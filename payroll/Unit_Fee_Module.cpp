@@ -14,6 +14,9 @@
 #include "items/Unit_Fee_DefineBehoofFormul.h"
 #include "items/Unit_Fee_DefineEmployeeType.h"
 #include "loanfund/Unit_Loan_Module.h"
+#include "loans/Unit_Fee_Depository.h"
+#include "loans/Unit_Fee_RequestComIns.h"
+#include "loans/Unit_Fee_RequestLoan.h"
 #include "month/Unit_Fee_DifferenceMonthFee.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_EnterMonthInfo.h"
@@ -83,6 +86,15 @@ void pRegisterPayrollModule()
     Registry::pRegisterFormClass<TForm_Fee_FiatList>("TForm_Fee_FiatList");
     Registry::pRegisterFormClass<TForm_Fee_DefineLoan>("TForm_Fee_DefineLoan");
     Registry::pRegisterFormClass<TForm_Fee_DefineCompleteIns>("TForm_Fee_DefineCompleteIns");
+    Registry::pRegisterFormClass<TForm_Fee_RequestLoanList>("TForm_Fee_RequestLoanList");
+    Registry::pRegisterFormClass<TForm_Fee_RequestComInsList>("TForm_Fee_RequestComInsList");
+    Registry::pRegisterFormClass<TForm_Fee_DefineDepository>("TForm_Fee_DefineDepository");
+    Registry::pRegisterFormClass<TForm_Fee_EnrolDepository>("TForm_Fee_EnrolDepository");
+    Registry::pRegisterFormClass<TForm_Fee_ReportDepository>("TForm_Fee_ReportDepository");
+    Registry::pRegisterHook(QStringLiteral("TForm_Fee_ReportDepository.ShowForm"), [](const QVariantList &) {
+        TForm_Fee_ReportDepository::ShowForm(QApplication::activeWindow());
+        return QVariant();
+    });
     // The kind pick lists' "new item" asks for them by these names.
     Registry::pRegisterForm(QStringLiteral("Fee_DefineLoan"), [](QWidget *owner) {
         return RegisteredForm{new TForm_Fee_DefineLoan(owner), QStringLiteral("انواع وام")};

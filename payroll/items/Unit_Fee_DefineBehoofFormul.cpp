@@ -20,6 +20,7 @@
 
 namespace {
 constexpr int FormulaRight = 656;
+constexpr int FundRight = 14120; // a savings fund's change
 
 // The copy buffer every formula window shares while the program runs.
 struct CopyBuffer
@@ -247,18 +248,20 @@ void TForm_Fee_DefineBehoofFormul::pReadOperands()
     try {
         const bool ofForm = Target.kind == FormulaTarget::FormItem;
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT b.FarsiBehoof, CASE b.AgentTypeIndex WHEN 0 THEN 'مزايا' WHEN 1 THEN "
-                           "'كسورات' ELSE 'اطلاعاتي' END,"
-                           " '@P' || b.BehoofCode FROM Tbl_Fee_BehoofMaster b WHERE b.Company = ? AND "
-                           "(b.BehoofCode <> ? OR b.BehoofCode = 101)"
-                           " AND (CASE WHEN ? THEN EXISTS (SELECT 1 FROM Main.Tbl_FormItems i WHERE "
-                           "i.Company = b.Company"
-                           " AND i.RefForm = ? AND i.RefBehoof = b.BehoofCode)"
-                           " ELSE EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = b.Company "
-                           "AND d.BehoofCode ="
-                           " b.BehoofCode AND d.ON_OFF = 1 AND d.EmployeeCode = ? AND d.CodeInsurance = ?) "
-                           "END) ORDER BY b.BehoofCode"),
-            {Session.CompanyCode, Target.behoof, ofForm, Target.refForm, Target.employee, Target.insurance});
+            QStringLiteral(
+                "SELECT b.FarsiBehoof, CASE b.AgentTypeIndex WHEN 0 THEN 'مزايا' WHEN 1 THEN "
+                "'كسورات' ELSE 'اطلاعاتي' END,"
+                " '@P' || b.BehoofCode FROM Tbl_Fee_BehoofMaster b WHERE b.Company = ? AND "
+                "(b.BehoofCode <> ? OR b.BehoofCode = 101)"
+                " AND (CASE WHEN ? THEN EXISTS (SELECT 1 FROM Main.Tbl_FormItems i WHERE "
+                "i.Company = b.Company"
+                " AND i.RefForm = ? AND i.RefBehoof = b.BehoofCode)"
+                " ELSE EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = b.Company "
+                "AND d.BehoofCode ="
+                " b.BehoofCode AND d.ON_OFF = 1 AND d.EmployeeCode = ? AND (d.CodeInsurance = ? OR ?)) "
+                "END) ORDER BY b.BehoofCode"),
+            {Session.CompanyCode, Target.behoof, ofForm, Target.refForm, Target.employee, Target.insurance,
+             Target.kind == FormulaTarget::FundShare});
         while (q.next())
             addRow(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
         if (!ofForm)
@@ -276,7 +279,14 @@ void TForm_Fee_DefineBehoofFormul::pLoad()
     vFromDate.clear();
     QString list, des;
     try {
-        if (Target.kind == FormulaTarget::FormItem) {
+        if (Target.kind == FormulaTarget::FundShare) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
+                               " Tbl_Fee_DetailDepository WHERE Company = ? AND RefDepository = ?"
+                               " AND EmployeeCode = ? AND IndexStatus = ? ORDER BY FromDate DESC LIMIT 1"),
+                {Session.CompanyCode, Target.fund, Target.employee, Target.side});
+            if (q.next()) list = q.value(0).toString(), des = q.value(1).toString();
+        } else if (Target.kind == FormulaTarget::FormItem) {
             QSqlQuery q =
                 fOpenQuery(QStringLiteral("SELECT coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
                                           " Main.Tbl_FormItems WHERE Company = ? AND ID = ?"),
@@ -414,13 +424,18 @@ bool TForm_Fee_DefineBehoofFormul::AclOkExecute()
         MyEdit_FormulDate->setFocus();
         return false;
     }
-    if (fAccessDenied(QStringLiteral("ويرايش"), FormulaRight)) return false;
+    if (fAccessDenied(QStringLiteral("ويرايش"),
+                      Target.kind == FormulaTarget::FundShare ? FundRight : FormulaRight))
+        return false;
     if (!AclTestFormulExecute(true)) return false;
     const QStringList tokens = fTokens();
     const QString list = fStored(tokens), des = fStored(fDescriptions()),
                   merge = tokens.isEmpty() ? QString() : fStored(fMerge(tokens));
     try {
-        if (Target.kind == FormulaTarget::FormItem) {
+        if (Target.kind == FormulaTarget::FundShare) {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(?, ?, ?, ?, ?, ?, ?)"),
+                     {Session.CompanyCode, Target.fund, Target.employee, Target.side, list, des, merge});
+        } else if (Target.kind == FormulaTarget::FormItem) {
             pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(?, ?, ?, ?, ?)"),
                      {Session.CompanyCode, Target.formItem, list, des, merge});
         } else {

@@ -21,7 +21,8 @@ struct FormulaTarget
     enum Kind
     {
         ItemSettings, // dated rows of Tbl_Fee_BehoofDetail of an item, employment type and insurance
-        FormItem      // one computed item of a personnel form (Main.Tbl_FormItems)
+        FormItem,     // one computed item of a personnel form (Main.Tbl_FormItems)
+        FundShare     // a savings fund's share of an employment type (Tbl_Fee_DetailDepository)
     };
     Kind kind = ItemSettings;
     int behoof = 0;
@@ -30,6 +31,8 @@ struct FormulaTarget
     bool ceiling = false; // the ceiling of the latest dated row
     int formItem = 0;     // Main.Tbl_FormItems.ID
     int refForm = 0;
+    int fund = 0; // the savings fund, with employee the employment type
+    int side = 0; // 1 the employee's share, 2 the employer's
 };
 
 class TForm_Fee_DefineBehoofFormul : public QDialog

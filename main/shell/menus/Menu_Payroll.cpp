@@ -84,8 +84,8 @@ void pAddPayrollMenu()
                             QStringLiteral("TForm_Fee_DefineDepository")),
                  fModalItem(QStringLiteral("NavBar_Item_EnrolDepository"), QStringLiteral("ثبت نام اعضاء"),
                             748, QStringLiteral("TForm_Fee_EnrolDepository")),
-                 fModalItem(QStringLiteral("NavBar_Item_ReportDepository"), QStringLiteral("گزارش صندوق"),
-                            752, QStringLiteral("TForm_Fee_ReportDepository"))}),
+                 fCallItem(QStringLiteral("NavBar_Item_ReportDepository"), QStringLiteral("گزارش صندوق"), 752,
+                           QStringLiteral("TForm_Fee_ReportDepository.ShowForm"))}),
          fGroup(
              QStringLiteral("NavBar_Group_8"), QStringLiteral("بيمه تکميلي"), 680,
              {fModalItem(QStringLiteral("NavBar_Item_DefineComIns"), QStringLiteral("تعريف بيمه تکميلي"), 681,

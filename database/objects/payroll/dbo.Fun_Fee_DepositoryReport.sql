@@ -1,0 +1,29 @@
+-- A savings fund's shares on the payslips of a month, per person (regular and supplementary payslips
+-- together): the employer's DM<n> and the employee's DE<n>, with the cost centre of the decree paid;
+-- persons with neither above 0 are left out. Read with the caller's rights.
+CREATE OR REPLACE FUNCTION dbo.Fun_Fee_DepositoryReport(p_company integer, p_fund integer, p_year integer,
+                                                       p_month integer)
+RETURNS TABLE (PersonelCode varchar, PersonelName varchar, NameCostCenter varchar, Master numeric, Employee numeric)
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN QUERY
+    SELECT s.PersonelCode, max(n.PersonelName)::varchar, max(c.NameCostCenter)::varchar, sum(s.Master), sum(s.Employee)
+      FROM (SELECT i.PersonelCode, i.OrderCode,
+                   coalesce(sum(i.Amount) FILTER (WHERE i.ItemName = 'DM' || p_fund), 0) AS Master,
+                   coalesce(sum(i.Amount) FILTER (WHERE i.ItemName = 'DE' || p_fund), 0) AS Employee
+              FROM Tbl_Fee_MonthFeeItems i
+             WHERE i.Company = p_company AND i.Year = p_year AND i.Month = p_month
+               AND i.ItemName IN ('DM' || p_fund, 'DE' || p_fund)
+             GROUP BY i.PersonelCode, i.OrderCode) s
+      JOIN View_Fee_PersonelName n ON n.Company = p_company AND n.PersonelCode = s.PersonelCode
+      LEFT JOIN Tbl_Fee_MonthFee f ON f.Company = p_company AND f.PersonelCode = s.PersonelCode AND f.Year = p_year
+                                  AND f.Month = p_month AND f.OrderCode = s.OrderCode
+      LEFT JOIN Tbl_Fee_FiatMaster m ON m.Company = p_company AND m.PersonelCode = s.PersonelCode AND m.FiatCode = f.FiatCode
+      LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = m.RNCostCenter
+     WHERE s.Master > 0 OR s.Employee > 0
+     GROUP BY s.PersonelCode
+     ORDER BY s.PersonelCode;
+END $$;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_DepositoryReport(integer, integer, integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_DepositoryReport IS 'A savings fund''s shares of a month by person. Called by the fund report.';

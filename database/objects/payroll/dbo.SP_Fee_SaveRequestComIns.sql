@@ -1,0 +1,135 @@
+-- Saves a person's complementary-insurance enrolment with its whole premium schedule, or nothing: a new one
+-- (p_new; number p_request, or the person's largest + 1 when null) under right 686, a change under 687.
+-- p_data: CodeComIns, StartDate, EndDate, EmployeePrice, MasterPrice; p_schedule the months [{Year, Month,
+-- EmployeePrice, MasterPrice, Status}], status 0 or 2. The server holds: an active kind, solar dates with
+-- the end after the start, no second enrolment of the kind from the same start, whole-rial shares one row
+-- a month that add up to each side's amount, and the months the work record took (status 1), which stay
+-- as stored whatever the caller sent (a schedule that hides them keeps them); once there is one the kind
+-- and the dates stay. Returns the enrolment's number.
+CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveRequestComIns(p_company integer, p_person varchar, p_request integer,
+                                                       p_new boolean, p_data jsonb, p_schedule jsonb)
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_old Tbl_Fee_RequestComIns%ROWTYPE;
+    v_new Tbl_Fee_RequestComIns%ROWTYPE;
+    v_taken boolean := false;
+    v_employee numeric;
+    v_master numeric;
+    v_bad text;
+BEGIN
+    PERFORM dbo.Fun_Fee_LockRequester(p_company, p_person, CASE WHEN p_new THEN 686 ELSE 687 END, p_new);
+    IF NOT p_new THEN
+        SELECT * INTO v_old FROM Tbl_Fee_RequestComIns
+         WHERE Company = p_company AND PersonelCode = p_person AND RequestNO = p_request FOR UPDATE;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'درخواست بیمه تکمیلی انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
+        END IF;
+        v_taken := EXISTS (SELECT 1 FROM Tbl_Fee_PaymentComIns WHERE Company = p_company AND PersonelCode = p_person
+                              AND RequestNO = p_request AND Status = 1);
+    END IF;
+    BEGIN
+        v_new.Company := p_company;
+        v_new.PersonelCode := p_person;
+        v_new.CodeComIns := (p_data ->> 'CodeComIns')::integer;
+        v_new.StartDate := btrim(coalesce(p_data ->> 'StartDate', ''));
+        v_new.EndDate := btrim(coalesce(p_data ->> 'EndDate', ''));
+        v_new.EmployeePrice := coalesce(nullif(btrim(p_data ->> 'EmployeePrice'), '')::numeric, 0);
+        v_new.MasterPrice := coalesce(nullif(btrim(p_data ->> 'MasterPrice'), '')::numeric, 0);
+    EXCEPTION WHEN data_exception THEN
+        RAISE EXCEPTION 'مقادیر درخواست بیمه تکمیلی نامعتبر می باشد .' USING ERRCODE = 'invalid_parameter_value';
+    END;
+    IF v_new.CodeComIns IS NULL THEN
+        RAISE EXCEPTION 'نوع بیمه تکمیلی را وارد کنید .' USING ERRCODE = 'check_violation';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineComIns WHERE Company = p_company AND CodeComIns = v_new.CodeComIns
+                      AND (ON_OFF = 1 OR CodeComIns = v_old.CodeComIns)) THEN
+        RAISE EXCEPTION 'عنوان بیمه تکمیلی نامعتبر می باشد .' USING ERRCODE = 'check_violation';
+    END IF;
+    IF NOT dbo.Fun_Main_ValidSolarDate(v_new.StartDate) THEN
+        RAISE EXCEPTION 'تاریخ شروع نامعتبر می باشد .' USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Fee_RequestComIns WHERE Company = p_company AND PersonelCode = p_person
+                  AND CodeComIns = v_new.CodeComIns AND StartDate = v_new.StartDate
+                  AND (p_new OR RequestNO <> p_request)) THEN
+        RAISE EXCEPTION 'تاریخ شروع تکراری می باشد !' USING ERRCODE = 'unique_violation';
+    END IF;
+    IF NOT dbo.Fun_Main_ValidSolarDate(v_new.EndDate) THEN
+        RAISE EXCEPTION 'تاریخ پایان نامعتبر می باشد .' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_new.EndDate <= v_new.StartDate THEN
+        RAISE EXCEPTION 'تاریخ پایان نمی تواند قبل از تاریخ شروع باشد .' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_new.EmployeePrice < 0 OR v_new.MasterPrice < 0 OR v_new.EmployeePrice <> trunc(v_new.EmployeePrice)
+       OR v_new.MasterPrice <> trunc(v_new.MasterPrice) THEN
+        RAISE EXCEPTION 'مبلغ بیمه تکمیلی نامعتبر می باشد .' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_taken AND (v_new.CodeComIns, v_new.StartDate, v_new.EndDate)
+                   IS DISTINCT FROM (v_old.CodeComIns, v_old.StartDate, v_old.EndDate) THEN
+        RAISE EXCEPTION 'اقساط بیمه تکمیلی انتخابی پرداخت شده است.' USING ERRCODE = 'check_violation';
+    END IF;
+
+    CREATE TEMP TABLE Tmp_Fee_Premiums ON COMMIT DROP AS
+    SELECT s.Year, s.Month, s.EmployeePrice, s.MasterPrice, s.Status
+      FROM jsonb_to_recordset(dbo.Fun_Fee_LowerKeys(p_schedule))
+           AS s(Year integer, Month integer, EmployeePrice numeric, MasterPrice numeric, Status integer);
+    SELECT CASE WHEN EXISTS (SELECT 1 FROM Tmp_Fee_Premiums WHERE Year IS NULL OR Year NOT BETWEEN 1300 AND 1700
+                                OR Month IS NULL OR Month NOT BETWEEN 1 AND 12 OR EmployeePrice IS NULL
+                                OR MasterPrice IS NULL OR EmployeePrice < 0 OR MasterPrice < 0
+                                OR EmployeePrice <> trunc(EmployeePrice) OR MasterPrice <> trunc(MasterPrice)
+                                OR coalesce(Status, 0) NOT IN (0, 1, 2))
+                THEN 'جدول اقساط نامعتبر می باشد .'
+                WHEN EXISTS (SELECT 1 FROM Tmp_Fee_Premiums GROUP BY Year, Month HAVING count(*) > 1)
+                THEN 'جدول اقساط در یک ماه دو قسط دارد .' END INTO v_bad;
+    IF v_bad IS NOT NULL THEN
+        DROP TABLE Tmp_Fee_Premiums;
+        RAISE EXCEPTION '%', v_bad USING ERRCODE = 'check_violation';
+    END IF;
+    DELETE FROM Tmp_Fee_Premiums s
+     WHERE EXISTS (SELECT 1 FROM Tbl_Fee_PaymentComIns d WHERE d.Company = p_company AND d.PersonelCode = p_person
+                      AND d.RequestNO = p_request AND NOT p_new AND d.Status = 1
+                      AND d.Year = s.Year AND d.Month = s.Month);
+    UPDATE Tmp_Fee_Premiums SET Status = 0 WHERE coalesce(Status, 0) = 1;
+    INSERT INTO Tmp_Fee_Premiums
+    SELECT d.Year, d.Month, d.EmployeePrice, d.MasterPrice, 1 FROM Tbl_Fee_PaymentComIns d
+     WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.RequestNO = p_request AND NOT p_new
+       AND d.Status = 1;
+    SELECT coalesce(sum(EmployeePrice), 0), coalesce(sum(MasterPrice), 0) INTO v_employee, v_master
+      FROM Tmp_Fee_Premiums;
+    IF v_employee <> v_new.EmployeePrice OR v_master <> v_new.MasterPrice OR NOT EXISTS (SELECT 1 FROM Tmp_Fee_Premiums) THEN
+        DROP TABLE Tmp_Fee_Premiums;
+        RAISE EXCEPTION 'جمع مبلغ با مبلغ کل مغایرت دارد.' USING ERRCODE = 'check_violation';
+    END IF;
+
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_requestcomins', true);
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentcomins', true);
+    IF p_new THEN
+        v_new.RequestNO := coalesce(p_request, (SELECT coalesce(max(RequestNO), 0) + 1 FROM Tbl_Fee_RequestComIns
+                                                 WHERE Company = p_company AND PersonelCode = p_person));
+        IF v_new.RequestNO < 1 OR EXISTS (SELECT 1 FROM Tbl_Fee_RequestComIns WHERE Company = p_company
+                                             AND PersonelCode = p_person AND RequestNO = v_new.RequestNO) THEN
+            DROP TABLE Tmp_Fee_Premiums;
+            RAISE EXCEPTION 'شماره درخواست بیمه تکمیلی تکراری می باشد .' USING ERRCODE = 'unique_violation';
+        END IF;
+        INSERT INTO Tbl_Fee_RequestComIns SELECT v_new.*;
+    ELSE
+        v_new.RequestNO := p_request;
+        UPDATE Tbl_Fee_RequestComIns r
+           SET CodeComIns = v_new.CodeComIns, StartDate = v_new.StartDate, EndDate = v_new.EndDate,
+               EmployeePrice = v_new.EmployeePrice, MasterPrice = v_new.MasterPrice
+         WHERE r.Company = p_company AND r.PersonelCode = p_person AND r.RequestNO = p_request;
+        DELETE FROM Tbl_Fee_PaymentComIns d WHERE d.Company = p_company AND d.PersonelCode = p_person
+                                              AND d.RequestNO = p_request AND d.Status <> 1;
+    END IF;
+    INSERT INTO Tbl_Fee_PaymentComIns (Company, RequestNO, PersonelCode, Year, Month, EmployeePrice, MasterPrice, Status)
+    SELECT p_company, v_new.RequestNO, p_person, s.Year, s.Month, s.EmployeePrice, s.MasterPrice, coalesce(s.Status, 0)
+      FROM Tmp_Fee_Premiums s WHERE coalesce(s.Status, 0) <> 1;
+    DROP TABLE Tmp_Fee_Premiums;
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentcomins', false);
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_requestcomins', false);
+    RETURN v_new.RequestNO;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveRequestComIns(integer, varchar, integer, boolean, jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SaveRequestComIns(integer, varchar, integer, boolean, jsonb, jsonb) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Fee_SaveRequestComIns IS
+    'Saves an insurance enrolment with its whole premium schedule. Called by the enrolment window and dbo.SP_Fee_ImportRequestComIns.';

@@ -1,0 +1,651 @@
+#include "loans/Unit_Fee_Depository.h"
+#include "loans/Unit_Fee_LoanFields.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Fee_DefineBehoofFormul.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace FeeLoans;
+
+namespace {
+QToolBar *fToolBar(TFormBase *form, const QList<QAction *> &more = {})
+{
+    auto *toolBar = new QToolBar(form);
+    toolBar->addActions({form->AclNew, form->AclEdit, form->AclDelete, form->AclOk, form->AclUndo,
+                         form->AclFirst, form->AclBack, form->AclNext, form->AclLast});
+    toolBar->addActions(more);
+    toolBar->addAction(form->AclExit);
+    return toolBar;
+}
+} // namespace
+
+// --- funds ---
+
+TForm_Fee_DefineDepository::TForm_Fee_DefineDepository(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_DefineDepository"));
+    setWindowTitle(QStringLiteral("معرفي صندوق پس انداز"));
+    setLayoutDirection(Qt::RightToLeft);
+    pSetRight(Verb::New, 745);
+    pSetRight(Verb::Edit, 14120);
+    pSetRight(Verb::Delete, 747);
+    vKeyFields = {QStringLiteral("RecNo")};
+    ADO_Depository = new DataSet(this);
+    ADO_Depository->setSql(
+        QStringLiteral("SELECT RecNo, NameDepository, nullif(Pay, 0)::bigint AS Pay, Active FROM"
+                       " Tbl_Fee_DefineDepository WHERE Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode});
+    ADO_Depository->open();
+    MyEdit_NameDepository = new TMyEdit(this);
+    MyEdit_NameDepository->setObjectName(QStringLiteral("MyEdit_NameDepository"));
+    MyEdit_NameDepository->setMaxLength(30);
+    MyEdit_Pay = fDigitEdit(this, "MyEdit_Pay");
+    CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    CheckBox_Active->setObjectName(QStringLiteral("CheckBox_Active"));
+    vFields.bindText(MyEdit_NameDepository, QStringLiteral("NameDepository"));
+    vFields.bindText(MyEdit_Pay, QStringLiteral("Pay"));
+    vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("عـنــوان:"), MyEdit_NameDepository);
+    fields->addRow(QStringLiteral("سقف پرداخت وام :"), MyEdit_Pay);
+    fields->addRow(QString(), CheckBox_Active);
+    MyDBGrid_Depository = fListGrid(ADO_Depository,
+                                    {{QStringLiteral("NameDepository"), QStringLiteral("عنوان")},
+                                     {QStringLiteral("Pay"), QStringLiteral("سقف پرداخت وام")}},
+                                    this);
+    MyDBGrid_Depository->setObjectName(QStringLiteral("MyDBGrid_Depository"));
+    pSeparate(MyDBGrid_Depository, {QStringLiteral("Pay")});
+
+    // Each side's button drops the employment types down.
+    QList<QAction *> formulas;
+    for (const auto &[side, caption] : {std::pair{1, "فرمول کارمند"}, std::pair{2, "فرمول کارفرما"}}) {
+        auto *menu = new QMenu(this);
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
+                                      " WHERE Company = ? ORDER BY EmployeeCode"),
+                       {Session.CompanyCode});
+        while (q.next()) {
+            const int code = q.value(0).toInt();
+            const QString name = q.value(1).toString();
+            connect(menu->addAction(name), &QAction::triggered, this,
+                    [this, code, name, side = side] { pShowFormula(code, name, side); });
+        }
+        QAction *action = new QAction(QString::fromUtf8(caption), this);
+        action->setObjectName(side == 1 ? QStringLiteral("AclEmployeeFormula")
+                                        : QStringLiteral("AclMasterFormula"));
+        action->setMenu(menu);
+        formulas << action;
+    }
+    QToolBar *toolBar = fToolBar(this, formulas);
+    for (QAction *action : std::as_const(formulas))
+        if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+            button->setPopupMode(QToolButton::InstantPopup);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_Depository, 1);
+    addEditControls(vFields.fControls());
+    addBrowseControls({MyDBGrid_Depository});
+    setDataSet(ADO_Depository);
+    resize(620, 460);
+}
+
+TForm_Fee_DefineDepository::~TForm_Fee_DefineDepository()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Fee_DefineDepository::pShowFormula(int employee, const QString &employeeName, int side)
+{
+    if (ADO_Depository->isEmpty() || fEditing()) return;
+    FormulaTarget target;
+    target.kind = FormulaTarget::FundShare;
+    target.fund = ADO_Depository->value(QStringLiteral("RecNo")).toInt();
+    target.employee = employee;
+    target.side = side;
+    TForm_Fee_DefineBehoofFormul::ShowForm(
+        target, this,
+        QStringLiteral("تعریف عبارت محاسباتی برای ") +
+            ADO_Depository->value(QStringLiteral("NameDepository")).toString() +
+            QStringLiteral(" مرتبط با استخدامي نوع ") + employeeName);
+}
+
+void TForm_Fee_DefineDepository::AclFetchExecute()
+{
+    vRecNo = ADO_Depository->value(QStringLiteral("RecNo")).toInt();
+    TFormBase::AclFetchExecute();
+}
+
+void TForm_Fee_DefineDepository::AclClearExecute()
+{
+    vRecNo = 0;
+    TFormBase::AclClearExecute();
+}
+
+bool TForm_Fee_DefineDepository::fErrorInsert()
+{
+    if (MyEdit_NameDepository->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان"));
+        fSetFocus(MyEdit_NameDepository);
+        return true;
+    }
+    return false;
+}
+
+void TForm_Fee_DefineDepository::pSave()
+{
+    vRecNo = fServerValue(QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(?, ?, ?, ?, ?)"),
+                          {Session.CompanyCode, vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vRecNo),
+                           MyEdit_NameDepository->text(), fWhole(MyEdit_Pay),
+                           CheckBox_Active->isChecked() ? 1 : 0})
+                 .toInt();
+}
+
+void TForm_Fee_DefineDepository::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteDepository(?, ?)"), {Session.CompanyCode, vRecNo});
+}
+
+QVariantList TForm_Fee_DefineDepository::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+// --- members ---
+
+TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_EnrolDepository"));
+    setWindowTitle(QStringLiteral("ثبت نام اعضاء"));
+    setLayoutDirection(Qt::RightToLeft);
+    pSetRight(Verb::New, 749);
+    pSetRight(Verb::Edit, 750);
+    pSetRight(Verb::Delete, 751);
+    vKeyFields = {QStringLiteral("RecNo")};
+
+    ComboBox_Depository = new QComboBox(this);
+    ComboBox_Depository->setObjectName(QStringLiteral("ComboBox_Depository"));
+    ComboBox_Depository->addItem(QStringLiteral("همه صندوق ها"), 0);
+    QSqlQuery funds =
+        fOpenQuery(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE"
+                                  " Company = ? ORDER BY RecNo"),
+                   {Session.CompanyCode});
+    while (funds.next())
+        ComboBox_Depository->addItem(funds.value(1).toString(), funds.value(0).toInt());
+    ComboBox_Filter = new QComboBox(this);
+    ComboBox_Filter->setObjectName(QStringLiteral("ComboBox_Filter"));
+    ComboBox_Filter->addItem(QStringLiteral("پس انداز هاي فعال"), 0);
+    ComboBox_Filter->addItem(QStringLiteral("پس انداز هاي تسويه شده"), 1);
+    ComboBox_Filter->addItem(QStringLiteral("تمامي پس انداز هاي"), -1);
+
+    ADO_Enrol = new DataSet(this);
+    ComboBox_Personel = new QComboBox(this);
+    ComboBox_Personel->setObjectName(QStringLiteral("ComboBox_Personel"));
+    QSqlQuery persons =
+        fOpenQuery(QStringLiteral("SELECT PersonelCode, PersonelName FROM View_Fee_PersonelName WHERE"
+                                  " Company = ? ORDER BY PersonelCode"),
+                   {Session.CompanyCode});
+    while (persons.next())
+        ComboBox_Personel->addItem(persons.value(0).toString() + QStringLiteral(" - ") +
+                                       persons.value(1).toString(),
+                                   persons.value(0).toString());
+    MyEdit_AmountEmployee = fDigitEdit(this, "MyEdit_AmountEmployee");
+    MyEdit_AmountMaster = fDigitEdit(this, "MyEdit_AmountMaster");
+    MyEdit_AmountStart = fDigitEdit(this, "MyEdit_AmountStart");
+    MyEdit_CountStart = fDigitEdit(this, "MyEdit_CountStart", 4);
+    MyEdit_StartYear = fDigitEdit(this, "MyEdit_StartYear", 4, false);
+    ComboBox_StartMonth = fMonthBox(this, "ComboBox_StartMonth");
+    CheckBox_Defray = new QCheckBox(QStringLiteral("تسويه حساب"), this);
+    CheckBox_Defray->setObjectName(QStringLiteral("CheckBox_Defray"));
+    Label_End = new QLabel(this);
+    Label_Sums = new QLabel(this);
+    Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
+    vFields.bindLookup(ComboBox_Personel, QStringLiteral("PersonelCode"));
+    vFields.bindText(MyEdit_AmountEmployee, QStringLiteral("AmountEmployee"));
+    vFields.bindText(MyEdit_AmountMaster, QStringLiteral("AmountMaster"));
+    vFields.bindText(MyEdit_AmountStart, QStringLiteral("AmountStart"));
+    vFields.bindText(MyEdit_CountStart, QStringLiteral("CountStart"));
+    vFields.bindText(MyEdit_StartYear, QStringLiteral("StartYear"));
+    vFields.bindList(ComboBox_StartMonth, QStringLiteral("StartMonth"), 1, 0);
+    vFields.bindSwitch(CheckBox_Defray, QStringLiteral("Defray"), false);
+
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("صندوق پس انداز :"), this));
+    filters->addWidget(ComboBox_Depository, 1);
+    filters->addWidget(new QLabel(QStringLiteral("فيلتر :"), this));
+    filters->addWidget(ComboBox_Filter, 1);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("نام پرسنل :"), ComboBox_Personel);
+    fields->addRow(QStringLiteral("مبلغ ثابت(کارمند) :"), MyEdit_AmountEmployee);
+    fields->addRow(QStringLiteral("مبلغ ثابت(کارفرما) :"), MyEdit_AmountMaster);
+    fields->addRow(QStringLiteral("مبلغ ابتداي دوره :"), MyEdit_AmountStart);
+    fields->addRow(QStringLiteral("اقساط ابتداي دوره :"), MyEdit_CountStart);
+    auto *start = new QHBoxLayout;
+    start->addWidget(ComboBox_StartMonth);
+    start->addWidget(MyEdit_StartYear);
+    fields->addRow(QStringLiteral("شروع اقساط :"), start);
+    fields->addRow(CheckBox_Defray, Label_End);
+    ADO_Enrol->setSql(QStringLiteral("SELECT 1 AS RecNo WHERE false"));
+    ADO_Enrol->open();
+    MyDBGrid_Enrol = fListGrid(ADO_Enrol,
+                               {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+                                {QStringLiteral("PersonelName"), QStringLiteral("نام پرسنل")},
+                                {QStringLiteral("NameDepository"), QStringLiteral("صندوق پس انداز")},
+                                {QStringLiteral("NameDefray"), QStringLiteral("وضعيت")},
+                                {QStringLiteral("AmountEmployee"), QStringLiteral("مبلغ ثابت(کارمند)")},
+                                {QStringLiteral("AmountMaster"), QStringLiteral("مبلغ ثابت(کارفرما)")},
+                                {QStringLiteral("AmountStart"), QStringLiteral("ابتداي دوره")},
+                                {QStringLiteral("StartYear"), QStringLiteral("سال شروع")},
+                                {QStringLiteral("StartMonth"), QStringLiteral("ماه شروع")},
+                                {QStringLiteral("EndYear"), QStringLiteral("سال پايان")},
+                                {QStringLiteral("EndMonth"), QStringLiteral("ماه پايان")},
+                                {QStringLiteral("AmountSave"), QStringLiteral("مبلغ ذخيره")},
+                                {QStringLiteral("Counter"), QStringLiteral("تعداد اقساط")}},
+                               this);
+    MyDBGrid_Enrol->setObjectName(QStringLiteral("MyDBGrid_Enrol"));
+    pSeparate(MyDBGrid_Enrol, {QStringLiteral("AmountEmployee"), QStringLiteral("AmountMaster"),
+                               QStringLiteral("AmountStart"), QStringLiteral("AmountSave")});
+    Form_Payment = new TForm_Fee_PaymentDepository(this);
+    AclPayment = fAddAction("AclPayment", QStringLiteral("تغيير اقساط"), [this] {
+        if (ADO_Enrol->isEmpty() || fEditing()) return;
+        Form_Payment->pOpen(vRecNo, ADO_Enrol->value(QStringLiteral("PersonelName")).toString());
+        fShowFormModal(*Form_Payment);
+        pReadList();
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fToolBar(this, {AclPayment}));
+    layout->addLayout(filters);
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_Enrol, 1);
+    layout->addWidget(Label_Sums);
+    addEditControls(vFields.fControls());
+    addBrowseControls({MyDBGrid_Enrol, ComboBox_Depository, ComboBox_Filter});
+    setDataSet(ADO_Enrol);
+    connect(ComboBox_Depository, &QComboBox::currentIndexChanged, this, [this] { pReadList(); });
+    connect(ComboBox_Filter, &QComboBox::currentIndexChanged, this, [this] { pReadList(); });
+    pReadList();
+    resize(1000, 640);
+}
+
+TForm_Fee_EnrolDepository::~TForm_Fee_EnrolDepository()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Fee_EnrolDepository::pReadList()
+{
+    const int fund = ComboBox_Depository->currentData().toInt();
+    const int state = ComboBox_Filter->currentData().toInt();
+    ADO_Enrol->setSql(
+        QStringLiteral(
+            "SELECT e.RecNo, e.PersonelCode, n.PersonelName, d.NameDepository,"
+            " CASE e.Defray WHEN 1 THEN 'تسویه شد' ELSE 'فعال' END AS NameDefray, e.AmountEmployee::bigint "
+            "AS AmountEmployee,"
+            " e.AmountMaster::bigint AS AmountMaster, e.AmountStart::bigint AS AmountStart, e.CountStart, "
+            "e.StartYear,"
+            " e.StartMonth, e.EndYear, e.EndMonth, e.Defray, coalesce(s.AmountSave, 0)::bigint AS AmountSave,"
+            " coalesce(s.Counter, 0) AS Counter"
+            " FROM Tbl_Fee_EnrolDepository e"
+            " JOIN View_Fee_PersonelName n ON n.Company = e.Company AND n.PersonelCode = e.PersonelCode"
+            " JOIN Tbl_Fee_DefineDepository d ON d.Company = e.Company AND d.RecNo = e.RefDepository"
+            " LEFT JOIN LATERAL (SELECT sum(p.AmountEmployee + p.AmountMaster) AS AmountSave, sum(p.Count) "
+            "AS Counter"
+            "  FROM Tbl_Fee_PaymentDepository p WHERE p.Company = e.Company AND p.RefEnrol = e.RecNo AND "
+            "p.IsPrice = 1) s"
+            "  ON true"
+            " WHERE e.Company = ? AND (? = 0 OR e.RefDepository = ?) AND (? < 0 OR e.Defray = ?)"
+            " ORDER BY e.PersonelCode, e.RecNo"),
+        {Session.CompanyCode, fund, fund, state, state});
+    ADO_Enrol->close();
+    ADO_Enrol->open();
+    // Saved, settled, lent and repaid, and what remains, for the chosen fund and state.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT coalesce(sum(p.AmountEmployee + p.AmountMaster), 0)::bigint,"
+            " coalesce(sum(p.AmountEmployee + p.AmountMaster) FILTER (WHERE e.Defray = 1), 0)::bigint,"
+            " (SELECT coalesce(sum(d.DebitPrice), 0)::bigint FROM Tbl_Fee_RequestLoan r JOIN Tbl_Fee_Debit d"
+            "  ON d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = r.RequestNO"
+            "  WHERE r.Company = ? AND r.RefDepository > 0 AND (? = 0 OR r.RefDepository = ?)),"
+            " (SELECT coalesce(sum(d.DebitPrice) FILTER (WHERE d.Status <> 0), 0)::bigint FROM "
+            "Tbl_Fee_RequestLoan r"
+            "  JOIN Tbl_Fee_Debit d ON d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND "
+            "d.RequestNO ="
+            "  r.RequestNO WHERE r.Company = ? AND r.RefDepository > 0 AND (? = 0 OR r.RefDepository = ?))"
+            " FROM Tbl_Fee_EnrolDepository e JOIN Tbl_Fee_PaymentDepository p ON p.Company = e.Company AND"
+            " p.RefEnrol = e.RecNo AND p.IsPrice = 1"
+            " WHERE e.Company = ? AND (? = 0 OR e.RefDepository = ?) AND (? < 0 OR e.Defray = ?)"),
+        {Session.CompanyCode, fund, fund, Session.CompanyCode, fund, fund, Session.CompanyCode, fund, fund,
+         state, state});
+    if (q.next()) {
+        const qint64 saved = q.value(0).toLongLong(), settled = q.value(1).toLongLong(),
+                     lent = q.value(2).toLongLong(), repaid = q.value(3).toLongLong();
+        Label_Sums->setText(
+            QStringLiteral("مبلغ ذخيره : %1   مبلغ تسويه : %2   وام پرداختي : %3   بازپرداخت وام : %4"
+                           "   مبلغ مانده : %5")
+                .arg(fFormatInt64(saved), fFormatInt64(settled), fFormatInt64(lent), fFormatInt64(repaid),
+                     fFormatInt64(saved - settled - lent + repaid)));
+    }
+    AclSearchExecute();
+}
+
+void TForm_Fee_EnrolDepository::AclFetchExecute()
+{
+    vRecNo = ADO_Enrol->value(QStringLiteral("RecNo")).toInt();
+    const int endMonth = ADO_Enrol->value(QStringLiteral("EndMonth")).toInt();
+    Label_End->setText(endMonth
+                           ? QStringLiteral("پايان اقساط : ") + fSolarMonthName(endMonth) + QLatin1Char(' ') +
+                                 ADO_Enrol->value(QStringLiteral("EndYear")).toString()
+                           : QString());
+    TFormBase::AclFetchExecute();
+}
+
+void TForm_Fee_EnrolDepository::AclClearExecute()
+{
+    vRecNo = 0;
+    TFormBase::AclClearExecute();
+    Label_End->clear();
+    MyEdit_StartYear->setText(Session.TodaySolar.left(4));
+    ComboBox_StartMonth->setCurrentIndex(std::max(0, Session.TodaySolar.mid(5, 2).toInt() - 1));
+}
+
+void TForm_Fee_EnrolDepository::AclNewExecute()
+{
+    if (!ComboBox_Depository->currentData().toInt()) {
+        pMsgError(QStringLiteral("صندوق مورد نظر را مشخص کنید."));
+        ComboBox_Depository->showPopup();
+        return;
+    }
+    TFormBase::AclNewExecute();
+}
+
+bool TForm_Fee_EnrolDepository::fErrorInsert()
+{
+    if (ComboBox_Personel->currentIndex() < 0) {
+        pMsgEnter(QStringLiteral("نام پرسنل"));
+        fSetFocus(ComboBox_Personel);
+        return true;
+    }
+    return false;
+}
+
+void TForm_Fee_EnrolDepository::pSave()
+{
+    QJsonObject data;
+    data[QStringLiteral("PersonelCode")] = ComboBox_Personel->currentData().toString();
+    data[QStringLiteral("AmountEmployee")] = QString::number(fWhole(MyEdit_AmountEmployee));
+    data[QStringLiteral("AmountMaster")] = QString::number(fWhole(MyEdit_AmountMaster));
+    data[QStringLiteral("AmountStart")] = QString::number(fWhole(MyEdit_AmountStart));
+    data[QStringLiteral("CountStart")] = QString::number(fWhole(MyEdit_CountStart));
+    data[QStringLiteral("StartYear")] = MyEdit_StartYear->text().trimmed().toInt();
+    data[QStringLiteral("StartMonth")] = ComboBox_StartMonth->currentIndex() + 1;
+    data[QStringLiteral("Defray")] = CheckBox_Defray->isChecked() ? 1 : 0;
+    vRecNo = fServerValue(QStringLiteral("SELECT dbo.SP_Fee_SaveEnrolDepository(?, ?, ?, ?::jsonb)"),
+                          {Session.CompanyCode, vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vRecNo),
+                           ComboBox_Depository->currentData().toInt(),
+                           QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))})
+                 .toInt();
+}
+
+void TForm_Fee_EnrolDepository::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteEnrolDepository(?, ?)"), {Session.CompanyCode, vRecNo});
+}
+
+QVariantList TForm_Fee_EnrolDepository::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+// --- a member's contribution rows ---
+
+TForm_Fee_PaymentDepository::TForm_Fee_PaymentDepository(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_PaymentDepository"));
+    setWindowTitle(QStringLiteral("تغيير اقساط"));
+    setLayoutDirection(Qt::RightToLeft);
+    pSetRight(Verb::New, 749);
+    pSetRight(Verb::Edit, 750);
+    pSetRight(Verb::Delete, 751);
+    vKeyFields = {QStringLiteral("RecNo")};
+    vInUseBlocksEdit = true;
+    ADO_Payment = new DataSet(this);
+    ADO_Payment->setSql(QStringLiteral("SELECT 1 AS RecNo WHERE false"));
+    ADO_Payment->open();
+    Label_Member = new QLabel(this);
+    MyEdit_AmountEmployee = fDigitEdit(this, "MyEdit_AmountEmployee");
+    MyEdit_AmountMaster = fDigitEdit(this, "MyEdit_AmountMaster");
+    MyEdit_Count = fDigitEdit(this, "MyEdit_Count", 4);
+    MyEdit_Year = fDigitEdit(this, "MyEdit_Year", 4, false);
+    ComboBox_Month = fMonthBox(this, "ComboBox_Month");
+    vFields.bindText(MyEdit_AmountEmployee, QStringLiteral("AmountEmployee"));
+    vFields.bindText(MyEdit_AmountMaster, QStringLiteral("AmountMaster"));
+    vFields.bindText(MyEdit_Count, QStringLiteral("Count"), QStringLiteral("0"));
+    vFields.bindText(MyEdit_Year, QStringLiteral("Year"));
+    vFields.bindList(ComboBox_Month, QStringLiteral("Month"), 1, 0);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("نام پرسنل :"), Label_Member);
+    fields->addRow(QStringLiteral("مبلغ کارمند :"), MyEdit_AmountEmployee);
+    fields->addRow(QStringLiteral("مبلغ کارفرما :"), MyEdit_AmountMaster);
+    fields->addRow(QStringLiteral("تعداد اقساط :"), MyEdit_Count);
+    auto *date = new QHBoxLayout;
+    date->addWidget(ComboBox_Month);
+    date->addWidget(MyEdit_Year);
+    fields->addRow(QStringLiteral("تاريخ پرداخت :"), date);
+    MyDBGrid_Payment = fListGrid(ADO_Payment,
+                                 {{QStringLiteral("AmountEmployee"), QStringLiteral("مبلغ کارمند")},
+                                  {QStringLiteral("AmountMaster"), QStringLiteral("مبلغ کافرما")},
+                                  {QStringLiteral("Count"), QStringLiteral("تعداد اقساط")},
+                                  {QStringLiteral("NameMonth"), QStringLiteral("ماه")},
+                                  {QStringLiteral("Year"), QStringLiteral("سال")}},
+                                 this);
+    MyDBGrid_Payment->setObjectName(QStringLiteral("MyDBGrid_Payment"));
+    pSeparate(MyDBGrid_Payment, {QStringLiteral("AmountEmployee"), QStringLiteral("AmountMaster")});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fToolBar(this));
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_Payment, 1);
+    addEditControls(vFields.fControls());
+    addBrowseControls({MyDBGrid_Payment});
+    setDataSet(ADO_Payment);
+    resize(620, 480);
+}
+
+TForm_Fee_PaymentDepository::~TForm_Fee_PaymentDepository()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Fee_PaymentDepository::pOpen(int enrol, const QString &member)
+{
+    vEnrol = enrol;
+    Label_Member->setText(member);
+    ADO_Payment->setSql(
+        QStringLiteral("SELECT RecNo, AmountEmployee::bigint AS AmountEmployee, AmountMaster::bigint AS"
+                       " AmountMaster, Count, CASE Month WHEN 0 THEN 'ابتدای دوره' ELSE"
+                       " dbo.Fun_Fee_MonthName(Month) END AS NameMonth, Year, Month, System, IsPrice"
+                       " FROM Tbl_Fee_PaymentDepository WHERE Company = ? AND RefEnrol = ?"
+                       " ORDER BY Year, Month"),
+        {Session.CompanyCode, enrol});
+    ADO_Payment->close();
+    ADO_Payment->open();
+    AclSearchExecute();
+}
+
+void TForm_Fee_PaymentDepository::AclFetchExecute()
+{
+    vRecNo = ADO_Payment->value(QStringLiteral("RecNo")).toInt();
+    TFormBase::AclFetchExecute();
+}
+
+void TForm_Fee_PaymentDepository::AclClearExecute()
+{
+    vRecNo = 0;
+    TFormBase::AclClearExecute();
+    MyEdit_Year->setText(Session.FiscalYearStart.left(4));
+    ComboBox_Month->setCurrentIndex(0);
+}
+
+bool TForm_Fee_PaymentDepository::fInUse()
+{
+    if (ADO_Payment->value(QStringLiteral("System")).toInt() == 1) {
+        pMsgError(QStringLiteral("پرداخت انتخابی سیستمی می باشد."));
+        return true;
+    }
+    if (ADO_Payment->value(QStringLiteral("IsPrice")).toInt() == 1) {
+        pMsgError(QStringLiteral("پرداخت انتخابی در محاسبه حقوق استفاده شده است."));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Fee_PaymentDepository::pSave()
+{
+    vRecNo = fServerValue(QStringLiteral("SELECT dbo.SP_Fee_SavePaymentDepository(?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {Session.CompanyCode, vEnrol,
+                           vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vRecNo),
+                           MyEdit_Year->text().trimmed().toInt(), ComboBox_Month->currentIndex() + 1,
+                           fWhole(MyEdit_AmountEmployee), fWhole(MyEdit_AmountMaster), fWhole(MyEdit_Count)})
+                 .toInt();
+}
+
+void TForm_Fee_PaymentDepository::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeletePaymentDepository(?, ?)"),
+             {Session.CompanyCode, vRecNo});
+}
+
+QVariantList TForm_Fee_PaymentDepository::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+// --- the fund report ---
+
+TForm_Fee_ReportDepository::TForm_Fee_ReportDepository(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_ReportDepository"));
+    setWindowTitle(QStringLiteral("گزارش صندوق"));
+    setLayoutDirection(Qt::RightToLeft);
+    ComboBox_Depository = new QComboBox(this);
+    ComboBox_Depository->setObjectName(QStringLiteral("ComboBox_Depository"));
+    QSqlQuery funds =
+        fOpenQuery(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE"
+                                  " Company = ? ORDER BY RecNo"),
+                   {Session.CompanyCode});
+    while (funds.next())
+        ComboBox_Depository->addItem(funds.value(1).toString(), funds.value(0).toInt());
+    // The months of the fiscal year, each with its own year.
+    ComboBox_Month = new QComboBox(this);
+    ComboBox_Month->setObjectName(QStringLiteral("ComboBox_Month"));
+    const int first =
+        Session.FiscalYearStart.left(4).toInt() * 12 + Session.FiscalYearStart.mid(5, 2).toInt() - 1;
+    const int last = Session.FiscalYearEnd.left(4).toInt() * 12 + Session.FiscalYearEnd.mid(5, 2).toInt() - 1;
+    for (int m = first; m <= last && m - first < 24; ++m)
+        ComboBox_Month->addItem(fSolarMonthName(m % 12 + 1) + QLatin1Char(' ') + QString::number(m / 12),
+                                QList<QVariant>{m / 12, m % 12 + 1});
+    ADO_Report = new DataSet(this);
+    ADO_Report->setSql(QStringLiteral("SELECT * FROM dbo.Fun_Fee_DepositoryReport(?, 0, 0, 0)"),
+                       {Session.CompanyCode});
+    ADO_Report->open();
+    MyDBGrid_Report = fListGrid(ADO_Report,
+                                {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+                                 {QStringLiteral("PersonelName"), QStringLiteral("نام پرسنل")},
+                                 {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز هزينه")},
+                                 {QStringLiteral("Master"), QStringLiteral("سهم کارفرما")},
+                                 {QStringLiteral("Employee"), QStringLiteral("سهم کارمند")}},
+                                this);
+    MyDBGrid_Report->setObjectName(QStringLiteral("MyDBGrid_Report"));
+    pSeparate(MyDBGrid_Report, {QStringLiteral("Master"), QStringLiteral("Employee")});
+    Label_Sums = new QLabel(this);
+    Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي"), [this] {
+        TForm_Main_ExportTo window(this);
+        const QString fund = ComboBox_Depository->currentText();
+        window.AddFieldToLisBox(ADO_Report, MyDBGrid_Report,
+                                QStringLiteral("گزارش صندوق ") + fund + QStringLiteral(" در ") +
+                                    ComboBox_Month->currentText() + QStringLiteral(" ماه"),
+                                QStringLiteral("صندوق ") + fund);
+        fShowFormModal(window);
+    });
+    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExportTo, AclExit});
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(new QLabel(QStringLiteral("صندوق پس انداز :"), this));
+    choices->addWidget(ComboBox_Depository, 1);
+    choices->addWidget(new QLabel(QStringLiteral("ماه :"), this));
+    choices->addWidget(ComboBox_Month, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(choices);
+    layout->addWidget(MyDBGrid_Report, 1);
+    layout->addWidget(Label_Sums);
+    setDataSet(ADO_Report);
+    addBrowseControls({MyDBGrid_Report});
+    connect(ComboBox_Depository, &QComboBox::currentIndexChanged, this, [this] { pCompute(); });
+    connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, [this] { pCompute(); });
+    pCompute();
+    resize(760, 520);
+}
+
+TForm_Fee_ReportDepository::~TForm_Fee_ReportDepository()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Fee_ReportDepository::pCompute()
+{
+    const QList<QVariant> month = ComboBox_Month->currentData().toList();
+    ADO_Report->setSql(
+        QStringLiteral("SELECT PersonelCode, PersonelName, NameCostCenter, Master::bigint AS Master,"
+                       " Employee::bigint AS Employee FROM dbo.Fun_Fee_DepositoryReport(?, ?, ?, ?)"),
+        {Session.CompanyCode, ComboBox_Depository->currentData().toInt(), month.value(0).toInt(),
+         month.value(1).toInt()});
+    ADO_Report->close();
+    ADO_Report->open();
+    qint64 master = 0, employee = 0;
+    for (int row = 0; row < ADO_Report->recordCount(); ++row) {
+        master += ADO_Report->valueAt(row, QStringLiteral("Master")).toLongLong();
+        employee += ADO_Report->valueAt(row, QStringLiteral("Employee")).toLongLong();
+    }
+    Label_Sums->setText(ADO_Report->isEmpty() ? QString()
+                                              : QStringLiteral("سهم کارمند : %1    سهم کارفرما : %2")
+                                                    .arg(fFormatInt64(employee), fFormatInt64(master)));
+    AclSearchExecute();
+}
+
+void TForm_Fee_ReportDepository::ShowForm(QWidget *owner)
+{
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineDepository WHERE Company = ?"),
+                    {Session.CompanyCode})) {
+        pMsgError(QStringLiteral("صندوق پس اندازی تعریف نشده است"));
+        return;
+    }
+    TForm_Fee_ReportDepository window(owner);
+    fShowFormModal(window);
+}

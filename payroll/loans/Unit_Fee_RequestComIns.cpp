@@ -1,0 +1,302 @@
+#include "loans/Unit_Fee_RequestComIns.h"
+
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "loans/Unit_Fee_LoanFields.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace FeeLoans;
+
+TForm_Fee_RequestComIns::TForm_Fee_RequestComIns(TForm_Fee_RequestComInsList *list)
+    : QDialog(list), vList(list)
+{
+    setObjectName(QStringLiteral("Form_Fee_RequestComIns"));
+    setWindowTitle(QStringLiteral("درخواست بيمه تکميلي"));
+    setLayoutDirection(Qt::RightToLeft);
+    Label_Personel = new QLabel(this);
+    ComboBox_ComIns = new QComboBox(this);
+    ComboBox_ComIns->setObjectName(QStringLiteral("ComboBox_ComIns"));
+    MyEdit_StartDate = new QLineEdit(this);
+    MyEdit_StartDate->setObjectName(QStringLiteral("MyEdit_StartDate"));
+    MyEdit_StartDate->setInputMask(QStringLiteral("9999/99/99"));
+    MyEdit_EndDate = new QLineEdit(this);
+    MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
+    MyEdit_EndDate->setInputMask(QStringLiteral("9999/99/99"));
+    MyEdit_EmployeePrice = fDigitEdit(this, "MyEdit_EmployeePrice", 12);
+    MyEdit_MasterPrice = fDigitEdit(this, "MyEdit_MasterPrice", 12);
+    Label_Price = new QLabel(this);
+    Label_Price->setObjectName(QStringLiteral("Label_Price"));
+    Form_Payment = new TForm_Fee_PaymentComIns(this);
+    const auto total = [this] {
+        Label_Price->setText(fFormatInt64(fWhole(MyEdit_EmployeePrice) + fWhole(MyEdit_MasterPrice)));
+    };
+    connect(MyEdit_EmployeePrice, &QLineEdit::textChanged, this, total);
+    connect(MyEdit_MasterPrice, &QLineEdit::textChanged, this, total);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("پرسنل :"), Label_Personel);
+    fields->addRow(QStringLiteral("نوع بيمه تکميلي :"), ComboBox_ComIns);
+    fields->addRow(QStringLiteral("تاريخ شروع :"), MyEdit_StartDate);
+    fields->addRow(QStringLiteral("تاريخ پايان :"), MyEdit_EndDate);
+    fields->addRow(QStringLiteral("مبلغ کارمند :"), MyEdit_EmployeePrice);
+    fields->addRow(QStringLiteral("مبلغ کارفرما :"), MyEdit_MasterPrice);
+    fields->addRow(QStringLiteral("مبلغ کل :"), Label_Price);
+    auto *toolBar = new QToolBar(this);
+    AclOk = toolBar->addAction(QStringLiteral("ثبت حکم"));
+    AclOk->setObjectName(QStringLiteral("AclOk"));
+    AclOk->setToolTip(QStringLiteral("ثبت درخواست"));
+    AclOk->setShortcut(Qt::Key_F2);
+    connect(AclOk, &QAction::triggered, this, [this] {
+        if (AclOkExecute()) accept();
+    });
+    QAction *payment = toolBar->addAction(QStringLiteral("جدول اقساط"));
+    payment->setObjectName(QStringLiteral("AclPayment"));
+    connect(payment, &QAction::triggered, this, [this] { AclPaymentExecute(); });
+    QAction *undo = toolBar->addAction(QStringLiteral("لغو عمليات"));
+    undo->setObjectName(QStringLiteral("AclUndo"));
+    connect(undo, &QAction::triggered, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    resize(460, 300);
+}
+
+void TForm_Fee_RequestComIns::pLoad(TFee_RequestHub::Mode mode)
+{
+    vMode = mode;
+    const bool isNew = mode == TFee_RequestHub::Mode::New;
+    const bool open = isNew || mode == TFee_RequestHub::Mode::Edit;
+    const DataSet *person = vList->ADO_PersonelList;
+    const DataSet *row = vList->ADO_Request;
+    const auto value = [&](const char *field) {
+        return isNew ? QVariant() : row->value(QLatin1String(field));
+    };
+    Label_Personel->setText(person->value(QStringLiteral("PersonelCode")).toString() + QStringLiteral(" - ") +
+                            person->value(QStringLiteral("NamePersonel")).toString() + QLatin1Char(' ') +
+                            person->value(QStringLiteral("FamilyPersonel")).toString());
+    ComboBox_ComIns->clear();
+    ComboBox_ComIns->addItem(QString(), 0);
+    QSqlQuery kinds =
+        fOpenQuery(QStringLiteral("SELECT CodeComIns, FarsiComIns FROM Tbl_Fee_DefineComIns WHERE"
+                                  " Company = ? AND (ON_OFF = 1 OR CodeComIns = ?) ORDER BY CodeComIns"),
+                   {Session.CompanyCode, value("CodeComIns").toInt()});
+    while (kinds.next())
+        ComboBox_ComIns->addItem(kinds.value(1).toString(), kinds.value(0).toInt());
+    ComboBox_ComIns->setCurrentIndex(std::max(0, ComboBox_ComIns->findData(value("CodeComIns").toInt())));
+    MyEdit_StartDate->setText(value("StartDate").toString());
+    MyEdit_EndDate->setText(value("EndDate").toString());
+    MyEdit_EmployeePrice->setText(isNew ? QString() : fFormatInt64(value("EmployeePrice").toLongLong()));
+    MyEdit_MasterPrice->setText(isNew ? QString() : fFormatInt64(value("MasterPrice").toLongLong()));
+    ComboBox_ComIns->setEnabled(open);
+    MyEdit_StartDate->setReadOnly(!open);
+    MyEdit_EndDate->setReadOnly(!open);
+    MyEdit_EmployeePrice->setReadOnly(mode == TFee_RequestHub::Mode::View);
+    MyEdit_MasterPrice->setReadOnly(mode == TFee_RequestHub::Mode::View);
+    AclOk->setEnabled(mode != TFee_RequestHub::Mode::View);
+    QList<FeeScheduleRow> rows;
+    if (!isNew) {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT Year, Month, MasterPrice::bigint, EmployeePrice::bigint, Status"
+                                      " FROM Tbl_Fee_PaymentComIns WHERE Company = ? AND PersonelCode = ? AND"
+                                      " RequestNO = ? ORDER BY Year, Month"),
+                       {Session.CompanyCode, vList->fPerson(), vList->fRequest()});
+        while (q.next())
+            rows << FeeScheduleRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong(),
+                                   q.value(3).toLongLong(), q.value(4).toInt()};
+    }
+    Form_Payment->pSetRows(rows, mode != TFee_RequestHub::Mode::View);
+    Form_Payment->pSetTotals(value("MasterPrice").toLongLong(), value("EmployeePrice").toLongLong());
+    vSpread = isNew ? QString()
+                    : MyEdit_StartDate->text() + MyEdit_EndDate->text() + MyEdit_EmployeePrice->text() +
+                          MyEdit_MasterPrice->text();
+}
+
+bool TForm_Fee_RequestComIns::AclPaymentExecute()
+{
+    if (!fValidSolarDate(MyEdit_StartDate->text()) || !fValidSolarDate(MyEdit_EndDate->text()) ||
+        MyEdit_EndDate->text() <= MyEdit_StartDate->text()) {
+        pMsgError(QStringLiteral("تاریخ پایان نمی تواند قبل از تاریخ شروع باشد ."));
+        return false;
+    }
+    const QString from = MyEdit_StartDate->text() + MyEdit_EndDate->text() + MyEdit_EmployeePrice->text() +
+                         MyEdit_MasterPrice->text();
+    // A schedule the work record took from is never spread anew.
+    bool taken = false;
+    for (const FeeScheduleRow &row : Form_Payment->fRows())
+        taken = taken || row.status == 1;
+    if (AclOk->isEnabled() && !taken && from != vSpread) {
+        try {
+            Form_Payment->pSetRows(
+                TFee_ScheduleDialog::fPremiumRows(fWhole(MyEdit_MasterPrice), fWhole(MyEdit_EmployeePrice),
+                                                  MyEdit_StartDate->text(), MyEdit_EndDate->text()),
+                true);
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return false;
+        }
+        vSpread = from;
+    }
+    Form_Payment->pSetTotals(fWhole(MyEdit_MasterPrice), fWhole(MyEdit_EmployeePrice));
+    return fShowFormModal(*Form_Payment) == QDialog::Accepted;
+}
+
+bool TForm_Fee_RequestComIns::AclOkExecute()
+{
+    if (vMode == TFee_RequestHub::Mode::View) return true;
+    if (MyEdit_StartDate->text() < Session.FiscalYearStart ||
+        MyEdit_StartDate->text() > Session.FiscalYearEnd) {
+        pMsgInfo(QStringLiteral("تاریخ شروع در بازه سال مالی نمی باشد"));
+        return false;
+    }
+    if (!ComboBox_ComIns->currentData().toInt()) {
+        pMsgEnter(QStringLiteral("نوع بیمه تکمیلی "));
+        fSetFocus(ComboBox_ComIns);
+        return false;
+    }
+    if (!fValidSolarDate(MyEdit_StartDate->text())) {
+        pMsgError(QStringLiteral("تاریخ شروع نامعتبر می باشد ."));
+        fSetFocus(MyEdit_StartDate);
+        return false;
+    }
+    if (!fValidSolarDate(MyEdit_EndDate->text())) {
+        pMsgError(QStringLiteral("تاریخ پایان نامعتبر می باشد ."));
+        fSetFocus(MyEdit_EndDate);
+        return false;
+    }
+    if (!AclPaymentExecute()) return false;
+    return fSave();
+}
+
+bool TForm_Fee_RequestComIns::fSave()
+{
+    QJsonObject data;
+    data[QStringLiteral("CodeComIns")] = ComboBox_ComIns->currentData().toInt();
+    data[QStringLiteral("StartDate")] = MyEdit_StartDate->text();
+    data[QStringLiteral("EndDate")] = MyEdit_EndDate->text();
+    data[QStringLiteral("EmployeePrice")] = QString::number(fWhole(MyEdit_EmployeePrice));
+    data[QStringLiteral("MasterPrice")] = QString::number(fWhole(MyEdit_MasterPrice));
+    const bool isNew = vMode == TFee_RequestHub::Mode::New;
+    int number = 0;
+    try {
+        number = fServerValue(
+                     QStringLiteral("SELECT dbo.SP_Fee_SaveRequestComIns(?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
+                     {Session.CompanyCode, vList->fPerson(),
+                      isNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vList->fRequest()), isNew,
+                      QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)),
+                      TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Premium, Form_Payment->fRows())})
+                     .toInt();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+    vList->pReadRequests(number);
+    pBalloonStatus(1);
+    return true;
+}
+
+TForm_Fee_RequestComInsList::TForm_Fee_RequestComInsList(QWidget *parent) : TFee_RequestHub(false, parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_RequestComInsList"));
+    setWindowTitle(QStringLiteral("ليست درخواست بيمه تکميلي"));
+    Form_RequestComIns = new TForm_Fee_RequestComIns(this);
+    pBuild({{QStringLiteral("FarsiComIns"), QStringLiteral("عنوان بيمه تکميلي")},
+            {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع")},
+            {QStringLiteral("EndDate"), QStringLiteral("تاريخ پايان")},
+            {QStringLiteral("EmployeePrice"), QStringLiteral("مبلغ کارمند")},
+            {QStringLiteral("MasterPrice"), QStringLiteral("مبلغ کارفرما")},
+            {QStringLiteral("Price"), QStringLiteral("مبلغ کل")},
+            {QStringLiteral("Pay"), QStringLiteral("مبلغ پرداختي")},
+            {QStringLiteral("Debris"), QStringLiteral("مبلغ باقي مانده")}});
+}
+
+namespace {
+// An enrolment with its kind and what its premiums paid (taken by the work record) and left.
+const char *const EnrolmentColumns =
+    "r.Company, r.RequestNO, r.CodeComIns, r.PersonelCode, k.FarsiComIns, r.StartDate, r.EndDate,"
+    " r.EmployeePrice::bigint AS EmployeePrice, r.MasterPrice::bigint AS MasterPrice,"
+    " (r.EmployeePrice + r.MasterPrice)::bigint AS Price,"
+    " sum(p.EmployeePrice + p.MasterPrice) FILTER (WHERE p.Status = 1)::bigint AS Pay,"
+    " sum(p.EmployeePrice + p.MasterPrice) FILTER (WHERE p.Status = 0)::bigint AS Debris";
+const char *const EnrolmentJoins =
+    " FROM Tbl_Fee_RequestComIns r"
+    " JOIN Tbl_Fee_PaymentComIns p ON p.Company = r.Company AND p.PersonelCode = r.PersonelCode AND "
+    "p.RequestNO ="
+    " r.RequestNO LEFT JOIN Tbl_Fee_DefineComIns k ON k.Company = r.Company AND k.CodeComIns = r.CodeComIns";
+} // namespace
+
+QString TForm_Fee_RequestComInsList::fRequestSql() const
+{
+    return QStringLiteral(
+               "SELECT %1%2 WHERE r.Company = ? AND r.PersonelCode = ? GROUP BY r.Company, r.PersonelCode,"
+               " r.RequestNO, k.FarsiComIns ORDER BY r.RequestNO")
+        .arg(QLatin1String(EnrolmentColumns), QLatin1String(EnrolmentJoins));
+}
+
+bool TForm_Fee_RequestComInsList::fShowDialog(Mode mode)
+{
+    try {
+        Form_RequestComIns->pLoad(mode);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    return fShowFormModal(*Form_RequestComIns) == QDialog::Accepted;
+}
+
+QString TForm_Fee_RequestComInsList::fExportSql() const
+{
+    return QStringLiteral(
+               "SELECT n.NamePersonel, n.FamilyPersonel, n.P_NameCostCenter, n.P_EmployeeName,"
+               " n.P_NameInsurance, %1%2"
+               " JOIN View_Fee_PersonelName n ON n.Company = r.Company AND n.PersonelCode = r.PersonelCode"
+               " WHERE r.Company = ? AND r.PersonelCode = ANY (?::text[])"
+               " GROUP BY r.Company, r.PersonelCode, r.RequestNO, k.FarsiComIns, n.NamePersonel,"
+               " n.FamilyPersonel, n.P_NameCostCenter, n.P_EmployeeName, n.P_NameInsurance"
+               " ORDER BY r.PersonelCode, r.RequestNO")
+        .arg(QLatin1String(EnrolmentColumns), QLatin1String(EnrolmentJoins));
+}
+
+QList<QPair<QString, QString>> TForm_Fee_RequestComInsList::fExportColumns() const
+{
+    return {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل*")},
+            {QStringLiteral("NamePersonel"), QStringLiteral("نام")},
+            {QStringLiteral("FamilyPersonel"), QStringLiteral("نام خانوادگی")},
+            {QStringLiteral("CodeComIns"), QStringLiteral("کد بیمه تکمیلی*")},
+            {QStringLiteral("FarsiComIns"), QStringLiteral("عنوان بيمه تکميلي")},
+            {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع*")},
+            {QStringLiteral("EndDate"), QStringLiteral("تاريخ پايان*")},
+            {QStringLiteral("MasterPrice"), QStringLiteral("مبلغ کارفرما*")},
+            {QStringLiteral("EmployeePrice"), QStringLiteral("مبلغ کارمند*")},
+            {QStringLiteral("Price"), QStringLiteral("مبلغ کل")},
+            {QStringLiteral("Pay"), QStringLiteral("مبلغ پرداختي")},
+            {QStringLiteral("Debris"), QStringLiteral("مبلغ باقي مانده")},
+            {QStringLiteral("P_NameCostCenter"), QStringLiteral("مرکز مسئولیت")},
+            {QStringLiteral("P_EmployeeName"), QStringLiteral("نوع استخدام")},
+            {QStringLiteral("P_NameInsurance"), QStringLiteral("نوع بیمه")}};
+}
+
+QList<std::pair<QString, QString>> TForm_Fee_RequestComInsList::fImportColumns() const
+{
+    QList<std::pair<QString, QString>> columns;
+    for (char c = 'A'; c <= 'L'; ++c)
+        columns << std::pair{QString(QLatin1Char(c)), QString(QLatin1Char(c))};
+    return columns;
+}

@@ -1,0 +1,289 @@
+#include "loans/Unit_Fee_RequestHub.h"
+#include "loans/Unit_Fee_LoanFields.h"
+
+#include "Unit_Clr_ExcelImport.h"
+#include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSplitter>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <memory>
+
+TFee_RequestHub::TFee_RequestHub(bool loan, QWidget *parent) : TFormBase(parent), vLoan(loan)
+{
+    setLayoutDirection(Qt::RightToLeft);
+    pSetRight(Verb::New, loan ? 677 : 686);
+    pSetRight(Verb::Edit, loan ? 678 : 687);
+    pSetRight(Verb::Delete, loan ? 679 : 688);
+    vKeyFields = {QStringLiteral("RequestNO")};
+
+    ADO_PersonelList = new DataSet(this);
+    ADO_PersonelList->setSql(
+        QStringLiteral("SELECT PersonelCode, NamePersonel, FamilyPersonel, WorkStart, WorkEnd,"
+                       " NationalCode, coalesce(ActivePersonel, 0) AS ActivePersonel"
+                       " FROM View_Fee_PersonelName WHERE Company = ? ORDER BY PersonelCode"),
+        {Session.CompanyCode});
+    ADO_Request = new DataSet(this);
+    MyDBGrid_PersonelList = fListGrid(ADO_PersonelList,
+                                      {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+                                       {QStringLiteral("NamePersonel"), QStringLiteral("نام")},
+                                       {QStringLiteral("FamilyPersonel"), QStringLiteral("نام خانوادگي")},
+                                       {QStringLiteral("WorkStart"), QStringLiteral("شروع فعاليت")},
+                                       {QStringLiteral("WorkEnd"), QStringLiteral("خاتمه فعاليت")},
+                                       {QStringLiteral("NationalCode"), QStringLiteral("کد ملی")}},
+                                      this);
+    MyDBGrid_PersonelList->setObjectName(QStringLiteral("MyDBGrid_PersonelList"));
+
+    AclView = fAddAction(
+        "AclView", QStringLiteral("نمايش اطلاعات"), [this] { AclViewExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_V));
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
+    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودی از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    connect(ADO_PersonelList, &DataSet::currentChanged, this, [this] { pPersonMoved(); });
+}
+
+void TFee_RequestHub::pBuild(const QList<QPair<QString, QString>> &requestColumns)
+{
+    ADO_Request->setSql(fRequestSql(), {Session.CompanyCode, QString()});
+    ADO_Request->open();
+    MyDBGrid_RequestList = fListGrid(ADO_Request, requestColumns, this);
+    MyDBGrid_RequestList->setObjectName(QStringLiteral("MyDBGrid_RequestList"));
+    FeeLoans::pSeparate(MyDBGrid_RequestList, {QStringLiteral("PayPrice"), QStringLiteral("Pay"),
+                                               QStringLiteral("Debris"), QStringLiteral("EmployeePrice"),
+                                               QStringLiteral("MasterPrice"), QStringLiteral("Price")});
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclView, AclDelete, AclFirst, AclBack, AclNext, AclLast,
+                         AclExportTo, AclImportFromExcel, AclExit});
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(MyDBGrid_RequestList);
+    splitter->addWidget(MyDBGrid_PersonelList);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(splitter, 1);
+    setDataSet(ADO_Request);
+    addBrowseControls({MyDBGrid_RequestList, MyDBGrid_PersonelList});
+    resize(1000, 620);
+    ADO_PersonelList->open();
+    pReadRequests();
+}
+
+TFee_RequestHub::~TFee_RequestHub()
+{
+    setDataSet(nullptr);
+}
+
+QString TFee_RequestHub::fPerson() const
+{
+    return ADO_PersonelList->isEmpty() ? QString()
+                                       : ADO_PersonelList->value(QStringLiteral("PersonelCode")).toString();
+}
+
+int TFee_RequestHub::fRequest() const
+{
+    return ADO_Request->isOpen() && !ADO_Request->isEmpty()
+               ? ADO_Request->value(QStringLiteral("RequestNO")).toInt()
+               : 0;
+}
+
+void TFee_RequestHub::pPersonMoved()
+{
+    pReadRequests();
+}
+
+void TFee_RequestHub::pReadRequests(int request)
+{
+    ADO_Request->setSql(fRequestSql(), {Session.CompanyCode, fPerson()});
+    ADO_Request->close();
+    ADO_Request->open();
+    if (request) ADO_Request->locate({QStringLiteral("RequestNO")}, {request});
+    AclSearchExecute();
+    AclNew->setEnabled(!ADO_PersonelList->isEmpty());
+    AclView->setEnabled(!ADO_Request->isEmpty());
+}
+
+bool TFee_RequestHub::fTaken() const
+{
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND PersonelCode = ? AND RequestNO = ? AND"
+                       " Status = 1")
+            .arg(fScheduleTable()),
+        {Session.CompanyCode, fPerson(), fRequest()});
+}
+
+void TFee_RequestHub::AclNewExecute()
+{
+    if (ADO_PersonelList->isEmpty() || fVerbDenied(Verb::New)) return;
+    if (ADO_PersonelList->value(QStringLiteral("ActivePersonel")).toInt() != 0) {
+        pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") +
+                  ADO_PersonelList->value(QStringLiteral("WorkEnd")).toString() +
+                  QStringLiteral(" ترک کار کرده است."));
+        return;
+    }
+    fShowDialog(Mode::New);
+}
+
+void TFee_RequestHub::AclEditExecute()
+{
+    if (!fRequest() || fVerbDenied(Verb::Edit)) return;
+    const bool taken = fTaken();
+    if (taken)
+        pMsgError(vLoan ? QStringLiteral("اقساط وام انتخابی پرداخت شده است.")
+                        : QStringLiteral("اقساط بیمه تکمیلی انتخابی پرداخت شده است."));
+    fShowDialog(taken ? Mode::Restricted : Mode::Edit);
+}
+
+void TFee_RequestHub::AclViewExecute()
+{
+    if (fRequest()) fShowDialog(Mode::View);
+}
+
+void TFee_RequestHub::AclDeleteExecute()
+{
+    if (!fRequest() || fVerbDenied(Verb::Delete)) return;
+    if (fTaken()) {
+        if (vLoan) pMsgError(QStringLiteral("اقساط وام انتخابی پرداخت شده است."));
+        pMsgError(vLoan ? QStringLiteral("امکان حذف درخواست وام وجود ندارد .")
+                        : QStringLiteral("امکان حذف درخواست بیمه تکمیلی وجود ندارد ."));
+        return;
+    }
+    if (fMsgDelete() != mrYes) return;
+    try {
+        pExecSQL(QStringLiteral("SELECT dbo.%1(?, ?, ?)").arg(fDeleteFunction()),
+                 {Session.CompanyCode, fPerson(), fRequest()});
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pReadRequests();
+    pBalloonStatus(8);
+}
+
+DataSet *TFee_RequestHub::fExportRows()
+{
+    // The persons the list shows (its filter too) give the rows.
+    QStringList persons;
+    for (int row = 0; row < ADO_PersonelList->recordCount(); ++row)
+        persons << ADO_PersonelList->valueAt(row, QStringLiteral("PersonelCode")).toString();
+    auto *rows = new DataSet(this);
+    rows->setSql(fExportSql(), {Session.CompanyCode, fSqlTextArray(persons)});
+    try {
+        rows->open();
+    } catch (...) {
+        delete rows;
+        throw;
+    }
+    return rows;
+}
+
+void TFee_RequestHub::AclExportToExecute()
+{
+    std::unique_ptr<DataSet> rows;
+    try {
+        rows.reset(fExportRows());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    std::unique_ptr<TMyDBGrid> grid(fListGrid(rows.get(), fExportColumns(), this));
+    grid->hide();
+    TForm_Main_ExportTo window(this);
+    window.AddFieldToLisBox(rows.get(), grid.get(), windowTitle(), windowTitle());
+    fShowFormModal(window);
+}
+
+bool TFee_RequestHub::fWriteExport(const QString &path, QString &error)
+{
+    std::unique_ptr<DataSet> rows;
+    try {
+        rows.reset(fExportRows());
+    } catch (const SqlError &e) {
+        error = e.text;
+        return false;
+    }
+    QList<ExportColumn> columns;
+    for (const auto &[field, caption] : fExportColumns()) {
+        ExportColumn column;
+        column.fieldName = field;
+        column.caption = caption;
+        columns << column;
+    }
+    XlsxWorkbook book;
+    XlsxSheet sheet;
+    if (!fBuildPlainSheet(*rows, columns, windowTitle(), sheet, error)) return false;
+    sheet.name = fCleanSheetName(windowTitle().left(31));
+    book.sheets << sheet;
+    return fWriteXlsx(path, book, error);
+}
+
+bool TFee_RequestHub::fImportFile(const QString &path)
+{
+    QList<QVariantMap> read;
+    QString error;
+    if (!ClrExcelImport::fReadRows(path, fImportColumns(), read, error, 4, false)) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return false;
+    }
+    // The rows end at the first whose person, A, or F or G is empty.
+    QJsonArray rows;
+    for (const QVariantMap &row : std::as_const(read)) {
+        if (row.value(QStringLiteral("A")).toString().trimmed().isEmpty() ||
+            row.value(QStringLiteral("F")).toString().trimmed().isEmpty() ||
+            row.value(QStringLiteral("G")).toString().trimmed().isEmpty())
+            break;
+        rows.append(QJsonObject::fromVariantMap(row));
+    }
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + QLatin1Char('\n'));
+        return false;
+    }
+    QStringList refused;
+    try {
+        TransactionScope transaction;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.%1(?, ?::jsonb)").arg(fImportFunction()),
+            {Session.CompanyCode, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+        while (q.next())
+            refused << QStringLiteral("ردیف ") + q.value(0).toString() + QStringLiteral(" : ") +
+                           q.value(1).toString();
+        q.finish();
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+    if (!refused.isEmpty()) {
+        pMsgError(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است") + QLatin1Char('\n') +
+                  refused.join(QLatin1Char('\n')));
+        return false;
+    }
+    pMsgInfo(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"));
+    return true;
+}
+
+void TFee_RequestHub::AclImportFromExcelExecute()
+{
+    if (fAccessDenied(QStringLiteral("ورود از اکسل"), fImportRight())) return;
+    const QString path = fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"),
+                                         QStringLiteral("Microsoft Excel Workbook(*.xlsx)"));
+    if (path.isEmpty()) return;
+    if (fImportFile(path)) pReadRequests(fRequest());
+}

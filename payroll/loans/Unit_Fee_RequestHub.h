@@ -1,0 +1,79 @@
+#pragma once
+
+// The lists that loan requests and complementary insurance enrolments are managed from: the company's
+// personnel below, the chosen person's requests above with what is repaid and what remains, and the
+// actions that open the request's dialog to enter (right 677 / 686), change (678 / 687), show or delete
+// (679 / 688) a request, send every request of the persons the filter shows to a workbook and read
+// requests from one. The dialog and its schedule are the kind's own; the server's save holds the rules.
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class TMyDBGrid;
+
+class TFee_RequestHub : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    enum class Mode
+    {
+        New,
+        Edit,
+        Restricted, // an instalment is taken by the work record: only some fields change
+        View
+    };
+    TFee_RequestHub(bool loan, QWidget *parent = nullptr);
+    ~TFee_RequestHub() override;
+
+    DataSet *ADO_PersonelList;
+    DataSet *ADO_Request;
+    TMyDBGrid *MyDBGrid_PersonelList;
+    TMyDBGrid *MyDBGrid_RequestList;
+    QAction *AclView;
+    QAction *AclExportTo;
+    QAction *AclImportFromExcel;
+
+    // The current person and request (0 when none).
+    QString fPerson() const;
+    int fRequest() const;
+    // Reads the chosen person's requests again, on the request numbered when given.
+    void pReadRequests(int request = 0);
+
+    void AclViewExecute();
+    void AclExportToExecute();
+    void AclImportFromExcelExecute();
+    // The export's rows as the plain list writes them (title on row 1, captions on row 3, rows from row 4,
+    // the import's own layout); false with the reason.
+    bool fWriteExport(const QString &path, QString &error);
+    // The import of a workbook's file; false when nothing was stored (the user was told why).
+    bool fImportFile(const QString &path);
+
+protected:
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    // The kind's own: its requests' query (company, person), its dialog, its delete, whether an instalment
+    // of the request was taken, its export's rows and columns, its import's columns and server function.
+    virtual QString fRequestSql() const = 0;
+    virtual bool fShowDialog(Mode mode) = 0;
+    // The table of the kind's schedule and the server function that deletes a request with it.
+    virtual QString fScheduleTable() const = 0;
+    virtual QString fDeleteFunction() const = 0;
+    virtual QString fExportSql() const = 0;
+    virtual QList<QPair<QString, QString>> fExportColumns() const = 0;
+    virtual QList<std::pair<QString, QString>> fImportColumns() const = 0;
+    virtual QString fImportFunction() const = 0;
+    virtual int fImportRight() const = 0;
+    // Lays the window out with the request grid's columns and opens the lists; the kind's constructor
+    // calls it last.
+    void pBuild(const QList<QPair<QString, QString>> &requestColumns);
+    bool vLoan;
+
+private:
+    void pPersonMoved();
+    // Whether the work record took an instalment of the current request (status 1).
+    bool fTaken() const;
+    // The export's rows: every request of the persons the list shows.
+    DataSet *fExportRows();
+};

@@ -1,0 +1,102 @@
+#pragma once
+
+// Loan requests of the payroll: the list ("ليست درخواست وام", menu item "درخواست وام", right 676) and the
+// request's dialog ("درخواست وام") with its instalments (TForm_Fee_Debit). A request names its kind
+// (ceilings: the kind's loan ceiling per request, its credit ceiling over all requests), optionally the
+// savings fund that pays it (its balance must cover the amount), the months and the first month of its
+// instalments, interest at a rate in percent (decimals kept), and a guarantee. The repayment amount and the
+// schedule's spread come from the server (dbo.Fun_Fee_LoanPayPrice, dbo.Fun_Fee_LoanSchedule), which saves
+// the request and its schedule whole (dbo.SP_Fee_SaveRequestLoan) and deletes it with its instalments
+// (dbo.SP_Fee_DeleteRequestLoan). The workbook import (right 677) reads A the person, F the request
+// number, G the kind's code, H the date, I the amount, J the months, K and L the first month and year, M
+// the rate, from row 4 (dbo.SP_Fee_ImportRequestLoans).
+
+#include "loans/Unit_Fee_RequestHub.h"
+#include "loans/Unit_Fee_Schedule.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class TMyEdit;
+
+class TForm_Fee_RequestLoanList;
+
+class TForm_Fee_RequestLoan : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_RequestLoan(TForm_Fee_RequestLoanList *list);
+
+    // Fills the dialog for the mode from the list's current person and request.
+    void pLoad(TFee_RequestHub::Mode mode);
+    // The checks and the save of the request with its schedule; true when saved.
+    bool AclOkExecute();
+    // Shows the schedule (made anew after a change of what shapes it); false when there is none.
+    bool AclDebitExecute();
+    // Saves the request with the schedule as it stands; true when saved.
+    bool fSave();
+    // The repayment amount of the inputs; -1 when they do not give one.
+    qint64 fPayPrice() const;
+
+    QLabel *Label_Personel;
+    QLabel *Label_RequestNO;
+    QComboBox *ComboBox_Loan;
+    QLabel *Label_Ceilings;
+    QComboBox *ComboBox_Depository;
+    QLabel *Label_DepositoryBalance;
+    QLineEdit *MyEdit_RequestDate;
+    TMyEdit *MyEdit_RequestPrice;
+    TMyEdit *MyEdit_MonthNumber;
+    QComboBox *ComboBox_FirstMonth;
+    TMyEdit *MyEdit_FirstYear;
+    QRadioButton *RadioButton_NoLot;
+    QRadioButton *RadioButton_Lot;
+    QLineEdit *MyEdit_LotRate;
+    QLabel *Label_PayPrice;
+    QComboBox *ComboBox_Guaranty;
+    QComboBox *ComboBox_Sponsor;
+    QLineEdit *MyEdit_NameBank;
+    QLineEdit *MyEdit_NameArm;
+    QLineEdit *MyEdit_Serial;
+    QPlainTextEdit *Memo_Des;
+    QAction *AclOk;
+    TForm_Fee_Debit *Form_Debit;
+    // Set when an input that shapes the schedule changes.
+    bool vChange = false;
+
+private:
+    void pShowPayPrice();
+    void pShowKind();
+    void pShowDepository();
+    void pGuarantyChanged();
+    TForm_Fee_RequestLoanList *vList;
+    TFee_RequestHub::Mode vMode = TFee_RequestHub::Mode::View;
+    bool vLoading = false;
+};
+
+class TForm_Fee_RequestLoanList : public TFee_RequestHub
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_RequestLoanList(QWidget *parent = nullptr);
+
+    TForm_Fee_RequestLoan *Form_RequestLoan;
+
+protected:
+    QString fRequestSql() const override;
+    bool fShowDialog(Mode mode) override;
+    QString fScheduleTable() const override { return QStringLiteral("Tbl_Fee_Debit"); }
+    QString fDeleteFunction() const override { return QStringLiteral("SP_Fee_DeleteRequestLoan"); }
+    QString fExportSql() const override;
+    QList<QPair<QString, QString>> fExportColumns() const override;
+    QList<std::pair<QString, QString>> fImportColumns() const override;
+    QString fImportFunction() const override { return QStringLiteral("SP_Fee_ImportRequestLoans"); }
+    int fImportRight() const override { return 677; }
+};
