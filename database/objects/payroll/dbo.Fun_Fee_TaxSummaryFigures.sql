@@ -17,7 +17,7 @@ LANGUAGE sql STABLE AS $$
            count(DISTINCT (r.PersonelCode, r.EmployeeCode, r.FiatCode))
                FILTER (WHERE r.Month = p_month AND p.Iranian <> 1)::integer
       FROM Tbl_Fee_DefineArmTax o
-      LEFT JOIN dbo.Fun_Fee_TaxOfficePersons(p_company, p_year, p_month) t ON t.CodeArm = o.CodeArm
+      LEFT JOIN dbo.Fun_Fee_TaxArmPersons(p_company, p_year, p_month) t ON t.CodeArm = o.CodeArm
       LEFT JOIN dbo.Fun_Fee_TaxMonthRows(p_company, p_year, 1, p_month) r ON r.PersonelCode = t.PersonelCode
       LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = r.PersonelCode
      WHERE o.Company = p_company

@@ -4,8 +4,7 @@ CREATE OR REPLACE FUNCTION dbo.Trg_Fee_FormulaTax_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF TG_OP = 'DELETE' THEN
-        IF OLD.FromDate = '' AND NOT Main.Fun_IsInstallationRole()
-           AND EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = OLD.Company) THEN
+        IF OLD.FromDate = '' AND NOT Main.Fun_IsInstallationRole() THEN
             RAISE EXCEPTION 'فرمول ابتدای سیستم قابل حذف نمی باشد' USING ERRCODE = 'restrict_violation';
         END IF;
         RETURN OLD;

@@ -1,7 +1,7 @@
 -- The persons of each tax office at the end of a payroll month: from the personnel record in force then
 -- (the latest effective date, item 86, not after day 31 of the month), its office (item 285) and its tax
 -- group (item 70, a coding whose code is below 15: a group of 15 or more is not reported).
-CREATE OR REPLACE FUNCTION dbo.Fun_Fee_TaxOfficePersons(p_company integer, p_year integer, p_month integer)
+CREATE OR REPLACE FUNCTION dbo.Fun_Fee_TaxArmPersons(p_company integer, p_year integer, p_month integer)
 RETURNS TABLE (PersonelCode varchar, CodeArm integer) LANGUAGE sql STABLE AS $$
     WITH inforce AS (
         SELECT DISTINCT ON (d.RefRecNo) d.RefRecNo, d.RecGroup
@@ -17,7 +17,7 @@ RETURNS TABLE (PersonelCode varchar, CodeArm integer) LANGUAGE sql STABLE AS $$
                              AND c.ID = CASE WHEN btrim(g.Data) ~ '^[0-9]{1,9}$' THEN btrim(g.Data)::integer END
      WHERE btrim(o.Data) ~ '^[0-9]{1,9}$' AND c.cCode < 15
 $$;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TaxOfficePersons(integer, integer, integer) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TaxArmPersons(integer, integer, integer) TO tarvanel_user;
 
-COMMENT ON FUNCTION dbo.Fun_Fee_TaxOfficePersons IS
+COMMENT ON FUNCTION dbo.Fun_Fee_TaxArmPersons IS
     'The persons of each tax office at a month''s end, tax group below 15. Read by the tax summary and the income-tax files.';
