@@ -104,7 +104,9 @@ void TForm_Fee_TaxLineFormula::pReadVersions()
         dateItem->setData(Qt::UserRole, date);
         Grid_Versions->setItem(row, 0, dateItem);
         Grid_Versions->setItem(row, 1,
-                               new QTableWidgetItem(formula::tokenLines(q.value(1).toString()).join(u' ')));
+                               new QTableWidgetItem(QChar(0x2066) +
+                                                    formula::tokenLines(q.value(1).toString()).join(u' ') +
+                                                    QChar(0x2069)));
         Grid_Versions->item(row, 1)->setData(Qt::UserRole, q.value(1).toString());
     }
     if (Grid_Versions->rowCount() > 0) Grid_Versions->setCurrentCell(0, 0);
@@ -213,7 +215,9 @@ void TForm_Fee_FormulaTax::CADO_FormulaTax()
     ADO_FormulaTax->setSql(
         QStringLiteral(
             "SELECT DISTINCT ON (f.IndexTax) f.RecNo, f.IndexTax, f.TaxName, f.FromDate, f.FormulList,"
-            " dbo.Fun_Fee_DeleteEnter(f.FormulDesList) AS EFormulDesList, t.SystemLine"
+            " coalesce(nullif(dbo.Fun_Fee_DeleteEnter(f.FormulDesList), ''),"
+            "  chr(8294) || replace(f.FormulList, E'\\n', ' ') || chr(8297))"
+            " AS EFormulDesList, t.SystemLine"
             " FROM Tbl_Fee_FormulaTax f JOIN Tbl_Fee_FormulaTaxTitles t ON t.IndexTax = f.IndexTax"
             " WHERE f.Company = ? ORDER BY f.IndexTax, f.FromDate DESC"),
         {Session.CompanyCode});

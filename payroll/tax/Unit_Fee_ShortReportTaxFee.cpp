@@ -221,6 +221,7 @@ void TForm_Fee_ShortReportTaxFee::AclFetchExecute()
     const auto value = [&](const QString &column) { return record.value(column.toLower()); };
     for (auto it = vBoxes.begin(); it != vBoxes.end(); ++it) {
         const QVariant v = value(it.key());
+        if (v.isNull()) continue; // left empty when saved
         const auto number = Money::fromText(v.toString());
         it.value()->setText(number && !it.key().startsWith(QLatin1String("Date"))
                                 ? number->toString().section(u'.', 0, 0)

@@ -265,11 +265,11 @@ TaxFiles fTaxFiles(const TaxSummary &s, const QList<TaxEmployeeRow> &rows,
             fPlainDate(fInfo(info, "DateSatrt")),
             fPlainDate(fInfo(info, "DateEnd"))};
         for (const QString &field : wh + wp)
-                if (field.contains(u',') || field.contains(u'\n') || field.contains(u'\r')) {
-                    files.error = QStringLiteral("اطلاعات کارمند %1 %2 شامل ویرگول است: %3")
-                                      .arg(fInfo(info, "NamePersonel"), fInfo(info, "FamilyPersonel"), field);
-                    return files;
-                }
+            if (field.contains(u',') || field.contains(u'\n') || field.contains(u'\r')) {
+                files.error = QStringLiteral("اطلاعات کارمند %1 %2 شامل ویرگول است: %3")
+                                  .arg(fInfo(info, "NamePersonel"), fInfo(info, "FamilyPersonel"), field);
+                return files;
+            }
         files.wh << wh.join(u',');
         files.wp << wp.join(u',') + QLatin1Char(',');
     }
