@@ -1,5 +1,6 @@
 #include "TaxFixture.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 
@@ -338,6 +339,25 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT trunc(sum(t)) FROM (SELECT Amount AS t FROM Tbl_Fee_MonthFeeItems"
                                   " WHERE ItemName = 'P119' UNION ALL SELECT PriceTax FROM Tbl_Fee_BuyTide"
                                   " UNION ALL SELECT PriceTax FROM Tbl_Fee_BuyYears) s")));
+    }
+
+    // Two officers at once: while one makes month 2 of an office, the other's month 1 of it waits for
+    // the first and is then refused; month 1 of the other office does not wait.
+    void twoSessions()
+    {
+        const QString month2 =
+            QStringLiteral("SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, 2, 1, true, '{}')");
+        QVERIFY(fSecondOfTwoSessions(month2,
+                                     QStringLiteral("SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, 1, 1,"
+                                                    " true, '{}')"),
+                                     Officer, Officer, Password)
+                    .contains(u"بدلیل وجود گزارش ماههای بعد، گزارش این ماه قابل ایجاد نمی باشد"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_ShortReportTaxFee")));
+        QCOMPARE(fSecondOfTwoSessions(
+                     month2,
+                     QStringLiteral("SELECT dbo.SP_Fee_SaveShortReportTaxFee(1, 1403, 1, 2, true, '{}')"),
+                     Officer, Officer, Password),
+                 QStringLiteral("not waiting"));
     }
 
     // The benefit items no line of the tax file names, for the look before the files.
