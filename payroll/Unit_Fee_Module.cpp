@@ -9,6 +9,7 @@
 #include "insurance/Unit_Fee_InsuranceReports.h"
 #include "insurance/Unit_Fee_InsuranceTable.h"
 #include "insurance/Unit_Fee_ItemsInsurance.h"
+#include "tax/Unit_Fee_TaxModule.h"
 #include "items/Unit_Fee_BehoofInsurance.h"
 #include "items/Unit_Fee_DefineBehoof.h"
 #include "items/Unit_Fee_DefineBehoofFormul.h"
@@ -136,6 +137,7 @@ void pRegisterPayrollModule()
                                                   arguments.value(2).toBool(), arguments.value(3).toBool());
                                 return QVariant();
                             });
+    pRegisterTaxWindows();
     pRegisterLoanFundModule();
     pRegisterPayrollMain();
 }

@@ -21,6 +21,7 @@ DECLARE
     v_earlier jsonb;
     v_group integer;
     v_decree_group integer;
+    v_taxtype varchar;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 699);
@@ -64,6 +65,12 @@ BEGIN
      WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode;
     v_paydate := p_year || '/' || lpad(p_month::text, 2, '0') || '/'
                  || CASE WHEN p_month <= 6 THEN '31' WHEN p_month <= 9 THEN '30' ELSE lpad(v_day12::text, 2, '0') END;
+    -- The person's tax type: the decree's value of the item linked to the company's tax coding table.
+    SELECT btrim(d.FiatValue::text) INTO v_taxtype FROM Tbl_Fee_FiatDetail d
+      JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
+      JOIN Main.Tbl_SystemManager s ON s.Company = m.Company AND m.LinkedCodingTable = s.FeeTaxCode
+     WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.FiatCode = p_fiat
+     LIMIT 1;
     SELECT max(h.CodeTax) INTO v_codetax FROM Tbl_Fee_HeaderTax h
      WHERE h.Company = p_company AND h.Year = p_year AND h.EmployeeCode = v_fiat.EmployeeCode;
     -- The year's earlier regular payslips of types taxed by the table, for the tax so far.
@@ -254,10 +261,13 @@ BEGIN
                                     AND e.PersonelCode = p_person
                                     AND (e.StartYear, e.StartMonth) <= (p_year, p_month)
                                     AND (e.EndYear IS NULL OR (e.EndYear, e.EndMonth) >= (p_year, p_month)))),
-        -- The company's tax-list lines by number, each a token list.
+        -- The company's tax-list lines by number, each a token list: the version in force on the pay date.
         'taxLines', (SELECT coalesce(jsonb_object_agg(l.IndexTax::text, l.FormulList), '{}'::jsonb)
-                       FROM Tbl_Fee_FormulaTax l
-                      WHERE l.Company = p_company AND btrim(coalesce(l.FormulList, '')) <> ''),
+                       FROM (SELECT DISTINCT ON (v.IndexTax) v.IndexTax, v.FormulList
+                               FROM Tbl_Fee_FormulaTax v
+                              WHERE v.Company = p_company AND v.FromDate <= v_paydate
+                              ORDER BY v.IndexTax, v.FromDate DESC) l
+                      WHERE btrim(coalesce(l.FormulList, '')) <> ''),
         -- The item that clears a negative net pay, when the company's setting is on and the pair has it.
         'clearing', (SELECT jsonb_build_object('item', 'P' || s.FishNegativebalanceClearingBehoofCode,
                                                'incomeNo', d.IncomeNo)
@@ -273,20 +283,16 @@ BEGIN
             'status', dbo.Fun_Fee_FindPersonelTax(p_person, p_company, v_paydate, p_fiat),
             'byTable', coalesce((SELECT t.Tax FROM Tbl_Fee_DefineEmployeeType t
                                   WHERE t.Company = p_company AND t.EmployeeCode = v_fiat.EmployeeCode), 1) <> 0,
+            -- The percentage of the person's tax group, else the type's first one of the year.
             'cent', (SELECT c.Cent::text FROM Tbl_Fee_CentTax c
-                      WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode),
-            -- The exemption of the person's tax type: the decree's value of the item linked to the
-            -- company's tax coding table.
+                      WHERE c.Company = p_company AND c.Year = p_year AND c.EmployeeCode = v_fiat.EmployeeCode
+                      ORDER BY c.TaxTypeCoding::text IS NOT DISTINCT FROM v_taxtype DESC, c.OrderCode
+                      LIMIT 1),
+            -- The exemption of the person's tax type.
             'exemption', (SELECT jsonb_build_object('percent', a.Exemption::text, 'ofIncome', a.isTableTax = 1)
                             FROM tbl_fee_taxAbility a
                            WHERE a.Company = p_company AND a.CodeTax = v_codetax AND a.FromDate <= v_paydate
-                             AND a.TaxTypeCoding = (
-                                 SELECT btrim(d.FiatValue::text) FROM Tbl_Fee_FiatDetail d
-                                   JOIN Tbl_Fee_BehoofMaster m ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode
-                                   JOIN Main.Tbl_SystemManager s ON s.Company = m.Company
-                                                                AND m.LinkedCodingTable = s.FeeTaxCode
-                                  WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.FiatCode = p_fiat
-                                  LIMIT 1)
+                             AND a.TaxTypeCoding = v_taxtype
                            ORDER BY a.FromDate DESC LIMIT 1),
             'privateCompany', coalesce((SELECT c.CompanyKind FROM Tbl_Main_DefineCompany c
                                          WHERE c.CompanyID = p_company), 1) = 1,

@@ -18,14 +18,7 @@ BEGIN
     END IF;
     NEW.NameArm := btrim(NEW.NameArm);
     NEW.NoArm := nullif(btrim(NEW.NoArm), '');
-    IF NEW.CityCode IS NOT NULL
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Main_Geography WHERE Company = NEW.Company AND Parent = NEW.CityCode) THEN
-        RAISE EXCEPTION 'عنوان شهر نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
-    END IF;
-    IF NEW.Acc_RNCompany IS NOT NULL
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefinePersona WHERE Company = NEW.Company AND RecNo = NEW.Acc_RNCompany) THEN
-        RAISE EXCEPTION 'تفصیلی انتخاب شده معتبر نمی باشد' USING ERRCODE = 'foreign_key_violation';
-    END IF;
+    PERFORM dbo.Fun_Fee_RequireCityAccount(NEW.Company, NEW.CityCode, NEW.Acc_RNCompany);
     RETURN NEW;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Fee_ArmInsurance_Rules() FROM PUBLIC;

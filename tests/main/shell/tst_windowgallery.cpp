@@ -93,14 +93,14 @@ QString screenshotFolder()
 }
 
 // Visible texts with Latin words: what a user reads should be Persian. Key names and the few technical
-// names the windows must show (Excel, IP; file extensions are not among them) pass, and so do the
-// language dialog's texts, which a user of any language must read.
+// names the windows must show (Excel, IP, the tax file number TFN; file extensions are not among them)
+// pass, and so do the language dialog's texts, which a user of any language must read.
 QStringList englishTexts(const QWidget *window)
 {
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
     static const QRegularExpression allowed(
         QStringLiteral("^(Ctrl|Shift|Alt|Esc|Enter|Insert|Delete|Scroll|Lock|Excel|PDF|IP|Tab|Del|Ins|Home|"
-                       "End|Language|Set|As|Default|POWER|BI|SDF|POS|pos)$"));
+                       "End|Language|Set|As|Default|POWER|BI|SDF|POS|pos|TFN)$"));
     QStringList texts{window->windowTitle()};
     // A label in rich text (a link) is read as it shows, without its markup.
     for (const QLabel *label : window->findChildren<QLabel *>())

@@ -1,0 +1,100 @@
+-- The employee rows of a tax office's income-tax files for a month: a row a person, decree and
+-- employment type (taxed by table) of the office's persons at the month's end, from the regular payslips,
+-- the year-end bonus paid at the end of activity (P256 its exemption, P258 its taxable part less it, P141
+-- and P119 with its taxable part and tax) and the buy-backs at the end of activity of persons without a
+-- work record (their Price). Items: every amount by item name (HP/SP the hours and minutes); Info the
+-- person's data the files carry. Iranians first.
+CREATE OR REPLACE FUNCTION dbo.Fun_Fee_TaxFileRows(p_company integer, p_year integer, p_month integer,
+                                                  p_codearm integer)
+RETURNS TABLE (PersonelCode varchar, FiatCode integer, EmployeeCode integer, Items jsonb, BonusPrice numeric,
+               YearsPrice numeric, VacationPrice numeric, Info jsonb)
+LANGUAGE plpgsql STABLE AS $$
+#variable_conflict use_column
+BEGIN
+    -- PL/pgSQL, as the personnel view is installed after this function.
+    RETURN QUERY
+    WITH persons AS (
+        SELECT t.PersonelCode FROM dbo.Fun_Fee_TaxArmPersons(p_company, p_year, p_month) t
+         WHERE t.CodeArm = p_codearm),
+    src AS (
+        SELECT f.PersonelCode, f.FiatCode, f.EmployeeCode, i.ItemName, coalesce(i.Amount, 0) AS Amount
+          FROM Tbl_Fee_MonthFee f
+          JOIN Tbl_Fee_MonthFeeItems i ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode
+                                      AND i.Year = f.Year AND i.Month = f.Month AND i.OrderCode = f.OrderCode
+         WHERE f.Company = p_company AND f.Year = p_year AND f.Month = p_month AND f.OrderCode = 0
+           AND EXISTS (SELECT 1 FROM Tbl_Fee_HeaderTax h
+                        WHERE h.Company = f.Company AND h.Year = f.Year AND h.EmployeeCode = f.EmployeeCode)
+        UNION ALL
+        SELECT b.PersonelCode, b.FiatCode, b.EmployeeCode, x.ItemName, x.Amount
+          FROM Tbl_Fee_BuyTide b
+         CROSS JOIN LATERAL (VALUES ('P256', b.Exemption), ('P258', b.ContainTax - b.Exemption),
+                                    ('P141', b.ContainTax), ('P119', b.PriceTax), ('#Bonus', b.Price)) AS x(ItemName, Amount)
+         WHERE b.Company = p_company AND b.Year = p_year AND b.Month = p_month AND b.CalculateType = 2
+        UNION ALL
+        SELECT y.PersonelCode, y.FiatCode, y.EmployeeCode, y.Item, y.Price
+          FROM (SELECT PersonelCode, FiatCode, EmployeeCode, Year, Month, IndexKind, Price, '#Years' AS Item
+                  FROM Tbl_Fee_BuyYears WHERE Company = p_company
+                UNION ALL
+                SELECT PersonelCode, FiatCode, EmployeeCode, Year, Month, IndexKind, Price, '#Vacation'
+                  FROM Tbl_Fee_BuyVacation WHERE Company = p_company) y
+         WHERE y.Year = p_year AND y.Month = p_month AND y.IndexKind = 3
+           AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthInfo m WHERE m.Company = p_company
+                              AND m.PersonelCode = y.PersonelCode AND m.Year = y.Year AND m.Month = y.Month)),
+    grouped AS (
+        SELECT s.PersonelCode, s.FiatCode, s.EmployeeCode, s.ItemName, sum(s.Amount) AS Amount
+          FROM src s
+          JOIN persons p ON p.PersonelCode = s.PersonelCode
+          JOIN Tbl_Fee_DefineEmployeeType t ON t.Company = p_company AND t.EmployeeCode = s.EmployeeCode AND t.Tax = 1
+         GROUP BY s.PersonelCode, s.FiatCode, s.EmployeeCode, s.ItemName),
+    -- The newest value of a personnel-form item of the person, any form.
+    form AS (
+        SELECT DISTINCT ON (d.RefRecNo, d.RefBehoof) d.RefRecNo, d.RefBehoof, btrim(d.Data) AS Data
+          FROM Main.Tbl_FormsObjectData d
+         WHERE d.Company = p_company AND d.RefBehoof IN (9, 20, 94, 95, 96)
+         ORDER BY d.RefRecNo, d.RefBehoof, d.ID DESC)
+    SELECT g.PersonelCode, g.FiatCode, g.EmployeeCode,
+           jsonb_object_agg(g.ItemName, g.Amount) FILTER (WHERE g.ItemName NOT LIKE '#%'),
+           coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Bonus'), 0),
+           coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Years'), 0),
+           coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Vacation'), 0),
+           jsonb_build_object(
+               'Iranian', min(v.Iranian), 'NationalCode', min(v.NationalCode), 'NamePersonel', min(v.NamePersonel),
+               'FamilyPersonel', min(v.FamilyPersonel), 'FatherName', min(to_jsonb(v) ->> 'fathername'),
+               'BirthDate', min(v.BirthDate), 'Certificate', min(v.Certificate),
+               'BirthPlaceName', min(v.BirthPlaceName), 'Countery', min(v.Countery),
+               'IndexEmployee', min(e.IndexEmployee), 'TypeEmployee', min(e.TypeEmployee),
+               'IndexCategory', min(fm.IndexCategory), 'Organization', min(o.Name),
+               'TypeInsurance', min(ins.TypeInsurance), 'InsuranceNumber', min(to_jsonb(fm) ->> 'insurancenumber'),
+               'IndexGaduate', min(to_jsonb(v) ->> 'indexgaduate'),
+               'IndexExemption', min((SELECT c.cCode FROM form x JOIN Main.Tbl_Codings c ON c.Company = p_company
+                                        AND c.ID::text = x.Data WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 9)),
+               'StatusA', min((SELECT c.cCode FROM form x JOIN Main.Tbl_Codings c ON c.Company = p_company
+                                 AND c.ID::text = x.Data WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 20)),
+               'Location', min((SELECT x.Data FROM form x WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 94)),
+               'Address', min((SELECT x.Data FROM form x WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 95)),
+               'PostalCode', min((SELECT x.Data FROM form x WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 96)),
+               'DateSatrt', min((SELECT d.FiatValue FROM Tbl_Fee_FiatDetail d WHERE d.Company = p_company
+                                    AND d.PersonelCode = g.PersonelCode AND d.FiatCode = g.FiatCode AND d.BehoofCode = 224)),
+               'DateEnd', min((SELECT max(r.WorkEnd) FROM Tbl_Fee_InsuranceReports r WHERE r.Company = p_company
+                                  AND r.PersonelCode = g.PersonelCode AND r.Year = p_year AND r.Month = p_month)),
+               'CountMonth', min((SELECT count(*) FROM Tbl_Fee_MonthFee f WHERE f.Company = p_company
+                                     AND f.PersonelCode = g.PersonelCode AND f.Year = p_year AND f.Month <= p_month
+                                     AND f.OrderCode = 0
+                                     AND EXISTS (SELECT 1 FROM Tbl_Fee_MonthFeeItems i WHERE i.Company = f.Company
+                                                    AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year
+                                                    AND i.Month = f.Month AND i.OrderCode = 0
+                                                    AND i.ItemName IN ('P100', 'P104') AND i.Amount <> 0))))
+      FROM grouped g
+      JOIN dbo.View_Fee_PersonelName v ON v.Company = p_company AND v.PersonelCode = g.PersonelCode
+      LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = p_company AND e.EmployeeCode = g.EmployeeCode
+      LEFT JOIN Tbl_Fee_FiatMaster fm ON fm.Company = p_company AND fm.PersonelCode = g.PersonelCode
+                                     AND fm.FiatCode = g.FiatCode
+      LEFT JOIN Tbl_Fee_Organization o ON o.Company = p_company AND o.Parent = fm.PostCode
+      LEFT JOIN Tbl_Fee_DefineInsurance ins ON ins.Company = p_company AND ins.CodeInsurance = fm.CodeInsurance
+     GROUP BY g.PersonelCode, g.FiatCode, g.EmployeeCode
+     ORDER BY min(v.Iranian) DESC, g.PersonelCode, g.FiatCode;
+END $$;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TaxFileRows(integer, integer, integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_TaxFileRows IS
+    'The employee rows of a tax office''s income-tax files for a month, with their amounts by item and personal data. Read by the income-tax files window.';

@@ -1,0 +1,352 @@
+#include "tax/Unit_Fee_DefineHeaderTax.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "tax/Unit_Fee_TaxAbility.h"
+#include "tax/Unit_Fee_TaxCommon.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+enum Column
+{
+    Bound,
+    StateRate,
+    StateTax,
+    PrivateRate,
+    PrivateTax
+};
+} // namespace
+
+TForm_Fee_EnterTax::TForm_Fee_EnterTax(TForm_Fee_DefineHeaderTax *header) : QDialog(header)
+{
+    setObjectName(QStringLiteral("Form_Fee_EnterTax"));
+    setWindowTitle(QStringLiteral("جدول مالياتي"));
+    setLayoutDirection(Qt::RightToLeft);
+    Grid_Tax = new QTableWidget(0, 5, this);
+    Grid_Tax->setObjectName(QStringLiteral("Grid_Tax"));
+    Grid_Tax->setHorizontalHeaderLabels({QStringLiteral("حقوق ماهانه"), QStringLiteral("نرخ دولتي (%)"),
+                                         QStringLiteral("ماليات دولتي"), QStringLiteral("نرخ خصوصي (%)"),
+                                         QStringLiteral("ماليات خصوصي")});
+    Grid_Tax->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(Grid_Tax, &QTableWidget::cellChanged, this, [this] { pCompute(); });
+    AclAddRow = new QAction(QStringLiteral("ايجاد يک خط جديد"), this);
+    AclAddRow->setObjectName(QStringLiteral("AclAddRow"));
+    connect(AclAddRow, &QAction::triggered, this, [this] { pAddRow({}); });
+    AclDeleteRow = new QAction(QStringLiteral("حذف خط جاري"), this);
+    AclDeleteRow->setObjectName(QStringLiteral("AclDeleteRow"));
+    connect(AclDeleteRow, &QAction::triggered, this, [this] {
+        if (Grid_Tax->rowCount() == 0) {
+            pMsgError(QStringLiteral("سطر دیگری برای حذف کردن وجود ندارد ."));
+            return;
+        }
+        Grid_Tax->removeRow(qMax(0, Grid_Tax->currentRow()));
+        pCompute();
+    });
+    auto *exit = new QAction(QStringLiteral("تائيد"), this);
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(exit, &QAction::triggered, this, &QDialog::accept);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclAddRow, AclDeleteRow, exit});
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(Grid_Tax, 1);
+    resize(720, 420);
+}
+
+void TForm_Fee_EnterTax::pAddRow(const QStringList &values)
+{
+    const QSignalBlocker block(Grid_Tax);
+    const int row = Grid_Tax->rowCount();
+    Grid_Tax->insertRow(row);
+    for (int column = 0; column < 5; ++column) {
+        auto *item = new QTableWidgetItem(values.value(column));
+        if (column == StateTax || column == PrivateTax) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        Grid_Tax->setItem(row, column, item);
+    }
+}
+
+void TForm_Fee_EnterTax::AclFetch(int codeTax)
+{
+    AclClear();
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT PriceTax, StateCentTax, PrivateCentTax FROM Tbl_Fee_DetailTax"
+                                  " WHERE Company = ? AND CodeTax = ? ORDER BY RowNo"),
+                   {Session.CompanyCode, codeTax});
+    while (q.next())
+        pAddRow({fExactText(q.value(0).toString()).toText(0), fExactText(q.value(1).toString()).toText(0),
+                 QString(), fExactText(q.value(2).toString()).toText(0)});
+    pCompute();
+}
+
+void TForm_Fee_EnterTax::AclClear()
+{
+    Grid_Tax->setRowCount(0);
+}
+
+QList<QStringList> TForm_Fee_EnterTax::fRows() const
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < Grid_Tax->rowCount(); ++row) {
+        const auto text = [&](int column) {
+            const QTableWidgetItem *item = Grid_Tax->item(row, column);
+            return item ? item->text().trimmed() : QString();
+        };
+        const QStringList values{text(Bound), text(StateRate), text(PrivateRate)};
+        if (std::any_of(values.begin(), values.end(),
+                        [](const QString &v) { return !fExactText(v).isZero(); }))
+            rows << values;
+    }
+    return rows;
+}
+
+void TForm_Fee_EnterTax::pCompute()
+{
+    if (vComputing) return;
+    vComputing = true;
+    const QSignalBlocker block(Grid_Tax);
+    QString previous = QStringLiteral("0");
+    for (int row = 0; row < Grid_Tax->rowCount(); ++row) {
+        const auto text = [&](int column) {
+            const QTableWidgetItem *item = Grid_Tax->item(row, column);
+            return item ? item->text() : QString();
+        };
+        const QString bound = text(Bound);
+        Grid_Tax->item(row, StateTax)->setText(fBracketTax(bound, previous, text(StateRate)).toText(0));
+        Grid_Tax->item(row, PrivateTax)->setText(fBracketTax(bound, previous, text(PrivateRate)).toText(0));
+        previous = bound;
+    }
+    vComputing = false;
+}
+
+void TForm_Fee_EnterTax::pSetEditing(bool editing)
+{
+    Grid_Tax->setEditTriggers(editing ? QAbstractItemView::AllEditTriggers
+                                      : QAbstractItemView::NoEditTriggers);
+    AclAddRow->setEnabled(editing);
+    AclDeleteRow->setEnabled(editing);
+}
+
+TForm_Fee_DefineHeaderTax::TForm_Fee_DefineHeaderTax(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_DefineHeaderTax"));
+    setWindowTitle(QStringLiteral("جدول مالياتي شرکتهاي دولتي وخصوصي"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("CodeTax")};
+    vBalloonChanged = 1;
+    pSetRight(Verb::New, 618);
+    pSetRight(Verb::Edit, 619);
+    pSetRight(Verb::Delete, 620);
+    const TaxEmployeeType type = fTaxEmployeeType(parent);
+    vEmployeeCode = type.code;
+    vEmployeeName = type.name;
+
+    ADO_DefineTax = new DataSet(this);
+    MyEdit_Topic = new TMyEdit(this);
+    MyEdit_Topic->setObjectName(QStringLiteral("MyEdit_Topic"));
+    MyEdit_Topic->setMaxLength(30);
+    MyEdit_Year = new TMyEdit(this);
+    MyEdit_Year->setObjectName(QStringLiteral("MyEdit_Year"));
+    MyEdit_Year->SetEditMode(edDigit);
+    MyEdit_Year->setMaxLength(4);
+    CheckBox_AllYears = new QCheckBox(QStringLiteral("جداول کل سالها"), this);
+    CheckBox_AllYears->setObjectName(QStringLiteral("CheckBox_AllYears"));
+    connect(CheckBox_AllYears, &QCheckBox::toggled, this, [this] { pReadTables(); });
+    vFields.bindText(MyEdit_Topic, QStringLiteral("Topic"));
+    vFields.bindText(MyEdit_Year, QStringLiteral("Year"));
+    Form_EnterTax = new TForm_Fee_EnterTax(this);
+    AclEnterTableTax = fAddAction(
+        "AclEnterTableTax", QStringLiteral("جدول مالياتي"),
+        [this] {
+            Form_EnterTax->pSetEditing(fEditing());
+            Form_EnterTax->setStatusTip(QStringLiteral(" جدول مالیاتی سال ") + MyEdit_Year->text());
+            fShowFormModal(*Form_EnterTax);
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_1));
+    AclTaxAbility = fAddAction("AclTaxAbility", QStringLiteral("معافيتهاي مالياتي"), [this] {
+        if (vCodeTax > 0) TForm_Fee_TaxAbility::ShowForm(vCodeTax, this);
+    });
+
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("نوع استخدامي :"), new QLabel(vEmployeeName, this));
+    fields->addRow(QStringLiteral("عنـوان :"), MyEdit_Topic);
+    fields->addRow(QStringLiteral("سال موثر :"), MyEdit_Year);
+    fields->addRow(QString(), CheckBox_AllYears);
+    MyDBGrid_ListTax = fListGrid(ADO_DefineTax,
+                                 {{QStringLiteral("CodeTax"), QStringLiteral("اولويت")},
+                                  {QStringLiteral("Topic"), QStringLiteral("عنوان")},
+                                  {QStringLiteral("Year"), QStringLiteral("سال موثر")}},
+                                 this);
+    MyDBGrid_ListTax->setObjectName(QStringLiteral("MyDBGrid_ListTax"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclEnterTableTax, AclTaxAbility,
+                         AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_ListTax, 1);
+    addEditControls(vFields.fControls());
+    addBrowseControls({MyDBGrid_ListTax, CheckBox_AllYears});
+    pReadTables();
+    setDataSet(ADO_DefineTax);
+    resize(760, 520);
+}
+
+TForm_Fee_DefineHeaderTax::~TForm_Fee_DefineHeaderTax()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Fee_DefineHeaderTax::pReadTables()
+{
+    const QString start = Session.FiscalYearStart.left(4);
+    const QString end = Session.FiscalYearEnd.left(4);
+    ADO_DefineTax->setSql(
+        QStringLiteral("SELECT Company, CodeTax, EmployeeCode, Topic, Year FROM Tbl_Fee_HeaderTax"
+                       " WHERE Company = ? AND EmployeeCode = ?"
+                       " AND (? OR Year::text IN (?, ?)) ORDER BY CodeTax"),
+        {Session.CompanyCode, vEmployeeCode, CheckBox_AllYears->isChecked(), start, end});
+    pReOpenDataSet(*ADO_DefineTax, QStringLiteral("CodeTax"));
+    AclSearchExecute();
+}
+
+void TForm_Fee_DefineHeaderTax::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    AclEnterTableTax->setEnabled(!ADO_DefineTax->isEmpty());
+    AclTaxAbility->setEnabled(!ADO_DefineTax->isEmpty());
+}
+
+void TForm_Fee_DefineHeaderTax::AclFetchExecute()
+{
+    vCodeTax = ADO_DefineTax->value(QStringLiteral("CodeTax")).toInt();
+    TFormBase::AclFetchExecute();
+    Form_EnterTax->AclFetch(vCodeTax);
+}
+
+void TForm_Fee_DefineHeaderTax::AclClearExecute()
+{
+    vCodeTax = 0;
+    TFormBase::AclClearExecute();
+    Form_EnterTax->AclClear();
+}
+
+void TForm_Fee_DefineHeaderTax::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (fEditing()) Form_EnterTax->AclClear();
+    AclEnterTableTax->setEnabled(fEditing());
+}
+
+void TForm_Fee_DefineHeaderTax::AclEditExecute()
+{
+    TFormBase::AclEditExecute();
+    AclEnterTableTax->setEnabled(true);
+}
+
+void TForm_Fee_DefineHeaderTax::AclUndoExecute()
+{
+    TFormBase::AclUndoExecute();
+    AclSearchExecute();
+}
+
+bool TForm_Fee_DefineHeaderTax::fErrorInsert()
+{
+    const QString year = MyEdit_Year->text().trimmed();
+    if (MyEdit_Topic->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان "));
+        fSetFocus(MyEdit_Topic);
+        return true;
+    }
+    if (year.isEmpty()) {
+        pMsgEnter(QStringLiteral("سال "));
+        fSetFocus(MyEdit_Year);
+        return true;
+    }
+    if (year.toInt() < 1370 || year.toInt() > 9999) {
+        pMsgError(QStringLiteral("سال وارد شده نامعتبر میباشد ."));
+        fSetFocus(MyEdit_Year);
+        return true;
+    }
+    // Another table of the type and year with the same exempt amount (the first bracket's bound).
+    const QList<QStringList> rows = Form_EnterTax->fRows();
+    const QString exempt = rows.isEmpty() ? QStringLiteral("0") : fExactText(rows.first().value(0)).toText(0);
+    const QString other = fSqlValue(
+        QStringLiteral("SELECT coalesce(trunc(max(d.PriceTax))::text, '0') FROM Tbl_Fee_HeaderTax h"
+                       " LEFT JOIN Tbl_Fee_DetailTax d ON d.Company = h.Company AND d.CodeTax = h.CodeTax"
+                       "  AND d.StateCentTax = 0 AND d.PrivateCentTax = 0"
+                       " WHERE h.Company = ? AND h.EmployeeCode = ? AND h.Year = ? AND h.CodeTax <> ?"
+                       " GROUP BY h.CodeTax HAVING coalesce(trunc(max(d.PriceTax))::text, '0') = ? LIMIT 1"),
+        {Session.CompanyCode, vEmployeeCode, year.toInt(), vNew ? 0 : vCodeTax, exempt});
+    if (!other.isEmpty()) {
+        pMsgError(QStringLiteral("برای سال ") + year + QStringLiteral(" با نوع استخدامی ") + vEmployeeName +
+                  QStringLiteral(" قبلاً با معافیت ") + fFormatNumber(*Money::fromText(other)) +
+                  QStringLiteral(" جدول ایجاد شده است."));
+        fSetFocus(MyEdit_Year);
+        return true;
+    }
+    return false;
+}
+
+// The table, then its brackets replaced whole in the order of the bracket window, in one transaction.
+void TForm_Fee_DefineHeaderTax::pSave()
+{
+    const QString topic = MyEdit_Topic->text().trimmed();
+    const int year = MyEdit_Year->text().trimmed().toInt();
+    if (vNew)
+        vCodeTax =
+            fSqlValue(QStringLiteral("INSERT INTO Tbl_Fee_HeaderTax (Company, EmployeeCode, Topic, Year)"
+                                     " VALUES (?, ?, ?, ?) RETURNING CodeTax"),
+                      {Session.CompanyCode, vEmployeeCode, topic, year})
+                .toInt();
+    else
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Fee_HeaderTax SET Topic = ?, Year = ? WHERE Company = ? AND CodeTax = ?"),
+                 {topic, year, Session.CompanyCode, vCodeTax});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DetailTax WHERE Company = ? AND CodeTax = ?"),
+             {Session.CompanyCode, vCodeTax});
+    int rowNo = 0;
+    for (const QStringList &row : Form_EnterTax->fRows())
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Fee_DetailTax (Company, CodeTax, RowNo, PriceTax, StateCentTax,"
+                           " PrivateCentTax) VALUES (?, ?, ?, ?::numeric, ?::numeric, ?::numeric)"),
+            {Session.CompanyCode, vCodeTax, ++rowNo, fExactText(row.value(0)).toText(4),
+             fExactText(row.value(1)).toText(4), fExactText(row.value(2)).toText(4)});
+}
+
+void TForm_Fee_DefineHeaderTax::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_HeaderTax WHERE Company = ? AND CodeTax = ?"),
+             {Session.CompanyCode, vCodeTax});
+}
+
+QVariantList TForm_Fee_DefineHeaderTax::fSavedKey() const
+{
+    return {vCodeTax};
+}
+
+void TForm_Fee_DefineHeaderTax::pDone(Verb verb)
+{
+    if (verb == Verb::Delete)
+        pControlUsers(this, fDoneOperation(verb), vCodeTax, QString::number(vCodeTax),
+                      MyEdit_Topic->text().trimmed(), QString());
+}

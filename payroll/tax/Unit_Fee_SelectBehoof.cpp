@@ -1,0 +1,237 @@
+#include "tax/Unit_Fee_SelectBehoof.h"
+
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "tax/Unit_Fee_TaxCommon.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int MaxItems = 99;
+
+QListWidgetItem *fItem(const QString &code, const QString &text)
+{
+    auto *item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, code);
+    return item;
+}
+} // namespace
+
+TForm_Fee_SelectBehoof::TForm_Fee_SelectBehoof(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_SelectBehoof"));
+    setWindowTitle(QStringLiteral("انتخاب عوامل حقوقي جهت نمايش در خلاصه ليست 12 ماهه"));
+    setLayoutDirection(Qt::RightToLeft);
+    List_Available = new QListWidget(this);
+    List_Available->setObjectName(QStringLiteral("List_Available"));
+    List_Chosen = new QListWidget(this);
+    List_Chosen->setObjectName(QStringLiteral("List_Chosen"));
+    connect(List_Available, &QListWidget::itemDoubleClicked, this, [this] { AclSelectOneExecute(); });
+    connect(List_Chosen, &QListWidget::itemDoubleClicked, this, [this] { AclDeSelectOneExecute(); });
+    RadioButton_Table = new QRadioButton(QStringLiteral("جدول مالياتي"), this);
+    RadioButton_Table->setObjectName(QStringLiteral("RadioButton_Table"));
+    RadioButton_Percent = new QRadioButton(QStringLiteral("درصد"), this);
+    RadioButton_Percent->setObjectName(QStringLiteral("RadioButton_Percent"));
+    RadioButton_Table->setChecked(true);
+    connect(RadioButton_Table, &QRadioButton::toggled, this, [this] { pReadChoice(); });
+    ComboBox_Year = new QComboBox(this);
+    ComboBox_Year->setObjectName(QStringLiteral("ComboBox_Year"));
+    ComboBox_Year->addItem(Session.FiscalYearStart.left(4));
+    if (Session.FiscalYearEnd.left(4) != Session.FiscalYearStart.left(4))
+        ComboBox_Year->addItem(Session.FiscalYearEnd.left(4));
+    auto *yearLabel = new QLabel(QStringLiteral("سال :"), this);
+    yearLabel->setVisible(ComboBox_Year->count() > 1);
+    ComboBox_Year->setVisible(ComboBox_Year->count() > 1);
+    const auto action = [this](const char *name, const QString &caption, const std::function<void()> &run) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, run);
+        return a;
+    };
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {action("AclSelectOne", QStringLiteral("انتخاب يک عامل"), [this] { AclSelectOneExecute(); }),
+         action("AclSelectAll", QStringLiteral("انتخاب تمامي عوامل"), [this] { AclSelectAllExecute(); }),
+         action("AclDeSelectOne", QStringLiteral("حذف يک عامل از ليست انتخاب"),
+                [this] { AclDeSelectOneExecute(); }),
+         action("AclDeSelectAll", QStringLiteral("حذف تمامي عوامل از ليست انتخاب"),
+                [this] { List_Chosen->clear(); }),
+         action("AclSortUp", QStringLiteral("بالا"), [this] { AclSortExecute(-1); }),
+         action("AclSortDown", QStringLiteral("پايين"), [this] { AclSortExecute(1); }),
+         action("AclOk", QStringLiteral("ذخیره"), [this] { AclOkExecute(); }),
+         action("AclPrintPreview", QStringLiteral("نمايش"), [this] { AclPrintPreviewExecute(); }),
+         action("AclExit", QStringLiteral("خروج"), [this] { reject(); })});
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT 'P' || m.BehoofCode, m.FarsiBehoof || ' (' ||"
+                " CASE m.AgentTypeIndex WHEN 0 THEN 'مزايا' WHEN 1 THEN 'كسورات' ELSE 'اطلاعاتي' END || '، ' "
+                "||"
+                " CASE m.BehoofTypeIndex WHEN 0 THEN 'آيتمهاي حكم' WHEN 1 THEN 'محاسباتي' ELSE 'فرم ورودي' "
+                "END"
+                " || ')' FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? AND m.INTypeIndex IN (0, -1, 6)"
+                " AND m.AgentTypeIndex IN (0, 2) AND m.BehoofCode NOT IN (103, 113, 114, 117, 118)"
+                " ORDER BY m.BehoofCode"),
+            {Session.CompanyCode});
+        while (q.next())
+            List_Available->addItem(fItem(q.value(0).toString(), q.value(1).toString()));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    auto *kinds = new QHBoxLayout;
+    kinds->addWidget(new QLabel(QStringLiteral("نوع گزارش"), this));
+    kinds->addWidget(RadioButton_Table);
+    kinds->addWidget(RadioButton_Percent);
+    kinds->addStretch();
+    kinds->addWidget(yearLabel);
+    kinds->addWidget(ComboBox_Year);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(List_Available, 1);
+    lists->addWidget(List_Chosen, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(kinds);
+    layout->addLayout(lists, 1);
+    pReadChoice();
+    resize(900, 560);
+}
+
+int TForm_Fee_SelectBehoof::fTaxKind() const
+{
+    return RadioButton_Table->isChecked() ? 1 : 0;
+}
+
+void TForm_Fee_SelectBehoof::pReadChoice()
+{
+    List_Chosen->clear();
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT 'P' || s.BehoofCode, m.FarsiBehoof FROM Tbl_Fee_SelectBehoof s"
+                                      " JOIN Tbl_Fee_BehoofMaster m ON m.Company = s.Company"
+                                      "  AND m.BehoofCode = s.BehoofCode"
+                                      " WHERE s.Company = ? AND s.Tax = ? ORDER BY s.Sort"),
+                       {Session.CompanyCode, fTaxKind()});
+        while (q.next())
+            List_Chosen->addItem(fItem(q.value(0).toString(), q.value(1).toString()));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+}
+
+QStringList TForm_Fee_SelectBehoof::fChosenItems() const
+{
+    QStringList items;
+    for (int i = 0; i < List_Chosen->count(); ++i)
+        items << List_Chosen->item(i)->data(Qt::UserRole).toString();
+    return items;
+}
+
+bool TForm_Fee_SelectBehoof::fAdd(int row, bool quiet)
+{
+    const QListWidgetItem *item = List_Available->item(row);
+    if (!item) return false;
+    if (List_Chosen->count() >= MaxItems) {
+        if (!quiet) pMsgInfo(QStringLiteral("تعداد عامل ها برای نمایش تکمیل می باشد ."));
+        return false;
+    }
+    if (fChosenItems().contains(item->data(Qt::UserRole).toString())) {
+        if (!quiet) pMsgError(QStringLiteral("این عامل در لیست موجود می باشد ."));
+        return true;
+    }
+    List_Chosen->addItem(
+        fItem(item->data(Qt::UserRole).toString(), item->text().section(QStringLiteral(" ("), 0, 0)));
+    return true;
+}
+
+void TForm_Fee_SelectBehoof::AclSelectOneExecute()
+{
+    fAdd(List_Available->currentRow(), false);
+}
+
+void TForm_Fee_SelectBehoof::AclSelectAllExecute()
+{
+    for (int row = 0; row < List_Available->count(); ++row)
+        if (!fAdd(row, true)) break;
+}
+
+void TForm_Fee_SelectBehoof::AclDeSelectOneExecute()
+{
+    delete List_Chosen->takeItem(List_Chosen->currentRow());
+}
+
+void TForm_Fee_SelectBehoof::AclSortExecute(int step)
+{
+    const int row = List_Chosen->currentRow();
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= List_Chosen->count()) return;
+    List_Chosen->insertItem(target, List_Chosen->takeItem(row));
+    List_Chosen->setCurrentRow(target);
+}
+
+bool TForm_Fee_SelectBehoof::AclOkExecute()
+{
+    if (fAccessDenied(QStringLiteral("ذخیره"), 716)) return false;
+    const QStringList items = fChosenItems();
+    bool done = false;
+    try {
+        pBeginTrans(false, QString(), QString());
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_SelectBehoof WHERE Company = ? AND Tax = ?"),
+                 {Session.CompanyCode, fTaxKind()});
+        for (int i = 0; i < items.size(); ++i)
+            pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_SelectBehoof (Company, Tax, BehoofCode, Sort) VALUES"
+                                    " (?, ?, ?, ?)"),
+                     {Session.CompanyCode, fTaxKind(), items.at(i).mid(1).toInt(), i + 1});
+        pCommitTrans(false);
+        done = true;
+    } catch (const SqlError &e) {
+        pRollbackTrans(false);
+        pMsgServerRefusal(e);
+    }
+    if (done) pBalloonStatus(1);
+    return done;
+}
+
+// The list of the chosen items, saved or not.
+void TForm_Fee_SelectBehoof::AclPrintPreviewExecute()
+{
+    const QStringList items = fChosenItems();
+    if (items.isEmpty()) {
+        pMsgError(QStringLiteral("در لیست هیچ عاملی برای گزارشگیری انتخاب نشده است ."));
+        return;
+    }
+    QString columns = QStringLiteral("MonthName");
+    QList<QPair<QString, QString>> captions{{QStringLiteral("MonthName"), QStringLiteral("ماه")}};
+    QVariantList values{Session.CompanyCode, ComboBox_Year->currentText().toInt(), fTaxKind(),
+                        QStringLiteral("{%1}").arg(items.join(u','))};
+    for (int i = 0; i < items.size(); ++i) {
+        // Item names are "P" and a number; the number alone reaches the text.
+        columns +=
+            QStringLiteral(", (Items ->> 'P%1')::numeric AS C%2").arg(items.at(i).mid(1).toInt()).arg(i);
+        captions << qMakePair(QStringLiteral("C%1").arg(i), List_Chosen->item(i)->text());
+    }
+    captions << qMakePair(QStringLiteral("BAdd"), QStringLiteral("جمع حقوق و مزايا"))
+             << qMakePair(QStringLiteral("P119"), QStringLiteral("ماليات"))
+             << qMakePair(QStringLiteral("NoRegister"), QStringLiteral("ش رسيد"))
+             << qMakePair(QStringLiteral("DateRegister"), QStringLiteral("ت رسيد"))
+             << qMakePair(QStringLiteral("PayPrice"), QStringLiteral("مبلغ پرداختي"))
+             << qMakePair(QStringLiteral("TotalPersonel"), QStringLiteral("تعداد کارکنان"));
+    pShowTaxRows(this, QStringLiteral("خلاصه لیست 12 ماهه حقوق و دستمزد"),
+                 QStringLiteral("SELECT %1, BAdd, P119, NoRegister, DateRegister, PayPrice, TotalPersonel"
+                                " FROM dbo.Fun_Fee_TwelveMonthList(?, ?, ?::smallint, ?::text[])")
+                     .arg(columns),
+                 values, captions);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The twelve-month salary summary ("انتخاب عوامل حقوقي جهت نمايش در خلاصه ليست 12 ماهه"): the salary items
+// chosen for each tax kind (table or percentage), at most 99 in order, saved per company (right 716), and
+// «نمايش» the year's list of the chosen items, a row a month (dbo.Fun_Fee_TwelveMonthList).
+
+#include <QDialog>
+
+class QComboBox;
+class QListWidget;
+class QRadioButton;
+
+class TForm_Fee_SelectBehoof : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_SelectBehoof(QWidget *parent = nullptr);
+
+    QListWidget *List_Available;
+    QListWidget *List_Chosen;
+    QRadioButton *RadioButton_Table;
+    QRadioButton *RadioButton_Percent;
+    QComboBox *ComboBox_Year;
+
+    void FormDimention(QWidget *sender, int l, int t) {}
+    void AclSelectOneExecute();
+    void AclSelectAllExecute();
+    void AclDeSelectOneExecute();
+    void AclSortExecute(int step);
+    bool AclOkExecute();
+    void AclPrintPreviewExecute();
+    // The saved choice of the kind into the chosen list.
+    void pReadChoice();
+    QStringList fChosenItems() const;
+    int fTaxKind() const;
+
+private:
+    bool fAdd(int row, bool quiet);
+};

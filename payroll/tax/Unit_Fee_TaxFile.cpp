@@ -1,0 +1,104 @@
+#include "tax/Unit_Fee_TaxFile.h"
+
+#include "data/Unit_Sql.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "tax/Unit_Fee_TaxFileRecords.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *parent)
+    : QDialog(parent), vYear(year), vMonth(month), vCodeArm(codeArm)
+{
+    setObjectName(QStringLiteral("Form_Fee_TaxFile"));
+    setWindowTitle(QStringLiteral("ايجاد فايل سازمان امور مالياتي"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *create = new QAction(QStringLiteral("ايجاد فايل"), this);
+    create->setObjectName(QStringLiteral("AclCreateFloppy"));
+    create->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(create, &QAction::triggered, this, [this] { AclCreateFloppyExecute(); });
+    auto *path = new QAction(QStringLiteral("مسير فايل کارمندان"), this);
+    path->setObjectName(QStringLiteral("AclPersonelDirect"));
+    connect(path, &QAction::triggered, this, [this] { AclPersonelDirectExecute(); });
+    auto *exit = new QAction(QStringLiteral("خروج"), this);
+    exit->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(exit, &QAction::triggered, this, &QDialog::reject);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({create, path, exit});
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Edit_Path = new QLineEdit(this);
+    Edit_Path->setObjectName(QStringLiteral("Edit_Path"));
+    Edit_Path->setReadOnly(true);
+    const auto list = [this](const char *name) {
+        auto *box = new QListWidget(this);
+        box->setObjectName(QLatin1String(name));
+        box->setLayoutDirection(Qt::RightToLeft);
+        return box;
+    };
+    List_WK = list("List_WK");
+    List_WH = list("List_WH");
+    List_WP = list("List_WP");
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(new QLabel(QStringLiteral("محتويات خلاصه ليست ماهانه(WK000000.TXT)"), this));
+    layout->addWidget(List_WK);
+    layout->addWidget(new QLabel(QStringLiteral("محتويات ليست حقوق ماهانه (WH000000.TXT)"), this));
+    layout->addWidget(List_WH, 2);
+    layout->addWidget(new QLabel(QStringLiteral("محتويات حقوق بگيران (WP000000.TXT)"), this));
+    layout->addWidget(List_WP, 2);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("مسير فايل کارمندان:"), this));
+    bottom->addWidget(Edit_Path, 1);
+    layout->addLayout(bottom);
+    List_WK->setMaximumHeight(60);
+    resize(1000, 640);
+}
+
+void TForm_Fee_TaxFile::AclPersonelDirectExecute()
+{
+    const QString file =
+        fSaveFileDialog(this, windowTitle(), QStringLiteral("حقوق ماهانه (WH*.TXT)"),
+                        QStringLiteral("WH") + fTaxFileTail(vYear, vMonth), QStringLiteral("TXT"));
+    if (!file.isEmpty()) Edit_Path->setText(file);
+}
+
+bool TForm_Fee_TaxFile::AclCreateFloppyExecute()
+{
+    if (Edit_Path->text().isEmpty()) AclPersonelDirectExecute();
+    if (Edit_Path->text().isEmpty()) return false;
+    TaxFiles files;
+    try {
+        files = fTaxFiles(fTaxSummary(vYear, vMonth, vCodeArm), fTaxEmployeeRows(vYear, vMonth, vCodeArm),
+                          fTaxLines(vYear, vMonth), fTaxItemKinds());
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+    if (!files.error.isEmpty()) {
+        pMsgError(files.error);
+        return false;
+    }
+    if (const QString error =
+            fWriteTaxFiles(QFileInfo(Edit_Path->text()).absolutePath(), vYear, vMonth, files);
+        !error.isEmpty()) {
+        pMsgError(error);
+        return false;
+    }
+    List_WK->clear();
+    List_WK->addItems(files.wk);
+    List_WH->clear();
+    List_WH->addItems(files.wh);
+    List_WP->clear();
+    List_WP->addItems(files.wp);
+    if (!files.warnings.isEmpty()) pMsgError(files.warnings.join(u'\n'));
+    pBalloonStatus(1);
+    return true;
+}

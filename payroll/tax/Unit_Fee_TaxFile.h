@@ -1,0 +1,31 @@
+#pragma once
+
+// The income-tax files of a tax office and payroll month ("ايجاد فايل سازمان امور مالياتي"): the folder
+// chosen with «مسير فايل کارمندان» (a file named WH + the tail; its folder), «ايجاد فايل» (Ctrl+F) writes
+// WK, WH and WP (tax/Unit_Fee_TaxFileRecords) and shows their lines in three lists. Without a chosen
+// folder nothing is written.
+
+#include <QDialog>
+
+class QLineEdit;
+class QListWidget;
+
+class TForm_Fee_TaxFile : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *parent = nullptr);
+
+    QLineEdit *Edit_Path;
+    QListWidget *List_WK;
+    QListWidget *List_WH;
+    QListWidget *List_WP;
+    int vYear = 0;
+    int vMonth = 0;
+    int vCodeArm = 0;
+
+    void AclPersonelDirectExecute();
+    // Builds and writes the three files; false (the reason shown) when nothing was written.
+    bool AclCreateFloppyExecute();
+};

@@ -1,0 +1,260 @@
+#include "FormMessages.h"
+#include "TaxFixture.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "tax/Unit_Fee_DefineHeaderTax.h"
+#include "tax/Unit_Fee_ShortReportTaxFee.h"
+#include "tax/Unit_Fee_TaxFile.h"
+#include "tax/Unit_Fee_TaxFileRecords.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Officer = 3;
+
+// The tax file's lines of the fixture: line 1 the base pay, line 2 half of it (halves to even), line 3 a
+// last step dividing by zero, line 27 a constant premium, line 31 one item alone.
+const char *Lines =
+    "UPDATE Tbl_Fee_FormulaTax SET FormulList = CASE IndexTax WHEN 1 THEN '@P5'"
+    " WHEN 2 THEN E'@P5\\n/\\n2' WHEN 3 THEN E'@P5\\n+\\n7\\n/\\n0' WHEN 27 THEN '1000'"
+    " WHEN 31 THEN '@P5' END WHERE Company = 1;"
+    // A later version of line 27 not yet in force in month 1.
+    "INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, TaxName, FromDate, FormulList)"
+    " VALUES (1, 27, '', '1403/02/01', '2000');"
+    "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm, FThisMonth, LOldMonth,"
+    " DateNews, PayType, SerialMoney, DateMoney, IndexBank, ArmName, Account, PayPrice)"
+    " VALUES (1, 1403, 1, 1, 12, 34, '1403/02/05', 1, '998877', '1403/02/06', 5, 'شعبه گیشا',"
+    " '55-66', 9080000);"
+    // The status of 301 only: code 1 of the exemption states.
+    "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem) VALUES (9101, 'وضعیت', 3)"
+    " ON CONFLICT (ID) DO NOTHING;"
+    "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (710, 1, 9101, 1, 'عادی');"
+    "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
+    " VALUES (1, 100045, 9, '301', 9401, '710');";
+
+// The file's text after iconv from UTF-16 (its byte-order mark tells the order), or the failure.
+QString fIconv(const QString &path)
+{
+    QProcess iconv;
+    iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-16"),
+                                          QStringLiteral("-t"), QStringLiteral("UTF-8"), path});
+    if (!iconv.waitForFinished() || iconv.exitCode() != 0)
+        return QStringLiteral("<iconv: %1>").arg(QString::fromUtf8(iconv.readAllStandardError()));
+    return QString::fromUtf8(iconv.readAllStandardOutput());
+}
+
+// The number of ","-separated fields of every line, as awk counts them.
+QString fFieldCounts(const QString &path)
+{
+    QProcess awk;
+    awk.start(QStringLiteral("sh"),
+              {QStringLiteral("-c"),
+               QStringLiteral("iconv -f UTF-16 -t UTF-8 \"$1\" | tr -d '\\r' | awk -F, '{ print NF }'"),
+               QStringLiteral("sh"), path});
+    awk.waitForFinished();
+    return QString::fromUtf8(awk.readAllStandardOutput()).trimmed().replace(u'\n', u' ');
+}
+} // namespace
+
+// The income-tax files of an office and month as the tax authority reads them, and the windows that make
+// them, as a payroll officer.
+class tst_TaxFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        pAddUser(Officer, QStringLiteral("کارشناس مالیات"), Password,
+                 {637, 638, 639, 640, 617, 618, 619, 620, 712, 713, 714, 715, 742, 753});
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        ScriptedResponder::clear();
+        QVERIFY(TaxFixture::fSeed());
+        QVERIFY(fRun(QString::fromUtf8(Lines)));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        Session.UserCode = Officer;
+        pSetRightsLookup([](int, int, int) { return true; });
+    }
+
+    // Month 1 of office 1 (301, 302, 305): UTF-16LE with its mark, CR LF after every line, 14, 39 and 22
+    // fields (WP closed by ","), Persian letters as they are, the lines' values read left to right with
+    // halves to even, the version of a line in force in the month, the file names by year and month.
+    void files()
+    {
+        QTemporaryDir folder;
+        TForm_Fee_TaxFile form(1403, 1, 1);
+        form.Edit_Path->setText(folder.filePath(QStringLiteral("WH140301.TXT")));
+        QVERIFY(form.AclCreateFloppyExecute());
+        for (const char *name : {"WK140301.TXT", "WH140301.TXT", "WP140301.TXT"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), name);
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(bytes.startsWith("\xFF\xFE"), name);
+            QVERIFY2(bytes.endsWith(QByteArray("\r\0\n\0", 4)), name);
+        }
+        QCOMPARE(fFieldCounts(folder.filePath(QStringLiteral("WK140301.TXT"))), QStringLiteral("14"));
+        QCOMPARE(fFieldCounts(folder.filePath(QStringLiteral("WH140301.TXT"))), QStringLiteral("39 39 39"));
+        QCOMPARE(fFieldCounts(folder.filePath(QStringLiteral("WP140301.TXT"))), QStringLiteral("23 23 23"));
+        QCOMPARE(
+            fIconv(folder.filePath(QStringLiteral("WK140301.TXT"))),
+            QStringLiteral(
+                "1403,01,12,34,14030205,1,998877,14030206,4,شعبه گیشا,55-66,9080000,14030206,9080000\r\n"));
+        // پ چ ژ گ ک ی byte for byte in the little-endian file.
+        QFile persons(folder.filePath(QStringLiteral("WP140301.TXT")));
+        QVERIFY(persons.open(QIODevice::ReadOnly));
+        const QByteArray raw = persons.readAll();
+        for (const char16_t letter : {u'پ', u'چ', u'ژ', u'گ', u'ک', u'ی'}) {
+            const QByteArray pair{reinterpret_cast<const char *>(&letter), 2};
+            QVERIFY2(raw.contains(pair), qPrintable(QString(QChar(letter))));
+        }
+        QStringEncoder utf16(QStringConverter::Utf16LE);
+        QVERIFY(raw.contains(QByteArray(utf16(QStringLiteral(",پژمان,گلچین,")))));
+        const QStringList wp = fIconv(persons.fileName()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        // 301's certificate is its national code: "0"; status 1; the others have none.
+        QCOMPARE(wp.value(0).section(u',', 0, 7), QStringLiteral("1,0030112345,پژمان,گلچین,,13700506,0,"));
+        QCOMPARE(wp.value(0).section(u',', 12, 12), QStringLiteral("1"));
+        QVERIFY(wp.value(0).endsWith(u','));
+        const QStringList wh = fIconv(folder.filePath(QStringLiteral("WH140301.TXT")))
+                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        // 301: line 1 30100001, line 2 half of it to even (15050000.5 gives 15050000), line 3 0 (the last
+        // step divides by 0), line 27 1000 (the version of month 2 not yet in force), line 29 the net.
+        const QStringList first = wh.value(0).split(u',');
+        QCOMPARE(first.mid(0, 9),
+                 (QStringList{QStringLiteral("0030112345"), QStringLiteral("1"), QString(),
+                              QStringLiteral("1"), QStringLiteral("84"), QStringLiteral("1"),
+                              QStringLiteral("30100001"), QStringLiteral("15050000"), QStringLiteral("0")}));
+        QCOMPARE(first.value(6 + 26), QStringLiteral("1000"));
+        QCOMPARE(first.value(6 + 28), QString::number(30100001 + 15050000 - 1000));
+        QCOMPARE(first.value(6 + 29), QStringLiteral("30100001"));
+        // Each employee without a status is named once.
+        QCOMPARE(ScriptedResponder::shownTexts().join(u'\n').count(QStringLiteral("وارد نشده است")), 2);
+    }
+
+    // An item measured in hours and minutes in a money line refuses the run with its message; nothing is
+    // written, and the files of before stay.
+    void hoursItem()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_FormulaTax SET FormulList = E'@P11\\n*\\n1000' WHERE Company = 1"
+                           " AND IndexTax = 11")));
+        QTemporaryDir folder;
+        QFile before(folder.filePath(QStringLiteral("WH140301.TXT")));
+        QVERIFY(before.open(QIODevice::WriteOnly));
+        before.write("old");
+        before.close();
+        TForm_Fee_TaxFile form(1403, 1, 1);
+        form.Edit_Path->setText(before.fileName());
+        QVERIFY(!form.AclCreateFloppyExecute());
+        QVERIFY2(fShownMessages().join(u'\n').contains(
+                     QStringLiteral("سطر 11 فایل مالیات: عامل @P11 ساعتی است و در فرمول ریالی فایل مالیات "
+                                    "قابل استفاده نمی باشد")),
+                 qPrintable(fShownMessages().join(u'\n')));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), QByteArray("old"));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("WK140301.TXT"))));
+    }
+
+    // A year of months, office by office, into one folder: twelve names a file kind.
+    void yearOfFiles()
+    {
+        QTemporaryDir folder;
+        for (int month = 1; month <= 12; ++month)
+            for (int office : {1, 2}) {
+                TaxFiles files =
+                    fTaxFiles(fTaxSummary(1403, month, office), fTaxEmployeeRows(1403, month, office),
+                              fTaxLines(1403, month), fTaxItemKinds());
+                QCOMPARE(files.error, QString());
+                QDir(folder.path()).mkpath(QString::number(office));
+                QCOMPARE(fWriteTaxFiles(folder.filePath(QString::number(office)), 1403, month, files),
+                         QString());
+            }
+        QCOMPARE(
+            QDir(folder.filePath(QStringLiteral("2"))).entryList({QStringLiteral("WP1403??.TXT")}).size(),
+            12);
+        // Office 2 in month 2: 303 and 305 (305 moved at mid-month), not 304 of the group of code 15.
+        QCOMPARE(fFieldCounts(folder.filePath(QStringLiteral("2/WH140302.TXT"))), QStringLiteral("39 39"));
+        QCOMPARE(fFieldCounts(folder.filePath(QStringLiteral("2/WH140305.TXT"))), QString());
+    }
+
+    // The summary window makes the month's row with the server's figures and refuses an earlier month
+    // once a later one exists; the tax table window keeps brackets in the order typed.
+    void windows()
+    {
+        {
+            TForm_Fee_ShortReportTaxFee form(1403, 2, nullptr);
+            QVERIFY(form.dataSet()->locate({QStringLiteral("CodeArm")}, {1}));
+            ScriptedResponder::queueAnswer(QStringLiteral("OK"));
+            form.AclNew->trigger();
+            QVERIFY(form.AclOk->isEnabled());
+            form.AclOk->trigger();
+            QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'\n')));
+            QCOMPARE(fValue(QStringLiteral(
+                         "SELECT trunc(CThisMonth) FROM Tbl_Fee_ShortReportTaxFee WHERE Month = 2"
+                         " AND CodeArm = 1")),
+                     QStringLiteral("3017000"));
+        }
+        {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_ShortReportTaxFee WHERE Month = 1")));
+            TForm_Fee_ShortReportTaxFee form(1403, 1, nullptr);
+            QVERIFY(form.dataSet()->locate({QStringLiteral("CodeArm")}, {1}));
+            ScriptedResponder::clear();
+            form.AclNew->trigger();
+            QVERIFY(!form.AclOk->isEnabled());
+            QVERIFY(fShownMessages().join(u'\n').contains(
+                QStringLiteral("بدلیل وجود گزارش ماههای بعد، گزارش این ماه قابل ایجاد نمی باشد")));
+        }
+        TForm_Fee_DefineHeaderTax tables;
+        tables.AclNew->trigger();
+        tables.MyEdit_Topic->setText(QStringLiteral("جدول ۱۴۰۴"));
+        tables.MyEdit_Year->setText(QStringLiteral("1404"));
+        QTableWidget *grid = tables.Form_EnterTax->Grid_Tax;
+        for (const QStringList &row :
+             {QStringList{QStringLiteral("300"), QStringLiteral("10"), QString(), QStringLiteral("20")},
+              QStringList{QStringLiteral("100"), QStringLiteral("0"), QString(), QStringLiteral("0")},
+              QStringList{QString(), QString(), QString(), QString()}}) {
+            tables.Form_EnterTax->AclAddRow->trigger();
+            for (int column = 0; column < 4; ++column)
+                grid->item(grid->rowCount() - 1, column)->setText(row.value(column));
+        }
+        QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("30"));
+        tables.AclOk->trigger();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RowNo || ':' || trunc(PriceTax) || ':' || MonthStateTax, ',')"
+                     " FROM dbo.Fun_Fee_TaxBrackets(1, 2)")),
+                 QStringLiteral("1:300:30,2:100:0"));
+    }
+};
+
+QTEST_MAIN(tst_TaxFiles)
+#include "tst_taxfiles.moc"
