@@ -1,8 +1,9 @@
 -- Stores a person's calculated regular payslip (OrderCode 0) of a month in the caller's one transaction:
 -- the old row and its items go, the new row (ISFee 1) and its items come, so a failure keeps the old
 -- payslip whole. Right 699, the session's company; the person is locked, so two sessions take turns. An
--- issued or posted payslip of the month, a regular payslip of a later month, or a filed insurance list of
--- the month that lists the person or covers the decree's kind and contract row, refuses it.
+-- issued or posted payslip of the month, a month whose voucher is being built or is posted, a regular
+-- payslip of a later month, or a filed insurance list of the month that lists the person or covers the
+-- decree's kind and contract row, refuses it.
 --   p_head   fiscalYear, codeTax, payDate, employee, insurance, armInsurance, sumAdd, sumUnder, pay, sumIncome
 --   p_items  {itemname: amount as decimal text}; p_texts {itemname: text}
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SavePayslip(p_company integer, p_person varchar, p_year integer,
@@ -20,6 +21,10 @@ BEGIN
     END IF;
     IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
         RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    -- A month whose voucher is being built or is posted keeps its payslips until the voucher is taken back.
+    IF dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month) IS NOT NULL THEN
+        RAISE EXCEPTION '%', dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month) USING ERRCODE = 'check_violation';
     END IF;
     SELECT * INTO v_old FROM Tbl_Fee_MonthFee
      WHERE Company = p_company AND PersonelCode = p_person AND Year = p_year AND Month = p_month AND OrderCode = 0;

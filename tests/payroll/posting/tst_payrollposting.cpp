@@ -1,0 +1,288 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Poster = 3;   // posts and takes back payroll vouchers, calculates payslips
+constexpr int Viewer = 4;   // opens the voucher list only
+constexpr int Poster2 = 5;  // a second poster
+constexpr int Stranger = 7; // the poster's rights in the second company
+const QList<int> PosterRights{729, 730, 731, 732, 734, 735, 699};
+
+const QString Month1 = QStringLiteral("[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\","
+                                      " \"BehoofCode\": 0, \"FiatValue\": \"0\"}]");
+const QString Build = QStringLiteral("SELECT SumDebtor || '/' || SumCreditor FROM dbo.SP_Fee_BuildPosting(1,"
+                                     " '1403/01/01', ?::jsonb)");
+const QString Send =
+    QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(1, '1403/01/01', '1403/01/31',"
+                   " 'حقوق فروردین', 0, 0, 1)");
+const QString TakeBack = QStringLiteral("SELECT Code FROM dbo.SP_Fee_TakeBackPosting(1, '1403/01/01', ?)");
+const QString SavePayslip = QStringLiteral(
+    "SELECT dbo.SP_Fee_SavePayslip(1, '2', 1403, 1, 1, '{\"fiscalYear\": \"1403/01/01\", \"employee\": 1,"
+    " \"insurance\": 1, \"sumAdd\": 1000001, \"sumUnder\": 100000, \"pay\": 900001}'::jsonb,"
+    " '{\"P101\": \"1000001\", \"P201\": \"100000\"}'::jsonb, '{}'::jsonb)");
+} // namespace
+
+// What the server holds for payroll vouchers, whoever calls: the rights 734 and 735 and the session's own
+// company, lines that balance with spreads summing exactly, one live session's hold on a payroll document,
+// the voucher and its reference written in one transaction, a posted month kept until its voucher is taken
+// back, and a take-back that clears only its own reference.
+class tst_PayrollPosting : public QObject
+{
+    Q_OBJECT
+
+    static QString as(int user, const QString &sql, const QVariantList &values = {}, QString *value = nullptr,
+                      int company = 1)
+    {
+        const QString error = fConnectAs(company, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        const QString message = fUserMessage(sql, values, value);
+        pRestoreInstallation();
+        return message;
+    }
+
+    // Build and send in one session, as the issue window does: the voucher's reference, or the refusal.
+    static QString post(int user = Poster)
+    {
+        if (const QString error = fConnectAs(1, user, Password); !error.isEmpty()) return error;
+        QString value;
+        QString message = fUserMessage(Build, {Month1}, &value);
+        if (message.isEmpty()) message = fUserMessage(Send, {}, &value);
+        pRestoreInstallation();
+        return message.isEmpty() ? value : QStringLiteral("<%1>").arg(message);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
+            " ON CONFLICT DO NOTHING")));
+        pAddUser(Poster, QStringLiteral("حسابدار حقوق"), Password, PosterRights);
+        pAddUser(Viewer, QStringLiteral("بیننده"), Password, {729, 732});
+        pAddUser(Poster2, QStringLiteral("حسابدار دوم"), Password, PosterRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, PosterRights, 2);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (9001, 1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 9001, '1403/01/01', 1, 1, 9999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 10, '8101', 'هزینه حقوق', '{4}{5}', 1), (1, 11, '2101', 'بیمه پرداختنی', '', 1),"
+            " (1, 12, '2102', 'حقوق پرداختنی', '{2}', 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
+            " (1, 20, '101', 'تولید');"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
+            " (1, 30, 'A', 'الف'), (1, 31, 'B', 'ب'), (1, 32, 'C', 'ج'), (1, 33, 'Z', 'جذب نشده');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona)"
+            " VALUES (1, 1, '1001', 'علی', 'یکم'), (1, 2, '1002', 'رضا', 'دوم');"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'رسمی');"
+            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (1, 1, "
+            "'تامین');"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '1', 1), (1, "
+            "'2', 2);"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex)"
+            " VALUES (1, 101, 'حقوق پایه', 'P101', 0), (1, 201, 'بیمه سهم کارمند', 'P201', 1);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, "
+            "SelectAccount)"
+            " VALUES (1, 101, 1, 1, 1), (1, 201, 1, 1, 1);"
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            " EmployeeCode, RNCostCenter, CodeInsurance) SELECT 1, 1, p, '1402/12/01', '1403/01/01', "
+            "'1403/12/30',"
+            " 1, 20, 1 FROM unnest(ARRAY['1', '2']) p;"
+            "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator, "
+            "LatinOperator,"
+            " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (1, 1, 1, 101, 'P101', 0, 1, "
+            "'8101', 10),"
+            " (1, 1, 1, 201, 'P201', 0, 1, '2101', 11), (1, 1, 1, 1, 'Pay', 0, 1, '2102', 12);"
+            "INSERT INTO Tbl_Fee_SettingFee (Company, Year, RNProject) VALUES (1, 1403, 33);"
+            "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind, "
+            "BehoofCode)"
+            " VALUES (1, 1, '1', 1403, 1, 1, 101);"
+            "INSERT INTO Tbl_Fee_DetailCostProject (Company, RefRecNo, RNCostCenter, RNProject, Cent) VALUES"
+            " (1, 1, 20, 30, 30), (1, 1, 20, 31, 30), (1, 1, 20, 32, 40);")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // Both persons' payslips of 1403/01: 1,000,001 salary less 100,000 insurance, 900,001 paid.
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, "
+            "Acc.Tbl_PostedDocuments;"
+            "DELETE FROM Tbl_Fee_TempAccountingSimultaneous; DELETE FROM Tbl_Fee_TempAccounting;"
+            "DELETE FROM Tbl_Fee_MonthFeeItems; DELETE FROM Tbl_Fee_MonthFee;"
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear, "
+            "FiatCode,"
+            " EmployeeCode, CodeInsurance, ISFee, SumAdd, SumUnder, Pay, AdvertNo) SELECT 1, p, 1403, 1, 0,"
+            " '1403/01/01', 1, 1, 1, 1, 1000001, 100000, 900001, 0 FROM unnest(ARRAY['1', '2']) p;"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount)"
+            " SELECT 1, p, 1403, 1, 0, i, a FROM unnest(ARRAY['1', '2']) p,"
+            " (VALUES ('P101', 1000001), ('P201', 100000)) v(i, a);")));
+    }
+
+    // The rights are the server's: the voucher list's right alone neither builds nor takes back, and a
+    // poster of another company reaches nothing of this one.
+    void rights()
+    {
+        QVERIFY(!as(Viewer, Build, {Month1}).isEmpty());
+        QVERIFY(!as(Viewer, TakeBack, {1}).isEmpty());
+        QVERIFY(!as(Stranger, Build, {Month1}, nullptr, 2).isEmpty());
+        QVERIFY(!as(Poster,
+                    QStringLiteral("INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType,"
+                                   " Year, Month, PayDate, BehoofCode, FiatValue, UserID, Pid) VALUES (1, 1,"
+                                   " 1403, 2, '', 0, '0', 3, 1)"))
+                     .isEmpty());
+        QVERIFY(!as(Poster, QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 5")).isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
+    }
+
+    // The month's lines balance; the salary spread 30/30/40 over three activities gives 300,000, 300,000 and
+    // 400,001; the voucher (code 106, mark 3) and the references come together; the posted month keeps its
+    // payslips; the take-back clears only its own reference, and the month posts again.
+    void postAndTakeBack()
+    {
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString totals;
+        QCOMPARE(fUserMessage(Build, {Month1}, &totals), QString());
+        QCOMPARE(totals, QStringLiteral("2000002.0000/2000002.0000"));
+        QString spread;
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT string_agg(trim_scale(Debtor) || ' ' || coalesce(CodeProject, '-'),"
+                                  " ', ' ORDER BY AutoNumber) FROM Tbl_Fee_TempAccounting WHERE Debtor > 0"),
+                              {}, &spread),
+                 QString());
+        QCOMPARE(spread, QStringLiteral("300000 A, 300000 B, 400001 C, 1000001 Z"));
+        QString advert;
+        QCOMPARE(fUserMessage(Send, {}, &advert), QString());
+        pRestoreInstallation();
+        QVERIFY(advert.toInt() > 0);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT AdvertNo::text, ',') FROM Tbl_Fee_MonthFee")),
+            advert);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT CodeDocumentSpecies || '/' || BuildID FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("106/3"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) || '/' || trim_scale(sum(Creditor))"
+                                       " FROM Tbl_Acc_DetailDocumentAccounting")),
+                 QStringLiteral("2000002/2000002"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_TempAccountingSimultaneous")),
+                 QStringLiteral("0"));
+        // The list shows it posted, not new; the month refuses a new calculation and a second voucher.
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM dbo.SP_GetDocumentsForSendToAccountancy(1,"
+                                       " '1403/01/01', '1403/12/30', '=')")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT AdvertNo || ' ' || Persons FROM dbo.SP_GetDocumentsForSendToAccountancy(1,"
+                     " '1403/01/01', '1403/12/30', '>')")),
+                 advert + QStringLiteral(" 2"));
+        QVERIFY(as(Poster, SavePayslip).contains(QStringLiteral("سند حسابداری صادره شده است")));
+        QVERIFY(post().startsWith(u'<'));
+        // Another voucher's reference on a row of the month stays when this one is taken back.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo"
+                                    " = 777 WHERE PersonelCode = '2'")));
+        QString code;
+        QCOMPARE(as(Poster, TakeBack, {advert}, &code), QString());
+        QCOMPARE(code, QStringLiteral("7"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(PersonelCode || ':' || AdvertNo, ' ' ORDER BY PersonelCode)"
+                     " FROM Tbl_Fee_MonthFee")),
+                 QStringLiteral("1:0 2:777"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo"
+                                    " = 0")));
+        QCOMPARE(as(Poster, SavePayslip), QString());
+        QVERIFY(post().toInt() > 0);
+    }
+
+    // One live session holds a payroll document: a second session's build is refused, and so is a payslip of
+    // the month; when the holding session is gone the document is free again.
+    void holdBetweenSessions()
+    {
+        ConnectionTarget first = TestDatabase::fInstallationTarget();
+        first.UserName = fRoleName(1, Poster);
+        first.Password = Password;
+        QCOMPARE(fOpenConnection(QStringLiteral("Holder"), first), QString());
+        {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("Holder")));
+            q.prepare(Build);
+            q.addBindValue(Month1);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        QCOMPARE(as(Poster2, Build, {Month1}),
+                 QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"));
+        QCOMPARE(as(Poster2, SavePayslip),
+                 QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"));
+        TestDatabase::fAsSuperuser(
+            QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity"
+                           " WHERE usename = '%1'")
+                .arg(fRoleName(1, Poster)));
+        QSqlDatabase::removeDatabase(QStringLiteral("Holder"));
+        QVERIFY(post(Poster2).toInt() > 0);
+    }
+
+    // A write-back that fails takes the voucher with it; a line without its Moein stops the send, and the
+    // month's check names the item that lacks a link.
+    void failures()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("CREATE FUNCTION dbo.tst_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                           " RAISE EXCEPTION 'forced write-back failure'; END $$;"
+                           "CREATE TRIGGER tst_refuse BEFORE UPDATE OF AdvertNo ON Tbl_Fee_MonthFee"
+                           " FOR EACH ROW EXECUTE FUNCTION dbo.tst_refuse()")));
+        QVERIFY(post().contains(QStringLiteral("forced write-back failure")));
+        QVERIFY(fRun(
+            QStringLiteral("DROP TRIGGER tst_refuse ON Tbl_Fee_MonthFee; DROP FUNCTION dbo.tst_refuse()")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
+
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Fee_CheckMonthFeeMoein(1, 1403, 1, 3)")), QString());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE LatinOperator = 'Pay'")));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Fee_CheckMonthFeeMoein(1, 1403, 1, 3)")),
+                 QStringLiteral("خالص پرداختی (Pay)"));
+        QVERIFY(post().contains(QStringLiteral("امکان صدور سند به دلیل خطا وجود ندارد.")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance,"
+                           " CodeOperator, LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein)"
+                           " VALUES (1, 1, 1, 1, 'Pay', 0, 1, '2102', 12)")));
+    }
+
+    // The links are written by holders of right 731 only, within their company.
+    void links()
+    {
+        const QString link =
+            QStringLiteral("INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance,"
+                           " CodeOperator, LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein,"
+                           " RNMoein) VALUES (%1, 1, 1, 101, 'P101', 0, 2, '2101', 11)");
+        QVERIFY(!as(Viewer, link.arg(1)).isEmpty());
+        QVERIFY(!as(Stranger, link.arg(1), {}, nullptr, 2).isEmpty());
+        QCOMPARE(as(Poster, link.arg(1)), QString());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE CodeOrder = 2")));
+    }
+};
+
+QTEST_MAIN(tst_PayrollPosting)
+#include "tst_payrollposting.moc"
