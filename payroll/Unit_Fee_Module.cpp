@@ -25,6 +25,7 @@
 #include "personnel/Unit_Fee_Organization.h"
 #include "personnel/Unit_Fee_ViewDocScores.h"
 #include "reports/Unit_Fee_Main.h"
+#include "posting/Unit_Fee_Posting.h"
 #include "reserves/Unit_Fee_BuyReserves.h"
 
 #include "data/Registry.h"
@@ -121,5 +122,6 @@ void pRegisterPayrollModule()
                                 return QVariant();
                             });
     pRegisterLoanFundModule();
+    pRegisterPayrollPostingForms();
     pRegisterPayrollMain();
 }
