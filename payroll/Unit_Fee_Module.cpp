@@ -1,6 +1,7 @@
 #include "Unit_Fee_Module.h"
 
 #include "Unit_DM_SalaryFee.h"
+#include "bank/Unit_Fee_BankFiles.h"
 #include "calendar/Unit_Fee_DefineVacation.h"
 #include "calendar/Unit_Fee_WorkCalendar.h"
 #include "decrees/Unit_Fee_FiatList.h"
@@ -123,5 +124,6 @@ void pRegisterPayrollModule()
                             });
     pRegisterLoanFundModule();
     pRegisterPayrollPostingForms();
+    pRegisterPayrollBankForms();
     pRegisterPayrollMain();
 }
