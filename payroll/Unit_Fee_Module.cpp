@@ -28,6 +28,7 @@
 #include "reports/Unit_Fee_Main.h"
 #include "posting/Unit_Fee_Posting.h"
 #include "reserves/Unit_Fee_BuyReserves.h"
+#include "timesheets/Unit_Fee_TimeSheets.h"
 
 #include "data/Registry.h"
 
@@ -125,5 +126,6 @@ void pRegisterPayrollModule()
     pRegisterLoanFundModule();
     pRegisterPayrollPostingForms();
     pRegisterPayrollBankForms();
+    pRegisterPayrollTimeSheetForms();
     pRegisterPayrollMain();
 }

@@ -304,7 +304,7 @@ void TForm_Fee_BankFiles::pAccountChanged()
     show(MyEdit_Stage, melli || sepehr || format == 15);
     show(MyEdit_DatePay, melli || sepehr || (format >= 1 && format <= 4) || (format >= 9 && format <= 11) ||
                              format == 14 || format == 21);
-    show(MyEdit_Account, format >= 13 && format <= 17 || format == 20 || format == 21);
+    show(MyEdit_Account, (format >= 13 && format <= 17) || format == 20 || format == 21);
     show(MyEdit_Cheque, format == 13 || format == 20);
     for (QLineEdit *edit :
          {MyEdit_Branch, MyEdit_Organisation, MyEdit_DatePay, MyEdit_Account, MyEdit_Cheque, MyEdit_Path})
