@@ -15,7 +15,7 @@ constexpr int Poster = 3;   // posts and takes back payroll vouchers, calculates
 constexpr int Viewer = 4;   // opens the voucher list only
 constexpr int Poster2 = 5;  // a second poster
 constexpr int Stranger = 7; // the poster's rights in the second company
-const QList<int> PosterRights{729, 730, 731, 732, 734, 735, 699};
+const QList<int> PosterRights{729, 730, 731, 732, 734, 735, 699, 717};
 
 const QString Month1 = QStringLiteral("[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\","
                                       " \"BehoofCode\": 0, \"FiatValue\": \"0\"}]");
@@ -214,6 +214,35 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance,"
                            " CodeOperator, LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein)"
                            " VALUES (1, 1, 1, 1, 'Pay', 0, 1, '2102', 12)")));
+    }
+
+    // The payroll review and turnover read the payroll's vouchers under right 717: the month's voucher by
+    // Moein, and the salary expense's lines one by one.
+    void review()
+    {
+        const QString advert = post();
+        QVERIFY(advert.toInt() > 0);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString rows;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(Code || ':' || trim_scale(PerusalDebtor) || '/' ||"
+                                    " trim_scale(PerusalCreditor), ' ' ORDER BY Code) FROM"
+                                    " dbo.SP_Fee_SalaryFeePerusal(1, 'Moein', '1403/01/01', '1403/12/30')"),
+                     {}, &rows),
+                 QString());
+        QCOMPARE(rows, QStringLiteral("2101:0/200000 2102:0/1800002 8101:2000002/0"));
+        QString lines;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Fee_SalaryFeeCircuit(1, 'Moein', '1403/01/01',"
+                                             " '1403/12/30', p_moeins => ARRAY[10])"),
+                              {}, &lines),
+                 QString());
+        QVERIFY(lines.toInt() >= 4);
+        pRestoreInstallation();
+        QVERIFY(!as(Viewer, QStringLiteral(
+                                "SELECT count(*) FROM dbo.SP_Fee_SalaryFeePerusal(1, 'Moein', '1403/01/01',"
+                                " '1403/12/30')"))
+                     .isEmpty());
+        QCOMPARE(as(Poster, TakeBack, {advert}), QString());
     }
 
     // The links are written by holders of right 731 only, within their company.
