@@ -27,6 +27,7 @@
 #include "personnel/Unit_Fee_ViewDocScores.h"
 #include "reports/Unit_Fee_Main.h"
 #include "posting/Unit_Fee_Posting.h"
+#include "posting/Unit_Fee_SalaryFeePerusal.h"
 #include "reserves/Unit_Fee_BuyReserves.h"
 #include "timesheets/Unit_Fee_TimeSheets.h"
 
@@ -125,6 +126,7 @@ void pRegisterPayrollModule()
                             });
     pRegisterLoanFundModule();
     pRegisterPayrollPostingForms();
+    pRegisterPayrollPerusalForms();
     pRegisterPayrollBankForms();
     pRegisterPayrollTimeSheetForms();
     pRegisterPayrollMain();

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "posting/Unit_Fee_Posting.h"
+#include "posting/Unit_Fee_SalaryFeePerusal.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -74,6 +75,40 @@ private Q_SLOTS:
         list.AclDeleteExecute();
         QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
         QVERIFY(list.ADO_Document->isEmpty());
+    }
+
+    // The review of the posted month: by Moein, the salary expense drilled into its activities and back; the
+    // year's last month ends on Esfand 30 of the leap year 1403.
+    void review()
+    {
+        TForm_Fee_Accounting issue({QJsonObject{{QStringLiteral("Kind"), 1},
+                                                {QStringLiteral("Year"), 1403},
+                                                {QStringLiteral("Month"), 1},
+                                                {QStringLiteral("PayDate"), QString()},
+                                                {QStringLiteral("BehoofCode"), 0},
+                                                {QStringLiteral("FiatValue"), QStringLiteral("0")}}},
+                                   QStringLiteral("1403/01/31"));
+        QVERIFY(issue.pBuild());
+        issue.AclAccountingExecute();
+        QVERIFY(issue.SAdvertNO > 0);
+        TForm_Fee_SalaryFeePerusal review;
+        QCOMPARE(review.fEndDate(), QStringLiteral("1403/12/30"));
+        review.AclPerusalExecute(QStringLiteral("Moein"));
+        QCOMPARE(review.ADO_Perusal->recordCount(), 3);
+        QVERIFY(review.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("8101")}));
+        review.ComboBox_Detail->setCurrentIndex(5);
+        review.AclDetailExecute();
+        QCOMPARE(review.fLevel(), QStringLiteral("Project"));
+        QStringList spread;
+        for (int row = 0; row < review.ADO_Perusal->recordCount(); ++row)
+            spread << review.ADO_Perusal->valueAt(row, QStringLiteral("Code")).toString() + u':' +
+                          QString::number(
+                              review.ADO_Perusal->valueAt(row, QStringLiteral("PerusalDebtor")).toDouble(),
+                              'f', 0);
+        QCOMPARE(spread.join(u' '), QStringLiteral("A:300000 B:300000 C:400001 Z:1000001"));
+        review.AclBackDetailExecute();
+        QCOMPARE(review.fLevel(), QStringLiteral("Moein"));
+        QCOMPARE(review.ADO_Perusal->value(QStringLiteral("Code")).toString(), QStringLiteral("8101"));
     }
 
     void links()
