@@ -196,6 +196,7 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     auto *layout = new QHBoxLayout(this);
     auto *right = new QVBoxLayout;
     auto *form = new QFormLayout;
+    vInputs = form;
     DBLookupComboBox_Account = new QComboBox(this);
     DBLookupComboBox_Account->setObjectName(QStringLiteral("DBLookupComboBox_Account"));
     TLoanRecordForm::pFillKeys(
@@ -294,10 +295,9 @@ void TForm_Fee_BankFiles::pAccountChanged()
     const int format = fFormat();
     const bool melli = format == 0 || format == 18;
     const bool sepehr = format == 6;
-    const auto show = [](QLineEdit *edit, bool visible) {
+    const auto show = [this](QLineEdit *edit, bool visible) {
         edit->setVisible(visible);
-        if (auto *form = qobject_cast<QFormLayout *>(edit->parentWidget()->layout()->itemAt(0)->layout()))
-            if (QWidget *label = form->labelForField(edit)) label->setVisible(visible);
+        if (QWidget *label = vInputs->labelForField(edit)) label->setVisible(visible);
     };
     show(MyEdit_Branch, melli || sepehr);
     show(MyEdit_Organisation, melli);

@@ -10,6 +10,7 @@
 class DataSet;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -83,6 +84,7 @@ public:
     void AclDelExecute();
 
 private:
+    QFormLayout *vInputs = nullptr;
     BankInputs fInputs() const;
     QList<int> fChosenRows() const;
 };

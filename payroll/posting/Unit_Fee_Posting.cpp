@@ -14,6 +14,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "loanfund/Unit_Loan_Record.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarCalendar.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -209,7 +210,11 @@ void TForm_Fee_Document::AclOkExecute()
                 missing) != mrYes)
             return;
     }
-    const QString payDate = ADO_Document->value(QStringLiteral("PayDate")).toString();
+    // A month's payslips are posted on the month's last day by default.
+    QString payDate = ADO_Document->value(QStringLiteral("PayDate")).toString();
+    if (payDate.size() == 7)
+        payDate += QStringLiteral("/%1").arg(
+            fSolarMonthDays(payDate.left(4).toInt(), payDate.mid(5, 2).toInt()), 2, 10, QChar(u'0'));
     TForm_Fee_Accounting form(documents, payDate.size() == 10 ? payDate : QString(), this);
     if (!form.pBuild()) return;
     fShowFormModal(form);
