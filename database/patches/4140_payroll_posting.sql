@@ -10,7 +10,7 @@ SELECT Acc.SP_DefinePostingModule(106, 3, 'حقوق و دستمزد', 734, 732, 
 
 -- Per company, employment type and insurance kind: each item's ordered Moein list per cost-centre kind (0
 -- production, 1 service, 2 administrative) and one debit (4) and one credit (5) Moein of payments outside
--- the work record. Posting takes the lowest CodeOrder.
+-- the work record. Posting takes the lowest CodeOrder; a link whose Moein is gone posts a line in error.
 CREATE TABLE Tbl_Fee_OperatorMoein (
     Company integer NOT NULL,
     EmployeeCode integer NOT NULL,
@@ -22,7 +22,6 @@ CREATE TABLE Tbl_Fee_OperatorMoein (
     CodeMoein varchar(15) NOT NULL,
     RNMoein integer NOT NULL,
     PRIMARY KEY (Company, EmployeeCode, CodeInsurance, LatinOperator, IndexTypeCostCenter, CodeOrder),
-    FOREIGN KEY (Company, RNMoein) REFERENCES Tbl_Acc_DefineMoein (Company, RecNo),
     CHECK (IndexTypeCostCenter < 4 OR CodeOrder = 1)
 );
 
@@ -32,8 +31,7 @@ CREATE TABLE Tbl_Fee_SettingFee (
     Year smallint NOT NULL,
     InputCostProject smallint NOT NULL DEFAULT 1 CHECK (InputCostProject IN (0, 1)),
     RNProject integer NOT NULL,
-    PRIMARY KEY (Company, Year),
-    FOREIGN KEY (Company, RNProject) REFERENCES Tbl_Acc_DefineProject (Company, RecNo)
+    PRIMARY KEY (Company, Year)
 );
 
 -- The activities a cost centre works on, each pair once (no group is 0).
@@ -44,9 +42,7 @@ CREATE TABLE Tbl_Fee_CostCenterProject (
     RNGroupCostFormal integer NOT NULL DEFAULT 0,
     RNProject integer NOT NULL,
     RNGroupProjectFormal integer NOT NULL DEFAULT 0,
-    UNIQUE (Company, RNCostCenter, RNGroupCostFormal, RNProject, RNGroupProjectFormal),
-    FOREIGN KEY (Company, RNCostCenter) REFERENCES Tbl_Acc_DefineCostCenter (Company, RecNo),
-    FOREIGN KEY (Company, RNProject) REFERENCES Tbl_Acc_DefineProject (Company, RecNo)
+    UNIQUE (Company, RNCostCenter, RNGroupCostFormal, RNProject, RNGroupProjectFormal)
 );
 
 -- Who works on which activity of which cost centre in a payroll month.

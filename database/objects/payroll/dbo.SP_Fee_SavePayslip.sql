@@ -22,15 +22,15 @@ BEGIN
     IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
         RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    -- A month whose voucher is being built or is posted keeps its payslips until the voucher is taken back.
-    IF dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month) IS NOT NULL THEN
-        RAISE EXCEPTION '%', dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month) USING ERRCODE = 'check_violation';
-    END IF;
     SELECT * INTO v_old FROM Tbl_Fee_MonthFee
      WHERE Company = p_company AND PersonelCode = p_person AND Year = p_year AND Month = p_month AND OrderCode = 0;
     IF FOUND AND (coalesce(v_old.Issued, 0) = 1 OR coalesce(v_old.AdvertNo, 0) > 0) THEN
         RAISE EXCEPTION '%', 'فیش حقوقی پرسنل ' || p_person || ' صادر شده است و قابل تغییر نمیباشد .'
             USING ERRCODE = 'check_violation';
+    END IF;
+    -- A month whose voucher is being built or is posted keeps its payslips until the voucher is taken back.
+    IF dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month) IS NOT NULL THEN
+        RAISE EXCEPTION '%', dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month) USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee
                 WHERE Company = p_company AND PersonelCode = p_person AND OrderCode = 0

@@ -143,7 +143,18 @@ private Q_SLOTS:
                      "SELECT AdvertNo || ' ' || Persons FROM dbo.SP_GetDocumentsForSendToAccountancy(1,"
                      " '1403/01/01', '1403/12/30', '>')")),
                  advert + QStringLiteral(" 2"));
-        QVERIFY(as(Poster, SavePayslip).contains(QStringLiteral("سند حسابداری صادره شده است")));
+        // A person of the month without a payslip yet gets none while the month is posted.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
+            "VALUES"
+            " (1, 3, '1003', 'سارا', 'سوم');"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '3', 3);")));
+        QCOMPARE(
+            as(Poster, QString(SavePayslip).replace(QStringLiteral("(1, '2',"), QStringLiteral("(1, '3',"))),
+            QStringLiteral("برای ماه فروردین سند حسابداری صادره شده است."));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '3';"
+                                    "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 3")));
+        QVERIFY(as(Poster, SavePayslip).contains(QStringLiteral("صادر شده است")));
         QVERIFY(post().startsWith(u'<'));
         // Another voucher's reference on a row of the month stays when this one is taken back.
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo"
@@ -214,6 +225,58 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance,"
                            " CodeOperator, LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein)"
                            " VALUES (1, 1, 1, 1, 'Pay', 0, 1, '2102', 12)")));
+    }
+
+    // A bonus of 1,000,001 rials spread 30/30/40 over the bonus time sheet: 300,000, 300,000 and 400,001
+    // against the net pay; posted, the bonus row carries the reference and the payslips do not.
+    void bonusSpread()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex)"
+            " VALUES (1, 255, 'عیدی', 'P255', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator, "
+            "LatinOperator,"
+            " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (1, 1, 1, 255, 'P255', 0, 1, "
+            "'8101', 10)"
+            " ON CONFLICT DO NOTHING;"
+            "DELETE FROM Tbl_Fee_BuyTide;"
+            "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, Price, "
+            "PriceTax, Pay,"
+            " FiatCode, EmployeeCode, CodeInsurance, PayDate) VALUES (1, '1', 1403, 1, 2, 1000001, 0, "
+            "1000001, 1, 1,"
+            " 1, '1403/01/31');"
+            "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind, "
+            "BehoofCode)"
+            " VALUES (2, 1, '1', 1403, 1, 2, 255) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DetailCostProject (Company, RefRecNo, RNCostCenter, RNProject, Cent)"
+            " SELECT 1, 2, 20, p, c FROM (VALUES (30, 30), (31, 30), (32, 40)) v(p, c)"
+            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DetailCostProject WHERE RefRecNo = 2);")));
+        const QString bonus = QStringLiteral("[{\"Kind\": 3, \"Year\": 1403, \"Month\": 1, \"PayDate\":"
+                                             " \"1403/01/31\", \"BehoofCode\": 0, \"FiatValue\": \"0\"}]");
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT KindIndex || ' ' || Persons FROM dbo.SP_GetDocumentsForSendToAccountancy(1,"
+                     " '1403/01/01', '1403/12/30', '=') WHERE KindIndex = 3")),
+                 QStringLiteral("3 1"));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString totals;
+        QCOMPARE(fUserMessage(Build, {bonus}, &totals), QString());
+        QCOMPARE(totals, QStringLiteral("1000001.0000/1000001.0000"));
+        QString lines;
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT string_agg(trim_scale(Debtor + Creditor) || ' ' || CodeMoein || ' '"
+                                  " || coalesce(CodeProject, '-'), ', ' ORDER BY AutoNumber) FROM"
+                                  " Tbl_Fee_TempAccounting"),
+                              {}, &lines),
+                 QString());
+        QCOMPARE(lines, QStringLiteral("300000 8101 A, 300000 8101 B, 400001 8101 C, 1000001 2102 -"));
+        QString advert;
+        QCOMPARE(fUserMessage(Send, {}, &advert), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Fee_BuyTide")), advert);
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
+        QCOMPARE(as(Poster, TakeBack, {advert}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Fee_BuyTide")), QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyTide")));
     }
 
     // The payroll review and turnover read the payroll's vouchers under right 717: the month's voucher by
