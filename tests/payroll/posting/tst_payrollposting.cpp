@@ -279,6 +279,94 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyTide")));
     }
 
+    // The other documents' pairs of lines, each on its elements' links: the reserves and buy-backs of
+    // person 2 (no time sheet: the decree's cost centre and the year's unabsorbed activity) and a payment
+    // outside the work record, each posted with its rows' reference and taken back.
+    void otherKinds_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("posted");
+        const QString years =
+            QStringLiteral("INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind,"
+                           " SaveYears, Price, Pay, FiatCode, EmployeeCode, CodeInsurance, PayDate)"
+                           " VALUES (1, '2', 1403, 1, %1, %2, 500000, 500000, 1, 1, 1, '1403/01/31')");
+        const QString leave =
+            QStringLiteral("INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month,"
+                           " IndexKind, Price, Pay, FiatCode, EmployeeCode, CodeInsurance, PayDate)"
+                           " VALUES (1, '2', 1403, 1, %1, 70000, 70000, 1, 1, 1, '1403/01/31')");
+        const auto doc = [](int kind, const QString &payDate = QStringLiteral("1403/01/31"), int item = 0) {
+            return QStringLiteral("[{\"Kind\": %1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"%2\","
+                                  " \"BehoofCode\": %3, \"FiatValue\": \"0\"}]")
+                .arg(kind)
+                .arg(payDate)
+                .arg(item);
+        };
+        const QString years0 = QStringLiteral("SELECT AdvertNo FROM Tbl_Fee_BuyYears");
+        const QString leave0 = QStringLiteral("SELECT AdvertNo FROM Tbl_Fee_BuyVacation");
+        QTest::newRow("4 years reserve")
+            << years.arg(0).arg(0) << doc(4) << QStringLiteral("D 500000 8101 Z, C 500000 2101 -") << years0;
+        QTest::newRow("5 years beyond the reserve")
+            << years.arg(2).arg(200000) << doc(5) << QStringLiteral("D 300000 8101 Z, C 300000 2101 -")
+            << years0;
+        QTest::newRow("8 years at the end")
+            << years.arg(3).arg(0) << doc(8) << QStringLiteral("D 500000 8101 Z, C 500000 2102 -") << years0;
+        QTest::newRow("6 leave reserve")
+            << leave.arg(0) << doc(6) << QStringLiteral("D 70000 8101 Z, C 70000 2101 -") << leave0;
+        QTest::newRow("10 leave with the month")
+            << leave.arg(1) << doc(10) << QStringLiteral("D 70000 8101 Z, C 70000 2102 -") << leave0;
+        QTest::newRow("2 payment outside the work record")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Fee_HeaderExtendedPay (Company, OrderCode, EmployeeCode, CodeInsurance,"
+                   " PayDate, Year, BehoofCode) VALUES (1, 1, 1, 1, '1403/02/05', 1403, 101);"
+                   "INSERT INTO Tbl_Fee_DetailExtendedPay (Company, OrderCode, PersonelCode, Price, Pay)"
+                   " VALUES (1, 1, '2', 40000, 40000)")
+            << doc(2, QStringLiteral("1403/02/05"), 101)
+                   .replace(QStringLiteral("\"Month\": 1"), QStringLiteral("\"Month\": 2"))
+            << QStringLiteral("D 40000 8101 Z, C 40000 2102 -")
+            << QStringLiteral("SELECT AdvertNo FROM Tbl_Fee_DetailExtendedPay");
+    }
+
+    void otherKinds()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, document);
+        QFETCH(QString, lines);
+        QFETCH(QString, posted);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears; DELETE FROM Tbl_Fee_BuyVacation; DELETE "
+                                    "FROM Tbl_Fee_DetailExtendedPay;"
+                                    " DELETE FROM Tbl_Fee_HeaderExtendedPay;"
+                                    "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, "
+                                    "CodeInsurance, CodeOperator, LatinOperator,"
+                                    " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) SELECT 1, 1, 1, "
+                                    "substr(l, 2)::integer, l, 0, 1,"
+                                    " m.CodeMoein, m.RecNo FROM (VALUES ('P131', 10), ('P133', 11), ('P132', "
+                                    "10), ('P135', 10), ('P137', 11),"
+                                    " ('P136', 10), ('P109', 10)) v(l, r) JOIN Tbl_Acc_DefineMoein m ON "
+                                    "m.Company = 1 AND m.RecNo = v.r"
+                                    " ON CONFLICT DO NOTHING;") +
+                     rows));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString totals;
+        QCOMPARE(fUserMessage(Build, {document}, &totals), QString());
+        QString staged;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D ' ELSE 'C ' END ||"
+                                        " trim_scale(Debtor + Creditor) || ' ' || CodeMoein || ' ' ||"
+                                        " coalesce(CodeProject, '-'), ', ' ORDER BY AutoNumber) FROM"
+                                        " Tbl_Fee_TempAccounting"),
+                         {}, &staged),
+            QString());
+        QCOMPARE(staged, lines);
+        QString advert;
+        QCOMPARE(fUserMessage(Send, {}, &advert), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(posted), advert);
+        QCOMPARE(as(Poster, TakeBack, {advert}), QString());
+        QCOMPARE(fValue(posted), QStringLiteral("0"));
+    }
+
     // The payroll review and turnover read the payroll's vouchers under right 717: the month's voucher by
     // Moein, and the salary expense's lines one by one.
     void review()
