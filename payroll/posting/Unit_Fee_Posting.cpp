@@ -168,22 +168,10 @@ void TForm_Fee_Document::pEnableActions()
     BitBtn_ShowDocument->setEnabled(any && !fNewDocuments());
 }
 
-QList<int> TForm_Fee_Document::fChosenRows() const
-{
-    QList<int> rows;
-    const QModelIndexList selected = MyDBGrid_Document->selectionModel()->selectedRows();
-    if (selected.size() > 1)
-        for (const QModelIndex &index : selected)
-            rows << index.row();
-    else if (!ADO_Document->isEmpty())
-        rows << ADO_Document->recNo() - 1;
-    return rows;
-}
-
 void TForm_Fee_Document::AclOkExecute()
 {
     if (!BitBtn_Ok->isEnabled()) return;
-    const QList<int> rows = fChosenRows();
+    const QList<int> rows = fMarkedRows(MyDBGrid_Document, ADO_Document);
     if (rows.isEmpty()) return;
     QJsonArray documents;
     for (int row : rows) {

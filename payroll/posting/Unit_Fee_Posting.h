@@ -60,7 +60,6 @@ public:
 
 private:
     void pEnableActions();
-    QList<int> fChosenRows() const;
 };
 
 // The Moein accounts of each salary item per employment type and insurance kind
