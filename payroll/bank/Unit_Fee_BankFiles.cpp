@@ -12,6 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "loanfund/Unit_Loan_Record.h"
+#include "posting/Unit_Acc_PostingRun.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QBoxLayout>
@@ -335,16 +336,6 @@ void TForm_Fee_BankFiles::AclPathExecute()
     if (!chosen.isEmpty()) MyEdit_Path->setText(chosen);
 }
 
-QList<int> TForm_Fee_BankFiles::fChosenRows() const
-{
-    QList<int> rows;
-    const QModelIndexList selected = MyDBGrid_ListPay->selectionModel()->selectedRows();
-    for (const QModelIndex &index : selected)
-        rows << index.row();
-    if (rows.isEmpty() && !ADO_ListPay->isEmpty()) rows << ADO_ListPay->recNo() - 1;
-    return rows;
-}
-
 // The people's net pay of the chosen payments goes to the scratch rows, the server checks every account
 // number and keeps the history, and the file is written in the same transaction: a file that cannot be
 // written keeps no history, and an account number the bank would refuse writes no file.
@@ -402,7 +393,7 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         pMsgEnter(QStringLiteral("شماره حساب برداشت"));
         return false;
     }
-    const QList<int> rows = fChosenRows();
+    const QList<int> rows = fMarkedRows(MyDBGrid_ListPay, ADO_ListPay);
     if (rows.isEmpty()) {
         pMsgError(QStringLiteral("پرداختی انتخاب نشده است !"));
         return false;

@@ -86,7 +86,6 @@ public:
 private:
     QFormLayout *vInputs = nullptr;
     BankInputs fInputs() const;
-    QList<int> fChosenRows() const;
 };
 
 void pRegisterPayrollBankForms();
