@@ -1,6 +1,7 @@
 #include "Unit_Fee_Module.h"
 
 #include "Unit_DM_SalaryFee.h"
+#include "bank/Unit_Fee_BankFiles.h"
 #include "calendar/Unit_Fee_DefineVacation.h"
 #include "calendar/Unit_Fee_WorkCalendar.h"
 #include "decrees/Unit_Fee_FiatList.h"
@@ -29,9 +30,12 @@
 #include "personnel/Unit_Fee_Organization.h"
 #include "personnel/Unit_Fee_ViewDocScores.h"
 #include "reports/Unit_Fee_Main.h"
+#include "posting/Unit_Fee_Posting.h"
+#include "posting/Unit_Fee_SalaryFeePerusal.h"
 #include "reserves/Unit_Fee_BuyReserves.h"
 #include "reserves/Unit_Fee_FeePayType.h"
 #include "reserves/Unit_Fee_PayExitMonth.h"
+#include "timesheets/Unit_Fee_TimeSheets.h"
 
 #include "data/Registry.h"
 
@@ -139,5 +143,9 @@ void pRegisterPayrollModule()
                             });
     pRegisterTaxWindows();
     pRegisterLoanFundModule();
+    pRegisterPayrollPostingForms();
+    pRegisterPayrollPerusalForms();
+    pRegisterPayrollBankForms();
+    pRegisterPayrollTimeSheetForms();
     pRegisterPayrollMain();
 }

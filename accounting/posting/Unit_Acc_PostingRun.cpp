@@ -1,5 +1,6 @@
 #include "posting/Unit_Acc_PostingRun.h"
 
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -8,8 +9,10 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QSqlQuery>
 
 QList<PostingField> fStandardPostingColumns()
@@ -160,4 +163,16 @@ bool fTakeBackPostedVouchers(int right, const QList<int> &documents, const QList
     }
     if (any) pBalloonStatus(8);
     return any;
+}
+
+QList<int> fMarkedRows(const QAbstractItemView *grid, const DataSet *list)
+{
+    QList<int> rows;
+    const QModelIndexList selected = grid->selectionModel()->selectedRows();
+    if (selected.size() > 1)
+        for (const QModelIndex &index : selected)
+            rows << index.row();
+    else if (!list->isEmpty())
+        rows << list->recNo() - 1;
+    return rows;
 }

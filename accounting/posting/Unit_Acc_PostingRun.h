@@ -14,8 +14,10 @@
 
 #include <functional>
 
+class DataSet;
 class QComboBox;
 class QSqlQuery;
+class QAbstractItemView;
 class QWidget;
 class SqlError;
 
@@ -104,6 +106,9 @@ void pMsgVoucherIssued(int advertNo);
 void pFillPostingArms(QComboBox *box);
 // The voucher viewer on a reference of the session's fiscal year (nothing for none).
 void pShowPostedVoucher(int advertNo, QWidget *parent);
+// The rows of a module's document list an issue takes: every marked row when more than one is, else the
+// current row (none in an empty list).
+QList<int> fMarkedRows(const QAbstractItemView *grid, const DataSet *list);
 // Takes back the voucher of each document (the one given, else its first), with the right, the standard
 // question and messages; one document's refusal does not stop the others. True when any was taken back.
 bool fTakeBackPostedVouchers(int right, const QList<int> &documents, const QList<int> &advertNos,

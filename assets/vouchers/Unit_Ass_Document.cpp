@@ -138,15 +138,8 @@ void TForm_Ass_Document::pEnableActions()
 
 QList<AssPostingSource> TForm_Ass_Document::fChosen() const
 {
-    QList<int> rows;
-    const QModelIndexList selected = MyDBGrid_Document->selectionModel()->selectedRows();
-    if (selected.size() > 1)
-        for (const QModelIndex &index : selected)
-            rows << index.row();
-    else if (!ADO_Document->isEmpty())
-        rows << ADO_Document->recNo() - 1;
     QList<AssPostingSource> sources;
-    for (int row : rows)
+    for (int row : fMarkedRows(MyDBGrid_Document, ADO_Document))
         sources << AssPostingSource{ADO_Document->valueAt(row, QStringLiteral("IndexDocument")).toInt(),
                                     ADO_Document->valueAt(row, QStringLiteral("RecNo")).toInt()};
     return sources;

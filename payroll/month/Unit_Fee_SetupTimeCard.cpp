@@ -25,7 +25,7 @@
 
 namespace {
 constexpr int System = 1; // the one attendance system of the list, "علم و صنعت"
-enum Column
+enum SetupColumn
 {
     ColPriority,
     ColActive,

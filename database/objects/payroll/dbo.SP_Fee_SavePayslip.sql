@@ -1,8 +1,9 @@
 -- Stores a person's calculated regular payslip (OrderCode 0) of a month in the caller's one transaction:
 -- the old row and its items go, the new row (ISFee 1) and its items come, so a failure keeps the old
 -- payslip whole. Right 699, the session's company; the person is locked, so two sessions take turns. An
--- issued or posted payslip of the month, a regular payslip of a later month, or a filed insurance list of
--- the month that lists the person or covers the decree's kind and contract row, refuses it.
+-- issued or posted payslip of the month, a month whose voucher is being built or is posted, a regular
+-- payslip of a later month, or a filed insurance list of the month that lists the person or covers the
+-- decree's kind and contract row, refuses it.
 --   p_head   fiscalYear, codeTax, payDate, employee, insurance, armInsurance, sumAdd, sumUnder, pay, sumIncome,
 --            funds [{fund, employee, master}]: the month's contributions to the savings funds, the sides the
 --            payslip values (a side left out keeps its amount)
@@ -34,6 +35,10 @@ BEGIN
     IF FOUND AND (coalesce(v_old.Issued, 0) = 1 OR coalesce(v_old.AdvertNo, 0) > 0) THEN
         RAISE EXCEPTION '%', 'فیش حقوقی پرسنل ' || p_person || ' صادر شده است و قابل تغییر نمیباشد .'
             USING ERRCODE = 'check_violation';
+    END IF;
+    -- A month whose voucher is being built or is posted keeps its payslips until the voucher is taken back.
+    IF dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month) IS NOT NULL THEN
+        RAISE EXCEPTION '%', dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month) USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee
                 WHERE Company = p_company AND PersonelCode = p_person AND OrderCode = 0

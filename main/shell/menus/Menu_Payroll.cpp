@@ -136,7 +136,7 @@ void pAddPayrollMenu()
          fGroup(
              QStringLiteral("NavBar_Group_13"), QStringLiteral("تايم شيت"), 718,
              {fCallItem(QStringLiteral("NavBar_Item_TimeSheetType"), QStringLiteral("مبناي تايم شيت"), 719,
-                        QStringLiteral("TForm_Fee_Main.pShowEmployeeDate"), {8, 0, 0, 1}),
+                        QStringLiteral("TForm_Fee_EmployeeDate.pShowEmployeeDate"), {8, 0, 0, 1}),
               fClassDialogItem(QStringLiteral("NavBar_Item_CostCenterProject"),
                                QStringLiteral("ارتباط مراکز هزينه با فعالیت ها"), 721,
                                QStringLiteral("TForm_Fee_CostCenterProject")),

@@ -1,0 +1,482 @@
+#include "bank/Unit_Fee_BankFiles.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "loanfund/Unit_Loan_Record.h"
+#include "posting/Unit_Acc_PostingRun.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QSqlQuery>
+
+TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_DefineAccount"));
+    setWindowTitle(QStringLiteral("ارتباط حساب بانکي با ديسکت"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    auto *inputs = new QHBoxLayout;
+    MyEdit_NameAccount = new QLineEdit(this);
+    MyEdit_NameAccount->setObjectName(QStringLiteral("MyEdit_NameAccount"));
+    MyEdit_NameAccount->setMaxLength(50);
+    ComboBox_Account = new QComboBox(this);
+    ComboBox_Account->setObjectName(QStringLiteral("ComboBox_Account"));
+    ComboBox_Account->addItems(fBankFormatNames());
+    ComboBox_Account->setMaxVisibleItems(9);
+    inputs->addWidget(new QLabel(QStringLiteral("عنوان :"), this));
+    inputs->addWidget(MyEdit_NameAccount, 1);
+    inputs->addWidget(new QLabel(QStringLiteral("نوع حساب :"), this));
+    inputs->addWidget(ComboBox_Account, 1);
+    layout->addLayout(inputs);
+    auto *bar = new QHBoxLayout;
+    BitBtn_New = fNamedButton("BitBtn_New", QStringLiteral("جديد"), this);
+    BitBtn_Edit = fNamedButton("BitBtn_Edit", QStringLiteral("ويرايش"), this);
+    BitBtn_Delete = fNamedButton("BitBtn_Delete", QStringLiteral("حذف"), this);
+    BitBtn_Ok = fNamedButton("BitBtn_Ok", QStringLiteral("تاييد"), this);
+    BitBtn_Undo = fNamedButton("BitBtn_Undo", QStringLiteral("لغو"), this);
+    QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
+    for (QPushButton *b : {BitBtn_New, BitBtn_Edit, BitBtn_Delete, BitBtn_Ok, BitBtn_Undo, exit})
+        bar->addWidget(b);
+    bar->addStretch();
+    layout->addLayout(bar);
+    ADO_DefineAccount = new DataSet(this);
+    QString names;
+    for (const QString &name : fBankFormatNames())
+        names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + fQuoted(name.trimmed());
+    ADO_DefineAccount->setSql(
+        QStringLiteral("SELECT RecNo, NameAccount, IndexAccount, (ARRAY[%1])[IndexAccount + 1]"
+                       " AS Account FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo")
+            .arg(names),
+        {Session.CompanyCode});
+    MyDBGrid_ListAccount = fListGrid(ADO_DefineAccount,
+                                     {{QStringLiteral("NameAccount"), QStringLiteral("عنوان")},
+                                      {QStringLiteral("Account"), QStringLiteral("نوع حساب")}},
+                                     this);
+    MyDBGrid_ListAccount->setObjectName(QStringLiteral("MyDBGrid_ListAccount"));
+    layout->addWidget(MyDBGrid_ListAccount);
+    connect(BitBtn_New, &QPushButton::clicked, this, [this] { AclNewExecute(); });
+    connect(BitBtn_Edit, &QPushButton::clicked, this, [this] { AclEditExecute(); });
+    connect(BitBtn_Delete, &QPushButton::clicked, this, [this] { AclDeleteExecute(); });
+    connect(BitBtn_Ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
+    connect(BitBtn_Undo, &QPushButton::clicked, this, [this] { AclUndoExecute(); });
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ADO_DefineAccount, &DataSet::currentChanged, this, [this] {
+        if (!vEditing) AclSearchExecute();
+    });
+    pReOpenDataSet(*ADO_DefineAccount, QStringLiteral("RecNo"));
+    ADO_DefineAccount->last();
+    AclSearchExecute();
+    resize(640, 480);
+}
+
+void TForm_Fee_DefineAccount::pMode(bool editing)
+{
+    vEditing = editing;
+    const bool any = !ADO_DefineAccount->isEmpty();
+    MyEdit_NameAccount->setReadOnly(!editing);
+    ComboBox_Account->setEnabled(editing);
+    BitBtn_Ok->setEnabled(editing);
+    BitBtn_Undo->setEnabled(editing);
+    BitBtn_New->setEnabled(!editing);
+    BitBtn_Edit->setEnabled(!editing && any);
+    BitBtn_Delete->setEnabled(!editing && any);
+    MyDBGrid_ListAccount->setEnabled(!editing);
+}
+
+void TForm_Fee_DefineAccount::AclSearchExecute()
+{
+    const bool any = !ADO_DefineAccount->isEmpty();
+    MyEdit_NameAccount->setText(any ? ADO_DefineAccount->value(QStringLiteral("NameAccount")).toString()
+                                    : QString());
+    ComboBox_Account->setCurrentIndex(any ? ADO_DefineAccount->value(QStringLiteral("IndexAccount")).toInt()
+                                          : -1);
+    pMode(false);
+}
+
+void TForm_Fee_DefineAccount::AclNewExecute()
+{
+    if (fAccessDenied(QStringLiteral("ايجاد"), 723, 0, true)) return;
+    vInsert = true;
+    MyEdit_NameAccount->clear();
+    ComboBox_Account->setCurrentIndex(-1);
+    pMode(true);
+    MyEdit_NameAccount->setFocus();
+}
+
+void TForm_Fee_DefineAccount::AclEditExecute()
+{
+    if (ADO_DefineAccount->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 724, 0, true)) return;
+    vInsert = false;
+    pMode(true);
+    MyEdit_NameAccount->setFocus();
+}
+
+bool TForm_Fee_DefineAccount::AclOkExecute()
+{
+    if (MyEdit_NameAccount->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان حساب"));
+        MyEdit_NameAccount->setFocus();
+        return false;
+    }
+    if (ComboBox_Account->currentIndex() < 0) {
+        pMsgEnter(QStringLiteral("عنوان حساب"));
+        ComboBox_Account->setFocus();
+        return false;
+    }
+    int recNo = 0;
+    try {
+        recNo = vInsert ? fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Fee_DefineAccount"))
+                        : ADO_DefineAccount->value(QStringLiteral("RecNo")).toInt();
+        if (vInsert)
+            pExecSQL(
+                QStringLiteral("INSERT INTO Tbl_Fee_DefineAccount (Company, RecNo, NameAccount, IndexAccount)"
+                               " VALUES (?, ?, ?, ?)"),
+                {Session.CompanyCode, recNo, MyEdit_NameAccount->text().trimmed(),
+                 ComboBox_Account->currentIndex()});
+        else
+            pExecSQL(QStringLiteral("UPDATE Tbl_Fee_DefineAccount SET NameAccount = ?, IndexAccount = ?"
+                                    " WHERE Company = ? AND RecNo = ?"),
+                     {MyEdit_NameAccount->text().trimmed(), ComboBox_Account->currentIndex(),
+                      Session.CompanyCode, recNo});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    vEditing = false;
+    pReOpenDataSet(*ADO_DefineAccount, QStringLiteral("RecNo"));
+    ADO_DefineAccount->locate({QStringLiteral("RecNo")}, {recNo});
+    AclSearchExecute();
+    return true;
+}
+
+void TForm_Fee_DefineAccount::AclUndoExecute()
+{
+    AclSearchExecute();
+}
+
+void TForm_Fee_DefineAccount::AclDeleteExecute()
+{
+    if (ADO_DefineAccount->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 725, 0, true) ||
+        fMsgDelete() != mrYes)
+        return;
+    if (!fExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DefineAccount WHERE Company = ? AND RecNo = ?"),
+                  {Session.CompanyCode, ADO_DefineAccount->value(QStringLiteral("RecNo"))}))
+        return;
+    pReOpenDataSet(*ADO_DefineAccount, QString());
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_BankFiles"));
+    setWindowTitle(QStringLiteral(" ايجاد فايل بانک"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QHBoxLayout(this);
+    auto *right = new QVBoxLayout;
+    auto *form = new QFormLayout;
+    vInputs = form;
+    DBLookupComboBox_Account = new QComboBox(this);
+    DBLookupComboBox_Account->setObjectName(QStringLiteral("DBLookupComboBox_Account"));
+    TLoanRecordForm::pFillKeys(
+        DBLookupComboBox_Account,
+        QStringLiteral("SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ?"
+                       " ORDER BY RecNo"),
+        {Session.CompanyCode});
+    if (DBLookupComboBox_Account->count() > 0) DBLookupComboBox_Account->setCurrentIndex(0);
+    form->addRow(QStringLiteral("نوع حساب:"), DBLookupComboBox_Account);
+    CheckBox_Default = new QCheckBox(QStringLiteral("پيش فرض"), this);
+    CheckBox_Default->setObjectName(QStringLiteral("CheckBox_Default"));
+    CheckBox_Default->setChecked(true);
+    CheckBox_Split = new QCheckBox(QStringLiteral("تفکیک انواع استخدامی"), this);
+    CheckBox_Split->setObjectName(QStringLiteral("CheckBox_Split"));
+    form->addRow(CheckBox_Default);
+    form->addRow(CheckBox_Split);
+    const auto field = [this, form](QLineEdit *&edit, const char *name, const QString &caption) {
+        edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setLayoutDirection(Qt::LeftToRight);
+        form->addRow(caption, edit);
+    };
+    field(MyEdit_Branch, "MyEdit_Branch", QStringLiteral("کد شعبه:"));
+    field(MyEdit_Organisation, "MyEdit_Organisation", QStringLiteral("کد سازمان:"));
+    field(MyEdit_Stage, "MyEdit_Stage", QStringLiteral("کد مرحله:"));
+    field(MyEdit_DatePay, "MyEdit_DatePay", QStringLiteral("تاريخ واريز:"));
+    field(MyEdit_Account, "MyEdit_Account", QStringLiteral("شماره حساب :"));
+    field(MyEdit_Cheque, "MyEdit_Cheque", QStringLiteral("شماره چک :"));
+    field(MyEdit_Path, "MyEdit_Path", QStringLiteral("مسير فايل:"));
+    right->addLayout(form);
+    QPushButton *path = fNamedButton("BitBtn_Path", QStringLiteral("انتخاب مسير فايل"), this);
+    BitBtn_Floppy = fNamedButton("BitBtn_Floppy", QStringLiteral("ايجاد فايل بانک"), this);
+    QPushButton *remove = fNamedButton("BitBtn_Del", QStringLiteral("حذف سابقه پرداخت"), this);
+    QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
+    for (QPushButton *b : {path, BitBtn_Floppy, remove, exit})
+        right->addWidget(b);
+    right->addStretch();
+    layout->addLayout(right, 1);
+    auto *left = new QVBoxLayout;
+    ADO_ListPay = new DataSet(this);
+    MyDBGrid_ListPay = fListGrid(ADO_ListPay,
+                                 {{QStringLiteral("PayDate"), QStringLiteral("تاريخ پرداخت")},
+                                  {QStringLiteral("Kind"), QStringLiteral("نوع پرداخت")},
+                                  {QStringLiteral("Persons"), QStringLiteral("تعداد پرسنل")},
+                                  {QStringLiteral("Pay"), QStringLiteral("خالص پرداختی")}},
+                                 this);
+    MyDBGrid_ListPay->setObjectName(QStringLiteral("MyDBGrid_ListPay"));
+    MyDBGrid_ListPay->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    left->addWidget(MyDBGrid_ListPay, 1);
+    left->addWidget(new QLabel(QStringLiteral("نمايش محتويات فايل بانک"), this));
+    Memo_Lines = new QPlainTextEdit(this);
+    Memo_Lines->setObjectName(QStringLiteral("Memo_Lines"));
+    Memo_Lines->setReadOnly(true);
+    Memo_Lines->setLayoutDirection(Qt::LeftToRight);
+    Memo_Lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    left->addWidget(Memo_Lines, 1);
+    Label_Sum = new QLabel(this);
+    Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
+    left->addWidget(Label_Sum);
+    layout->addLayout(left, 2);
+    ADO_History = new DataSet(this);
+    connect(DBLookupComboBox_Account, &QComboBox::currentIndexChanged, this, [this] { pAccountChanged(); });
+    connect(CheckBox_Split, &QCheckBox::toggled, this, [this] { pReadPayments(); });
+    connect(path, &QPushButton::clicked, this, [this] { AclPathExecute(); });
+    connect(BitBtn_Floppy, &QPushButton::clicked, this, [this] { AclFloppyExecute(); });
+    connect(remove, &QPushButton::clicked, this, [this] { AclDelExecute(); });
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
+            [this] { AclFloppyExecute(); });
+    pReadPayments();
+    pAccountChanged();
+    resize(1100, 640);
+}
+
+int TForm_Fee_BankFiles::fFormat() const
+{
+    if (DBLookupComboBox_Account->currentIndex() < 0) return -1;
+    return fSqlValue(QStringLiteral(
+                         "SELECT IndexAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? AND RecNo = ?"),
+                     {Session.CompanyCode, DBLookupComboBox_Account->currentData()})
+        .toInt();
+}
+
+void TForm_Fee_BankFiles::pReadPayments()
+{
+    ADO_ListPay->setSql(QStringLiteral("SELECT * FROM dbo.SP_FeeBankFilesListPay(?, ?, ?, ?)"),
+                        {Session.CompanyCode, Session.FiscalYearStart, Session.FiscalYearEnd,
+                         CheckBox_Split->isChecked() ? 1 : 0});
+    pReOpenDataSet(*ADO_ListPay, QString());
+    BitBtn_Floppy->setEnabled(!ADO_ListPay->isEmpty());
+}
+
+// Only the inputs the account's format reads are offered; a new account starts them afresh.
+void TForm_Fee_BankFiles::pAccountChanged()
+{
+    const int format = fFormat();
+    const bool melli = format == 0 || format == 18;
+    const bool sepehr = format == 6;
+    const auto show = [this](QLineEdit *edit, bool visible) {
+        edit->setVisible(visible);
+        if (QWidget *label = vInputs->labelForField(edit)) label->setVisible(visible);
+    };
+    show(MyEdit_Branch, melli || sepehr);
+    show(MyEdit_Organisation, melli);
+    show(MyEdit_Stage, melli || sepehr || format == 15);
+    show(MyEdit_DatePay, melli || sepehr || (format >= 1 && format <= 4) || (format >= 9 && format <= 11) ||
+                             format == 14 || format == 21);
+    show(MyEdit_Account, (format >= 13 && format <= 17) || format == 20 || format == 21);
+    show(MyEdit_Cheque, format == 13 || format == 20);
+    for (QLineEdit *edit :
+         {MyEdit_Branch, MyEdit_Organisation, MyEdit_DatePay, MyEdit_Account, MyEdit_Cheque, MyEdit_Path})
+        edit->clear();
+    MyEdit_Stage->setText(format == 18 ? QStringLiteral("000100")
+                          : melli      ? QStringLiteral("0100")
+                                       : QString());
+    Memo_Lines->clear();
+    Label_Sum->clear();
+}
+
+BankInputs TForm_Fee_BankFiles::fInputs() const
+{
+    return {MyEdit_Branch->text(),  MyEdit_Organisation->text(), MyEdit_Stage->text(),
+            MyEdit_DatePay->text(), MyEdit_Account->text(),      MyEdit_Cheque->text()};
+}
+
+void TForm_Fee_BankFiles::AclPathExecute()
+{
+    const int format = fFormat();
+    if (format < 0) {
+        pMsgEnter(QStringLiteral("نوع فایل "));
+        return;
+    }
+    const QString name = fBankFileName(format, fInputs());
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, QString(), name, fBankFileDescription(format) + QStringLiteral(" (*)"));
+    if (!chosen.isEmpty()) MyEdit_Path->setText(chosen);
+}
+
+// The people's net pay of the chosen payments goes to the scratch rows, the server checks every account
+// number and keeps the history, and the file is written in the same transaction: a file that cannot be
+// written keeps no history, and an account number the bank would refuse writes no file.
+bool TForm_Fee_BankFiles::AclFloppyExecute()
+{
+    const int format = fFormat();
+    if (format < 0) {
+        pMsgEnter(QStringLiteral("نوع فایل "));
+        return false;
+    }
+    const BankInputs inputs = fInputs();
+    const bool melli = format == 0 || format == 18;
+    if ((format == 14 || format == 21) &&
+        (inputs.Account.trimmed().isEmpty() || inputs.Date.trimmed().isEmpty())) {
+        pMsgError(QStringLiteral("!خطا در مقادير ورودي شماره حساب و تاريخ واريز !"));
+        return false;
+    }
+    if ((melli || format == 6) && inputs.Branch.trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("کد شعبه "));
+        return false;
+    }
+    if (melli && inputs.Organisation.trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("کد سازمان "));
+        return false;
+    }
+    const int stage = inputs.Stage.trimmed().toInt();
+    if (melli && (stage < 100 || stage > 999999)) {
+        pMsgError(QStringLiteral("کد مرحله نامعتبر می باشد ."));
+        return false;
+    }
+    if (format == 6 && (stage < 100 || stage > 9999)) {
+        pMsgError(QStringLiteral("کد دسته نامعتبر می باشد ."));
+        return false;
+    }
+    if ((melli || format == 6 || (format >= 1 && format <= 4) || (format >= 9 && format <= 11)) &&
+        !QRegularExpression(QStringLiteral("^[0-9]{4}/[0-9]{2}/[0-9]{2}$"))
+             .match(inputs.Date.trimmed())
+             .hasMatch()) {
+        pMsgEnter(QStringLiteral("تاریخ واریزی "));
+        return false;
+    }
+    if (MyEdit_Path->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("مسیر ایجاد فایل "));
+        return false;
+    }
+    if ((format == 13 || format == 20) && inputs.Account.trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("شماره حساب"));
+        return false;
+    }
+    if ((format == 13 || format == 20) && inputs.Cheque.trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("شماره چک"));
+        return false;
+    }
+    if ((format == 16 || format == 17) && inputs.Account.trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("شماره حساب برداشت"));
+        return false;
+    }
+    const QList<int> rows = fMarkedRows(MyDBGrid_ListPay, ADO_ListPay);
+    if (rows.isEmpty()) {
+        pMsgError(QStringLiteral("پرداختی انتخاب نشده است !"));
+        return false;
+    }
+    BankInputs written = inputs;
+    if (format == 14 || format == 21) {
+        written.Account = inputs.Account.trimmed().rightJustified(10, u'0');
+        MyEdit_Account->setText(written.Account);
+    }
+    QList<BankLine> lines;
+    BankFile file;
+    QString error;
+    try {
+        pBeginTrans(true, QString(), QString());
+        const QString select =
+            QStringLiteral("SELECT dbo.SP_Fee_BankFilesSelectToSave(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                           " ?, ?)");
+        pExecSQL(select, {Session.CompanyCode, Session.UserCode, 0, 0, 0, 0, QString(), 0, 0, 0, 0, 0, 1});
+        for (int row : rows) {
+            const auto value = [this, row](const char *f) {
+                return ADO_ListPay->valueAt(row, QLatin1String(f));
+            };
+            pExecSQL(select,
+                     {Session.CompanyCode, Session.UserCode, value("KindIndex"),
+                      DBLookupComboBox_Account->currentData(), value("Year"), value("Month"),
+                      value("KindIndex").toInt() == 1 ? QString() : value("PayDate").toString(),
+                      value("OrderCode"), CheckBox_Default->isChecked() ? 1 : 0,
+                      CheckBox_Split->isChecked() ? 1 : 0, value("EmployeeCode"), value("CodeInsurance"), 0});
+        }
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveBankFile(?)"), {Session.CompanyCode});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT AccountNumber, PersonelName, NamePersonel, FamilyPersonel, NationalCode,"
+                " sum(Pay)::bigint FROM Tbl_Fee_TempBankFiles WHERE Company = ? AND UserID = ? GROUP BY"
+                " AccountNumber, PersonelName, NamePersonel, FamilyPersonel, NationalCode HAVING sum(Pay) > 0"
+                " ORDER BY PersonelName, AccountNumber"),
+            {Session.CompanyCode, Session.UserCode});
+        while (q.next())
+            lines << BankLine{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                              q.value(3).toString(), q.value(4).toString(), q.value(5).toLongLong()};
+        bool saved = false;
+        if (format == BankFormatWorkbook) {
+            saved = fWriteBankWorkbook(MyEdit_Path->text().trimmed(), lines, error);
+        } else {
+            file = fBankFile(format, lines, written);
+            QSaveFile out(MyEdit_Path->text().trimmed());
+            saved = out.open(QIODevice::WriteOnly) && out.write(fBankFileBytes(file)) >= 0 && out.commit();
+        }
+        if (!saved) {
+            pRollbackTrans(true);
+            pMsgError(QStringLiteral("خطا در ایجاد فایل بانک .دوباره سعی کنید ."));
+            return false;
+        }
+        pCommitTrans(true);
+    } catch (const SqlError &sqlError) {
+        pRollbackTrans(true);
+        pMsgSqlError(sqlError);
+        return false;
+    }
+    qint64 sum = 0;
+    for (const BankLine &line : lines)
+        sum += line.Pay;
+    Memo_Lines->setPlainText(file.Shown.join(u'\n'));
+    Label_Sum->setText(QStringLiteral("جمع مبالغ پرداختي : ") + QLocale(QLocale::English).toString(sum));
+    return true;
+}
+
+void TForm_Fee_BankFiles::AclDelExecute()
+{
+    if (ADO_ListPay->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 774, 0, true) || fMsgDelete() != mrYes)
+        return;
+    if (fExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_BankFiles WHERE Company = ? AND Year = ? AND Month = ?"
+                                " AND KindIndex = ? AND (PayDate = ? OR ? = 1)"),
+                 {Session.CompanyCode, ADO_ListPay->value(QStringLiteral("Year")),
+                  ADO_ListPay->value(QStringLiteral("Month")),
+                  ADO_ListPay->value(QStringLiteral("KindIndex")).toInt() - 1,
+                  ADO_ListPay->value(QStringLiteral("PayDate")),
+                  ADO_ListPay->value(QStringLiteral("KindIndex"))}))
+        pBalloonStatus(8);
+}
+
+void pRegisterPayrollBankForms()
+{
+    Registry::pRegisterFormClass<TForm_Fee_DefineAccount>("TForm_Fee_DefineAccount");
+    Registry::pRegisterFormClass<TForm_Fee_BankFiles>("TForm_Fee_BankFiles");
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// The payroll bank accounts with their banks' transfer-file formats, and the window that makes a bank file
+// of chosen payments for the people paid through one of them.
+
+#include "bank/Unit_Fee_BankFormats.h"
+
+#include <QDialog>
+
+class DataSet;
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TMyDBGrid;
+
+// "ارتباط حساب بانکي با ديسکت": title and format of each payroll bank account (rights 723 to 725).
+class TForm_Fee_DefineAccount : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_DefineAccount(QWidget *parent = nullptr);
+
+    DataSet *ADO_DefineAccount;
+    TMyDBGrid *MyDBGrid_ListAccount;
+    QLineEdit *MyEdit_NameAccount;
+    QComboBox *ComboBox_Account;
+    QPushButton *BitBtn_New;
+    QPushButton *BitBtn_Edit;
+    QPushButton *BitBtn_Delete;
+    QPushButton *BitBtn_Ok;
+    QPushButton *BitBtn_Undo;
+
+    void AclNewExecute();
+    void AclEditExecute();
+    void AclDeleteExecute();
+    bool AclOkExecute();
+    void AclUndoExecute();
+    void AclSearchExecute();
+
+private:
+    void pMode(bool editing);
+    bool vEditing = false;
+    bool vInsert = false;
+};
+
+// " ايجاد فايل بانک": the chosen payments' net pay of the people paid through a payroll bank account,
+// written in the account's format, kept in the history, shown as text.
+class TForm_Fee_BankFiles : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_BankFiles(QWidget *parent = nullptr);
+
+    QComboBox *DBLookupComboBox_Account;
+    QCheckBox *CheckBox_Default;
+    QCheckBox *CheckBox_Split;
+    DataSet *ADO_ListPay;
+    TMyDBGrid *MyDBGrid_ListPay;
+    DataSet *ADO_History;
+    QLineEdit *MyEdit_Branch;
+    QLineEdit *MyEdit_Organisation;
+    QLineEdit *MyEdit_Stage;
+    QLineEdit *MyEdit_DatePay;
+    QLineEdit *MyEdit_Account;
+    QLineEdit *MyEdit_Cheque;
+    QLineEdit *MyEdit_Path;
+    QPlainTextEdit *Memo_Lines;
+    QLabel *Label_Sum;
+    QPushButton *BitBtn_Floppy;
+
+    // The format of the chosen payroll bank account (-1 when none).
+    int fFormat() const;
+    void pReadPayments();
+    void pAccountChanged();
+    void AclPathExecute();
+    // Makes the file at the path; false (the user told) when it was not made.
+    bool AclFloppyExecute();
+    void AclDelExecute();
+
+private:
+    QFormLayout *vInputs = nullptr;
+    BankInputs fInputs() const;
+};
+
+void pRegisterPayrollBankForms();

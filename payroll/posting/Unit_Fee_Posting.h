@@ -1,0 +1,106 @@
+#pragma once
+
+// The payroll's vouchers on the shared posting machinery (accounting/posting/), posting code 106: the links
+// of salary items to Moein accounts, the list of payroll documents to post or posted, and the issue window
+// over the chosen documents.
+
+#include "posting/Unit_Acc_PostingRun.h"
+#include "posting/Unit_Acc_PostingWindow.h"
+
+#include <QDialog>
+#include <QJsonArray>
+
+class DataSet;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class TMyDBGrid;
+
+const PostingModule &fFeePostingModule();
+
+// The issue window ("صدور سند حسابداري") over the chosen payroll documents.
+class TForm_Fee_Accounting : public TForm_Acc_Posting
+{
+    Q_OBJECT
+
+public:
+    TForm_Fee_Accounting(const QJsonArray &documents, const QString &date, QWidget *parent = nullptr);
+    QCheckBox *CheckBox_Merge;
+
+protected:
+    PostingTotals fBuildLines() override;
+
+private:
+    QJsonArray vDocuments;
+};
+
+// The payroll documents of the fiscal year, new or posted ("صدور سند حسابداري").
+class TForm_Fee_Document : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_Document(QWidget *parent = nullptr);
+    ~TForm_Fee_Document() override;
+
+    QButtonGroup *RadioGroup_Kind;
+    DataSet *ADO_Document;
+    TMyDBGrid *MyDBGrid_Document;
+    QPushButton *BitBtn_Ok;
+    QPushButton *BitBtn_Delete;
+    QPushButton *BitBtn_ShowDocument;
+
+    bool fNewDocuments() const;
+    void pReadList();
+    void AclOkExecute();
+    void AclDeleteExecute();
+    void AclShowDocumentExecute();
+
+private:
+    void pEnableActions();
+};
+
+// The Moein accounts of each salary item per employment type and insurance kind
+// ("ارتباط عوامل حقوقي با کدهاي معين").
+class TForm_Fee_OperatorMoein : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_OperatorMoein(QWidget *parent = nullptr);
+
+    QComboBox *ComboBox_Employee;
+    QComboBox *ComboBox_Insurance;
+    QComboBox *ComboBox_Filter;
+    DataSet *ADO_Items;
+    TMyDBGrid *MyDBGrid_Items;
+    // The ordered lists of kinds 0 (production), 1 (service), 2 (administrative).
+    QListWidget *List_Moein[3];
+    QComboBox *ComboBox_AddMoein[3];
+    // The single debit (4) and credit (5) Moein of payments outside the work record.
+    QComboBox *ComboBox_Moein4;
+    QComboBox *ComboBox_Moein5;
+    QPushButton *BitBtn_Edit;
+    QPushButton *BitBtn_Ok;
+    QPushButton *BitBtn_Undo;
+    QPushButton *BitBtn_Copy;
+    QPushButton *BitBtn_Paste;
+
+    void pReadItems();
+    void pFetch();
+    void AclEditExecute();
+    bool AclOkExecute();
+    void AclUndoExecute();
+    void AclCopyExecute();
+    void AclPasteExecute();
+
+private:
+    void pLock(bool locked);
+    QVariant vCopyEmployee;
+    QVariant vCopyInsurance;
+    bool vLocked = true;
+};
+
+void pRegisterPayrollPostingForms();

@@ -1,0 +1,264 @@
+#include "posting/Unit_Fee_SalaryFeePerusal.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace {
+const QStringList LevelNames{QStringLiteral("گروه"),         QStringLiteral("کل"),
+                             QStringLiteral("معين"),         QStringLiteral("تفضيلي"),
+                             QStringLiteral("مركز مسئوليت"), QStringLiteral("فعالیت")};
+const QStringList PerusalMonths{
+    QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"), QStringLiteral("تیر"),
+    QStringLiteral("مرداد"),   QStringLiteral("شهریور"),   QStringLiteral("مهر"),   QStringLiteral("آبان"),
+    QStringLiteral("آذر"),     QStringLiteral("دی"),       QStringLiteral("بهمن"),  QStringLiteral("اسفند")};
+
+QComboBox *fPerusalMonths(QWidget *parent, const char *name)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    int year = Session.FiscalYearStart.left(4).toInt();
+    int month = std::max(1, Session.FiscalYearStart.mid(5, 2).toInt());
+    for (int i = 0; i < 12; ++i) {
+        box->addItem(PerusalMonths.value(month - 1) + u' ' + QString::number(year), year * 100 + month);
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    return box;
+}
+
+QString fMoney(const QVariant &v)
+{
+    return QLocale(QLocale::English).toString(qint64(v.toDouble()));
+}
+} // namespace
+
+const QStringList TForm_Fee_SalaryFeePerusal::Levels{QStringLiteral("Group"),      QStringLiteral("Total"),
+                                                     QStringLiteral("Moein"),      QStringLiteral("Formal"),
+                                                     QStringLiteral("CostCenter"), QStringLiteral("Project")};
+
+TForm_Fee_SalaryFeePerusal::TForm_Fee_SalaryFeePerusal(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_SalaryFeePerusal"));
+    setWindowTitle(QStringLiteral("مرور حقوق و دستمزد"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QHBoxLayout(this);
+    auto *levels = new QVBoxLayout;
+    const QStringList captions{QStringLiteral("مرور گروه"),         QStringLiteral("مرور کل"),
+                               QStringLiteral("مرور معين"),         QStringLiteral("مرور تفصيلي"),
+                               QStringLiteral("مرور مرکز مسئوليت"), QStringLiteral("مرور فعالیت")};
+    for (int i = 0; i < Levels.size(); ++i) {
+        QPushButton *b =
+            fNamedButton(qPrintable(QStringLiteral("BitBtn_%1Perusal").arg(Levels[i])), captions[i], this);
+        connect(b, &QPushButton::clicked, this, [this, i] { AclPerusalExecute(Levels[i]); });
+        levels->addWidget(b);
+    }
+    levels->addStretch();
+    QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    levels->addWidget(exit);
+    layout->addLayout(levels);
+    auto *body = new QVBoxLayout;
+    auto *range = new QHBoxLayout;
+    ComboBox_StartMonth = fPerusalMonths(this, "ComboBox_StartMonth");
+    ComboBox_EndMonth = fPerusalMonths(this, "ComboBox_EndMonth");
+    ComboBox_EndMonth->setCurrentIndex(11);
+    CheckBox_Balance = new QCheckBox(QStringLiteral("حسابهاي با مانده"), this);
+    CheckBox_Balance->setObjectName(QStringLiteral("CheckBox_Balance"));
+    QPushButton *apply = fNamedButton("BitBtn_ApplicatorFilter", QStringLiteral("اعمال فيلتر"), this);
+    range->addWidget(new QLabel(QStringLiteral("از ماه :"), this));
+    range->addWidget(ComboBox_StartMonth);
+    range->addWidget(new QLabel(QStringLiteral("تا ماه :"), this));
+    range->addWidget(ComboBox_EndMonth);
+    range->addWidget(CheckBox_Balance);
+    range->addWidget(apply);
+    range->addStretch();
+    body->addLayout(range);
+    auto *drill = new QHBoxLayout;
+    ComboBox_Detail = new QComboBox(this);
+    ComboBox_Detail->setObjectName(QStringLiteral("ComboBox_Detail"));
+    for (int i = 0; i < Levels.size(); ++i)
+        ComboBox_Detail->addItem(QStringLiteral("ريز ") + LevelNames[i], Levels[i]);
+    QPushButton *detail = fNamedButton("BitBtn_Detail", QStringLiteral("ريز"), this);
+    BitBtn_Back = fNamedButton("BitBtn_BackDetail", QStringLiteral("بازگشت"), this);
+    QPushButton *circuit = fNamedButton("BitBtn_Circuit", QStringLiteral("گردش"), this);
+    drill->addWidget(ComboBox_Detail);
+    for (QPushButton *b : {detail, BitBtn_Back, circuit})
+        drill->addWidget(b);
+    drill->addStretch();
+    body->addLayout(drill);
+    Label_Path = new QLabel(this);
+    Label_Path->setObjectName(QStringLiteral("Label_Path"));
+    body->addWidget(Label_Path);
+    ADO_Perusal = new DataSet(this);
+    MyDBGrid_Perusal = fListGrid(ADO_Perusal,
+                                 {{QStringLiteral("Code"), QStringLiteral("کد")},
+                                  {QStringLiteral("Name"), QStringLiteral("عنوان")},
+                                  {QStringLiteral("PerusalDebtor"), QStringLiteral("گردش بدهکار")},
+                                  {QStringLiteral("PerusalCreditor"), QStringLiteral("گردش بستانکار")},
+                                  {QStringLiteral("DebrisDebtor"), QStringLiteral("مانده بدهکار")},
+                                  {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")}},
+                                 this);
+    MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
+    body->addWidget(MyDBGrid_Perusal, 1);
+    Label_Sums = new QLabel(this);
+    Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
+    body->addWidget(Label_Sums);
+    layout->addLayout(body, 1);
+    connect(apply, &QPushButton::clicked, this, [this] { pRefresh(); });
+    connect(CheckBox_Balance, &QCheckBox::toggled, this, [this] { pRefresh(); });
+    connect(detail, &QPushButton::clicked, this, [this] { AclDetailExecute(); });
+    connect(BitBtn_Back, &QPushButton::clicked, this, [this] { AclBackDetailExecute(); });
+    connect(circuit, &QPushButton::clicked, this, [this] { AclCircuitExecute(); });
+    AclPerusalExecute(QStringLiteral("Total"));
+    resize(1200, 660);
+}
+
+QString TForm_Fee_SalaryFeePerusal::fStartDate() const
+{
+    const int ym = ComboBox_StartMonth->currentData().toInt();
+    return QStringLiteral("%1/%2/01").arg(ym / 100).arg(ym % 100, 2, 10, QChar(u'0'));
+}
+
+QString TForm_Fee_SalaryFeePerusal::fEndDate() const
+{
+    const int ym = ComboBox_EndMonth->currentData().toInt();
+    return QStringLiteral("%1/%2/%3")
+        .arg(ym / 100)
+        .arg(ym % 100, 2, 10, QChar(u'0'))
+        .arg(fSolarMonthDays(ym / 100, ym % 100), 2, 10, QChar(u'0'));
+}
+
+QVariantList TForm_Fee_SalaryFeePerusal::fRestrictions(const QString &extraLevel, int extraRecNo) const
+{
+    QVariantList arrays;
+    for (const QString &level : Levels) {
+        QList<int> keys;
+        for (const Step &step : vPath)
+            if (step.level == level) keys << step.recNo;
+        if (level == extraLevel) keys = {extraRecNo};
+        arrays << (keys.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(keys)));
+    }
+    return arrays;
+}
+
+void TForm_Fee_SalaryFeePerusal::pRefresh()
+{
+    QVariantList values{Session.CompanyCode, vLevel, fStartDate(), fEndDate()};
+    values << fRestrictions() << CheckBox_Balance->isChecked();
+    ADO_Perusal->setSql(
+        QStringLiteral("SELECT * FROM dbo.SP_Fee_SalaryFeePerusal(?, ?, ?, ?, ?::integer[],"
+                       " ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?)"),
+        values);
+    pReOpenDataSet(*ADO_Perusal, QStringLiteral("RecNo"));
+    double sums[4] = {0, 0, 0, 0};
+    const QStringList fields{QStringLiteral("PerusalDebtor"), QStringLiteral("PerusalCreditor"),
+                             QStringLiteral("DebrisDebtor"), QStringLiteral("DebrisCreditor")};
+    for (int row = 0; row < ADO_Perusal->recordCount(); ++row)
+        for (int i = 0; i < 4; ++i)
+            sums[i] += ADO_Perusal->valueAt(row, fields[i]).toDouble();
+    Label_Sums->setText(
+        QStringLiteral("جمع گردش بدهکار : %1   جمع گردش بستانکار : %2   جمع مانده بدهکار : %3   "
+                       "جمع مانده بستانکار : %4")
+            .arg(fMoney(sums[0]), fMoney(sums[1]), fMoney(sums[2]), fMoney(sums[3])));
+    QString path;
+    for (const Step &step : vPath)
+        path += step.path;
+    Label_Path->setText(path);
+    BitBtn_Back->setEnabled(!vPath.isEmpty());
+}
+
+void TForm_Fee_SalaryFeePerusal::AclPerusalExecute(const QString &level)
+{
+    vPath.clear();
+    vLevel = level;
+    pRefresh();
+}
+
+// The row's account restricts the level it stands at; the review goes on at the chosen level.
+void TForm_Fee_SalaryFeePerusal::AclDetailExecute()
+{
+    const QString next = ComboBox_Detail->currentData().toString();
+    if (ADO_Perusal->isEmpty() || next == vLevel) return;
+    for (const Step &step : vPath)
+        if (step.level == next) return;
+    vPath << Step{vLevel, ADO_Perusal->value(QStringLiteral("RecNo")).toInt(),
+                  LevelNames.value(Levels.indexOf(vLevel)) + u':' +
+                      ADO_Perusal->value(QStringLiteral("Code")).toString() + QStringLiteral(" - ") +
+                      ADO_Perusal->value(QStringLiteral("Name")).toString() + u'/'};
+    vLevel = next;
+    pRefresh();
+}
+
+void TForm_Fee_SalaryFeePerusal::AclBackDetailExecute()
+{
+    if (vPath.isEmpty()) return;
+    const Step step = vPath.takeLast();
+    vLevel = step.level;
+    pRefresh();
+    ADO_Perusal->locate({QStringLiteral("RecNo")}, {step.recNo});
+}
+
+void TForm_Fee_SalaryFeePerusal::AclCircuitExecute()
+{
+    if (ADO_Perusal->isEmpty()) return;
+    QVariantList values{Session.CompanyCode, vLevel, fStartDate(), fEndDate()};
+    values << fRestrictions(vLevel, ADO_Perusal->value(QStringLiteral("RecNo")).toInt());
+    if (!fExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SalaryFeeCircuit(?, ?, ?, ?, ?::integer[], ?::integer[],"
+                                 " ?::integer[], ?::integer[], ?::integer[], ?::integer[])"),
+                  values))
+        return;
+    QDialog form(this);
+    form.setObjectName(QStringLiteral("Form_Fee_SalaryFeeCircuit"));
+    form.setWindowTitle(QStringLiteral("گردش حساب"));
+    form.setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(&form);
+    layout->addWidget(new QLabel(ADO_Perusal->value(QStringLiteral("Code")).toString() +
+                                     QStringLiteral(" - ") +
+                                     ADO_Perusal->value(QStringLiteral("Name")).toString(),
+                                 &form));
+    auto *lines = new DataSet(&form);
+    lines->setSql(
+        QStringLiteral("SELECT DocumentNo, AdvertNo, DocumentDate, Des, Debtor, Creditor, DebrisDebtor,"
+                       " DebrisCreditor FROM Tbl_Acc_TempAccountCircuit WHERE Company = ? AND UserID = ?"
+                       " ORDER BY AutoNumber"),
+        {Session.CompanyCode, Session.UserCode});
+    TMyDBGrid *grid = fListGrid(lines,
+                                {{QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+                                 {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ سند")},
+                                 {QStringLiteral("Des"), QStringLiteral("شرح")},
+                                 {QStringLiteral("Debtor"), QStringLiteral("بدهکار")},
+                                 {QStringLiteral("Creditor"), QStringLiteral("بستانکار")},
+                                 {QStringLiteral("DebrisDebtor"), QStringLiteral("مانده بدهکار")},
+                                 {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")}},
+                                &form);
+    grid->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    layout->addWidget(grid);
+    pReOpenDataSet(*lines, QString());
+    form.resize(1000, 520);
+    fShowFormModal(form);
+}
+
+void pRegisterPayrollPerusalForms()
+{
+    Registry::pRegisterFormClass<TForm_Fee_SalaryFeePerusal>("TForm_Fee_SalaryFeePerusal");
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The payroll ledger review ("مرور حقوق و دستمزد"): a trial balance of the accounts payroll's vouchers
+// touch, at one of six levels, drilled from a row to the next level and back, and the turnover of a row
+// ("گردش حساب"). The balances are the ledger's own review over payroll's vouchers, under the ledger's rules
+// of what the user sees (dbo.SP_Fee_SalaryFeePerusal, right 717).
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class DataSet;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TMyDBGrid;
+
+class TForm_Fee_SalaryFeePerusal : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Fee_SalaryFeePerusal(QWidget *parent = nullptr);
+
+    QComboBox *ComboBox_StartMonth; // year * 100 + month of the fiscal year's months
+    QComboBox *ComboBox_EndMonth;
+    QComboBox *ComboBox_Detail; // the level a row is drilled into
+    QCheckBox *CheckBox_Balance;
+    DataSet *ADO_Perusal;
+    TMyDBGrid *MyDBGrid_Perusal;
+    QLabel *Label_Path;
+    QLabel *Label_Sums;
+    QPushButton *BitBtn_Back;
+
+    // The level keys, in order: Group, Total, Moein, Formal, CostCenter, Project.
+    static const QStringList Levels;
+    QString fLevel() const { return vLevel; }
+    // The period's first and last day: the end month's last day, Esfand 30 in a leap year.
+    QString fStartDate() const;
+    QString fEndDate() const;
+
+    void AclPerusalExecute(const QString &level);
+    void AclDetailExecute();
+    void AclBackDetailExecute();
+    void AclCircuitExecute();
+    void pRefresh();
+
+private:
+    struct Step
+    {
+        QString level;
+        int recNo;
+        QString path;
+    };
+    QString vLevel;
+    QList<Step> vPath;
+    // The restriction of each level from the drill path (record numbers), as the review takes them.
+    QVariantList fRestrictions(const QString &extraLevel = {}, int extraRecNo = 0) const;
+};
+
+void pRegisterPayrollPerusalForms();

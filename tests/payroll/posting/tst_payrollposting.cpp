@@ -1,0 +1,414 @@
+#include "PayrollPostingRows.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Poster = 3;   // posts and takes back payroll vouchers, calculates payslips
+constexpr int Viewer = 4;   // opens the voucher list only
+constexpr int Poster2 = 5;  // a second poster
+constexpr int Stranger = 7; // the poster's rights in the second company
+const QList<int> PosterRights{729, 730, 731, 732, 734, 735, 699, 717};
+
+const QString Month1 = QStringLiteral("[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\","
+                                      " \"BehoofCode\": 0, \"FiatValue\": \"0\"}]");
+const QString Build = QStringLiteral("SELECT SumDebtor || '/' || SumCreditor FROM dbo.SP_Fee_BuildPosting(1,"
+                                     " '1403/01/01', ?::jsonb)");
+const QString Send =
+    QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(1, '1403/01/01', '1403/01/31',"
+                   " 'حقوق فروردین', 0, 0, 1)");
+const QString TakeBack = QStringLiteral("SELECT Code FROM dbo.SP_Fee_TakeBackPosting(1, '1403/01/01', ?)");
+const QString SavePayslip = QStringLiteral(
+    "SELECT dbo.SP_Fee_SavePayslip(1, '2', 1403, 1, 1, '{\"fiscalYear\": \"1403/01/01\", \"employee\": 1,"
+    " \"insurance\": 1, \"sumAdd\": 1000001, \"sumUnder\": 100000, \"pay\": 900001}'::jsonb,"
+    " '{\"P101\": \"1000001\", \"P201\": \"100000\"}'::jsonb, '{}'::jsonb)");
+} // namespace
+
+// What the server holds for payroll vouchers, whoever calls: the rights 734 and 735 and the session's own
+// company, lines that balance with spreads summing exactly, one live session's hold on a payroll document,
+// the voucher and its reference written in one transaction, a posted month kept until its voucher is taken
+// back, and a take-back that clears only its own reference.
+class tst_PayrollPosting : public QObject
+{
+    Q_OBJECT
+
+    static QString as(int user, const QString &sql, const QVariantList &values = {}, QString *value = nullptr,
+                      int company = 1)
+    {
+        const QString error = fConnectAs(company, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        const QString message = fUserMessage(sql, values, value);
+        pRestoreInstallation();
+        return message;
+    }
+
+    // Build and send in one session, as the issue window does: the voucher's reference, or the refusal.
+    static QString post(int user = Poster)
+    {
+        if (const QString error = fConnectAs(1, user, Password); !error.isEmpty()) return error;
+        QString value;
+        QString message = fUserMessage(Build, {Month1}, &value);
+        if (message.isEmpty()) message = fUserMessage(Send, {}, &value);
+        pRestoreInstallation();
+        return message.isEmpty() ? value : QStringLiteral("<%1>").arg(message);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
+            " ON CONFLICT DO NOTHING")));
+        pAddUser(Poster, QStringLiteral("حسابدار حقوق"), Password, PosterRights);
+        pAddUser(Viewer, QStringLiteral("بیننده"), Password, {729, 732});
+        pAddUser(Poster2, QStringLiteral("حسابدار دوم"), Password, PosterRights);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, PosterRights, 2);
+        pPayrollPostingRows();
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        pPayrollPostingPayslips();
+    }
+
+    // The rights are the server's: the voucher list's right alone neither builds nor takes back, and a
+    // poster of another company reaches nothing of this one.
+    void rights()
+    {
+        QVERIFY(!as(Viewer, Build, {Month1}).isEmpty());
+        QVERIFY(!as(Viewer, TakeBack, {1}).isEmpty());
+        QVERIFY(!as(Stranger, Build, {Month1}, nullptr, 2).isEmpty());
+        QVERIFY(!as(Poster,
+                    QStringLiteral("INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType,"
+                                   " Year, Month, PayDate, BehoofCode, FiatValue, UserID, Pid) VALUES (1, 1,"
+                                   " 1403, 2, '', 0, '0', 3, 1)"))
+                     .isEmpty());
+        QVERIFY(!as(Poster, QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 5")).isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
+    }
+
+    // The month's lines balance; the salary spread 30/30/40 over three activities gives 300,000, 300,000 and
+    // 400,001; the voucher (code 106, mark 3) and the references come together; the posted month keeps its
+    // payslips; the take-back clears only its own reference, and the month posts again.
+    void postAndTakeBack()
+    {
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString totals;
+        QCOMPARE(fUserMessage(Build, {Month1}, &totals), QString());
+        QCOMPARE(totals, QStringLiteral("2000002.0000/2000002.0000"));
+        QString spread;
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT string_agg(trim_scale(Debtor) || ' ' || coalesce(CodeProject, '-'),"
+                                  " ', ' ORDER BY AutoNumber) FROM Tbl_Fee_TempAccounting WHERE Debtor > 0"),
+                              {}, &spread),
+                 QString());
+        QCOMPARE(spread, QStringLiteral("300000 A, 300000 B, 400001 C, 1000001 Z"));
+        QString advert;
+        QCOMPARE(fUserMessage(Send, {}, &advert), QString());
+        pRestoreInstallation();
+        QVERIFY(advert.toInt() > 0);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT AdvertNo::text, ',') FROM Tbl_Fee_MonthFee")),
+            advert);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT CodeDocumentSpecies || '/' || BuildID FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("106/3"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) || '/' || trim_scale(sum(Creditor))"
+                                       " FROM Tbl_Acc_DetailDocumentAccounting")),
+                 QStringLiteral("2000002/2000002"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_TempAccountingSimultaneous")),
+                 QStringLiteral("0"));
+        // The list shows it posted, not new; the month refuses a new calculation and a second voucher.
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM dbo.SP_GetDocumentsForSendToAccountancy(1,"
+                                       " '1403/01/01', '1403/12/30', '=')")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT AdvertNo || ' ' || Persons FROM dbo.SP_GetDocumentsForSendToAccountancy(1,"
+                     " '1403/01/01', '1403/12/30', '>')")),
+                 advert + QStringLiteral(" 2"));
+        // A person of the month without a payslip yet gets none while the month is posted.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
+            "VALUES"
+            " (1, 3, '1003', 'سارا', 'سوم');"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '3', 3);")));
+        QCOMPARE(
+            as(Poster, QString(SavePayslip).replace(QStringLiteral("(1, '2',"), QStringLiteral("(1, '3',"))),
+            QStringLiteral("برای ماه فروردین سند حسابداری صادره شده است."));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '3';"
+                                    "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 3")));
+        QVERIFY(as(Poster, SavePayslip).contains(QStringLiteral("صادر شده است")));
+        QVERIFY(post().startsWith(u'<'));
+        // Another voucher's reference on a row of the month stays when this one is taken back.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo"
+                                    " = 777 WHERE PersonelCode = '2'")));
+        QString code;
+        QCOMPARE(as(Poster, TakeBack, {advert}, &code), QString());
+        QCOMPARE(code, QStringLiteral("7"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(PersonelCode || ':' || AdvertNo, ' ' ORDER BY PersonelCode)"
+                     " FROM Tbl_Fee_MonthFee")),
+                 QStringLiteral("1:0 2:777"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo"
+                                    " = 0")));
+        QCOMPARE(as(Poster, SavePayslip), QString());
+        QVERIFY(post().toInt() > 0);
+    }
+
+    // One live session holds a payroll document: a second session's build is refused, and so is a payslip of
+    // the month; when the holding session is gone the document is free again.
+    void holdBetweenSessions()
+    {
+        ConnectionTarget first = TestDatabase::fInstallationTarget();
+        first.UserName = fRoleName(1, Poster);
+        first.Password = Password;
+        QCOMPARE(fOpenConnection(QStringLiteral("Holder"), first), QString());
+        {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("Holder")));
+            q.prepare(Build);
+            q.addBindValue(Month1);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        QCOMPARE(as(Poster2, Build, {Month1}),
+                 QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"));
+        QCOMPARE(as(Poster2, SavePayslip),
+                 QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"));
+        TestDatabase::fAsSuperuser(
+            QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity"
+                           " WHERE usename = '%1'")
+                .arg(fRoleName(1, Poster)));
+        QSqlDatabase::removeDatabase(QStringLiteral("Holder"));
+        QVERIFY(post(Poster2).toInt() > 0);
+    }
+
+    // A write-back that fails takes the voucher with it; a line without its Moein stops the send, and the
+    // month's check names the item that lacks a link.
+    void failures()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("CREATE FUNCTION dbo.tst_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                           " RAISE EXCEPTION 'forced write-back failure'; END $$;"
+                           "CREATE TRIGGER tst_refuse BEFORE UPDATE OF AdvertNo ON Tbl_Fee_MonthFee"
+                           " FOR EACH ROW EXECUTE FUNCTION dbo.tst_refuse()")));
+        QVERIFY(post().contains(QStringLiteral("forced write-back failure")));
+        QVERIFY(fRun(
+            QStringLiteral("DROP TRIGGER tst_refuse ON Tbl_Fee_MonthFee; DROP FUNCTION dbo.tst_refuse()")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
+
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Fee_CheckMonthFeeMoein(1, 1403, 1, 3)")), QString());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE LatinOperator = 'Pay'")));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Fee_CheckMonthFeeMoein(1, 1403, 1, 3)")),
+                 QStringLiteral("خالص پرداختی (Pay)"));
+        QVERIFY(post().contains(QStringLiteral("امکان صدور سند به دلیل خطا وجود ندارد.")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance,"
+                           " CodeOperator, LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein)"
+                           " VALUES (1, 1, 1, 1, 'Pay', 0, 1, '2102', 12)")));
+    }
+
+    // A bonus of 1,000,001 rials spread 30/30/40 over the bonus time sheet: 300,000, 300,000 and 400,001
+    // against the net pay; posted, the bonus row carries the reference and the payslips do not.
+    void bonusSpread()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex)"
+            " VALUES (1, 255, 'عیدی', 'P255', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator, "
+            "LatinOperator,"
+            " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (1, 1, 1, 255, 'P255', 0, 1, "
+            "'8101', 10)"
+            " ON CONFLICT DO NOTHING;"
+            "DELETE FROM Tbl_Fee_BuyTide;"
+            "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, Price, "
+            "PriceTax, Pay,"
+            " FiatCode, EmployeeCode, CodeInsurance, PayDate) VALUES (1, '1', 1403, 1, 2, 1000001, 0, "
+            "1000001, 1, 1,"
+            " 1, '1403/01/31');"
+            "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind, "
+            "BehoofCode)"
+            " VALUES (2, 1, '1', 1403, 1, 2, 255) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DetailCostProject (Company, RefRecNo, RNCostCenter, RNProject, Cent)"
+            " SELECT 1, 2, 20, p, c FROM (VALUES (30, 30), (31, 30), (32, 40)) v(p, c)"
+            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DetailCostProject WHERE RefRecNo = 2);")));
+        const QString bonus = QStringLiteral("[{\"Kind\": 3, \"Year\": 1403, \"Month\": 1, \"PayDate\":"
+                                             " \"1403/01/31\", \"BehoofCode\": 0, \"FiatValue\": \"0\"}]");
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT KindIndex || ' ' || Persons FROM dbo.SP_GetDocumentsForSendToAccountancy(1,"
+                     " '1403/01/01', '1403/12/30', '=') WHERE KindIndex = 3")),
+                 QStringLiteral("3 1"));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString totals;
+        QCOMPARE(fUserMessage(Build, {bonus}, &totals), QString());
+        QCOMPARE(totals, QStringLiteral("1000001.0000/1000001.0000"));
+        QString lines;
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT string_agg(trim_scale(Debtor + Creditor) || ' ' || CodeMoein || ' '"
+                                  " || coalesce(CodeProject, '-'), ', ' ORDER BY AutoNumber) FROM"
+                                  " Tbl_Fee_TempAccounting"),
+                              {}, &lines),
+                 QString());
+        QCOMPARE(lines, QStringLiteral("300000 8101 A, 300000 8101 B, 400001 8101 C, 1000001 2102 -"));
+        QString advert;
+        QCOMPARE(fUserMessage(Send, {}, &advert), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Fee_BuyTide")), advert);
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
+        QCOMPARE(as(Poster, TakeBack, {advert}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Fee_BuyTide")), QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyTide")));
+    }
+
+    // The other documents' pairs of lines, each on its elements' links: the reserves and buy-backs of
+    // person 2 (no time sheet: the decree's cost centre and the year's unabsorbed activity) and a payment
+    // outside the work record, each posted with its rows' reference and taken back.
+    void otherKinds_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("posted");
+        const QString years =
+            QStringLiteral("INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind,"
+                           " SaveYears, Price, Pay, FiatCode, EmployeeCode, CodeInsurance, PayDate)"
+                           " VALUES (1, '2', 1403, 1, %1, %2, 500000, 500000, 1, 1, 1, '1403/01/31')");
+        const QString leave =
+            QStringLiteral("INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month,"
+                           " IndexKind, Price, Pay, FiatCode, EmployeeCode, CodeInsurance, PayDate)"
+                           " VALUES (1, '2', 1403, 1, %1, 70000, 70000, 1, 1, 1, '1403/01/31')");
+        const auto doc = [](int kind, const QString &payDate = QStringLiteral("1403/01/31"), int item = 0) {
+            return QStringLiteral("[{\"Kind\": %1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"%2\","
+                                  " \"BehoofCode\": %3, \"FiatValue\": \"0\"}]")
+                .arg(kind)
+                .arg(payDate)
+                .arg(item);
+        };
+        const QString years0 = QStringLiteral("SELECT AdvertNo FROM Tbl_Fee_BuyYears");
+        const QString leave0 = QStringLiteral("SELECT AdvertNo FROM Tbl_Fee_BuyVacation");
+        QTest::newRow("4 years reserve")
+            << years.arg(0).arg(0) << doc(4) << QStringLiteral("D 500000 8101 Z, C 500000 2101 -") << years0;
+        QTest::newRow("5 years beyond the reserve")
+            << years.arg(2).arg(200000) << doc(5) << QStringLiteral("D 300000 8101 Z, C 300000 2101 -")
+            << years0;
+        QTest::newRow("8 years at the end")
+            << years.arg(3).arg(0) << doc(8) << QStringLiteral("D 500000 8101 Z, C 500000 2102 -") << years0;
+        QTest::newRow("6 leave reserve")
+            << leave.arg(0) << doc(6) << QStringLiteral("D 70000 8101 Z, C 70000 2101 -") << leave0;
+        QTest::newRow("10 leave with the month")
+            << leave.arg(1) << doc(10) << QStringLiteral("D 70000 8101 Z, C 70000 2102 -") << leave0;
+        QTest::newRow("2 payment outside the work record")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Fee_HeaderExtendedPay (Company, OrderCode, EmployeeCode, CodeInsurance,"
+                   " PayDate, Year, BehoofCode) VALUES (1, 1, 1, 1, '1403/02/05', 1403, 101);"
+                   "INSERT INTO Tbl_Fee_DetailExtendedPay (Company, OrderCode, PersonelCode, Price, Pay)"
+                   " VALUES (1, 1, '2', 40000, 40000)")
+            << doc(2, QStringLiteral("1403/02/05"), 101)
+                   .replace(QStringLiteral("\"Month\": 1"), QStringLiteral("\"Month\": 2"))
+            << QStringLiteral("D 40000 8101 Z, C 40000 2102 -")
+            << QStringLiteral("SELECT AdvertNo FROM Tbl_Fee_DetailExtendedPay");
+    }
+
+    void otherKinds()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, document);
+        QFETCH(QString, lines);
+        QFETCH(QString, posted);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears; DELETE FROM Tbl_Fee_BuyVacation; DELETE "
+                                    "FROM Tbl_Fee_DetailExtendedPay;"
+                                    " DELETE FROM Tbl_Fee_HeaderExtendedPay;"
+                                    "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, "
+                                    "CodeInsurance, CodeOperator, LatinOperator,"
+                                    " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) SELECT 1, 1, 1, "
+                                    "substr(l, 2)::integer, l, 0, 1,"
+                                    " m.CodeMoein, m.RecNo FROM (VALUES ('P131', 10), ('P133', 11), ('P132', "
+                                    "10), ('P135', 10), ('P137', 11),"
+                                    " ('P136', 10), ('P109', 10)) v(l, r) JOIN Tbl_Acc_DefineMoein m ON "
+                                    "m.Company = 1 AND m.RecNo = v.r"
+                                    " ON CONFLICT DO NOTHING;") +
+                     rows));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString totals;
+        QCOMPARE(fUserMessage(Build, {document}, &totals), QString());
+        QString staged;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D ' ELSE 'C ' END ||"
+                                        " trim_scale(Debtor + Creditor) || ' ' || CodeMoein || ' ' ||"
+                                        " coalesce(CodeProject, '-'), ', ' ORDER BY AutoNumber) FROM"
+                                        " Tbl_Fee_TempAccounting"),
+                         {}, &staged),
+            QString());
+        QCOMPARE(staged, lines);
+        QString advert;
+        QCOMPARE(fUserMessage(Send, {}, &advert), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(posted), advert);
+        QCOMPARE(as(Poster, TakeBack, {advert}), QString());
+        QCOMPARE(fValue(posted), QStringLiteral("0"));
+    }
+
+    // The payroll review and turnover read the payroll's vouchers under right 717: the month's voucher by
+    // Moein, and the salary expense's lines one by one.
+    void review()
+    {
+        const QString advert = post();
+        QVERIFY(advert.toInt() > 0);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString rows;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(Code || ':' || trim_scale(PerusalDebtor) || '/' ||"
+                                    " trim_scale(PerusalCreditor), ' ' ORDER BY Code) FROM"
+                                    " dbo.SP_Fee_SalaryFeePerusal(1, 'Moein', '1403/01/01', '1403/12/30')"),
+                     {}, &rows),
+                 QString());
+        QCOMPARE(rows, QStringLiteral("2101:0/200000 2102:0/1800002 8101:2000002/0"));
+        QString lines;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Fee_SalaryFeeCircuit(1, 'Moein', '1403/01/01',"
+                                             " '1403/12/30', p_moeins => ARRAY[10])"),
+                              {}, &lines),
+                 QString());
+        QVERIFY(lines.toInt() >= 4);
+        pRestoreInstallation();
+        QVERIFY(!as(Viewer, QStringLiteral(
+                                "SELECT count(*) FROM dbo.SP_Fee_SalaryFeePerusal(1, 'Moein', '1403/01/01',"
+                                " '1403/12/30')"))
+                     .isEmpty());
+        QCOMPARE(as(Poster, TakeBack, {advert}), QString());
+    }
+
+    // The links are written by holders of right 731 only, within their company.
+    void links()
+    {
+        const QString link =
+            QStringLiteral("INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance,"
+                           " CodeOperator, LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein,"
+                           " RNMoein) VALUES (%1, 1, 1, 101, 'P101', 0, 2, '2101', 11)");
+        QVERIFY(!as(Viewer, link.arg(1)).isEmpty());
+        QVERIFY(!as(Stranger, link.arg(1), {}, nullptr, 2).isEmpty());
+        QCOMPARE(as(Poster, link.arg(1)), QString());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE CodeOrder = 2")));
+    }
+};
+
+QTEST_MAIN(tst_PayrollPosting)
+#include "tst_payrollposting.moc"

@@ -1,0 +1,136 @@
+#include "AdministratorSession.h"
+#include "PayrollPostingRows.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Fee_Module.h"
+#include "UserRoles.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "posting/Unit_Fee_Posting.h"
+#include "posting/Unit_Fee_SalaryFeePerusal.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace UserRoles;
+
+// The payroll's voucher windows as a new installation's first administrator uses them: the month listed
+// among the new documents, issued, listed among the posted with its number, then taken back from the list;
+// the links window writes an item's ordered Moeins.
+class tst_PayrollPostingWindows : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAccountingModule();
+        pRegisterPayrollModule();
+        QVERIFY(session.fOpen());
+        pPayrollPostingRows();
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+    }
+    void init()
+    {
+        ScriptedResponder::clear();
+        pPayrollPostingPayslips();
+    }
+    void cleanupTestCase() { session.pClose(); }
+
+    void postedAndTakenBack()
+    {
+        TForm_Fee_Document list;
+        QCOMPARE(list.ADO_Document->recordCount(), 1);
+        QCOMPARE(list.ADO_Document->value(QStringLiteral("KindIndex")).toInt(), 1);
+        QVERIFY(list.BitBtn_Ok->isEnabled());
+        TForm_Fee_Accounting issue({QJsonObject{{QStringLiteral("Kind"), 1},
+                                                {QStringLiteral("Year"), 1403},
+                                                {QStringLiteral("Month"), 1},
+                                                {QStringLiteral("PayDate"), QString()},
+                                                {QStringLiteral("BehoofCode"), 0},
+                                                {QStringLiteral("FiatValue"), QStringLiteral("0")}}},
+                                   QStringLiteral("1403/01/31"));
+        QVERIFY(issue.pBuild());
+        QCOMPARE(issue.ADO_Lines->recordCount(), 7);
+        issue.AclAccountingExecute();
+        QVERIFY(issue.fSendDocument());
+        const int advert = issue.SAdvertNO;
+        QVERIFY(advert > 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT min(AdvertNo) || '/' || max(AdvertNo) FROM Tbl_Fee_MonthFee")),
+                 QStringLiteral("%1/%1").arg(advert));
+        list.pReadList();
+        QVERIFY(list.ADO_Document->isEmpty());
+        list.RadioGroup_Kind->button(0)->click();
+        QVERIFY(list.ADO_Document->locate({QStringLiteral("AdvertNo")}, {advert}));
+        QVERIFY(list.BitBtn_Delete->isEnabled() && !list.BitBtn_Ok->isEnabled());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        list.AclDeleteExecute();
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
+        QVERIFY(list.ADO_Document->isEmpty());
+    }
+
+    // The review of the posted month: by Moein, the salary expense drilled into its activities and back; the
+    // year's last month ends on Esfand 30 of the leap year 1403.
+    void review()
+    {
+        TForm_Fee_Accounting issue({QJsonObject{{QStringLiteral("Kind"), 1},
+                                                {QStringLiteral("Year"), 1403},
+                                                {QStringLiteral("Month"), 1},
+                                                {QStringLiteral("PayDate"), QString()},
+                                                {QStringLiteral("BehoofCode"), 0},
+                                                {QStringLiteral("FiatValue"), QStringLiteral("0")}}},
+                                   QStringLiteral("1403/01/31"));
+        QVERIFY(issue.pBuild());
+        issue.AclAccountingExecute();
+        QVERIFY(issue.SAdvertNO > 0);
+        TForm_Fee_SalaryFeePerusal review;
+        QCOMPARE(review.fEndDate(), QStringLiteral("1403/12/30"));
+        review.AclPerusalExecute(QStringLiteral("Moein"));
+        QCOMPARE(review.ADO_Perusal->recordCount(), 3);
+        QVERIFY(review.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("8101")}));
+        review.ComboBox_Detail->setCurrentIndex(5);
+        review.AclDetailExecute();
+        QCOMPARE(review.fLevel(), QStringLiteral("Project"));
+        QStringList spread;
+        for (int row = 0; row < review.ADO_Perusal->recordCount(); ++row)
+            spread << review.ADO_Perusal->valueAt(row, QStringLiteral("Code")).toString() + u':' +
+                          QString::number(
+                              review.ADO_Perusal->valueAt(row, QStringLiteral("PerusalDebtor")).toDouble(),
+                              'f', 0);
+        QCOMPARE(spread.join(u' '), QStringLiteral("A:300000 B:300000 C:400001 Z:1000001"));
+        review.AclBackDetailExecute();
+        QCOMPARE(review.fLevel(), QStringLiteral("Moein"));
+        QCOMPARE(review.ADO_Perusal->value(QStringLiteral("Code")).toString(), QStringLiteral("8101"));
+    }
+
+    void links()
+    {
+        TForm_Fee_OperatorMoein form;
+        QVERIFY(form.ADO_Items->locate({QStringLiteral("LatinOperator")}, {QStringLiteral("P101")}));
+        QCOMPARE(form.List_Moein[0]->count(), 1);
+        form.AclEditExecute();
+        QVERIFY(form.BitBtn_Ok->isEnabled());
+        form.ComboBox_AddMoein[1]->setCurrentIndex(form.ComboBox_AddMoein[1]->findData(10));
+        form.findChild<QPushButton *>(QStringLiteral("BitBtn_AddRow1"))->click();
+        form.ComboBox_Moein4->setCurrentIndex(form.ComboBox_Moein4->findData(10));
+        QVERIFY(form.AclOkExecute());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(IndexTypeCostCenter || ':' || CodeOrder || ':' || CodeMoein,"
+                     " ' ' ORDER BY IndexTypeCostCenter) FROM Tbl_Fee_OperatorMoein WHERE"
+                     " LatinOperator = 'P101'")),
+                 QStringLiteral("0:1:8101 1:1:8101 4:1:8101"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE LatinOperator = 'P101'"
+                                    " AND IndexTypeCostCenter > 0")));
+    }
+};
+
+QTEST_MAIN(tst_PayrollPostingWindows)
+#include "tst_payrollpostingwindows.moc"

@@ -1,0 +1,109 @@
+#include "AdministratorSession.h"
+#include "PayrollPostingRows.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Fee_Module.h"
+#include "UserRoles.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "timesheets/Unit_Fee_TimeSheets.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace UserRoles;
+
+// The time-sheet windows as a new installation's first administrator uses them: the year's settings, a
+// cost centre's activities linked, a person staffed on them, and the person's sheet: 60 + 40.01 refused
+// with the edits kept on the grid, 33.33 + 33.33 + 33.34 saved.
+class tst_TimeSheetWindows : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+    static QString stored()
+    {
+        return fValue(
+            QStringLiteral("SELECT string_agg(d.RNProject || ':' || trim_scale(d.Cent), ' ' ORDER BY"
+                           " d.RNProject) FROM Tbl_Fee_HeadCostProject h JOIN Tbl_Fee_DetailCostProject d ON"
+                           " d.RefRecNo = h.RecNo WHERE h.PersonelCode = '1' AND h.BehoofCode = 101"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAccountingModule();
+        pRegisterPayrollModule();
+        QVERIFY(session.fOpen());
+        pPayrollPostingRows();
+        pPayrollPostingPayslips();
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+    }
+    void init() { ScriptedResponder::clear(); }
+    void cleanupTestCase() { session.pClose(); }
+
+    void settings()
+    {
+        TForm_Fee_TimeSheetType form;
+        QCOMPARE(form.vYear, 1403);
+        form.ComboBox_Project->setCurrentIndex(form.ComboBox_Project->findData(31));
+        form.RadioGroup_Input->button(0)->setChecked(true);
+        QVERIFY(form.AclOkExecute());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT InputCostProject || ':' || RNProject FROM Tbl_Fee_SettingFee")),
+            QStringLiteral("0:31"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_SettingFee SET InputCostProject = 1, RNProject = 33")));
+    }
+
+    void linksAndStaffing()
+    {
+        TForm_Fee_CostCenterProject links;
+        QVERIFY(links.ADO_CostCenter->locate({QStringLiteral("RecNo")}, {20}));
+        links.AclAddItemExecute(true);
+        QCOMPARE(links.ADO_Links->recordCount(), 4);
+        links.AclAddItemExecute();
+        QVERIFY(ScriptedResponder::shownTexts().join(u'\n').contains(QStringLiteral("تکراری")));
+        QVERIFY(links.ADO_Links->locate({QStringLiteral("RNProject")}, {33}));
+        links.AclDelItemExecute();
+        QCOMPARE(links.ADO_Links->recordCount(), 3);
+
+        TForm_Fee_ProjectPersons persons;
+        QCOMPARE(persons.fMonth(), 1);
+        QCOMPARE(persons.ADO_Links->recordCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            persons.ADO_Links->setRecNo(row + 1);
+            persons.ComboBox_Person->setCurrentIndex(persons.ComboBox_Person->findData(QStringLiteral("1")));
+            persons.AclAddItemExecute();
+            QCOMPARE(persons.ADO_Persons->recordCount(), 1);
+        }
+    }
+
+    void sheet()
+    {
+        TForm_Fee_CostProject form;
+        QVERIFY(form.ADO_Persons->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("1")}));
+        QCOMPARE(form.Grid_Detail->rowCount(), 3);
+        QCOMPARE(form.Grid_Detail->item(2, 3)->text(), QStringLiteral("40"));
+        const auto enter = [&form](const QStringList &cents) {
+            for (int row = 0; row < cents.size(); ++row)
+                form.Grid_Detail->item(row, 3)->setText(cents[row]);
+        };
+        enter({QStringLiteral("60"), QStringLiteral("40.01"), QStringLiteral("0")});
+        QVERIFY(!form.AclOkExecute());
+        QVERIFY(ScriptedResponder::shownTexts().join(u'\n').contains(QStringLiteral("100.01")));
+        QCOMPARE(form.Grid_Detail->item(1, 3)->text(), QStringLiteral("40.01"));
+        QCOMPARE(stored(), QStringLiteral("30:30 31:30 32:40"));
+        enter({QStringLiteral("33.33"), QStringLiteral("33.33"), QStringLiteral("33.34")});
+        QVERIFY(form.AclOkExecute());
+        QCOMPARE(stored(), QStringLiteral("30:33.33 31:33.33 32:33.34"));
+        QCOMPARE(form.Grid_Detail->item(0, 4)->text(), QStringLiteral("333,300"));
+    }
+};
+
+QTEST_MAIN(tst_TimeSheetWindows)
+#include "tst_timesheetwindows.moc"
