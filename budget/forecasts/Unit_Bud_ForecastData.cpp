@@ -1,0 +1,182 @@
+#include "forecasts/Unit_Bud_ForecastData.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+#include <QSqlQuery>
+
+namespace {
+// The columns every list has, after its own.
+const QString CommonColumns = QStringLiteral(
+    "RNFormal integer, RNArm integer, StateFormal smallint, NameArm varchar(100), NameFormal varchar(300), "
+    "Des varchar(2000), BudgetKind smallint, UserID integer");
+
+QString fColumns(BudForecast kind)
+{
+    switch (kind) {
+    case BudForecast::Sale:
+        return QStringLiteral(
+            "Row integer, MethodsCode integer, RNCostCenter integer, KindOfService smallint, "
+            "RefMaster integer, RNScruple integer, NameScruple varchar(50), RNObject integer, "
+            "NameObject varchar(200), CodeObject varchar(50), CodeCostCenter varchar(50), "
+            "NameService varchar(50), SUMPrise numeric, ");
+    case BudForecast::Production:
+        return QStringLiteral("Row integer, MethodsCode integer, RefMaster integer, RNCostCenter integer, "
+                              "RNScruple integer, NameScruple varchar(50), RNObject integer, "
+                              "NameObject varchar(200), CodeObject varchar(50), SUMQtySale numeric, "
+                              "SumPeriodEnd numeric, SumPeriodStart numeric, ProObject numeric, ");
+    case BudForecast::Purchase:
+        return QStringLiteral("Row integer, RefMaster integer, RNCostCenter integer, RNScruple integer, "
+                              "NameScruple varchar(50), ConSumption numeric, RNObject integer, "
+                              "NameObject varchar(200), CodeObject varchar(50), SumQtyBuy numeric, "
+                              "SumQtyPro numeric, PeriodEnd numeric, PeriodStart numeric, ");
+    }
+    return {};
+}
+
+// The saved row's names: unit, item (or service), counterparty and branch.
+const QString NamesJoin =
+    QStringLiteral(" JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple"
+                   " LEFT JOIN View_Acc_ListFormal f ON f.Company = s.Company AND f.RecNo = s.RNFormal"
+                   "  AND f.StateFormal = s.StateFormal"
+                   " LEFT JOIN Tbl_Main_DefineArm a ON a.Company = s.Company AND a.RecNo = s.RNArm");
+const QString Selected =
+    QStringLiteral(" WHERE s.Company = ? AND s.RefMaster = ? AND s.RNCostCenter = ? AND s.BudgetKind = ?"
+                   " AND coalesce(s.RNArm, 0) = ? AND dbo.Fun_Cos_ArmVisible(s.Company, s.RNArm)");
+
+QString fLoadSql(BudForecast kind)
+{
+    const QString table = fBudForecastTable(kind);
+    switch (kind) {
+    case BudForecast::Sale:
+        return QStringLiteral(
+                   "INSERT INTO %1 (RecNo, Company, UserID, Row, MethodsCode, RNCostCenter, KindOfService, "
+                   "RefMaster, RNScruple, NameScruple, RNObject, NameObject, CodeObject, CodeCostCenter, "
+                   "NameService, SUMPrise, RNFormal, RNArm, StateFormal, NameArm, NameFormal, Des, "
+                   "BudgetKind) "
+                   "SELECT s.RecNo, s.Company, ?, s.Row, s.MethodsCode, s.RNCostCenter, s.KindOfService, "
+                   "s.RefMaster, s.RNScruple, u.NameScruple, s.RNObject, coalesce(o.NameObject, "
+                   "v.ServiceName), "
+                   "coalesce(o.CodeObject, v.ServiceCode), c.CodeCostCenter, "
+                   "CASE WHEN s.KindOfService = 1 THEN 'کالا' ELSE 'خدمت' END, "
+                   "(SELECT round(coalesce(sum(coalesce(d.Rate, 0) * coalesce(d.Qty, 0) - "
+                   "coalesce(d.Discount, "
+                   "0)), 0), 0) FROM Tbl_Bud_SalObjectDetail d WHERE d.Company = s.Company AND d.RNSalObject "
+                   "= "
+                   "s.RecNo), s.RNFormal, s.RNArm, s.StateFormal, a.NameArm, f.NameFormal, s.Des, "
+                   "s.BudgetKind "
+                   "FROM Tbl_Bud_SalObject s %2"
+                   " JOIN Tbl_Bud_DefineCostCenter c ON c.Company = s.Company AND c.RecNo = s.RNCostCenter"
+                   " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = s.Company AND o.RecNo = s.RNObject"
+                   "  AND s.KindOfService = 1"
+                   " LEFT JOIN Sal.Tbl_DefineService v ON v.Company = s.Company AND v.RecNo = s.RNObject"
+                   "  AND s.KindOfService = 2"
+                   "%3 AND coalesce(o.RecNo, v.RecNo) IS NOT NULL ORDER BY s.Row, s.RecNo")
+            .arg(table, NamesJoin, Selected);
+    case BudForecast::Production:
+        return QStringLiteral(
+                   "INSERT INTO %1 (RecNo, Company, UserID, Row, MethodsCode, RefMaster, RNCostCenter, "
+                   "RNScruple, "
+                   "NameScruple, RNObject, NameObject, CodeObject, SUMQtySale, SumPeriodEnd, SumPeriodStart, "
+                   "ProObject, RNFormal, RNArm, StateFormal, NameArm, NameFormal, Des, BudgetKind) "
+                   "SELECT s.RecNo, s.Company, ?, s.Row, s.MethodsCode, s.RefMaster, s.RNCostCenter, "
+                   "s.RNScruple, "
+                   "u.NameScruple, s.RNObject, o.NameObject, o.CodeObject, t.Sale, "
+                   "t.Made + coalesce(s.PeriodStart, 0) - t.Sale, coalesce(s.PeriodStart, 0), t.Made, "
+                   "s.RNFormal, s.RNArm, s.StateFormal, a.NameArm, f.NameFormal, s.Des, s.BudgetKind "
+                   "FROM Tbl_Bud_ProObject s %2"
+                   " JOIN Tbl_Clr_DefineObject o ON o.Company = s.Company AND o.RecNo = s.RNObject"
+                   " CROSS JOIN LATERAL (SELECT coalesce(sum(d.QtySale), 0) AS Sale, "
+                   "coalesce(sum(d.ProObject), "
+                   "0) AS Made FROM Tbl_Bud_ProObjectDetail d WHERE d.Company = s.Company AND d.RNProObject "
+                   "= "
+                   "s.RecNo) t"
+                   "%3 ORDER BY s.Row, s.RecNo")
+            .arg(table, NamesJoin, Selected);
+    case BudForecast::Purchase:
+        return QStringLiteral(
+                   "INSERT INTO %1 (RecNo, Company, UserID, Row, RefMaster, RNCostCenter, RNScruple, "
+                   "NameScruple, "
+                   "RNObject, NameObject, CodeObject, SumQtyBuy, SumQtyPro, PeriodEnd, PeriodStart, "
+                   "RNFormal, "
+                   "RNArm, StateFormal, NameArm, NameFormal, Des, BudgetKind) "
+                   "SELECT s.RecNo, s.Company, ?, s.Row, s.RefMaster, s.RNCostCenter, s.RNScruple, "
+                   "u.NameScruple, "
+                   "s.RNObject, o.NameObject, o.CodeObject, t.Buy, t.Need, "
+                   "coalesce(s.PeriodStart, 0) + coalesce(t.Buy, 0) - coalesce(t.Need, 0), "
+                   "coalesce(s.PeriodStart, 0), s.RNFormal, s.RNArm, s.StateFormal, a.NameArm, f.NameFormal, "
+                   "s.Des, s.BudgetKind "
+                   "FROM Tbl_Bud_BuyObject s %2"
+                   " JOIN Tbl_Clr_DefineObject o ON o.Company = s.Company AND o.RecNo = s.RNObject"
+                   " CROSS JOIN LATERAL (SELECT sum(d.QtyBuy) AS Buy, sum(d.QtyPro) AS Need "
+                   "FROM Tbl_Bud_BuyObjectDetail d WHERE d.Company = s.Company AND d.RNBuyObject = s.RecNo) t"
+                   "%3 ORDER BY s.Row, s.RecNo")
+            .arg(table, NamesJoin, Selected);
+    }
+    return {};
+}
+} // namespace
+
+QString fBudForecastTable(BudForecast kind)
+{
+    switch (kind) {
+    case BudForecast::Sale:
+        return QStringLiteral("Tbl_Bud_TempSalObject");
+    case BudForecast::Production:
+        return QStringLiteral("Tbl_Bud_TempProObject");
+    case BudForecast::Purchase:
+        return QStringLiteral("Tbl_Bud_TempBuyObject");
+    }
+    return {};
+}
+
+void pBudCreateForecastScratch(BudForecast kind)
+{
+    pExecSQL(QStringLiteral(
+                 "CREATE TEMP TABLE IF NOT EXISTS %1 (AutoNumber integer GENERATED BY DEFAULT AS "
+                 "IDENTITY PRIMARY KEY, RecNo integer NOT NULL DEFAULT 0, Company integer NOT NULL, %2%3)")
+                 .arg(fBudForecastTable(kind), fColumns(kind), CommonColumns));
+}
+
+void pBudLoadForecast(BudForecast kind, const BudForecastSelection &selection)
+{
+    pBudCreateForecastScratch(kind);
+    pExecSQL(QStringLiteral("DELETE FROM %1").arg(fBudForecastTable(kind)));
+    pExecSQL(fLoadSql(kind), {Session.UserCode, Session.CompanyCode, selection.Period, selection.Centre,
+                              selection.Kind, selection.Arm});
+}
+
+void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection)
+{
+    switch (kind) {
+    case BudForecast::Sale:
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(?, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, selection.Centre, selection.Period, selection.Kind, selection.Arm});
+        return;
+    case BudForecast::Production:
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveProObject(?, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, selection.Period, selection.Arm, selection.Centre, selection.Kind});
+        return;
+    case BudForecast::Purchase:
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveBuyObject(?, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, selection.Period, selection.Centre, selection.Kind, selection.Arm});
+        return;
+    }
+}
+
+int fBudDeriveForecast(BudForecast kind, const BudForecastSelection &selection)
+{
+    const QString function = kind == BudForecast::Production
+                                 ? QStringLiteral("SP_Bud_AllSalObjectToProObject")
+                                 : QStringLiteral("SP_Bud_AllProObjectToBuyObject");
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.%1(?, ?, ?, ?, ?)").arg(function),
+                   {Session.CompanyCode, selection.Period, selection.Centre, selection.Kind, selection.Arm});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+int fBudNextForecastRow(BudForecast kind)
+{
+    return fSqlValue(QStringLiteral("SELECT coalesce(max(Row), 0) + 1 FROM %1").arg(fBudForecastTable(kind)))
+        .toInt();
+}
