@@ -1,0 +1,244 @@
+#include "TestDatabase.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forecasts/Unit_Bud_Forecast.h"
+#include "forecasts/Unit_Bud_RecoverySalObject.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Cos_MonthData.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+bool run(const QString &sql)
+{
+    return fExecSQL(sql);
+}
+
+QString value(const QString &sql, const QVariantList &values = {})
+{
+    return fSqlValue(sql, values);
+}
+
+// Applies the open day window's boxes at the level given (0 day, else the month) and reopens it.
+bool fApply(TForm_Bud_Forecast &form, const QList<QPair<QString, QString>> &boxes, int month)
+{
+    TForm_Cos_MonthData &days = *form.fDayWindow();
+    (month ? days.Radio_Month : days.Radio_Day)->setChecked(true);
+    if (month) days.DBLookupCombo_Month->setCurrentIndex(days.DBLookupCombo_Month->findData(month));
+    for (const auto &[field, text] : boxes)
+        days.fEditor(field)->setText(text);
+    return form.fApplyDays();
+}
+} // namespace
+
+// The sales, production and purchase windows as a planner uses them: a year's forecast of two products
+// entered and spread over the working days (the month's total kept, the remainder on its last day), the
+// collection split refused past 100, instalments of a day scheduled, production and purchases derived from
+// it, each with its totals as computed by hand.
+class tst_BudgetForecastWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1405/01/01");
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, "
+            "IsActive,"
+            " Parent) VALUES (1, 1, '1405/01/01', 'بهار', '1405/01/01', '1405/03/31', 1, 0);"
+            // The 31st a holiday: 30 working days a month.
+            "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, DayNameFA, "
+            "PersianDate) SELECT 1, 1, CASE WHEN d = 31 THEN 1 ELSE 0 END, m, 'ماه' || m, d, 'روز', '1405/0' "
+            "|| "
+            "m || '/' || lpad(d::text, 2, '0') FROM generate_series(1, 3) m, generate_series(1, 31) d ORDER "
+            "BY m, d;"
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, "
+            "IndexTypeTask)"
+            " VALUES (1, 1, '01', 'فروش', 1), (2, 1, '02', 'تولید', 0);"
+            "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple, IndexMeasure) VALUES "
+            "(1, 501, 'عدد آزمون', 1), (1, 502, 'کیلو آزمون', 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES "
+            "(1, 60, 'P60', 'میز', 501), (1, 61, 'P61', 'صندلی', 501), (1, 62, 'M62', 'چوب', 502);"
+            "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, "
+            "RNProduct, MethodsCode, ConSumption, Overheadtime, RNScruple, ProductStatus) VALUES "
+            "(1, 1, 0, '1', 60, 1, 60, 1, 0, 0, 501, 1), (1, 2, 1, '1_2', 62, 1, 60, 1, 2, 0, 502, 1),"
+            "(1, 3, 0, '3', 61, 1, 61, 1, 0, 0, 501, 1), (1, 4, 3, '3_4', 62, 1, 61, 1, 1, 0, 502, 1)")));
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    // A month total of 100 over 30 working days gives 3.33 a day and 3.43 on the last, so the month keeps
+    // 100; a discount of 1,000 gives 33 and 43. A per-day figure goes to every working day.
+    void salesAmounts()
+    {
+        TForm_Bud_SalObject form;
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.pSetCentre(1, QStringLiteral("01"), QStringLiteral("فروش"));
+        QCOMPARE(form.ADO_List->recordCount(), 0);
+        form.pAddObjects({60, 61}, 1);
+        form.pLock(false);
+        form.AclOk->trigger();
+        QCOMPARE(form.ADO_List->recordCount(), 2);
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RNObject")}, {60}));
+
+        form.pOpenDays(QStringLiteral("SalePrice"));
+        QVERIFY(form.fDayWindow());
+        QCOMPARE(form.fDayWindow()->ADO_DayData->recordCount(), 90);
+        QVERIFY(fApply(form, {{QStringLiteral("Qty"), QStringLiteral("100")}}, 1) == false);
+        QVERIFY(
+            ScriptedResponder::shownTexts().contains(QStringLiteral("تمام  موارد خواسته شده را وارد کنید")));
+        QVERIFY(fApply(form,
+                       {{QStringLiteral("Qty"), QStringLiteral("100")},
+                        {QStringLiteral("Rate"), QStringLiteral("50000")},
+                        {QStringLiteral("Discount"), QStringLiteral("1000")},
+                        {QStringLiteral("Tax"), QStringLiteral("9")}},
+                       1));
+        const QString table = TForm_Cos_MonthData::fTableName();
+        QCOMPARE(value(QStringLiteral("SELECT trim_scale(sum(Qty)) || ' ' || trim_scale(min(Qty)) || ' ' || "
+                                      "trim_scale(max(Qty)) || ' ' || trim_scale(sum(Discount)) || ' ' || "
+                                      "trim_scale(max(Discount)) FROM %1 WHERE Month = 1")
+                           .arg(table)),
+                 QStringLiteral("100 3.33 3.43 1000 43"));
+        // Tax from each day's rate and quantity: 9% of 5,000,000 over the month.
+        QCOMPARE(value(QStringLiteral("SELECT trim_scale(sum(RialTax)) FROM %1").arg(table)),
+                 QStringLiteral("450000"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.pDaysClosed();
+        QCOMPARE(
+            value(QStringLiteral("SELECT trim_scale(sum(d.Qty)) FROM Tbl_Bud_SalObjectDetail d JOIN "
+                                 "Tbl_Bud_SalObject s ON s.RecNo = d.RNSalObject WHERE s.RNObject = 60")),
+            QStringLiteral("100"));
+        QCOMPARE(form.ADO_List->value(QStringLiteral("SUMPrise")).toString().toDouble(), 5000000.0 - 1000);
+
+        // The chair: 4 a day all year at 200,000.
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RNObject")}, {61}));
+        form.pOpenDays(QStringLiteral("SalePrice"));
+        QVERIFY(fApply(form,
+                       {{QStringLiteral("Qty"), QStringLiteral("4")},
+                        {QStringLiteral("Rate"), QStringLiteral("250000")}},
+                       0));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.pDaysClosed();
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT trim_scale(sum(d.Qty)) || ' ' || count(*) FROM Tbl_Bud_SalObjectDetail "
+                     "d JOIN Tbl_Bud_SalObject s ON s.RecNo = d.RNSalObject WHERE s.RNObject = 61")),
+                 QStringLiteral("360 90"));
+    }
+
+    // Cash and bad-debt percentages past 100 are refused; 60 and 40 leave nothing to collect later; a day's
+    // deferred million in three monthly instalments is 333,333, 333,333 and 333,334.
+    void collectionAndInstalments()
+    {
+        TForm_Bud_SalObject form;
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.pSetCentre(1, QStringLiteral("01"), QStringLiteral("فروش"));
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RNObject")}, {61}));
+        const int recNo = form.ADO_List->value(QStringLiteral("RecNo")).toInt();
+        form.pOpenDays(QStringLiteral("Recovery"));
+        QVERIFY(!fApply(
+            form,
+            {{QStringLiteral("Cash"), QStringLiteral("60")}, {QStringLiteral("Bad"), QStringLiteral("41")}},
+            0));
+        QVERIFY(
+            ScriptedResponder::shownTexts().contains(QStringLiteral("مجموع مقادیر نباید بیش از 100 باشد!")));
+        QVERIFY(fApply(
+            form,
+            {{QStringLiteral("Cash"), QStringLiteral("60")}, {QStringLiteral("Bad"), QStringLiteral("40")}},
+            0));
+        QCOMPARE(value(QStringLiteral(
+                           "SELECT trim_scale(sum(Recovery)) || ' ' || trim_scale(sum(NORecovery)) FROM %1")
+                           .arg(TForm_Cos_MonthData::fTableName())),
+                 QStringLiteral("54000000 0"));
+        // The first month all on credit: each day's million deferred.
+        QVERIFY(fApply(
+            form,
+            {{QStringLiteral("Cash"), QStringLiteral("0")}, {QStringLiteral("Bad"), QStringLiteral("0")}},
+            1));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.pDaysClosed();
+        QCOMPARE(
+            value(QStringLiteral("SELECT trim_scale(sum(d.NORecovery)) FROM Tbl_Bud_SalObjectDetail d WHERE "
+                                 "d.RNSalObject = ?"),
+                  {recNo}),
+            QStringLiteral("30000000"));
+
+        const int day =
+            value(QStringLiteral("SELECT Id FROM Tbl_Cos_Calendar WHERE PersianDate = '1405/01/02'")).toInt();
+        TForm_Bud_RecoverySalObject schedule;
+        QVERIFY(schedule.SetupForm(1, recNo, day, 1));
+        QVERIFY(schedule.Label_Alarm->text().contains(QStringLiteral("صندلی")));
+        QCOMPARE(schedule.ADO_Days->recordCount(), 91);
+        schedule.AclEdit->trigger();
+        schedule.ComboBox_Step->setCurrentIndex(2);
+        schedule.ComboBox_FirstDue->setCurrentIndex(
+            schedule.ComboBox_FirstDue->findText(QStringLiteral("1405/01/05")));
+        schedule.MyEdit_Count->setText(QStringLiteral("3"));
+        QVERIFY(schedule.fCalculate());
+        QCOMPARE(schedule.MyEdit_Value1->text(), QStringLiteral("0"));
+        schedule.AclOk->trigger();
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(c.PersianDate || ' ' || trim_scale(i.Value1), ',' ORDER BY "
+                     "c.PersianDate) FROM Tbl_Bud_RecoveryInstallMents i JOIN Tbl_Cos_Calendar c ON "
+                     "c.Id = i.RNCalendar")),
+                 QStringLiteral("1405/01/05 333333,1405/02/05 333333,1405/03/05 333334"));
+        QVERIFY(!schedule.fEditing());
+    }
+
+    // Production follows sales: 100 tables and 360 chairs; purchases follow production through the trees:
+    // 2 kg of wood a table and 1 kg a chair, 560 kg.
+    void productionAndPurchases()
+    {
+        TForm_Bud_ProObject production;
+        production.pSetPeriod(1, QStringLiteral("بهار"));
+        production.pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
+        production.AclDerive->trigger();
+        QCOMPARE(production.ADO_List->recordCount(), 2);
+        QVERIFY(production.ADO_List->locate({QStringLiteral("RNObject")}, {61}));
+        QCOMPARE(production.ADO_List->value(QStringLiteral("SUMQtySale")).toString().toDouble(), 360.0);
+        QCOMPARE(production.ADO_List->value(QStringLiteral("ProObject")).toString().toDouble(), 360.0);
+        QCOMPARE(production.ADO_List->value(QStringLiteral("SumPeriodEnd")).toString().toDouble(), 0.0);
+
+        TForm_Bud_BuyObject purchase;
+        purchase.pSetPeriod(1, QStringLiteral("بهار"));
+        purchase.pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
+        purchase.AclDerive->trigger();
+        QCOMPARE(purchase.ADO_List->recordCount(), 1);
+        QCOMPARE(purchase.ADO_List->value(QStringLiteral("SumQtyPro")).toString().toDouble(), 560.0);
+        QCOMPARE(purchase.ADO_List->value(QStringLiteral("SumQtyBuy")).toString().toDouble(), 560.0);
+        // A payment of 1,000 over a month's 30 days: 33 a day and 43 on the last.
+        QVERIFY(purchase.ADO_List->locate({QStringLiteral("RNObject")}, {62}));
+        purchase.pOpenDays(QStringLiteral("BuyPrice"));
+        QVERIFY(fApply(purchase, {{QStringLiteral("RateBuy"), QStringLiteral("1000")}}, 0));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        purchase.pDaysClosed();
+        purchase.pOpenDays(QStringLiteral("Pay"));
+        QVERIFY(fApply(purchase, {{QStringLiteral("Pay"), QStringLiteral("1000")}}, 2));
+        QCOMPARE(
+            value(QStringLiteral(
+                      "SELECT trim_scale(sum(Pay)) || ' ' || trim_scale(max(Pay)) FROM %1 WHERE Month = 2")
+                      .arg(TForm_Cos_MonthData::fTableName())),
+            QStringLiteral("1000 43"));
+    }
+};
+
+QTEST_MAIN(tst_BudgetForecastWindows)
+#include "tst_budgetforecastwindows.moc"
