@@ -65,7 +65,7 @@ TForm_Bud_RecoverySalObject::TForm_Bud_RecoverySalObject(QWidget *parent) : TFor
     MyEdit_Count->setMaxLength(4);
     Label_Share = new QLabel(this);
     MyEdit_Value1 = new QLabel(this);
-    MyEdit_Value1->setObjectName(QStringLiteral("MyEdit_Value1"));
+    MyEdit_Value1->setObjectName(QStringLiteral("Label_Remaining"));
     Button_Calculate = new QPushButton(QStringLiteral("محاسبه"), this);
     connect(Button_Calculate, &QPushButton::clicked, this, [this] { fCalculate(); });
     auto *calculation = new QGroupBox(this);

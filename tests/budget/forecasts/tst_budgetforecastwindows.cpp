@@ -201,6 +201,7 @@ private Q_SLOTS:
                      "c.Id = i.RNCalendar")),
                  QStringLiteral("1405/01/05 333333,1405/02/05 333333,1405/03/05 333334"));
         QVERIFY(!schedule.fEditing());
+        QCOMPARE(schedule.MyEdit_Value1->text(), QStringLiteral("0"));
     }
 
     // Production follows sales: 100 tables and 360 chairs; purchases follow production through the trees:
