@@ -146,6 +146,8 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     Label_Centre = new QLabel(this);
     Label_Centre->setObjectName(QStringLiteral("MyEdit_CodeCostCenter"));
     Label_Arm = new QLabel(this);
+    for (QLabel *label : {Label_Period, Label_Centre, Label_Arm})
+        label->setMinimumWidth(150);
     AclSelectPeriod = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
         CosPeriod chosen;
         if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
@@ -190,6 +192,15 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
         pExportList(this, ADO_List, MyDBGrid_List, title, title);
     });
     setDataSet(ADO_List);
+    // The day windows, copy and derivations work on saved rows; the pickers of a row only while editing.
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
+        for (QAction *action : {AclDerive, AclCopyPaste, AclPrices, AclRecoverySale, AclExportTo})
+            if (action) action->setEnabled(!editing);
+        AclFormal->setEnabled(editing);
+        AclScruple->setEnabled(editing);
+    });
+    AclFormal->setEnabled(false);
+    AclScruple->setEnabled(false);
 }
 
 TForm_Bud_Forecast::~TForm_Bud_Forecast()
