@@ -5,6 +5,7 @@
 #include "coding/Unit_Bud_CodingForms.h"
 #include "coding/Unit_Bud_FormalBrowser.h"
 #include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
+#include "forecasts/Unit_Bud_DefineFunds.h"
 #include "forecasts/Unit_Bud_Forecast.h"
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/Unit_Application.h"
@@ -45,6 +46,9 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_SelectBudgetMoeinObjects>("TForm_Bud_SelectBudgetMoeinObjects");
     Registry::pRegisterFormClass<TForm_Bud_CellarKindMoein>("TForm_Bud_CellarKindMoein");
     Registry::pRegisterFormClass<TForm_Bud_ProjectRelatedObjects>("TForm_Bud_ProjectRelatedObjects");
+    Registry::pRegisterFormClass<TForm_Bud_DefineResource>("TForm_Bud_DefineResource");
+    Registry::pRegisterFormClass<TForm_Bud_DefineCosts>("TForm_Bud_DefineCosts");
+    Registry::pRegisterFormClass<TForm_Bud_DefineShareStock>("TForm_Bud_DefineShareStock");
     Registry::pRegisterFormClass<TForm_Bud_SalObject>("TForm_Bud_SalObject");
     Registry::pRegisterFormClass<TForm_Bud_ProObject>("TForm_Bud_ProObject");
     Registry::pRegisterFormClass<TForm_Bud_BuyObject>("TForm_Bud_BuyObject");

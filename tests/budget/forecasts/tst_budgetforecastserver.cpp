@@ -93,7 +93,8 @@ private Q_SLOTS:
             "RNProduct, MethodsCode, ConSumption, Overheadtime, RNScruple, ProductStatus) VALUES "
             "(1, 1, 0, '1', 60, 1, 60, 1, 0, 0, 501, 1), (1, 2, 1, '1_2', 62, 1, 60, 1, 2, 10, 502, 1),"
             "(1, 3, 0, '3', 61, 1, 61, 1, 0, 0, 501, 1), (1, 4, 3, '3_4', 62, 1, 61, 1, 500, 0, 503, 1)")));
-        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password, {402, 403, 404});
+        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password,
+                 {402, 403, 404, 7161, 7162, 7163, 7164, 7165, 7166, 7167, 7168, 7169});
         pAddUser(Reader, QStringLiteral("خواننده"), Password, {});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {402, 403, 404}, 2);
     }
@@ -321,6 +322,48 @@ private Q_SLOTS:
                  QStringLiteral("62 502 2362 2362"));
         QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Bud_AllSalObjectToProObject(1, 1, 1, 0, 0)")),
                  QStringLiteral("لطفا مرکز مسئوليت را وارد کنيد."));
+    }
+
+    // Resources and uses keep codes of at most four digits, once each in the company, under their own rights;
+    // a share's count and price are never negative and its account is a budget Moein of the company.
+    void fundsDefinitions()
+    {
+        pAs(Planner);
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Bud_DefineResource (RecNo, Company, Code, Name) VALUES "
+                                    "(1, 1, '0001', 'وام بانکی')")),
+                 QString());
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Bud_DefineResource (RecNo, Company, Code, Name) VALUES "
+                                    "(2, 1, '0001', 'وام دیگر')"))
+                     .isEmpty());
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Bud_DefineResource (RecNo, Company, Code, Name) VALUES "
+                                    "(3, 1, '00012', 'بلند')"))
+                     .isEmpty());
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Bud_DefineCosts (RecNo, Company, Code, Name) VALUES "
+                                    "(1, 1, '12a', 'حرف')"))
+                     .isEmpty());
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Bud_DefineShareStock (RecNo, Company, StockTypeName, "
+                                    "Name, MainValue, Fee, RNMoein) VALUES (1, 1, 'عادی', 'سهم', 10, -1, "
+                                    "NULL)"))
+                     .isEmpty());
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Bud_DefineShareStock (RecNo, Company, StockTypeName, "
+                                    "Name, MainValue, Fee, RNMoein) VALUES (2, 1, 'عادی', 'سهم', 10, 5, "
+                                    "999)"))
+                     .isEmpty());
+        pAs(Reader);
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Bud_DefineCosts (RecNo, Company, Code, Name) VALUES "
+                                    "(4, 1, '0004', 'اجاره')"))
+                     .isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_DefineResource")).isEmpty());
+        pAs(Other, 2);
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineResource")), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineResource")), QStringLiteral("1"));
     }
 
     // Equal instalments from the first due day at a step of calendar days (a day 31 not counted), the last

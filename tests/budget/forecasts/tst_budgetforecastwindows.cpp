@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forecasts/Unit_Bud_DefineFunds.h"
 #include "forecasts/Unit_Bud_Forecast.h"
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/ScriptedResponder.h"
@@ -202,6 +203,36 @@ private Q_SLOTS:
                  QStringLiteral("1405/01/05 333333,1405/02/05 333333,1405/03/05 333334"));
         QVERIFY(!schedule.fEditing());
         QCOMPARE(schedule.MyEdit_Value1->text(), QStringLiteral("0"));
+    }
+
+    // A resource's code is once in the company; a share of 1,500 at 1,000 is worth 1,500,000, shown only.
+    void definitions()
+    {
+        TForm_Bud_DefineResource resources;
+        for (const QString &name : {QStringLiteral("وام بانکی"), QStringLiteral("وام دیگر")}) {
+            resources.AclNew->trigger();
+            resources.MyEdit_Code->setText(QStringLiteral("12"));
+            resources.MyEdit_Name->setText(name);
+            resources.AclOk->trigger();
+        }
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("کد تکراري مي باشد")));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(Code || ' ' || Name, ',') FROM Tbl_Bud_DefineResource")),
+            QStringLiteral("12 وام بانکی"));
+        resources.AclUndo->trigger();
+
+        TForm_Bud_DefineShareStock shares;
+        shares.AclNew->trigger();
+        shares.MyEdit_StockTypeName->setText(QStringLiteral("عادی"));
+        shares.MyEdit_Name->setText(QStringLiteral("سهام شرکت الف"));
+        shares.MyEdit_MainValue->setText(QStringLiteral("1500"));
+        shares.MyEdit_Fee->setText(QStringLiteral("1000"));
+        QCOMPARE(shares.Label_NominalValue->text(), QStringLiteral("1,500,000"));
+        shares.AclOk->trigger();
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT Name || ' ' || trim_scale(MainValue * Fee) || ' ' || coalesce(RNMoein, 0) "
+                     "FROM Tbl_Bud_DefineShareStock")),
+                 QStringLiteral("سهام شرکت الف 1500000 0"));
     }
 
     // Production follows sales: 100 tables and 360 chairs; purchases follow production through the trees:
