@@ -1,6 +1,7 @@
 -- The instalments of a sales or purchase day never exceed the day's deferred part (NORecovery, NOPay; the whole net amount
 -- while the day has no split): checked
--- when an instalment is written and when the day's split changes, for every writer.
+-- when an instalment is written and when the day's split changes, for every writer. The day's row is locked
+-- first, so two sessions scheduling one day count each other's instalments.
 CREATE OR REPLACE FUNCTION dbo.Trg_Bud_InstalmentWithin()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -26,12 +27,12 @@ BEGIN
         SELECT coalesce(d.NORecovery, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) + coalesce(d.RialTax, 0)
                                       + coalesce(d.RialToll, 0) - coalesce(d.Discount, 0))
           INTO v_deferred FROM dbo.Tbl_Bud_SalObjectDetail d
-         WHERE d.Company = NEW.Company AND d.DRecNo = v_day;
+         WHERE d.Company = NEW.Company AND d.DRecNo = v_day FOR UPDATE;
     ELSE
         SELECT coalesce(d.NOPay, coalesce(d.QtyBuy, 0) * coalesce(d.RateBuy, 0) + coalesce(d.RialTax, 0)
                                  + coalesce(d.RialToll, 0))
           INTO v_deferred FROM dbo.Tbl_Bud_BuyObjectDetail d
-         WHERE d.Company = NEW.Company AND d.DRecNo = v_day;
+         WHERE d.Company = NEW.Company AND d.DRecNo = v_day FOR UPDATE;
     END IF;
     SELECT coalesce(sum(i.Value1), 0) INTO v_scheduled FROM dbo.Tbl_Bud_RecoveryInstallMents i
      WHERE i.Company = NEW.Company AND i.Kind = v_kind

@@ -1,9 +1,11 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forecasts/Unit_Bud_ForecastData.h"
 
+#include <QSqlDatabase>
 #include <QTest>
 
 using namespace UserRoles;
@@ -231,6 +233,38 @@ private Q_SLOTS:
                                     "500000 WHERE DRecNo = ?"),
                      {day})
                      .isEmpty());
+    }
+
+    // Two sessions scheduling one day count each other's instalments: the second waits for the first and is
+    // refused when both together pass the day's amount.
+    void concurrentInstalments()
+    {
+        const QString day =
+            fValue(QStringLiteral("SELECT d.DRecNo FROM Tbl_Bud_SalObjectDetail d JOIN "
+                                  "Tbl_Cos_Calendar c ON c.Id = d.RNCalendar JOIN Tbl_Bud_SalObject "
+                                  "s ON s.RecNo = d.RNSalObject WHERE s.RNObject = 61 AND "
+                                  "c.PersianDate = '1405/01/05'"));
+        const QString row = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Bud_SalObject WHERE RNObject = 61"));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Bud_SalObjectDetail SET Qty = 1, Rate = 1000 WHERE DRecNo = %1")
+                     .arg(day)));
+        const QString insert = QStringLiteral("INSERT INTO Tbl_Bud_RecoveryInstallMents (Company, Kind, "
+                                              "RNPeriod, RNCalendar, RecNoSale, DRecNoSale, "
+                                              "Value1) VALUES (1, 1, 1, %1, %2, %3, 600)");
+        pAs(Planner);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fUserMessage(insert.arg(fDay(QStringLiteral("1405/01/10")), row, day)), QString());
+        const QString second = fSecondSessionAfterWait(
+            1, Planner, Password, insert.arg(fDay(QStringLiteral("1405/01/11")), row, day),
+            [&main] { return main.commit(); });
+        QVERIFY2(second.contains(QStringLiteral("مبالغ وارد شده بیش از مقدار اقساط است")),
+                 qPrintable(second));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(sum(Value1)) FROM Tbl_Bud_RecoveryInstallMents WHERE "
+                                  "DRecNoSale = %1")
+                       .arg(day)),
+            QStringLiteral("600"));
     }
 
     // A day booked into a budget voucher is neither changed nor deleted by a user, nor is its row; only the
