@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -83,6 +84,8 @@ QStringList fTyped(BudForecast kind)
         return {QStringLiteral("SumPeriodStart"), QStringLiteral("ProObject"), QStringLiteral("Des")};
     case BudForecast::Purchase:
         return {QStringLiteral("PeriodStart"), QStringLiteral("SumQtyBuy"), QStringLiteral("Des")};
+    case BudForecast::ShareSale:
+        return {QStringLiteral("Value"), QStringLiteral("FeeSale"), QStringLiteral("Des")};
     }
     return {};
 }
@@ -170,7 +173,7 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
                                                        : QStringLiteral("خريدهاي مورد نياز مصرف"),
                        [this] { pDerive(); });
     AclCopyPaste = fAddAction("ToolButton_CopyPaste", QStringLiteral("کپی "), [this] { pCopyPaste(); });
-    if (Kind != BudForecast::Production)
+    if (Kind == BudForecast::Sale || Kind == BudForecast::Purchase)
         AclRecoverySale = fAddAction("AclRecoverySale",
                                      Kind == BudForecast::Sale ? QStringLiteral("نحوه وصول")
                                                                : QStringLiteral("نحوه پرداخت"),
@@ -185,6 +188,28 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
                                                                            : "BuyPrice");
                            });
     AclFormal = fAddAction("AclFormal", QStringLiteral("طرف مقابل"), [this] { pPickFormal(); });
+    if (Kind == BudForecast::ShareSale) {
+        AclSelectDate =
+            fAddAction("AclSelectDate", QStringLiteral("تاریخ"), [this] { pPickShareSale("Date"); });
+        AclSelectMoein =
+            fAddAction("AclSelectMoein", QStringLiteral("معین فروش"), [this] { pPickShareSale("Moein"); });
+        AclSelectMoein1 = fAddAction("AclSelectMoein1", QStringLiteral("معین سر و کسر سهام"),
+                                     [this] { pPickShareSale("Moein1"); });
+        // The sale and nominal amounts follow each posted row.
+        connect(ADO_List, &DataSet::stateChanged, this, [this](DataSet::State state) {
+            if (state != DataSet::State::Browse || !fEditing()) return;
+            QTimer::singleShot(0, this, [this] {
+                if (!fEditing() || ADO_List->state() != DataSet::State::Browse) return;
+                const QString table = fBudForecastTable(Kind);
+                if (!fExecSQL(
+                        QStringLiteral("UPDATE %1 SET Price = Value * FeeSale, MainPrice = Value * Fee WHERE "
+                                       "(Price, MainPrice) IS DISTINCT FROM (Value * FeeSale, Value * Fee)")
+                            .arg(table)))
+                    return;
+                pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
+            });
+        });
+    }
     AclScruple = fAddAction("AclScruple", QStringLiteral("واحد سنجش"), [this] { pPickScruple(); });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
         if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
@@ -196,11 +221,14 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
         for (QAction *action : {AclDerive, AclCopyPaste, AclPrices, AclRecoverySale, AclExportTo})
             if (action) action->setEnabled(!editing);
-        AclFormal->setEnabled(editing);
-        AclScruple->setEnabled(editing);
+        for (QAction *action : {AclFormal, AclScruple, AclSelectDate, AclSelectMoein, AclSelectMoein1})
+            if (action) action->setEnabled(editing);
     });
-    AclFormal->setEnabled(false);
-    AclScruple->setEnabled(false);
+    for (QAction *action : {AclFormal, AclScruple, AclSelectDate, AclSelectMoein, AclSelectMoein1})
+        if (action) action->setEnabled(false);
+    if (Kind == BudForecast::ShareSale)
+        for (QAction *action : {AclPrices, AclCopyPaste, AclScruple})
+            action->setVisible(false);
 }
 
 TForm_Bud_Forecast::~TForm_Bud_Forecast()
@@ -237,7 +265,10 @@ void TForm_Bud_Forecast::pLayOut()
     if (AclDerive) tools->addAction(AclDerive);
     tools->addAction(AclCopyPaste);
     if (AclRecoverySale) tools->addAction(AclRecoverySale);
-    tools->addActions({AclPrices, AclFormal, AclScruple, AclExportTo});
+    tools->addActions({AclPrices, AclFormal, AclScruple});
+    for (QAction *action : {AclSelectDate, AclSelectMoein, AclSelectMoein1})
+        if (action) tools->addAction(action);
+    tools->addAction(AclExportTo);
     tools->addSeparator();
     tools->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
@@ -328,15 +359,17 @@ void TForm_Bud_Forecast::pPickCentre()
 {
     if (fEditing()) return;
     // Sales take revenue centres, production cost centres, purchases any.
-    const QString task = Kind == BudForecast::Sale         ? QStringLiteral(" AND IndexTypeTask = 1")
+    const QString task = Kind == BudForecast::Sale || Kind == BudForecast::ShareSale
+                             ? QStringLiteral(" AND IndexTypeTask = 1")
                          : Kind == BudForecast::Production ? QStringLiteral(" AND IndexTypeTask = 0")
                                                            : QString();
-    const QList<QVariantMap> rows =
-        fCosPick(this,
-                 QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask FROM "
-                                "Tbl_Bud_DefineCostCenter) AS T"),
-                 QStringLiteral("لیست واسط"), QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
-                 QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), task);
+    const QList<QVariantMap> rows = fCosPick(
+        this,
+        QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask FROM "
+                       "Tbl_Bud_DefineCostCenter) AS T"),
+        Kind == BudForecast::ShareSale ? QStringLiteral("لیست ایستگاه ها") : QStringLiteral("لیست واسط"),
+        QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("NameCostCenter"),
+        QStringLiteral("عنوان"), task);
     if (rows.isEmpty()) return;
     pSetCentre(rows.first().value(QStringLiteral("recno")).toInt(),
                rows.first().value(QStringLiteral("codecostcenter")).toString(),
@@ -375,6 +408,32 @@ void TForm_Bud_Forecast::AclNewExecute()
     }
     QString table;
     QVariantList values;
+    if (Kind == BudForecast::ShareSale) {
+        // What is left of a share: the number held less its sales of the same budget kind in every period.
+        const QList<QVariantMap> rows = fCosPick(
+            this,
+            QStringLiteral(
+                "(SELECT k.RecNo, k.Company, k.Name, k.StockTypeName, trim_scale(k.Fee)::text AS Fee, "
+                "trim_scale(k.MainValue - (SELECT sum(e.Value) FROM Tbl_Bud_EstimateSaleStock e WHERE "
+                "e.Company = k.Company AND e.RNStock = k.RecNo AND e.BudgetKind = ?))::text AS Remind FROM "
+                "Tbl_Bud_DefineShareStock k) AS T"),
+            QStringLiteral("لیست سهام"), QStringLiteral("Name"), QStringLiteral("عنوان"),
+            QStringLiteral("Remind"), QStringLiteral("مانده"), {}, {vSelection.Kind}, true);
+        QList<int> shares;
+        for (const QVariantMap &row : rows)
+            shares << row.value(QStringLiteral("recno")).toInt();
+        if (shares.isEmpty()) return;
+        try {
+            pAddObjects(shares, 0);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+            return;
+        }
+        vNew = true;
+        pLock(false);
+        pEditable(true);
+        return;
+    }
     if (kindOfService == 2) {
         table = QStringLiteral(
             "(SELECT RecNo, Company, ServiceCode AS CodeObject, ServiceName AS NameObject FROM "
@@ -429,7 +488,16 @@ void TForm_Bud_Forecast::pAddObjects(const QList<int> &objects, int kindOfServic
     const QString arm = vSelection.Arm ? Label_Arm->text() : QString();
     for (int object : objects) {
         const int row = fBudNextForecastRow(Kind);
-        if (Kind == BudForecast::Sale && kindOfService == 2)
+        if (Kind == BudForecast::ShareSale)
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
+                         "NameArm, RNStock, Name, Fee) SELECT k.Company, ?, ?, ?, ?, ?, ?, ?, k.RecNo, "
+                         "k.Name, round(k.Fee, 0) FROM Tbl_Bud_DefineShareStock k WHERE k.Company = ? AND "
+                         "k.RecNo = ?")
+                         .arg(table),
+                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
+                      vSelection.Arm, arm, Session.CompanyCode, object});
+        else if (Kind == BudForecast::Sale && kindOfService == 2)
             pExecSQL(QStringLiteral(
                          "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, "
                          "RNArm, NameArm, KindOfService, NameService, RNObject, CodeObject, NameObject, "
@@ -496,6 +564,12 @@ bool TForm_Bud_Forecast::fInUse()
         if (Kind == BudForecast::Sale)
             why = fSqlValue(QStringLiteral("SELECT dbo.Fun_Bud_SalObjectInUse(?, ?)"),
                             {Session.CompanyCode, recNo});
+        else if (Kind == BudForecast::ShareSale &&
+                 !fSqlIsEmpty(
+                     QStringLiteral("SELECT 1 FROM Tbl_Bud_EstimateSaleStock WHERE Company = ? AND RecNo = "
+                                    "? AND AdvertNo IS NOT NULL"),
+                     {Session.CompanyCode, recNo}))
+            why = QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!");
         else if (Kind == BudForecast::Purchase &&
                  !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_BuyObjectDetail WHERE Company = ? AND "
                                              "RNBuyObject = ? AND AdvertNo IS NOT NULL"),
@@ -514,7 +588,8 @@ bool TForm_Bud_Forecast::fInUse()
 bool TForm_Bud_Forecast::fErrorInsert()
 {
     ADO_List->checkBrowseMode();
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE coalesce(RNScruple, 0) = 0")
+    if (Kind != BudForecast::ShareSale &&
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE coalesce(RNScruple, 0) = 0")
                          .arg(fBudForecastTable(Kind)))) {
         pMsgEnter(QStringLiteral("واحدسنجش "));
         return true;
@@ -552,7 +627,8 @@ void TForm_Bud_Forecast::pDelete()
     else
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?")
                      .arg(Kind == BudForecast::Production ? QStringLiteral("Tbl_Bud_ProObject")
-                                                          : QStringLiteral("Tbl_Bud_BuyObject")),
+                          : Kind == BudForecast::Purchase ? QStringLiteral("Tbl_Bud_BuyObject")
+                                                          : QStringLiteral("Tbl_Bud_EstimateSaleStock")),
                  {Session.CompanyCode, recNo});
 }
 
@@ -1012,6 +1088,49 @@ int TForm_Bud_Forecast::fWriteDaysBack()
                      {Session.CompanyCode, vSelection.Period});
     });
     return done ? left : -1;
+}
+
+void TForm_Bud_Forecast::pPickShareSale(const char *what)
+{
+    if (!fEditing() || ADO_List->isEmpty()) return;
+    const bool date = qstrcmp(what, "Date") == 0;
+    const QList<QVariantMap> rows =
+        date
+            ? fCosPick(this,
+                       QStringLiteral(
+                           "(SELECT Id AS RecNo, Company, PersianDate, DayNameFA FROM Tbl_Cos_Calendar WHERE "
+                           "RNPeriod = ?) AS T"),
+                       QStringLiteral("لیست روزها"), QStringLiteral("PersianDate"), QStringLiteral("تاریخ"),
+                       QStringLiteral("DayNameFA"), QStringLiteral("روز"), {}, {vSelection.Period})
+            : fCosPick(this,
+                       QStringLiteral(
+                           "(SELECT RecNo, Company, CodeMoein, NameMoein FROM Tbl_Bud_DefineMoein WHERE "
+                           "Active = 1) AS T"),
+                       QStringLiteral("لیست معین ها"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
+                       QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
+    if (rows.isEmpty()) return;
+    const QVariantMap &row = rows.first();
+    ADO_List->edit();
+    if (date) {
+        ADO_List->setValue(QStringLiteral("RNCalendar"), row.value(QStringLiteral("recno")));
+        ADO_List->setValue(QStringLiteral("Date"), row.value(QStringLiteral("persiandate")));
+    } else {
+        const QString field =
+            qstrcmp(what, "Moein") == 0 ? QStringLiteral("RNMoein") : QStringLiteral("RNMoein1");
+        ADO_List->setValue(field, row.value(QStringLiteral("recno")));
+        ADO_List->setValue(field == QLatin1String("RNMoein") ? QStringLiteral("NameMoein")
+                                                             : QStringLiteral("NameMoein1"),
+                           row.value(QStringLiteral("namemoein")));
+    }
+    ADO_List->post();
+}
+
+TForm_Bud_EstimateShareStock::TForm_Bud_EstimateShareStock(QWidget *parent)
+    : TForm_Bud_Forecast(BudForecast::ShareSale, parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_EstimateShareStock"));
+    setWindowTitle(QStringLiteral("پیش بینی فروش سهام"));
+    pLayOut();
 }
 
 TForm_Bud_SalObject::TForm_Bud_SalObject(QWidget *parent) : TForm_Bud_Forecast(BudForecast::Sale, parent)

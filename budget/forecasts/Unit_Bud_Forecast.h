@@ -1,8 +1,8 @@
 #pragma once
 
-// The sales, production and purchase forecast windows: one list window configured per kind (the period,
-// the responsibility centre, the branch when the company budgets by branch and the budget kind chosen at
-// the top; the session's list in its temporary table; the server's save, delete and derivations), and the
+// The sales, production, purchase and share-sale forecast windows: one list window configured per kind (the
+// period, the responsibility centre, the branch when the company budgets by branch and the budget kind chosen
+// at the top; the session's list in its temporary table; the server's save, delete and derivations), and the
 // day windows of a saved row on the shared day-and-month window: the sales amounts and their collection,
 // the production quantities, the purchase quantities and their payment.
 //
@@ -65,6 +65,9 @@ public:
     QAction *AclPrices;
     QAction *AclRecoverySale = nullptr;
     QAction *AclFormal, *AclScruple;
+    // The share-sale list's pickers of the day and the two accounts.
+    QAction *AclSelectDate = nullptr, *AclSelectMoein = nullptr, *AclSelectMoein1 = nullptr;
+    void pPickShareSale(const char *what);
     QAction *AclExportTo;
 
 protected:
@@ -122,6 +125,14 @@ class TForm_Bud_ProObject : public TForm_Bud_Forecast
     Q_OBJECT
 public:
     explicit TForm_Bud_ProObject(QWidget *parent = nullptr);
+};
+
+// "پیش بینی فروش سهام"
+class TForm_Bud_EstimateShareStock : public TForm_Bud_Forecast
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_EstimateShareStock(QWidget *parent = nullptr);
 };
 
 // "پيش بيني خريد"

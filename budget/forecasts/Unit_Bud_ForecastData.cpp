@@ -30,6 +30,12 @@ QString fScratchColumns(BudForecast kind)
                               "NameScruple varchar(50), ConSumption numeric, RNObject integer, "
                               "NameObject varchar(200), CodeObject varchar(50), SumQtyBuy numeric, "
                               "SumQtyPro numeric, PeriodEnd numeric, PeriodStart numeric, ");
+    case BudForecast::ShareSale:
+        return QStringLiteral(
+            "Row integer, RefMaster integer, RNCostCenter integer, RNStock integer, Name varchar(500), "
+            "RNCalendar integer, Date varchar(10), Value numeric, FeeSale numeric, Price numeric, "
+            "Fee numeric, MainPrice numeric, RNMoein integer, NameMoein varchar(300), RNMoein1 "
+            "integer, NameMoein1 varchar(300), AdvertNo integer, ");
     }
     return {};
 }
@@ -112,6 +118,32 @@ QString fLoadSql(BudForecast kind)
                    "FROM Tbl_Bud_BuyObjectDetail d WHERE d.Company = s.Company AND d.RNBuyObject = s.RecNo) t"
                    "%3 ORDER BY s.Row, s.RecNo")
             .arg(table, NamesJoin, Selected);
+    case BudForecast::ShareSale:
+        return QStringLiteral(
+                   "INSERT INTO %1 (RecNo, Company, UserID, Row, RefMaster, RNCostCenter, RNStock, Name, "
+                   "RNCalendar, "
+                   "Date, Value, FeeSale, Price, Fee, MainPrice, RNMoein, NameMoein, RNMoein1, NameMoein1, "
+                   "AdvertNo, "
+                   "RNFormal, RNArm, StateFormal, NameArm, NameFormal, Des, BudgetKind) "
+                   "SELECT s.RecNo, s.Company, ?, s.Row, s.RNPeriod, s.RNCostCenter, s.RNStock, k.Name, "
+                   "s.RNCalendar, "
+                   "c.PersianDate, s.Value, s.FeeSale, s.Value * s.FeeSale, k.Fee, s.Value * coalesce(k.Fee, "
+                   "0), "
+                   "s.RNMoein, m.NameMoein, s.RNMoein1, m1.NameMoein, s.AdvertNo, s.RNFormal, s.RNArm, "
+                   "s.StateFormal, "
+                   "a.NameArm, f.NameFormal, s.Des, s.BudgetKind "
+                   "FROM Tbl_Bud_EstimateSaleStock s"
+                   " JOIN Tbl_Cos_Calendar c ON c.Id = s.RNCalendar"
+                   " LEFT JOIN Tbl_Bud_DefineShareStock k ON k.Company = s.Company AND k.RecNo = s.RNStock"
+                   " LEFT JOIN Tbl_Bud_DefineMoein m ON m.Company = s.Company AND m.RecNo = s.RNMoein"
+                   " LEFT JOIN Tbl_Bud_DefineMoein m1 ON m1.Company = s.Company AND m1.RecNo = s.RNMoein1"
+                   " LEFT JOIN View_Acc_ListFormal f ON f.Company = s.Company AND f.RecNo = s.RNFormal"
+                   "  AND f.StateFormal = s.StateFormal"
+                   " LEFT JOIN Tbl_Main_DefineArm a ON a.Company = s.Company AND a.RecNo = s.RNArm"
+                   " WHERE s.Company = ? AND s.RNPeriod = ? AND s.RNCostCenter = ? AND s.BudgetKind = ?"
+                   " AND coalesce(s.RNArm, 0) = ? AND dbo.Fun_Cos_ArmVisible(s.Company, s.RNArm)"
+                   " ORDER BY s.Row, s.RecNo")
+            .arg(table);
     }
     return {};
 }
@@ -126,6 +158,8 @@ QString fBudForecastTable(BudForecast kind)
         return QStringLiteral("Tbl_Bud_TempProObject");
     case BudForecast::Purchase:
         return QStringLiteral("Tbl_Bud_TempBuyObject");
+    case BudForecast::ShareSale:
+        return QStringLiteral("Tbl_Bud_TempSaleStock");
     }
     return {};
 }
@@ -159,6 +193,10 @@ void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection)
         return;
     case BudForecast::Purchase:
         pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveBuyObject(?, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, selection.Period, selection.Centre, selection.Kind, selection.Arm});
+        return;
+    case BudForecast::ShareSale:
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSaleStock(?, ?, ?, ?, ?)"),
                  {Session.CompanyCode, selection.Period, selection.Centre, selection.Kind, selection.Arm});
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The sales, production and purchase forecasts' lists: each session edits its list in a temporary table of
-// its own main connection (Tbl_Bud_TempSalObject, Tbl_Bud_TempProObject, Tbl_Bud_TempBuyObject), which the
+// The sales, production, purchase and share-sale forecasts' lists: each session edits its list in a temporary
+// table of its own main connection (Tbl_Bud_TempSalObject, Tbl_Bud_TempProObject, Tbl_Bud_TempBuyObject,
+// Tbl_Bud_TempSaleStock), which the
 // server's save of the kind reads through the same connection. One selection is a period, a responsibility
 // centre, a budget kind (0 approved, 1 amendment) and a branch (0 none).
 
@@ -12,7 +13,8 @@ enum class BudForecast
 {
     Sale,
     Production,
-    Purchase
+    Purchase,
+    ShareSale
 };
 
 struct BudForecastSelection

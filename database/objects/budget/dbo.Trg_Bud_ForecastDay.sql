@@ -1,4 +1,4 @@
--- A forecast day or instalment booked into a budget voucher (AdvertNo) stays as it is for every writer: it
+-- A forecast day, instalment or share sale booked into a budget voucher (AdvertNo) stays as it is for every writer: it
 -- is neither changed nor deleted, and the mark itself is set and cleared only by the voucher issue and its
 -- take-back, which let the rule 'Bud_ForecastIssue' pass (Main.SP_SwitchRule) for their own transaction.
 CREATE OR REPLACE FUNCTION dbo.Trg_Bud_ForecastDay()
@@ -44,3 +44,8 @@ COMMENT ON TRIGGER Trg_Bud_ForecastDay ON dbo.Tbl_Bud_BuyObjectDetail IS
     'A purchase day booked into a budget voucher is neither changed nor deleted; only the issue sets its mark.';
 COMMENT ON TRIGGER Trg_Bud_ForecastDay ON dbo.Tbl_Bud_RecoveryInstallMents IS
     'An instalment booked into a budget voucher is neither changed nor deleted; only the issue sets its mark.';
+
+CREATE OR REPLACE TRIGGER Trg_Bud_ForecastDay BEFORE INSERT OR UPDATE OR DELETE ON dbo.Tbl_Bud_EstimateSaleStock
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Bud_ForecastDay();
+COMMENT ON TRIGGER Trg_Bud_ForecastDay ON dbo.Tbl_Bud_EstimateSaleStock IS
+    'A share sale booked into a budget voucher is neither changed nor deleted; only the issue sets its mark.';

@@ -235,6 +235,48 @@ private Q_SLOTS:
                  QStringLiteral("سهام شرکت الف 1500000 0"));
     }
 
+    // A sale of 100 shares at 12,000 of a share whose nominal price is 10,000 is 1,200,000 and 1,000,000 at
+    // nominal; a row without its day is refused and nothing is kept; a booked row stays.
+    void shareSales()
+    {
+        TForm_Bud_EstimateShareStock form;
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.pSetCentre(1, QStringLiteral("01"), QStringLiteral("فروش"));
+        const int share = value(QStringLiteral("SELECT min(RecNo) FROM Tbl_Bud_DefineShareStock")).toInt();
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Bud_DefineShareStock SET Fee = 10000")));
+        form.pAddObjects({share}, 0);
+        form.pLock(false);
+        QCOMPARE(form.ADO_List->value(QStringLiteral("Fee")).toString().toDouble(), 10000.0);
+        form.ADO_List->edit();
+        form.ADO_List->setValue(QStringLiteral("Value"), 100);
+        form.ADO_List->setValue(QStringLiteral("FeeSale"), 12000);
+        form.ADO_List->post();
+        form.AclOk->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("تاریخ وارد نشده است!")));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateSaleStock")),
+                 QStringLiteral("0"));
+        form.ADO_List->edit();
+        form.ADO_List->setValue(
+            QStringLiteral("RNCalendar"),
+            value(QStringLiteral("SELECT Id FROM Tbl_Cos_Calendar WHERE PersianDate = '1405/02/10'")));
+        form.ADO_List->post();
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(form.ADO_List->recordCount(), 1);
+        QCOMPARE(form.ADO_List->value(QStringLiteral("Date")).toString(), QStringLiteral("1405/02/10"));
+        QCOMPARE(form.ADO_List->value(QStringLiteral("Price")).toString().toDouble(), 1200000.0);
+        QCOMPARE(form.ADO_List->value(QStringLiteral("MainPrice")).toString().toDouble(), 1000000.0);
+        QVERIFY(run(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Bud_ForecastIssue', true); UPDATE "
+                                   "Tbl_Bud_EstimateSaleStock SET AdvertNo = 5; COMMIT")));
+        form.pLoad();
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().contains(
+            QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateSaleStock")),
+                 QStringLiteral("1"));
+    }
+
     // Production follows sales: 100 tables and 360 chairs; purchases follow production through the trees:
     // 2 kg of wood a table and 1 kg a chair, 560 kg.
     void productionAndPurchases()
