@@ -419,19 +419,7 @@ void TForm_Bud_Forecast::AclNewExecute()
                 "Tbl_Bud_DefineShareStock k) AS T"),
             QStringLiteral("لیست سهام"), QStringLiteral("Name"), QStringLiteral("عنوان"),
             QStringLiteral("Remind"), QStringLiteral("مانده"), {}, {vSelection.Kind}, true);
-        QList<int> shares;
-        for (const QVariantMap &row : rows)
-            shares << row.value(QStringLiteral("recno")).toInt();
-        if (shares.isEmpty()) return;
-        try {
-            pAddObjects(shares, 0);
-        } catch (const SqlError &error) {
-            pMsgSqlError(error);
-            return;
-        }
-        vNew = true;
-        pLock(false);
-        pEditable(true);
+        pAddChosen(rows, 0);
         return;
     }
     if (kindOfService == 2) {
@@ -466,6 +454,12 @@ void TForm_Bud_Forecast::AclNewExecute()
         this, table, kindOfService == 2 ? QStringLiteral("لیست خدمات") : QStringLiteral("لیست کالاها"),
         QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
         QStringLiteral("عنوان"), {}, values, true);
+    pAddChosen(rows, kindOfService);
+}
+
+// The rows chosen in a picker become new rows of the list, which is then edited.
+void TForm_Bud_Forecast::pAddChosen(const QList<QVariantMap> &rows, int kindOfService)
+{
     QList<int> objects;
     for (const QVariantMap &row : rows)
         objects << row.value(QStringLiteral("recno")).toInt();

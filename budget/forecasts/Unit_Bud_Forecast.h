@@ -87,6 +87,7 @@ protected:
 
 private:
     void pEditable(bool editable);
+    void pAddChosen(const QList<QVariantMap> &rows, int kindOfService);
     void pPickCentre();
     void pPickArm();
     void pPickFormal();
