@@ -51,6 +51,8 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_DefineShareStock>("TForm_Bud_DefineShareStock");
     Registry::pRegisterFormClass<TForm_Bud_SalObject>("TForm_Bud_SalObject");
     Registry::pRegisterFormClass<TForm_Bud_EstimateShareStock>("TForm_Bud_EstimateShareStock");
+    Registry::pRegisterFormClass<TForm_Bud_EstimateResource>("TForm_Bud_EstimateResource");
+    Registry::pRegisterFormClass<TForm_Bud_EstimateCosts>("TForm_Bud_EstimateCosts");
     Registry::pRegisterFormClass<TForm_Bud_ProObject>("TForm_Bud_ProObject");
     Registry::pRegisterFormClass<TForm_Bud_BuyObject>("TForm_Bud_BuyObject");
     Registry::pRegisterFormClass<TForm_Bud_RecoverySalObject>("TForm_Bud_RecoverySalObject");

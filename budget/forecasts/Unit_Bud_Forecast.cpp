@@ -65,9 +65,54 @@ QList<QPair<QString, QString>> fGridColumns(BudForecast kind)
                                         {"SumQtyBuy", "پیش بینی خرید"},
                                         {"PeriodEnd", "موجودي مواد پايان دوره"},
                                         {"Des", "توضیحات"}};
+    static const QList<Column> shares{{"Row", "ردیف"},
+                                      {"NameArm", "شعبه"},
+                                      {"Name", "عنوان سهام"},
+                                      {"NameFormal", "نام طرف حساب"},
+                                      {"Date", "تاریخ "},
+                                      {"Value", "تعداد"},
+                                      {"FeeSale", "فی فروش"},
+                                      {"Price", "مبلغ فروش"},
+                                      {"Fee", "فی اسمی"},
+                                      {"MainPrice", "مبلغ اسمی"},
+                                      {"NameMoein", "معین فروش"},
+                                      {"NameMoein1", "معین سر و کسر سهام"},
+                                      {"Des", "شرح"}};
+    static const QList<Column> resources{{"Row", "ردیف"},
+                                         {"NameArm", "شعبه"},
+                                         {"Code", "کد منابع"},
+                                         {"NameResource", "عنوان منبع"},
+                                         {"NameFormal", "نام طرف حساب"},
+                                         {"Date", "تاریخ "},
+                                         {"Tot", "مبلغ"},
+                                         {"ProfitPrecent", "نرخ بهره(%)"},
+                                         {"ProfitPrice", "مبلغ بهره"},
+                                         {"NameMoein", "معین مبلغ(بدهکار)"},
+                                         {"NameMoein1", "معین مبلغ بهره(بدهکار)"},
+                                         {"NameMoeinCreditor", "معین مبلغ(بستانکار)"},
+                                         {"NameMoeinCreditor1", "معین مبلغ بهره(بستانکار)"},
+                                         {"Des", "شرح"}};
+    static const QList<Column> uses{{"Row", "ردیف"},
+                                    {"NameArm", "شعبه"},
+                                    {"Code", "کد مصارف"},
+                                    {"NameCosts", "عنوان مصارف"},
+                                    {"NameFormal", "نام طرف حساب"},
+                                    {"Date", "تاریخ "},
+                                    {"Tot", "مبلغ"},
+                                    {"ProfitPrecent", "درصد پرداخت نقدی"},
+                                    {"Price", "مبلغ نقدی"},
+                                    {"ProfitPrice", "مبلغ اقساط"},
+                                    {"NameMoein", "معین نقد"},
+                                    {"NameMoein1", "معین اقساط"},
+                                    {"NameMoeinProfit", "معین طرف مقابل نقد"},
+                                    {"NameMoeinProfit1", "معین طرف مقابل اقساط"},
+                                    {"Des", "شرح"}};
     const QList<Column> &chosen = kind == BudForecast::Sale         ? sale
                                   : kind == BudForecast::Production ? production
-                                                                    : purchase;
+                                  : kind == BudForecast::Purchase   ? purchase
+                                  : kind == BudForecast::ShareSale  ? shares
+                                  : kind == BudForecast::Resource   ? resources
+                                                                    : uses;
     QList<QPair<QString, QString>> columns;
     for (const Column &column : chosen)
         columns << qMakePair(QString::fromUtf8(column.field), QString::fromUtf8(column.title));
@@ -86,6 +131,9 @@ QStringList fTyped(BudForecast kind)
         return {QStringLiteral("PeriodStart"), QStringLiteral("SumQtyBuy"), QStringLiteral("Des")};
     case BudForecast::ShareSale:
         return {QStringLiteral("Value"), QStringLiteral("FeeSale"), QStringLiteral("Des")};
+    case BudForecast::Resource:
+    case BudForecast::Use:
+        return {QStringLiteral("Tot"), QStringLiteral("ProfitPrecent"), QStringLiteral("Des")};
     }
     return {};
 }
@@ -188,24 +236,56 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
                                                                            : "BuyPrice");
                            });
     AclFormal = fAddAction("AclFormal", QStringLiteral("طرف مقابل"), [this] { pPickFormal(); });
-    if (Kind == BudForecast::ShareSale) {
+    if (Kind == BudForecast::ShareSale || Kind == BudForecast::Resource || Kind == BudForecast::Use) {
         AclSelectDate =
             fAddAction("AclSelectDate", QStringLiteral("تاریخ"), [this] { pPickShareSale("Date"); });
-        AclSelectMoein =
-            fAddAction("AclSelectMoein", QStringLiteral("معین فروش"), [this] { pPickShareSale("Moein"); });
-        AclSelectMoein1 = fAddAction("AclSelectMoein1", QStringLiteral("معین سر و کسر سهام"),
-                                     [this] { pPickShareSale("Moein1"); });
-        // The sale and nominal amounts follow each posted row.
+        // The accounts a row is booked to, each with its picker.
+        const QList<std::pair<const char *, const char *>> accounts =
+            Kind == BudForecast::ShareSale
+                ? QList<std::pair<const char *, const char *>>{{"RNMoein", "معین فروش"},
+                                                               {"RNMoein1", "معین سر و کسر سهام"}}
+            : Kind == BudForecast::Resource
+                ? QList<std::pair<const char *, const char *>>{{"RNMoein", "معین مبلغ(بدهکار)"},
+                                                               {"RNMoein1", "معین مبلغ بهره(بدهکار)"},
+                                                               {"RNMoeinCreditor", "معین مبلغ(بستانکار)"},
+                                                               {"RNMoeinCreditor1",
+                                                                "معین مبلغ بهره(بستانکار)"}}
+                : QList<std::pair<const char *, const char *>>{{"RNMoein", "معین نقد"},
+                                                               {"RNMoein1", "معین اقساط"},
+                                                               {"RNMoeinProfit", "معین طرف مقابل نقد"},
+                                                               {"RNMoeinProfit1", "معین طرف مقابل اقساط"}};
+        for (const auto &[field, caption] : accounts)
+            vAccountActions << fAddAction(field, QString::fromUtf8(caption),
+                                          [this, field] { pPickShareSale(field); });
+        // The derived amounts follow each posted row.
         connect(ADO_List, &DataSet::stateChanged, this, [this](DataSet::State state) {
             if (state != DataSet::State::Browse || !fEditing()) return;
             QTimer::singleShot(0, this, [this] {
                 if (!fEditing() || ADO_List->state() != DataSet::State::Browse) return;
                 const QString table = fBudForecastTable(Kind);
-                if (!fExecSQL(
-                        QStringLiteral("UPDATE %1 SET Price = Value * FeeSale, MainPrice = Value * Fee WHERE "
-                                       "(Price, MainPrice) IS DISTINCT FROM (Value * FeeSale, Value * Fee)")
-                            .arg(table)))
+                if (Kind != BudForecast::ShareSale &&
+                    !fSqlIsEmpty(
+                        QStringLiteral("SELECT 1 FROM %1 WHERE ProfitPrecent > 100 OR ProfitPrecent < 0")
+                            .arg(table))) {
+                    pMsgError(QStringLiteral("نرخ بهره اشتباه است"));
                     return;
+                }
+                const QString follow =
+                    Kind == BudForecast::ShareSale
+                        ? QStringLiteral(
+                              "UPDATE %1 SET Price = Value * FeeSale, MainPrice = Value * Fee WHERE "
+                              "(Price, MainPrice) IS DISTINCT FROM (Value * FeeSale, Value * Fee)")
+                    : Kind == BudForecast::Resource
+                        ? QStringLiteral(
+                              "UPDATE %1 SET ProfitPrice = dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, "
+                              "0)) * Tot / 100 WHERE ProfitPrice IS DISTINCT FROM "
+                              "dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, 0)) * Tot / 100")
+                        : QStringLiteral(
+                              "UPDATE %1 SET ProfitPrice = Tot - dbo.Fun_Bud_EvenRound(coalesce("
+                              "ProfitPrecent, 0)) * Tot / 100, Price = dbo.Fun_Bud_EvenRound(coalesce("
+                              "ProfitPrecent, 0)) * Tot / 100 WHERE Price IS DISTINCT FROM "
+                              "dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, 0)) * Tot / 100");
+                if (!fExecSQL(follow.arg(table))) return;
                 pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
             });
         });
@@ -221,12 +301,12 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
         for (QAction *action : {AclDerive, AclCopyPaste, AclPrices, AclRecoverySale, AclExportTo})
             if (action) action->setEnabled(!editing);
-        for (QAction *action : {AclFormal, AclScruple, AclSelectDate, AclSelectMoein, AclSelectMoein1})
+        for (QAction *action : QList<QAction *>{AclFormal, AclScruple, AclSelectDate} + vAccountActions)
             if (action) action->setEnabled(editing);
     });
-    for (QAction *action : {AclFormal, AclScruple, AclSelectDate, AclSelectMoein, AclSelectMoein1})
+    for (QAction *action : QList<QAction *>{AclFormal, AclScruple, AclSelectDate} + vAccountActions)
         if (action) action->setEnabled(false);
-    if (Kind == BudForecast::ShareSale)
+    if (Kind == BudForecast::ShareSale || Kind == BudForecast::Resource || Kind == BudForecast::Use)
         for (QAction *action : {AclPrices, AclCopyPaste, AclScruple})
             action->setVisible(false);
 }
@@ -266,8 +346,11 @@ void TForm_Bud_Forecast::pLayOut()
     tools->addAction(AclCopyPaste);
     if (AclRecoverySale) tools->addAction(AclRecoverySale);
     tools->addActions({AclPrices, AclFormal, AclScruple});
-    for (QAction *action : {AclSelectDate, AclSelectMoein, AclSelectMoein1})
-        if (action) tools->addAction(action);
+    // A row's day and accounts have a bar of their own.
+    auto *rowTools = new QToolBar(this);
+    if (AclSelectDate) rowTools->addAction(AclSelectDate);
+    rowTools->addActions(vAccountActions);
+    rowTools->setVisible(AclSelectDate);
     tools->addAction(AclExportTo);
     tools->addSeparator();
     tools->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
@@ -275,6 +358,7 @@ void TForm_Bud_Forecast::pLayOut()
     layout->addLayout(top);
     layout->addWidget(Label_Caption);
     layout->addWidget(tools);
+    layout->addWidget(rowTools);
     layout->addWidget(MyDBGrid_List, 1);
     addBrowseControls({header, kinds});
     resize(1200, 640);
@@ -363,13 +447,15 @@ void TForm_Bud_Forecast::pPickCentre()
                              ? QStringLiteral(" AND IndexTypeTask = 1")
                          : Kind == BudForecast::Production ? QStringLiteral(" AND IndexTypeTask = 0")
                                                            : QString();
-    const QList<QVariantMap> rows = fCosPick(
-        this,
-        QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask FROM "
-                       "Tbl_Bud_DefineCostCenter) AS T"),
-        Kind == BudForecast::ShareSale ? QStringLiteral("لیست ایستگاه ها") : QStringLiteral("لیست واسط"),
-        QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("NameCostCenter"),
-        QStringLiteral("عنوان"), task);
+    const QList<QVariantMap> rows =
+        fCosPick(this,
+                 QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask FROM "
+                                "Tbl_Bud_DefineCostCenter) AS T"),
+                 Kind == BudForecast::ShareSale || Kind == BudForecast::Resource || Kind == BudForecast::Use
+                     ? QStringLiteral("لیست ایستگاه ها")
+                     : QStringLiteral("لیست واسط"),
+                 QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("NameCostCenter"),
+                 QStringLiteral("عنوان"), task);
     if (rows.isEmpty()) return;
     pSetCentre(rows.first().value(QStringLiteral("recno")).toInt(),
                rows.first().value(QStringLiteral("codecostcenter")).toString(),
@@ -408,6 +494,18 @@ void TForm_Bud_Forecast::AclNewExecute()
     }
     QString table;
     QVariantList values;
+    if (Kind == BudForecast::Resource || Kind == BudForecast::Use) {
+        const bool resource = Kind == BudForecast::Resource;
+        pAddChosen(fCosPick(this,
+                            QStringLiteral("(SELECT RecNo, Company, Code, Name FROM %1) AS T")
+                                .arg(resource ? QStringLiteral("Tbl_Bud_DefineResource")
+                                              : QStringLiteral("Tbl_Bud_DefineCosts")),
+                            resource ? QStringLiteral("لیست منابع") : QStringLiteral("لیست مصارف"),
+                            QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("Name"),
+                            QStringLiteral("عنوان"), {}, {}, true),
+                   0);
+        return;
+    }
     if (Kind == BudForecast::ShareSale) {
         // What is left of a share: the number held less its sales of the same budget kind in every period.
         const QList<QVariantMap> rows = fCosPick(
@@ -482,7 +580,21 @@ void TForm_Bud_Forecast::pAddObjects(const QList<int> &objects, int kindOfServic
     const QString arm = vSelection.Arm ? Label_Arm->text() : QString();
     for (int object : objects) {
         const int row = fBudNextForecastRow(Kind);
-        if (Kind == BudForecast::ShareSale)
+        if (Kind == BudForecast::Resource || Kind == BudForecast::Use)
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
+                         "NameArm, %2, Code, %3, ProfitPrecent) SELECT d.Company, ?, ?, ?, ?, ?, ?, ?, "
+                         "d.RecNo, d.Code, d.Name, 0 FROM %4 d WHERE d.Company = ? AND d.RecNo = ?")
+                         .arg(table,
+                              Kind == BudForecast::Resource ? QStringLiteral("RNResource")
+                                                            : QStringLiteral("RNCosts"),
+                              Kind == BudForecast::Resource ? QStringLiteral("NameResource")
+                                                            : QStringLiteral("NameCosts"),
+                              Kind == BudForecast::Resource ? QStringLiteral("Tbl_Bud_DefineResource")
+                                                            : QStringLiteral("Tbl_Bud_DefineCosts")),
+                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
+                      vSelection.Arm, arm, Session.CompanyCode, object});
+        else if (Kind == BudForecast::ShareSale)
             pExecSQL(QStringLiteral(
                          "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
                          "NameArm, RNStock, Name, Fee) SELECT k.Company, ?, ?, ?, ?, ?, ?, ?, k.RecNo, "
@@ -558,11 +670,12 @@ bool TForm_Bud_Forecast::fInUse()
         if (Kind == BudForecast::Sale)
             why = fSqlValue(QStringLiteral("SELECT dbo.Fun_Bud_SalObjectInUse(?, ?)"),
                             {Session.CompanyCode, recNo});
-        else if (Kind == BudForecast::ShareSale &&
-                 !fSqlIsEmpty(
-                     QStringLiteral("SELECT 1 FROM Tbl_Bud_EstimateSaleStock WHERE Company = ? AND RecNo = "
-                                    "? AND AdvertNo IS NOT NULL"),
-                     {Session.CompanyCode, recNo}))
+        else if ((Kind == BudForecast::ShareSale || Kind == BudForecast::Resource ||
+                  Kind == BudForecast::Use) &&
+                 !fSqlIsEmpty(QStringLiteral(
+                                  "SELECT 1 FROM %1 WHERE Company = ? AND RecNo = ? AND AdvertNo IS NOT NULL")
+                                  .arg(fSavedTable()),
+                              {Session.CompanyCode, recNo}))
             why = QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!");
         else if (Kind == BudForecast::Purchase &&
                  !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_BuyObjectDetail WHERE Company = ? AND "
@@ -622,7 +735,7 @@ void TForm_Bud_Forecast::pDelete()
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?")
                      .arg(Kind == BudForecast::Production ? QStringLiteral("Tbl_Bud_ProObject")
                           : Kind == BudForecast::Purchase ? QStringLiteral("Tbl_Bud_BuyObject")
-                                                          : QStringLiteral("Tbl_Bud_EstimateSaleStock")),
+                                                          : fSavedTable()),
                  {Session.CompanyCode, recNo});
 }
 
@@ -718,6 +831,13 @@ void TForm_Bud_Forecast::pDerive()
     if (fVerbDenied(Verb::New)) return;
     if (!fInTransaction([this] { fBudDeriveForecast(Kind, vSelection); })) return;
     pLoad();
+}
+
+QString TForm_Bud_Forecast::fSavedTable() const
+{
+    return Kind == BudForecast::ShareSale  ? QStringLiteral("Tbl_Bud_EstimateSaleStock")
+           : Kind == BudForecast::Resource ? QStringLiteral("Tbl_Bud_EstimateRecieveResource")
+                                           : QStringLiteral("Tbl_Bud_EstimateRecieveCosts");
 }
 
 QString TForm_Bud_Forecast::fDetailTable() const
@@ -1109,12 +1229,10 @@ void TForm_Bud_Forecast::pPickShareSale(const char *what)
         ADO_List->setValue(QStringLiteral("RNCalendar"), row.value(QStringLiteral("recno")));
         ADO_List->setValue(QStringLiteral("Date"), row.value(QStringLiteral("persiandate")));
     } else {
-        const QString field =
-            qstrcmp(what, "Moein") == 0 ? QStringLiteral("RNMoein") : QStringLiteral("RNMoein1");
+        // An account field "RN<x>" shows its title in "Name<x>".
+        const QString field = QString::fromUtf8(what);
         ADO_List->setValue(field, row.value(QStringLiteral("recno")));
-        ADO_List->setValue(field == QLatin1String("RNMoein") ? QStringLiteral("NameMoein")
-                                                             : QStringLiteral("NameMoein1"),
-                           row.value(QStringLiteral("namemoein")));
+        ADO_List->setValue(QStringLiteral("Name") + field.mid(2), row.value(QStringLiteral("namemoein")));
     }
     ADO_List->post();
 }
@@ -1124,6 +1242,25 @@ TForm_Bud_EstimateShareStock::TForm_Bud_EstimateShareStock(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Bud_EstimateShareStock"));
     setWindowTitle(QStringLiteral("پیش بینی فروش سهام"));
+    pLayOut();
+}
+
+TForm_Bud_EstimateResource::TForm_Bud_EstimateResource(QWidget *parent)
+    : TForm_Bud_Forecast(BudForecast::Resource, parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_EstimateResource"));
+    setWindowTitle(QStringLiteral("پیش بینی دریافت منابع"));
+    // The menu retitles the code and title columns when the company budgets by assets.
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_DefineObject"));
+    pLayOut();
+}
+
+TForm_Bud_EstimateCosts::TForm_Bud_EstimateCosts(QWidget *parent)
+    : TForm_Bud_Forecast(BudForecast::Use, parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_EstimateCosts"));
+    setWindowTitle(QStringLiteral("پیش بینی مصارف"));
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_DefineObject"));
     pLayOut();
 }
 

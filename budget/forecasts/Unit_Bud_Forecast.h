@@ -65,8 +65,9 @@ public:
     QAction *AclPrices;
     QAction *AclRecoverySale = nullptr;
     QAction *AclFormal, *AclScruple;
-    // The share-sale list's pickers of the day and the two accounts.
-    QAction *AclSelectDate = nullptr, *AclSelectMoein = nullptr, *AclSelectMoein1 = nullptr;
+    // The share-sale, resource and use lists' pickers of the day and of the accounts a row is booked to.
+    QAction *AclSelectDate = nullptr;
+    QList<QAction *> vAccountActions;
     void pPickShareSale(const char *what);
     QAction *AclExportTo;
 
@@ -96,6 +97,8 @@ private:
     void pDerive();
     void pConfigureDays(TForm_Cos_MonthData &month, const QString &action);
     QString fDetailTable() const;
+    // The stored table of a share-sale, resource or use list.
+    QString fSavedTable() const;
     QString fDetailKey() const;
     int fCurrentRecNo() const;
 
@@ -134,6 +137,22 @@ class TForm_Bud_EstimateShareStock : public TForm_Bud_Forecast
     Q_OBJECT
 public:
     explicit TForm_Bud_EstimateShareStock(QWidget *parent = nullptr);
+};
+
+// "پیش بینی دریافت منابع"
+class TForm_Bud_EstimateResource : public TForm_Bud_Forecast
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_EstimateResource(QWidget *parent = nullptr);
+};
+
+// "پیش بینی مصارف"
+class TForm_Bud_EstimateCosts : public TForm_Bud_Forecast
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_EstimateCosts(QWidget *parent = nullptr);
 };
 
 // "پيش بيني خريد"

@@ -36,9 +36,30 @@ QString fScratchColumns(BudForecast kind)
             "RNCalendar integer, Date varchar(10), Value numeric, FeeSale numeric, Price numeric, "
             "Fee numeric, MainPrice numeric, RNMoein integer, NameMoein varchar(300), RNMoein1 "
             "integer, NameMoein1 varchar(300), AdvertNo integer, ");
+    case BudForecast::Resource:
+    case BudForecast::Use: {
+        const QString counter =
+            kind == BudForecast::Resource ? QStringLiteral("Creditor") : QStringLiteral("Profit");
+        return QStringLiteral(
+                   "Row integer, RefMaster integer, RNCostCenter integer, %1 integer, Code varchar(100), "
+                   "%2 varchar(500), RNCalendar integer, Date varchar(10), Tot numeric, ProfitPrecent "
+                   "numeric, Price numeric, ProfitPrice numeric, RNMoein integer, NameMoein varchar(300), "
+                   "RNMoein1 integer, NameMoein1 varchar(300), RNMoein%3 integer, NameMoein%3 varchar(300), "
+                   "RNMoein%4 integer, NameMoein%4 varchar(300), AdvertNo integer, ")
+            .arg(kind == BudForecast::Resource ? QStringLiteral("RNResource") : QStringLiteral("RNCosts"),
+                 kind == BudForecast::Resource ? QStringLiteral("NameResource") : QStringLiteral("NameCosts"),
+                 counter, counter + QLatin1Char('1'));
+    }
     }
     return {};
 }
+
+// The counterparty and branch of a dated row, and the selection of a period's rows (of their RNPeriod).
+const QString DatedRowsSelected = QStringLiteral(
+    " LEFT JOIN View_Acc_ListFormal f ON f.Company = s.Company AND f.RecNo = s.RNFormal AND f.StateFormal = "
+    "s.StateFormal LEFT JOIN Tbl_Main_DefineArm a ON a.Company = s.Company AND a.RecNo = s.RNArm"
+    " WHERE s.Company = ? AND s.RNPeriod = ? AND s.RNCostCenter = ? AND s.BudgetKind = ?"
+    " AND coalesce(s.RNArm, 0) = ? AND dbo.Fun_Cos_ArmVisible(s.Company, s.RNArm) ORDER BY s.Row, s.RecNo");
 
 // The saved row's names: unit, item (or service), counterparty and branch.
 const QString NamesJoin =
@@ -137,13 +158,45 @@ QString fLoadSql(BudForecast kind)
                    " LEFT JOIN Tbl_Bud_DefineShareStock k ON k.Company = s.Company AND k.RecNo = s.RNStock"
                    " LEFT JOIN Tbl_Bud_DefineMoein m ON m.Company = s.Company AND m.RecNo = s.RNMoein"
                    " LEFT JOIN Tbl_Bud_DefineMoein m1 ON m1.Company = s.Company AND m1.RecNo = s.RNMoein1"
-                   " LEFT JOIN View_Acc_ListFormal f ON f.Company = s.Company AND f.RecNo = s.RNFormal"
-                   "  AND f.StateFormal = s.StateFormal"
-                   " LEFT JOIN Tbl_Main_DefineArm a ON a.Company = s.Company AND a.RecNo = s.RNArm"
-                   " WHERE s.Company = ? AND s.RNPeriod = ? AND s.RNCostCenter = ? AND s.BudgetKind = ?"
-                   " AND coalesce(s.RNArm, 0) = ? AND dbo.Fun_Cos_ArmVisible(s.Company, s.RNArm)"
-                   " ORDER BY s.Row, s.RecNo")
-            .arg(table);
+                   "{DatedRows}")
+            .arg(table)
+            .replace(QStringLiteral("{DatedRows}"), DatedRowsSelected);
+    case BudForecast::Resource:
+    case BudForecast::Use: {
+        const bool resource = kind == BudForecast::Resource;
+        const QString key = resource ? QStringLiteral("RNResource") : QStringLiteral("RNCosts");
+        const QString name = resource ? QStringLiteral("NameResource") : QStringLiteral("NameCosts");
+        const QString counter = resource ? QStringLiteral("Creditor") : QStringLiteral("Profit");
+        return QStringLiteral(
+                   "INSERT INTO %1 (RecNo, Company, UserID, Row, RefMaster, RNCostCenter, %3, Code, %4, "
+                   "RNCalendar, "
+                   "Date, Tot, ProfitPrecent, Price, ProfitPrice, RNMoein, NameMoein, RNMoein1, NameMoein1, "
+                   "RNMoein%5, NameMoein%5, RNMoein%7, NameMoein%7, AdvertNo, RNFormal, RNArm, StateFormal, "
+                   "NameArm, "
+                   "NameFormal, Des, BudgetKind) "
+                   "SELECT s.RecNo, s.Company, ?, s.Row, s.RNPeriod, s.RNCostCenter, s.%3, k.Code, k.Name, "
+                   "s.RNCalendar, "
+                   "c.PersianDate, s.Tot, s.ProfitPrecent, s.Tot - s.ProfitPrice, s.ProfitPrice, s.RNMoein, "
+                   "m.NameMoein, "
+                   "s.RNMoein1, m1.NameMoein, s.RNMoein%5, m2.NameMoein, s.RNMoein%7, m3.NameMoein, "
+                   "s.AdvertNo, "
+                   "s.RNFormal, s.RNArm, s.StateFormal, a.NameArm, f.NameFormal, s.Des, s.BudgetKind "
+                   "FROM %2 s"
+                   " JOIN Tbl_Cos_Calendar c ON c.Id = s.RNCalendar"
+                   " LEFT JOIN %6 k ON k.Company = s.Company AND k.RecNo = s.%3"
+                   " LEFT JOIN Tbl_Bud_DefineMoein m ON m.Company = s.Company AND m.RecNo = s.RNMoein"
+                   " LEFT JOIN Tbl_Bud_DefineMoein m1 ON m1.Company = s.Company AND m1.RecNo = s.RNMoein1"
+                   " LEFT JOIN Tbl_Bud_DefineMoein m2 ON m2.Company = s.Company AND m2.RecNo = s.RNMoein%5"
+                   " LEFT JOIN Tbl_Bud_DefineMoein m3 ON m3.Company = s.Company AND m3.RecNo = s.RNMoein%7"
+                   "{DatedRows}")
+            .arg(table,
+                 resource ? QStringLiteral("Tbl_Bud_EstimateRecieveResource")
+                          : QStringLiteral("Tbl_Bud_EstimateRecieveCosts"),
+                 key, name, counter,
+                 resource ? QStringLiteral("Tbl_Bud_DefineResource") : QStringLiteral("Tbl_Bud_DefineCosts"),
+                 counter + QLatin1Char('1'))
+            .replace(QStringLiteral("{DatedRows}"), DatedRowsSelected);
+    }
     }
     return {};
 }
@@ -160,6 +213,10 @@ QString fBudForecastTable(BudForecast kind)
         return QStringLiteral("Tbl_Bud_TempBuyObject");
     case BudForecast::ShareSale:
         return QStringLiteral("Tbl_Bud_TempSaleStock");
+    case BudForecast::Resource:
+        return QStringLiteral("Tbl_Bud_TempRecieveResource");
+    case BudForecast::Use:
+        return QStringLiteral("Tbl_Bud_TempRecieveCosts");
     }
     return {};
 }
@@ -196,7 +253,12 @@ void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection)
                  {Session.CompanyCode, selection.Period, selection.Centre, selection.Kind, selection.Arm});
         return;
     case BudForecast::ShareSale:
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSaleStock(?, ?, ?, ?, ?)"),
+    case BudForecast::Resource:
+    case BudForecast::Use:
+        pExecSQL(QStringLiteral("SELECT dbo.%1(?, ?, ?, ?, ?)")
+                     .arg(kind == BudForecast::ShareSale  ? QStringLiteral("SP_Bud_SaveEstimateSaleStock")
+                          : kind == BudForecast::Resource ? QStringLiteral("SP_Bud_SaveRecieveResource")
+                                                          : QStringLiteral("SP_Bud_SaveRecieveCosts")),
                  {Session.CompanyCode, selection.Period, selection.Centre, selection.Kind, selection.Arm});
         return;
     }

@@ -2,9 +2,10 @@
 
 // The sales, production, purchase and share-sale forecasts' lists: each session edits its list in a temporary
 // table of its own main connection (Tbl_Bud_TempSalObject, Tbl_Bud_TempProObject, Tbl_Bud_TempBuyObject,
-// Tbl_Bud_TempSaleStock), which the
-// server's save of the kind reads through the same connection. One selection is a period, a responsibility
-// centre, a budget kind (0 approved, 1 amendment) and a branch (0 none).
+// Tbl_Bud_TempSaleStock, and the resources' and uses' Tbl_Bud_TempRecieveResource and
+// Tbl_Bud_TempRecieveCosts), which the server's save of the kind reads through the same connection. One
+// selection is a period, a responsibility centre, a budget kind (0 approved, 1 amendment) and a branch (0
+// none).
 
 #include <QString>
 #include <QVariantList>
@@ -14,7 +15,9 @@ enum class BudForecast
     Sale,
     Production,
     Purchase,
-    ShareSale
+    ShareSale,
+    Resource,
+    Use
 };
 
 struct BudForecastSelection

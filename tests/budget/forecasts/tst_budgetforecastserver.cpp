@@ -389,7 +389,36 @@ private Q_SLOTS:
                                     "Name, MainValue, Fee, RNMoein) VALUES (2, 1, 'عادی', 'سهم', 10, 5, "
                                     "999)"))
                      .isEmpty());
+        // A share sale needs a count and a price; the save names the first row that lacks a day of the
+        // period.
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Bud_DefineShareStock (RecNo, Company, StockTypeName, "
+                                    "Name, MainValue, Fee) VALUES (3, 1, 'عادی', 'سهم', 10, 5)")),
+                 QString());
+        const QString sale =
+            QStringLiteral("INSERT INTO Tbl_Bud_EstimateSaleStock (Company, RNPeriod, RNCostCenter, "
+                           "RNStock, RNCalendar, Value, FeeSale) VALUES (1, 1, 1, 3, %1, %2, 7)");
+        QVERIFY(!fUserMessage(sale.arg(fDay(QStringLiteral("1405/01/02")), QStringLiteral("0"))).isEmpty());
+        QCOMPARE(fUserMessage(sale.arg(fDay(QStringLiteral("1405/01/02")), QStringLiteral("4"))), QString());
+        pBudCreateForecastScratch(BudForecast::ShareSale);
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Bud_TempSaleStock (Company, Row, RNStock, RNCalendar, "
+                                    "Value, FeeSale) VALUES (1, 1, 3, ?, 2, 7)"),
+                     {fDay(QStringLiteral("1405/02/05"), 2)}),
+                 QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSaleStock(1, 1, 1, 0, 0)")),
+                 QStringLiteral("تاریخ وارد نشده است!"));
+        // A resource's rate is at most 100.
+        const QString receipt =
+            QStringLiteral("INSERT INTO Tbl_Bud_EstimateRecieveResource (Company, RNPeriod, "
+                           "RNCostCenter, RNResource, RNCalendar, Tot, ProfitPrecent) VALUES (1, 1, "
+                           "2, 1, %1, 1000, %2)")
+                .arg(fDay(QStringLiteral("1405/01/02")));
+        QVERIFY(!fUserMessage(receipt.arg(101)).isEmpty());
+        QCOMPARE(fUserMessage(receipt.arg(12)), QString());
         pAs(Reader);
+        QVERIFY(!fUserMessage(receipt.arg(12)).isEmpty());
+        QVERIFY(!fUserMessage(sale.arg(fDay(QStringLiteral("1405/01/03")), QStringLiteral("4"))).isEmpty());
         QVERIFY(!fUserMessage(
                      QStringLiteral("INSERT INTO Tbl_Bud_DefineCosts (RecNo, Company, Code, Name) VALUES "
                                     "(4, 1, '0004', 'اجاره')"))

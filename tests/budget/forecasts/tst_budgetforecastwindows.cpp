@@ -277,6 +277,62 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // A resource of 1,000,000 at 12.5% earns 120,000 (the rate taken whole, halves to even); a use of
+    // 1,000,000 with 30% in cash leaves 700,000 in instalments; a rate over 100 is refused and nothing is
+    // kept.
+    void resourcesAndUses()
+    {
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Bud_DefineCosts (RecNo, Company, Code, Name) VALUES (1, 1, '01', "
+                           "'خرید ماشین')")));
+        const QString day =
+            value(QStringLiteral("SELECT Id FROM Tbl_Cos_Calendar WHERE PersianDate = '1405/01/15'"));
+        const struct
+        {
+            BudForecast kind;
+            const char *rate;
+            const char *table;
+        } cases[] = {{BudForecast::Resource, "12.5", "Tbl_Bud_EstimateRecieveResource"},
+                     {BudForecast::Use, "30", "Tbl_Bud_EstimateRecieveCosts"}};
+        for (const auto &c : cases) {
+            std::unique_ptr<TForm_Bud_Forecast> form;
+            if (c.kind == BudForecast::Resource)
+                form = std::make_unique<TForm_Bud_EstimateResource>();
+            else
+                form = std::make_unique<TForm_Bud_EstimateCosts>();
+            form->pSetPeriod(1, QStringLiteral("بهار"));
+            form->pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
+            form->pAddObjects(
+                {value(QStringLiteral("SELECT min(RecNo) FROM %1")
+                           .arg(c.kind == BudForecast::Resource ? QStringLiteral("Tbl_Bud_DefineResource")
+                                                                : QStringLiteral("Tbl_Bud_DefineCosts")))
+                     .toInt()},
+                0);
+            form->pLock(false);
+            form->ADO_List->edit();
+            form->ADO_List->setValue(QStringLiteral("Tot"), 1000000);
+            form->ADO_List->setValue(QStringLiteral("ProfitPrecent"), 101);
+            form->ADO_List->setValue(QStringLiteral("RNCalendar"), day);
+            form->ADO_List->post();
+            form->AclOk->trigger();
+            QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("نرخ بهره اشتباه است")));
+            QCOMPARE(value(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(c.table))),
+                     QStringLiteral("0"));
+            form->ADO_List->edit();
+            form->ADO_List->setValue(QStringLiteral("ProfitPrecent"), QString::fromLatin1(c.rate));
+            form->ADO_List->post();
+            form->AclOk->trigger();
+            QVERIFY(!form->fEditing());
+            QCOMPARE(form->ADO_List->value(QStringLiteral("Date")).toString(), QStringLiteral("1405/01/15"));
+        }
+        QCOMPARE(value(QStringLiteral("SELECT trim_scale(ProfitPrice) FROM Tbl_Bud_EstimateRecieveResource")),
+                 QStringLiteral("120000"));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT trim_scale(ProfitPrice) || ' ' || trim_scale(Tot - ProfitPrice) FROM "
+                     "Tbl_Bud_EstimateRecieveCosts")),
+                 QStringLiteral("700000 300000"));
+    }
+
     // Production follows sales: 100 tables and 360 chairs; purchases follow production through the trees:
     // 2 kg of wood a table and 1 kg a chair, 560 kg.
     void productionAndPurchases()
