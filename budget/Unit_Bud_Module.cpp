@@ -5,11 +5,17 @@
 #include "coding/Unit_Bud_CodingForms.h"
 #include "coding/Unit_Bud_FormalBrowser.h"
 #include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
+#include "forecasts/Unit_Bud_DefineFunds.h"
+#include "forecasts/Unit_Bud_Forecast.h"
+#include "forecasts/Unit_Bud_RecoverySalObject.h"
+#include "forms/Unit_Application.h"
 #include "links/Unit_Bud_Links.h"
 
 #include "data/Registry.h"
 #include "data/Services.h"
 #include "data/Session.h"
+
+#include <QApplication>
 
 namespace {
 struct BudgetBasis : IBudgetBasis
@@ -40,6 +46,25 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_SelectBudgetMoeinObjects>("TForm_Bud_SelectBudgetMoeinObjects");
     Registry::pRegisterFormClass<TForm_Bud_CellarKindMoein>("TForm_Bud_CellarKindMoein");
     Registry::pRegisterFormClass<TForm_Bud_ProjectRelatedObjects>("TForm_Bud_ProjectRelatedObjects");
+    Registry::pRegisterFormClass<TForm_Bud_DefineResource>("TForm_Bud_DefineResource");
+    Registry::pRegisterFormClass<TForm_Bud_DefineCosts>("TForm_Bud_DefineCosts");
+    Registry::pRegisterFormClass<TForm_Bud_DefineShareStock>("TForm_Bud_DefineShareStock");
+    Registry::pRegisterFormClass<TForm_Bud_SalObject>("TForm_Bud_SalObject");
+    Registry::pRegisterFormClass<TForm_Bud_EstimateShareStock>("TForm_Bud_EstimateShareStock");
+    Registry::pRegisterFormClass<TForm_Bud_EstimateResource>("TForm_Bud_EstimateResource");
+    Registry::pRegisterFormClass<TForm_Bud_EstimateCosts>("TForm_Bud_EstimateCosts");
+    Registry::pRegisterFormClass<TForm_Bud_ProObject>("TForm_Bud_ProObject");
+    Registry::pRegisterFormClass<TForm_Bud_BuyObject>("TForm_Bud_BuyObject");
+    Registry::pRegisterFormClass<TForm_Bud_RecoverySalObject>("TForm_Bud_RecoverySalObject");
+    // The day window's instalment button: the period, the forecast row, the calendar day and the kind.
+    Registry::pRegisterHook(QStringLiteral("TForm_Bud_RecoverySalObject.SetupForm"),
+                            [](const QVariantList &arguments) {
+                                TForm_Bud_RecoverySalObject form(qApp->activeModalWidget());
+                                if (form.SetupForm(arguments.value(0).toInt(), arguments.value(1).toInt(),
+                                                   arguments.value(2).toInt(), arguments.value(3).toInt()))
+                                    fShowFormModal(form);
+                                return QVariant();
+                            });
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {
             if (auto *form =

@@ -1,0 +1,1287 @@
+#include "forecasts/Unit_Bud_Forecast.h"
+
+#include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Cos_MonthData.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+struct Column
+{
+    const char *field;
+    const char *title;
+};
+
+QList<QPair<QString, QString>> fGridColumns(BudForecast kind)
+{
+    static const QList<Column> sale{{"Row", "رديف"},
+                                    {"NameArm", "شعبه"},
+                                    {"NameFormal", "طرف مقابل"},
+                                    {"NameService", "نوع محصول"},
+                                    {"CodeObject", "کد محصول/خدمات"},
+                                    {"NameObject", "نام محصول/خدمات"},
+                                    {"MethodsCode", "روش ساخت"},
+                                    {"NameScruple", "واحد سنجش"},
+                                    {"SUMPrise", "مبلغ فروش"},
+                                    {"Des", "شرح"}};
+    static const QList<Column> production{{"Row", "رديف"},
+                                          {"NameArm", "شعبه"},
+                                          {"NameFormal", "طرف مقابل"},
+                                          {"CodeObject", "کد محصول/خدمات"},
+                                          {"NameObject", "نام محصول/خدمات"},
+                                          {"MethodsCode", "روش ساخت"},
+                                          {"NameScruple", "واحد سنجش"},
+                                          {"SumPeriodStart", "موجودي اول دوره"},
+                                          {"SUMQtySale", "پيش بيني مقدار فروش"},
+                                          {"ProObject", "پيش بيني مقدار توليد"},
+                                          {"SumPeriodEnd", "موجودي پايان دوره"},
+                                          {"Des", "توضیحات"}};
+    static const QList<Column> purchase{{"Row", "رديف"},
+                                        {"NameArm", "شعبه"},
+                                        {"NameFormal", "طرف مقابل"},
+                                        {"CodeObject", "کد محصول/خدمات"},
+                                        {"NameObject", "نام محصول/خدمات"},
+                                        {"NameScruple", "واحد سنجش"},
+                                        {"PeriodStart", "موجودي اول دوره"},
+                                        {"SumQtyPro", "مقدار مورد نیاز مصرف"},
+                                        {"SumQtyBuy", "پیش بینی خرید"},
+                                        {"PeriodEnd", "موجودي مواد پايان دوره"},
+                                        {"Des", "توضیحات"}};
+    static const QList<Column> shares{{"Row", "ردیف"},
+                                      {"NameArm", "شعبه"},
+                                      {"Name", "عنوان سهام"},
+                                      {"NameFormal", "نام طرف حساب"},
+                                      {"Date", "تاریخ "},
+                                      {"Value", "تعداد"},
+                                      {"FeeSale", "فی فروش"},
+                                      {"Price", "مبلغ فروش"},
+                                      {"Fee", "فی اسمی"},
+                                      {"MainPrice", "مبلغ اسمی"},
+                                      {"NameMoein", "معین فروش"},
+                                      {"NameMoein1", "معین سر و کسر سهام"},
+                                      {"Des", "شرح"}};
+    static const QList<Column> resources{{"Row", "ردیف"},
+                                         {"NameArm", "شعبه"},
+                                         {"Code", "کد منابع"},
+                                         {"NameResource", "عنوان منبع"},
+                                         {"NameFormal", "نام طرف حساب"},
+                                         {"Date", "تاریخ "},
+                                         {"Tot", "مبلغ"},
+                                         {"ProfitPrecent", "نرخ بهره(%)"},
+                                         {"ProfitPrice", "مبلغ بهره"},
+                                         {"NameMoein", "معین مبلغ(بدهکار)"},
+                                         {"NameMoein1", "معین مبلغ بهره(بدهکار)"},
+                                         {"NameMoeinCreditor", "معین مبلغ(بستانکار)"},
+                                         {"NameMoeinCreditor1", "معین مبلغ بهره(بستانکار)"},
+                                         {"Des", "شرح"}};
+    static const QList<Column> uses{{"Row", "ردیف"},
+                                    {"NameArm", "شعبه"},
+                                    {"Code", "کد مصارف"},
+                                    {"NameCosts", "عنوان مصارف"},
+                                    {"NameFormal", "نام طرف حساب"},
+                                    {"Date", "تاریخ "},
+                                    {"Tot", "مبلغ"},
+                                    {"ProfitPrecent", "درصد پرداخت نقدی"},
+                                    {"Price", "مبلغ نقدی"},
+                                    {"ProfitPrice", "مبلغ اقساط"},
+                                    {"NameMoein", "معین نقد"},
+                                    {"NameMoein1", "معین اقساط"},
+                                    {"NameMoeinProfit", "معین طرف مقابل نقد"},
+                                    {"NameMoeinProfit1", "معین طرف مقابل اقساط"},
+                                    {"Des", "شرح"}};
+    const QList<Column> &chosen = kind == BudForecast::Sale         ? sale
+                                  : kind == BudForecast::Production ? production
+                                  : kind == BudForecast::Purchase   ? purchase
+                                  : kind == BudForecast::ShareSale  ? shares
+                                  : kind == BudForecast::Resource   ? resources
+                                                                    : uses;
+    QList<QPair<QString, QString>> columns;
+    for (const Column &column : chosen)
+        columns << qMakePair(QString::fromUtf8(column.field), QString::fromUtf8(column.title));
+    return columns;
+}
+
+// The fields typed in the grid while editing.
+QStringList fTyped(BudForecast kind)
+{
+    switch (kind) {
+    case BudForecast::Sale:
+        return {QStringLiteral("Des")};
+    case BudForecast::Production:
+        return {QStringLiteral("SumPeriodStart"), QStringLiteral("ProObject"), QStringLiteral("Des")};
+    case BudForecast::Purchase:
+        return {QStringLiteral("PeriodStart"), QStringLiteral("SumQtyBuy"), QStringLiteral("Des")};
+    case BudForecast::ShareSale:
+        return {QStringLiteral("Value"), QStringLiteral("FeeSale"), QStringLiteral("Des")};
+    case BudForecast::Resource:
+    case BudForecast::Use:
+        return {QStringLiteral("Tot"), QStringLiteral("ProfitPrecent"), QStringLiteral("Des")};
+    }
+    return {};
+}
+
+// A typed number, or none; false (nothing to use) when the text is not a number.
+bool fNumber(const TMyEdit *edit, QVariant &value)
+{
+    const QString text = edit ? edit->MainValue().trimmed().remove(QLatin1Char(',')) : QString();
+    value = QVariant();
+    if (text.isEmpty()) return true;
+    if (!Money::fromText(text)) return false;
+    value = text;
+    return true;
+}
+
+// The net amount of a sales or purchase day in the day table.
+const QString SaleNet = QStringLiteral("(coalesce(Qty, 0) * coalesce(Rate, 0) + coalesce(RialTax, 0) + "
+                                       "coalesce(RialToll, 0) - coalesce(Discount, 0))");
+const QString BuyNet = QStringLiteral(
+    "(coalesce(QtyBuy, 0) * coalesce(RateBuy, 0) + coalesce(RialTax, 0) + coalesce(RialToll, 0))");
+// The days of the chosen month (all when ? is 0) with their number in date order and their count, for a
+// spread: the last day takes the rest.
+const QString SpreadFrom = QStringLiteral(
+    "(SELECT Id, row_number() OVER (ORDER BY PersianDate) AS rn FROM %1 WHERE ? = 0 OR Month = ?) r, "
+    "(SELECT count(*) AS days FROM %1 WHERE ? = 0 OR Month = ?) n");
+} // namespace
+
+TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFormBase(parent), Kind(kind)
+{
+    setLayoutDirection(Qt::RightToLeft);
+    pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    vKeyFields = {QStringLiteral("RecNo")};
+    ADO_List = new DataSet(this);
+    try {
+        pBudCreateForecastScratch(Kind);
+        pExecSQL(QStringLiteral("DELETE FROM %1").arg(fBudForecastTable(Kind)));
+        vArmBudget = fSqlValue(QStringLiteral("SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager "
+                                              "WHERE Company = ?"),
+                               {Session.CompanyCode})
+                         .toInt() == 1;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    ADO_List->setSql(
+        QStringLiteral("SELECT * FROM %1 ORDER BY Row, AutoNumber").arg(fBudForecastTable(Kind)));
+    ADO_List->setUniqueTable(fBudForecastTable(Kind));
+    ADO_List->setKeyFields({QStringLiteral("AutoNumber")});
+    MyDBGrid_List = fListGrid(ADO_List, fGridColumns(Kind), this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_ListGroup"));
+    for (int i = 0; i < MyDBGrid_List->Columns().Count(); ++i) {
+        TColumn *column = MyDBGrid_List->Columns()[i];
+        if (column->FieldName().compare(QStringLiteral("NameArm"), Qt::CaseInsensitive) == 0)
+            column->SetVisible(vArmBudget);
+    }
+
+    Label_Period = new QLabel(this);
+    Label_Period->setObjectName(QStringLiteral("MyEdit_CostPeriod"));
+    Label_Caption = new QLabel(this);
+    Label_Centre = new QLabel(this);
+    Label_Centre->setObjectName(QStringLiteral("MyEdit_CodeCostCenter"));
+    Label_Arm = new QLabel(this);
+    for (QLabel *label : {Label_Period, Label_Centre, Label_Arm})
+        label->setMinimumWidth(150);
+    AclSelectPeriod = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
+        CosPeriod chosen;
+        if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
+    });
+    AclSelectCostCenter =
+        fAddAction("AclSelectCostCenter", QStringLiteral("مرکز مسئوليت :"), [this] { pPickCentre(); });
+    AclSelectArm = fAddAction("AclSelectArm", QStringLiteral("شعبه :"), [this] { pPickArm(); });
+    RadioButton_Standard = new QRadioButton(QStringLiteral("مصوب"), this);
+    RadioButton_Standard->setObjectName(QStringLiteral("RadioButton_Standard"));
+    RadioButton_Standard->setChecked(true);
+    RadioButton_Actual = new QRadioButton(QStringLiteral("اصلاحی"), this);
+    RadioButton_Actual->setObjectName(QStringLiteral("RadioButton_Actual"));
+    connect(RadioButton_Actual, &QRadioButton::toggled, this,
+            [this](bool actual) { pSetBudgetKind(actual ? 1 : 0); });
+
+    if (Kind != BudForecast::Sale)
+        AclDerive =
+            fAddAction("AclDerive",
+                       Kind == BudForecast::Production ? QStringLiteral("ثبت اقلام پيش بيني مقدار فروش")
+                                                       : QStringLiteral("خريدهاي مورد نياز مصرف"),
+                       [this] { pDerive(); });
+    AclCopyPaste = fAddAction("ToolButton_CopyPaste", QStringLiteral("کپی "), [this] { pCopyPaste(); });
+    if (Kind == BudForecast::Sale || Kind == BudForecast::Purchase)
+        AclRecoverySale = fAddAction("AclRecoverySale",
+                                     Kind == BudForecast::Sale ? QStringLiteral("نحوه وصول")
+                                                               : QStringLiteral("نحوه پرداخت"),
+                                     [this] { pOpenDays(Kind == BudForecast::Sale ? "Recovery" : "Pay"); });
+    AclPrices = fAddAction("ToolButton_Prices",
+                           Kind == BudForecast::Sale         ? QStringLiteral("مبالغ فروش")
+                           : Kind == BudForecast::Production ? QStringLiteral("پیش بینی مقدار تولید")
+                                                             : QStringLiteral("مقادیر خرید"),
+                           [this] {
+                               pOpenDays(Kind == BudForecast::Sale         ? "SalePrice"
+                                         : Kind == BudForecast::Production ? "ProPrice"
+                                                                           : "BuyPrice");
+                           });
+    AclFormal = fAddAction("AclFormal", QStringLiteral("طرف مقابل"), [this] { pPickFormal(); });
+    if (Kind == BudForecast::ShareSale || Kind == BudForecast::Resource || Kind == BudForecast::Use) {
+        AclSelectDate =
+            fAddAction("AclSelectDate", QStringLiteral("تاریخ"), [this] { pPickShareSale("Date"); });
+        // The accounts a row is booked to, each with its picker.
+        const QList<std::pair<const char *, const char *>> accounts =
+            Kind == BudForecast::ShareSale
+                ? QList<std::pair<const char *, const char *>>{{"RNMoein", "معین فروش"},
+                                                               {"RNMoein1", "معین سر و کسر سهام"}}
+            : Kind == BudForecast::Resource
+                ? QList<std::pair<const char *, const char *>>{{"RNMoein", "معین مبلغ(بدهکار)"},
+                                                               {"RNMoein1", "معین مبلغ بهره(بدهکار)"},
+                                                               {"RNMoeinCreditor", "معین مبلغ(بستانکار)"},
+                                                               {"RNMoeinCreditor1",
+                                                                "معین مبلغ بهره(بستانکار)"}}
+                : QList<std::pair<const char *, const char *>>{{"RNMoein", "معین نقد"},
+                                                               {"RNMoein1", "معین اقساط"},
+                                                               {"RNMoeinProfit", "معین طرف مقابل نقد"},
+                                                               {"RNMoeinProfit1", "معین طرف مقابل اقساط"}};
+        for (const auto &[field, caption] : accounts)
+            vAccountActions << fAddAction(field, QString::fromUtf8(caption),
+                                          [this, field] { pPickShareSale(field); });
+        // The derived amounts follow each posted row.
+        connect(ADO_List, &DataSet::stateChanged, this, [this](DataSet::State state) {
+            if (state != DataSet::State::Browse || !fEditing()) return;
+            QTimer::singleShot(0, this, [this] {
+                if (!fEditing() || ADO_List->state() != DataSet::State::Browse) return;
+                const QString table = fBudForecastTable(Kind);
+                if (Kind != BudForecast::ShareSale &&
+                    !fSqlIsEmpty(
+                        QStringLiteral("SELECT 1 FROM %1 WHERE ProfitPrecent > 100 OR ProfitPrecent < 0")
+                            .arg(table))) {
+                    pMsgError(QStringLiteral("نرخ بهره اشتباه است"));
+                    return;
+                }
+                const QString follow =
+                    Kind == BudForecast::ShareSale
+                        ? QStringLiteral(
+                              "UPDATE %1 SET Price = Value * FeeSale, MainPrice = Value * Fee WHERE "
+                              "(Price, MainPrice) IS DISTINCT FROM (Value * FeeSale, Value * Fee)")
+                    : Kind == BudForecast::Resource
+                        ? QStringLiteral(
+                              "UPDATE %1 SET ProfitPrice = dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, "
+                              "0)) * Tot / 100 WHERE ProfitPrice IS DISTINCT FROM "
+                              "dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, 0)) * Tot / 100")
+                        : QStringLiteral(
+                              "UPDATE %1 SET ProfitPrice = Tot - dbo.Fun_Bud_EvenRound(coalesce("
+                              "ProfitPrecent, 0)) * Tot / 100, Price = dbo.Fun_Bud_EvenRound(coalesce("
+                              "ProfitPrecent, 0)) * Tot / 100 WHERE Price IS DISTINCT FROM "
+                              "dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, 0)) * Tot / 100");
+                if (!fExecSQL(follow.arg(table))) return;
+                pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
+            });
+        });
+    }
+    AclScruple = fAddAction("AclScruple", QStringLiteral("واحد سنجش"), [this] { pPickScruple(); });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        pExportList(this, ADO_List, MyDBGrid_List, title, title);
+    });
+    setDataSet(ADO_List);
+    // The day windows, copy and derivations work on saved rows; the pickers of a row only while editing.
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
+        for (QAction *action : {AclDerive, AclCopyPaste, AclPrices, AclRecoverySale, AclExportTo})
+            if (action) action->setEnabled(!editing);
+        for (QAction *action : QList<QAction *>{AclFormal, AclScruple, AclSelectDate} + vAccountActions)
+            if (action) action->setEnabled(editing);
+    });
+    for (QAction *action : QList<QAction *>{AclFormal, AclScruple, AclSelectDate} + vAccountActions)
+        if (action) action->setEnabled(false);
+    if (Kind == BudForecast::ShareSale || Kind == BudForecast::Resource || Kind == BudForecast::Use)
+        for (QAction *action : {AclPrices, AclCopyPaste, AclScruple})
+            action->setVisible(false);
+}
+
+TForm_Bud_Forecast::~TForm_Bud_Forecast()
+{
+    setDataSet(nullptr);
+    // The list is the session's own; the next opening empties it anyway.
+    fExecSQL(QStringLiteral("DELETE FROM %1").arg(fBudForecastTable(Kind)));
+}
+
+void TForm_Bud_Forecast::pLayOut()
+{
+    auto *header = new QToolBar(this);
+    header->addAction(AclSelectPeriod);
+    header->addWidget(Label_Period);
+    header->addSeparator();
+    header->addAction(AclSelectCostCenter);
+    header->addWidget(Label_Centre);
+    if (vArmBudget) {
+        header->addSeparator();
+        header->addAction(AclSelectArm);
+        header->addWidget(Label_Arm);
+    }
+    auto *kinds = new QGroupBox(QStringLiteral("نوع اطلاعات"), this);
+    auto *kindLayout = new QHBoxLayout(kinds);
+    kindLayout->addWidget(RadioButton_Standard);
+    kindLayout->addWidget(RadioButton_Actual);
+    auto *top = new QHBoxLayout;
+    top->addWidget(header, 1);
+    top->addWidget(kinds);
+
+    auto *tools = new QToolBar(this);
+    tools->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo});
+    tools->addSeparator();
+    if (AclDerive) tools->addAction(AclDerive);
+    tools->addAction(AclCopyPaste);
+    if (AclRecoverySale) tools->addAction(AclRecoverySale);
+    tools->addActions({AclPrices, AclFormal, AclScruple});
+    // A row's day and accounts have a bar of their own.
+    auto *rowTools = new QToolBar(this);
+    if (AclSelectDate) rowTools->addAction(AclSelectDate);
+    rowTools->addActions(vAccountActions);
+    rowTools->setVisible(AclSelectDate);
+    tools->addAction(AclExportTo);
+    tools->addSeparator();
+    tools->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Label_Caption);
+    layout->addWidget(tools);
+    layout->addWidget(rowTools);
+    layout->addWidget(MyDBGrid_List, 1);
+    addBrowseControls({header, kinds});
+    resize(1200, 640);
+}
+
+void TForm_Bud_Forecast::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (vOpened) return;
+    vOpened = true;
+    pLoad();
+}
+
+void TForm_Bud_Forecast::pSetPeriod(int period, const QString &name)
+{
+    vSelection.Period = period;
+    Label_Period->setText(name);
+    Label_Caption->setText(period ? fCosPeriodCaption(period) : QString());
+    pLoad();
+}
+
+void TForm_Bud_Forecast::pSetCentre(int centre, const QString &code, const QString &name)
+{
+    vSelection.Centre = centre;
+    vCentreCode = code;
+    vCentreName = name;
+    Label_Centre->setText(centre ? code + QStringLiteral("  ") + name : QString());
+    pLoad();
+}
+
+void TForm_Bud_Forecast::pSetArm(int arm, const QString &name)
+{
+    vSelection.Arm = arm;
+    Label_Arm->setText(name);
+    pLoad();
+}
+
+void TForm_Bud_Forecast::pSetBudgetKind(int kind)
+{
+    vSelection.Kind = kind;
+    const QSignalBlocker blocker(RadioButton_Actual);
+    RadioButton_Actual->setChecked(kind == 1);
+    RadioButton_Standard->setChecked(kind == 0);
+    pLoad();
+}
+
+void TForm_Bud_Forecast::pLoad()
+{
+    try {
+        pBudLoadForecast(Kind, vSelection);
+        pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pLock(true);
+    pEditable(false);
+}
+
+void TForm_Bud_Forecast::pReadList()
+{
+    pBudLoadForecast(Kind, vSelection);
+    pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
+    pEditable(false);
+}
+
+QVariantList TForm_Bud_Forecast::fSavedKey() const
+{
+    return {ADO_List->isEmpty() ? QVariant() : ADO_List->value(QStringLiteral("RecNo"))};
+}
+
+void TForm_Bud_Forecast::pEditable(bool editable)
+{
+    pCosEditableColumns(MyDBGrid_List, fTyped(Kind), editable);
+}
+
+int TForm_Bud_Forecast::fCurrentRecNo() const
+{
+    return ADO_List->isEmpty() ? 0 : ADO_List->value(QStringLiteral("RecNo")).toInt();
+}
+
+void TForm_Bud_Forecast::pPickCentre()
+{
+    if (fEditing()) return;
+    // Sales take revenue centres, production cost centres, purchases any.
+    const QString task = Kind == BudForecast::Sale || Kind == BudForecast::ShareSale
+                             ? QStringLiteral(" AND IndexTypeTask = 1")
+                         : Kind == BudForecast::Production ? QStringLiteral(" AND IndexTypeTask = 0")
+                                                           : QString();
+    const QList<QVariantMap> rows =
+        fCosPick(this,
+                 QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask FROM "
+                                "Tbl_Bud_DefineCostCenter) AS T"),
+                 Kind == BudForecast::ShareSale || Kind == BudForecast::Resource || Kind == BudForecast::Use
+                     ? QStringLiteral("لیست ایستگاه ها")
+                     : QStringLiteral("لیست واسط"),
+                 QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("NameCostCenter"),
+                 QStringLiteral("عنوان"), task);
+    if (rows.isEmpty()) return;
+    pSetCentre(rows.first().value(QStringLiteral("recno")).toInt(),
+               rows.first().value(QStringLiteral("codecostcenter")).toString(),
+               rows.first().value(QStringLiteral("namecostcenter")).toString());
+}
+
+void TForm_Bud_Forecast::pPickArm()
+{
+    if (fEditing()) return;
+    const QList<QVariantMap> rows =
+        fCosPick(this,
+                 QStringLiteral("(SELECT a.RecNo, a.Company, a.CodeArm, a.NameArm FROM Tbl_Main_DefineArm a "
+                                "WHERE EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
+                                "AND u.RNArm = a.RecNo AND u.UserID = ?)) AS T"),
+                 QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"), QStringLiteral("کد"),
+                 QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
+    if (rows.isEmpty()) return;
+    pSetArm(rows.first().value(QStringLiteral("recno")).toInt(),
+            rows.first().value(QStringLiteral("namearm")).toString());
+}
+
+void TForm_Bud_Forecast::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    if (vSelection.Period == 0 || vSelection.Centre == 0) return;
+    int kindOfService = 1;
+    if (Kind == BudForecast::Sale) {
+        const QList<QVariantMap> kinds = fCosPick(
+            this,
+            QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا' AS Name UNION ALL "
+                           "SELECT 2, ?, 'خدمات') AS T"),
+            QStringLiteral("نوع محصول"), QStringLiteral("RecNo"), QStringLiteral("کد"),
+            QStringLiteral("Name"), QStringLiteral("عنوان"), {}, {Session.CompanyCode, Session.CompanyCode});
+        if (kinds.isEmpty()) return;
+        kindOfService = kinds.first().value(QStringLiteral("recno")).toInt();
+    }
+    QString table;
+    QVariantList values;
+    if (Kind == BudForecast::Resource || Kind == BudForecast::Use) {
+        const bool resource = Kind == BudForecast::Resource;
+        pAddChosen(fCosPick(this,
+                            QStringLiteral("(SELECT RecNo, Company, Code, Name FROM %1) AS T")
+                                .arg(resource ? QStringLiteral("Tbl_Bud_DefineResource")
+                                              : QStringLiteral("Tbl_Bud_DefineCosts")),
+                            resource ? QStringLiteral("لیست منابع") : QStringLiteral("لیست مصارف"),
+                            QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("Name"),
+                            QStringLiteral("عنوان"), {}, {}, true),
+                   0);
+        return;
+    }
+    if (Kind == BudForecast::ShareSale) {
+        // What is left of a share: the number held less its sales of the same budget kind in every period.
+        const QList<QVariantMap> rows = fCosPick(
+            this,
+            QStringLiteral(
+                "(SELECT k.RecNo, k.Company, k.Name, k.StockTypeName, trim_scale(k.Fee)::text AS Fee, "
+                "trim_scale(k.MainValue - (SELECT sum(e.Value) FROM Tbl_Bud_EstimateSaleStock e WHERE "
+                "e.Company = k.Company AND e.RNStock = k.RecNo AND e.BudgetKind = ?))::text AS Remind FROM "
+                "Tbl_Bud_DefineShareStock k) AS T"),
+            QStringLiteral("لیست سهام"), QStringLiteral("Name"), QStringLiteral("عنوان"),
+            QStringLiteral("Remind"), QStringLiteral("مانده"), {}, {vSelection.Kind}, true);
+        pAddChosen(rows, 0);
+        return;
+    }
+    if (kindOfService == 2) {
+        table = QStringLiteral(
+            "(SELECT RecNo, Company, ServiceCode AS CodeObject, ServiceName AS NameObject FROM "
+            "Sal.Tbl_DefineService WHERE RNScruple IS NOT NULL) AS T");
+    } else if (Kind == BudForecast::Production) {
+        // The roots of the product trees, not in the list yet.
+        table = QStringLiteral(
+                    "(SELECT DISTINCT o.RecNo, o.Company, o.CodeObject, o.NameObject FROM "
+                    "Tbl_Clr_DefineObject o JOIN Tbl_Por_NewProductTree r ON r.Company = o.Company AND "
+                    "r.RNObject = o.RecNo AND r.KindOfService = 1 AND coalesce(r.Parent, 0) = 0 WHERE "
+                    "o.RNScruple IS NOT NULL AND o.RecNo NOT IN (SELECT coalesce(RNObject, 0) FROM %1)) "
+                    "AS T")
+                    .arg(fBudForecastTable(Kind));
+    } else if (Kind == BudForecast::Sale) {
+        // An item sold in the period already, in any centre, kind or branch, is not offered again.
+        table = QStringLiteral(
+                    "(SELECT o.RecNo, o.Company, o.CodeObject, o.NameObject FROM Tbl_Clr_DefineObject o "
+                    "WHERE o.RNScruple IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Bud_SalObject s "
+                    "WHERE s.Company = o.Company AND s.RefMaster = ? AND s.KindOfService = 1 AND "
+                    "s.RNObject = o.RecNo) AND o.RecNo NOT IN (SELECT coalesce(RNObject, 0) FROM %1 "
+                    "WHERE KindOfService = 1)) AS T")
+                    .arg(fBudForecastTable(Kind));
+        values = {vSelection.Period};
+    } else {
+        table =
+            QStringLiteral("(SELECT RecNo, Company, CodeObject, NameObject FROM Tbl_Clr_DefineObject WHERE "
+                           "RNScruple IS NOT NULL) AS T");
+    }
+    const QList<QVariantMap> rows = fCosPick(
+        this, table, kindOfService == 2 ? QStringLiteral("لیست خدمات") : QStringLiteral("لیست کالاها"),
+        QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
+        QStringLiteral("عنوان"), {}, values, true);
+    pAddChosen(rows, kindOfService);
+}
+
+// The rows chosen in a picker become new rows of the list, which is then edited.
+void TForm_Bud_Forecast::pAddChosen(const QList<QVariantMap> &rows, int kindOfService)
+{
+    QList<int> objects;
+    for (const QVariantMap &row : rows)
+        objects << row.value(QStringLiteral("recno")).toInt();
+    if (objects.isEmpty()) return;
+    try {
+        pAddObjects(objects, kindOfService);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    vNew = true;
+    pLock(false);
+    pEditable(true);
+    MyDBGrid_List->setFocus();
+}
+
+void TForm_Bud_Forecast::pAddObjects(const QList<int> &objects, int kindOfService)
+{
+    const QString table = fBudForecastTable(Kind);
+    const QString arm = vSelection.Arm ? Label_Arm->text() : QString();
+    for (int object : objects) {
+        const int row = fBudNextForecastRow(Kind);
+        if (Kind == BudForecast::Resource || Kind == BudForecast::Use)
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
+                         "NameArm, %2, Code, %3, ProfitPrecent) SELECT d.Company, ?, ?, ?, ?, ?, ?, ?, "
+                         "d.RecNo, d.Code, d.Name, 0 FROM %4 d WHERE d.Company = ? AND d.RecNo = ?")
+                         .arg(table,
+                              Kind == BudForecast::Resource ? QStringLiteral("RNResource")
+                                                            : QStringLiteral("RNCosts"),
+                              Kind == BudForecast::Resource ? QStringLiteral("NameResource")
+                                                            : QStringLiteral("NameCosts"),
+                              Kind == BudForecast::Resource ? QStringLiteral("Tbl_Bud_DefineResource")
+                                                            : QStringLiteral("Tbl_Bud_DefineCosts")),
+                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
+                      vSelection.Arm, arm, Session.CompanyCode, object});
+        else if (Kind == BudForecast::ShareSale)
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
+                         "NameArm, RNStock, Name, Fee) SELECT k.Company, ?, ?, ?, ?, ?, ?, ?, k.RecNo, "
+                         "k.Name, round(k.Fee, 0) FROM Tbl_Bud_DefineShareStock k WHERE k.Company = ? AND "
+                         "k.RecNo = ?")
+                         .arg(table),
+                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
+                      vSelection.Arm, arm, Session.CompanyCode, object});
+        else if (Kind == BudForecast::Sale && kindOfService == 2)
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, "
+                         "RNArm, NameArm, KindOfService, NameService, RNObject, CodeObject, NameObject, "
+                         "RNScruple, NameScruple) SELECT v.Company, ?, ?, ?, ?, ?, ?, ?, 2, 'خدمت', "
+                         "v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, u.NameScruple FROM "
+                         "Sal.Tbl_DefineService v LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = "
+                         "v.Company AND u.RecNo = v.RNScruple WHERE v.Company = ? AND v.RecNo = ?")
+                         .arg(table),
+                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
+                      vSelection.Arm, arm, Session.CompanyCode, object});
+        else if (Kind == BudForecast::Sale)
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, "
+                         "RNArm, NameArm, KindOfService, NameService, RNObject, CodeObject, NameObject, "
+                         "MethodsCode, RNScruple, NameScruple) SELECT o.Company, ?, ?, ?, ?, ?, ?, ?, 1, "
+                         "'کالا', o.RecNo, o.CodeObject, o.NameObject, dbo.Fun_Bud_ItemMethod(o.Company, "
+                         "o.RecNo), o.RNScruple, u.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
+                         "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple "
+                         "WHERE o.Company = ? AND o.RecNo = ?")
+                         .arg(table),
+                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
+                      vSelection.Arm, arm, Session.CompanyCode, object});
+        else
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, "
+                         "RNArm, NameArm, RNObject, CodeObject, NameObject, RNScruple, NameScruple, %2) "
+                         "SELECT o.Company, ?, ?, ?, ?, ?, ?, ?, o.RecNo, o.CodeObject, o.NameObject, "
+                         "o.RNScruple, u.NameScruple, dbo.Fun_Bud_OpeningStock(o.Company, o.RecNo, ?)%3 "
+                         "FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple u ON u.Company = "
+                         "o.Company AND u.RecNo = o.RNScruple WHERE o.Company = ? AND o.RecNo = ?")
+                         .arg(table,
+                              Kind == BudForecast::Production ? QStringLiteral("SumPeriodStart, MethodsCode")
+                                                              : QStringLiteral("PeriodStart"),
+                              Kind == BudForecast::Production
+                                  ? QStringLiteral(", dbo.Fun_Bud_ItemMethod(o.Company, o.RecNo)")
+                                  : QString()),
+                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
+                      vSelection.Arm, arm, vSelection.Period, Session.CompanyCode, object});
+    }
+    pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
+}
+
+void TForm_Bud_Forecast::AclEditExecute()
+{
+    if (fVerbDenied(Verb::Edit) || ADO_List->isEmpty()) return;
+    if (fInUse()) return;
+    vNew = false;
+    pLock(false);
+    pEditable(true);
+    MyDBGrid_List->setFocus();
+}
+
+void TForm_Bud_Forecast::AclUndoExecute()
+{
+    pLoad();
+}
+
+bool TForm_Bud_Forecast::fInUse()
+{
+    const int recNo = fCurrentRecNo();
+    if (recNo == 0) return false;
+    QString why;
+    try {
+        if (Kind == BudForecast::Sale)
+            why = fSqlValue(QStringLiteral("SELECT dbo.Fun_Bud_SalObjectInUse(?, ?)"),
+                            {Session.CompanyCode, recNo});
+        else if ((Kind == BudForecast::ShareSale || Kind == BudForecast::Resource ||
+                  Kind == BudForecast::Use) &&
+                 !fSqlIsEmpty(QStringLiteral(
+                                  "SELECT 1 FROM %1 WHERE Company = ? AND RecNo = ? AND AdvertNo IS NOT NULL")
+                                  .arg(fSavedTable()),
+                              {Session.CompanyCode, recNo}))
+            why = QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!");
+        else if (Kind == BudForecast::Purchase &&
+                 !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_BuyObjectDetail WHERE Company = ? AND "
+                                             "RNBuyObject = ? AND AdvertNo IS NOT NULL"),
+                              {Session.CompanyCode, recNo}))
+            why = QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!");
+    } catch (const SqlError &error) {
+        // A check that cannot be read refuses.
+        pMsgSqlError(error);
+        return true;
+    }
+    if (why.isEmpty()) return false;
+    pMsgError(why);
+    return true;
+}
+
+bool TForm_Bud_Forecast::fErrorInsert()
+{
+    ADO_List->checkBrowseMode();
+    if (Kind != BudForecast::ShareSale &&
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE coalesce(RNScruple, 0) = 0")
+                         .arg(fBudForecastTable(Kind)))) {
+        pMsgEnter(QStringLiteral("واحدسنجش "));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Bud_Forecast::pSave()
+{
+    ADO_List->checkBrowseMode();
+    // A collection method recorded for the centre goes, when the user agrees, in the save's transaction.
+    if (Kind == BudForecast::Sale && vNew &&
+        !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Bud_RecoverySalObject WHERE Company = ? AND RNCostCenter "
+                           "= ? AND RefMaster = ?"),
+            {Session.CompanyCode, vSelection.Centre, vSelection.Period}) &&
+        fMsgYesNo(QStringLiteral("برای مرکز انتخابی نحوه وصول ثبت شده است; آیا اطلاعات وصول حذف شوند؟")) ==
+            mrYes)
+        pExecSQL(
+            QStringLiteral("DELETE FROM Tbl_Bud_RecoverySalObject WHERE Company = ? AND RNCostCenter = ? AND "
+                           "RefMaster = ?"),
+            {Session.CompanyCode, vSelection.Centre, vSelection.Period});
+    pBudSaveForecast(Kind, vSelection);
+}
+
+void TForm_Bud_Forecast::pDelete()
+{
+    const int recNo = fCurrentRecNo();
+    if (recNo == 0) {
+        ADO_List->deleteRecord();
+        return;
+    }
+    if (Kind == BudForecast::Sale)
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_DeleteSalObject(?, ?)"), {Session.CompanyCode, recNo});
+    else
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?")
+                     .arg(Kind == BudForecast::Production ? QStringLiteral("Tbl_Bud_ProObject")
+                          : Kind == BudForecast::Purchase ? QStringLiteral("Tbl_Bud_BuyObject")
+                                                          : fSavedTable()),
+                 {Session.CompanyCode, recNo});
+}
+
+void TForm_Bud_Forecast::pPickFormal()
+{
+    if (!fEditing() || ADO_List->isEmpty()) return;
+    const QList<QVariantMap> rows = fCosPick(
+        this,
+        QStringLiteral(
+            "(SELECT RecNo, Company, CodeFormal, NameFormal, StateFormal FROM View_Acc_ListFormal WHERE "
+            "StateFormal IN (1, 2, 3)) AS T"),
+        QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"), QStringLiteral("کد"),
+        QStringLiteral("NameFormal"), QStringLiteral("عنوان"));
+    if (rows.isEmpty()) return;
+    ADO_List->edit();
+    ADO_List->setValue(QStringLiteral("RNFormal"), rows.first().value(QStringLiteral("recno")));
+    ADO_List->setValue(QStringLiteral("StateFormal"), rows.first().value(QStringLiteral("stateformal")));
+    ADO_List->setValue(QStringLiteral("NameFormal"), rows.first().value(QStringLiteral("nameformal")));
+    ADO_List->post();
+}
+
+void TForm_Bud_Forecast::pPickScruple()
+{
+    if (!fEditing() || ADO_List->isEmpty()) return;
+    // A production row with sales keeps the unit its sales are in.
+    if (Kind == BudForecast::Production &&
+        Money::fromText(ADO_List->value(QStringLiteral("SUMQtySale")).toString()).value_or(Money()) >=
+            *Money::fromText(QStringLiteral("0.5")))
+        return;
+    const bool service = ADO_List->value(QStringLiteral("KindOfService")).toInt() == 2;
+    const QList<QVariantMap> rows = fCosPick(
+        this,
+        service
+            ? QStringLiteral("(SELECT u.RecNo, u.Company, u.NameScruple FROM Tbl_Clr_DefineScruple u JOIN "
+                             "Sal.Tbl_DefineService v ON v.Company = u.Company AND v.RNScruple = u.RecNo "
+                             "WHERE v.RecNo = ?) AS T")
+            : QStringLiteral("(SELECT u.RecNo, u.Company, u.NameScruple FROM Tbl_Clr_DefineScruple u JOIN "
+                             "Tbl_Clr_DefineObject o ON o.Company = u.Company AND u.RecNo IN (o.RNScruple, "
+                             "o.RNSecScruple) WHERE o.RecNo = ?) AS T"),
+        QStringLiteral("لیست واحد سنجش"), QStringLiteral("RecNo"), QStringLiteral("کد"),
+        QStringLiteral("NameScruple"), QStringLiteral("عنوان"), {},
+        {ADO_List->value(QStringLiteral("RNObject"))});
+    if (rows.isEmpty()) return;
+    ADO_List->edit();
+    ADO_List->setValue(QStringLiteral("RNScruple"), rows.first().value(QStringLiteral("recno")));
+    ADO_List->setValue(QStringLiteral("NameScruple"), rows.first().value(QStringLiteral("namescruple")));
+    ADO_List->post();
+}
+
+// "کپی " remembers the shown list; "چسباندن" brings its rows as new rows of the current choice, without
+// their days (a production row keeps its quantities, which its save spreads again).
+void TForm_Bud_Forecast::pCopyPaste()
+{
+    if (fEditing()) return;
+    if (!vCopying) {
+        if (ADO_List->isEmpty()) return;
+        vCopySource = vSelection;
+        vCopying = true;
+        AclCopyPaste->setText(QStringLiteral("چسباندن"));
+        return;
+    }
+    vCopying = false;
+    AclCopyPaste->setText(QStringLiteral("کپی "));
+    if (fVerbDenied(Verb::New) || vSelection.Period == 0 || vSelection.Centre == 0) return;
+    const QString table = fBudForecastTable(Kind);
+    const QString zero =
+        Kind == BudForecast::Sale ? QStringLiteral(", SUMPrise = 0")
+        : Kind == BudForecast::Production
+            ? QStringLiteral(", SumPeriodStart = 0, SumPeriodEnd = 0")
+            : QStringLiteral(", PeriodStart = 0, PeriodEnd = 0, SumQtyPro = 0, SumQtyBuy = NULL");
+    try {
+        pBudLoadForecast(Kind, vCopySource);
+        pExecSQL(QStringLiteral(
+                     "UPDATE %1 SET RecNo = 0, RefMaster = ?, RNCostCenter = ?, BudgetKind = ?, RNArm = "
+                     "nullif(?, 0), NameArm = ?%2")
+                     .arg(table, zero),
+                 {vSelection.Period, vSelection.Centre, vSelection.Kind, vSelection.Arm,
+                  vSelection.Arm ? Label_Arm->text() : QString()});
+        pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        pLoad();
+        return;
+    }
+    vNew = true;
+    pLock(false);
+    pEditable(true);
+}
+
+void TForm_Bud_Forecast::pDerive()
+{
+    if (fEditing() || vSelection.Period == 0 || vSelection.Centre == 0) return;
+    if (fVerbDenied(Verb::New)) return;
+    if (!fInTransaction([this] { fBudDeriveForecast(Kind, vSelection); })) return;
+    pLoad();
+}
+
+QString TForm_Bud_Forecast::fSavedTable() const
+{
+    return Kind == BudForecast::ShareSale  ? QStringLiteral("Tbl_Bud_EstimateSaleStock")
+           : Kind == BudForecast::Resource ? QStringLiteral("Tbl_Bud_EstimateRecieveResource")
+                                           : QStringLiteral("Tbl_Bud_EstimateRecieveCosts");
+}
+
+QString TForm_Bud_Forecast::fDetailTable() const
+{
+    return Kind == BudForecast::Sale         ? QStringLiteral("Tbl_Bud_SalObjectDetail")
+           : Kind == BudForecast::Production ? QStringLiteral("Tbl_Bud_ProObjectDetail")
+                                             : QStringLiteral("Tbl_Bud_BuyObjectDetail");
+}
+
+QString TForm_Bud_Forecast::fDetailKey() const
+{
+    return Kind == BudForecast::Sale         ? QStringLiteral("RNSalObject")
+           : Kind == BudForecast::Production ? QStringLiteral("RNProObject")
+                                             : QStringLiteral("RNBuyObject");
+}
+
+void TForm_Bud_Forecast::pOpenDays(const QString &action)
+{
+    const int recNo = fCurrentRecNo();
+    if (fEditing() || recNo == 0) return;
+    vDayAction = action;
+    vDayRecNo = recNo;
+    vDaysChanged = false;
+    delete vMonth;
+    vMonth = new TForm_Cos_MonthData(this);
+    TForm_Cos_MonthData &month = *vMonth;
+    auto *ok = new QAction(&month);
+    auto *clear = new QAction(&month);
+    connect(ok, &QAction::triggered, this, [this] { fApplyDays(); });
+    connect(clear, &QAction::triggered, this, [this] { pClearDays(); });
+    month.ColumnClear();
+    pConfigureDays(month, action);
+    try {
+        month.FormInit(
+            vSelection.Period,
+            QStringLiteral(" LEFT OUTER JOIN %1 T2 ON T1.Id = T2.RNCalendar AND T1.Company = T2.Company"
+                           " AND T2.%2 = ?")
+                .arg(fDetailTable(), fDetailKey()),
+            {}, ok, QString::number(recNo), clear, {recNo});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    month.ConfigForm(action == QLatin1String("Recovery") || action == QLatin1String("Pay"),
+                     action == QLatin1String("Recovery") ? 1 : 4);
+    month.Radio_Period->setVisible(action != QLatin1String("Recovery"));
+    fShowFormModal(month);
+    pDaysClosed();
+}
+
+void TForm_Bud_Forecast::pDaysClosed()
+{
+    if (!vMonth || !(vDaysChanged || vMonth->vUpdated)) return;
+    const int recNo = vDayRecNo;
+    if (fMsgYesNo(QStringLiteral("آیا تغییرات ذخیره شوند ؟")) != mrYes) return;
+    const int left = fWriteDaysBack();
+    if (left > 0)
+        pMsgInfo(QStringLiteral("%1 روز که سند بودجه یا نحوه وصول و پرداخت دارد تغییر نکرد").arg(left));
+    try {
+        pReadList();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    ADO_List->locate({QStringLiteral("RecNo")}, {recNo});
+}
+
+void TForm_Bud_Forecast::pConfigureDays(TForm_Cos_MonthData &month, const QString &action)
+{
+    auto monthColumn = [&month](const char *field, const char *caption, int footer) {
+        month.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), 110, 2, footer > 0, true, true,
+                        footer);
+    };
+    // A stored field (edit box kind, shown, typed in the grid, footer), a computed one, a hidden one.
+    auto stored = [&month](const char *field, const char *caption, int format, bool box, bool typed,
+                           int footer) {
+        month.ColumnAddDay(QString::fromUtf8(field), QString::fromUtf8(caption), {}, 100, format, true, box,
+                           true, !typed, false, true, footer);
+    };
+    auto computed = [&month](const char *field, const char *caption, const QString &formula) {
+        month.ColumnAddDay(QString::fromUtf8(field), QString::fromUtf8(caption), formula, 110, 2, true, false,
+                           true, true, true, true, 1);
+    };
+    auto hidden = [&month](const char *field) {
+        month.ColumnAddDay(QString::fromUtf8(field), {}, {}, 0, 0, true, false, false, true, false, false, 4);
+    };
+    auto box = [&month](const char *field, const char *caption) {
+        month.ColumnAddDay(QString::fromUtf8(field), QString::fromUtf8(caption), {}, 0, 1, false, true, false,
+                           true, false, false, 0);
+    };
+    monthColumn("MonthNameFA", "ماه", 0);
+    month.ColumnAddDay(QStringLiteral("DayNameFA"), QStringLiteral("روز"), {}, 90, 0, false, false, false,
+                       true, false, true, 0);
+    month.ColumnAddDay(QStringLiteral("PersianDate"), QStringLiteral("تاریخ"), {}, 90, 0, false, false, false,
+                       true, false, true, 0);
+    if (action == QLatin1String("SalePrice")) {
+        for (auto [f, c, n] : {std::tuple{"Qty", "تعداد فروش", 1},
+                               {"Rate", "نرخ", 2},
+                               {"PriceSale", "مبلغ", 1},
+                               {"RialTax", "مالیات ", 1},
+                               {"RialToll", "عوارض ", 1},
+                               {"Discount", "تخفیف", 1},
+                               {"Total", "قابل پرداخت", 1}})
+            monthColumn(f, c, n);
+        stored("Qty", "تعداد فروش", 3, true, true, 1);
+        stored("Rate", "نرخ", 3, true, true, 2);
+        computed("PriceSale", "مبلغ", QStringLiteral("(ROUND(coalesce(Qty,0)*coalesce(Rate,0),0))"));
+        stored("RialTax", "مالیات", 2, false, false, 1);
+        stored("RialToll", "عوارض", 2, false, false, 1);
+        stored("Discount", "تخفیف", 2, true, true, 1);
+        computed("Total", "قابل پرداخت", SaleNet);
+        box("Tax", "مالیات بر ارزش افزوده(%)");
+        box("Toll", "عوارض برارزش افزوده(%)");
+        hidden("AdvertNo");
+        hidden("Recovery");
+    } else if (action == QLatin1String("Recovery")) {
+        for (auto [f, c] : {std::pair{"PriceSale", "خالص دریافتنی"},
+                            {"Recovery", "وصول شده"},
+                            {"NORecovery", "وصول نشده"},
+                            {"Blocked", "لاوصول"}})
+            monthColumn(f, c, 1);
+        for (const char *field : {"Qty", "Rate", "RialTax", "RialToll", "Discount", "AdvertNo"})
+            hidden(field);
+        computed("PriceSale", "خالص دریافتنی", SaleNet);
+        stored("Recovery", "وصول شده", 2, false, false, 1);
+        stored("NORecovery", "وصول نشده", 2, false, false, 1);
+        stored("Blocked", "لاوصول", 2, false, false, 1);
+        box("Cash", "(%)درصد نقدی");
+        box("Bad", "(%)درصد لاوصول");
+    } else if (action == QLatin1String("ProPrice")) {
+        monthColumn("QtySale", "تعداد فروش", 1);
+        monthColumn("ProObject", "پیش بینی تعداد تولید", 1);
+        stored("QtySale", "تعداد فروش", 3, false, true, 1);
+        stored("ProObject", "پیش بینی تعداد تولید", 3, true, true, 1);
+    } else if (action == QLatin1String("BuyPrice")) {
+        for (auto [f, c, n] : {std::tuple{"QtyPro", "نیاز مصرف", 1},
+                               {"QtyBuy", "تعداد خرید", 1},
+                               {"RateBuy", "نرخ", 2},
+                               {"PriceBuy", "مبلغ", 1},
+                               {"RialTax", "مالیات ", 1},
+                               {"RialToll", "عوارض ", 1},
+                               {"Total", "قابل پرداخت", 1}})
+            monthColumn(f, c, n);
+        stored("QtyPro", "نیاز مصرف", 3, false, false, 1);
+        stored("QtyBuy", "تعداد خرید", 3, true, true, 1);
+        stored("RateBuy", "نرخ", 2, true, true, 2);
+        computed("PriceBuy", "مبلغ", QStringLiteral("(coalesce(QtyBuy,0)*coalesce(RateBuy,0))"));
+        stored("RialTax", "مالیات", 2, false, false, 1);
+        stored("RialToll", "عوارض", 2, false, false, 1);
+        computed("Total", "قابل پرداخت", BuyNet);
+        box("Tax", "مالیات بر ارزش افزوده(%)");
+        box("Toll", "عوارض بر ارزضش افزوده(%)");
+        hidden("AdvertNo");
+        hidden("Pay");
+    } else {
+        for (auto [f, c] :
+             {std::pair{"PriceBuy", "خالص پرداختنی"}, {"Pay", "پرداخت شده"}, {"NOPay", "پرداخت نشده"}})
+            monthColumn(f, c, 1);
+        for (const char *field : {"QtyBuy", "RateBuy", "RialTax", "RialToll", "AdvertNo"})
+            hidden(field);
+        computed("PriceBuy", "خالص پرداختنی", BuyNet);
+        stored("Pay", "پرداخت شده", 2, true, false, 1);
+        stored("NOPay", "پرداخت نشده", 2, false, false, 1);
+    }
+}
+
+bool TForm_Bud_Forecast::fApplyDays()
+{
+    if (!vMonth) return false;
+    TForm_Cos_MonthData &month = *vMonth;
+    const QString table = TForm_Cos_MonthData::fTableName();
+    const bool byDay = month.Radio_Day->isChecked();
+    const int chosen = month.Radio_Month->isChecked() ? month.fChosenMonth() : 0;
+    if (month.Radio_Month->isChecked() && chosen == 0) {
+        pMsgError(QStringLiteral("هیچ ماهی انتخاب نشده است"));
+        month.Radio_Month->setFocus();
+        return false;
+    }
+    const QString scope =
+        QStringLiteral(" FROM ") + SpreadFrom.arg(table) + QStringLiteral(" WHERE t.Id = r.Id");
+    const QVariantList scopeValues{chosen, chosen, chosen, chosen};
+    QVariant quantity, rate, discount, tax, toll;
+    auto editor = [&month](const char *field) { return month.fEditor(QString::fromUtf8(field)); };
+    bool numbers = true;
+    const auto fBad = [] {
+        pMsgError(QStringLiteral("خطا"));
+        return false;
+    };
+    try {
+        if (vDayAction == QLatin1String("SalePrice") || vDayAction == QLatin1String("BuyPrice")) {
+            const bool sale = vDayAction == QLatin1String("SalePrice");
+            numbers = fNumber(editor(sale ? "Qty" : "QtyBuy"), quantity) &&
+                      fNumber(editor(sale ? "Rate" : "RateBuy"), rate) &&
+                      (!sale || fNumber(editor("Discount"), discount)) && fNumber(editor("Tax"), tax) &&
+                      fNumber(editor("Toll"), toll);
+            if (!numbers) return fBad();
+            if (quantity.isNull() && rate.isNull() && discount.isNull() && tax.isNull() && toll.isNull())
+                return false;
+            vDaysChanged = true;
+            const QString q = sale ? QStringLiteral("Qty") : QStringLiteral("QtyBuy");
+            const QString r = sale ? QStringLiteral("Rate") : QStringLiteral("RateBuy");
+            if (byDay) {
+                pExecSQL(QStringLiteral(
+                             "UPDATE %1 SET %2 = coalesce(?::numeric, %2), %3 = coalesce(?::numeric, %3)%4")
+                             .arg(table, q, r,
+                                  sale ? QStringLiteral(", Discount = coalesce(?::numeric, Discount)")
+                                       : QString()),
+                         sale ? QVariantList{quantity, rate, discount} : QVariantList{quantity, rate});
+            } else {
+                if (quantity.isNull() || rate.isNull() || (sale && discount.isNull())) {
+                    pMsgError(QStringLiteral("تمام  موارد خواسته شده را وارد کنید"));
+                    if (TMyEdit *first = editor(sale ? "Qty" : "QtyBuy")) first->setFocus();
+                    return false;
+                }
+                QVariantList values{quantity, rate};
+                if (sale) values << discount;
+                values << scopeValues;
+                pExecSQL(
+                    QStringLiteral("UPDATE %1 t SET %2 = (dbo.Fun_Cos_Spread(?::numeric, n.days::integer, "
+                                   "2))[r.rn], %3 = ?::numeric%4")
+                            .arg(table, q, r,
+                                 sale ? QStringLiteral(", Discount = (dbo.Fun_Cos_Spread(?::numeric, "
+                                                       "n.days::integer, 0))[r.rn]")
+                                      : QString()) +
+                        scope,
+                    values);
+            }
+            // A percentage given sets the day's tax or duty from its rate and quantity; none leaves them.
+            pExecSQL(QStringLiteral(
+                         "UPDATE %1 SET RialTax = CASE WHEN coalesce(?::numeric, 0) <> 0 THEN "
+                         "coalesce(%2, 0) * coalesce(%3, 0) * ?::numeric / 100 ELSE RialTax END, "
+                         "RialToll = CASE WHEN coalesce(?::numeric, 0) <> 0 THEN coalesce(%2, 0) * "
+                         "coalesce(%3, 0) * ?::numeric / 100 ELSE RialToll END WHERE ? = 0 OR Month = ?")
+                         .arg(table, r, q),
+                     {tax, tax, toll, toll, chosen, chosen});
+        } else if (vDayAction == QLatin1String("Recovery")) {
+            QVariant cash, bad;
+            if (!fNumber(editor("Cash"), cash) || !fNumber(editor("Bad"), bad)) return fBad();
+            vDaysChanged = true;
+            const int c = cash.toInt();
+            const int b = bad.toInt();
+            if (c + b > 100 || c < 0 || b < 0) {
+                pMsgError(QStringLiteral("مجموع مقادیر نباید بیش از 100 باشد!"));
+                return false;
+            }
+            pExecSQL(QStringLiteral(
+                         "UPDATE %1 SET Recovery = round(%2 * ? / 100, 0), Blocked = round(%2 * ? / 100, "
+                         "0), NORecovery = %2 - round(%2 * ? / 100, 0) - round(%2 * ? / 100, 0) WHERE %2 > "
+                         "0 AND (? = 0 OR Month = ?)")
+                         .arg(table, SaleNet),
+                     {c, b, c, b, chosen, chosen});
+        } else if (vDayAction == QLatin1String("ProPrice")) {
+            if (!fNumber(editor("ProObject"), quantity)) return fBad();
+            if (quantity.isNull()) return false;
+            vDaysChanged = true;
+            if (byDay)
+                pExecSQL(QStringLiteral("UPDATE %1 SET ProObject = ?::numeric").arg(table), {quantity});
+            else
+                pExecSQL(QStringLiteral("UPDATE %1 t SET ProObject = (dbo.Fun_Cos_Spread(?::numeric, "
+                                        "n.days::integer, 2))[r.rn]")
+                                 .arg(table) +
+                             scope,
+                         QVariantList{quantity} + scopeValues);
+        } else {
+            QVariant paid;
+            if (!fNumber(editor("Pay"), paid)) return fBad();
+            if (paid.isNull()) return false;
+            vDaysChanged = true;
+            const QString share =
+                byDay ? QStringLiteral("?::numeric")
+                      : QStringLiteral("(dbo.Fun_Cos_Spread(?::numeric, n.days::integer, 0))[r.rn]");
+            // No day pays more than its net amount.
+            const QString over = QStringLiteral("SELECT count(*) FROM %1 t%2 AND %3 > %4")
+                                     .arg(table,
+                                          byDay ? QStringLiteral(" WHERE true")
+                                                : QStringLiteral(", ") + SpreadFrom.arg(table) +
+                                                      QStringLiteral(" WHERE t.Id = r.Id"),
+                                          share, BuyNet);
+            if (fSqlValue(over, byDay ? QVariantList{paid} : scopeValues + QVariantList{paid}).toInt() > 0) {
+                pMsgError(QStringLiteral("مبلغ پرداخت شده بیش از خالص پرداختنی است"));
+                return false;
+            }
+            pExecSQL(QStringLiteral("UPDATE %1 t SET Pay = %2, NOPay = %3 - %2").arg(table, share, BuyNet) +
+                         (byDay ? QString() : scope),
+                     byDay ? QVariantList{paid, paid} : QVariantList{paid, paid} + scopeValues);
+        }
+    } catch (const SqlError &) {
+        return fBad();
+    }
+    month.pReopen();
+    return true;
+}
+
+void TForm_Bud_Forecast::pClearDays()
+{
+    if (!vMonth) return;
+    const QString columns =
+        vDayAction == QLatin1String("SalePrice")
+            ? QStringLiteral("Qty = NULL, Rate = NULL, Discount = NULL, RialTax = NULL, RialToll = NULL")
+        : vDayAction == QLatin1String("Recovery")
+            ? QStringLiteral("Recovery = NULL, Blocked = NULL, NORecovery = NULL")
+        : vDayAction == QLatin1String("ProPrice") ? QStringLiteral("ProObject = NULL")
+        : vDayAction == QLatin1String("BuyPrice")
+            ? QStringLiteral("QtyBuy = NULL, RateBuy = NULL, RialTax = NULL, RialToll = NULL")
+            : QStringLiteral("Pay = NULL, NOPay = NULL");
+    if (!fExecSQL(QStringLiteral("UPDATE %1 SET %2").arg(TForm_Cos_MonthData::fTableName(), columns))) {
+        pMsgError(QStringLiteral("خطا"));
+        return;
+    }
+    vDaysChanged = true;
+    vMonth->pReopen();
+}
+
+int TForm_Bud_Forecast::fWriteDaysBack()
+{
+    struct WriteBack
+    {
+        QStringList columns;
+        QString keep; // days left as they are, besides booked ones
+    };
+    const WriteBack back =
+        vDayAction == QLatin1String("SalePrice")
+            ? WriteBack{{QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Discount"),
+                         QStringLiteral("RialTax"), QStringLiteral("RialToll")},
+                        QStringLiteral(
+                            "d.Recovery IS NOT NULL OR d.Blocked IS NOT NULL OR d.NORecovery IS NOT NULL")}
+        : vDayAction == QLatin1String("Recovery")
+            ? WriteBack{{QStringLiteral("Recovery"), QStringLiteral("NORecovery"), QStringLiteral("Blocked")},
+                        {}}
+        : vDayAction == QLatin1String("ProPrice")
+            ? WriteBack{{QStringLiteral("QtySale"), QStringLiteral("ProObject")}, {}}
+        : vDayAction == QLatin1String("BuyPrice")
+            ? WriteBack{{QStringLiteral("QtyBuy"), QStringLiteral("RateBuy"), QStringLiteral("RialTax"),
+                         QStringLiteral("RialToll")},
+                        QStringLiteral("d.Pay IS NOT NULL OR d.NOPay IS NOT NULL")}
+            : WriteBack{{QStringLiteral("Pay"), QStringLiteral("NOPay")}, {}};
+    QStringList set, dayValues, tableValues;
+    for (const QString &column : back.columns) {
+        set << QStringLiteral("%1 = t.%1").arg(column);
+        dayValues << QStringLiteral("d.") + column;
+        tableValues << QStringLiteral("t.") + column;
+    }
+    const bool booked = Kind != BudForecast::Production;
+    QString kept = booked ? QStringLiteral("d.AdvertNo IS NOT NULL") : QStringLiteral("false");
+    if (!back.keep.isEmpty()) kept += QStringLiteral(" OR ") + back.keep;
+    const QString join =
+        QStringLiteral(
+            " FROM %1 t WHERE d.Company = ? AND d.%2 = ? AND d.RNCalendar = t.Id AND (%3) IS DISTINCT "
+            "FROM (%4)")
+            .arg(TForm_Cos_MonthData::fTableName(), fDetailKey(), dayValues.join(QLatin1Char(',')),
+                 tableValues.join(QLatin1Char(',')));
+    int left = 0;
+    const bool done = fInTransaction([&] {
+        left = fSqlValue(QStringLiteral("SELECT count(*) FROM %1 d, ").arg(fDetailTable()) + join.mid(6) +
+                             QStringLiteral(" AND (%1)").arg(kept),
+                         {Session.CompanyCode, vDayRecNo})
+                   .toInt();
+        pExecSQL(QStringLiteral("UPDATE %1 d SET %2").arg(fDetailTable(), set.join(QStringLiteral(", "))) +
+                     join + QStringLiteral(" AND NOT (%1)").arg(kept),
+                 {Session.CompanyCode, vDayRecNo});
+        if (Kind == BudForecast::Production)
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_ProObjectStock(?, ?)"),
+                     {Session.CompanyCode, vSelection.Period});
+    });
+    return done ? left : -1;
+}
+
+void TForm_Bud_Forecast::pPickShareSale(const char *what)
+{
+    if (!fEditing() || ADO_List->isEmpty()) return;
+    const bool date = qstrcmp(what, "Date") == 0;
+    const QList<QVariantMap> rows =
+        date
+            ? fCosPick(this,
+                       QStringLiteral(
+                           "(SELECT Id AS RecNo, Company, PersianDate, DayNameFA FROM Tbl_Cos_Calendar WHERE "
+                           "RNPeriod = ?) AS T"),
+                       QStringLiteral("لیست روزها"), QStringLiteral("PersianDate"), QStringLiteral("تاریخ"),
+                       QStringLiteral("DayNameFA"), QStringLiteral("روز"), {}, {vSelection.Period})
+            : fCosPick(this,
+                       QStringLiteral(
+                           "(SELECT RecNo, Company, CodeMoein, NameMoein FROM Tbl_Bud_DefineMoein WHERE "
+                           "Active = 1) AS T"),
+                       QStringLiteral("لیست معین ها"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
+                       QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
+    if (rows.isEmpty()) return;
+    const QVariantMap &row = rows.first();
+    ADO_List->edit();
+    if (date) {
+        ADO_List->setValue(QStringLiteral("RNCalendar"), row.value(QStringLiteral("recno")));
+        ADO_List->setValue(QStringLiteral("Date"), row.value(QStringLiteral("persiandate")));
+    } else {
+        // An account field "RN<x>" shows its title in "Name<x>".
+        const QString field = QString::fromUtf8(what);
+        ADO_List->setValue(field, row.value(QStringLiteral("recno")));
+        ADO_List->setValue(QStringLiteral("Name") + field.mid(2), row.value(QStringLiteral("namemoein")));
+    }
+    ADO_List->post();
+}
+
+TForm_Bud_EstimateShareStock::TForm_Bud_EstimateShareStock(QWidget *parent)
+    : TForm_Bud_Forecast(BudForecast::ShareSale, parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_EstimateShareStock"));
+    setWindowTitle(QStringLiteral("پیش بینی فروش سهام"));
+    pLayOut();
+}
+
+TForm_Bud_EstimateResource::TForm_Bud_EstimateResource(QWidget *parent)
+    : TForm_Bud_Forecast(BudForecast::Resource, parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_EstimateResource"));
+    setWindowTitle(QStringLiteral("پیش بینی دریافت منابع"));
+    // The menu retitles the code and title columns when the company budgets by assets.
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_DefineObject"));
+    pLayOut();
+}
+
+TForm_Bud_EstimateCosts::TForm_Bud_EstimateCosts(QWidget *parent)
+    : TForm_Bud_Forecast(BudForecast::Use, parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_EstimateCosts"));
+    setWindowTitle(QStringLiteral("پیش بینی مصارف"));
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_DefineObject"));
+    pLayOut();
+}
+
+TForm_Bud_SalObject::TForm_Bud_SalObject(QWidget *parent) : TForm_Bud_Forecast(BudForecast::Sale, parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_SalObject"));
+    setWindowTitle(QStringLiteral("پیش بینی فروش"));
+    pLayOut();
+}
+
+TForm_Bud_ProObject::TForm_Bud_ProObject(QWidget *parent)
+    : TForm_Bud_Forecast(BudForecast::Production, parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_ProObject"));
+    setWindowTitle(QStringLiteral("پيش بيني توليد"));
+    pLayOut();
+}
+
+TForm_Bud_BuyObject::TForm_Bud_BuyObject(QWidget *parent) : TForm_Bud_Forecast(BudForecast::Purchase, parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_BuyObject"));
+    setWindowTitle(QStringLiteral("پيش بيني خريد"));
+    pLayOut();
+}

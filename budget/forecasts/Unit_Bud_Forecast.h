@@ -1,0 +1,164 @@
+#pragma once
+
+// The sales, production, purchase and share-sale forecast windows: one list window configured per kind (the
+// period, the responsibility centre, the branch when the company budgets by branch and the budget kind chosen
+// at the top; the session's list in its temporary table; the server's save, delete and derivations), and the
+// day windows of a saved row on the shared day-and-month window: the sales amounts and their collection,
+// the production quantities, the purchase quantities and their payment.
+//
+// A month or period figure spread over working days keeps its total: each day takes the quotient (two
+// decimals for quantities, whole rials for money, halves to the even neighbour) and the last working day
+// of the month or period takes the rest (dbo.Fun_Cos_Spread). A day booked into a budget voucher, and a
+// sales or purchase day whose collection or payment is split, keeps its amounts when a window writes back;
+// the window says how many such days it left.
+
+#include "forecasts/Unit_Bud_ForecastData.h"
+#include "forms/FormBase.h"
+#include "forms/Unit_Cos_MonthData.h"
+
+#include <QPointer>
+
+class DataSet;
+class QLabel;
+class QRadioButton;
+class QToolBar;
+class TMyDBGrid;
+
+class TForm_Bud_Forecast : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    ~TForm_Bud_Forecast() override;
+
+    // The header's choices; each reloads the list.
+    void pSetPeriod(int period, const QString &name);
+    void pSetCentre(int centre, const QString &code, const QString &name);
+    void pSetArm(int arm, const QString &name);
+    void pSetBudgetKind(int kind);
+    BudForecastSelection fSelection() const { return vSelection; }
+    // Reads the session's list again from the saved rows and browses it.
+    void pLoad();
+    // Adds the items (goods, or services for a sales list) as new rows of the list being edited.
+    void pAddObjects(const QList<int> &objects, int kindOfService);
+    // The day windows of the current saved row: "SalePrice", "Recovery", "ProPrice", "BuyPrice", "Pay".
+    void pOpenDays(const QString &action);
+    // After the day window closed: asks whether to keep its changes and writes them back.
+    void pDaysClosed();
+    // The open day window (for its apply, clear and close), null when none.
+    TForm_Cos_MonthData *fDayWindow() const { return vMonth; }
+    // The apply and clear of the open day window; false (told) when refused.
+    bool fApplyDays();
+    void pClearDays();
+    // Writes the open day window's days back to the row (one transaction); the number of days left as they
+    // were (booked, or split for amounts), -1 when it failed.
+    int fWriteDaysBack();
+
+    const BudForecast Kind;
+    DataSet *ADO_List;
+    TMyDBGrid *MyDBGrid_List;
+    QLabel *Label_Period, *Label_Caption, *Label_Centre, *Label_Arm;
+    QRadioButton *RadioButton_Standard, *RadioButton_Actual;
+    QAction *AclSelectPeriod, *AclSelectCostCenter, *AclSelectArm;
+    QAction *AclDerive = nullptr;
+    QAction *AclCopyPaste;
+    QAction *AclPrices;
+    QAction *AclRecoverySale = nullptr;
+    QAction *AclFormal, *AclScruple;
+    // The share-sale, resource and use lists' pickers of the day and of the accounts a row is booked to.
+    QAction *AclSelectDate = nullptr;
+    QList<QAction *> vAccountActions;
+    void pPickShareSale(const char *what);
+    QAction *AclExportTo;
+
+protected:
+    TForm_Bud_Forecast(BudForecast kind, QWidget *parent);
+    void showEvent(QShowEvent *event) override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclUndoExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    void pSave() override;
+    void pDelete() override;
+    void pReadList() override;
+    QVariantList fSavedKey() const override;
+
+    void pLayOut();
+
+private:
+    void pEditable(bool editable);
+    void pAddChosen(const QList<QVariantMap> &rows, int kindOfService);
+    void pPickCentre();
+    void pPickArm();
+    void pPickFormal();
+    void pPickScruple();
+    void pCopyPaste();
+    void pDerive();
+    void pConfigureDays(TForm_Cos_MonthData &month, const QString &action);
+    QString fDetailTable() const;
+    // The stored table of a share-sale, resource or use list.
+    QString fSavedTable() const;
+    QString fDetailKey() const;
+    int fCurrentRecNo() const;
+
+    BudForecastSelection vSelection;
+    QString vCentreCode, vCentreName;
+    bool vArmBudget = false;
+    bool vOpened = false;
+    // The copy's source, set by "کپی " and taken by "چسباندن".
+    bool vCopying = false;
+    BudForecastSelection vCopySource;
+    QString vDayAction;
+    int vDayRecNo = 0;
+    bool vDaysChanged = false;
+    QPointer<TForm_Cos_MonthData> vMonth;
+};
+
+// "پیش بینی فروش"
+class TForm_Bud_SalObject : public TForm_Bud_Forecast
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_SalObject(QWidget *parent = nullptr);
+};
+
+// "پيش بيني توليد"
+class TForm_Bud_ProObject : public TForm_Bud_Forecast
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_ProObject(QWidget *parent = nullptr);
+};
+
+// "پیش بینی فروش سهام"
+class TForm_Bud_EstimateShareStock : public TForm_Bud_Forecast
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_EstimateShareStock(QWidget *parent = nullptr);
+};
+
+// "پیش بینی دریافت منابع"
+class TForm_Bud_EstimateResource : public TForm_Bud_Forecast
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_EstimateResource(QWidget *parent = nullptr);
+};
+
+// "پیش بینی مصارف"
+class TForm_Bud_EstimateCosts : public TForm_Bud_Forecast
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_EstimateCosts(QWidget *parent = nullptr);
+};
+
+// "پيش بيني خريد"
+class TForm_Bud_BuyObject : public TForm_Bud_Forecast
+{
+    Q_OBJECT
+public:
+    explicit TForm_Bud_BuyObject(QWidget *parent = nullptr);
+};

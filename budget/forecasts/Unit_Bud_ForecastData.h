@@ -1,0 +1,44 @@
+#pragma once
+
+// The sales, production, purchase and share-sale forecasts' lists: each session edits its list in a temporary
+// table of its own main connection (Tbl_Bud_TempSalObject, Tbl_Bud_TempProObject, Tbl_Bud_TempBuyObject,
+// Tbl_Bud_TempSaleStock, and the resources' and uses' Tbl_Bud_TempRecieveResource and
+// Tbl_Bud_TempRecieveCosts), which the server's save of the kind reads through the same connection. One
+// selection is a period, a responsibility centre, a budget kind (0 approved, 1 amendment) and a branch (0
+// none).
+
+#include <QString>
+#include <QVariantList>
+
+enum class BudForecast
+{
+    Sale,
+    Production,
+    Purchase,
+    ShareSale,
+    Resource,
+    Use
+};
+
+struct BudForecastSelection
+{
+    int Period = 0;
+    int Centre = 0;
+    int Kind = 0;
+    int Arm = 0;
+};
+
+// The temporary table of the kind, made on the main connection when it is missing.
+QString fBudForecastTable(BudForecast kind);
+void pBudCreateForecastScratch(BudForecast kind);
+// Empties the session's list and fills it with the saved rows of the selection whose branch the user may
+// see, with their names and sums. Throws SqlError.
+void pBudLoadForecast(BudForecast kind, const BudForecastSelection &selection);
+// The kind's server save of the session's list for the selection (one statement; the caller holds the
+// transaction). Throws SqlError.
+void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection);
+// Derives the production forecast from the sales forecast, or the purchase forecast from the production
+// forecast, for the selection; returns the number of rows derived. Throws SqlError.
+int fBudDeriveForecast(BudForecast kind, const BudForecastSelection &selection);
+// The next row number of the session's list.
+int fBudNextForecastRow(BudForecast kind);

@@ -1,0 +1,60 @@
+#pragma once
+
+// The instalment schedule of one sales day (kind 1) or purchase day (kind 4): the days of the period after
+// the forecast day, in the session's temporary table TempRecoveryInstallMents, equal instalments placed
+// from a first due day at a step (dbo.Fun_Bud_InstalmentPlan: the last the amount less the earlier ones)
+// or typed against days, and saved as the day's schedule (dbo.SP_Bud_SaveRecoveryInstallMents, keyed by
+// the period's own calendar through dbo.Fun_Bud_InstalmentDay). Instalments booked into a budget voucher
+// are shown and kept.
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Bud_RecoverySalObject : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Bud_RecoverySalObject(QWidget *parent = nullptr);
+    ~TForm_Bud_RecoverySalObject() override;
+
+    // The forecast row recNo of kind 1 or 4 and its day on calendarDay; false (told) when it is not found.
+    bool SetupForm(int period, int recNo, int calendarDay, int kind);
+    // "محاسبه": false (told) when a check refused.
+    bool fCalculate();
+    // The amount left to schedule: the day's deferred part less every instalment shown.
+    QString fRemaining() const;
+
+    QLabel *Label_Alarm;
+    DataSet *ADO_Days;
+    TMyDBGrid *MyDBGrid_Days;
+    QComboBox *ComboBox_Step, *ComboBox_FirstDue;
+    TMyEdit *MyEdit_Count;
+    QLabel *Label_Share, *MyEdit_Value1;
+    QPushButton *Button_Calculate;
+
+protected:
+    bool fErrorInsert() override;
+    void pSave() override;
+    void pDelete() override;
+    void pReadList() override;
+    void AclEditExecute() override;
+    void AclUndoExecute() override;
+
+private:
+    void pRebuild();
+    void pShowRemaining();
+
+    int vPeriod = 0;
+    int vRecNo = 0;
+    int vDRecNo = 0;
+    int vKind = 0;
+    QString vDate;
+    QString vTotal;
+};

@@ -1,0 +1,59 @@
+-- The instalments of a sales or purchase day never exceed the day's deferred part (NORecovery, NOPay; the whole net amount
+-- while the day has no split): checked
+-- when an instalment is written and when the day's split changes, for every writer. The day's row is locked
+-- first, so two sessions scheduling one day count each other's instalments.
+CREATE OR REPLACE FUNCTION dbo.Trg_Bud_InstalmentWithin()
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_kind integer;
+    v_day integer;
+    v_deferred numeric;
+    v_scheduled numeric;
+BEGIN
+    IF TG_TABLE_NAME = 'tbl_bud_recoveryinstallments' THEN
+        v_kind := NEW.Kind;
+        v_day := coalesce(NEW.DRecNoSale, NEW.DRecNoBuy);
+        IF v_kind NOT IN (1, 4) THEN
+            RETURN NULL;
+        END IF;
+    ELSIF TG_TABLE_NAME = 'tbl_bud_salobjectdetail' THEN
+        v_kind := 1;
+        v_day := NEW.DRecNo;
+    ELSE
+        v_kind := 4;
+        v_day := NEW.DRecNo;
+    END IF;
+    IF v_kind = 1 THEN
+        SELECT coalesce(d.NORecovery, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) + coalesce(d.RialTax, 0)
+                                      + coalesce(d.RialToll, 0) - coalesce(d.Discount, 0))
+          INTO v_deferred FROM dbo.Tbl_Bud_SalObjectDetail d
+         WHERE d.Company = NEW.Company AND d.DRecNo = v_day FOR UPDATE;
+    ELSE
+        SELECT coalesce(d.NOPay, coalesce(d.QtyBuy, 0) * coalesce(d.RateBuy, 0) + coalesce(d.RialTax, 0)
+                                 + coalesce(d.RialToll, 0))
+          INTO v_deferred FROM dbo.Tbl_Bud_BuyObjectDetail d
+         WHERE d.Company = NEW.Company AND d.DRecNo = v_day FOR UPDATE;
+    END IF;
+    SELECT coalesce(sum(i.Value1), 0) INTO v_scheduled FROM dbo.Tbl_Bud_RecoveryInstallMents i
+     WHERE i.Company = NEW.Company AND i.Kind = v_kind
+       AND CASE WHEN v_kind = 1 THEN i.DRecNoSale ELSE i.DRecNoBuy END = v_day;
+    IF v_scheduled > coalesce(v_deferred, 0) THEN
+        RAISE EXCEPTION 'مبالغ وارد شده بیش از مقدار اقساط است' USING ERRCODE = 'check_violation';
+    END IF;
+    RETURN NULL;
+END $$;
+
+CREATE OR REPLACE TRIGGER Trg_Bud_InstalmentWithin AFTER INSERT OR UPDATE ON dbo.Tbl_Bud_RecoveryInstallMents
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Bud_InstalmentWithin();
+CREATE OR REPLACE TRIGGER Trg_Bud_InstalmentWithin AFTER UPDATE OF NORecovery ON dbo.Tbl_Bud_SalObjectDetail
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Bud_InstalmentWithin();
+CREATE OR REPLACE TRIGGER Trg_Bud_InstalmentWithin AFTER UPDATE OF NOPay ON dbo.Tbl_Bud_BuyObjectDetail
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Bud_InstalmentWithin();
+
+COMMENT ON FUNCTION dbo.Trg_Bud_InstalmentWithin IS 'Trigger function of Trg_Bud_InstalmentWithin.';
+COMMENT ON TRIGGER Trg_Bud_InstalmentWithin ON dbo.Tbl_Bud_RecoveryInstallMents IS
+    'A sales or purchase day''s instalments stay within its deferred part.';
+COMMENT ON TRIGGER Trg_Bud_InstalmentWithin ON dbo.Tbl_Bud_SalObjectDetail IS
+    'A sales day''s deferred part stays at least its instalments.';
+COMMENT ON TRIGGER Trg_Bud_InstalmentWithin ON dbo.Tbl_Bud_BuyObjectDetail IS
+    'A purchase day''s deferred part stays at least its instalments.';

@@ -1,0 +1,374 @@
+#include "TestDatabase.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forecasts/Unit_Bud_DefineFunds.h"
+#include "forecasts/Unit_Bud_Forecast.h"
+#include "forecasts/Unit_Bud_RecoverySalObject.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Cos_MonthData.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+bool run(const QString &sql)
+{
+    return fExecSQL(sql);
+}
+
+QString value(const QString &sql, const QVariantList &values = {})
+{
+    return fSqlValue(sql, values);
+}
+
+// Applies the open day window's boxes at the level given (0 day, else the month) and reopens it.
+bool fApply(TForm_Bud_Forecast &form, const QList<QPair<QString, QString>> &boxes, int month)
+{
+    TForm_Cos_MonthData &days = *form.fDayWindow();
+    (month ? days.Radio_Month : days.Radio_Day)->setChecked(true);
+    if (month) days.DBLookupCombo_Month->setCurrentIndex(days.DBLookupCombo_Month->findData(month));
+    for (const auto &[field, text] : boxes)
+        days.fEditor(field)->setText(text);
+    return form.fApplyDays();
+}
+} // namespace
+
+// The sales, production and purchase windows as a planner uses them: a year's forecast of two products
+// entered and spread over the working days (the month's total kept, the remainder on its last day), the
+// collection split refused past 100, instalments of a day scheduled, production and purchases derived from
+// it, each with its totals as computed by hand.
+class tst_BudgetForecastWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1405/01/01");
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, "
+            "IsActive,"
+            " Parent) VALUES (1, 1, '1405/01/01', 'بهار', '1405/01/01', '1405/03/31', 1, 0);"
+            // The 31st a holiday: 30 working days a month.
+            "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, DayNameFA, "
+            "PersianDate) SELECT 1, 1, CASE WHEN d = 31 THEN 1 ELSE 0 END, m, 'ماه' || m, d, 'روز', '1405/0' "
+            "|| "
+            "m || '/' || lpad(d::text, 2, '0') FROM generate_series(1, 3) m, generate_series(1, 31) d ORDER "
+            "BY m, d;"
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, "
+            "IndexTypeTask)"
+            " VALUES (1, 1, '01', 'فروش', 1), (2, 1, '02', 'تولید', 0);"
+            "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple, IndexMeasure) VALUES "
+            "(1, 501, 'عدد آزمون', 1), (1, 502, 'کیلو آزمون', 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES "
+            "(1, 60, 'P60', 'میز', 501), (1, 61, 'P61', 'صندلی', 501), (1, 62, 'M62', 'چوب', 502);"
+            "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, "
+            "RNProduct, MethodsCode, ConSumption, Overheadtime, RNScruple, ProductStatus) VALUES "
+            "(1, 1, 0, '1', 60, 1, 60, 1, 0, 0, 501, 1), (1, 2, 1, '1_2', 62, 1, 60, 1, 2, 0, 502, 1),"
+            "(1, 3, 0, '3', 61, 1, 61, 1, 0, 0, 501, 1), (1, 4, 3, '3_4', 62, 1, 61, 1, 1, 0, 502, 1)")));
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    // A month total of 100 over 30 working days gives 3.33 a day and 3.43 on the last, so the month keeps
+    // 100; a discount of 1,000 gives 33 and 43. A per-day figure goes to every working day.
+    void salesAmounts()
+    {
+        TForm_Bud_SalObject form;
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.pSetCentre(1, QStringLiteral("01"), QStringLiteral("فروش"));
+        QCOMPARE(form.ADO_List->recordCount(), 0);
+        form.pAddObjects({60, 61}, 1);
+        form.pLock(false);
+        form.AclOk->trigger();
+        QCOMPARE(form.ADO_List->recordCount(), 2);
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RNObject")}, {60}));
+
+        form.pOpenDays(QStringLiteral("SalePrice"));
+        QVERIFY(form.fDayWindow());
+        QCOMPARE(form.fDayWindow()->ADO_DayData->recordCount(), 90);
+        QVERIFY(fApply(form, {{QStringLiteral("Qty"), QStringLiteral("100")}}, 1) == false);
+        QVERIFY(
+            ScriptedResponder::shownTexts().contains(QStringLiteral("تمام  موارد خواسته شده را وارد کنید")));
+        QVERIFY(fApply(form,
+                       {{QStringLiteral("Qty"), QStringLiteral("100")},
+                        {QStringLiteral("Rate"), QStringLiteral("50000")},
+                        {QStringLiteral("Discount"), QStringLiteral("1000")},
+                        {QStringLiteral("Tax"), QStringLiteral("9")}},
+                       1));
+        const QString table = TForm_Cos_MonthData::fTableName();
+        QCOMPARE(value(QStringLiteral("SELECT trim_scale(sum(Qty)) || ' ' || trim_scale(min(Qty)) || ' ' || "
+                                      "trim_scale(max(Qty)) || ' ' || trim_scale(sum(Discount)) || ' ' || "
+                                      "trim_scale(max(Discount)) FROM %1 WHERE Month = 1")
+                           .arg(table)),
+                 QStringLiteral("100 3.33 3.43 1000 43"));
+        // Tax from each day's rate and quantity: 9% of 5,000,000 over the month.
+        QCOMPARE(value(QStringLiteral("SELECT trim_scale(sum(RialTax)) FROM %1").arg(table)),
+                 QStringLiteral("450000"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.pDaysClosed();
+        QCOMPARE(
+            value(QStringLiteral("SELECT trim_scale(sum(d.Qty)) FROM Tbl_Bud_SalObjectDetail d JOIN "
+                                 "Tbl_Bud_SalObject s ON s.RecNo = d.RNSalObject WHERE s.RNObject = 60")),
+            QStringLiteral("100"));
+        QCOMPARE(form.ADO_List->value(QStringLiteral("SUMPrise")).toString().toDouble(), 5000000.0 - 1000);
+
+        // The chair: 4 a day all year at 200,000.
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RNObject")}, {61}));
+        form.pOpenDays(QStringLiteral("SalePrice"));
+        QVERIFY(fApply(form,
+                       {{QStringLiteral("Qty"), QStringLiteral("4")},
+                        {QStringLiteral("Rate"), QStringLiteral("250000")}},
+                       0));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.pDaysClosed();
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT trim_scale(sum(d.Qty)) || ' ' || count(*) FROM Tbl_Bud_SalObjectDetail "
+                     "d JOIN Tbl_Bud_SalObject s ON s.RecNo = d.RNSalObject WHERE s.RNObject = 61")),
+                 QStringLiteral("360 90"));
+    }
+
+    // Cash and bad-debt percentages past 100 are refused; 60 and 40 leave nothing to collect later; a day's
+    // deferred million in three monthly instalments is 333,333, 333,333 and 333,334.
+    void collectionAndInstalments()
+    {
+        TForm_Bud_SalObject form;
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.pSetCentre(1, QStringLiteral("01"), QStringLiteral("فروش"));
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RNObject")}, {61}));
+        const int recNo = form.ADO_List->value(QStringLiteral("RecNo")).toInt();
+        form.pOpenDays(QStringLiteral("Recovery"));
+        QVERIFY(!fApply(
+            form,
+            {{QStringLiteral("Cash"), QStringLiteral("60")}, {QStringLiteral("Bad"), QStringLiteral("41")}},
+            0));
+        QVERIFY(
+            ScriptedResponder::shownTexts().contains(QStringLiteral("مجموع مقادیر نباید بیش از 100 باشد!")));
+        QVERIFY(fApply(
+            form,
+            {{QStringLiteral("Cash"), QStringLiteral("60")}, {QStringLiteral("Bad"), QStringLiteral("40")}},
+            0));
+        QCOMPARE(value(QStringLiteral(
+                           "SELECT trim_scale(sum(Recovery)) || ' ' || trim_scale(sum(NORecovery)) FROM %1")
+                           .arg(TForm_Cos_MonthData::fTableName())),
+                 QStringLiteral("54000000 0"));
+        // The first month all on credit: each day's million deferred.
+        QVERIFY(fApply(
+            form,
+            {{QStringLiteral("Cash"), QStringLiteral("0")}, {QStringLiteral("Bad"), QStringLiteral("0")}},
+            1));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.pDaysClosed();
+        QCOMPARE(
+            value(QStringLiteral("SELECT trim_scale(sum(d.NORecovery)) FROM Tbl_Bud_SalObjectDetail d WHERE "
+                                 "d.RNSalObject = ?"),
+                  {recNo}),
+            QStringLiteral("30000000"));
+
+        const int day =
+            value(QStringLiteral("SELECT Id FROM Tbl_Cos_Calendar WHERE PersianDate = '1405/01/02'")).toInt();
+        TForm_Bud_RecoverySalObject schedule;
+        QVERIFY(schedule.SetupForm(1, recNo, day, 1));
+        QVERIFY(schedule.Label_Alarm->text().contains(QStringLiteral("صندلی")));
+        QCOMPARE(schedule.ADO_Days->recordCount(), 91);
+        schedule.AclEdit->trigger();
+        schedule.ComboBox_Step->setCurrentIndex(2);
+        schedule.ComboBox_FirstDue->setCurrentIndex(
+            schedule.ComboBox_FirstDue->findText(QStringLiteral("1405/01/05")));
+        schedule.MyEdit_Count->setText(QStringLiteral("3"));
+        QVERIFY(schedule.fCalculate());
+        QCOMPARE(schedule.MyEdit_Value1->text(), QStringLiteral("0"));
+        schedule.AclOk->trigger();
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(c.PersianDate || ' ' || trim_scale(i.Value1), ',' ORDER BY "
+                     "c.PersianDate) FROM Tbl_Bud_RecoveryInstallMents i JOIN Tbl_Cos_Calendar c ON "
+                     "c.Id = i.RNCalendar")),
+                 QStringLiteral("1405/01/05 333333,1405/02/05 333333,1405/03/05 333334"));
+        QVERIFY(!schedule.fEditing());
+        QCOMPARE(schedule.MyEdit_Value1->text(), QStringLiteral("0"));
+    }
+
+    // A resource's code is once in the company; a share of 1,500 at 1,000 is worth 1,500,000, shown only.
+    void definitions()
+    {
+        TForm_Bud_DefineResource resources;
+        for (const QString &name : {QStringLiteral("وام بانکی"), QStringLiteral("وام دیگر")}) {
+            resources.AclNew->trigger();
+            resources.MyEdit_Code->setText(QStringLiteral("12"));
+            resources.MyEdit_Name->setText(name);
+            resources.AclOk->trigger();
+        }
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("کد تکراري مي باشد")));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(Code || ' ' || Name, ',') FROM Tbl_Bud_DefineResource")),
+            QStringLiteral("12 وام بانکی"));
+        resources.AclUndo->trigger();
+
+        TForm_Bud_DefineShareStock shares;
+        shares.AclNew->trigger();
+        shares.MyEdit_StockTypeName->setText(QStringLiteral("عادی"));
+        shares.MyEdit_Name->setText(QStringLiteral("سهام شرکت الف"));
+        shares.MyEdit_MainValue->setText(QStringLiteral("1500"));
+        shares.MyEdit_Fee->setText(QStringLiteral("1000"));
+        QCOMPARE(shares.Label_NominalValue->text(), QStringLiteral("1,500,000"));
+        shares.AclOk->trigger();
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT Name || ' ' || trim_scale(MainValue * Fee) || ' ' || coalesce(RNMoein, 0) "
+                     "FROM Tbl_Bud_DefineShareStock")),
+                 QStringLiteral("سهام شرکت الف 1500000 0"));
+    }
+
+    // A sale of 100 shares at 12,000 of a share whose nominal price is 10,000 is 1,200,000 and 1,000,000 at
+    // nominal; a row without its day is refused and nothing is kept; a booked row stays.
+    void shareSales()
+    {
+        TForm_Bud_EstimateShareStock form;
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.pSetCentre(1, QStringLiteral("01"), QStringLiteral("فروش"));
+        const int share = value(QStringLiteral("SELECT min(RecNo) FROM Tbl_Bud_DefineShareStock")).toInt();
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Bud_DefineShareStock SET Fee = 10000")));
+        form.pAddObjects({share}, 0);
+        form.pLock(false);
+        QCOMPARE(form.ADO_List->value(QStringLiteral("Fee")).toString().toDouble(), 10000.0);
+        form.ADO_List->edit();
+        form.ADO_List->setValue(QStringLiteral("Value"), 100);
+        form.ADO_List->setValue(QStringLiteral("FeeSale"), 12000);
+        form.ADO_List->post();
+        form.AclOk->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("تاریخ وارد نشده است!")));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateSaleStock")),
+                 QStringLiteral("0"));
+        form.ADO_List->edit();
+        form.ADO_List->setValue(
+            QStringLiteral("RNCalendar"),
+            value(QStringLiteral("SELECT Id FROM Tbl_Cos_Calendar WHERE PersianDate = '1405/02/10'")));
+        form.ADO_List->post();
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(form.ADO_List->recordCount(), 1);
+        QCOMPARE(form.ADO_List->value(QStringLiteral("Date")).toString(), QStringLiteral("1405/02/10"));
+        QCOMPARE(form.ADO_List->value(QStringLiteral("Price")).toString().toDouble(), 1200000.0);
+        QCOMPARE(form.ADO_List->value(QStringLiteral("MainPrice")).toString().toDouble(), 1000000.0);
+        QVERIFY(run(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Bud_ForecastIssue', true); UPDATE "
+                                   "Tbl_Bud_EstimateSaleStock SET AdvertNo = 5; COMMIT")));
+        form.pLoad();
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().contains(
+            QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateSaleStock")),
+                 QStringLiteral("1"));
+    }
+
+    // A resource of 1,000,000 at 12.5% earns 120,000 (the rate taken whole, halves to even); a use of
+    // 1,000,000 with 30% in cash leaves 700,000 in instalments; a rate over 100 is refused and nothing is
+    // kept.
+    void resourcesAndUses()
+    {
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Bud_DefineCosts (RecNo, Company, Code, Name) VALUES (1, 1, '01', "
+                           "'خرید ماشین')")));
+        const QString day =
+            value(QStringLiteral("SELECT Id FROM Tbl_Cos_Calendar WHERE PersianDate = '1405/01/15'"));
+        const struct
+        {
+            BudForecast kind;
+            const char *rate;
+            const char *table;
+        } cases[] = {{BudForecast::Resource, "12.5", "Tbl_Bud_EstimateRecieveResource"},
+                     {BudForecast::Use, "30", "Tbl_Bud_EstimateRecieveCosts"}};
+        for (const auto &c : cases) {
+            std::unique_ptr<TForm_Bud_Forecast> form;
+            if (c.kind == BudForecast::Resource)
+                form = std::make_unique<TForm_Bud_EstimateResource>();
+            else
+                form = std::make_unique<TForm_Bud_EstimateCosts>();
+            form->pSetPeriod(1, QStringLiteral("بهار"));
+            form->pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
+            form->pAddObjects(
+                {value(QStringLiteral("SELECT min(RecNo) FROM %1")
+                           .arg(c.kind == BudForecast::Resource ? QStringLiteral("Tbl_Bud_DefineResource")
+                                                                : QStringLiteral("Tbl_Bud_DefineCosts")))
+                     .toInt()},
+                0);
+            form->pLock(false);
+            form->ADO_List->edit();
+            form->ADO_List->setValue(QStringLiteral("Tot"), 1000000);
+            form->ADO_List->setValue(QStringLiteral("ProfitPrecent"), 101);
+            form->ADO_List->setValue(QStringLiteral("RNCalendar"), day);
+            form->ADO_List->post();
+            form->AclOk->trigger();
+            QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("نرخ بهره اشتباه است")));
+            QCOMPARE(value(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(c.table))),
+                     QStringLiteral("0"));
+            form->ADO_List->edit();
+            form->ADO_List->setValue(QStringLiteral("ProfitPrecent"), QString::fromLatin1(c.rate));
+            form->ADO_List->post();
+            form->AclOk->trigger();
+            QVERIFY(!form->fEditing());
+            QCOMPARE(form->ADO_List->value(QStringLiteral("Date")).toString(), QStringLiteral("1405/01/15"));
+        }
+        QCOMPARE(value(QStringLiteral("SELECT trim_scale(ProfitPrice) FROM Tbl_Bud_EstimateRecieveResource")),
+                 QStringLiteral("120000"));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT trim_scale(ProfitPrice) || ' ' || trim_scale(Tot - ProfitPrice) FROM "
+                     "Tbl_Bud_EstimateRecieveCosts")),
+                 QStringLiteral("700000 300000"));
+    }
+
+    // Production follows sales: 100 tables and 360 chairs; purchases follow production through the trees:
+    // 2 kg of wood a table and 1 kg a chair, 560 kg.
+    void productionAndPurchases()
+    {
+        TForm_Bud_ProObject production;
+        production.pSetPeriod(1, QStringLiteral("بهار"));
+        production.pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
+        production.AclDerive->trigger();
+        QCOMPARE(production.ADO_List->recordCount(), 2);
+        QVERIFY(production.ADO_List->locate({QStringLiteral("RNObject")}, {61}));
+        QCOMPARE(production.ADO_List->value(QStringLiteral("SUMQtySale")).toString().toDouble(), 360.0);
+        QCOMPARE(production.ADO_List->value(QStringLiteral("ProObject")).toString().toDouble(), 360.0);
+        QCOMPARE(production.ADO_List->value(QStringLiteral("SumPeriodEnd")).toString().toDouble(), 0.0);
+
+        TForm_Bud_BuyObject purchase;
+        purchase.pSetPeriod(1, QStringLiteral("بهار"));
+        purchase.pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
+        purchase.AclDerive->trigger();
+        QCOMPARE(purchase.ADO_List->recordCount(), 1);
+        QCOMPARE(purchase.ADO_List->value(QStringLiteral("SumQtyPro")).toString().toDouble(), 560.0);
+        QCOMPARE(purchase.ADO_List->value(QStringLiteral("SumQtyBuy")).toString().toDouble(), 560.0);
+        // A payment of 1,000 over a month's 30 days: 33 a day and 43 on the last.
+        QVERIFY(purchase.ADO_List->locate({QStringLiteral("RNObject")}, {62}));
+        purchase.pOpenDays(QStringLiteral("BuyPrice"));
+        QVERIFY(fApply(purchase, {{QStringLiteral("RateBuy"), QStringLiteral("1000")}}, 0));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        purchase.pDaysClosed();
+        purchase.pOpenDays(QStringLiteral("Pay"));
+        QVERIFY(fApply(purchase, {{QStringLiteral("Pay"), QStringLiteral("1000")}}, 2));
+        QCOMPARE(
+            value(QStringLiteral(
+                      "SELECT trim_scale(sum(Pay)) || ' ' || trim_scale(max(Pay)) FROM %1 WHERE Month = 2")
+                      .arg(TForm_Cos_MonthData::fTableName())),
+            QStringLiteral("1000 43"));
+    }
+};
+
+QTEST_MAIN(tst_BudgetForecastWindows)
+#include "tst_budgetforecastwindows.moc"
