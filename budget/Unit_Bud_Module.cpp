@@ -6,6 +6,8 @@
 #include "coding/Unit_Bud_FormalBrowser.h"
 #include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
 #include "links/Unit_Bud_Links.h"
+#include "reports/Unit_Bud_ComparisonReport.h"
+#include "vouchers/Unit_Bud_Document.h"
 
 #include "data/Registry.h"
 #include "data/Services.h"
@@ -40,6 +42,9 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_SelectBudgetMoeinObjects>("TForm_Bud_SelectBudgetMoeinObjects");
     Registry::pRegisterFormClass<TForm_Bud_CellarKindMoein>("TForm_Bud_CellarKindMoein");
     Registry::pRegisterFormClass<TForm_Bud_ProjectRelatedObjects>("TForm_Bud_ProjectRelatedObjects");
+    Registry::pRegisterFormClass<TForm_Bud_DefineDocumentSpecies>("TForm_Bud_DefineDocumentSpecies");
+    Registry::pRegisterFormClass<TForm_Bud_Document>("TForm_Bud_Document");
+    Registry::pRegisterFormClass<TForm_Bud_ComparisonReport>("TForm_Bud_ComparisonReport");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {
             if (auto *form =

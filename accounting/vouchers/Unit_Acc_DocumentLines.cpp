@@ -165,6 +165,8 @@ void TAcc_DocumentLines::pSetCell(const QString &field, const QVariant &typed)
     setValue(field, v);
     post();
     const int key = fCurrentKey();
+    // Any cell written makes the line one the save rewrites.
+    pRowSql(QStringLiteral("UPDATE %1 t SET SaveRecord = 1").arg(vStaging), key);
     const QString f = field.toLower();
     if (OtherSide.contains(f) && !fZero(v))
         pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(vStaging, OtherSide.value(f)), key);

@@ -35,9 +35,10 @@ BEGIN
         RETURN;
     END IF;
     IF p_operation = 'LoadReport' THEN
-        RETURN QUERY SELECT r.ReportCode, r.Row, r.Code, r.Name, r.Bud1, r.Edit1, r.Acc1,
-                            round(100 * r.Acc1 / nullif(r.Bud1, 0), 2), r.Bud2, r.Edit2, r.Acc2,
-                            round(100 * r.Acc2 / nullif(r.Bud2, 0), 2), r.TypeIndex
+        RETURN QUERY SELECT r.ReportCode, r.Row, r.Code, r.Name, trim_scale(r.Bud1), trim_scale(r.Edit1),
+                            trim_scale(r.Acc1), trim_scale(round(100 * r.Acc1 / nullif(r.Bud1, 0), 2)),
+                            trim_scale(r.Bud2), trim_scale(r.Edit2), trim_scale(r.Acc2),
+                            trim_scale(round(100 * r.Acc2 / nullif(r.Bud2, 0), 2)), r.TypeIndex
                        FROM Tbl_Bud_ComparisonReport r
                       WHERE r.Company = p_company AND r.ReportCode = v_code ORDER BY r.Row;
         RETURN;
@@ -134,7 +135,7 @@ BEGIN
           FROM sums s JOIN Tbl_Bud_DefineCostCenter c ON c.Company = p_company AND c.RecNo = s.Heading
          WHERE s.Level = 2 AND coalesce(p_levels[5], false))
     SELECT (row_number() OVER (ORDER BY h.SortKey COLLATE "C", h.TypeIndex))::integer AS RowNo, h.Code::varchar AS Code,
-           h.Name::varchar AS Name, h.Bud1, h.Edit1, h.Acc1, h.Bud2, h.Edit2, h.Acc2, h.TypeIndex
+           h.Name::varchar AS Name, h.Bud1, h.Edit1, h.Acc1, h.Bud2, h.Edit2, h.Acc2, h.TypeIndex::smallint AS TypeIndex
       FROM headings h
      WHERE h.Bud1 <> 0 OR h.Edit1 <> 0 OR h.Acc1 <> 0 OR h.Bud2 <> 0 OR h.Edit2 <> 0 OR h.Acc2 <> 0;
 
@@ -153,8 +154,10 @@ BEGIN
                t.Name, t.Bud1, t.Edit1, t.Acc1, t.Bud2, t.Edit2, t.Acc2, t.TypeIndex, v_user
           FROM Tmp_Bud_Comparison t;
     END IF;
-    RETURN QUERY SELECT v_code, t.RowNo, t.Code, t.Name, t.Bud1, t.Edit1, t.Acc1, round(100 * t.Acc1 / nullif(t.Bud1, 0), 2),
-                        t.Bud2, t.Edit2, t.Acc2, round(100 * t.Acc2 / nullif(t.Bud2, 0), 2), t.TypeIndex
+    RETURN QUERY SELECT v_code, t.RowNo, t.Code, t.Name, trim_scale(t.Bud1), trim_scale(t.Edit1), trim_scale(t.Acc1),
+                        trim_scale(round(100 * t.Acc1 / nullif(t.Bud1, 0), 2)), trim_scale(t.Bud2),
+                        trim_scale(t.Edit2), trim_scale(t.Acc2), trim_scale(round(100 * t.Acc2 / nullif(t.Bud2, 0), 2)),
+                        t.TypeIndex
                    FROM Tmp_Bud_Comparison t ORDER BY t.RowNo;
     DROP TABLE Tmp_Bud_Comparison;
 END $$;

@@ -94,7 +94,11 @@ BEGIN
                   LEFT JOIN Tbl_Bud_DefineCostCenter c
                          ON c.Company = t.Company AND c.RecNo = t.RNCostCenter AND c.Active = 1
                   LEFT JOIN Tbl_Bud_DefineProject p ON p.Company = t.Company AND p.RecNo = t.RNProject AND p.Active = 1
-                 WHERE t.Company = p_company AND t.UserID = v_user) x
+                 WHERE t.Company = p_company AND t.UserID = v_user
+                   -- The empty line the entry grid keeps at hand is no line of the voucher.
+                   AND NOT (t.RNMoein IS NULL AND btrim(coalesce(t.CodeMoein, '')) = ''
+                            AND btrim(coalesce(t.Des, '')) = '' AND coalesce(t.Debtor, 0) = 0
+                            AND coalesce(t.Creditor, 0) = 0)) x
          WHERE x.Fault IS NOT NULL
          ORDER BY x.Row, x.AutoNumber
          LIMIT 1;
@@ -175,7 +179,7 @@ BEGIN
            Debtor = coalesce(t.Debtor, 0), Creditor = coalesce(t.Creditor, 0), VDebtor = coalesce(t.VDebtor, 0),
            VCreditor = coalesce(t.VCreditor, 0), DateDetection = t.DateDetection, NoDetection = t.NoDetection
       FROM Tbl_Bud_TempExportation t
-     WHERE t.Company = p_company AND t.UserID = v_user AND t.DRecNo <> 0 AND t.SaveRecord = 1 AND t.RNMoein IS NOT NULL
+     WHERE t.Company = p_company AND t.UserID = v_user AND t.DRecNo <> 0 AND t.RNMoein IS NOT NULL
        AND d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo;
     SELECT count(*) INTO v_new FROM Tbl_Bud_TempExportation t
      WHERE t.Company = p_company AND t.UserID = v_user AND t.DRecNo = 0 AND t.RNMoein IS NOT NULL;
@@ -201,6 +205,10 @@ BEGIN
     SELECT round(coalesce(sum(d.Debtor), 0)), round(coalesce(sum(d.Creditor), 0)), coalesce(sum(d.VDebtor), 0)
       INTO v_debit, v_credit, v_vdebit
       FROM Tbl_Bud_DetailDocumentAccounting d WHERE d.Company = p_company AND d.RefRecNo = v_recno;
+    -- What is stored is what must balance, whatever the scratch lines said.
+    IF p_state = 2 AND v_debit <> v_credit THEN
+        RAISE EXCEPTION 'سند براي موقت شدن تراز نمي باشد.(ریالی)' USING ERRCODE = 'check_violation';
+    END IF;
     UPDATE Tbl_Bud_HeadDocumentAccounting h
        SET Tot = CASE WHEN v_debit = v_credit THEN v_debit ELSE 0 END,
            VTot = CASE WHEN v_debit = v_credit THEN v_vdebit ELSE 0 END,
