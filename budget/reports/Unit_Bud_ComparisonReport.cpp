@@ -138,8 +138,11 @@ TForm_Bud_ComparisonReport::TForm_Bud_ComparisonReport(QWidget *parent) : TFormB
     MyDBGrid_Report->setObjectName(QStringLiteral("MyDBGrid_Report"));
     for (int i = 0; i < MyDBGrid_Report->Columns().Count(); ++i)
         for (const char *field : AmountFields)
-            if (MyDBGrid_Report->Columns()[i]->FieldName() == QLatin1String(field))
+            if (MyDBGrid_Report->Columns()[i]->FieldName() == QLatin1String(field)) {
                 MyDBGrid_Report->Columns()[i]->SetUseSaparator(true);
+                MyDBGrid_Report->Columns()[i]->SetWidth(QLatin1String(field).startsWith(QLatin1String("Percent")) ? 60
+                                                                                                   : 105);
+            }
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(ranges);
     pageLayout->addWidget(levels);
@@ -149,12 +152,18 @@ TForm_Bud_ComparisonReport::TForm_Bud_ComparisonReport(QWidget *parent) : TFormB
     MyDBGrid_List = fListGrid(&ADO_List,
                               {{QStringLiteral("ReportCode"), QStringLiteral("شماره گزارش")},
                                {QStringLiteral("ReportName"), QStringLiteral("عنوان گزارش")},
-                               {QStringLiteral("StartDate1"), QStringLiteral("دوره اول|از تاریخ")},
-                               {QStringLiteral("EndDate1"), QStringLiteral("دوره اول|تا تاریخ")},
-                               {QStringLiteral("StartDate2"), QStringLiteral("دوره دوم|از تاریخ")},
-                               {QStringLiteral("EndDate2"), QStringLiteral("دوره دوم|تا تاریخ")}},
+                               {QStringLiteral("StartDate1"), QStringLiteral("از تاریخ")},
+                               {QStringLiteral("EndDate1"), QStringLiteral("تا تاریخ")},
+                               {QStringLiteral("StartDate2"), QStringLiteral("از تاریخ")},
+                               {QStringLiteral("EndDate2"), QStringLiteral("تا تاریخ")}},
                               PageControl);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    for (int i = 0; i < MyDBGrid_List->Columns().Count(); ++i) {
+        const QString field = MyDBGrid_List->Columns()[i]->FieldName();
+        MyDBGrid_List->Columns()[i]->SetCaptionMerge(field.endsWith(u'1') ? QStringLiteral("دوره اول")
+                                                     : field.endsWith(u'2') ? QStringLiteral("دوره دوم")
+                                                                            : QStringLiteral(" "));
+    }
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, [this] { pLoadReport(); });
     PageControl->addTab(MyDBGrid_List, QStringLiteral("لیست گزارشات ذخیره شده"));
 
@@ -171,20 +180,21 @@ TForm_Bud_ComparisonReport::TForm_Bud_ComparisonReport(QWidget *parent) : TFormB
 // Each range's three amount columns say which dates they cover.
 void TForm_Bud_ComparisonReport::pTitles()
 {
-    const QString first = QStringLiteral("از ") + MyEdit_StartDate->text() + QStringLiteral(" تا ") +
-                          MyEdit_EndDate->text() + u'|';
-    const QString second = QStringLiteral("از ") + MyEdit_StartDate1->text() + QStringLiteral(" تا ") +
-                           MyEdit_EndDate1->text() + u'|';
-    static const QHash<QString, QString> lower{
-        {"Bud", "بودجه مصوب"}, {"Edit", "اصلاحیه"}, {"Acc", "عملکرد"}, {"Percent", "درصد"}};
+    const QString first =
+        QStringLiteral("از ") + MyEdit_StartDate->text() + QStringLiteral(" تا ") + MyEdit_EndDate->text();
+    const QString second =
+        QStringLiteral("از ") + MyEdit_StartDate1->text() + QStringLiteral(" تا ") + MyEdit_EndDate1->text();
     for (int i = 0; i < MyDBGrid_Report->Columns().Count(); ++i) {
         TColumn *column = MyDBGrid_Report->Columns()[i];
         const QString field = column->FieldName();
-        if (!field.endsWith(u'1') && !field.endsWith(u'2')) continue;
-        const QString base = field.left(field.size() - 1);
-        if (!lower.contains(base)) continue;
-        column->Title().SetCaption((field.endsWith(u'1') ? first : second) + lower.value(base));
+        if (field.endsWith(u'1'))
+            column->SetCaptionMerge(first);
+        else if (field.endsWith(u'2'))
+            column->SetCaptionMerge(second);
+        else
+            column->SetCaptionMerge(QStringLiteral(" "));
     }
+    MyDBGrid_Report->viewport()->update();
 }
 
 void TForm_Bud_ComparisonReport::CADO_List()

@@ -47,7 +47,7 @@ SpeciesBook fBudgetBook(DataSet *list)
             QStringLiteral("SELECT RecNo, NameDocumentSpecies, NameDocumentSpeciesLatin, NoDelete FROM "
                            "Tbl_Bud_DefineDocumentSpecies WHERE Company = ? AND (CASE ? WHEN '0' THEN "
                            "RecNo <> 200 WHEN '1' THEN RecNo = 200 ELSE true END) ORDER BY RecNo"),
-            {Session.CompanyCode, Session.VoucherFormMode, Session.VoucherFormMode});
+            {Session.CompanyCode, Session.VoucherFormMode});
         list->open();
     };
     return book;
@@ -283,6 +283,9 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TFormBase(parent)
                                        {QStringLiteral("DocumentDes"), QStringLiteral("شرح سند")}},
                                       PageControl);
     MyDBGrid_HeadDocument->setObjectName(QStringLiteral("MyDBGrid_HeadDocument"));
+    for (int i = 0; i < MyDBGrid_HeadDocument->Columns().Count(); ++i)
+        if (MyDBGrid_HeadDocument->Columns()[i]->FieldName() == QLatin1String("NameArm"))
+            MyDBGrid_HeadDocument->Columns()[i]->SetVisible(vBranches);
     // Several vouchers are chosen for a print.
     MyDBGrid_HeadDocument->SetOptions(MyDBGrid_HeadDocument->Options() | dgRowSelect | dgMultiSelect);
     connect(MyDBGrid_HeadDocument, &QAbstractItemView::doubleClicked, this,
