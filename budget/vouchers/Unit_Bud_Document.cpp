@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 SpeciesBook fBudgetBook(DataSet *list)
@@ -255,12 +256,17 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TFormBase(parent)
         pSumRecord();
     });
     connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
+    Label_Range = new QLabel(QStringLiteral("نوع شماره گذاری سند مشخص نشده است."), voucherPage);
+    Label_Range->setObjectName(QStringLiteral("Label_Range"));
+    Label_Range->setStyleSheet(QStringLiteral("color: red"));
+    Label_Range->setVisible(false);
     Label_Sums = new QLabel(voucherPage);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
     Label_Footer = new QLabel(voucherPage);
     Label_Footer->setWordWrap(true);
     auto *voucherLayout = new QVBoxLayout(voucherPage);
     voucherLayout->addLayout(header);
+    voucherLayout->addWidget(Label_Range);
     voucherLayout->addWidget(MyDBGrid_Exportation, 1);
     voucherLayout->addWidget(Label_Sums);
     voucherLayout->addWidget(Label_Footer);
@@ -334,12 +340,13 @@ void TForm_Bud_Document::pManageForm()
                    {Session.CompanyCode, Session.FiscalYearStart});
     while (periods.next())
         DBLookup_Period->addItem(periods.value(1).toString(), periods.value(0));
+    // Without a numbering range of the year no new voucher can be saved: the window says so at once.
     if (fSqlIsEmpty(QStringLiteral(
                         "SELECT 1 FROM Tbl_Main_FiscalYearNumber n JOIN Tbl_Main_DocumentNumber k ON "
                         "k.Company = n.Company AND k.RecNo = n.RecNo WHERE n.Company = ? AND "
                         "n.StartFiscalYear = ? AND k.IndexDocument = 100 AND coalesce(n.EndNumber, 0) > 0"),
                     {Session.CompanyCode, Session.FiscalYearStart}))
-        pMsgInfo(QStringLiteral("نوع شماره گذاری سند مشخص نشده است."));
+        Label_Range->setVisible(true);
     CADO_HeadDocument();
     setDataSet(&ADO_HeadDocument);
     ADO_Exportation->pRefresh();
@@ -492,8 +499,12 @@ void TForm_Bud_Document::AclEditExecute()
 
 void TForm_Bud_Document::pFreeMarks()
 {
-    fExecSQL(QStringLiteral("SELECT dbo.SP_Bud_TakeDocument(?, NULL, false)"), {Session.CompanyCode});
     MyBusy = false;
+    // A mark left behind (the connection gone) holds nothing once its session has ended.
+    try {
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_TakeDocument(?, NULL, false)"), {Session.CompanyCode});
+    } catch (const SqlError &) {
+    }
 }
 
 void TForm_Bud_Document::AclUndoExecute()

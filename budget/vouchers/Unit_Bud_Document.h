@@ -70,6 +70,8 @@ public:
     QRadioButton *RadioButton_Amendment;
     QLabel *Label_Arm;
     QLabel *Label_Sums;
+    // Shown when the fiscal year has no numbering range for budget vouchers.
+    QLabel *Label_Range;
     QLabel *Label_Footer;
     QLabel *StaticText_Build;
     QLabel *StaticText_Issuant;
