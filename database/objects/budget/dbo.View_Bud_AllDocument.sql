@@ -3,7 +3,7 @@
 CREATE OR REPLACE VIEW dbo.View_Bud_AllDocument WITH (security_invoker = true) AS
 SELECT d.Company, d.RefRecNo, d.DRecNo, d.Row, d.BudgetKind, m.CodeMoein, f.CodeFormal, c.CodeCostCenter,
        p.CodeProject, v.CodeFormal AS CodeValuta, d.Des, d.Debtor, d.Creditor, d.VDebtor, d.VCreditor,
-       d.DateDetection, d.NoDetection
+       d.DateDetection, d.NoDetection, f.StateFormal, d.DRNArm
   FROM Tbl_Bud_DetailDocumentAccounting d
   LEFT JOIN Tbl_Bud_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein
   LEFT JOIN dbo.Tbl_Bud_FormalKey f

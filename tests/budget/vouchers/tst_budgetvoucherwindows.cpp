@@ -9,6 +9,7 @@
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Bud_Document.h"
+#include "vouchers/Unit_Bud_ExportDocuments.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -208,6 +209,32 @@ private Q_SLOTS:
         QCOMPARE(seen.join(u' '), QStringLiteral("1:10101:1000 1:10102:1000 2:10101:200 2:10102:200"));
         QCOMPARE(fVoucherPrintTemplate(false, false, false, false, true),
                  QStringLiteral("Rep_Bud_ExportationDocument_Portrait"));
+    }
+
+    // The workbook list: the vouchers' lines in the workbook's fifteen columns, in voucher and line order; a
+    // kind chosen keeps only its vouchers.
+    void exportList()
+    {
+        TForm_Bud_ExportDocumentsToExcel window;
+        QStringList columns;
+        for (int i = 0; i < window.MyDBGrid_List->Columns().Count(); ++i)
+            columns << window.MyDBGrid_List->Columns()[i]->FieldName();
+        QCOMPARE(columns.join(u','),
+                 QStringLiteral("CodeArm,DocumentNo,DocumentDate,Row,CodeMoein,CodeFormal,"
+                                "StateFormal,CodeCostCenter,CodeProject,Debtor,Creditor,"
+                                "CodeValuta,VDebtor,VCreditor,Des"));
+        QStringList seen;
+        for (int i = 0; i < window.ADO_List.recordCount(); ++i)
+            seen << window.ADO_List.valueAt(i, QStringLiteral("DocumentNo")).toString() + u':' +
+                        window.ADO_List.valueAt(i, QStringLiteral("CodeMoein")).toString() + u':' +
+                        window.ADO_List.valueAt(i, QStringLiteral("CodeCostCenter")).toString() + u':' +
+                        window.ADO_List.valueAt(i, QStringLiteral("Debtor")).toString() + u'/' +
+                        window.ADO_List.valueAt(i, QStringLiteral("Creditor")).toString();
+        QCOMPARE(seen.join(u' '),
+                 QStringLiteral("1:10101:01:1000/0 1:10102::0/1000 2:10101:01:200/0 2:10102::0/200"));
+        window.DBLookup_DocumentSpecies->setCurrentIndex(window.DBLookup_DocumentSpecies->findData(105));
+        window.AclFilterExecute();
+        QCOMPARE(window.ADO_List.recordCount(), 0);
     }
 
     // The report read in its window: approved, amendment and actual per range, the percentage the ratio of
