@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "vouchers/Unit_Acc_Document.h"
+#include "vouchers/Unit_Bud_ExcelToTSZ.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -39,8 +40,13 @@ TForm_Bud_ExportDocumentsToExcel::TForm_Bud_ExportDocumentsToExcel(QWidget *pare
     QAction *export_ = fAddAction(
         "AclExport", QStringLiteral("ارسال به اکسل"), [this] { AclExportExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction *receive = fAddAction("AclReceive", QStringLiteral("دریافت اسناد"), [this] {
+        TForm_Bud_ExcelToTSZ form(this);
+        fShowFormModal(form);
+        AclFilterExecute();
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({export_, AclExit});
+    toolBar->addActions({export_, receive, AclExit});
 
     auto *choices = new QWidget(this);
     auto *row = new QHBoxLayout(choices);

@@ -181,7 +181,9 @@ GRANT SELECT ON dbo.Tbl_Bud_HeadDocumentAccounting, dbo.Tbl_Bud_DetailDocumentAc
 GRANT SELECT, INSERT, UPDATE, DELETE ON dbo.Tbl_Bud_DefineDocumentSpecies, dbo.Tbl_Bud_TempExportation
     TO tarvanel_user;
 GRANT USAGE ON SEQUENCE dbo.tbl_bud_tempexportation_autonumber_seq TO tarvanel_user;
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Bud_DefineDocumentSpecies', 451, 452, 453, 'Company', true);
+-- The system kinds come with a company whoever creates it: a user's own kind asks its right in the kinds'
+-- rules trigger.
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Bud_DefineDocumentSpecies', NULL, 452, 453, 'Company', true);
 -- The headers were protected by company alone while only the numbering read them: the ledger's own read
 -- policy (which voucher the user may see) takes over, and no company-wide one is left beside it.
 DELETE FROM Main.Tbl_TableRights WHERE SchemaName = 'dbo' AND TableName = 'tbl_bud_headdocumentaccounting';

@@ -1,14 +1,19 @@
--- The budget voucher kinds' rules for every writer but the installation: users add and delete only their
--- own kinds (NoDelete 0), never renumber a kind nor make it a system one, and a kind a budget voucher of the
--- company carries stays.
+-- The budget voucher kinds' rules for every writer but the installation: users add (with the right 451) and
+-- delete only their own kinds (NoDelete 0), never renumber a kind nor make one a system kind, and a kind a
+-- budget voucher of the company carries stays. The system kinds a new company is given pass.
 CREATE OR REPLACE FUNCTION dbo.Trg_Bud_DocumentSpecies()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF Main.Fun_IsInstallationRole() THEN
         RETURN coalesce(NEW, OLD);
     END IF;
-    IF TG_OP = 'INSERT' AND NEW.NoDelete <> 0 THEN
+    -- A company's system kinds come with it, whoever creates it; a user's own kind needs the kinds' right.
+    IF TG_OP = 'INSERT' AND NEW.NoDelete <> 0
+       AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Bud_SystemDocumentSpecies s WHERE s.RecNo = NEW.RecNo) THEN
         RAISE EXCEPTION 'نوع سند سیستمی فقط توسط سیستم ایجاد می شود' USING ERRCODE = 'check_violation';
+    END IF;
+    IF TG_OP = 'INSERT' AND NEW.NoDelete = 0 AND NOT Main.Fun_HasRight(451) THEN
+        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
     IF TG_OP = 'UPDATE' AND (NEW.RecNo <> OLD.RecNo OR NEW.Company <> OLD.Company OR NEW.NoDelete <> OLD.NoDelete) THEN
         RAISE EXCEPTION 'کد نوع سند قابل تغییر نمی باشد' USING ERRCODE = 'check_violation';

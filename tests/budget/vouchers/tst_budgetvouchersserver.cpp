@@ -352,6 +352,32 @@ private Q_SLOTS:
             fRun(QStringLiteral("DELETE FROM Tbl_Main_ArmUsers; DELETE FROM Tbl_Main_DefineArm; DELETE FROM "
                                 "Tbl_Main_GroupUser")));
     }
+
+    // Vouchers from a workbook go through the voucher save for the session's own user: its right to issue
+    // (7099) and company; checking rows needs the workbook window's right (7122).
+    void workbookRights()
+    {
+        const QString rows = QStringLiteral(
+            "[{\"Line\": 2, \"B\": \"1\", \"C\": \"1403/03/01\", \"D\": \"1\", \"E\": \"10102\", "
+            "\"J\": \"5\", \"K\": \"0\", \"O\": \"x\"}, {\"Line\": 3, \"B\": \"1\", \"C\": "
+            "\"1403/03/01\", \"D\": \"2\", \"E\": \"10102\", \"J\": \"0\", \"K\": \"5\", \"O\": "
+            "\"y\"}]");
+        const QString issue = QStringLiteral(
+            "SELECT count(*) FROM dbo.SP_Bud_ImportDocuments(1, '1403/01/01', 11, ?::jsonb, true)");
+        pAs(Reader);
+        QCOMPARE(fUserMessage(issue, {rows}), QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+        pAs(Other, 2);
+        QCOMPARE(fUserMessage(issue, {rows}), QStringLiteral("کاربر نامعتبر است"));
+        pAs(Planner);
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT count(*) FROM dbo.SP_Bud_ImportDocuments(1, '1403/01/01', 11, "
+                                    "?::jsonb, false)"),
+                     {rows}),
+                 QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+        QString issued;
+        QCOMPARE(fUserMessage(issue, {rows}, &issued), QString());
+        QCOMPARE(issued, QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(tst_BudgetVouchersServer)

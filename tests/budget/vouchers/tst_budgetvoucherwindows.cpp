@@ -4,17 +4,21 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "reports/Unit_Bud_ComparisonReport.h"
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Bud_Document.h"
+#include "vouchers/Unit_Bud_ExcelToTSZ.h"
 #include "vouchers/Unit_Bud_ExportDocuments.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -74,10 +78,12 @@ private Q_SLOTS:
         pSetRightsLookup([](int, int, int) { return true; });
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1);"
-            "INSERT INTO Main.Tbl_SystemManager (Company, BudLenGroup, BudLenTotal, BudLenMoein, AccLenGroup,"
-            " AccLenTotal, AccLenMoein) VALUES (1, 1, 3, 5, 1, 3, 5) ON CONFLICT (Company) DO UPDATE SET"
-            " BudLenGroup = 1, BudLenTotal = 3, BudLenMoein = 5, AccLenGroup = 1, AccLenTotal = 3, "
-            "AccLenMoein = 5;"
+            "INSERT INTO Main.Tbl_SystemManager (Company, BudLenGroup, BudLenTotal, BudLenMoein, "
+            "BudLenCostCenter,"
+            " AccLenGroup, AccLenTotal, AccLenMoein) VALUES (1, 1, 3, 5, 2, 1, 3, 5) ON CONFLICT (Company) "
+            "DO UPDATE"
+            " SET BudLenGroup = 1, BudLenTotal = 3, BudLenMoein = 5, BudLenCostCenter = 2, AccLenGroup = 1,"
+            " AccLenTotal = 3, AccLenMoein = 5;"
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
             "EndFiscalYear)"
             " VALUES (9001, 1, '1403', '1403/01/01', '1403/12/30');"
@@ -119,7 +125,8 @@ private Q_SLOTS:
             " (1, 3, 2, 1, 21, 'خرید', 300, 0), (1, 4, 2, 2, 22, 'خرید', 0, 300),"
             " (1, 5, 3, 1, 21, 'یادداشت', 5000, 0), (1, 6, 3, 2, 22, 'یادداشت', 0, 5000);"
             "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo IN (1, 2)")));
-        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password, {7099, 7114, 7115, 458, 7124, 30, 31});
+        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password,
+                 {7099, 7114, 7115, 458, 7122, 7124, 30, 31});
         QCOMPARE(fConnectAs(1, Planner, Password), QString());
         Session.CompanyCode = 1;
         Session.UserCode = Planner;
@@ -237,6 +244,64 @@ private Q_SLOTS:
         QCOMPARE(window.ADO_List.recordCount(), 0);
     }
 
+    // A workbook in the voucher layout: codes padded to their lengths, each row checked; a row with both a
+    // debit and a credit, or a voucher that does not balance, issues nothing; correct rows issue one
+    // temporary voucher per voucher number, numbered in the range, and the button is spent.
+    void workbookImport()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("budget.xlsx"));
+        auto write = [&](const QList<QStringList> &rows) {
+            XlsxWorkbook book;
+            book.sheets << XlsxSheet();
+            for (int c = 0; c < 15; ++c)
+                book.sheets[0].setValue(0, c, QString(QChar(u'A' + c)));
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows[r].size(); ++c)
+                    book.sheets[0].setValue(r + 1, c, rows[r][c]);
+            QString error;
+            QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        };
+        const QStringList debit{"", "7",   "1403/09/01", "1", "10101", "", "",    "1",
+                                "", "500", "0",          "",  "",      "", "مواد"};
+        const QStringList credit{"", "7", "1403/09/01", "2", "10102", "", "",    "",
+                                 "", "0", "500",        "",  "",      "", "بانک"};
+        QStringList both = credit;
+        both[9] = QStringLiteral("5");
+        write({debit, both});
+        TForm_Bud_ExcelToTSZ form;
+        form.DBLookup_Period->setCurrentIndex(form.DBLookup_Period->findData(11));
+        QVERIFY(form.pReadFile(path));
+        QCOMPARE(form.ADO_Rows.valueAt(0, QStringLiteral("Status")).toInt(), 0);
+        QCOMPARE(form.ADO_Rows.valueAt(1, QStringLiteral("StatusText")).toString(),
+                 QStringLiteral("بدهکار و بستانکار"));
+        QVERIFY(!form.Button_Issue->isEnabled());
+        QVERIFY(!form.pIssue());
+        QStringList unbalanced = credit;
+        unbalanced[10] = QStringLiteral("400");
+        write({debit, unbalanced});
+        QVERIFY(form.pReadFile(path));
+        QVERIFY(form.Button_Issue->isEnabled());
+        QVERIFY(!form.pIssue());
+        QVERIFY(
+            ScriptedResponder::shown().last().detail.contains(QStringLiteral("سند شماره 7 تراز نمی باشد!")));
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting"));
+        QStringList second = debit;
+        second[1] = QStringLiteral("8");
+        QStringList secondCredit = credit;
+        secondCredit[1] = QStringLiteral("8");
+        write({debit, credit, second, secondCredit});
+        QVERIFY(form.pReadFile(path));
+        QVERIFY(form.pIssue());
+        QVERIFY(!form.Button_Issue->isEnabled());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting WHERE DocumentStateNo = 2 "
+                     "AND Tot = 500 AND DocumentDate = '1403/09/01'")),
+                 QStringLiteral("2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting")).toInt(),
+                 before.toInt() + 2);
+    }
+
     // The report read in its window: approved, amendment and actual per range, the percentage the ratio of
     // the sums; the Moein rows equal a query of their own over the budget lines and the linked ledger lines.
     void comparisonReport()
@@ -269,7 +334,8 @@ private Q_SLOTS:
                      "a.RNMoein AND k.BudRecNo = 6 WHERE ah.DocumentStateNo <> 1 AND ah.DocumentDate <= "
                      "'1403/06/31') FROM Tbl_Bud_DetailDocumentAccounting d JOIN "
                      "Tbl_Bud_HeadDocumentAccounting h ON "
-                     "h.RecNo = d.RefRecNo WHERE d.RNMoein = 6 AND h.DocumentStateNo <> 1")),
+                     "h.RecNo = d.RefRecNo WHERE d.RNMoein = 6 AND h.DocumentStateNo <> 1 AND h.DocumentDate "
+                     "<= '1403/06/31'")),
                  QStringLiteral("1000/200/800"));
         // Two identical ranges are refused before the server is asked; a saved report is listed and loaded.
         report.MyEdit_StartDate1->setText(report.MyEdit_StartDate->text());
