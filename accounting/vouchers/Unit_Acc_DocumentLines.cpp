@@ -6,6 +6,8 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -593,4 +595,57 @@ void pShowLineState(TMyDBGrid *grid, QLabel *footer, const TAcc_DocumentLines &l
           std::pair{"فعالیت:", "NameProject"}, std::pair{"ارز :", "NameValuta"}})
         parts << QString::fromUtf8(caption) + QLatin1Char(' ') + lines.value(QLatin1String(field)).toString();
     footer->setText(parts.join(QStringLiteral("   ")));
+}
+
+VoucherLineTools fAddLineTools(const VoucherActionFactory &add, QAction *ok, TAcc_DocumentLines *const &lines,
+                               TMyDBGrid *const &grid, QList<QVariantList> &held,
+                               const std::function<bool()> &editing)
+{
+    VoucherLineTools tools;
+    tools.Insert = add("AclInsert", QStringLiteral("سطر جديد"), [&lines] { lines->pInsertLine(); }, {});
+    tools.Delete = add("AclDel", QStringLiteral("حذف سطر"),
+                       [&lines] {
+                           lines->pDeleteLine();
+                           if (lines->isEmpty()) lines->pAppendLine();
+                       },
+                       {});
+    QAction *up = add(
+        "Up", QStringLiteral("انتقال به رديف بالا"), [&lines] { lines->pMoveLine(-1); },
+        QKeySequence(Qt::CTRL | Qt::Key_U));
+    QAction *down = add(
+        "Down", QStringLiteral("انتقال به رديف پايين"), [&lines] { lines->pMoveLine(1); },
+        QKeySequence(Qt::CTRL | Qt::Key_D));
+    QAction *copyColumn = add(
+        "AcCopyColume", QStringLiteral("کپي کردن ستون بالا"),
+        [&lines, &grid] { lines->pCopyFromAbove(grid->SelectedField()); }, QKeySequence(Qt::Key_F4));
+    QAction *copyRow = add(
+        "AclCopyRow", QStringLiteral("کپي سطر بالا"),
+        [&lines] {
+            for (const char *field : {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject", "Des"})
+                lines->pCopyFromAbove(QLatin1String(field));
+        },
+        QKeySequence(Qt::Key_F5));
+    QAction *swap = add(
+        "AclChangeColumn", QStringLiteral("جابجايي بدهکار و بستانکار"),
+        [&lines, &grid] {
+            const QList<int> rows = grid->SelectedRows();
+            if (rows.size() > 1)
+                lines->pSwapSidesOf(rows);
+            else
+                lines->pSwapSides(grid->SelectedField());
+        },
+        QKeySequence(Qt::Key_F6));
+    add(
+        "AclCopyRows", QStringLiteral("نگهداری سطرها"),
+        [&lines, &grid, &held] { held = lines->fCopyLines(grid->SelectedRows()); },
+        QKeySequence(Qt::ALT | Qt::Key_C));
+    add(
+        "AclPastRows", QStringLiteral("درج سطرهای نگهداری شده"),
+        [&lines, &held, editing] {
+            if (editing() && !held.isEmpty()) lines->pPasteLines(held);
+        },
+        QKeySequence(Qt::ALT | Qt::Key_V));
+    for (QAction *a : {up, down, copyColumn, copyRow, swap})
+        QObject::connect(ok, &QAction::changed, a, [a, ok] { a->setEnabled(ok->isEnabled()); });
+    return tools;
 }

@@ -67,6 +67,24 @@ struct VoucherChart
 // line takes them, and the footer naming the current line's accounts.
 void pShowLineState(TMyDBGrid *grid, QLabel *footer, const TAcc_DocumentLines &lines, bool editing);
 
+class QAction;
+class QKeySequence;
+
+// The row tools a voucher window gives its lines (new and deleted line, up and down, copies from the line
+// above, sides swapped, lines held and pasted), each added through add (the window's own action factory)
+// and run on the window's lines and grid as they are when triggered; the moving tools follow ok (editing).
+// held keeps the lines held, which a paste writes only while editing() says so.
+struct VoucherLineTools
+{
+    QAction *Insert;
+    QAction *Delete;
+};
+using VoucherActionFactory = std::function<QAction *(const char *, const QString &,
+                                                     const std::function<void()> &, const QKeySequence &)>;
+VoucherLineTools fAddLineTools(const VoucherActionFactory &add, QAction *ok, TAcc_DocumentLines *const &lines,
+                               TMyDBGrid *const &grid, QList<QVariantList> &held,
+                               const std::function<bool()> &editing);
+
 class TAcc_DocumentLines : public DataSet
 {
     Q_OBJECT
