@@ -10,6 +10,10 @@
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/Unit_Application.h"
 #include "links/Unit_Bud_Links.h"
+#include "reports/Unit_Bud_ComparisonReport.h"
+#include "vouchers/Unit_Bud_Document.h"
+#include "vouchers/Unit_Bud_ExcelToTSZ.h"
+#include "vouchers/Unit_Bud_ExportDocuments.h"
 
 #include "data/Registry.h"
 #include "data/Services.h"
@@ -65,6 +69,11 @@ void pRegisterBudgetModule()
                                     fShowFormModal(form);
                                 return QVariant();
                             });
+    Registry::pRegisterFormClass<TForm_Bud_DefineDocumentSpecies>("TForm_Bud_DefineDocumentSpecies");
+    Registry::pRegisterFormClass<TForm_Bud_Document>("TForm_Bud_Document");
+    Registry::pRegisterFormClass<TForm_Bud_ComparisonReport>("TForm_Bud_ComparisonReport");
+    Registry::pRegisterFormClass<TForm_Bud_ExportDocumentsToExcel>("TForm_Bud_ExportDocumentsToExcel");
+    Registry::pRegisterFormClass<TForm_Bud_ExcelToTSZ>("TForm_Bud_ExcelToTSZ");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {
             if (auto *form =

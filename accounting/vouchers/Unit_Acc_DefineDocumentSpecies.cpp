@@ -20,21 +20,36 @@
 #include <utility>
 
 namespace {
-DataSet &species()
+// The accounting ledger's species: the data module's list, every species whatever mode the vouchers are in
+// (the corrections' species 200 too).
+SpeciesBook fAccountingBook()
 {
-    return DM_Accountancy().ADO_DefineDocumentSpecies;
+    SpeciesBook book;
+    book.List = &DM_Accountancy().ADO_DefineDocumentSpecies;
+    book.ReadList = [] {
+        const QString mode = std::exchange(Session.VoucherFormMode, QStringLiteral("2"));
+        DM_Accountancy().CADO_DefineDocumentSpecies();
+        Session.VoucherFormMode = mode;
+    };
+    return book;
 }
 } // namespace
 
-TForm_Acc_DefineDocumentSpecies::TForm_Acc_DefineDocumentSpecies(QWidget *parent) : TFormBase(parent)
+TForm_Acc_DefineDocumentSpecies::TForm_Acc_DefineDocumentSpecies(QWidget *parent)
+    : TForm_Acc_DefineDocumentSpecies(parent, fAccountingBook())
+{
+}
+
+TForm_Acc_DefineDocumentSpecies::TForm_Acc_DefineDocumentSpecies(QWidget *parent, SpeciesBook book)
+    : TFormBase(parent), vBook(std::move(book))
 {
     setObjectName(QStringLiteral("Form_Acc_DefineDocumentSpecies"));
     setWindowTitle(QStringLiteral("معرفي انواع سند"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
-    pSetRight(Verb::New, 451);
-    pSetRight(Verb::Edit, 452);
-    pSetRight(Verb::Delete, 453);
+    pSetRight(Verb::New, vBook.RightNew);
+    pSetRight(Verb::Edit, vBook.RightEdit);
+    pSetRight(Verb::Delete, vBook.RightDelete);
 
     MyEdit_NameDocumentSpecies = new TMyEdit(this);
     MyEdit_NameDocumentSpecies->setObjectName(QStringLiteral("MyEdit_NameDocumentSpecies"));
@@ -111,9 +126,9 @@ void TForm_Acc_DefineDocumentSpecies::AclClearExecute()
 
 bool TForm_Acc_DefineDocumentSpecies::fRepeatName(const QString &column, const QString &name) const
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineDocumentSpecies WHERE Company = ? "
+    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %2 WHERE Company = ? "
                                        "AND RecNo <> ? AND rtrim(%1) = rtrim(?)")
-                            .arg(column),
+                            .arg(column, vBook.Table),
                         {Session.CompanyCode, vNew ? 0 : vRecNo, name});
 }
 
@@ -142,16 +157,17 @@ bool TForm_Acc_DefineDocumentSpecies::fErrorInsert()
 void TForm_Acc_DefineDocumentSpecies::pSave()
 {
     if (vNew) {
-        vRecNo = fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_NextDocumentSpecies(?)"), {Session.CompanyCode})
-                     .toInt();
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies, "
-                           "NameDocumentSpeciesLatin, NoDelete) VALUES (?, ?, ?, ?, 0)"),
-            {Session.CompanyCode, vRecNo, MyEdit_NameDocumentSpecies->text(),
-             MyEdit_NameDocumentSpeciesLatin->text()});
+        vRecNo =
+            fSqlValue(QStringLiteral("SELECT %1(?)").arg(vBook.NextFunction), {Session.CompanyCode}).toInt();
+        pExecSQL(QStringLiteral("INSERT INTO %1 (Company, RecNo, NameDocumentSpecies, "
+                                "NameDocumentSpeciesLatin, NoDelete) VALUES (?, ?, ?, ?, 0)")
+                     .arg(vBook.Table),
+                 {Session.CompanyCode, vRecNo, MyEdit_NameDocumentSpecies->text(),
+                  MyEdit_NameDocumentSpeciesLatin->text()});
     } else {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineDocumentSpecies SET NameDocumentSpecies = ?, "
-                                "NameDocumentSpeciesLatin = ? WHERE Company = ? AND RecNo = ?"),
+        pExecSQL(QStringLiteral("UPDATE %1 SET NameDocumentSpecies = ?, "
+                                "NameDocumentSpeciesLatin = ? WHERE Company = ? AND RecNo = ?")
+                     .arg(vBook.Table),
                  {MyEdit_NameDocumentSpecies->text(), MyEdit_NameDocumentSpeciesLatin->text(),
                   Session.CompanyCode, vRecNo});
     }
@@ -163,8 +179,9 @@ bool TForm_Acc_DefineDocumentSpecies::fInUse()
         pMsgError(QStringLiteral("نوع سند جزء اسناد سيستمي مي باشد و قابل حذف نمي باشد."));
         return true;
     }
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting "
-                                   "WHERE Company = ? AND CodeDocumentSpecies = ? LIMIT 1"),
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 "
+                                   "WHERE Company = ? AND CodeDocumentSpecies = ? LIMIT 1")
+                        .arg(vBook.VoucherTable),
                     {Session.CompanyCode, vRecNo}))
         return false;
     pMsgNotAllowed(QStringLiteral("حذف"));
@@ -181,8 +198,7 @@ void TForm_Acc_DefineDocumentSpecies::AclDeleteExecute()
 void TForm_Acc_DefineDocumentSpecies::pDelete()
 {
     pExecSQL(
-        QStringLiteral(
-            "DELETE FROM Tbl_Acc_DefineDocumentSpecies WHERE Company = ? AND RecNo = ? AND NoDelete = 0"),
+        QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ? AND NoDelete = 0").arg(vBook.Table),
         {Session.CompanyCode, vRecNo});
 }
 
@@ -199,12 +215,9 @@ QVariantList TForm_Acc_DefineDocumentSpecies::fSavedKey() const
     return {vRecNo};
 }
 
-// This window lists every species, the corrections' species 200 too, whatever mode the vouchers are in.
 void TForm_Acc_DefineDocumentSpecies::pReadList()
 {
-    const QString mode = std::exchange(Session.VoucherFormMode, QStringLiteral("2"));
-    DM_Accountancy().CADO_DefineDocumentSpecies();
-    Session.VoucherFormMode = mode;
+    vBook.ReadList();
 }
 
 QString TForm_Acc_DefineDocumentSpecies::fReportName() const

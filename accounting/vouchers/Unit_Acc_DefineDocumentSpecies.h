@@ -7,8 +7,23 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+#include <functional>
+
 class TMyDBGrid;
 class TMyEdit;
+
+// The ledger whose species the window keeps: the accounting ledger's, or another (the budget's voucher
+// kinds) with its own tables, list and rights. Names of the program's own tables, never user text.
+struct SpeciesBook
+{
+    QString Table = QStringLiteral("Tbl_Acc_DefineDocumentSpecies");
+    QString VoucherTable = QStringLiteral("Tbl_Acc_HeadDocumentAccounting");
+    QString NextFunction = QStringLiteral("dbo.Fun_Acc_NextDocumentSpecies");
+    // The list the window shows and edits, read again by ReadList.
+    DataSet *List = nullptr;
+    std::function<void()> ReadList;
+    int RightNew = 451, RightEdit = 452, RightDelete = 453;
+};
 
 class TForm_Acc_DefineDocumentSpecies : public TFormBase
 {
@@ -16,6 +31,7 @@ class TForm_Acc_DefineDocumentSpecies : public TFormBase
 
 public:
     explicit TForm_Acc_DefineDocumentSpecies(QWidget *parent = nullptr);
+    TForm_Acc_DefineDocumentSpecies(QWidget *parent, SpeciesBook book);
     ~TForm_Acc_DefineDocumentSpecies() override;
 
     TMyEdit *MyEdit_NameDocumentSpecies;
@@ -45,5 +61,7 @@ private:
     // Whether another species of the company has the same name in column (trailing blanks ignored).
     bool fRepeatName(const QString &column, const QString &name) const;
     QString fReportName() const;
+    DataSet &species() const { return *vBook.List; }
     QString vDeletedName;
+    SpeciesBook vBook;
 };

@@ -45,6 +45,14 @@ const LevelColumns PrintLevels[LevelCount] = {
     {"d.CodeCostCenter", "c.NameCostCenter", "c.NameCostCenterEN", "gc.Name"},
     {"d.CodeProject", "p.NameProject", "p.NameLatin", "gp.Name"},
 };
+// The budget chart's lines keep keys only: the codes come from the accounts.
+const LevelColumns BudgetPrintLevels[LevelCount] = {
+    {"t.CodeTotal", "t.NameTotal", "t.NameTotalEN", nullptr},
+    {"m.CodeMoein", "m.NameMoein", "m.NameMoeinEN", nullptr},
+    {"f.CodeFormal", "f.NameFormal", "f.NameFormal", "gf.Name"},
+    {"c.CodeCostCenter", "c.NameCostCenter", "c.NameCostCenterEN", "gc.Name"},
+    {"p.CodeProject", "p.NameProject", "p.NameLatin", "gp.Name"},
+};
 
 const char *const OptionKeys[] = {
     "Acc_Document_PrintOrientation_CheckBox_Total", "Acc_Document_PrintOrientation_CheckBox_Moein",
@@ -74,6 +82,24 @@ QString fVoucherLineJoins()
         " LEFT JOIN Tbl_Acc_DefineGroupFormal gf ON gf.Company = d.Company AND gf.RecNo = d.RNGroupFormal"
         " LEFT JOIN Tbl_Acc_DefineGroupFormal gc ON gc.Company = d.Company AND gc.RecNo = d.RNGroupCostFormal"
         " LEFT JOIN Tbl_Acc_DefineGroupFormal gp ON gp.Company = d.Company AND gp.RecNo = "
+        "d.RNGroupProjectFormal");
+}
+
+QString fBudgetLineJoins()
+{
+    return QStringLiteral(
+        "LEFT JOIN Tbl_Bud_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein"
+        " LEFT JOIN Tbl_Bud_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal"
+        " LEFT JOIN Tbl_Bud_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup"
+        " LEFT JOIN View_Bud_ListFormal f ON f.Company = d.Company AND f.StateFormal NOT IN (4, 5, 8)"
+        " AND f.RecNo = COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank,"
+        " d.RNAsset, d.RNCash, d.RNCellar, d.RNSaleGroupObject, d.RNSaleGroupCustomer)"
+        " LEFT JOIN Tbl_Bud_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter"
+        " LEFT JOIN Tbl_Bud_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject"
+        " LEFT JOIN Tbl_Bud_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta"
+        " LEFT JOIN Tbl_Bud_DefineGroupFormal gf ON gf.Company = d.Company AND gf.RecNo = d.RNGroupFormal"
+        " LEFT JOIN Tbl_Bud_DefineGroupFormal gc ON gc.Company = d.Company AND gc.RecNo = d.RNGroupCostFormal"
+        " LEFT JOIN Tbl_Bud_DefineGroupFormal gp ON gp.Company = d.Company AND gp.RecNo = "
         "d.RNGroupProjectFormal");
 }
 
@@ -122,18 +148,19 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
     if (!fVoucherPrintRanks(o, &ranks)) return false;
     const auto chosen = [&](VoucherPrintLevel level) { return ranks.contains(level); };
     const bool detail = chosen(VoucherPrintLevel::Formal);
+    const LevelColumns *printLevels = o.budget ? BudgetPrintLevels : PrintLevels;
 
     // The lines with their levels' codes and names (C0..C4, N0..N4 by level), every join outer.
     QString levelColumns;
     for (int level = 0; level < LevelCount; ++level) {
         if (!chosen(VoucherPrintLevel(level))) continue;
         levelColumns += QStringLiteral(", %1 AS C%2, %3 AS N%2")
-                            .arg(QLatin1String(PrintLevels[level].code))
+                            .arg(QLatin1String(printLevels[level].code))
                             .arg(level)
-                            .arg(QLatin1String(o.latin ? PrintLevels[level].latin : PrintLevels[level].name));
-        if (PrintLevels[level].group)
+                            .arg(QLatin1String(o.latin ? printLevels[level].latin : printLevels[level].name));
+        if (printLevels[level].group)
             levelColumns +=
-                QStringLiteral(", %1 AS G%2").arg(QLatin1String(PrintLevels[level].group)).arg(level);
+                QStringLiteral(", %1 AS G%2").arg(QLatin1String(printLevels[level].group)).arg(level);
     }
     // Codes and names by rank, groups by level; empty beyond the ranks chosen.
     QString rankColumns, groupBy;
@@ -249,15 +276,21 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
                  QString::number(ranks.size()), fFlag(o.debtorLeft), fFlag(o.creditorLeft),
                  fFlag(o.detailLeft),
                  fFlag(detail || chosen(VoucherPrintLevel::CostCenter) || chosen(VoucherPrintLevel::Project)),
-                 fVoucherLineJoins(), colors)
-            .arg(o.group ? QStringLiteral(
-                               "(SELECT gh.*, NULL::varchar AS Modifier, NULL::varchar AS ModifyTime FROM "
-                               "View_Arm_HeadDocumentAccounting gh) h JOIN dbo.Fun_Arm_PrintLines(?, ?, "
-                               "?::int[]) d "
-                               "ON d.VoucherCompany = h.Company AND d.RefRecNo = h.RecNo")
-                         : QStringLiteral(
-                               "VIEW_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_DetailDocumentAccounting d "
-                               "ON d.Company = h.Company AND d.RefRecNo = h.RecNo"),
+                 o.budget ? fBudgetLineJoins() : fVoucherLineJoins(), colors)
+            .arg(o.budget
+                     ? QStringLiteral(
+                           "(SELECT bh.*, bh.NameArm AS NameArmAccounting, NULL::varchar AS Modifier, "
+                           "NULL::varchar AS ModifyTime FROM View_Bud_HeadDocumentAccounting bh) h JOIN "
+                           "Tbl_Bud_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = "
+                           "h.RecNo")
+                 : o.group ? QStringLiteral(
+                                 "(SELECT gh.*, NULL::varchar AS Modifier, NULL::varchar AS ModifyTime FROM "
+                                 "View_Arm_HeadDocumentAccounting gh) h JOIN dbo.Fun_Arm_PrintLines(?, ?, "
+                                 "?::int[]) d "
+                                 "ON d.VoucherCompany = h.Company AND d.RefRecNo = h.RecNo")
+                           : QStringLiteral(
+                                 "VIEW_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_DetailDocumentAccounting d "
+                                 "ON d.Company = h.Company AND d.RefRecNo = h.RecNo"),
                  o.group ? QStringLiteral("h.Company = ANY (dbo.Fun_Arm_GroupCompanies(?))")
                          : QStringLiteral("h.Company = ?"));
 
@@ -285,10 +318,11 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
     return true;
 }
 
-QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin, bool group)
+QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin, bool group, bool budget)
 {
-    return (group ? QStringLiteral("Rep_Arm_ExportationDocument_")
-                  : QStringLiteral("Rep_Acc_ExportationDocument_")) +
+    return (budget  ? QStringLiteral("Rep_Bud_ExportationDocument_")
+            : group ? QStringLiteral("Rep_Arm_ExportationDocument_")
+                    : QStringLiteral("Rep_Acc_ExportationDocument_")) +
            (landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait")) +
            (tracking ? QStringLiteral("D") : QString()) + (latin ? QStringLiteral("Latin") : QString());
 }
@@ -432,6 +466,12 @@ TForm_Acc_DocumentForPrint::~TForm_Acc_DocumentForPrint()
 void TForm_Acc_DocumentForPrint::pManagerGroup(const QString &fiscalYear, const QList<int> &advertNos)
 {
     vGroup = true;
+    pManagerForm(fiscalYear, advertNos);
+}
+
+void TForm_Acc_DocumentForPrint::pManagerBudget(const QString &fiscalYear, const QList<int> &advertNos)
+{
+    vBudget = true;
     pManagerForm(fiscalYear, advertNos);
 }
 
@@ -612,6 +652,7 @@ VoucherPrintOptions TForm_Acc_DocumentForPrint::fOptions() const
     o.summaryNo = vSummaryNo;
     o.summaryDate = vSummaryDate;
     o.group = vGroup;
+    o.budget = vBudget;
     return o;
 }
 
@@ -641,7 +682,7 @@ void TForm_Acc_DocumentForPrint::pConfPrint(int mode)
     const QString name = vSummaryNo > 0
                              ? QStringLiteral("Rep_Acc_ViewDocumentTotal")
                              : fVoucherPrintTemplate(options.tracking, RadioButton_Landscape->isChecked(),
-                                                     Session.ReportLanguage == 2, vGroup);
+                                                     Session.ReportLanguage == 2, vGroup, vBudget);
     ReportEngine report;
     if (!report.loadTemplate(name)) {
         pMsgNotExist(name);

@@ -57,12 +57,17 @@ struct VoucherPrintOptions
     // The group ledger's vouchers of the session company's group, their lines in the head company's
     // standard chart (dbo.Fun_Arm_PrintLines), printed by the Rep_Arm_ExportationDocument_ templates.
     bool group = false;
+    // The budget ledger's vouchers of the session company, on the budget chart, printed by the
+    // Rep_Bud_ExportationDocument_ templates.
+    bool budget = false;
 };
 
 // The outer joins that name a voucher line d: its Moein m, the Moein's Kol t and the Kol's group g, its
 // detail account f (the first of its detail references), cost centre c, project p, currency v, and the
 // groups of its detail account gf, cost centre gc and project gp.
 QString fVoucherLineJoins();
+// The same joins on the budget chart (a budget voucher line d).
+QString fBudgetLineJoins();
 
 // The chosen levels by rank (dense: rank 1 first); false when two levels share a position.
 bool fVoucherPrintRanks(const VoucherPrintOptions &options, QList<VoucherPrintLevel> *ranks);
@@ -83,7 +88,8 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
 
 // The template for the options: tracking data, orientation and the report language; the group ledger's
 // vouchers print by templates of their own.
-QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin, bool group = false);
+QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin, bool group = false,
+                              bool budget = false);
 
 // The company's print colours of a kind (Acc.Tbl_ColorDocument: 1 vouchers, 3 summary vouchers, 2 and 4
 // the analytical report's levels 1 to 6 and 7 to 10): colour n (invalid for the default), one stored, the
@@ -104,6 +110,8 @@ public:
     void pManagerForm(const QString &fiscalYear, const QList<int> &advertNos);
     // The same for the group ledger's vouchers of the session company's group.
     void pManagerGroup(const QString &fiscalYear, const QList<int> &advertNos);
+    // The same for the budget ledger's vouchers of the session company.
+    void pManagerBudget(const QString &fiscalYear, const QList<int> &advertNos);
     // The summary voucher of that number and date over those vouchers: the levels (the Kol alone at first),
     // the order and the alignment are offered, and its own template prints. With group, a summary of the
     // group ledger (its vouchers' lines in the head company's chart).
@@ -161,6 +169,7 @@ private:
     QList<int> vListAdvert;
     int vSummaryNo = 0;
     bool vGroup = false;
+    bool vBudget = false;
     QString vSummaryDate;
     QGroupBox *vLayoutBox;
 };

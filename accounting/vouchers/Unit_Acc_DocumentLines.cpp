@@ -6,6 +6,8 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -165,6 +167,8 @@ void TAcc_DocumentLines::pSetCell(const QString &field, const QVariant &typed)
     setValue(field, v);
     post();
     const int key = fCurrentKey();
+    // Any cell written makes the line one the save rewrites.
+    pRowSql(QStringLiteral("UPDATE %1 t SET SaveRecord = 1").arg(vStaging), key);
     const QString f = field.toLower();
     if (OtherSide.contains(f) && !fZero(v))
         pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(vStaging, OtherSide.value(f)), key);
@@ -181,12 +185,12 @@ void TAcc_DocumentLines::pLookup(const QString &field, int key)
         pRowSql(QStringLiteral(
                     "UPDATE %1 t SET (NameMoein, RNMoein, NameGroup, NameTotal, EssenceAccount, ListFormal, "
                     "IsDetection, RNGroupMoein) = (SELECT m.NameMoein, m.RecNo, g.NameGroup, k.NameTotal, "
-                    "m.EssenceAccount, m.Formal, m.IsDetection, m.RNGroupMoein FROM Tbl_Acc_DefineMoein m "
-                    "LEFT JOIN Tbl_Acc_DefineTotal k ON k.Company = m.Company AND k.RecNo = m.RefTotal "
-                    "LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = m.Company AND g.RecNo = k.RefGroup "
+                    "m.EssenceAccount, m.Formal, m.IsDetection, m.RNGroupMoein FROM %2 m "
+                    "LEFT JOIN %3 k ON k.Company = m.Company AND k.RecNo = m.RefTotal "
+                    "LEFT JOIN %4 g ON g.Company = m.Company AND g.RecNo = k.RefGroup "
                     "WHERE m.Company = t.Company AND m.Active = 1 AND m.CodeMoein = t.CodeMoein), "
                     "SaveRecord = 1")
-                    .arg(vStaging),
+                    .arg(vStaging, vChart.Moein, vChart.Total, vChart.Group),
                 key);
     } else if (field == QLatin1String("codeformal")) {
         // The kinds the Moein allows, or the kind the line already has.
@@ -199,11 +203,11 @@ void TAcc_DocumentLines::pLookup(const QString &field, int key)
         const QString kinds = hasKind ? row.value(1).toString() : fListFormal(row.value(0).toString());
         QSqlQuery matches = fOpenQuery(
             QStringLiteral(
-                "SELECT f.RecNo FROM View_Acc_ListFormal f JOIN %1 t ON f.CodeFormal = t.CodeFormal "
+                "SELECT f.RecNo FROM %2 f JOIN %1 t ON f.CodeFormal = t.CodeFormal "
                 "AND f.Company = t.Company WHERE t.AutoNumber = ? AND t.UserID = ? AND f.Active = 1 "
                 "AND f.StateFormal = ANY (string_to_array(?, ',')::integer[]) "
                 "ORDER BY f.StateFormal, f.RecNo")
-                .arg(vStaging),
+                .arg(vStaging, vChart.Formals),
             {key, Session.UserCode, kinds});
         QList<int> found;
         while (matches.next())
@@ -214,36 +218,35 @@ void TAcc_DocumentLines::pLookup(const QString &field, int key)
             QStringLiteral("UPDATE %1 t SET (NameFormal, StateFormal, RNGroupFormal, %2) = (SELECT "
                            "CASE WHEN ? = 2 THEN coalesce(f.NameFormalEN, f.NameFormal) ELSE f.NameFormal "
                            "END, f.StateFormal, f.RNGroupFormal, %3 FROM (SELECT 1) one LEFT JOIN "
-                           "View_Acc_ListFormal f ON f.Company = t.Company AND f.RecNo = ?), SaveRecord = 1")
-                .arg(vStaging, fReferenceColumns(), fReferenceValues()),
+                           "%4 f ON f.Company = t.Company AND f.RecNo = ?), SaveRecord = 1")
+                .arg(vStaging, fReferenceColumns(), fReferenceValues(), vChart.Formals),
             key, {Session.ReportLanguage, chosen});
     } else if (field == QLatin1String("codecostcenter")) {
         pRowSql(
             QStringLiteral("UPDATE %1 t SET (NameCostCenter, RNCostcenter, RNGroupCostFormal) = (SELECT "
-                           "c.NameCostCenter, c.RecNo, c.RNGroupFormal FROM Tbl_Acc_DefineCostCenter c WHERE "
+                           "c.NameCostCenter, c.RecNo, c.RNGroupFormal FROM %2 c WHERE "
                            "c.Company = t.Company AND c.Active = 1 AND c.CodeCostCenter = t.CodeCostCenter)")
-                .arg(vStaging),
+                .arg(vStaging, vChart.CostCenter),
             key);
         // The branch assigned to the cost centre, matched by the cost centre's key.
-        if (vBranches)
-            pExecSQL(
-                QStringLiteral("UPDATE %1 t SET DRNArm = a.RecNo, NameArm = a.NameArm FROM "
-                               "Tbl_Acc_ArmCostCenters x JOIN Tbl_Main_DefineArm a ON a.Company = x.Company "
-                               "AND a.RecNo = x.RNArm WHERE x.Company = t.Company AND x.RNCostCenter = "
-                               "t.RNCostcenter AND t.AutoNumber = ? AND t.Company = ? AND t.UserID = ?")
-                    .arg(vStaging),
-                {key, Session.CompanyCode, Session.UserCode});
+        if (vBranches && !vChart.ArmCostCenters.isEmpty())
+            pExecSQL(QStringLiteral("UPDATE %1 t SET DRNArm = a.RecNo, NameArm = a.NameArm FROM "
+                                    "%2 x JOIN Tbl_Main_DefineArm a ON a.Company = x.Company "
+                                    "AND a.RecNo = x.RNArm WHERE x.Company = t.Company AND x.RNCostCenter = "
+                                    "t.RNCostcenter AND t.AutoNumber = ? AND t.Company = ? AND t.UserID = ?")
+                         .arg(vStaging, vChart.ArmCostCenters),
+                     {key, Session.CompanyCode, Session.UserCode});
     } else if (field == QLatin1String("codeproject")) {
         pRowSql(QStringLiteral("UPDATE %1 t SET (NameProject, RNProject, RNGroupProjectFormal) = (SELECT "
-                               "p.NameProject, p.RecNo, p.RNGroupFormal FROM Tbl_Acc_DefineProject p WHERE "
+                               "p.NameProject, p.RecNo, p.RNGroupFormal FROM %2 p WHERE "
                                "p.Company = t.Company AND p.Active = 1 AND p.CodeProject = t.CodeProject)")
-                    .arg(vStaging),
+                    .arg(vStaging, vChart.Project),
                 key);
     } else if (field == QLatin1String("codevaluta")) {
         pRowSql(QStringLiteral("UPDATE %1 t SET (NameValuta, RNValuta) = (SELECT v.NameValuta, v.RecNo FROM "
-                               "Tbl_Acc_DefineValuta v WHERE v.Company = t.Company AND v.Active = 1 AND "
+                               "%2 v WHERE v.Company = t.Company AND v.Active = 1 AND "
                                "v.CodeFormal = t.CodeValuta)")
-                    .arg(vStaging),
+                    .arg(vStaging, vChart.Valuta),
                 key);
     }
 }
@@ -592,4 +595,57 @@ void pShowLineState(TMyDBGrid *grid, QLabel *footer, const TAcc_DocumentLines &l
           std::pair{"فعالیت:", "NameProject"}, std::pair{"ارز :", "NameValuta"}})
         parts << QString::fromUtf8(caption) + QLatin1Char(' ') + lines.value(QLatin1String(field)).toString();
     footer->setText(parts.join(QStringLiteral("   ")));
+}
+
+VoucherLineTools fAddLineTools(const VoucherActionFactory &add, QAction *ok, TAcc_DocumentLines *const &lines,
+                               TMyDBGrid *const &grid, QList<QVariantList> &held,
+                               const std::function<bool()> &editing)
+{
+    VoucherLineTools tools;
+    tools.Insert = add("AclInsert", QStringLiteral("سطر جديد"), [&lines] { lines->pInsertLine(); }, {});
+    tools.Delete = add("AclDel", QStringLiteral("حذف سطر"),
+                       [&lines] {
+                           lines->pDeleteLine();
+                           if (lines->isEmpty()) lines->pAppendLine();
+                       },
+                       {});
+    QAction *up = add(
+        "Up", QStringLiteral("انتقال به رديف بالا"), [&lines] { lines->pMoveLine(-1); },
+        QKeySequence(Qt::CTRL | Qt::Key_U));
+    QAction *down = add(
+        "Down", QStringLiteral("انتقال به رديف پايين"), [&lines] { lines->pMoveLine(1); },
+        QKeySequence(Qt::CTRL | Qt::Key_D));
+    QAction *copyColumn = add(
+        "AcCopyColume", QStringLiteral("کپي کردن ستون بالا"),
+        [&lines, &grid] { lines->pCopyFromAbove(grid->SelectedField()); }, QKeySequence(Qt::Key_F4));
+    QAction *copyRow = add(
+        "AclCopyRow", QStringLiteral("کپي سطر بالا"),
+        [&lines] {
+            for (const char *field : {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject", "Des"})
+                lines->pCopyFromAbove(QLatin1String(field));
+        },
+        QKeySequence(Qt::Key_F5));
+    QAction *swap = add(
+        "AclChangeColumn", QStringLiteral("جابجايي بدهکار و بستانکار"),
+        [&lines, &grid] {
+            const QList<int> rows = grid->SelectedRows();
+            if (rows.size() > 1)
+                lines->pSwapSidesOf(rows);
+            else
+                lines->pSwapSides(grid->SelectedField());
+        },
+        QKeySequence(Qt::Key_F6));
+    add(
+        "AclCopyRows", QStringLiteral("نگهداری سطرها"),
+        [&lines, &grid, &held] { held = lines->fCopyLines(grid->SelectedRows()); },
+        QKeySequence(Qt::ALT | Qt::Key_C));
+    add(
+        "AclPastRows", QStringLiteral("درج سطرهای نگهداری شده"),
+        [&lines, &held, editing] {
+            if (editing() && !held.isEmpty()) lines->pPasteLines(held);
+        },
+        QKeySequence(Qt::ALT | Qt::Key_V));
+    for (QAction *a : {up, down, copyColumn, copyRow, swap})
+        QObject::connect(ok, &QAction::changed, a, [a, ok] { a->setEnabled(ok->isEnabled()); });
+    return tools;
 }

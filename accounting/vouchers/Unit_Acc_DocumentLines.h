@@ -47,9 +47,43 @@ class QLabel;
 class TMyDBGrid;
 class TAcc_DocumentLines;
 
+// The chart a voucher's lines are coded in: the tables the typed codes are looked up in (the budget's
+// vouchers keep their lines on the budget chart). Names of the program's own tables, never user text.
+struct VoucherChart
+{
+    QString Moein = QStringLiteral("Tbl_Acc_DefineMoein");
+    QString Total = QStringLiteral("Tbl_Acc_DefineTotal");
+    QString Group = QStringLiteral("Tbl_Acc_DefineGroup");
+    // A row source with CodeFormal, NameFormal, NameFormalEN, StateFormal, RNGroupFormal, Active, RecNo.
+    QString Formals = QStringLiteral("View_Acc_ListFormal");
+    QString CostCenter = QStringLiteral("Tbl_Acc_DefineCostCenter");
+    QString Project = QStringLiteral("Tbl_Acc_DefineProject");
+    QString Valuta = QStringLiteral("Tbl_Acc_DefineValuta");
+    // The branches of cost centres; empty when the chart's centres have none.
+    QString ArmCostCenters = QStringLiteral("Tbl_Acc_ArmCostCenters");
+};
+
 // The grid of a voucher's lines as the current line allows: its columns writable while editing where the
 // line takes them, and the footer naming the current line's accounts.
 void pShowLineState(TMyDBGrid *grid, QLabel *footer, const TAcc_DocumentLines &lines, bool editing);
+
+class QAction;
+class QKeySequence;
+
+// The row tools a voucher window gives its lines (new and deleted line, up and down, copies from the line
+// above, sides swapped, lines held and pasted), each added through add (the window's own action factory)
+// and run on the window's lines and grid as they are when triggered; the moving tools follow ok (editing).
+// held keeps the lines held, which a paste writes only while editing() says so.
+struct VoucherLineTools
+{
+    QAction *Insert;
+    QAction *Delete;
+};
+using VoucherActionFactory = std::function<QAction *(const char *, const QString &,
+                                                     const std::function<void()> &, const QKeySequence &)>;
+VoucherLineTools fAddLineTools(const VoucherActionFactory &add, QAction *ok, TAcc_DocumentLines *const &lines,
+                               TMyDBGrid *const &grid, QList<QVariantList> &held,
+                               const std::function<bool()> &editing);
 
 class TAcc_DocumentLines : public DataSet
 {
@@ -99,6 +133,7 @@ public:
 
     // The staging table the lines live in; the group ledger's voucher keeps its lines in its own.
     QString vStaging = QStringLiteral("Tbl_Acc_AccountingDocumentIssueTemp");
+    VoucherChart vChart;
     // Set by the form: the voucher's species, branches in use, currency columns shown, the header's branch.
     int vSpecies = 100;
     bool vBranches = false;

@@ -77,50 +77,12 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
         "AclMemo", QStringLiteral("سند ياداشت"), [this] { pSaveDocument(1); }, Qt::Key_F8);
     AclCopyDocument =
         fAddAction("AclCopyDocument", QStringLiteral("کپي سند"), [this] { AclCopyDocumentExecute(); });
-    AclInsert =
-        fAddAction("AclInsert", QStringLiteral("سطر جديد"), [this] { ADO_Exportation->pInsertLine(); });
-    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] {
-        ADO_Exportation->pDeleteLine();
-        if (ADO_Exportation->isEmpty()) ADO_Exportation->pAppendLine();
-    });
-    QAction *up = fAddAction(
-        "Up", QStringLiteral("انتقال به رديف بالا"), [this] { ADO_Exportation->pMoveLine(-1); },
-        QKeySequence(Qt::CTRL | Qt::Key_U));
-    QAction *down = fAddAction(
-        "Down", QStringLiteral("انتقال به رديف پايين"), [this] { ADO_Exportation->pMoveLine(1); },
-        QKeySequence(Qt::CTRL | Qt::Key_D));
-    QAction *copyColumn = fAddAction(
-        "AcCopyColume", QStringLiteral("کپي کردن ستون بالا"),
-        [this] { ADO_Exportation->pCopyFromAbove(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F4);
-    QAction *copyRow = fAddAction(
-        "AclCopyRow", QStringLiteral("کپي سطر بالا"),
-        [this] {
-            for (const char *field : {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject", "Des"})
-                ADO_Exportation->pCopyFromAbove(QLatin1String(field));
-        },
-        Qt::Key_F5);
-    QAction *swap = fAddAction(
-        "AclChangeColumn", QStringLiteral("جابجايي بدهکار و بستانکار"),
-        [this] {
-            const QList<int> rows = MyDBGrid_Exportation->SelectedRows();
-            if (rows.size() > 1)
-                ADO_Exportation->pSwapSidesOf(rows);
-            else
-                ADO_Exportation->pSwapSides(MyDBGrid_Exportation->SelectedField());
-        },
-        Qt::Key_F6);
-    fAddAction(
-        "AclCopyRows", QStringLiteral("نگهداری سطرها"),
-        [this] { vHeldRows = ADO_Exportation->fCopyLines(MyDBGrid_Exportation->SelectedRows()); },
-        QKeySequence(Qt::ALT | Qt::Key_C));
-    fAddAction(
-        "AclPastRows", QStringLiteral("درج سطرهای نگهداری شده"),
-        [this] {
-            if (fEditing() && !vHeldRows.isEmpty()) ADO_Exportation->pPasteLines(vHeldRows);
-        },
-        QKeySequence(Qt::ALT | Qt::Key_V));
-    for (QAction *a : {up, down, copyColumn, copyRow, swap})
-        connect(AclOk, &QAction::changed, a, [a, this] { a->setEnabled(AclOk->isEnabled()); });
+    const VoucherLineTools tools =
+        fAddLineTools([this](const char *name, const QString &caption, const std::function<void()> &execute,
+                             const QKeySequence &key) { return fAddAction(name, caption, execute, key); },
+                      AclOk, ADO_Exportation, MyDBGrid_Exportation, vHeldRows, [this] { return fEditing(); });
+    AclInsert = tools.Insert;
+    AclDel = tools.Delete;
 
     AclTransfer =
         fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });

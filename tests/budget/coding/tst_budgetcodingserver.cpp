@@ -180,13 +180,13 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
         pRestoreInstallation();
-        // The budget vouchers' rows, as their module will keep them: one names Moein 10101.
+        // A budget voucher's line names Moein 10101.
         QVERIFY(fRun(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS Tbl_Bud_DetailDocumentAccounting (Company integer, RecNo integer,"
-            " RNMoein integer, RNCostCenter integer);"
-            "GRANT SELECT ON Tbl_Bud_DetailDocumentAccounting TO tarvanel_user;"
-            "INSERT INTO Tbl_Bud_DetailDocumentAccounting SELECT 1, 1, RecNo, NULL FROM Tbl_Bud_DefineMoein"
-            " WHERE CodeMoein = '10101' AND NOT EXISTS (SELECT 1 FROM Tbl_Bud_DetailDocumentAccounting);"
+            "INSERT INTO Tbl_Bud_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo)"
+            " SELECT 1, 1, '1403/01/01', 1, 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_HeadDocumentAccounting);"
+            "INSERT INTO Tbl_Bud_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein)"
+            " SELECT 1, 1, 1, 1, RecNo FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '10101'"
+            " AND NOT EXISTS (SELECT 1 FROM Tbl_Bud_DetailDocumentAccounting WHERE DRecNo = 1);"
             "UPDATE Tbl_Bud_DefineTotal SET IsCash = 0")));
         pAs(Officer);
         const QString before = fValue(QStringLiteral(
@@ -245,12 +245,13 @@ private Q_SLOTS:
             "DefaultValue)"
             " SELECT Main.SP_GeneratePK(1, 'dbo', 'View_Bud_ListFormal'), 1, '01', 1, 'ريال ايران', 1"
             " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_DefineValuta);"
-            "CREATE TABLE IF NOT EXISTS Tbl_Bud_DetailDocumentAccounting (Company integer, RecNo integer,"
-            " RNMoein integer, RNCostCenter integer);"
-            "INSERT INTO Tbl_Bud_DetailDocumentAccounting SELECT 1, 2, NULL, RecNo FROM "
-            "Tbl_Bud_DefineCostCenter"
-            " WHERE CodeCostCenter = '01' AND NOT EXISTS (SELECT 1 FROM Tbl_Bud_DetailDocumentAccounting "
-            "WHERE RecNo = 2)")));
+            "INSERT INTO Tbl_Bud_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo)"
+            " SELECT 1, 1, '1403/01/01', 1, 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_HeadDocumentAccounting);"
+            "INSERT INTO Tbl_Bud_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
+            "RNCostCenter)"
+            " SELECT 1, 2, 1, 2, (SELECT min(m.RecNo) FROM Tbl_Bud_DefineMoein m WHERE m.Company = 1), RecNo"
+            " FROM Tbl_Bud_DefineCostCenter WHERE CodeCostCenter = '01'"
+            " AND NOT EXISTS (SELECT 1 FROM Tbl_Bud_DetailDocumentAccounting WHERE DRecNo = 2)")));
         pAs(Officer);
         const QString count =
             fValue(QStringLiteral("SELECT count(*) || ':' || sum(DefaultValue) FROM ("

@@ -162,10 +162,11 @@ private Q_SLOTS:
                  QStringLiteral("10101:%1:{1}{4}:1").arg(total));
 
         // A used Moein keeps its code and title; support may open the title (Shift+F12).
-        QVERIFY(
-            run(QStringLiteral("CREATE TABLE IF NOT EXISTS Tbl_Bud_DetailDocumentAccounting (Company integer,"
-                               " RNMoein integer); INSERT INTO Tbl_Bud_DetailDocumentAccounting"
-                               " SELECT 1, RecNo FROM Tbl_Bud_DefineMoein")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo,"
+            " AdvertNo) VALUES (1, 1, '1403/01/01', 1, 1); INSERT INTO"
+            " Tbl_Bud_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein)"
+            " SELECT 1, RecNo, 1, 1, RecNo FROM Tbl_Bud_DefineMoein")));
         moeins.AclEdit->trigger();
         QVERIFY(moeins.MyEdit_Code->isReadOnly() && moeins.MyEdit_Name->isReadOnly());
         QVERIFY(!moeins.CheckList_Formal[1]->isEnabled());
@@ -175,7 +176,8 @@ private Q_SLOTS:
         moeins.AclOk->trigger();
         QCOMPARE(fSqlValue(QStringLiteral("SELECT NameMoein FROM Tbl_Bud_DefineMoein")),
                  QStringLiteral("صندوق مرکزی"));
-        QVERIFY(run(QStringLiteral("DROP TABLE Tbl_Bud_DetailDocumentAccounting")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_DetailDocumentAccounting; DELETE FROM "
+                                   "Tbl_Bud_HeadDocumentAccounting")));
 
         totals.AclEdit->trigger();
         QVERIFY(totals.MyEdit_Code->isReadOnly());
@@ -248,8 +250,12 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral(
             "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) VALUES"
             " (801, 1, '11', 'یازده'), (802, 1, '12', 'دوازده'), (803, 1, '13', 'سیزده');"
-            "CREATE TABLE Tbl_Bud_DetailDocumentAccounting (Company integer, RNCostCenter integer);"
-            "INSERT INTO Tbl_Bud_DetailDocumentAccounting VALUES (1, 802)")));
+            "INSERT INTO Tbl_Bud_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo) "
+            "VALUES"
+            " (1, 1, '1403/01/01', 1, 1);"
+            "INSERT INTO Tbl_Bud_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
+            "RNCostCenter)"
+            " SELECT 1, 1, 1, 1, min(RecNo), 802 FROM Tbl_Bud_DefineMoein WHERE Company = 1")));
         TForm_Bud_DefineCostCenter centres;
         centres.MyDBGrid_List->selectionModel()->clearSelection();
         for (int row = 0; row < centres.ADO_List->recordCount(); ++row)
@@ -264,7 +270,8 @@ private Q_SLOTS:
                  QStringLiteral("01,12,13"));
         QCOMPARE(centres.ADO_List->recordCount(),
                  fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineCostCenter")).toInt());
-        QVERIFY(run(QStringLiteral("DROP TABLE Tbl_Bud_DetailDocumentAccounting")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_DetailDocumentAccounting; DELETE FROM "
+                                   "Tbl_Bud_HeadDocumentAccounting")));
     }
 
     // A new currency starts as the default, and saving it takes the flag from the other; a typed

@@ -86,7 +86,11 @@ const Forwarded ForwardedRights[] = {
     {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "fAccessDenied", "vTexts.rightActive"},
     // The shared posting checks the rights each module configures (fPostingRights, read where it is called).
     {"accounting/posting/Unit_Acc_PostingRun.cpp", "fAccessDenied", "right"},
-    {"accounting/posting/Unit_Acc_PostingWindow.cpp", "fAccessDenied", "vModule.Rights.Issue"}};
+    {"accounting/posting/Unit_Acc_PostingWindow.cpp", "fAccessDenied", "vModule.Rights.Issue"},
+    // The species window takes its rights from its ledger's book (451 to 453 in both the ledgers').
+    {"accounting/vouchers/Unit_Acc_DefineDocumentSpecies.cpp", "pSetRight", "vBook.RightNew"},
+    {"accounting/vouchers/Unit_Acc_DefineDocumentSpecies.cpp", "pSetRight", "vBook.RightEdit"},
+    {"accounting/vouchers/Unit_Acc_DefineDocumentSpecies.cpp", "pSetRight", "vBook.RightDelete"}};
 
 bool isWordChar(QChar c)
 {

@@ -23,7 +23,8 @@ class tst_BankAccess : public QObject
     const QString Password = QStringLiteral("Pass 1234!");
 
     // Columns that hold a bank account's record number, and the relations that carry one but belong to the
-    // ledger, which keeps rights of its own over its vouchers and their drafts.
+    // ledger, which keeps rights of its own over its vouchers and their drafts (the budget's vouchers' keys
+    // are the budget's own detail accounts).
     static inline const QStringList BankColumns{
         QStringLiteral("rnaccountbank"),  QStringLiteral("rnaccountbank_formal"),
         QStringLiteral("drnaccountbank"), QStringLiteral("drnbankaccount"),
@@ -38,6 +39,8 @@ class tst_BankAccess : public QObject
                                            QStringLiteral("dbo.tbl_arm_closeaccount"),
                                            QStringLiteral("dbo.tbl_arm_detaildocumentaccounting"),
                                            QStringLiteral("dbo.tbl_ass_tempaccounting"),
+                                           QStringLiteral("dbo.tbl_bud_detaildocumentaccounting"),
+                                           QStringLiteral("dbo.tbl_bud_tempexportation"),
                                            QStringLiteral("dbo.tbl_clr_tempaccounting")};
 
     // The relations that name an account through the record they belong to: a condition on account %1,

@@ -64,6 +64,9 @@ const QMap<QString, QString> Unrestricted{
     {QStringLiteral("dbo.tbl_clr_permissioncellar"), QStringLiteral("the rights themselves")},
     // Budget's warehouses are detail accounts of its own, holding no stock; the rights on them.
     {QStringLiteral("dbo.tbl_bud_permissioncellar"), QStringLiteral("budget warehouses' rights, no stock")},
+    {QStringLiteral("dbo.tbl_bud_detaildocumentaccounting"),
+     QStringLiteral("budget vouchers' budget warehouses")},
+    {QStringLiteral("dbo.tbl_bud_tempexportation"), QStringLiteral("budget vouchers' budget warehouses")},
     {QStringLiteral("dbo.tbl_clr_selectcellar"), QStringLiteral("a count period's warehouses, no figures")},
     {QStringLiteral("sal.tbl_cellarofsalecenter"), QStringLiteral("a sale centre's warehouses, no figures")},
     {QStringLiteral("sal.tbl_store_defaultinfo"), QStringLiteral("the shop's warehouses, no figures")},

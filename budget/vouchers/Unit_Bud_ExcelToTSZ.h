@@ -1,0 +1,36 @@
+#pragma once
+
+// Budget vouchers received from a workbook in the voucher workbook's layout (first sheet, titles in row 1,
+// columns A to O from row 2 down to the first row whose B and C are both empty): every row checked by the
+// server against the budget chart and shown with its status, and, when every row is correct and every
+// voucher balances, one temporary voucher per voucher number issued in one transaction through the voucher
+// save (dbo.SP_Bud_ImportDocuments; the rows go as one bound JSON value).
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class TMyDBGrid;
+
+class TForm_Bud_ExcelToTSZ : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Bud_ExcelToTSZ(QWidget *parent = nullptr);
+
+    // Reads the workbook and has its rows checked; false (told) when it cannot be read or has no row.
+    bool pReadFile(const QString &path);
+    // Issues the rows read; false (told) when refused.
+    bool pIssue();
+
+    QComboBox *DBLookup_Period;
+    QLabel *Label_State;
+    QPushButton *Button_Issue;
+    TMyDBGrid *MyDBGrid_Rows;
+    DataSet ADO_Rows;
+    // The rows read, as the server takes them.
+    QVariantList vRows;
+};

@@ -1,0 +1,359 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_XlsxWriter.h"
+#include "forms/ScriptedResponder.h"
+#include "reports/Unit_Bud_ComparisonReport.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
+#include "vouchers/Unit_Acc_DocumentLines.h"
+#include "vouchers/Unit_Bud_Document.h"
+#include "vouchers/Unit_Bud_ExcelToTSZ.h"
+#include "vouchers/Unit_Bud_ExportDocuments.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int Planner = 3;
+
+// Types a line on the current row as the grid does, cell by cell.
+void type(TAcc_DocumentLines &lines, const QString &moein, const QString &centre, const QString &debtor,
+          const QString &creditor)
+{
+    auto cell = [&](const char *field, const QString &text) {
+        if (text.isEmpty()) return;
+        QVERIFY(lines.setData(lines.index(lines.recNo() - 1, lines.fieldIndex(QLatin1String(field))), text));
+    };
+    cell("CodeMoein", moein);
+    cell("CodeCostCenter", centre);
+    cell("Des", QStringLiteral("شرح"));
+    cell("Debtor", debtor);
+    cell("Creditor", creditor);
+}
+} // namespace
+
+// A planner's day in the budget voucher window as the user's own role: vouchers typed on the budget chart
+// and saved as temporary and as a note, the approved and amendment kinds, a copy, a delete, the print rows
+// of chosen vouchers; and the budget-versus-actual report read in its window, its figures against a query
+// of its own over the same budget and ledger lines.
+class tst_BudgetVoucherWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm_Bud_Document> form;
+
+    int enter(const QList<std::tuple<QString, QString, QString, QString>> &lines, int state, bool amendment,
+              const QString &date)
+    {
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDate->setText(date);
+        form->MyEdit_DocumentDes->setText(QStringLiteral("سند بودجه"));
+        (amendment ? form->RadioButton_Amendment : form->RadioButton_Approved)->setChecked(true);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0) form->ADO_Exportation->pAppendLine();
+            const auto &[moein, centre, debtor, creditor] = lines[i];
+            type(*form->ADO_Exportation, moein, centre, debtor, creditor);
+        }
+        return form->pSaveDocument(state) ? form->MyEdit_DocumentNo->text().toInt() : 0;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, BudLenGroup, BudLenTotal, BudLenMoein, "
+            "BudLenCostCenter,"
+            " AccLenGroup, AccLenTotal, AccLenMoein) VALUES (1, 1, 3, 5, 2, 1, 3, 5) ON CONFLICT (Company) "
+            "DO UPDATE"
+            " SET BudLenGroup = 1, BudLenTotal = 3, BudLenMoein = 5, BudLenCostCenter = 2, AccLenGroup = 1,"
+            " AccLenTotal = 3, AccLenMoein = 5;"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (9001, 1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+            "EndNumber) VALUES (1, 9001, '1403/01/01', 1, 1, 50);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 100);"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, Parent, StartDate, "
+            "EndDate)"
+            " VALUES (1, 11, '1403/01/01', 'سال ۱۴۰۳', 0, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (4, 1, '1', "
+            "'هزینه');"
+            "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (5, 1, '101', 'خرید', 4);"
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) VALUES"
+            " (2, 1, '01', 'ایستگاه برش');"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal) VALUES"
+            " (6, 1, '10101', 'مواد', 5, '{4}'), (7, 1, '10102', 'بانک', 5, '');"
+            // The ledger: a Moein linked to the budget's materials, one voucher of 800 in the first range and
+            // 300 in the second, a note of 5000 that counts for nothing.
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (1, 1, '1', "
+            "'دارایی');"
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (1, 11, '101', 'هزینه', 1);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal) VALUES"
+            " (1, 21, '10101', 'مواد مصرفی', 11, ''), (1, 22, '10102', 'بانک', 11, '');"
+            "INSERT INTO Tbl_Bud_LinkBudAndAcc (RecNo, Company, TypeCoding, BudRecNo, AccRecNo) VALUES"
+            " (1, 1, 1, 6, 21);"
+            "INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies) VALUES (1, 100, "
+            "'عمومی') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DaysNo,"
+            " DocumentDate, DocumentStateNo, CodeDocumentSpecies) VALUES (1, 1, '1403/01/01', 1, 1, 1,"
+            " '1403/02/10', 1, 100), (1, 2, '1403/01/01', 2, 2, 1, '1403/08/10', 1, 100), (1, 3, "
+            "'1403/01/01', 3,"
+            " 3, 1, '1403/02/11', 1, 100);"
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, Des, "
+            "Debtor,"
+            " Creditor) VALUES (1, 1, 1, 1, 21, 'خرید', 800, 0), (1, 2, 1, 2, 22, 'خرید', 0, 800),"
+            " (1, 3, 2, 1, 21, 'خرید', 300, 0), (1, 4, 2, 2, 22, 'خرید', 0, 300),"
+            " (1, 5, 3, 1, 21, 'یادداشت', 5000, 0), (1, 6, 3, 2, 22, 'یادداشت', 0, 5000);"
+            "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo IN (1, 2)")));
+        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password,
+                 {7099, 7114, 7115, 458, 7122, 7124, 30, 31});
+        QCOMPARE(fConnectAs(1, Planner, Password), QString());
+        Session.CompanyCode = 1;
+        Session.UserCode = Planner;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/02/01");
+        Session.VoucherFormMode = QStringLiteral("0");
+        form = std::make_unique<TForm_Bud_Document>();
+    }
+
+    void cleanupTestCase()
+    {
+        form.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    // Typed codes resolve on the budget chart; a temporary voucher must balance and name what a line lacks;
+    // the voucher's lines carry the kind chosen; a copy is a note with the source's lines; a delete takes
+    // all.
+    void entry()
+    {
+        QCOMPARE(enter({{"10101", "", "1000", ""}, {"10102", "", "", "1000"}}, 2, false, "1403/02/05"), 0);
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("لطفا كد مركز مسئولیت ردیف 1 را وارد کنيد."));
+        QCOMPARE(form->ADO_Exportation->value(QStringLiteral("NameMoein")).toString(),
+                 QStringLiteral("مواد"));
+        form->ADO_Exportation->first();
+        type(*form->ADO_Exportation, QString(), QStringLiteral("01"), QString(), QString());
+        QVERIFY(form->pSaveDocument(2));
+        QCOMPARE(form->MyEdit_DocumentNo->text(), QStringLiteral("1"));
+        QCOMPARE(enter({{"10101", "01", "200", ""}, {"10102", "", "", "150"}}, 2, true, "1403/02/06"), 0);
+        QCOMPARE(ScriptedResponder::shownTexts().last(),
+                 QStringLiteral("سند براي موقت شدن تراز نمي باشد.(ریالی)"));
+        QVERIFY(form->pSaveDocument(1));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(h.DocumentNo || ':' || h.DocumentStateNo || ':' || "
+                     "d.BudgetKind || ':' || d.Debtor::int || '/' || d.Creditor::int, ' ' ORDER BY "
+                     "h.DocumentNo, d.Row) FROM Tbl_Bud_HeadDocumentAccounting h JOIN "
+                     "Tbl_Bud_DetailDocumentAccounting d ON d.RefRecNo = h.RecNo")),
+                 QStringLiteral("1:2:0:1000/0 1:2:0:0/1000 2:1:1:200/0 2:1:1:0/150"));
+        // The note made balanced and temporary again, as an amendment.
+        form->AclEdit->trigger();
+        QVERIFY(form->fEditing());
+        form->ADO_Exportation->last();
+        QVERIFY(form->ADO_Exportation->setData(
+            form->ADO_Exportation->index(form->ADO_Exportation->recNo() - 1,
+                                         form->ADO_Exportation->fieldIndex(QStringLiteral("Creditor"))),
+            QStringLiteral("200")));
+        QVERIFY(form->pSaveDocument(2));
+        QCOMPARE(fValue(QStringLiteral("SELECT Tot::int || '/' || DocumentStateNo || '/' || isbusy FROM "
+                                       "Tbl_Bud_HeadDocumentAccounting WHERE DocumentNo = 2")),
+                 QStringLiteral("200/2/0"));
+        // A copy: a note of the same lines; then deleted with them.
+        form->AclCopyDocumentExecute();
+        QCOMPARE(fValue(QStringLiteral("SELECT DocumentStateNo || '/' || (SELECT count(*) FROM "
+                                       "Tbl_Bud_DetailDocumentAccounting d WHERE d.RefRecNo = h.RecNo) FROM "
+                                       "Tbl_Bud_HeadDocumentAccounting h WHERE DocumentNo = 3")),
+                 QStringLiteral("1/2"));
+        QCOMPARE(form->MyEdit_DocumentNo->text(), QStringLiteral("3"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting WHERE DocumentNo = 3")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DetailDocumentAccounting")),
+                 QStringLiteral("4"));
+    }
+
+    // The print rows of two chosen vouchers: each voucher its own lines on the budget chart's codes.
+    void printRows()
+    {
+        DataSet rows;
+        VoucherPrintOptions options;
+        options.budget = true;
+        QVERIFY(fOpenVoucherPrintRows(rows, Year, {1, 2}, options));
+        QStringList seen;
+        for (int i = 0; i < rows.recordCount(); ++i)
+            seen << rows.valueAt(i, QStringLiteral("DocumentNo")).toString() + u':' +
+                        rows.valueAt(i, QStringLiteral("Code2")).toString() + u':' +
+                        rows.valueAt(i, QStringLiteral("Detail6")).toString();
+        QCOMPARE(seen.join(u' '), QStringLiteral("1:10101:1000 1:10102:1000 2:10101:200 2:10102:200"));
+        QCOMPARE(fVoucherPrintTemplate(false, false, false, false, true),
+                 QStringLiteral("Rep_Bud_ExportationDocument_Portrait"));
+    }
+
+    // The workbook list: the vouchers' lines in the workbook's fifteen columns, in voucher and line order; a
+    // kind chosen keeps only its vouchers.
+    void exportList()
+    {
+        TForm_Bud_ExportDocumentsToExcel window;
+        QStringList columns;
+        for (int i = 0; i < window.MyDBGrid_List->Columns().Count(); ++i)
+            columns << window.MyDBGrid_List->Columns()[i]->FieldName();
+        QCOMPARE(columns.join(u','),
+                 QStringLiteral("CodeArm,DocumentNo,DocumentDate,Row,CodeMoein,CodeFormal,"
+                                "StateFormal,CodeCostCenter,CodeProject,Debtor,Creditor,"
+                                "CodeValuta,VDebtor,VCreditor,Des"));
+        QStringList seen;
+        for (int i = 0; i < window.ADO_List.recordCount(); ++i)
+            seen << window.ADO_List.valueAt(i, QStringLiteral("DocumentNo")).toString() + u':' +
+                        window.ADO_List.valueAt(i, QStringLiteral("CodeMoein")).toString() + u':' +
+                        window.ADO_List.valueAt(i, QStringLiteral("CodeCostCenter")).toString() + u':' +
+                        window.ADO_List.valueAt(i, QStringLiteral("Debtor")).toString() + u'/' +
+                        window.ADO_List.valueAt(i, QStringLiteral("Creditor")).toString();
+        QCOMPARE(seen.join(u' '),
+                 QStringLiteral("1:10101:01:1000/0 1:10102::0/1000 2:10101:01:200/0 2:10102::0/200"));
+        window.DBLookup_DocumentSpecies->setCurrentIndex(window.DBLookup_DocumentSpecies->findData(105));
+        window.AclFilterExecute();
+        QCOMPARE(window.ADO_List.recordCount(), 0);
+    }
+
+    // A workbook in the voucher layout: codes padded to their lengths, each row checked; a row with both a
+    // debit and a credit, or a voucher that does not balance, issues nothing; correct rows issue one
+    // temporary voucher per voucher number, numbered in the range, and the button is spent.
+    void workbookImport()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("budget.xlsx"));
+        auto write = [&](const QList<QStringList> &rows) {
+            XlsxWorkbook book;
+            book.sheets << XlsxSheet();
+            for (int c = 0; c < 15; ++c)
+                book.sheets[0].setValue(0, c, QString(QChar(u'A' + c)));
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows[r].size(); ++c)
+                    book.sheets[0].setValue(r + 1, c, rows[r][c]);
+            QString error;
+            QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        };
+        const QStringList debit{"", "7",   "1403/09/01", "1", "10101", "", "",    "1",
+                                "", "500", "0",          "",  "",      "", "مواد"};
+        const QStringList credit{"", "7", "1403/09/01", "2", "10102", "", "",    "",
+                                 "", "0", "500",        "",  "",      "", "بانک"};
+        QStringList both = credit;
+        both[9] = QStringLiteral("5");
+        write({debit, both});
+        TForm_Bud_ExcelToTSZ form;
+        form.DBLookup_Period->setCurrentIndex(form.DBLookup_Period->findData(11));
+        QVERIFY(form.pReadFile(path));
+        QCOMPARE(form.ADO_Rows.valueAt(0, QStringLiteral("Status")).toInt(), 0);
+        QCOMPARE(form.ADO_Rows.valueAt(1, QStringLiteral("StatusText")).toString(),
+                 QStringLiteral("بدهکار و بستانکار"));
+        QVERIFY(!form.Button_Issue->isEnabled());
+        QVERIFY(!form.pIssue());
+        QStringList unbalanced = credit;
+        unbalanced[10] = QStringLiteral("400");
+        write({debit, unbalanced});
+        QVERIFY(form.pReadFile(path));
+        QVERIFY(form.Button_Issue->isEnabled());
+        QVERIFY(!form.pIssue());
+        QVERIFY(
+            ScriptedResponder::shown().last().detail.contains(QStringLiteral("سند شماره 7 تراز نمی باشد!")));
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting"));
+        QStringList second = debit;
+        second[1] = QStringLiteral("8");
+        QStringList secondCredit = credit;
+        secondCredit[1] = QStringLiteral("8");
+        write({debit, credit, second, secondCredit});
+        QVERIFY(form.pReadFile(path));
+        QVERIFY(form.pIssue());
+        QVERIFY(!form.Button_Issue->isEnabled());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting WHERE DocumentStateNo = 2 "
+                     "AND Tot = 500 AND DocumentDate = '1403/09/01'")),
+                 QStringLiteral("2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting")).toInt(),
+                 before.toInt() + 2);
+    }
+
+    // The report read in its window: approved, amendment and actual per range, the percentage the ratio of
+    // the sums; the Moein rows equal a query of their own over the budget lines and the linked ledger lines.
+    void comparisonReport()
+    {
+        TForm_Bud_ComparisonReport report;
+        report.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        report.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        report.MyEdit_StartDate1->setText(QStringLiteral("1403/07/01"));
+        report.MyEdit_EndDate1->setText(QStringLiteral("1403/12/30"));
+        QVERIFY2(report.pSPPerusal(), qPrintable(ScriptedResponder::shownTexts().join(u'|') +
+                                                 ScriptedResponder::shown().value(0).detail));
+        QStringList seen;
+        for (int i = 0; i < report.ADO_Report.recordCount(); ++i) {
+            QStringList cells;
+            for (const char *field : {"TypeIndex", "Code", "Bud1", "Edit1", "Acc1", "Percent1", "Acc2"})
+                cells << report.ADO_Report.valueAt(i, QLatin1String(field)).toString();
+            seen << cells.join(u'/');
+        }
+        QCOMPARE(seen, QStringList({"1/1/0/0/800/0/300", "2/101/0/0/800/0/300", "3/10101/1000/200/800/80/300",
+                                    "3/10102/-1000/-200/0/0/0"}));
+        // An independent sum of the same lines: budget by kind in the first range, actual through the link.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT sum(d.Debtor - d.Creditor) FILTER (WHERE d.BudgetKind = 0)::int || '/' || "
+                     "sum(d.Debtor - d.Creditor) FILTER (WHERE d.BudgetKind = 1)::int || '/' || (SELECT "
+                     "sum(a.Debtor "
+                     "- a.Creditor)::int FROM Tbl_Acc_DetailDocumentAccounting a JOIN "
+                     "Tbl_Acc_HeadDocumentAccounting "
+                     "ah ON ah.RecNo = a.RefRecNo JOIN Tbl_Bud_LinkBudAndAcc k ON k.TypeCoding = 1 AND "
+                     "k.AccRecNo = "
+                     "a.RNMoein AND k.BudRecNo = 6 WHERE ah.DocumentStateNo <> 1 AND ah.DocumentDate <= "
+                     "'1403/06/31') FROM Tbl_Bud_DetailDocumentAccounting d JOIN "
+                     "Tbl_Bud_HeadDocumentAccounting h ON "
+                     "h.RecNo = d.RefRecNo WHERE d.RNMoein = 6 AND h.DocumentStateNo <> 1 AND h.DocumentDate "
+                     "<= '1403/06/31'")),
+                 QStringLiteral("1000/200/800"));
+        // Two identical ranges are refused before the server is asked; a saved report is listed and loaded.
+        report.MyEdit_StartDate1->setText(report.MyEdit_StartDate->text());
+        report.MyEdit_EndDate1->setText(report.MyEdit_EndDate->text());
+        QVERIFY(!report.pSPPerusal());
+        QCOMPARE(ScriptedResponder::shownTexts().last(),
+                 QStringLiteral("دوره های انتخاب شده یکسان می باشند"));
+        report.MyEdit_EndDate1->setText(QStringLiteral("1403/12/30"));
+        report.MyEdit_ReportName->setText(QStringLiteral("سال"));
+        report.CheckBox_Save->setChecked(true);
+        QVERIFY(report.pSPPerusal());
+        QCOMPARE(report.ADO_List.recordCount(), 1);
+        report.ADO_Report.close();
+        report.pLoadReport();
+        QCOMPARE(report.ADO_Report.recordCount(), 4);
+        QCOMPARE(report.ADO_Report.valueAt(2, QStringLiteral("Percent1")).toString(), QStringLiteral("80"));
+    }
+};
+
+QTEST_MAIN(tst_BudgetVoucherWindows)
+#include "tst_budgetvoucherwindows.moc"
