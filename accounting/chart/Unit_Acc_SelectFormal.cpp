@@ -185,6 +185,9 @@ TForm_Acc_SelectFormal::TForm_Acc_SelectFormal(QWidget *owner) : QDialog(owner)
 
 TForm_Acc_SelectFormal::~TForm_Acc_SelectFormal()
 {
+    // A definition window still open goes with the picker: its end must not reread a list half gone.
+    for (QObject *child : children())
+        child->disconnect(this);
     MyDBGrid_ListFormal->SetDataSource(nullptr);
 }
 
@@ -214,15 +217,33 @@ void TForm_Acc_SelectFormal::showEvent(QShowEvent *event)
 bool TForm_Acc_SelectFormal::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate && vShown && ADO_ListFormals->isOpen()) {
-        try {
-            ADO_ListFormals->close();
-            ADO_ListFormals->open();
-        } catch (const SqlError &e) {
-            pMsgSqlError(e);
-        }
-    }
+    if (event->type() == QEvent::WindowActivate) pReread();
     return handled;
+}
+
+// The list read again, its status with it: an account made meanwhile shows and the empty list's word goes.
+void TForm_Acc_SelectFormal::pReread()
+{
+    if (!vShown || !ADO_ListFormals->isOpen()) return;
+    try {
+        ADO_ListFormals->close();
+        ADO_ListFormals->open();
+        pTakeRow();
+        pShowListStatus();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Acc_SelectFormal::pShowListStatus()
+{
+    // A fresh company's empty list says where its accounts are made, as no search emptied it.
+    Label_Status->setText(vGroup ? fNameRouter(vGroup)
+                          : ADO_ListFormals->isEmpty()
+                              ? QStringLiteral("تفصیلی ای برای انتخاب نیست؛ تفصیلی ها (اشخاص، شرکت ها و ...) "
+                                               "در «سرفصل حسابها» > «تفصیلی» تعریف می شوند.")
+                              : QStringLiteral("همه ی ردیف ها"));
+    Label_Status->setToolTip(Label_Status->text());
 }
 
 void TForm_Acc_SelectFormal::pOpen()
@@ -253,13 +274,7 @@ void TForm_Acc_SelectFormal::pOpen()
         ADO_ListFormals->open();
         MyDBGrid_ListFormal->SetDataSource(ADO_ListFormals);
         pTakeRow();
-        // A fresh company's empty list says where its accounts are made, as no search emptied it.
-        Label_Status->setText(
-            ADO_ListFormals->isEmpty()
-                ? QStringLiteral("تفصیلی ای برای انتخاب نیست؛ تفصیلی ها (اشخاص، شرکت ها و ...) "
-                                 "در «سرفصل حسابها» > «تفصیلی» تعریف می شوند.")
-                : QStringLiteral("همه ی ردیف ها"));
-        Label_Status->setToolTip(Label_Status->text());
+        pShowListStatus();
         if (vFilter.kinds.isEmpty())
             Model->pOpen(AllFormalGroups);
         else
@@ -371,6 +386,9 @@ void TForm_Acc_SelectFormal::pAddExecute()
     if (!made.form) return;
     made.form->setAttribute(Qt::WA_DeleteOnClose);
     made.form->setWindowFlag(Qt::Window);
+    // Its closing is the sure sign the user is back: the picker's window need not become active again
+    // (it never does without a window manager, or when the form opened another window in turn).
+    connect(made.form, &QObject::destroyed, this, &TForm_Acc_SelectFormal::pReread);
     made.form->show();
 }
 

@@ -88,6 +88,8 @@ private:
     void pTakeRow();
     void pClearResult();
     void pAddExecute();
+    void pReread();
+    void pShowListStatus();
 
     QString vTableName;
     SelectFormalFilter vFilter;

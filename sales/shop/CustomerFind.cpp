@@ -521,7 +521,17 @@ void TfmCustomerFind::CADO_Marks()
 void TfmCustomerFind::pSetMark(int kind, bool on)
 {
     DataSet *list = kind == 1 ? ADO_Processes : ADO_Cellars;
-    if (!list->isOpen() || list->isEmpty()) return;
+    if (!list->isOpen()) return;
+    if (list->isEmpty()) {
+        // A fresh company's cashier was sent here to tick one: the list says where its rows are made.
+        if (on)
+            pMsgError(kind == 1
+                          ? QStringLiteral("فرایند فروشی تعریف نشده است؛ فرایندها در «فروش فروشگاهی» → "
+                                           "«تنظیمات فروشگاهی» → «فرایند های فروش» تعریف می شوند.")
+                          : QStringLiteral("انباری تعریف نشده است؛ انبارها در «انبار و حسابداري انبار» → "
+                                           "«انبار» → «انبار» تعریف می شوند."));
+        return;
+    }
     const int recNo = list->value(QStringLiteral("RecNo")).toInt();
     if (!fInTransaction([&] {
             pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SetMark(?, ?, ?, ?)"),

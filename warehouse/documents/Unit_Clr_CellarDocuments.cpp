@@ -1191,7 +1191,10 @@ QString TForm_Clr_CellarDocuments::fCellarRefusal(const QString &code) const
         {vSettings.KindCellar, Session.CompanyCode, code});
     if (!q.next()) return QStringLiteral("انباری با کد «%1» تعریف نشده است.").arg(code);
     if (!q.value(0).toBool()) return fNotOfCellarKinds(QStringLiteral("انبار «%1»").arg(code));
-    if (!q.value(1).toBool()) return QStringLiteral("شما به اسناد انبار «%1» دسترسی ندارید.").arg(code);
+    if (!q.value(1).toBool())
+        return QStringLiteral(
+                   "شما به اسناد انبار «%1» دسترسی ندارید؛ دسترسی را در «انبار» → «حقوق دسترسي» بدهید.")
+            .arg(code);
     return QStringLiteral("انبار «%1» برای این نوع سند قابل انتخاب نیست.").arg(code);
 }
 

@@ -306,8 +306,11 @@ bool TForm_Clr_DefineCellar::fErrorInsert()
             kinds << ListBox_Kinds->item(i)->data(Qt::UserRole).toString();
     const bool anyKind = !kinds.isEmpty();
     QWidget *focus = MyEdit_CodeCellar;
-    if (code.isEmpty() || code.size() < ClrSession.ClrLenCellar) {
+    if (code.isEmpty()) {
         pMsgEnter(QStringLiteral("کد انبار"));
+    } else if (code.size() < ClrSession.ClrLenCellar) {
+        // The kind's code proposed as its first digits is there: the user must hear how long it must be.
+        pMsgDigitFormat(QStringLiteral("کد انبار ") + QString::number(ClrSession.ClrLenCellar));
     } else if (name.isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان انبار"));
         focus = MyEdit_NameCellar;

@@ -91,6 +91,10 @@ void pAddMapPrint(QHBoxLayout *bar, QWidget *window, const QList<QPair<int, QStr
             QObject::connect(shortcut, &QShortcut::activated, window, run);
         }
     }
+    // The map windows open full size: the way out is on their bar, not only Esc or the frame.
+    auto *close = fNamedButton("AclClose", QStringLiteral("خروج"), window);
+    bar->addWidget(close);
+    QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
 }
 
 void pRegisterPostingPrints()

@@ -28,7 +28,8 @@ struct ChosenMoein
 };
 
 // The print buttons of a map window: each mode (1 printer, 2 preview, 3 design) prints the rows sql reads
-// with the template; rightForDesign asks right 31 also of the design, checkRight none at all.
+// with the template; rightForDesign asks right 31 also of the design, checkRight none at all. The bar ends
+// with the window's «خروج».
 struct MapPrint
 {
     QString templateName;

@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -120,9 +123,10 @@ private Q_SLOTS:
         TForm_Acc_SelectFormal picker;
         picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), {}, {{9}, {}, {}, {}, true}, false);
         picker.pOpen();
-        QCOMPARE(picker.Label_Status->text(),
-                 QStringLiteral("تفصیلی ای برای انتخاب نیست؛ تفصیلی ها (اشخاص، شرکت ها و ...) در «سرفصل حسابها» "
-                                "> «تفصیلی» تعریف می شوند."));
+        QCOMPARE(
+            picker.Label_Status->text(),
+            QStringLiteral("تفصیلی ای برای انتخاب نیست؛ تفصیلی ها (اشخاص، شرکت ها و ...) در «سرفصل حسابها» "
+                           "> «تفصیلی» تعریف می شوند."));
         picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), {}, {{2}, {}, {}, {}, true}, false);
         picker.pOpen();
         QCOMPARE(picker.Label_Status->text(), QStringLiteral("همه ی ردیف ها"));
@@ -144,6 +148,48 @@ private Q_SLOTS:
         QVERIFY(formals);
         QVERIFY(!customers);
         QVERIFY(!none);
+    }
+
+    // An account made in the definition window the add button opened shows once that window closes, and the
+    // empty list's word goes, though the picker's window was never activated again.
+    void accountAddedShowsWhenItsWindowCloses()
+    {
+        QPointer<QWidget> opened;
+        Registry::pRegisterForm(QStringLiteral("TForm_Acc_DefineFormal"), [&opened](QWidget *owner) {
+            opened = new QWidget(owner);
+            return RegisteredForm{opened, {}};
+        });
+        pSetRightsLookup([](int, int, int right) { return right == 416; });
+        const auto restore = qScopeGuard([] {
+            pSetRightsLookup({});
+            QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 7")));
+        });
+        TForm_Acc_SelectFormal picker;
+        picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), {},
+                           {{2}, QStringLiteral("2500"), {}, {}, true}, false);
+        picker.show();
+        QCOMPARE(codes(picker), QString());
+        QVERIFY(picker.Label_Status->text().startsWith(QStringLiteral("تفصیلی ای برای انتخاب نیست")));
+        picker.ToolButton_Add->click();
+        QVERIFY(opened);
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, "
+                               "FamilyPersona, Active) VALUES (1, 7, '2501', 'سارا', 'تازه', 1)")));
+        opened->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!opened);
+        QCOMPARE(codes(picker), QStringLiteral("2501"));
+        QCOMPARE(picker.Label_Status->text(), QStringLiteral("همه ی ردیف ها"));
+        QCOMPARE(picker.vCodeFormal, QStringLiteral("2501"));
+        // A picker closed while the window it opened is still up takes it along without reading again.
+        {
+            TForm_Acc_SelectFormal second;
+            second.pManageForm(QStringLiteral("View_Acc_ListFormal"), {}, {{2}, {}, {}, {}, true}, false);
+            second.show();
+            second.ToolButton_Add->click();
+            QVERIFY(opened);
+        }
+        QVERIFY(!opened);
     }
 
     void search_data()

@@ -21,6 +21,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -183,6 +184,26 @@ private Q_SLOTS:
 
     // The settings are saved from the general tab, processes marked from the second, and a user's defaults
     // made on the third, naming the shop process just marked.
+    // A company without processes or warehouses: ticking one says where they are made.
+    void emptyListsSayWhereRowsAreMade()
+    {
+        // A company number without any rows stands for the fresh company.
+        const int company = std::exchange(Session.CompanyCode, Session.CompanyCode + 1000);
+        const auto restore = qScopeGuard([company] { Session.CompanyCode = company; });
+        TfmCustomerFind window;
+        QVERIFY(window.ADO_Processes->isEmpty());
+        window.pSetMark(1, true);
+        window.pSetMark(2, true);
+        QCOMPARE(fShownMessages(),
+                 (QStringList{QStringLiteral("فرایند فروشی تعریف نشده است؛ فرایندها در «فروش فروشگاهی» → "
+                                             "«تنظیمات فروشگاهی» → «فرایند های فروش» تعریف می شوند."),
+                              QStringLiteral("انباری تعریف نشده است؛ انبارها در «انبار و حسابداري انبار» → "
+                                             "«انبار» → «انبار» تعریف می شوند.")}));
+        ScriptedResponder::clear();
+        window.pSetMark(1, false);
+        QCOMPARE(fShownMessages(), QStringList());
+    }
+
     void settingsWindow()
     {
         TfmCustomerFind window;

@@ -1175,6 +1175,10 @@ private Q_SLOTS:
                                     << QStringLiteral("انبار «104» از انواع موجودی این سند (مواد) نیست؛ نوع "
                                                       "موجودی انبار را در «انبار» یا انواع انبار سند را در "
                                                       "«تنظیمات اسناد» اصلاح کنید.");
+        // A warehouse just made gives its documents to no one yet: the refusal says where rights are given.
+        QTest::newRow("no rights") << QStringLiteral("105")
+                                   << QStringLiteral("شما به اسناد انبار «105» دسترسی ندارید؛ دسترسی را در "
+                                                     "«انبار» → «حقوق دسترسي» بدهید.");
     }
 
     void typedWarehouseSaysWhyItIsRefused()
@@ -1187,6 +1191,10 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (503, 1, '104', 'انبار نیمه ساخته', '004') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (4, 1, 503, 7) "
+            "ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (504, 1, '105', 'انبار تازه', '005') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (5, 1, 504, 1) "
             "ON CONFLICT DO NOTHING")));
         auto form = openKind(1002);
         QVERIFY(form);

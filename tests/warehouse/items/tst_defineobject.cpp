@@ -451,8 +451,13 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_CodeCellar->text(), QStringLiteral("1"));
         // The first warehouse's detail account is the kind's first, never a code of zeros.
         QCOMPARE(form.MyEdit_CodeFormal->text(), QStringLiteral("0001"));
-        form.MyEdit_CodeCellar->setText(QStringLiteral("101"));
         form.MyEdit_NameCellar->setText(QStringLiteral("انبار مرکزی"));
+        // Only the kind's digit proposed: the refusal says how many digits the code takes.
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فرمت استاندارد کد انبار 3 رقمي مي باشد.")});
+        QVERIFY(form.fEditing());
+        ScriptedResponder::clear();
+        form.MyEdit_CodeCellar->setText(QStringLiteral("101"));
         // Another kind's code, while the company forbids repeated detail codes, is refused before the server.
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineOther (RecNo, Company, CodeOther, NameOther) "
                                     "VALUES (9900, 1, '0001', 'سایر')")));

@@ -293,6 +293,13 @@ private Q_SLOTS:
         QVERIFY2(ScriptedResponder::shownSummaries().contains(shown),
                  qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         QCOMPARE(logged().toInt(), before.toInt() + (needsRight ? 1 : 2));
+        // Each map window has its way out on its bar.
+        form->show();
+        auto *close = form->findChild<QPushButton *>(QStringLiteral("AclClose"));
+        QVERIFY(close);
+        QCOMPARE(close->text(), QStringLiteral("خروج"));
+        close->click();
+        QVERIFY(!form->isVisible());
     }
 
     // The fixed accounts window's default roles are the seventeen, role 17 the purchase-return difference,
