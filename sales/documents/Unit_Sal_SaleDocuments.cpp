@@ -648,8 +648,7 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
     try {
         CADO_PriorForm();
         vAccessChangePrice = !fAccessDenied({}, ChangePriceRight);
-        vShowAmounts =
-            fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
+        vShowAmounts = fShowsSaleAmounts();
         Panel_Figures->pShowAmounts(vShowAmounts);
         // The shared forms list stands on the form: the routines that complete rows read its switches there.
         TDM_Sale &dm = DM_Sale();
@@ -662,8 +661,8 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
             for (int c = 0; c < q.record().count(); ++c)
                 row.insert(q.record().fieldName(c), q.value(c));
         vForm = SaleFormSwitches(row);
-        // The amounts right stands under the shop's sale forms, where a sales clerk's grant does not reach.
-        // The balloon sits in the active window: it waits for this one to be shown.
+        // The line under the rows stays; the balloon says where the right is given. It sits in the active
+        // window: it waits for this one to be shown.
         if (!vShowAmounts && vForm.on(QStringLiteral("Amount")))
             QTimer::singleShot(300, this, [this] {
                 if (!isActiveWindow()) return;
@@ -671,7 +670,8 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
                     QStringLiteral("مبالغ نمایش داده نمی شود"),
                     QStringLiteral("نرخ و مبلغ ردیف ها و جمع سند بدون دسترسی «مشاهده مبالغ» نمایش داده "
                                    "نمی شود؛ این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» "
-                                   "→ «فروش فروشگاهی» → «فرم های فروش» → «مشاهده مبالغ» داده می شود."),
+                                   "→ «فروش و حسابداری فروش» → «فرآیند فروش» → «مشاهده مبالغ اسناد فروش» "
+                                   "یا → «فروش فروشگاهی» → «فرم های فروش» → «مشاهده مبالغ» داده می شود."),
                     BalloonFlags::bfInfo);
             });
         setWindowTitle(vProcess.name + QStringLiteral(" _ ") + vForm.text(QStringLiteral("FormName")));
