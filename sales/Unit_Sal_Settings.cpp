@@ -3,6 +3,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
+#include <QLabel>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -44,4 +45,23 @@ void pReadSalesOptions()
     number(12, SalSession.SalDelivery);
     SalSession.SalDepreciate = q.value(13).toInt() != 0;
     SalSession.UseInstantSettlement = q.value(14).toInt() != 0;
+}
+
+bool fShowsSaleAmounts()
+{
+    try {
+        return fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
+    } catch (const SqlError &) {
+        return false;
+    }
+}
+
+QLabel *fHiddenAmountsLine(QWidget *parent)
+{
+    auto *line = new QLabel(
+        QStringLiteral("نرخ و مبالغ نمایش داده نمی شود: دسترسی «مشاهده مبالغ» به شما داده نشده است."), parent);
+    line->setObjectName(QStringLiteral("Label_HiddenAmounts"));
+    line->setStyleSheet(QStringLiteral("color: maroon;"));
+    line->hide();
+    return line;
 }

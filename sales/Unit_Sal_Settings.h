@@ -30,3 +30,11 @@ struct SalesSettings
 extern SalesSettings SalSession;
 
 void pReadSalesOptions();
+
+// Whether the session's user sees the amounts of sale documents (either amounts right, asked of the server by
+// Sal.Fun_ShowsSaleAmounts); false when the server cannot be asked.
+bool fShowsSaleAmounts();
+// The line a window shows where it hides the amounts for want of that right (made hidden).
+class QLabel;
+class QWidget;
+QLabel *fHiddenAmountsLine(QWidget *parent);

@@ -193,6 +193,7 @@ public:
         // The header names a sale basis document; a warehouse basis is named by the rows alone.
         if (w->vPlace.priorDocument < 3000 || w->vPlace.priorDocument > 3499) return;
         w->vRefPriorForm = basis;
+        w->pFollowBasis();
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT coalesce(c.CustomerCode, cc.CodeCostCenter), h.RefSeller, h.RefTreaty,"

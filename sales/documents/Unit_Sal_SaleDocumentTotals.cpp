@@ -1,5 +1,6 @@
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 
+#include "Unit_Sal_Settings.h"
 #include "controls/MyEdit.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -37,6 +38,8 @@ TSal_SaleDocumentFigures::TSal_SaleDocumentFigures(TSal_TradeRows *rows, QWidget
     MyEdit_CustomerAccount->setFocusPolicy(Qt::NoFocus);
     MyEdit_CustomerAccount->setMaximumWidth(150);
     layout->addWidget(MyEdit_CustomerAccount);
+    Label_HiddenAmounts = fHiddenAmountsLine(this);
+    layout->addWidget(Label_HiddenAmounts);
     connect(rows, &TSal_TradeRows::rowChanged, this, [this] { pShowRow(false); });
     connect(rows, &TSal_TradeRows::itemEntered, this, [this] { pShowRow(false); });
     connect(Figures, &TSal_TradeFigures::refreshAsked, this, [this] { pShowRow(true); });
@@ -60,6 +63,7 @@ void TSal_SaleDocumentFigures::pShowAmounts(bool shown)
     vShowAmounts = shown;
     Label_CustomerAccount->setVisible(shown);
     MyEdit_CustomerAccount->setVisible(shown);
+    Label_HiddenAmounts->setVisible(!shown);
     if (!shown) MyEdit_CustomerAccount->clear();
 }
 

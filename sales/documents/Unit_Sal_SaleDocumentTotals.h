@@ -32,7 +32,8 @@ public:
     std::function<QString()> documentDate;
 
     void pShowRow(bool manual);
-    // Whether the user may see amounts: without it the customer's balance is neither read nor shown.
+    // Whether the user may see amounts: without it the customer's balance is neither read nor shown, and a
+    // line says why.
     void pShowAmounts(bool shown);
     // The header's customer's balance at the document's date (called when the customer or the date
     // changes and when a document is shown).
@@ -41,6 +42,7 @@ public:
     TSal_TradeFigures *Figures;
     QLabel *Label_CustomerAccount;
     TMyEdit *MyEdit_CustomerAccount;
+    QLabel *Label_HiddenAmounts; // says why the rates and amounts are not shown
 
 private:
     TSal_TradeRows *vRows;

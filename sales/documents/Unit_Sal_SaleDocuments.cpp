@@ -648,8 +648,7 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
     try {
         CADO_PriorForm();
         vAccessChangePrice = !fAccessDenied({}, ChangePriceRight);
-        vShowAmounts =
-            fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
+        vShowAmounts = fShowsSaleAmounts();
         Panel_Figures->pShowAmounts(vShowAmounts);
         // The shared forms list stands on the form: the routines that complete rows read its switches there.
         TDM_Sale &dm = DM_Sale();
@@ -662,8 +661,8 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
             for (int c = 0; c < q.record().count(); ++c)
                 row.insert(q.record().fieldName(c), q.value(c));
         vForm = SaleFormSwitches(row);
-        // The amounts right stands under the shop's sale forms, where a sales clerk's grant does not reach.
-        // The balloon sits in the active window: it waits for this one to be shown.
+        // The line under the rows stays; the balloon says where the right is given. It sits in the active
+        // window: it waits for this one to be shown.
         if (!vShowAmounts && vForm.on(QStringLiteral("Amount")))
             QTimer::singleShot(300, this, [this] {
                 if (!isActiveWindow()) return;
@@ -671,7 +670,8 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
                     QStringLiteral("مبالغ نمایش داده نمی شود"),
                     QStringLiteral("نرخ و مبلغ ردیف ها و جمع سند بدون دسترسی «مشاهده مبالغ» نمایش داده "
                                    "نمی شود؛ این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» "
-                                   "→ «فروش فروشگاهی» → «فرم های فروش» → «مشاهده مبالغ» داده می شود."),
+                                   "→ «فروش و حسابداری فروش» → «فرآیند فروش» → «مشاهده مبالغ اسناد فروش» "
+                                   "یا → «فروش فروشگاهی» → «فرم های فروش» → «مشاهده مبالغ» داده می شود."),
                     BalloonFlags::bfInfo);
             });
         setWindowTitle(vProcess.name + QStringLiteral(" _ ") + vForm.text(QStringLiteral("FormName")));
@@ -850,7 +850,8 @@ void TForm_Sal_SaleDocuments::pRowSettings()
     settings.exceptColumn = vException;
     settings.defaultKind = intKindOfService;
     settings.firstForm = vPlace.firstForm;
-    settings.pricedEarlier = vPlace.amountForms;
+    vRowsOnBasis = fOnBasis();
+    settings.pricedEarlier = vRowsOnBasis ? vPlace.amountForms : 0;
     settings.modifyPrices = vModifyAmount;
     settings.changePriceRight = vAccessChangePrice;
     settings.headerContract = vForm.on(QStringLiteral("Treaty"));
@@ -863,6 +864,12 @@ void TForm_Sal_SaleDocuments::pRowSettings()
     settings.listStock = CheckBox_ShowStock->isChecked();
     settings.showAmounts = vShowAmounts;
     Rows->pSetSettings(settings);
+}
+
+void TForm_Sal_SaleDocuments::pFollowBasis()
+{
+    if (vRowsOnBasis != fOnBasis()) pRowSettings();
+    pManageLockState();
 }
 
 void TForm_Sal_SaleDocuments::pRowDefaults()
@@ -958,8 +965,9 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     readOnly(MyEdit_Project, browse || vPlace.inherited(vPlace.tagTreaty));
     readOnly(MyEdit_PreAmount, browse || vPlace.tagRcptMethod > 0);
     readOnly(MyEdit_SupplierCode, browse || vPlace.tagCustomer > 0);
-    readOnly(DBLookupCombo_SaleCenter, browse || vPlace.inherited(vPlace.tagSaleCenter));
-    readOnly(DBLookupCombo_SaleMethod, browse || vPlace.inherited(vPlace.tagSaleCenter));
+    // What a basis would give is open while the document names none (an invoice typed from nothing).
+    readOnly(DBLookupCombo_SaleCenter, browse || (fOnBasis() && vPlace.inherited(vPlace.tagSaleCenter)));
+    readOnly(DBLookupCombo_SaleMethod, browse || (fOnBasis() && vPlace.inherited(vPlace.tagSaleCenter)));
     readOnly(DBLookupCombo_DeliverySite, browse || vPlace.inherited(vPlace.tagDeliverySite));
     readOnly(MyEdit_SerialNo, browse || vAutoSerial);
     AclSelectForm->setEnabled(!browse);
@@ -1031,6 +1039,7 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     MyEdit_TreatyName->setText(text("TreatyName"));
     vRefPriorForm = h.value(QStringLiteral("RefPriorForm")).toInt();
     MyEdit_Form->setText(SaleBasis::fAdvertNo(vRefPriorForm));
+    pFollowBasis();
     CheckBox_Reserve->setChecked(h.value(QStringLiteral("Reserve")).toInt() == 1);
     MyEdit_SerialNo->setText(text("SerialNo"));
     MyEdit_PreAmount->setText(text("PreAmount"));
@@ -1101,6 +1110,7 @@ void TForm_Sal_SaleDocuments::AclClearExecute()
     StaticText_Document->clear();
     StaticText_DeliveryStatus->clear();
     vRecNo = vRNSeller = vRNTreaty = vRNProject = vRefPriorForm = vIssuantID = 0;
+    pFollowBasis();
     vSupplierPersona = vSupplierCompany = QVariant();
     vActiveCustomer = vActiveSeller = true;
     pShowSums();

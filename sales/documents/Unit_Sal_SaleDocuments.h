@@ -279,6 +279,11 @@ private:
     QVariant vSupplierPersona;
     QVariant vSupplierCompany;
     int vRefPriorForm = 0;
+    // Whether the document names its sale basis: its centre, method and prices are then the basis's.
+    bool fOnBasis() const { return vRefPriorForm != 0; }
+    bool vRowsOnBasis = false; // what the rows' settings were made for
+    // The rows' settings and the header's locks again once the document names a basis or stops naming one.
+    void pFollowBasis();
     bool vOneDocument = false;
     // The user's default header values for the form and process (column names in lower case).
     QVariantMap vDefaults;

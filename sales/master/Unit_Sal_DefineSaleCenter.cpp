@@ -51,6 +51,7 @@ TForm_Sal_DefineSaleCenter::TForm_Sal_DefineSaleCenter(QWidget *parent)
     MyEdit_FormalCode->setReadOnly(true);
     MyEdit_Name = new TMyEdit(this);
     MyEdit_Name->setReadOnly(true);
+    MyEdit_Name->setPlaceholderText(QStringLiteral("عنوان مرکز مسئولیت انتخابی"));
     MyEdit_NameEN = new TMyEdit(this);
     MyEdit_NameEN->setReadOnly(true);
     AclSelectFormal =
@@ -149,15 +150,21 @@ void TForm_Sal_DefineSaleCenter::AclNewExecute()
     MyEdit_FormalCode->clear();
     MyEdit_Name->clear();
     MyEdit_NameEN->clear();
+    pLockNames();
     fSetFocus(MyEdit_Code);
 }
 
 void TForm_Sal_DefineSaleCenter::AclEditExecute()
 {
     TForm_Sal_MasterList::AclEditExecute();
-    MyEdit_FormalCode->setReadOnly(true);
-    MyEdit_Name->setReadOnly(true);
-    MyEdit_NameEN->setReadOnly(true);
+    pLockNames();
+}
+
+// The names are the chosen revenue centre's, never typed here (a typed one would not be kept).
+void TForm_Sal_DefineSaleCenter::pLockNames()
+{
+    for (TMyEdit *edit : {MyEdit_FormalCode, MyEdit_Name, MyEdit_NameEN})
+        edit->setReadOnly(true);
 }
 
 bool TForm_Sal_DefineSaleCenter::fErrorInsert()

@@ -44,6 +44,7 @@ protected:
     void AclSearchExecute() override;
     void AclNewExecute() override;
     void AclEditExecute() override;
+    void pLockNames();
     bool fErrorInsert() override;
     void pPostFields(DataSet &row) override;
     void pReadCellars();

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
 
@@ -30,6 +31,18 @@ TForm_Sal_MasterList::TForm_Sal_MasterList(const SalListSpec &spec, QWidget *par
     MyEdit_Code->setMaxLength(spec.codeLength);
     MyEdit_Code->setObjectName(QStringLiteral("MyEdit_Code"));
     vFields.bindText(MyEdit_Code, spec.codeField);
+    MyEdit_Code->setPlaceholderText(QString::number(spec.codeLength) + QStringLiteral(" رقم"));
+    Label_CodeFormat = new QLabel(QStringLiteral("فرمت استاندارد کد ") + QString::number(spec.codeLength) +
+                                      QStringLiteral(" رقمي مي باشد."),
+                                  this);
+    Label_CodeFormat->setObjectName(QStringLiteral("Label_CodeFormat"));
+    Label_CodeFormat->setStyleSheet(QStringLiteral("color: maroon;"));
+    Label_CodeFormat->hide();
+    connect(MyEdit_Code, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const int length = text.trimmed().length();
+        Label_CodeFormat->setVisible(!MyEdit_Code->isReadOnly() && length > 0 &&
+                                     length != vSalSpec.codeLength);
+    });
     CheckBox_IsActive = new QCheckBox(QStringLiteral("فعال"), this);
     // The list's own preview gives way to the sale lists' print commands: one «چاپ», one Ctrl+P.
     delete AclPrintPreview;
@@ -47,6 +60,7 @@ TForm_Sal_MasterList::~TForm_Sal_MasterList()
 
 void TForm_Sal_MasterList::pFinish(const QList<QPair<QString, QString>> &columns)
 {
+    vFieldsLayout->addRow(QString(), Label_CodeFormat);
     vFieldsLayout->addRow(QString(), CheckBox_IsActive);
     vFields.bindSwitch(CheckBox_IsActive, QStringLiteral("IsActive"), true);
     vSalSpec.refresh();

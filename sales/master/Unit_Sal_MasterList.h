@@ -26,12 +26,16 @@ struct SalListSpec
     QList<std::tuple<const char *, QString, QString>> uniques;
 };
 
+class QLabel;
+
 class TForm_Sal_MasterList : public TForm_Clr_List
 {
     Q_OBJECT
 
 public:
     TMyEdit *MyEdit_Code;
+    // Says the code's length while a code of another length is typed, before the save refuses it.
+    QLabel *Label_CodeFormat;
     QCheckBox *CheckBox_IsActive;
     QAction *AclPrintSetup;
     // True while a row in use is edited: its code and names stay.

@@ -81,6 +81,15 @@ TForm_Sal_ProcessAccess::TForm_Sal_ProcessAccess(QWidget *parent) : TFormBase(pa
     layout->addWidget(Label_Process);
     layout->addLayout(lists);
     layout->addLayout(all);
+    // Who the list leaves out, so that a missing user is not looked for in vain.
+    Label_NotListed = new QLabel(
+        QStringLiteral(
+            "کاربران غیرفعال در این فهرست نیستند، و نیز مدیران فرآیند (دارندگان «ويرايش» و «دسترسي "
+            "کاربران» در «معرفي فرآيند») که به همه فرم های همه فرآیندها دسترسی دارند."),
+        this);
+    Label_NotListed->setObjectName(QStringLiteral("Label_NotListed"));
+    Label_NotListed->setWordWrap(true);
+    layout->addWidget(Label_NotListed);
     resize(940, 520);
 }
 

@@ -26,6 +26,7 @@ public:
     static const QStringList &fFlagColumns();
 
     QLabel *Label_Process;
+    QLabel *Label_NotListed; // why a user may be missing from the list
     DataSet *ADO_ProcessForms;
     TMyDBGrid *MyDBGrid_ProcessForms;
     TMain_CheckGrid *MyDBGrid_Access;

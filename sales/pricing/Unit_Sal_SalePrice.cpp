@@ -63,6 +63,9 @@ const QString ListSql = QStringLiteral(
     "ORDER BY h.DocumentNo");
 
 const QString PrintTemplate = QStringLiteral("Rep_Sal_SalePrice");
+// The quantity range a declaration row takes when its boxes are left empty.
+const QString WidestLowQty = QStringLiteral("1");
+const QString WidestHighQty = QStringLiteral("999999999");
 
 const QString RowsSql =
     QStringLiteral("SELECT t.*, CASE WHEN t.KindOfService = 1 THEN 'کالا' ELSE 'خدمات' END AS Kind "
@@ -241,6 +244,10 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent, bool store) : TFormBas
     MyEdit_LowQty->SetEditMode(edReal);
     MyEdit_HighQty = new TMyEdit(this);
     MyEdit_HighQty->SetEditMode(edReal);
+    if (!vStore) {
+        MyEdit_LowQty->setPlaceholderText(QStringLiteral("خالی: ") + WidestLowQty);
+        MyEdit_HighQty->setPlaceholderText(QStringLiteral("خالی: ") + WidestHighQty);
+    }
     MyEdit_Rate = new TMyEdit(this);
     MyEdit_Rate->SetEditMode(edReal);
     MyEdit_PricePercent = new TMyEdit(this);
@@ -795,6 +802,12 @@ bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values, const QVariant &overwr
         }
         customer = c.value(0);
         customerName = c.value(1).toString();
+    }
+    // A range left empty is the widest one, as the boxes' hints say.
+    if (!vStore) {
+        for (auto [edit, text] :
+             {std::pair{MyEdit_LowQty, WidestLowQty}, std::pair{MyEdit_HighQty, WidestHighQty}})
+            if (edit->text().trimmed().isEmpty()) edit->setText(text);
     }
     const std::optional<Money> low = fTypedNumber(MyEdit_LowQty);
     const std::optional<Money> high = fTypedNumber(MyEdit_HighQty);

@@ -1,5 +1,6 @@
 #include "reports/Unit_Sal_ReportCollation.h"
 
+#include "Unit_Sal_Settings.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
@@ -154,7 +155,7 @@ TForm_Sal_ReportCollation::TForm_Sal_ReportCollation(QWidget *parent) : TFormBas
     options->addWidget(fPair(this, QStringLiteral(" براساس "), "RadioGroup_Measure", QStringLiteral("مبلغ"),
                              QStringLiteral("مقدار"), RadioGroup_Measure));
     // Amounts only for those who may see them; the server holds it too.
-    const bool amounts = !fAccessDenied(QString(), 3341);
+    const bool amounts = fShowsSaleAmounts();
     RadioGroup_Measure[0]->setEnabled(amounts);
     (amounts ? RadioGroup_Measure[0] : RadioGroup_Measure[1])->setChecked(true);
 

@@ -1,5 +1,6 @@
 #include "settlement/Unit_Sal_RecieveInfo.h"
 
+#include "Unit_Sal_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
@@ -178,7 +179,7 @@ void TForm_Sal_RecieveInfo::pManageForm(int refRecNo, const QString &documentDat
     MyEdit_DocumentDate->setText(documentDate);
     MyEdit_NetPrice->setText(netPrice);
     vChange = false;
-    const bool amounts = !fAccessDenied(QString(), 3341);
+    const bool amounts = fShowsSaleAmounts();
     for (QWidget *w :
          std::initializer_list<QWidget *>{BitBtn_ApplicatorFilter, BitBtn_Interest, CheckBox_Round})
         w->setEnabled(amounts);

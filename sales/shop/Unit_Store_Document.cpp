@@ -1,5 +1,6 @@
 #include "shop/Unit_Store_Document.h"
 
+#include "Unit_Sal_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -420,6 +421,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     docLayout->addWidget(Rows, 1);
     docLayout->addWidget(Panel_Belong);
     docLayout->addWidget(Panel_Totals);
+    Label_HiddenAmounts = fHiddenAmountsLine(doc);
+    docLayout->addWidget(Label_HiddenAmounts);
 
     // Beside the customer's name there is room for the search and one menu of the rest.
     customerTools->addAction(AclSelectCustomer);
@@ -490,13 +493,9 @@ void TForm_Store_Document::AclFormShowExecute()
         vDefaults = StoreDocumentData::fDefaults();
     } catch (const SqlError &) {
     }
-    try {
-        vShowAmounts =
-            fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
-    } catch (const SqlError &) {
-        vShowAmounts = false;
-    }
+    vShowAmounts = fShowsSaleAmounts();
     Panel_Totals->setVisible(vShowAmounts);
+    Label_HiddenAmounts->setVisible(!vShowAmounts);
     Label_Price->setVisible(vShowAmounts);
     pFillBoxes();
     pRowSettings();

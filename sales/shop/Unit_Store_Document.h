@@ -114,6 +114,7 @@ public:
     QComboBox *ComboBox_ReceiptMethod;
 
     QWidget *Panel_Totals;
+    QLabel *Label_HiddenAmounts; // in place of the totals the user may not see
     TMyEdit *MyEdit_SumAmount;
     TMyEdit *MyEdit_SumDeduct;
     TMyEdit *MyEdit_SumAdd;

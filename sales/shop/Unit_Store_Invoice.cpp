@@ -1,5 +1,6 @@
 #include "shop/Unit_Store_Invoice.h"
 
+#include "Unit_Sal_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -653,7 +654,7 @@ void TForm_Store_Invoice::AclOkRowExecute()
     pCalculate();
     try {
         // A user who may not see amounts was shown none: the row keeps its own and takes the quantity.
-        if (fAccessDenied(QString(), 3341)) {
+        if (!fShowsSaleAmounts()) {
             fOpenQuery(
                 QStringLiteral("UPDATE Sal.Tbl_TempExportation SET Qty = round(?::numeric, 4), Des = ?"
                                " WHERE AutoNumber = ? AND Company = ? AND SessionPid = pg_backend_pid()"),

@@ -15,7 +15,7 @@ DECLARE
     d integer := coalesce(p_days, 0);
     v_share numeric;
 BEGIN
-    PERFORM Main.Fun_RequireRight(p_company, 3341);
+    PERFORM Sal.SP_RequireSaleAmounts(p_company);
     SELECT * INTO v_doc FROM Sal.Fun_PayMentDocument(p_company, p_ref, false);
     IF n < 0 OR d < 0 OR coalesce(p_head, 0) < 0 THEN
         Error := 'تعداد اقساط، مدت باز پرداخت و راس کل نباید منفی باشند.';

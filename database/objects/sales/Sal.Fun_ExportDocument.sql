@@ -9,7 +9,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
     SELECT h.DocumentNo, h.DocumentDate::varchar, l.CodeFormal::varchar, l.NameFormal::varchar,
            coalesce(c.RefFormal, 0)::integer,
            (SELECT count(*) FROM Sal.Tbl_DetailDocument d WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo),
-           CASE WHEN Main.Fun_HasRight(3341) THEN
+           CASE WHEN Main.Fun_HasRight(3341) OR Main.Fun_HasRight(3342) THEN
                (SELECT sum(coalesce(d.CurRate, 0) * coalesce(d.Qty, 0)) FROM Sal.Tbl_DetailDocument d
                  WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo) END
       FROM Sal.Tbl_HeadDocument h

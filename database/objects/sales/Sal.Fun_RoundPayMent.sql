@@ -7,7 +7,7 @@ DECLARE
     n integer := jsonb_array_length(coalesce(p_rows, '[]'));
     v_share numeric;
 BEGIN
-    PERFORM Main.Fun_RequireRight(p_company, 3341);
+    PERFORM Sal.SP_RequireSaleAmounts(p_company);
     SELECT * INTO v_doc FROM Sal.Fun_PayMentDocument(p_company, p_ref, false);
     IF n = 0 THEN
         RETURN '[]'::jsonb;

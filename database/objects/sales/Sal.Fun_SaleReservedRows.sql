@@ -12,7 +12,7 @@ DECLARE
     v_company integer := Main.Fun_SessionCompany();
     v_cellars integer[] := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument') c);
     v_hidden integer[] := Clr.Fun_HiddenSaleProcesses();
-    v_amounts boolean := Main.Fun_HasRight(3341);
+    v_amounts boolean := Sal.Fun_ShowsSaleAmounts();
 BEGIN
     IF v_company IS NULL OR coalesce(p_object, 0) = 0 THEN
         RETURN;

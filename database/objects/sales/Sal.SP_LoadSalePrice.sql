@@ -31,7 +31,12 @@ BEGIN
                                              WHERE x.Company = d.Company AND x.RefSalePrice = d.DRecNo)
                                  OR EXISTS (SELECT 1 FROM Sal.Tbl_Store_DetailDocument x
                                              WHERE x.Company = d.Company AND x.DRecNo_SalePrice = d.DRecNo) THEN 1 ELSE 0 END,
-           d.RNBarCode, b.BarCode, d.PricePercent, o.TechnicalSpecs
+           -- A row that names no barcode shows its item's first, in the row's unit before the others.
+           d.RNBarCode,
+           coalesce(b.BarCode, (SELECT f.BarCode FROM dbo.Tbl_Clr_ObjectBarCode f
+                                 WHERE d.KindOfService = 1 AND f.Company = d.Company AND f.RNObject = d.RefObject
+                                 ORDER BY f.RNScruple IS DISTINCT FROM d.RefScruple, f.Priority, f.RecNo LIMIT 1)),
+           d.PricePercent, o.TechnicalSpecs
       FROM Sal.Tbl_DetailSalePrice d
       LEFT JOIN dbo.Tbl_Clr_DefineObject o ON d.KindOfService = 1 AND o.Company = d.Company AND o.RecNo = d.RefObject
       LEFT JOIN Sal.Tbl_DefineService s ON d.KindOfService = 2 AND s.Company = d.Company AND s.RecNo = d.RefObject

@@ -23,7 +23,7 @@ BEGIN
     SELECT a.UserID INTO v_user FROM Clr.Fun_Actor(p_company) a;
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, CASE WHEN v_id IS NULL THEN 3270 ELSE 3271 END);
-    PERFORM Main.Fun_RequireRight(p_company, 3341);
+    PERFORM Sal.SP_RequireSaleAmounts(p_company);
     IF v_id IS NOT NULL THEN
         SELECT * INTO v_old FROM Sal.Tbl_CustomerDebtorCreditor WHERE Company = p_company AND Id = v_id FOR UPDATE;
         IF NOT FOUND THEN

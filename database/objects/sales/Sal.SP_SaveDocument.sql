@@ -494,16 +494,42 @@ BEGIN
                                THEN p.drecno END
       FROM jsonb_to_recordset(v_prices) p(idx integer, drecno integer, rate numeric)
      WHERE l.Line = p.idx AND l.IsGift = 0 AND l.RefSalePrice IS NULL;
-    -- The row still off its final price, or naming another declaration row than the one chosen now.
-    SELECT p.idx AS Line, p.message INTO v_bad
+    -- The rows off their final price, or naming another declaration row than the one chosen now. A row taken
+    -- from a sale basis that keeps its basis row's stored price and declaration row is not off: the basis
+    -- was priced by the declaration (another quantity range, or a later declaration at the same price, may
+    -- be chosen now).
+    CREATE TEMP TABLE IF NOT EXISTS tmp_sal_off_final (Line integer, Rate numeric, DRecNo integer, Message text)
+        ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_off_final');
+    TRUNCATE pg_temp.tmp_sal_off_final;
+    INSERT INTO pg_temp.tmp_sal_off_final
+    SELECT p.idx, p.rate, p.drecno, p.message
       FROM jsonb_to_recordset(v_prices) p(idx integer, drecno integer, indextypeprice smallint, rate numeric,
                                           message text)
       JOIN pg_temp.tmp_sal_lines l ON l.Line = p.idx
+     CROSS JOIN LATERAL (SELECT l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency AS Foreign) x
      WHERE p.indextypeprice = 1
-       AND (p.rate IS DISTINCT FROM CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency
-                                         THEN l.CurRate ELSE l.Rate END
+       AND (p.rate IS DISTINCT FROM CASE WHEN x.Foreign THEN l.CurRate ELSE l.Rate END
             OR l.RefSalePrice IS DISTINCT FROM p.drecno)
-     ORDER BY p.idx LIMIT 1;
+       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument b
+                        WHERE l.IndexAdvert BETWEEN 3000 AND 3499 AND b.Company = v_company
+                          AND b.DRecNo = l.RecNoAdvert AND b.RefSalePrice = l.RefSalePrice
+                          AND b.RNValuta IS NOT DISTINCT FROM l.RNValuta
+                          AND CASE WHEN x.Foreign THEN b.CurRate ELSE b.Rate END
+                              = CASE WHEN x.Foreign THEN l.CurRate ELSE l.Rate END);
+    -- A user who may not see amounts was shown no price to keep to the declaration: the row takes it.
+    IF NOT Sal.Fun_ShowsSaleAmounts() THEN
+        UPDATE pg_temp.tmp_sal_lines l
+           SET Rate = CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency THEN l.Rate
+                           ELSE o.Rate END,
+               CurRate = CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency THEN o.Rate
+                              ELSE l.CurRate END,
+               RefSalePrice = o.DRecNo
+          FROM pg_temp.tmp_sal_off_final o
+         WHERE l.Line = o.Line;
+        TRUNCATE pg_temp.tmp_sal_off_final;
+    END IF;
+    SELECT o.Line, o.Message INTO v_bad FROM pg_temp.tmp_sal_off_final o ORDER BY o.Line LIMIT 1;
     IF FOUND AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3340) THEN
         PERFORM Sal.SP_RaiseDocumentError(v_bad.message, v_bad.Line, 'Rate');
     ELSIF FOUND THEN

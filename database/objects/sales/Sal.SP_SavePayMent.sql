@@ -11,7 +11,7 @@ DECLARE
     v_count integer;
 BEGIN
     PERFORM Main.Fun_RequireRight(p_company, 3277);
-    PERFORM Main.Fun_RequireRight(p_company, 3341);
+    PERFORM Sal.SP_RequireSaleAmounts(p_company);
     SELECT * INTO v_doc FROM Sal.Fun_PayMentDocument(p_company, p_ref, true);
     IF v_doc.Held IS NOT NULL THEN
         RAISE EXCEPTION 'اقساط سند تایید، ابطال یا اختتام شده قابل تغییر نیست.' USING ERRCODE = 'check_violation';

@@ -8,7 +8,8 @@ SELECT s.Id, s.Company, s.DocumentDate, s.Id_StoreHead, s.PayKindIndex, s.Reciep
        CASE WHEN a.Shown THEN s.ProfitAmount END::numeric(19,4) AS ProfitAmount, s.IssuantID, s.ModifyDate,
        CASE WHEN a.Shown THEN d.SumTot END::numeric(19,4) AS DocumentTot
   -- Sal.Fun_ReaderIsOwner and Sal.Fun_ReaderSeesAmounts spelt out: those come after the dbo objects.
-  FROM (SELECT o.Owner, o.Owner OR Main.Fun_HasRight(3341) AS Shown, Main.Fun_SessionCompany() AS Company,
+  FROM (SELECT o.Owner, o.Owner OR Main.Fun_HasRight(3341) OR Main.Fun_HasRight(3342) AS Shown,
+               Main.Fun_SessionCompany() AS Company,
                Sal.Fun_HiddenProcesses() AS Hidden
           FROM (SELECT coalesce((SELECT pg_has_role(current_user, db.datdba, 'MEMBER') FROM pg_catalog.pg_database db
                                   WHERE db.datname = current_database()), false) AS Owner) o OFFSET 0) a

@@ -8,7 +8,8 @@ SELECT l.Id, l.Id_Head, l.Company, l.Row, l.PayMethod_Index, l.PayDate,
        l.RecNoAccountBank, l.ArmBnkName, l.AccountNumber, l.Id_StoreHead, l.Status_Index, l.AdvertExrDRecNo,
        l.ExrDocumentNo, l.ExrIndexDocument, l.ExrRecNo, l.Des
   -- Sal.Fun_ReaderIsOwner and Sal.Fun_ReaderSeesAmounts spelt out: those come after the dbo objects.
-  FROM (SELECT o.Owner, o.Owner OR Main.Fun_HasRight(3341) AS Shown, Main.Fun_SessionCompany() AS Company,
+  FROM (SELECT o.Owner, o.Owner OR Main.Fun_HasRight(3341) OR Main.Fun_HasRight(3342) AS Shown,
+               Main.Fun_SessionCompany() AS Company,
                Sal.Fun_HiddenProcesses() AS Hidden
           FROM (SELECT coalesce((SELECT pg_has_role(current_user, db.datdba, 'MEMBER') FROM pg_catalog.pg_database db
                                   WHERE db.datname = current_database()), false) AS Owner) o OFFSET 0) a

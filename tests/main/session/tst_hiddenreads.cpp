@@ -21,7 +21,7 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Blind = 3;     // company 1: process 1, warehouse 500 and account 11 only; every other right
 constexpr int Seer = 4;      // company 1: every process, warehouse and account too
-constexpr int NoAmounts = 5; // company 1: Blind's, without the sale amounts right (3341)
+constexpr int NoAmounts = 5; // company 1: Blind's, without the sale amounts rights (3341, 3342)
 constexpr int Mirror = 3;    // company 2: Blind's rights, where nothing hidden holds rows
 
 // The restriction helpers of the row policies: processes, warehouses (documents and prices), accounts.
@@ -373,7 +373,7 @@ private Q_SLOTS:
         for (const auto &[user, company] : {std::pair{Blind, 1}, {Seer, 1}, {NoAmounts, 1}, {Mirror, 2}}) {
             pAddUser(user, QStringLiteral("کاربر %1").arg(user), Password, {}, company);
             QVERIFY(fRun(
-                rights.arg(company).arg(user).arg(user == NoAmounts ? QStringLiteral(", 3341") : QString())));
+                rights.arg(company).arg(user).arg(user == NoAmounts ? QStringLiteral(", 3341, 3342") : QString())));
             QVERIFY(
                 fRun(QStringLiteral(
                          "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"

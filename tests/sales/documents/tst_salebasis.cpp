@@ -454,6 +454,92 @@ private Q_SLOTS:
         QCOMPARE(fOffered(filter, 3, 20), QString());
     }
 
+    // A basis row priced from a final declaration price (9,000,000) comes into the invoice with that price
+    // and its declaration row: the invoice saves it, by the buffer or by the lines the window sends, for a
+    // clerk who sees amounts and for one who does not (and was shown no price to send back). A row put off
+    // its final price is refused; the clerk who may not see the price is not told it.
+    void declaredBasisPriceKept_data()
+    {
+        QTest::addColumn<bool>("amounts");
+        QTest::addColumn<bool>("byLines");
+        QTest::newRow("amounts, buffer") << true << false;
+        QTest::newRow("amounts, lines") << true << true;
+        QTest::newRow("no amounts, buffer") << false << false;
+        QTest::newRow("no amounts, lines") << false << true;
+    }
+    void declaredBasisPriceKept()
+    {
+        QFETCH(bool, amounts);
+        QFETCH(bool, byLines);
+        pRestoreInstallation();
+        const auto clear = qScopeGuard([] {
+            pRestoreInstallation();
+            QVERIFY(fRunAsSteps(SaleDocumentTestData::ClearDocuments +
+                                QStringLiteral("DELETE FROM Sal.Tbl_DetailSalePrice WHERE RefRecNo = 60;"
+                                               "DELETE FROM Sal.Tbl_HeadSalePrice WHERE RecNo = 60;")));
+        });
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant, IndexStatus) VALUES (1, 60, '1403/01/01', 1, '1403/02/02', 1, 3, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+            " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES"
+            " (1, 601, 60, 1, 1, 1, 101, 6, 100, 9000000, 1), (1, 602, 60, 2, 1, 1, 101, 1, 5, 9000000, 1);"
+            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 60;")));
+        // The confirmed pro-forma 110 priced from the declaration.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+            "IndexDocument,"
+            " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar, RefSaleCenter,"
+            " RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID) VALUES"
+            " (1, 110, '1403/01/01', 8, 'P 8', 3003, '1403/02/03', 22, 1, 100, 2, 500, 1, 1, 1, 1, 2, 3);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, RNCellar, Qty, PriQty, Rate, RefSalePrice, DIndexStatus) VALUES"
+            " (1, 1101, 110, 1, 1, 1, 101, 500, 10, 10, 9000000, 601, 2)")));
+        if (!amounts)
+            QVERIFY(fRun(QStringLiteral(
+                "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 3341")));
+        const auto right = qScopeGuard([] {
+            pRestoreInstallation();
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 3341)"
+                                        " ON CONFLICT DO NOTHING")));
+        });
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        SaleBasisFilter filter;
+        filter.date = QStringLiteral("1403/02/05");
+        filter.party = 100;
+        QCOMPARE(SaleBasis::fTakeRows(1, 20, {1101}, filter), 1);
+        QVariantMap line = fTaken(1, 1, QStringLiteral("2"), 1101);
+        line.insert(QStringLiteral("Rate"), amounts ? QVariant(QStringLiteral("9000000")) : QVariant());
+        line.insert(QStringLiteral("RefSalePrice"), 601);
+        QVariantMap off = line;
+        off.insert(QStringLiteral("Rate"), QStringLiteral("8000000"));
+        const QString stored = QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', RecNoAdvert, trim_scale(Qty), trim_scale(Rate), RefSalePrice), "
+            "', ')"
+            " FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company"
+            " AND h.RecNo = d.RefRecNo WHERE h.RefForm = 20");
+        if (amounts) {
+            // Off its final price: refused, with the price the clerk may see.
+            QCOMPARE(fSaveOutcome(fHeader(), QList<QVariantMap>{off}).section(u'|', 0, 0),
+                     QStringLiteral("فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 9000000 باشد."));
+        } else if (byLines) {
+            // The clerk who sees no price is never refused for one: the row takes the final price of its
+            // quantity's range.
+            SaleDocumentsData::fSave(fHeader(), QList<QVariantMap>{off});
+            pRestoreInstallation();
+            QCOMPARE(fValue(stored), QStringLiteral("1101 2 9000000 602"));
+            return;
+        }
+        if (byLines)
+            SaleDocumentsData::fSave(fHeader(), QList<QVariantMap>{line});
+        else
+            SaleDocumentsData::fSave(fHeader());
+        pRestoreInstallation();
+        // 2 of the 10 come under the range of 1 to 5, whose row is another: the row keeps its basis's.
+        QCOMPARE(fValue(stored),
+                 byLines ? QStringLiteral("1101 2 9000000 601") : QStringLiteral("1101 10 9000000 601"));
+    }
+
     // Two clerks take the last 6 of one basis row at once: the second waits for the first and is refused,
     // and the row is never taken past its quantity.
     void twoClerksTakeTheLast()

@@ -62,14 +62,16 @@ class tst_SaleDocumentList : public QObject
         return error.isEmpty() ? read : QStringLiteral("<") + error + u'>';
     }
 
-    void actAsClerk(bool amounts)
+    // The amounts right the clerk is given: the shop's 3341 or the sales processes' 3342.
+    void actAsClerk(bool amounts, int right = 3341)
     {
-        QVERIFY(fRun(
-            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 3341"),
-            {Clerk}));
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex IN (3341, 3342)"),
+                 {Clerk}));
         if (amounts)
-            QVERIFY(
-                fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 3341)"), {Clerk}));
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                         {Clerk, right}));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         Session.UserCode = Clerk;
     }
@@ -165,7 +167,8 @@ private Q_SLOTS:
             " DIndexDocument, Value, PriValue) VALUES (1, 8001, 800, 1, NULL, 1, 1124, 5, 5);"
             "UPDATE Sal.Tbl_DetailDocument SET PriQty = Qty WHERE Company = 1 AND DRecNo IN (1, 2);"
             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty, PriQty,"
-            " RecNoAdvert, IndexAdvert) VALUES (1, 3, 102, 1, 2, 1, 1, 1, 3002), (1, 4, 103, 1, 2, 1, 1, 8001, "
+            " RecNoAdvert, IndexAdvert) VALUES (1, 3, 102, 1, 2, 1, 1, 1, 3002), (1, 4, 103, 1, 2, 1, 1, "
+            "8001, "
             "1124)")));
     }
 
@@ -291,13 +294,16 @@ private Q_SLOTS:
     void amountsHidden_data()
     {
         QTest::addColumn<bool>("amounts");
-        QTest::newRow("without the right") << false;
-        QTest::newRow("with the right") << true;
+        QTest::addColumn<int>("right");
+        QTest::newRow("without the right") << false << 0;
+        QTest::newRow("with the shop's right") << true << 3341;
+        QTest::newRow("with the sales processes' right") << true << 3342;
     }
     void amountsHidden()
     {
         QFETCH(bool, amounts);
-        actAsClerk(amounts);
+        QFETCH(int, right);
+        actAsClerk(amounts, right);
         const auto administrator = qScopeGuard([this] { actAsAdministrator(); });
         const QString none = QStringLiteral(",,,");
         QCOMPARE(listed(QStringLiteral("[]"), QStringLiteral("coalesce(SumTot::text, '')")),
@@ -326,18 +332,58 @@ private Q_SLOTS:
             QCOMPARE(window->ADO_HeadDocument.valueAt(r, QStringLiteral("SumTot")).isNull(), !amounts);
     }
 
+    // A user given every right of one module's tree sees the amounts: the sales clerk (every right of
+    // «فروش و حسابداری فروش», -6) as the cashier (every right of the shop, -18); the instalment schedule,
+    // which writes amounts, takes either grant. A user of neither sees none and may not write them.
+    void moduleGrantsSeeAmounts_data()
+    {
+        QTest::addColumn<int>("root");
+        QTest::addColumn<bool>("amounts");
+        QTest::newRow("sales and sale accounting") << -6 << true;
+        QTest::newRow("shop") << -18 << true;
+        QTest::newRow("general only") << -9 << false;
+    }
+    void moduleGrantsSeeAmounts()
+    {
+        QFETCH(int, root);
+        QFETCH(bool, amounts);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ?"), {Clerk}));
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)"
+                     " WITH RECURSIVE t AS (SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo = ?"
+                     " UNION SELECT f.RecNo FROM Main.Tbl_SystemActionForms f JOIN t ON f.acParent = t.RecNo"
+                     " WHERE f.RecNo <> 0) SELECT 1, ?, RecNo FROM t"),
+                 {root, Clerk}));
+        const auto restore = qScopeGuard([this] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ?"), {Clerk}));
+            actAsAdministrator();
+        });
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        QString read;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()"), {}, &read), QString());
+        QCOMPARE(read, amounts ? QStringLiteral("true") : QStringLiteral("false"));
+        // The server's own check of the functions that write amounts.
+        const QString error = fUserMessage(QStringLiteral("SELECT Sal.SP_RequireSaleAmounts(1)"));
+        QCOMPARE(error.isEmpty(), amounts);
+        // Another company's grant is not this one's.
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_RequireSaleAmounts(2)")).isEmpty());
+    }
+
     // The document page shows the clerk without the amounts right no price or amount in the rows, no
     // total under them and no customer balance; with the right all of them.
     void windowAmountsHidden_data() { amountsHidden_data(); }
     void windowAmountsHidden()
     {
         QFETCH(bool, amounts);
+        QFETCH(int, right);
         QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_CustomerBalance (Company, RefCustomer, RefValuta,"
                                     " Amount, RialAmount) VALUES (1, 7, 0, 4200, 4200)")));
         const auto balance = qScopeGuard([] {
             QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_CustomerBalance WHERE RefCustomer = 7")));
         });
-        actAsClerk(amounts);
+        actAsClerk(amounts, right);
         const auto administrator = qScopeGuard([this] { actAsAdministrator(); });
         const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
         window->pManageForm(11, 1);
@@ -364,6 +410,8 @@ private Q_SLOTS:
             QCOMPARE(edit->text(), amounts ? shown : QString());
         }
         QCOMPARE(window->Panel_Figures->Label_CustomerAccount->isVisibleTo(window.get()), amounts);
+        // Without the right a line under the rows says why they carry no rate or amount.
+        QCOMPARE(window->Panel_Figures->Label_HiddenAmounts->isVisibleTo(window.get()), !amounts);
         QCOMPARE(window->MyEdit_PreAmountTot->text().isEmpty(), !amounts);
         QVERIFY(!window->Panel_PreReceipt->isVisibleTo(window.get()) || amounts);
 

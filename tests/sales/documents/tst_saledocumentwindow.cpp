@@ -408,6 +408,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->AclNew->trigger();
         QVERIFY(window->AclOk->isEnabled());
+        // Until a basis is named the invoice is priced as one typed from nothing: its centre and method
+        // are the user's, its rows priced from the declarations.
+        QVERIFY(window->DBLookupCombo_SaleCenter->isEnabled());
+        QVERIFY(window->DBLookupCombo_SaleMethod->isEnabled());
+        QCOMPARE(window->Rows->fSettings().pricedEarlier, 0);
         QStringList offered;
         pAnswerNextList([&offered](TForm_MultiList &list) {
             offered = fListColumn(list, QStringLiteral("BasisNo"));
@@ -420,6 +425,10 @@ private Q_SLOTS:
         QCOMPARE(window->MyEdit_CustomerCode->text(), QStringLiteral("000007"));
         QCOMPARE(window->MyEdit_Form->text(), QStringLiteral("P 12"));
         QCOMPARE(window->DBLookupCombo_SaleCenter->currentData().toInt(), 1);
+        // The basis's centre and method, and its prices, are kept.
+        QVERIFY(!window->DBLookupCombo_SaleCenter->isEnabled());
+        QVERIFY(!window->DBLookupCombo_SaleMethod->isEnabled());
+        QCOMPARE(window->Rows->fSettings().pricedEarlier, window->vPlace.amountForms);
         const DataSet &rows = window->Rows->ADO_Exportation;
         QCOMPARE(rows.recordCount(), 1);
         QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), QStringLiteral("P 12"));
@@ -542,8 +551,9 @@ private Q_SLOTS:
         QVERIFY(!window->AclOk->isEnabled());
     }
 
-    // A later form of a process inherits its party, warehouse and centre from the basis: in edit mode those
-    // boxes stay locked, and the basis document shows; a first form keeps them open.
+    // A later form of a process inherits its party, warehouse and centre from the basis: in edit mode the
+    // warehouse stays locked, and the basis document shows; the centre is locked once a basis is named
+    // (invoiceFromProforma), open while none is; a first form keeps them open.
     void inheritedValuesLock()
     {
         const auto invoice = open(11, 1);
@@ -553,7 +563,7 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
         QVERIFY(invoice->AclOk->isEnabled());
         QVERIFY(invoice->MyEdit_CellarCode->isReadOnly());
-        QVERIFY(!invoice->DBLookupCombo_SaleCenter->isEnabled());
+        QVERIFY(invoice->DBLookupCombo_SaleCenter->isEnabled());
         QVERIFY(!invoice->MyEdit_DocumentDate->isReadOnly());
         QVERIFY(!invoice->MyEdit_CustomerCode->isReadOnly());
         invoice->AclUndo->trigger();

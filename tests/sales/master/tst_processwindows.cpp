@@ -335,6 +335,9 @@ private Q_SLOTS:
         access->pManageForm(editor.ADO_DefineProcess);
         QCOMPARE(access->fCurrentForm(), 10);
         QCOMPARE(access->MyDBGrid_Access->fUserIds(), (QList<int>{Clerk, Outsider}));
+        // The administrator left out is accounted for under the list.
+        QVERIFY(access->Label_NotListed->text().contains(QStringLiteral("مدیران فرآیند")));
+        QVERIFY(!access->Label_NotListed->isHidden());
         access->pCheckAll(0, true);
         access->AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اطلاعات ثبت شد.")});

@@ -646,7 +646,14 @@ private Q_SLOTS:
         QCOMPARE(window.ADO_Cellar->recordCount(), 2);
         QCOMPARE(window.MyEdit_Name->text(), QStringLiteral("فروش شمال"));
         window.AclNew->trigger();
+        // The title is the revenue centre's: nothing typed there would be kept.
+        QVERIFY(window.MyEdit_Name->isReadOnly() && window.MyEdit_NameEN->isReadOnly());
+        // A code of another length is told as it is typed, before the save.
+        QTest::keyClicks(window.MyEdit_Code, QStringLiteral("2"));
+        QVERIFY(window.Label_CodeFormat->isVisible());
+        QCOMPARE(window.Label_CodeFormat->text(), QStringLiteral("فرمت استاندارد کد 2 رقمي مي باشد."));
         window.MyEdit_Code->setText(QStringLiteral("02"));
+        QVERIFY(!window.Label_CodeFormat->isVisible());
         window.AclOk->trigger();
         QCOMPARE(fShownMessages().value(0), QStringLiteral("لطفا مرکز فروش را وارد کنيد."));
         ScriptedResponder::clear();

@@ -440,6 +440,24 @@ private Q_SLOTS:
         const int key = first.section(u'/', 0, 0).toInt();
         QCOMPARE(first.section(u'/', 1), QStringLiteral("1"));
         QCOMPARE(fSave(0, "1402/05/02", "0,1,11,101,,,1,10,10,1").section(u'/', 1), QStringLiteral("2"));
+        // Rows that name no barcode show their item's, in the row's unit first.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode,"
+            " Priority) VALUES (9001, 1, 10, 102, 'B-102', 1), (9002, 1, 10, 101, 'B-101', 2)")));
+        const auto barcodes = qScopeGuard([] {
+            pRestoreInstallation();
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE RecNo IN (9001, 9002)")));
+        });
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString shown;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_LoadSalePrice(%1)").arg(key)), QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(coalesce(BarCode, '-'), ',' ORDER BY Row) FROM "
+                                        "Sal.Tbl_TempSalePrice WHERE SessionPid = pg_backend_pid()"),
+                         {}, &shown),
+            QString());
+        QCOMPARE(shown, QStringLiteral("B-101,B-102"));
         pRestoreInstallation();
         QCOMPARE(fHeld(key), QStringLiteral("1/1402/05/01/-/1:10:1-10:1000:1,2:10:1-5:9000:1"));
         QCOMPARE(fValue(QStringLiteral(

@@ -324,6 +324,20 @@ private Q_SLOTS:
         // Two rows of one item and unit whose ranges share a quantity.
         ScriptedResponder::clear();
         form.AclNew->trigger();
+        // A range left empty is the widest, as the boxes' hints say.
+        QString widest;
+        pType(form, QStringLiteral("1002"), QString(), QString(), QStringLiteral("50"));
+        QCOMPARE(form.MyEdit_HighQty->placeholderText(), QStringLiteral("خالی: 999999999"));
+        form.AclInsert->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT concat_ws('-', trim_scale(LowQty), trim_scale(HighQty)) FROM "
+                                    "Sal.Tbl_TempSalePrice WHERE Row = 1 AND SessionPid = pg_backend_pid()"),
+                     {}, &widest),
+                 QString());
+        QCOMPARE(widest, QStringLiteral("1-999999999"));
+        form.AclDel->trigger();
+        ScriptedResponder::clear();
         pType(form, QStringLiteral("1002"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("50"));
         form.AclInsert->trigger();
         pType(form, QStringLiteral("1002"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("40"));
