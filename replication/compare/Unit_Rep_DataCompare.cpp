@@ -44,9 +44,11 @@ TForm_Rep_DataCompare::TForm_Rep_DataCompare(QWidget *parent) : TFormBase(parent
     Edit_Password->setEchoMode(QLineEdit::Password);
     Edit_Password->setLayoutDirection(Qt::LeftToRight);
     ComboBox_Table = new QComboBox(this);
+    // The tables a publication may hold, as the server compares them.
     QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Title FROM Main.Tbl_DicTable WHERE Title IS NOT NULL "
-                                  "AND RecNo > 1000 ORDER BY RecNo"));
+        fOpenQuery(QStringLiteral("SELECT d.RecNo, d.Title FROM Main.Tbl_DicTable d WHERE d.Title IS NOT "
+                                  "NULL AND d.RecNo IN (SELECT t.RefTable FROM "
+                                  "Rep.Fun_PresetTables(Rep.Fun_CompareTitles()) t) ORDER BY d.RecNo"));
     while (q.next())
         ComboBox_Table->addItem(q.value(1).toString(), q.value(0));
     auto *form = new QFormLayout;

@@ -1,7 +1,8 @@
 -- The rows of a dictionary table of the company, each as its key and a digest of its whole row, for the
 -- comparison of two servers (right 4039): the program reads the digests of both servers and compares them
 -- by key, so that no row's content and no password leave either server and no SQL text is carried. A table
--- without a primary key is keyed by its whole row. Only the company's rows are read.
+-- without a primary key is keyed by its whole row. Only the company's rows are read, and only of a table
+-- a publication may hold (the preset titles' tables).
 CREATE OR REPLACE FUNCTION Rep.Fun_TableDigest(p_company integer, p_table integer)
 RETURNS TABLE (KeyText text, RowHash text)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -11,7 +12,9 @@ DECLARE
     v_key text;
 BEGIN
     SELECT to_regclass(format('%I.%I', lower(d.SchemaName), lower(d.TableName))) INTO v_rel
-      FROM Main.Tbl_DicTable d WHERE d.RecNo = p_table;
+      FROM Main.Tbl_DicTable d
+     WHERE d.RecNo = p_table
+       AND d.RecNo IN (SELECT t.RefTable FROM Rep.Fun_PresetTables(Rep.Fun_CompareTitles()) t);
     IF v_rel IS NULL OR NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = v_rel
                                        AND a.attname = 'company' AND NOT a.attisdropped) THEN
         RAISE EXCEPTION '%', 'این جدول قابل مقایسه نیست' USING ERRCODE = 'TS003';
