@@ -11,7 +11,10 @@ BEGIN
         NEW.StatusSend := OLD.StatusSend;
     END IF;
     IF TG_TABLE_NAME <> 'tbl_clr_detaildocument' THEN
-        v_state := (Rep.Fun_FormRule(NEW.Company, '01005')).FormType;
+        -- The form's transfer state matters only to a new document and to a held one whose state moves.
+        IF TG_OP = 'INSERT' OR (OLD.StatusSend = 2 AND NEW.IndexState IS DISTINCT FROM OLD.IndexState) THEN
+            v_state := (Rep.Fun_FormRule(NEW.Company, '01005')).FormType;
+        END IF;
         IF TG_OP = 'INSERT' THEN
             NEW.StatusSend := CASE WHEN coalesce(NEW.IndexState, 0) < v_state THEN 2 ELSE 0 END;
             IF NEW.StatusSend = 2 THEN
