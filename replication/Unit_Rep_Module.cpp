@@ -1,5 +1,6 @@
 #include "Unit_Rep_Module.h"
 
+#include "compare/Unit_Rep_DataCompare.h"
 #include "publications/Unit_Rep_DefinePublisher.h"
 #include "servers/Unit_Rep_DefineServer.h"
 #include "transport/Unit_Rep_JobSender.h"
@@ -17,4 +18,5 @@ void pRegisterReplicationModule()
     Registry::pRegisterFormClass<TForm_Rep_ManualSender>("TForm_Rep_ManualSender");
     Registry::pRegisterFormClass<TForm_Rep_ManualReceiver>("TForm_Rep_ManualReceiver");
     Registry::pRegisterFormClass<TForm_Rep_JobSender>("TForm_Rep_JobSender");
+    Registry::pRegisterFormClass<TForm_Rep_DataCompare>("TForm_Rep_DataCompare");
 }

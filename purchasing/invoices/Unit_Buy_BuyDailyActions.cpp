@@ -2,8 +2,10 @@
 
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Transactions.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_AttachFile.h"
@@ -40,10 +42,14 @@ void pAttachActions(TForm_Buy_BuyDailyDocuments *window)
                                       BuyInvoiceActions::AclCopyExecute);
     copy->setShortcut(Qt::Key_F4);
     copy->setShortcutContext(Qt::WindowShortcut);
-    if (QToolBar *bar = window->findChild<QToolBar *>()) bar->addActions({attach, receive});
-    const auto manage = [window, receive, attach, copy] {
+    QAction *post = fAddInvoiceAction(window, "Acl_PostDocument", QStringLiteral("ارسال سند"),
+                                      BuyInvoiceActions::AclPostDocumentExecute);
+    post->setVisible(Session.MultiServerMode);
+    if (QToolBar *bar = window->findChild<QToolBar *>()) bar->addActions({attach, receive, post});
+    const auto manage = [window, receive, attach, copy, post] {
         receive->setEnabled(!window->fEditing());
         attach->setEnabled(fShownInvoice(window) != 0);
+        post->setEnabled(fShownInvoice(window) != 0);
         copy->setEnabled(window->fEditing());
     };
     QObject::connect(&window->ADO_HeadDocument, &DataSet::currentChanged, attach, manage);
@@ -64,6 +70,12 @@ void BuyInvoiceActions::AclImportDataExecute(TForm_Buy_BuyDailyDocuments *window
         fShowFormModal(form);
     }
     window->pShowAgain(shown);
+}
+
+void BuyInvoiceActions::AclPostDocumentExecute(TForm_Buy_BuyDailyDocuments *window)
+{
+    const int recNo = fShownInvoice(window);
+    if (recNo != 0 && fReleaseHeldDocument(recNo, window->vIndexEdit)) window->pShowAgain(recNo);
 }
 
 void BuyInvoiceActions::AclAttachExecute(TForm_Buy_BuyDailyDocuments *window)

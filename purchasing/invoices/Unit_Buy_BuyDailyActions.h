@@ -11,6 +11,8 @@ namespace BuyInvoiceActions {
 void AclImportDataExecute(TForm_Buy_BuyDailyDocuments *window);
 void AclAttachExecute(TForm_Buy_BuyDailyDocuments *window);
 void AclCopyExecute(TForm_Buy_BuyDailyDocuments *window);
+// The shown invoice, held back from replication, released for sending.
+void AclPostDocumentExecute(TForm_Buy_BuyDailyDocuments *window);
 } // namespace BuyInvoiceActions
 
 // The actions above, through the invoice window's companion hook.

@@ -549,6 +549,12 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                                [exchange] { exchange("TForm_Clr_CellarDocumentsED.pShowForKind"); });
     AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت اطلاعات"),
                                [exchange] { exchange("TForm_Clr_CellarDocumentsID.pShowForKind"); });
+    Acl_PostDocument = fAddAction("Acl_PostDocument", QStringLiteral("ارسال سند"), [this] {
+        const int recNo =
+            ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        if (fEditing() || recNo == 0) return;
+        if (fReleaseHeldDocument(recNo, vIndexEdit)) pShowDocument(recNo);
+    });
     // The prices of the document's rows (the pricing window, or the card values of automatically priced
     // documents); what it saved shows once the document is read again.
     AclPrice = fAddAction("AclPrice", QStringLiteral("قيمت گذاري"), [this] {
@@ -666,7 +672,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     layout->addWidget(tools);
     auto *accounts = new QToolBar(this);
     accounts->addActions({AclDocumentMoein, AclDocumentMoeinRows, AclAccounting, AclShowaccounting,
-                          AclDelAccounting, AclExportData, AclImportData});
+                          AclDelAccounting, AclExportData, AclImportData, Acl_PostDocument});
     layout->addWidget(accounts);
     layout->addWidget(PageControl);
 
@@ -743,6 +749,7 @@ bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
     vIndexDocument = vIndex;
     AclExportData->setVisible(fTransferMaster() && fHoldsRight(TransferDocumentsRight));
     AclImportData->setVisible(fTransferBranch() && fHoldsRight(TransferDocumentsRight));
+    Acl_PostDocument->setVisible(Session.MultiServerMode);
     AclSendDocument->setVisible(vIndex == 1169 && Registry::fHasHook(QStringLiteral(
                                                       "TForm_Clr_DocumentProductAndUse.pShowForInvoice")));
     // The opening and the closing of a period take no warehouse voucher (their stock reaches the ledger
@@ -1873,6 +1880,24 @@ bool fCancelCountsAgreed(int recNo)
            fMsgYesNo(QStringLiteral("اسناد انبارگردانی تاریخ های ") + counts.join(QStringLiteral(" و ")) +
                      QStringLiteral(" با برگشت از تایید حذف میگردد") + QStringLiteral("\n\n") +
                      QStringLiteral("آیا مطمئن هستید که برگشت از تایید می کنید؟")) == mrYes;
+}
+
+bool fReleaseHeldDocument(int recNo, int editRight)
+{
+    if (recNo == 0 || fAccessDenied(QStringLiteral("ويرايش"), editRight, recNo, true,
+                                    QStringLiteral("[dbo].[Tbl_Clr_HeadDocument]")))
+        return false;
+    try {
+        if (!CellarDocumentsData::fReleaseForSending(recNo)) {
+            pMsgInfo(QStringLiteral("سند نگه داشته نشده است و با ثبت ارسال می شود"));
+            return false;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    pMsgInfo(QStringLiteral("سند برای ارسال آزاد شد"));
+    return true;
 }
 
 void TForm_Clr_CellarDocuments::AclCancelExecute()

@@ -151,6 +151,8 @@ public:
     QAction *AclFullDes;
     QAction *AclExportData;
     QAction *AclImportData;
+    // A document held back from replication released for sending ("ارسال سند"), while replication is on.
+    QAction *Acl_PostDocument;
     // The list of base documents ("اسناد مبنا"), while a warehouse kind is among the bases.
     QAction *AclListBase = nullptr;
     // The formula base ("تجزيه کالا", and its menu's "جايگزيني فرمول" and "اضافه کردن فرمول", which act alike):
@@ -451,6 +453,9 @@ QList<int> fPrintedKinds();
 // The later system stock counts a cancellation of document recNo's confirmation deletes, named with their
 // dates and numbers in a question; true when there are none or the user agrees (a failure is shown).
 bool fCancelCountsAgreed(int recNo);
+// Releases warehouse or purchase document recNo, held back from replication, for sending, under the
+// kind's edit right editRight and the server check; a refusal or failure is shown. True when it was sent.
+bool fReleaseHeldDocument(int recNo, int editRight);
 
 // The barcodes the user chose from the company's barcodes with their item's code and name, limited by a
 // condition on the list's columns (BarCode, RNObject, CodeObject, NameObject, Active) with its values.

@@ -235,6 +235,12 @@ int CellarDocumentsData::fConfirm(int recNo, int loadedState, QString *message)
     return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
 }
 
+bool CellarDocumentsData::fReleaseForSending(int recNo)
+{
+    const PgResult result = fCall(QStringLiteral("SELECT Rep.SP_ReleaseDocument(?)"), {recNo});
+    return result.rows() > 0 && result.text(0, 0) == QLatin1String("1");
+}
+
 void CellarDocumentsData::pCancelConfirm(int recNo, int loadedState)
 {
     fCall(QStringLiteral("SELECT Clr.SP_CancelConfirmDocument(?, ?, ?)"),

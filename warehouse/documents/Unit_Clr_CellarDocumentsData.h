@@ -135,6 +135,9 @@ public:
     // the window shows, refused when the stored one differs. Confirmation returns the new header state and,
     // in message, what to show of the receipt it issued for a transfer or consignment issue (or empty).
     static int fConfirm(int recNo, int loadedState, QString *message = nullptr);
+    // Releases document recNo, held back from replication, for sending (its kind's edit right and the
+    // server check, on the server); false when it was not held.
+    static bool fReleaseForSending(int recNo);
     static void pCancelConfirm(int recNo, int loadedState);
     static void pDelete(int recNo, int loadedState);
     // Whether the pricing of row drecNo of a surplus or return (1012, 1041-1043, 1045) shows the row's hand

@@ -1,6 +1,5 @@
--- Holds a warehouse document back from replication (p_status 2) or releases it (0): the state is written
--- on the header and on every line in one statement each, so the publication's row filter sends the header
--- and its lines together when the document is released, as inserts. Right 4040, for the session's company.
+-- Holds a warehouse document back from replication (p_status 2) or releases it (0), header and lines
+-- together (Rep.SP_WriteSendStatus). Right 4040, for the session's company.
 CREATE OR REPLACE FUNCTION Rep.SP_SetSendStatus(p_recno integer, p_status integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -14,17 +13,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'سند انبار یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
-    PERFORM Main.SP_SwitchRule('rep.sendstatus', true);
-    UPDATE Tbl_Clr_HeadDocument h SET StatusSend = p_status
-     WHERE h.Company = v_company AND h.RecNo = p_recno AND h.StatusSend <> p_status;
-    UPDATE Tbl_Clr_DetailDocument d SET StatusSend = p_status
-     WHERE d.Company = v_company AND d.RefRecNo = p_recno AND d.StatusSend <> p_status;
-    PERFORM Main.SP_SwitchRule('rep.sendstatus', false);
-    INSERT INTO Rep.Tbl_LogChangeTable AS l (Company, TableName, RecNo, StatusSend, UserID)
-    VALUES (v_company, '[dbo].[Tbl_Clr_HeadDocument]', p_recno, p_status,
-            (SELECT u.UserID FROM Tbl_Main_DefineUser u WHERE u.SQLUserName = session_user::text LIMIT 1))
-    ON CONFLICT (Company, TableName, RecNo) DO UPDATE
-        SET StatusSend = EXCLUDED.StatusSend, ChangeDate = localtimestamp, UserID = EXCLUDED.UserID;
+    PERFORM Rep.SP_WriteSendStatus(v_company, p_recno, p_status, 0);
 END $$;
 REVOKE ALL ON FUNCTION Rep.SP_SetSendStatus(integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Rep.SP_SetSendStatus(integer, integer) TO tarvanel_user;

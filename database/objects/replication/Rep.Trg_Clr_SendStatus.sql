@@ -1,15 +1,35 @@
 -- A document's lines go with its header: a line added to a held document is held too, and no writer but
--- Rep.SP_SetSendStatus changes the state of a header or a line.
+-- the replication's own functions changes the state of a header or a line. A new document the current
+-- server's rule hands on only from a later state is held until an update brings it there.
 CREATE OR REPLACE FUNCTION Rep.Trg_Clr_SendStatus()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_state integer;
 BEGIN
     IF TG_OP = 'UPDATE' AND NEW.StatusSend IS DISTINCT FROM OLD.StatusSend
-       AND NOT EXISTS (SELECT 1 FROM Main.Tbl_RuleSwitch s
-                        WHERE s.Pid = pg_backend_pid() AND s.Txid = txid_current() AND s.Rule = 'rep.sendstatus') THEN
+       AND NOT Main.Fun_RuleSwitchedOff('rep.sendstatus') THEN
         NEW.StatusSend := OLD.StatusSend;
     END IF;
     IF TG_TABLE_NAME <> 'tbl_clr_detaildocument' THEN
+        -- The form's transfer state matters only to a new document and to a held one whose state moves.
+        IF TG_OP = 'INSERT' OR (OLD.StatusSend = 2 AND NEW.IndexState IS DISTINCT FROM OLD.IndexState) THEN
+            v_state := (Rep.Fun_FormRule(NEW.Company, '01005')).FormType;
+        END IF;
         IF TG_OP = 'INSERT' THEN
+            NEW.StatusSend := CASE WHEN coalesce(NEW.IndexState, 0) < v_state THEN 2 ELSE 0 END;
+            IF NEW.StatusSend = 2 THEN
+                INSERT INTO Rep.Tbl_LogChangeTable AS l (Company, TableName, RecNo, StatusSend, HeldBy)
+                VALUES (NEW.Company, '[dbo].[Tbl_Clr_HeadDocument]', NEW.RecNo, 2, 1)
+                ON CONFLICT (Company, TableName, RecNo) DO UPDATE
+                    SET StatusSend = 2, HeldBy = 1, ChangeDate = localtimestamp;
+            END IF;
+        ELSIF OLD.StatusSend = 2 AND NEW.StatusSend = 2 AND coalesce(NEW.IndexState, 0) >= v_state
+              AND NEW.IndexState IS DISTINCT FROM OLD.IndexState
+              AND EXISTS (SELECT 1 FROM Rep.Tbl_LogChangeTable l
+                           WHERE l.Company = NEW.Company AND l.TableName = '[dbo].[Tbl_Clr_HeadDocument]'
+                             AND l.RecNo = NEW.RecNo AND l.HeldBy = 1 AND l.StatusSend = 2) THEN
+            -- The document has reached the state its form hands on from: it goes with its lines.
+            PERFORM Rep.SP_WriteSendStatus(NEW.Company, NEW.RecNo, 0, 1, false);
             NEW.StatusSend := 0;
         END IF;
     ELSIF TG_OP = 'INSERT' THEN
@@ -25,8 +45,8 @@ CREATE OR REPLACE TRIGGER Trg_Clr_SendStatus BEFORE INSERT OR UPDATE ON Tbl_Clr_
 CREATE OR REPLACE TRIGGER Trg_Clr_SendStatus BEFORE INSERT OR UPDATE ON Tbl_Clr_DetailDocument
     FOR EACH ROW EXECUTE FUNCTION Rep.Trg_Clr_SendStatus();
 COMMENT ON FUNCTION Rep.Trg_Clr_SendStatus IS
-    'Keeps the replication hold of warehouse documents to Rep.SP_SetSendStatus. Trigger of Tbl_Clr_HeadDocument and Tbl_Clr_DetailDocument.';
+    'Keeps the replication hold of warehouse documents to the replication''s functions and the form''s transfer state. Trigger of Tbl_Clr_HeadDocument and Tbl_Clr_DetailDocument.';
 COMMENT ON TRIGGER Trg_Clr_SendStatus ON Tbl_Clr_HeadDocument IS
-    'Replication hold written only by Rep.SP_SetSendStatus (Rep.Trg_Clr_SendStatus).';
+    'Replication hold written only by the replication''s functions, and held until the form''s transfer state (Rep.Trg_Clr_SendStatus).';
 COMMENT ON TRIGGER Trg_Clr_SendStatus ON Tbl_Clr_DetailDocument IS
     'Lines held with their header (Rep.Trg_Clr_SendStatus).';

@@ -199,6 +199,39 @@ private Q_SLOTS:
                      "SELECT concat(StatusSend, ' ', UserID) FROM Rep.Tbl_LogChangeTable WHERE RecNo = 50")),
                  QStringLiteral("2 3"));
     }
+
+    // The digests two servers are compared by are the comparison's right, of the session's own company,
+    // and only of a company's table.
+    void comparingNeedsItsRight()
+    {
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                "RNScruple) VALUES (1, 60, 'D1', 'میز', 101), (2, 61, 'D2', 'میز', 101)")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(KeyText, ' ') FROM Rep.Fun_TableDigest(1, 4009)")),
+                 QStringLiteral("1|60"));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Rep.Fun_TableDigest(1, 4009)")),
+                 QStringLiteral("شما مجوز انجام این عملیات را ندارید"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 4039)"), {Clerk}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString keys;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(KeyText, ' ') FROM Rep.Fun_TableDigest(2, 4009)"),
+                         {}, &keys),
+            QString());
+        QCOMPARE(keys, QStringLiteral("1|60"));
+        // The form catalogue is every company's.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_DicTable (RecNo, SchemaName, TableName) VALUES "
+                                    "(9002, 'dbo', 'Tbl_Main_FormSystems')")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Rep.Fun_TableDigest(1, 9002)")),
+                 QStringLiteral("این جدول قابل مقایسه نیست"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Rep.Fun_TableDigest(1, -5)")),
+                 QStringLiteral("این جدول قابل مقایسه نیست"));
+    }
 };
 
 QTEST_MAIN(tst_Publications)

@@ -1,3 +1,5 @@
+#include "compare/Unit_Rep_Compare.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -247,6 +249,32 @@ private Q_SLOTS:
         QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("3 8.0000")),
                  QStringLiteral("3 8.0000"));
         QCOMPARE(fValue(QStringLiteral("main"), MainStock), QStringLiteral("8.0000"));
+    }
+
+    // The comparison of two servers from their data finds a row changed on one side only and a row only
+    // one side has (the document held back on the branch), and nothing else.
+    void comparisonFindsTheDifferences()
+    {
+        const auto differences = [](int table) {
+            QString error;
+            QStringList found;
+            for (const RepDifference &d :
+                 fCompareTable(QStringLiteral("branch"), QStringLiteral("main"), 1, table, &error))
+                found << QStringLiteral("%1 %2").arg(d.key).arg(int(d.side));
+            return error.isEmpty() ? found.join(u',') : error;
+        };
+        QCOMPARE(differences(4009), QString());
+        QCOMPARE(
+            fRun(QStringLiteral("branch"),
+                 QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NameObject = 'صندلی' WHERE RecNo = 13")),
+            QString());
+        QCOMPARE(differences(4009), QStringLiteral("1|13 3"));
+        QCOMPARE(differences(4036), QStringLiteral("1|100002 1"));
+        QCOMPARE(
+            fRun(QStringLiteral("branch"),
+                 QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NameObject = 'میز تحریر' WHERE RecNo = 13")),
+            QString());
+        QCOMPARE(differences(4009), QString());
     }
 
     // The main server stops at once, as in a crash, while the branch writes forty documents; once started

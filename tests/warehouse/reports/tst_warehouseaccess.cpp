@@ -129,6 +129,7 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("dbo.fun_acc_costcenteruse"), QStringLiteral("where a master row is used")},
     {QStringLiteral("dbo.fun_acc_projectuse"), QStringLiteral("where a master row is used")},
     {QStringLiteral("dbo.fun_clr_objectuse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("rep.fun_servercheckaccess"), QStringLiteral("whether a record was sent")},
     {QStringLiteral("dbo.fun_clr_scrupleinuse"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_clr_openingdocument"), QStringLiteral("whether an opening document exists")},
     {QStringLiteral("dbo.fun_clr_endrqst"), QStringLiteral("a request's state")},

@@ -1,0 +1,36 @@
+-- The rows of a dictionary table of the company, each as its key and a digest of its whole row, for the
+-- comparison of two servers (right 4039): the program reads the digests of both servers and compares them
+-- by key, so that no row's content and no password leave either server and no SQL text is carried. A table
+-- without a primary key is keyed by its whole row. Only the company's rows are read, and only of a table
+-- a publication may hold (the preset titles' tables).
+CREATE OR REPLACE FUNCTION Rep.Fun_TableDigest(p_company integer, p_table integer)
+RETURNS TABLE (KeyText text, RowHash text)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_company integer := Rep.Fun_CallerCompany(4039, p_company);
+    v_rel regclass;
+    v_key text;
+BEGIN
+    SELECT to_regclass(format('%I.%I', lower(d.SchemaName), lower(d.TableName))) INTO v_rel
+      FROM Main.Tbl_DicTable d
+     WHERE d.RecNo = p_table
+       AND d.RecNo IN (SELECT t.RefTable FROM Rep.Fun_PresetTables(Rep.Fun_CompareTitles()) t);
+    IF v_rel IS NULL OR NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = v_rel
+                                       AND a.attname = 'company' AND NOT a.attisdropped) THEN
+        RAISE EXCEPTION '%', 'این جدول قابل مقایسه نیست' USING ERRCODE = 'TS003';
+    END IF;
+    SELECT string_agg(format('%I::text', a.attname), ', ' ORDER BY k.n) INTO v_key
+      FROM pg_index i
+     CROSS JOIN LATERAL unnest(i.indkey::smallint[]) WITH ORDINALITY AS k(attnum, n)
+      JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum
+     WHERE i.indrelid = v_rel AND i.indisprimary;
+    RETURN QUERY EXECUTE format(
+        'SELECT %s, md5(to_jsonb(t)::text) FROM %s t WHERE t.company = $1 ORDER BY 1',
+        CASE WHEN v_key IS NULL THEN 'md5(to_jsonb(t)::text)' ELSE 'concat_ws(''|'', ' || v_key || ')' END,
+        v_rel)
+        USING v_company;
+END $$;
+REVOKE ALL ON FUNCTION Rep.Fun_TableDigest(integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Rep.Fun_TableDigest(integer, integer) TO tarvanel_user;
+COMMENT ON FUNCTION Rep.Fun_TableDigest IS
+    'Each row of a company''s table as its key and a digest of the row, for comparing two servers. Called by the data comparison.';

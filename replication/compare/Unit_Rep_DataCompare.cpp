@@ -1,0 +1,127 @@
+#include "compare/Unit_Rep_DataCompare.h"
+
+#include "Unit_Rep_Function.h"
+#include "compare/Unit_Rep_Compare.h"
+
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int CompareRight = 4039;
+const QString OtherServer = QStringLiteral("RepCompareOther");
+} // namespace
+
+TForm_Rep_DataCompare::TForm_Rep_DataCompare(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Rep_DataCompare"));
+    setWindowTitle(QStringLiteral("مقايسه داده ها"));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+    pNoQuestionOnLeaving();
+    auto *compare = fAddAction("AclCompare", QStringLiteral("مقايسه"), [this] { AclCompareExecute(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({compare, AclExit});
+
+    ComboBox_Server = new QComboBox(this);
+    pFillServers(ComboBox_Server);
+    Edit_DataBase = new QLineEdit(fConnectionTarget(Connection::Main).DataBaseName, this);
+    Edit_DataBase->setLayoutDirection(Qt::LeftToRight);
+    Edit_Password = new QLineEdit(this);
+    Edit_Password->setEchoMode(QLineEdit::Password);
+    Edit_Password->setLayoutDirection(Qt::LeftToRight);
+    ComboBox_Table = new QComboBox(this);
+    // The tables a publication may hold, as the server compares them.
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT d.RecNo, d.Title FROM Main.Tbl_DicTable d WHERE d.Title IS NOT "
+                                  "NULL AND d.RecNo IN (SELECT t.RefTable FROM "
+                                  "Rep.Fun_PresetTables(Rep.Fun_CompareTitles()) t) ORDER BY d.RecNo"));
+    while (q.next())
+        ComboBox_Table->addItem(q.value(1).toString(), q.value(0));
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("سرور :"), ComboBox_Server);
+    form->addRow(QStringLiteral("پايگاه داده :"), Edit_DataBase);
+    form->addRow(QStringLiteral("رمز عبور شما در آن سرور :"), Edit_Password);
+    form->addRow(QStringLiteral("جدول :"), ComboBox_Table);
+
+    Grid_Differences = new QTableWidget(0, 2, this);
+    Grid_Differences->setHorizontalHeaderLabels({QStringLiteral("کليد"), QStringLiteral("وضعيت")});
+    Grid_Differences->horizontalHeader()->setStretchLastSection(true);
+    Grid_Differences->setColumnWidth(0, 240);
+    Grid_Differences->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Label_Result = new QLabel(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(form);
+    layout->addWidget(Grid_Differences);
+    layout->addWidget(Label_Result);
+    resize(640, 520);
+}
+
+void TForm_Rep_DataCompare::AclCompareExecute()
+{
+    if (fAccessDenied(QStringLiteral("مقايسه"), CompareRight)) return;
+    if (ComboBox_Server->currentIndex() < 0 || ComboBox_Table->currentIndex() < 0) {
+        pMsgError(QStringLiteral("سرور و جدول را انتخاب کنيد"));
+        return;
+    }
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT ServerName, PortNo FROM Rep.Tbl_DefineServer WHERE Company = ? "
+                                  "AND ServerCode = ?"),
+                   {Session.CompanyCode, ComboBox_Server->currentData()});
+    if (!q.next() || q.value(0).toString().trimmed().isEmpty()) {
+        pMsgError(QStringLiteral("نام سرور انتخابی ثبت نشده است"));
+        return;
+    }
+    ConnectionTarget target;
+    target.ServerName = q.value(0).toString().trimmed();
+    // A socket folder names its server without a port.
+    if (!target.ServerName.startsWith(u'/') && q.value(1).toInt() != 5432)
+        target.ServerName += u':' + q.value(1).toString();
+    target.DataBaseName = Edit_DataBase->text().trimmed();
+    target.UserName = fConnectionTarget(Connection::Main).UserName;
+    target.Password = Edit_Password->text();
+    const QString refused = fOpenConnection(OtherServer, target);
+    Edit_Password->clear();
+    if (!refused.isEmpty()) {
+        pRemoveConnection(OtherServer);
+        pMsgError(QStringLiteral("اتصال به سرور انتخابی ممکن نشد:\n") + refused);
+        return;
+    }
+    QString error;
+    const QList<RepDifference> found = fCompareTable(Connection::Main, OtherServer, Session.CompanyCode,
+                                                     ComboBox_Table->currentData().toInt(), &error);
+    pRemoveConnection(OtherServer);
+    Grid_Differences->setRowCount(0);
+    if (!error.isEmpty()) {
+        Label_Result->clear();
+        pMsgError(error);
+        return;
+    }
+    Grid_Differences->setRowCount(int(found.size()));
+    for (int i = 0; i < found.size(); ++i) {
+        Grid_Differences->setItem(i, 0, new QTableWidgetItem(found.at(i).key));
+        Grid_Differences->setItem(i, 1,
+                                  new QTableWidgetItem(found.at(i).side == RepDifference::OnlyFirst
+                                                           ? QStringLiteral("فقط در اين سرور")
+                                                       : found.at(i).side == RepDifference::OnlySecond
+                                                           ? QStringLiteral("فقط در سرور انتخابی")
+                                                           : QStringLiteral("متفاوت")));
+    }
+    Label_Result->setText(found.isEmpty() ? QStringLiteral("دو سرور در اين جدول يکسان هستند")
+                                          : QStringLiteral("%1 رکورد متفاوت").arg(found.size()));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// "مقايسه داده ها" (right 4039): one table of the company compared between this server and another server
+// of the register, from their data (fCompareTable). The other server is reached under the user's own role
+// there, with the password the user types for it; the password is never kept.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+class TForm_Rep_DataCompare : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Rep_DataCompare(QWidget *parent = nullptr);
+
+    QComboBox *ComboBox_Server;
+    QLineEdit *Edit_DataBase;
+    QLineEdit *Edit_Password;
+    QComboBox *ComboBox_Table;
+    QTableWidget *Grid_Differences;
+    QLabel *Label_Result;
+
+    void AclCompareExecute();
+};
