@@ -431,6 +431,7 @@ QString TForm_Loan_RequestInsurance::fPremium() const
 
 void TForm_Loan_RequestInsurance::pReadPayments()
 {
+    ADO_Payments->close();
     ADO_Payments->setSql(
         QStringLiteral("SELECT p.*, row_number() OVER (ORDER BY p.Usance_Date, p.Id) AS Row,"
                        " p.Amount + p.TaxAndTollAmount AS TotAmount,"

@@ -4,6 +4,7 @@
 #include "loanfund/Unit_Loan_DefineLoan.h"
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
 #include "loanfund/Unit_Loan_Document.h"
+#include "loanfund/Unit_Loan_HeadFiles.h"
 #include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_Organization.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
@@ -26,4 +27,9 @@ void pRegisterLoanFundModule()
     Registry::pRegisterFormClass<TForm_Loan_InsuranceTreaty>("TForm_Loan_InsuranceTreaty");
     Registry::pRegisterFormClass<TForm_Loan_InsuranceDeclineReason>("TForm_Loan_InsuranceDeclineReason");
     Registry::pRegisterFormClass<TForm_Loan_RequestInsurance>("TForm_Loan_RequestInsurance");
+    Registry::pRegisterForm(QStringLiteral("TForm_Loan_HeadFiles"), [](QWidget *owner) {
+        auto *form = new TForm_Loan_HeadFiles(1, owner);
+        return RegisteredForm{form, form->windowTitle()};
+    });
+    Registry::pRegisterFormClass<TForm_Loan_HeadFilesIns>("TForm_Loan_HeadFilesIns");
 }
