@@ -82,7 +82,8 @@ inline bool fRunPython(const QString &program, const QString &path)
 // empty), with the title in A1 when one is given.
 inline bool fWriteRows(const QString &path, const QJsonArray &rows, const QString &title = {})
 {
-    return fRunPython(QStringLiteral(R"PY(
+    return fRunPython(
+        QStringLiteral(R"PY(
 import json, sys, openpyxl
 rows = json.loads(r"""%1""")
 wb = openpyxl.Workbook()
@@ -95,10 +96,10 @@ for r, row in enumerate(rows, 4):
             ws.cell(row=r, column=c, value=v)
 wb.save(sys.argv[1])
 )PY")
-                          .arg(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)),
-                               QString::fromUtf8(QJsonDocument(QJsonArray{title}).toJson(QJsonDocument::Compact))
-                                   .mid(1)
-                                   .chopped(1)),
-                      path);
+            .arg(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)),
+                 QString::fromUtf8(QJsonDocument(QJsonArray{title}).toJson(QJsonDocument::Compact))
+                     .mid(1)
+                     .chopped(1)),
+        path);
 }
 } // namespace XlsxCheck
