@@ -302,6 +302,59 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_PaymentLoan WHERE Status_Index = 2")),
                  QStringLiteral("0"));
     }
+    // The review's totals by member and by kind equal a direct grouping of the instalments of the period;
+    // a filter is an array of keys, and a text that reads as SQL is a value that matches nothing.
+    void reviewTotals()
+    {
+        QCOMPARE(load(Clerk, 1, 0,
+                      rows({{QStringLiteral("7"), QStringLiteral("12"), QStringLiteral("1"),
+                             QStringLiteral("5"), QStringLiteral("1403/01/10"), QStringLiteral("1403/01/15"),
+                             QStringLiteral("1403/02/01"), QStringLiteral("1200000"), QStringLiteral("12"),
+                             QStringLiteral("100000")},
+                            {QStringLiteral("8"), QStringLiteral("13"), QStringLiteral("1"),
+                             QStringLiteral("5"), QStringLiteral("1403/01/10"), QStringLiteral("1403/01/15"),
+                             QStringLiteral("1403/03/01"), QStringLiteral("700000"), QStringLiteral("7"),
+                             QStringLiteral("100000")}})),
+                 QString());
+        QCOMPARE(confirm(Clerk, save(Clerk, 1, 0), 1), QString());
+        const QString first = fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_PaymentLoan"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Loan_PaymentLoan SET Status_Index = 2, PayAmount = Amount,"
+                                    " PayProfitAmount = 0 WHERE Id = ?"),
+                     {first}));
+        const QString review = QStringLiteral(
+            "SELECT string_agg(Code || ':' || SumAmount::bigint || '/' || SumTotalAmount::bigint || '/' ||"
+            " SumPayAmount::bigint || '/' || SumDebrisAmount::bigint, ' ' ORDER BY Code) FROM "
+            "dbo.Fun_Loan_Perusal(1,"
+            " ?, 0, '1403/01/01', '1403/06/31', p_personnel => ?::integer[])");
+        const QString direct =
+            QStringLiteral("SELECT string_agg(c || ':' || a || '/' || t || '/' || p || '/' || (t - p), ' ' "
+                           "ORDER BY c) FROM (SELECT %1 AS c,"
+                           " sum(p.Amount)::bigint AS a, sum(p.Amount + p.ProfitAmount)::bigint AS t,"
+                           " sum(coalesce(p.PayAmount, 0) + coalesce(p.PayProfitAmount, 0))::bigint AS p "
+                           "FROM Tbl_Loan_PaymentLoan p"
+                           " JOIN Tbl_Loan_RequestLoan r ON r.Id = p.Id_RequestLoan JOIN "
+                           "Tbl_Loan_DefinePersonnel m ON m.RecNoPersona"
+                           " = r.RecNoPersona JOIN Tbl_Loan_DefineLoan k ON k.Id = r.Id_Loan WHERE "
+                           "p.Usance_Date BETWEEN '1403/01/01'"
+                           " AND '1403/06/31' AND (%2) GROUP BY 1) g");
+        const QVariant all(QMetaType(QMetaType::QString));
+        QString value;
+        QCOMPARE(as(Clerk, review, {QStringLiteral("Personnel"), all}, &value), QString());
+        QCOMPARE(value, fValue(direct.arg(QStringLiteral("m.PersonelCode"), QStringLiteral("true"))));
+        QVERIFY(value.contains(u' '));
+        QCOMPARE(as(Clerk, review, {QStringLiteral("Loan"), all}, &value), QString());
+        QCOMPARE(value, fValue(direct.arg(QStringLiteral("k.Code"), QStringLiteral("true"))));
+        QCOMPARE(as(Clerk, review, {QStringLiteral("Personnel"), QStringLiteral("{2}")}, &value), QString());
+        QCOMPARE(value,
+                 fValue(direct.arg(QStringLiteral("m.PersonelCode"), QStringLiteral("r.RecNoPersona = 2"))));
+        QCOMPARE(as(Clerk,
+                    QStringLiteral(
+                        "SELECT count(*) FROM dbo.Fun_Loan_Perusal(1, 'City', 0, '1403/01/01', '1403/06/31',"
+                        " p_cities => ARRAY[?])"),
+                    {Hostile}, &value),
+                 QString());
+        QCOMPARE(value, QStringLiteral("0"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_LoanBankFiles)
