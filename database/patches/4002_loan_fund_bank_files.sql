@@ -61,9 +61,6 @@ CREATE TABLE Tbl_Loan_DetailFiles (
 CREATE INDEX Tbl_Loan_DetailFiles_Head ON Tbl_Loan_DetailFiles (Company, Id_Head, Row);
 CREATE INDEX Tbl_Loan_DetailFiles_Held ON Tbl_Loan_DetailFiles (Company, TempUserId) WHERE Id_Head IS NULL;
 
--- A request made by a statement's row names it.
-ALTER TABLE Tbl_Loan_RequestLoan ADD COLUMN IF NOT EXISTS Id_DetailFiles integer;
-
 COMMENT ON TABLE Tbl_Loan_HeadFiles IS
     'Bank statements of the loan fund. Written by dbo.SP_Loan_SaveHeadFiles; users delete under 14072.';
 COMMENT ON TABLE Tbl_Loan_DetailFiles IS

@@ -1,6 +1,6 @@
 -- The differences between a loans bank statement of the company and the fund's own loans (read with the
 -- caller's rights, so a user sees only the session's company).
--- Kind 0: the rows a request was made from whose instalment amount differs from the request's first
+-- Kind 0: the confirmed rows (the request each made) whose instalment amount differs from the request's first
 -- instalment (the earliest due, then the first entered). Kinds 1 and 2: every instalment due from p_from to
 -- p_to, matched with the statement's row of its request (the row's number is the request's key), due date,
 -- kind and member, listed when the statement lacks it or its amount differs from the instalment's or from
@@ -25,7 +25,7 @@ LANGUAGE sql STABLE SECURITY INVOKER SET search_path = dbo, Main, pg_temp AS $$
            d.Amount_Loan, d.PaymentAmount_Loan, d.PaymentNumber_Loan, f.MyAmount, NULL::numeric, NULL::numeric, NULL::numeric
       FROM h
       JOIN Tbl_Loan_DetailFiles d ON d.Company = h.Company AND d.Id_Head = h.Id
-      JOIN loans l ON l.Id_DetailFiles = d.Id
+      JOIN loans l ON l.Id = d.Id_Payment
       LEFT JOIN LATERAL (SELECT coalesce(p.Amount, 0) + coalesce(p.ProfitAmount, 0) AS MyAmount FROM Tbl_Loan_PaymentLoan p
                           WHERE p.Company = l.Company AND p.Id_RequestLoan = l.Id ORDER BY p.Usance_Date, p.Id LIMIT 1) f ON true
      WHERE h.IndexType = 1 AND h.IndexState = 0 AND d.PaymentAmount_Loan IS DISTINCT FROM f.MyAmount

@@ -56,7 +56,7 @@ BEGIN
                         d.RecNoPersona, v_loan.Id_GroupLoan, v_loan.Id, v_treaty.Id, d.RequestDate_Loan, d.Amount_Loan, d.Des)
                 RETURNING Id INTO v_id;
                 PERFORM Main.SP_SwitchRule('Loan.RequestState', true);
-                UPDATE Tbl_Loan_RequestLoan r SET RequestInsertMethod_Index = 1, Id_DetailFiles = d.Id
+                UPDATE Tbl_Loan_RequestLoan r SET RequestInsertMethod_Index = 1
                  WHERE r.Company = v_actor.Company AND r.Id = v_id;
                 PERFORM Main.SP_SwitchRule('Loan.RequestState', false);
                 PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_requestloan', false);

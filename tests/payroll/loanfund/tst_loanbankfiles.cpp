@@ -222,7 +222,7 @@ private Q_SLOTS:
                 " (SELECT sum(Amount)::bigint || '/' || min(Usance_Date) FROM Tbl_Loan_PaymentLoan p"
                 " WHERE p.Id_RequestLoan = r.Id)"
                 " FROM Tbl_Loan_RequestLoan r JOIN Tbl_Loan_DetailFiles d ON d.Id_Payment = r.Id"
-                " AND r.Id_DetailFiles = d.Id WHERE r.RequestNo = 7")),
+                " WHERE r.RequestNo = 7")),
             QStringLiteral("7|3|1|1200000|12|1200000/1403/02/01"));
         // Confirming again does nothing more.
         QCOMPARE(confirm(Clerk, head, 1), QString());
