@@ -4,6 +4,8 @@
 #include "loanfund/Unit_Loan_DefineLoan.h"
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
 #include "loanfund/Unit_Loan_Document.h"
+#include "loanfund/Unit_Loan_HeadFiles.h"
+#include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_Organization.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
@@ -21,4 +23,13 @@ void pRegisterLoanFundModule()
         return RegisteredForm{form, form->windowTitle()};
     });
     Registry::pRegisterFormClass<TForm_Loan_Organization>("TForm_Loan_Organization");
+    Registry::pRegisterFormClass<TForm_Loan_DefineInsurance>("TForm_Loan_DefineInsurance");
+    Registry::pRegisterFormClass<TForm_Loan_InsuranceTreaty>("TForm_Loan_InsuranceTreaty");
+    Registry::pRegisterFormClass<TForm_Loan_InsuranceDeclineReason>("TForm_Loan_InsuranceDeclineReason");
+    Registry::pRegisterFormClass<TForm_Loan_RequestInsurance>("TForm_Loan_RequestInsurance");
+    Registry::pRegisterForm(QStringLiteral("TForm_Loan_HeadFiles"), [](QWidget *owner) {
+        auto *form = new TForm_Loan_HeadFiles(1, owner);
+        return RegisteredForm{form, form->windowTitle()};
+    });
+    Registry::pRegisterFormClass<TForm_Loan_HeadFilesIns>("TForm_Loan_HeadFilesIns");
 }

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -192,4 +193,14 @@ void TLoanRecordForm::pDelete()
 QVariantList TLoanRecordForm::fSavedKey() const
 {
     return {vId};
+}
+
+void pLockLoanOperations(const QList<LoanOperation> &operations, const QMap<QString, QPushButton *> &buttons,
+                         bool browse, int status, bool payments)
+{
+    for (const LoanOperation &operation : operations) {
+        const bool instalment = operation.statuses == QList<int>{-1};
+        buttons.value(QLatin1String(operation.name))
+            ->setEnabled(browse && (instalment ? payments : operation.statuses.contains(status)));
+    }
 }

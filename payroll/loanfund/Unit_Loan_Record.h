@@ -8,6 +8,7 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+#include <QMap>
 #include <QPair>
 #include <QVariantMap>
 
@@ -16,6 +17,7 @@ class QComboBox;
 class QFormLayout;
 class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QToolBar;
 class TMyDBGrid;
 
@@ -81,3 +83,16 @@ private:
     QString vListSql;
     QVariantList vListValues;
 };
+
+// A request's operation button: its name (the server's operation), caption and the request statuses it is
+// offered for (-1: an instalment's, offered while the request has instalments).
+struct LoanOperation
+{
+    const char *name;
+    const char *caption;
+    QList<int> statuses;
+};
+
+// Each operation's button enabled for the shown request's status, only while a saved request is browsed.
+void pLockLoanOperations(const QList<LoanOperation> &operations, const QMap<QString, QPushButton *> &buttons,
+                         bool browse, int status, bool payments);

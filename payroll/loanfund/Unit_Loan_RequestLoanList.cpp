@@ -28,24 +28,17 @@
 #include <QToolBar>
 
 namespace {
-// The operation buttons with the request statuses each is offered for (-1: an instalment's).
-struct Operation
-{
-    const char *name;
-    const char *caption;
-    QList<int> statuses;
-};
-const QList<Operation> Operations{{"Confirm", "تایید درخواست", {0}},
-                                  {"Decline", "لغو تایید درخواست", {0}},
-                                  {"CalculatePayments", "پرداخت و تقسیط", {1}},
-                                  {"ClearingAll", "تسویه زودتر از موعد", {3}},
-                                  {"ClearingPart", "پرداخت بخشی از تسهیلات", {3}},
-                                  {"UndoLastChanges", "بازگردانی آخرین تغییرات", {1, 2, 3, 4}},
-                                  {"Clearing", "تسویه قسط", {-1}},
-                                  {"DelClearing", "لغو تسویه", {-1}},
-                                  {"DelClearingAll", "لغو تسویه همه", {-1}},
-                                  {"Extend", "تمدید قسط", {-1}},
-                                  {"Surchange", "محاسبه جریمه", {-1}}};
+const QList<LoanOperation> Operations{{"Confirm", "تایید درخواست", {0}},
+                                      {"Decline", "لغو تایید درخواست", {0}},
+                                      {"CalculatePayments", "پرداخت و تقسیط", {1}},
+                                      {"ClearingAll", "تسویه زودتر از موعد", {3}},
+                                      {"ClearingPart", "پرداخت بخشی از تسهیلات", {3}},
+                                      {"UndoLastChanges", "بازگردانی آخرین تغییرات", {1, 2, 3, 4}},
+                                      {"Clearing", "تسویه قسط", {-1}},
+                                      {"DelClearing", "لغو تسویه", {-1}},
+                                      {"DelClearingAll", "لغو تسویه همه", {-1}},
+                                      {"Extend", "تمدید قسط", {-1}},
+                                      {"Surchange", "محاسبه جریمه", {-1}}};
 const QList<QPair<QString, QString>> CircuitColumns{
     {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
     {QStringLiteral("NamePersonel"), QStringLiteral("نام پرسنل")},
@@ -155,7 +148,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     panelLayout->addRow(QStringLiteral("مبلغ پرداختی:"), part);
     auto *buttons = new QGridLayout;
     int i = 0;
-    for (const Operation &operation : Operations) {
+    for (const LoanOperation &operation : Operations) {
         auto *button = new QPushButton(QString::fromUtf8(operation.caption), panel);
         button->setObjectName(QStringLiteral("Button_") + QLatin1String(operation.name));
         const QString name = QLatin1String(operation.name);
@@ -358,11 +351,7 @@ void TForm_Loan_RequestLoanList::pLockOperations()
     const int status =
         ADO_List->isEmpty() ? -2 : ADO_List->value(QStringLiteral("RequestStatus_Index")).toInt();
     const bool payments = ADO_Payments->isOpen() && !ADO_Payments->isEmpty();
-    for (const Operation &operation : Operations) {
-        const bool instalment = operation.statuses == QList<int>{-1};
-        vOperations.value(QLatin1String(operation.name))
-            ->setEnabled(browse && (instalment ? payments : operation.statuses.contains(status)));
-    }
+    pLockLoanOperations(Operations, vOperations, browse, status, payments);
 }
 
 void TForm_Loan_RequestLoanList::AclNewExecute()

@@ -77,4 +77,29 @@ inline bool fRunPython(const QString &program, const QString &path)
     qWarning("python failed: %s", python.readAllStandardError().constData());
     return false;
 }
+
+// A workbook of the rows from row 4, each a list of cells from column A (an empty text leaves the cell
+// empty), with the title in A1 when one is given.
+inline bool fWriteRows(const QString &path, const QJsonArray &rows, const QString &title = {})
+{
+    return fRunPython(
+        QStringLiteral(R"PY(
+import json, sys, openpyxl
+rows = json.loads(r"""%1""")
+wb = openpyxl.Workbook()
+ws = wb.active
+if %2:
+    ws.cell(row=1, column=1, value=%2)
+for r, row in enumerate(rows, 4):
+    for c, v in enumerate(row, 1):
+        if v != "":
+            ws.cell(row=r, column=c, value=v)
+wb.save(sys.argv[1])
+)PY")
+            .arg(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)),
+                 QString::fromUtf8(QJsonDocument(QJsonArray{title}).toJson(QJsonDocument::Compact))
+                     .mid(1)
+                     .chopped(1)),
+        path);
+}
 } // namespace XlsxCheck

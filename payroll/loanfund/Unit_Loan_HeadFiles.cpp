@@ -1,0 +1,360 @@
+#include "loanfund/Unit_Loan_HeadFiles.h"
+
+#include "Unit_Clr_ExcelImport.h"
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "loanfund/Unit_Loan_RequestLoanList.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+const QStringList LoanKinds{QStringLiteral("صورت حساب پرداخت تسهیلات بانکی"),
+                            QStringLiteral("صورت حساب  پرداخت اقساط ماهیانه منابع انسانی"),
+                            QStringLiteral("صورت حساب  پرداخت اقساط ماهیانه تسهیلات بانک")};
+const QStringList InsuranceKinds{QStringLiteral("صورت حساب وام/بیمه"),
+                                 QStringLiteral("صورت حساب اقساط ماهیانه"),
+                                 QStringLiteral("اقساط ماهیانه منابع انسانی")};
+
+// The workbook's columns from A, by domain and kind.
+QStringList fCaptions(int domain, int kind)
+{
+    if (domain == 2)
+        return {QStringLiteral("شماره درخواست"),
+                QStringLiteral("نوع درخواست"),
+                QStringLiteral("کد پرسنل"),
+                QStringLiteral("کد بیمه"),
+                QStringLiteral("مبلغ قرارداد بیمه"),
+                QStringLiteral("تاریخ شروع"),
+                QStringLiteral("تاریخ پایان"),
+                QStringLiteral("نوع بیمه آتش سوزی"),
+                QStringLiteral("نوع ملک"),
+                QStringLiteral("ارزش ملک"),
+                QStringLiteral("مساحت"),
+                QStringLiteral("عمر بنا"),
+                QStringLiteral("تعداد واحد"),
+                QStringLiteral("آدرس"),
+                QStringLiteral("کد پستی"),
+                QStringLiteral("ملک در رهن بانک میباشد؟"),
+                QStringLiteral("توضیحات")};
+    if (kind == 0)
+        return {QStringLiteral("شماره درخواست"),
+                QStringLiteral("کد پرسنل"),
+                QStringLiteral("کد ملی وظیفه بگیر/پرنل"),
+                QStringLiteral("کد تسهیلات"),
+                QStringLiteral("تاریخ درخواست وام"),
+                QStringLiteral("تاریخ تایید و پرداخت"),
+                QStringLiteral("تاریخ اولین قسط"),
+                QStringLiteral("مبلغ تسهیلات"),
+                QStringLiteral("تعداد اقساط"),
+                QStringLiteral("مبلغ اقساط"),
+                QStringLiteral("توضیحات")};
+    return {QStringLiteral("شماره درخواست"),
+            QStringLiteral("کد پرسنل"),
+            QStringLiteral("کد ملی وظیفه بگیر/پرسنل"),
+            QStringLiteral("کد تسهیلات"),
+            QStringLiteral("تاریخ سررسید قسط"),
+            QStringLiteral("مبلغ اقساط"),
+            QStringLiteral("توضیحات")};
+}
+
+ClrExcelImport::Columns fColumns(int domain, int kind)
+{
+    ClrExcelImport::Columns columns;
+    const QStringList captions = fCaptions(domain, kind);
+    for (int i = 0; i < captions.size(); ++i)
+        columns.append({QString(QChar(u'A' + i)), captions[i]});
+    return columns;
+}
+} // namespace
+
+TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_HeadFiles"), parent), vDomain(domain)
+{
+    setObjectName(domain == 1 ? QStringLiteral("Form_Loan_HeadFiles")
+                              : QStringLiteral("Form_Loan_HeadFilesIns"));
+    setWindowTitle(domain == 1 ? QStringLiteral("ثبت صورتحساب وامهای پرداخت شده")
+                               : QStringLiteral("ثبت صورتحساب بیمه"));
+    pSetRight(Verb::New, 14070);
+    pSetRight(Verb::Edit, 14071);
+    pSetRight(Verb::Delete, 14072);
+    fTextField(QStringLiteral("DocumentDate"), QStringLiteral("تاريخ صورتحساب:"), 10);
+    ComboBox_IndexState = fListField(QStringLiteral("IndexState"), QStringLiteral("نوع صورتحساب:"),
+                                     domain == 1 ? LoanKinds : InsuranceKinds, 0);
+    auto *buttons = new QHBoxLayout;
+    const auto button = [this, buttons](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        buttons->addWidget(b);
+        return b;
+    };
+    AdvGBtn_ExportToPay = button("AdvGBtn_ExportToPay", QStringLiteral("دریافت اطلاعات از اکسل بانک"));
+    AdvGBtn_Format = button("AdvGBtn_Surchange", domain == 1 ? QStringLiteral("فرمت فایل تسهیلات")
+                                                             : QStringLiteral("فرمت فایل بیمه"));
+    Toolbutton_Confirm = button("Toolbutton_Confirm", QStringLiteral("تایید و ثبت درخواست ها"));
+    Toolbutton_Return = button("Toolbutton_Return", QStringLiteral("لغو و حذف درخواست ها"));
+    AdvGlow_Compare = button("AdvGlow_Compare", QStringLiteral("مقایسه اطلاعات ثبت شده در سیستم"));
+    AdvGlow_Compare->setVisible(domain == 1);
+    vForm->addRow(buttons);
+
+    connect(AdvGBtn_Format, &QPushButton::clicked, this, [this] {
+        ClrExcelImport::fOpenGuide(fColumns(vDomain, fKind()), ComboBox_IndexState->currentText(),
+                                   QStringLiteral("BankFile.xlsx"));
+    });
+    connect(AdvGBtn_ExportToPay, &QPushButton::clicked, this, [this] {
+        if (!fEditing()) return;
+        const QString path = fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"),
+                                             QStringLiteral("Microsoft Excel Workbook(*.xlsx)"));
+        if (path.isEmpty()) return;
+        QStringList refused;
+        QString error;
+        if (!fImport(path, refused, error)) {
+            pMsgError(error);
+        } else {
+            ClrExcelImport::pShowOutcome(refused);
+        }
+        pReadRows();
+    });
+    for (QPushButton *b : {Toolbutton_Confirm, Toolbutton_Return})
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            QStringList refused;
+            const int operation = b == Toolbutton_Confirm ? 1 : 2;
+            if (!fConfirm(operation, refused)) return;
+            if (refused.isEmpty())
+                pMsgInfo(QStringLiteral("سند شماره ") + QString::number(vId) +
+                         (operation == 1 ? QStringLiteral(" تایید شد.") : QStringLiteral("لغو تایید شد.")));
+            else
+                ClrExcelImport::pShowOutcome(refused);
+        });
+    connect(AdvGlow_Compare, &QPushButton::clicked, this, [this] {
+        if (vId <= 0) return;
+        // A monthly statement is compared over the dates its rows carry.
+        const QString from =
+            fSqlValue(QStringLiteral("SELECT coalesce(min(ConfirmDate_Loan), '') FROM Tbl_Loan_DetailFiles"
+                                     " WHERE Company = ? AND Id_Head = ?"),
+                      {Session.CompanyCode, vId});
+        const QString to =
+            fSqlValue(QStringLiteral("SELECT coalesce(max(ConfirmDate_Loan), '') FROM Tbl_Loan_DetailFiles"
+                                     " WHERE Company = ? AND Id_Head = ?"),
+                      {Session.CompanyCode, vId});
+        TForm_Loan_List list(
+            "Form_Loan_CompareList", QStringLiteral("لیست مغایرت صورت حساب با اطلاعات سیستم"), QString(),
+            QStringLiteral("SELECT * FROM dbo.Fun_Loan_CompareBankFile(?, ?, ?, ?)"),
+            {Session.CompanyCode, vId, from, to},
+            {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+             {QStringLiteral("NationalCode"), QStringLiteral("کد ملی پرسنل")},
+             {QStringLiteral("PnName"), QStringLiteral("نام پرسنل")},
+             {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
+             {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
+             {QStringLiteral("Amount_Loan"), QStringLiteral("مبلغ تسهیلات")},
+             {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("مبلغ اقساط")},
+             {QStringLiteral("PaymentNumber_Loan"), QStringLiteral("تعداد اقساط")},
+             {QStringLiteral("MyAmount"), QStringLiteral("مبلغ اقساط در سیستم")},
+             {QStringLiteral("MyPayAmount"), QStringLiteral("مبلغ تسویه شده قسط")},
+             {QStringLiteral("RemindAmount"), QStringLiteral("مغایرت در مبلغ قسط")},
+             {QStringLiteral("RemindPayAmount"), QStringLiteral("مغایرت در مبلغ تسویه شده")}},
+            this);
+        list.resize(1100, 500);
+        list.exec();
+    });
+
+    ADO_Rows = new DataSet(this);
+    MyDBGrid_Rows = fListGrid(ADO_Rows,
+                              {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                               {QStringLiteral("PersonelName"), QStringLiteral("نام پرسنل")},
+                               {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+                               {QStringLiteral("NationalCode"), QStringLiteral("کد ملی")},
+                               {QStringLiteral("RequestNo"), QStringLiteral("شماره درخواست")},
+                               {QStringLiteral("KindCode"), QStringLiteral("کد")},
+                               {QStringLiteral("RequestDate_Loan"), QStringLiteral("تاریخ درخواست")},
+                               {QStringLiteral("ConfirmDate_Loan"), QStringLiteral("تاریخ تایید و پرداخت")},
+                               {QStringLiteral("Amount"), QStringLiteral("مبلغ")},
+                               {QStringLiteral("PaymentNumber_Loan"), QStringLiteral("تعداد اقساط")},
+                               {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("مبلغ اقساط")},
+                               {QStringLiteral("StatusTitle"), QStringLiteral("وضعیت")},
+                               {QStringLiteral("Des"), QStringLiteral("توضیحات")}},
+                              this);
+    MyDBGrid_Rows->setObjectName(QStringLiteral("MyDBGrid_Rows"));
+    qobject_cast<QBoxLayout *>(layout())->addWidget(MyDBGrid_Rows, 2);
+    pSetList(
+        QStringLiteral("SELECT h.*, h.SumAmount AS Amount, u.UserName AS Issuant FROM Tbl_Loan_HeadFiles h"
+                       " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = h.Company AND u.UserID = h.IssuantID"
+                       " WHERE h.Company = ? AND h.IndexType = ? ORDER BY h.Id"),
+        {Session.CompanyCode, vDomain},
+        {{QStringLiteral("Id"), QStringLiteral("شماره صورتحساب")},
+         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ ثبت")},
+         {QStringLiteral("Amount"), QStringLiteral("جمع مبلغ")},
+         {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")}});
+    MyDBGrid_List->setMaximumHeight(160);
+    resize(1200, 680);
+}
+
+TForm_Loan_HeadFiles::~TForm_Loan_HeadFiles() = default;
+
+int TForm_Loan_HeadFiles::fKind() const
+{
+    return qMax(0, ComboBox_IndexState->currentIndex());
+}
+
+bool TForm_Loan_HeadFiles::fImport(const QString &path, QStringList &refused, QString &error)
+{
+    refused.clear();
+    QList<QVariantMap> read;
+    const ClrExcelImport::Columns columns = fColumns(vDomain, fKind());
+    if (!ClrExcelImport::fReadRows(path, columns, read, error, 4)) {
+        error = QStringLiteral("خطا در خواندن فایل اکسل");
+        return false;
+    }
+    // The rows end at the first that lacks a key cell.
+    const QStringList keys = vDomain == 1
+                                 ? QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}
+                                 : QStringList{QStringLiteral("B"), QStringLiteral("E")};
+    QJsonArray rows;
+    for (const QVariantMap &row : std::as_const(read)) {
+        bool ends = false;
+        for (const QString &key : keys)
+            ends = ends || row.value(key).toString().trimmed().isEmpty();
+        if (ends) break;
+        rows.append(QJsonObject::fromVariantMap(row));
+    }
+    if (rows.isEmpty()) {
+        error = QStringLiteral("هیچ سطر معتبری وجود ندارد");
+        return false;
+    }
+    try {
+        TransactionScope transaction;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.SP_Loan_InsertBankFile(?, ?, ?, ?::jsonb)"),
+            {Session.CompanyCode, vDomain, fKind(),
+             QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+        while (q.next())
+            refused << QStringLiteral("در سطر ") + q.value(0).toString() + u' ' + q.value(1).toString();
+        q.finish();
+        transaction.commit();
+    } catch (const SqlError &e) {
+        refused.clear();
+        error = e.text;
+        return false;
+    }
+    return true;
+}
+
+bool TForm_Loan_HeadFiles::fConfirm(int operation, QStringList &refused)
+{
+    refused.clear();
+    if (vId <= 0 || fEditing()) return false;
+    try {
+        TransactionScope transaction;
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.SP_Loan_ConfirmBankFile(?, ?, ?)"),
+                       {Session.CompanyCode, vId, operation});
+        while (q.next())
+            refused << QStringLiteral("در سطر ") + q.value(0).toString() + u' ' + q.value(1).toString();
+        q.finish();
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+    pReadRows();
+    return true;
+}
+
+void TForm_Loan_HeadFiles::pReadRows()
+{
+    // The shown statement's rows, or while a new one is entered the user's own loaded rows.
+    const bool held = vId <= 0;
+    ADO_Rows->close();
+    ADO_Rows->setSql(
+        QStringLiteral(
+            "SELECT d.*, m.PersonelName, coalesce(k.Code, i.Code, d.Id_Loan, d.Id_Insurance) AS KindCode,"
+            " coalesce(d.Amount_Loan, d.Amount_Insurance) AS Amount,"
+            " CASE WHEN coalesce(d.Id_Payment, 0) = 0 THEN 'تایید نشده' ELSE 'تایید شده' END AS StatusTitle"
+            " FROM Tbl_Loan_DetailFiles d"
+            " LEFT JOIN View_Loan_Personnel m ON m.Company = d.Company AND m.RecNoPersona = d.RecNoPersona"
+            " LEFT JOIN Tbl_Loan_DefineLoan k ON k.Company = d.Company AND ltrim(k.Code, '0') = "
+            "ltrim(d.Id_Loan, '0')"
+            " LEFT JOIN Tbl_Loan_DefineInsurance i ON i.Company = d.Company AND i.Code = d.Id_Insurance"
+            " WHERE d.Company = ? AND ") +
+            (held ? QStringLiteral("d.Id_Head IS NULL AND d.TempUserId = ?")
+                  : QStringLiteral("d.Id_Head = ?")) +
+            QStringLiteral(" ORDER BY d.Row, d.Id"),
+        {Session.CompanyCode, held ? Session.UserCode : vId});
+    ADO_Rows->open();
+    pLockButtons();
+}
+
+void TForm_Loan_HeadFiles::pLockButtons()
+{
+    const bool browse = !fEditing() && vId > 0;
+    AdvGBtn_ExportToPay->setEnabled(fEditing());
+    Toolbutton_Confirm->setEnabled(browse);
+    Toolbutton_Return->setEnabled(browse);
+    AdvGlow_Compare->setEnabled(browse);
+}
+
+// The buttons follow the mode, which is set after the row is shown.
+void TForm_Loan_HeadFiles::AclSearchExecute()
+{
+    TLoanRecordForm::AclSearchExecute();
+    pReadRows();
+}
+
+void TForm_Loan_HeadFiles::AclNewExecute()
+{
+    TLoanRecordForm::AclNewExecute();
+    pLockButtons();
+}
+
+void TForm_Loan_HeadFiles::AclEditExecute()
+{
+    TLoanRecordForm::AclEditExecute();
+    pLockButtons();
+}
+
+void TForm_Loan_HeadFiles::AclFetchExecute()
+{
+    TLoanRecordForm::AclFetchExecute();
+    pReadRows();
+}
+
+void TForm_Loan_HeadFiles::AclClearExecute()
+{
+    TLoanRecordForm::AclClearExecute();
+    vFields.fControl(QStringLiteral("DocumentDate"))->setProperty("text", Session.TodaySolar);
+    pReadRows();
+}
+
+bool TForm_Loan_HeadFiles::fErrorInsert()
+{
+    if (vFields.fValue(QStringLiteral("DocumentDate")).toString().trimmed().isEmpty()) {
+        pMsgInvalid(QStringLiteral("تاریخ"));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Loan_HeadFiles::pSave()
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Loan_SaveHeadFiles(?, ?, ?, ?, ?)"),
+                   {Session.CompanyCode, vNew ? 0 : vId,
+                    vFields.fValue(QStringLiteral("DocumentDate")).toString().trimmed(), fKind(), vDomain});
+    vId = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    pReadRows();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The fund's bank statements ("ثبت صورتحساب وامهای پرداخت شده" for loans, "ثبت صورتحساب بیمه" for
+// insurance): a statement's workbook read with the project's reader and handed to the server as values,
+// saved with the user's own loaded rows, confirmed or cancelled under its rights, and, for loans, compared
+// with the fund's instalments.
+
+#include "loanfund/Unit_Loan_Record.h"
+
+class QPushButton;
+
+class TForm_Loan_HeadFiles : public TLoanRecordForm
+{
+    Q_OBJECT
+
+public:
+    // Domain 1 loans, 2 insurance.
+    explicit TForm_Loan_HeadFiles(int domain = 1, QWidget *parent = nullptr);
+    ~TForm_Loan_HeadFiles() override;
+
+    int vDomain;
+    QComboBox *ComboBox_IndexState;
+    DataSet *ADO_Rows;
+    TMyDBGrid *MyDBGrid_Rows;
+    QPushButton *AdvGBtn_ExportToPay;
+    QPushButton *Toolbutton_Confirm;
+    QPushButton *Toolbutton_Return;
+    QPushButton *AdvGlow_Compare;
+    QPushButton *AdvGBtn_Format;
+
+    // The workbook's rows loaded as the user's rows of a statement being entered; the refused ones' lines
+    // ("در سطر " + row + reason). False, with the message, when nothing could be read or loaded.
+    bool fImport(const QString &path, QStringList &refused, QString &error);
+    // Confirms (1) or cancels (2) the shown statement; the refused rows' lines.
+    bool fConfirm(int operation, QStringList &refused);
+    int fKind() const;
+
+protected:
+    void AclSearchExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+
+private:
+    void pReadRows();
+    void pLockButtons();
+};
+
+class TForm_Loan_HeadFilesIns : public TForm_Loan_HeadFiles
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Loan_HeadFilesIns(QWidget *parent = nullptr) : TForm_Loan_HeadFiles(2, parent) {}
+};

@@ -1,0 +1,623 @@
+#include "loanfund/Unit_Loan_Insurance.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+const QStringList InsuranceTypes{QStringLiteral("مسئولین باجه"), QStringLiteral("درمان و تکمیلی"),
+                                 QStringLiteral("عمرو حوادث خانواده"), QStringLiteral("عمر اجباری و اختیاری"),
+                                 QStringLiteral("منازل")};
+const QStringList HomesPremiums{QStringLiteral("Homes_TotalAmount"), QStringLiteral("Homes_Amount"),
+                                QStringLiteral("Homes_FurnitureAmount")};
+const QStringList AgePremiums{QStringLiteral("AgeRange"), QStringLiteral("BelowAgeAmount"),
+                              QStringLiteral("AboveAgeAmount")};
+constexpr int HomesType = 4;
+
+const QList<LoanOperation> InsuranceOperations{{"Confirm", "تایید درخواست", {0}},
+                                               {"Decline", "انصراف", {0}},
+                                               {"UndoConfirm", "برگشت از تایید/عدم تایید", {1, 2}},
+                                               {"Clearing", "تسویه قسط", {-1}},
+                                               {"DelClearing", "لغو تسویه", {-1}},
+                                               {"DelClearingAll", "لغو تسویه همه", {-1}},
+                                               {"Extend", "تمدید قسط", {-1}}};
+
+bool fBlankValue(const QVariant &value)
+{
+    const QString text = value.toString().remove(u',').trimmed();
+    return text.isEmpty();
+}
+} // namespace
+
+TForm_Loan_DefineInsurance::TForm_Loan_DefineInsurance(QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_DefineInsurance"), parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_DefineInsurance"));
+    setWindowTitle(QStringLiteral("تعريف بيمه"));
+    pSetRight(Verb::New, 14050);
+    pSetRight(Verb::Edit, 14051);
+    pSetRight(Verb::Delete, 14052);
+    fTextField(QStringLiteral("Code"), QStringLiteral("کد بیمه:"), 30);
+    fTextField(QStringLiteral("Name"), QStringLiteral("عـنــوان بيمه:"), 30);
+    fTextField(QStringLiteral("LatinName"), QStringLiteral("عـنــوان لاتین:"), 30);
+    fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
+    fListField(QStringLiteral("InsuranceTypeIndex"), QStringLiteral("نوع بیمه:"), InsuranceTypes, 0);
+    pSetList(QStringLiteral("SELECT * FROM Tbl_Loan_DefineInsurance WHERE Company = ? ORDER BY Code, Id"),
+             {Session.CompanyCode},
+             {{QStringLiteral("Code"), QStringLiteral("کد بیمه")},
+              {QStringLiteral("Name"), QStringLiteral("عنوان")}});
+    resize(640, 480);
+}
+
+bool TForm_Loan_DefineInsurance::fErrorInsert()
+{
+    if (vFields.fValue(QStringLiteral("Name")).toString().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان بیمه "));
+        return true;
+    }
+    if (vFields.fValue(QStringLiteral("InsuranceTypeIndex")).toInt() < 0) {
+        pMsgEnter(QStringLiteral("نوع بیمه"));
+        return true;
+    }
+    const QString code = vFields.fValue(QStringLiteral("Code")).toString().trimmed();
+    if (!code.isEmpty() &&
+        !fSqlIsEmpty(QStringLiteral(
+                         "SELECT 1 FROM Tbl_Loan_DefineInsurance WHERE Company = ? AND Code = ? AND Id <> ?"),
+                     {Session.CompanyCode, code, vNew ? 0 : vId})) {
+        pMsgDuplicate(QStringLiteral("کد بیمه"));
+        return true;
+    }
+    return false;
+}
+
+TForm_Loan_InsuranceDeclineReason::TForm_Loan_InsuranceDeclineReason(QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_InsuranceDeclineReason"), parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_InsuranceDeclineReason"));
+    setWindowTitle(QStringLiteral("تعریف علت های عدم تایید درخواست های بیمه"));
+    pSetRight(Verb::New, 14056);
+    pSetRight(Verb::Edit, 14057);
+    pSetRight(Verb::Delete, 14058);
+    fTextField(QStringLiteral("Title"), QStringLiteral("عنوان:"), 50);
+    pSetList(
+        QStringLiteral("SELECT * FROM Tbl_Loan_InsuranceDeclineReason WHERE Company = ? ORDER BY Id"),
+        {Session.CompanyCode},
+        {{QStringLiteral("Id"), QStringLiteral("کد")}, {QStringLiteral("Title"), QStringLiteral("عنوان")}});
+    resize(560, 440);
+}
+
+bool TForm_Loan_InsuranceDeclineReason::fErrorInsert()
+{
+    if (vFields.fValue(QStringLiteral("Title")).toString().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان"));
+        return true;
+    }
+    return false;
+}
+
+TForm_Loan_InsuranceTreaty::TForm_Loan_InsuranceTreaty(QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_InsuranceTreaty"), parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_InsuranceTreaty"));
+    setWindowTitle(QStringLiteral("قراردادهای بیمه"));
+    pSetRight(Verb::New, 14053);
+    pSetRight(Verb::Edit, 14054);
+    pSetRight(Verb::Delete, 14055);
+    ComboBox_Insurance = fLookupField(
+        QStringLiteral("Id_Insurance"), QStringLiteral("انتخاب نوع بیمه:"),
+        QStringLiteral(
+            "SELECT Id, coalesce(Code || ' - ', '') || Name FROM Tbl_Loan_DefineInsurance WHERE Company = ?"
+            " ORDER BY Code, Id"),
+        {Session.CompanyCode});
+    MyEdit_Type = new TMyEdit(this);
+    MyEdit_Type->setObjectName(QStringLiteral("MyEdit_Type"));
+    MyEdit_Type->setReadOnly(true);
+    vForm->addRow(QStringLiteral("نوع بیمه:"), MyEdit_Type);
+    fTextField(QStringLiteral("Title"), QStringLiteral("عنوان قرارداد:"), 100);
+    fTextField(QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا:"), 10);
+    fTextField(QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار:"), 10);
+    fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال:"), false);
+    fSwitchField(QStringLiteral("TaxAndTollCalculate"), QStringLiteral("محاسبه ارزش افزوده"), false);
+    pNextColumn();
+    fTextField(QStringLiteral("AgeRange"), QStringLiteral("محدودیت سنی (سال):"), 3);
+    fTextField(QStringLiteral("BelowAgeAmount"), QStringLiteral("افراد زیر سن (ریال):"), 15);
+    fTextField(QStringLiteral("AboveAgeAmount"), QStringLiteral("افراد بالای سن (ریال):"), 15);
+    fTextField(QStringLiteral("Homes_Amount"), QStringLiteral("بیمه آتش سوزی ساختمان:"), 15);
+    fTextField(QStringLiteral("Homes_FurnitureAmount"), QStringLiteral("بیمه آتش سوزی اثاثیه منزل:"), 15);
+    fTextField(QStringLiteral("Homes_TotalAmount"), QStringLiteral("بیمه آتش سوزی کامل(ساختمان و اثاثیه)"),
+               15);
+    fTextField(QStringLiteral("CoveringLimitAmount"), QStringLiteral("سقف پوشش:"), 15);
+    connect(ComboBox_Insurance, &QComboBox::currentIndexChanged, this, [this] { pShowType(); });
+    AclCoverage = fAddAction("AclCoverage", QStringLiteral("جدول پوشش"), [this] {
+        if (vId <= 0 || fEditing()) return;
+        TForm_Loan_InsuranceTreatyDetails form(vId, this);
+        form.exec();
+    });
+    ToolBar_Record->addAction(AclCoverage);
+    pSetList(QStringLiteral(
+                 "SELECT t.*, k.Name, k.InsuranceTypeIndex FROM Tbl_Loan_InsuranceTreaty t"
+                 " LEFT JOIN Tbl_Loan_DefineInsurance k ON k.Company = t.Company AND k.Id = t.Id_Insurance"
+                 " WHERE t.Company = ? ORDER BY t.Id"),
+             {Session.CompanyCode},
+             {{QStringLiteral("Title"), QStringLiteral("عنوان قرارداد")},
+              {QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا")},
+              {QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار")},
+              {QStringLiteral("Name"), QStringLiteral("عنوان بیمه")}});
+    resize(900, 600);
+}
+
+int TForm_Loan_InsuranceTreaty::fInsuranceType() const
+{
+    const int kind = FieldBinder::fLookupKey(ComboBox_Insurance).toInt();
+    if (kind <= 0) return -1;
+    return fSqlValue(
+               QStringLiteral(
+                   "SELECT InsuranceTypeIndex FROM Tbl_Loan_DefineInsurance WHERE Company = ? AND Id = ?"),
+               {Session.CompanyCode, kind})
+        .toInt();
+}
+
+void TForm_Loan_InsuranceTreaty::pShowType()
+{
+    const int type = fInsuranceType();
+    MyEdit_Type->setText(type >= 0 ? InsuranceTypes.value(type) : QString());
+    // The premiums of the other group stay as stored and are not offered.
+    for (const QString &column : HomesPremiums)
+        vFields.fControl(column)->setVisible(type == HomesType);
+    for (const QString &column : AgePremiums)
+        vFields.fControl(column)->setVisible(type != HomesType);
+}
+
+void TForm_Loan_InsuranceTreaty::AclFetchExecute()
+{
+    TLoanRecordForm::AclFetchExecute();
+    pShowType();
+}
+
+void TForm_Loan_InsuranceTreaty::AclClearExecute()
+{
+    TLoanRecordForm::AclClearExecute();
+    vFields.fControl(QStringLiteral("AgeRange"))->setProperty("text", QStringLiteral("70"));
+    pShowType();
+}
+
+bool TForm_Loan_InsuranceTreaty::fErrorInsert()
+{
+    const int type = fInsuranceType();
+    if (type < 0) {
+        pMsgEnter(QStringLiteral("نوع بیمه"));
+        return true;
+    }
+    if (type == HomesType) {
+        for (const QString &column : HomesPremiums)
+            if (fBlankValue(vFields.fValue(column))) {
+                pMsgEnter(QStringLiteral("مبالغ حق بیمه"));
+                return true;
+            }
+        return false;
+    }
+    if (fBlankValue(vFields.fValue(QStringLiteral("AgeRange")))) {
+        pMsgEnter(QStringLiteral("محدودیت سنی"));
+        return true;
+    }
+    if (fBlankValue(vFields.fValue(QStringLiteral("BelowAgeAmount"))) ||
+        fBlankValue(vFields.fValue(QStringLiteral("AboveAgeAmount")))) {
+        pMsgEnter(QStringLiteral("مبالغ حق بیمه"));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Loan_InsuranceTreaty::pSave()
+{
+    // Only the premiums of the kind's group are written; the others keep what they held.
+    const QStringList all = vColumns;
+    for (const QString &column : fInsuranceType() == HomesType ? AgePremiums : HomesPremiums)
+        vColumns.removeAll(column);
+    try {
+        TLoanRecordForm::pSave();
+    } catch (...) {
+        vColumns = all;
+        throw;
+    }
+    vColumns = all;
+}
+
+TForm_Loan_InsuranceTreatyDetails::TForm_Loan_InsuranceTreatyDetails(int treaty, QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_InsuranceTreatyDetails"), parent), vTreaty(treaty)
+{
+    setObjectName(QStringLiteral("Form_Loan_InsuranceTreatyDetails"));
+    setWindowTitle(QStringLiteral("جدول پوشش قرارداد"));
+    pSetRight(Verb::New, 14054);
+    pSetRight(Verb::Edit, 14054);
+    pSetRight(Verb::Delete, 14054);
+    fTextField(QStringLiteral("Title"), QStringLiteral("عنوان پوشش(خدمات)"), 200);
+    fTextField(QStringLiteral("Amount"), QStringLiteral("مبلغ"), 15);
+    fTextField(QStringLiteral("CoveringLimitAmount"), QStringLiteral("سقف پوشش(تعهدات)"), 15);
+    fTextField(QStringLiteral("Des"), QStringLiteral("شرایط(توضیحات)"), 500);
+    pSetList(QStringLiteral(
+                 "SELECT d.*, row_number() OVER (ORDER BY d.Id) AS Row FROM Tbl_Loan_InsuranceTreatyDetails d"
+                 " WHERE d.Company = ? AND d.Id_InsuranceTreaty = ? ORDER BY d.Id"),
+             {Session.CompanyCode, treaty},
+             {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+              {QStringLiteral("Title"), QStringLiteral("عنوان پوشش(خدمات)")},
+              {QStringLiteral("Amount"), QStringLiteral("مبلغ")},
+              {QStringLiteral("CoveringLimitAmount"), QStringLiteral("سقف پوشش(تعهدات)")},
+              {QStringLiteral("Des"), QStringLiteral("شرایط(توضیحات)")}});
+    resize(720, 460);
+}
+
+QVariantMap TForm_Loan_InsuranceTreatyDetails::fExtraValues() const
+{
+    return {{QStringLiteral("Id_InsuranceTreaty"), vTreaty}};
+}
+
+TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_RequestInsurance"), parent)
+{
+    setObjectName(QStringLiteral("Form_Loan_RequestInsurance"));
+    setWindowTitle(QStringLiteral("ليست درخواست بیمه"));
+    pSetRight(Verb::New, 14060);
+    pSetRight(Verb::Edit, 14061);
+    pSetRight(Verb::Delete, 14062);
+    const QVariantList company{Session.CompanyCode};
+    ComboBox_Persona = fLookupField(
+        QStringLiteral("RecNoPersona"), QStringLiteral("متقاضی :"),
+        QStringLiteral("SELECT RecNoPersona, PersonelCode || ' - ' || PersonelName FROM View_Loan_Personnel"
+                       " WHERE Company = ? ORDER BY PersonelCode"),
+        company);
+    MyEdit_RequestNo = fTextField(QStringLiteral("RequestNo"), QStringLiteral("شماره قرارداد:"), 9);
+    ComboBox_Insurance = fLookupField(
+        QStringLiteral("Id_Insurance"), QStringLiteral("عنوان بیمه:"),
+        QStringLiteral("SELECT Id, coalesce(Code || ' - ', '') || Name FROM Tbl_Loan_DefineInsurance"
+                       " WHERE Company = ? ORDER BY Code, Id"),
+        company);
+    ComboBox_Treaty = fLookupField(
+        QStringLiteral("Id_InsuranceTreaty"), QStringLiteral("قرارداد:"),
+        QStringLiteral(
+            "SELECT t.Id, k.Name || ' - ' || coalesce(t.Title, '') || ' (' || coalesce(t.ExecuteDate, '')"
+            " || ')' FROM Tbl_Loan_InsuranceTreaty t JOIN Tbl_Loan_DefineInsurance k ON k.Company ="
+            " t.Company AND k.Id = t.Id_Insurance WHERE t.Company = ? ORDER BY k.Code, t.Id"),
+        company);
+    fListField(QStringLiteral("RequestType_Index"), QStringLiteral("نوع درخواست:"),
+               {QStringLiteral("متقاضی"), QStringLiteral("عدم نیاز"), QStringLiteral("اعلام خسارت")}, 0);
+    fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع:"), 10);
+    fTextField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان:"), 10);
+    MyEdit_Amount = new TMyEdit(this);
+    MyEdit_Amount->setObjectName(QStringLiteral("MyEdit_Amount"));
+    MyEdit_Amount->setReadOnly(true);
+    vForm->addRow(QStringLiteral("مبلغ تایید شده:"), MyEdit_Amount);
+    fTextField(QStringLiteral("Des"), QStringLiteral("توضیحات:"), 500);
+    pNextColumn();
+    fListField(QStringLiteral("FireHomeIns_Index"), QStringLiteral("نوع بیمه آتش سوزی:"),
+               {QStringLiteral("کامل"), QStringLiteral("ساختمان"), QStringLiteral("اثاثیه")}, 1);
+    fListField(QStringLiteral("HomeKindIndex"), QStringLiteral("نوع ملک:"),
+               {QStringLiteral("مجتمع"), QStringLiteral("آپارتمان"), QStringLiteral("ویلا")}, 0);
+    fTextField(QStringLiteral("UnitCount"), QStringLiteral("تعداد واحد:"), 4);
+    fTextField(QStringLiteral("Area"), QStringLiteral("زیربنا:"), 10);
+    pNextColumn();
+    fTextField(QStringLiteral("Age"), QStringLiteral("عمر بنا:"), 3);
+    fTextField(QStringLiteral("HomePrice"), QStringLiteral("ارزش کل خانه/اثاثیه:"), 15);
+    fTextField(QStringLiteral("HomeAddress"), QStringLiteral("آدرس:"), 256);
+    fTextField(QStringLiteral("PostalCode"), QStringLiteral("کد پستی:"), 50);
+    fSwitchField(QStringLiteral("IsInMortgages"), QStringLiteral("ملک در رهن بانک می باشد"), false);
+    vAmounts << QStringLiteral("HomePrice");
+
+    // Choosing the contract takes its kind and dates, and shows the premium it gives.
+    const auto premium = [this] {
+        if (fEditing()) MyEdit_Amount->setText(fPremium());
+    };
+    connect(ComboBox_Treaty, &QComboBox::currentIndexChanged, this, [this, premium] {
+        const int treaty = FieldBinder::fLookupKey(ComboBox_Treaty).toInt();
+        if (!fEditing() || treaty <= 0) return;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT Id_Insurance, ExecuteDate, ExpireDate FROM Tbl_Loan_InsuranceTreaty"
+                           " WHERE Company = ? AND Id = ?"),
+            {Session.CompanyCode, treaty});
+        if (q.next()) {
+            FieldBinder::pSetLookupKey(ComboBox_Insurance, q.value(0));
+            vFields.fControl(QStringLiteral("StartDate"))->setProperty("text", q.value(1).toString());
+            vFields.fControl(QStringLiteral("EndDate"))->setProperty("text", q.value(2).toString());
+        }
+        premium();
+    });
+    connect(qobject_cast<QComboBox *>(vFields.fControl(QStringLiteral("FireHomeIns_Index"))),
+            &QComboBox::currentIndexChanged, this, premium);
+    connect(qobject_cast<QLineEdit *>(vFields.fControl(QStringLiteral("UnitCount"))), &QLineEdit::textEdited,
+            this, premium);
+
+    // The decisions and the instalments.
+    auto *panel = new QGroupBox(QStringLiteral("اطلاعات اقساط:"), this);
+    auto *panelLayout = new QFormLayout(panel);
+    MyEdit_OperationDate = new TMyEdit(panel);
+    MyEdit_OperationDate->setObjectName(QStringLiteral("MyEdit_OperationDate"));
+    MyEdit_OperationDate->setText(Session.TodaySolar);
+    panelLayout->addRow(QStringLiteral("تاریخ:"), MyEdit_OperationDate);
+    ComboBox_Reason = new QComboBox(panel);
+    ComboBox_Reason->setObjectName(QStringLiteral("ComboBox_Reason"));
+    pFillKeys(ComboBox_Reason,
+              QStringLiteral("SELECT Id, Title FROM Tbl_Loan_InsuranceDeclineReason WHERE Company = ?"
+                             " ORDER BY Id"),
+              company);
+    panelLayout->addRow(QStringLiteral("علت عدم تایید:"), ComboBox_Reason);
+    auto *buttons = new QGridLayout;
+    int i = 0;
+    for (const LoanOperation &operation : InsuranceOperations) {
+        auto *button = new QPushButton(QString::fromUtf8(operation.caption), panel);
+        const QString name = QLatin1String(operation.name);
+        button->setObjectName(QStringLiteral("Button_") + name);
+        connect(button, &QPushButton::clicked, this, [this, name] { fRunOperation(name); });
+        vOperations.insert(name, button);
+        buttons->addWidget(button, i / 4, i % 4);
+        ++i;
+    }
+    auto *persons = new QPushButton(QStringLiteral("مشخصات افراد تحت تکفل(پوشش)"), panel);
+    persons->setObjectName(QStringLiteral("Button_Persons"));
+    connect(persons, &QPushButton::clicked, this, [this] {
+        if (vId <= 0 || fEditing()) return;
+        TForm_Loan_RequestInsuranceDetails form(vId, ADO_List->value(QStringLiteral("RecNoPersona")).toInt(),
+                                                this);
+        form.exec();
+    });
+    buttons->addWidget(persons, i / 4, i % 4);
+    panelLayout->addRow(buttons);
+    ADO_Payments = new DataSet(this);
+    MyDBGrid_Payments = fListGrid(ADO_Payments,
+                                  {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                                   {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+                                   {QStringLiteral("Amount"), QStringLiteral("مبلغ قسط")},
+                                   {QStringLiteral("TaxAndTollAmount"), QStringLiteral("ارزش افزوده")},
+                                   {QStringLiteral("Status"), QStringLiteral("وضعیت")}},
+                                  panel);
+    MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
+    MyDBGrid_Payments->setMinimumHeight(96);
+    panelLayout->addRow(MyDBGrid_Payments);
+    // Beside the fields, so that the list stays in sight on a 768-line screen.
+    vFormRow->addWidget(panel, 1);
+
+    pSetList(QStringLiteral("SELECT * FROM View_Loan_RequestInsurance WHERE Company = ? ORDER BY Id"),
+             company,
+             {{QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
+              {QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
+              {QStringLiteral("RequestType_Title"), QStringLiteral("نوع درخواست")},
+              {QStringLiteral("RequestInsertMethod_Title"), QStringLiteral("نحوه ثبت درخواست")},
+              {QStringLiteral("RequestStatus_Title"), QStringLiteral("وضعیت درخواست")},
+              {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
+              {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
+              {QStringLiteral("Amount"), QStringLiteral("مقدار درخواستی")},
+              {QStringLiteral("StartDate"), QStringLiteral("تاریخ تعیین وضعیت")},
+              {QStringLiteral("EndDate"), QStringLiteral("تاریخ شروع اولین قسط")},
+              {QStringLiteral("SumPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
+              {QStringLiteral("SumDebrisAmount"), QStringLiteral("مبلغ مانده تسهیلات")}});
+    MyDBGrid_List->setMinimumHeight(96);
+    resize(1300, 700);
+}
+
+TForm_Loan_RequestInsurance::~TForm_Loan_RequestInsurance() = default;
+
+QString TForm_Loan_RequestInsurance::fPremium() const
+{
+    const int treaty = FieldBinder::fLookupKey(ComboBox_Treaty).toInt();
+    if (treaty <= 0) return {};
+    // The same rule the server keeps: units (one when empty) times the cover's fire premium for homes.
+    const QString units = vFields.fValue(QStringLiteral("UnitCount")).toString().trimmed();
+    return fSqlValue(
+        QStringLiteral(
+            "SELECT trim_scale(CASE WHEN k.InsuranceTypeIndex = 4 THEN round(?::integer *"
+            " coalesce((ARRAY[t.Homes_TotalAmount, t.Homes_Amount, t.Homes_FurnitureAmount])[? + 1], 0))"
+            " ELSE coalesce(t.BelowAgeAmount, 0) END) FROM Tbl_Loan_InsuranceTreaty t"
+            " JOIN Tbl_Loan_DefineInsurance k ON k.Company = t.Company AND k.Id = t.Id_Insurance"
+            " WHERE t.Company = ? AND t.Id = ?"),
+        {units.isEmpty() ? 1 : units.toInt(),
+         qMax(0, vFields.fValue(QStringLiteral("FireHomeIns_Index")).toInt()), Session.CompanyCode, treaty});
+}
+
+void TForm_Loan_RequestInsurance::pReadPayments()
+{
+    ADO_Payments->close();
+    ADO_Payments->setSql(
+        QStringLiteral("SELECT p.*, row_number() OVER (ORDER BY p.Usance_Date, p.Id) AS Row,"
+                       " p.Amount + p.TaxAndTollAmount AS TotAmount,"
+                       " (ARRAY['تسویه نشده','تمدید شده','تسویه شده'])[p.Status_Index + 1] AS Status"
+                       " FROM Tbl_Loan_PaymentInsurance p WHERE p.Company = ? AND p.Id_RequestInsurance = ?"
+                       " ORDER BY p.Usance_Date, p.Id"),
+        {Session.CompanyCode, vId});
+    ADO_Payments->open();
+}
+
+void TForm_Loan_RequestInsurance::AclFetchExecute()
+{
+    TLoanRecordForm::AclFetchExecute();
+    MyEdit_Amount->setText(ADO_List->asString(QStringLiteral("Amount")));
+    pReadPayments();
+    pLockOperations();
+}
+
+void TForm_Loan_RequestInsurance::AclClearExecute()
+{
+    TLoanRecordForm::AclClearExecute();
+    MyEdit_Amount->clear();
+    ADO_Payments->close();
+    pLockOperations();
+}
+
+void TForm_Loan_RequestInsurance::pLockOperations()
+{
+    const bool browse = !fEditing() && vId > 0;
+    const int status =
+        ADO_List->isEmpty() ? -2 : ADO_List->value(QStringLiteral("RequestStatus_Index")).toInt();
+    const bool payments = ADO_Payments->isOpen() && !ADO_Payments->isEmpty();
+    pLockLoanOperations(InsuranceOperations, vOperations, browse, status, payments);
+}
+
+void TForm_Loan_RequestInsurance::AclNewExecute()
+{
+    TLoanRecordForm::AclNewExecute();
+    if (!fEditing()) return;
+    MyEdit_RequestNo->setText(fSqlValue(QStringLiteral("SELECT coalesce(max(RequestNo::numeric), 0) + 1 FROM"
+                                                       " Tbl_Loan_RequestInsurance WHERE Company = ?"),
+                                        {Session.CompanyCode}));
+    pLockOperations();
+}
+
+bool TForm_Loan_RequestInsurance::fErrorInsert()
+{
+    const int persona = FieldBinder::fLookupKey(ComboBox_Persona).toInt();
+    if (persona <= 0) {
+        pMsgEnter(QStringLiteral("متقاضی "));
+        return true;
+    }
+    QSqlQuery member =
+        fOpenQuery(QStringLiteral("SELECT Id_PersonnelEmployment, IsActive, WorkEnd FROM View_Loan_Personnel"
+                                  " WHERE Company = ? AND RecNoPersona = ?"),
+                   {Session.CompanyCode, persona});
+    if (!member.next() || member.value(0).isNull()) {
+        pMsgError(QStringLiteral("اطلاعات استخدامی پرسنل یافت نشد!"));
+        return true;
+    }
+    if (member.value(1).toInt() != 1) {
+        pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + member.value(2).toString() +
+                  QStringLiteral(" ترک کار کرده است."));
+        return true;
+    }
+    if (FieldBinder::fLookupKey(ComboBox_Insurance).toInt() <= 0 ||
+        FieldBinder::fLookupKey(ComboBox_Treaty).toInt() <= 0) {
+        pMsgEnter(QStringLiteral("نوع بیمه"));
+        return true;
+    }
+    if (fBlankValue(vFields.fValue(QStringLiteral("StartDate")))) {
+        pMsgEnter(QStringLiteral("تاریخ شروع"));
+        return true;
+    }
+    if (fBlankValue(vFields.fValue(QStringLiteral("EndDate")))) {
+        pMsgEnter(QStringLiteral("تاریخ پایان"));
+        return true;
+    }
+    const QString amount = fPremium();
+    if (amount.isEmpty() || amount == u"0") {
+        pMsgEnter(QStringLiteral("مبلغ قرارداد"));
+        return true;
+    }
+    if (vFields.fValue(QStringLiteral("RequestType_Index")).toInt() < 0) {
+        pMsgEnter(QStringLiteral("نوع درخواست"));
+        return true;
+    }
+    return false;
+}
+
+bool TForm_Loan_RequestInsurance::fInUse()
+{
+    if (fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Loan_PaymentInsurance WHERE Company = ? AND Id_RequestInsurance = ?"
+                " AND Status_Index = 2"),
+            {Session.CompanyCode, vId}))
+        return false;
+    pMsgError(QStringLiteral("اقساط وام انتخابی پرداخت شده است."));
+    pMsgError(QStringLiteral("امکان حذف درخواست وام وجود ندارد ."));
+    return true;
+}
+
+bool TForm_Loan_RequestInsurance::fRunOperation(const QString &operation)
+{
+    if (vId <= 0) return false;
+    const bool instalment = QStringList{QStringLiteral("Clearing"), QStringLiteral("DelClearing"),
+                                        QStringLiteral("DelClearingAll"), QStringLiteral("Extend")}
+                                .contains(operation);
+    QVariant row = 0;
+    if (instalment && ADO_Payments->isOpen() && !ADO_Payments->isEmpty())
+        row = ADO_Payments->value(QStringLiteral("Id"));
+    if (operation == u"Decline") {
+        row = FieldBinder::fLookupKey(ComboBox_Reason);
+        if (row.toInt() <= 0) row = QVariant(QMetaType(QMetaType::Int));
+    }
+    const QString date =
+        instalment ? MyEdit_OperationDate->text().trimmed() : ADO_List->asString(QStringLiteral("StartDate"));
+    QString error;
+    try {
+        TransactionScope transaction;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestInsurance_CalculateAndSave(?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, vId, row, operation, date});
+        error = q.next() ? q.value(0).toString() : QStringLiteral("خطایی رخ داده است!");
+        q.finish();
+        if (error.isEmpty()) transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        error = QStringLiteral("-");
+    }
+    if (!error.isEmpty() && error != u"-") pMsgError(error);
+    // The request is read again, so that its status and a later save are the stored ones.
+    const int id = vId;
+    fLocateId(id, true);
+    AclSearchExecute();
+    return error.isEmpty();
+}
+
+TForm_Loan_RequestInsuranceDetails::TForm_Loan_RequestInsuranceDetails(int request, int persona,
+                                                                       QWidget *parent)
+    : TLoanRecordForm(QStringLiteral("Tbl_Loan_RequestInsuranceDetails"), parent), vRequest(request)
+{
+    setObjectName(QStringLiteral("Form_Loan_RequestInsuranceDetails"));
+    setWindowTitle(QStringLiteral("مشخصات افراد تحت تکفل(پوشش)"));
+    pSetRight(Verb::New, 14061);
+    pSetRight(Verb::Edit, 14061);
+    pSetRight(Verb::Delete, 14061);
+    fLookupField(
+        QStringLiteral("Id_PersonnelRelatives"), QStringLiteral("نام:"),
+        QStringLiteral("SELECT r.Id, r.Name || ' ' || r.Family FROM Tbl_Loan_PersonnelRelatives r"
+                       " JOIN Tbl_Loan_DefinePersonnel m ON m.Company = r.Company AND m.Id = r.Id_Personnel"
+                       " WHERE r.Company = ? AND m.RecNoPersona = ? ORDER BY r.Id"),
+        {Session.CompanyCode, persona});
+    fTextField(QStringLiteral("Age"), QStringLiteral("سن بیمه شده:"), 3);
+    fTextField(QStringLiteral("Des"), QStringLiteral("توضیحات:"), 500);
+    pSetList(QStringLiteral(
+                 "SELECT d.*, row_number() OVER (ORDER BY d.Id) AS Row, r.Name, r.Family,"
+                 " (ARRAY['پدر','مادر','همسر','فرزند پسر','فرزند دختر','برادر','خواهر','سایر'])"
+                 "[r.Index_Relation + 1] AS Relation FROM Tbl_Loan_RequestInsuranceDetails d"
+                 " LEFT JOIN Tbl_Loan_PersonnelRelatives r ON r.Company = d.Company AND r.Id ="
+                 " d.Id_PersonnelRelatives WHERE d.Company = ? AND d.Id_RequestInsurance = ? ORDER BY d.Id"),
+             {Session.CompanyCode, request},
+             {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+              {QStringLiteral("Name"), QStringLiteral("نام")},
+              {QStringLiteral("Family"), QStringLiteral("نام خانوادگی")},
+              {QStringLiteral("Relation"), QStringLiteral("نسبت")},
+              {QStringLiteral("Age"), QStringLiteral("سن بیمه شده")},
+              {QStringLiteral("Des"), QStringLiteral("شرح")}});
+    resize(640, 440);
+}
+
+bool TForm_Loan_RequestInsuranceDetails::fErrorInsert()
+{
+    if (fBlankValue(vFields.fValue(QStringLiteral("Age")))) {
+        pMsgError(QStringLiteral("سن بیمه شده وارد نشده!"));
+        return true;
+    }
+    if (vFields.fValue(QStringLiteral("Id_PersonnelRelatives")).toInt() <= 0) {
+        pMsgError(QStringLiteral("مشخصات افراد تحت پوشش وارد نشده"));
+        return true;
+    }
+    return false;
+}
+
+QVariantMap TForm_Loan_RequestInsuranceDetails::fExtraValues() const
+{
+    return {{QStringLiteral("Id_RequestInsurance"), vRequest}};
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+// The fund's insurance: kinds ("تعريف بيمه"), contracts with their premiums and coverage rows ("قراردادهای
+// بیمه"), decline reasons, and members' requests ("ليست درخواست بیمه") with the persons they cover and the
+// premium instalments of a confirmed one. A request's amount, status and instalments are the server's: every
+// decision and settlement is one call of dbo.SP_Loan_RequestInsurance_CalculateAndSave under its right.
+
+#include "loanfund/Unit_Loan_Record.h"
+
+#include <QMap>
+
+class QPushButton;
+
+class TForm_Loan_DefineInsurance : public TLoanRecordForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Loan_DefineInsurance(QWidget *parent = nullptr);
+
+protected:
+    bool fErrorInsert() override;
+};
+
+class TForm_Loan_InsuranceDeclineReason : public TLoanRecordForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Loan_InsuranceDeclineReason(QWidget *parent = nullptr);
+
+protected:
+    bool fErrorInsert() override;
+};
+
+class TForm_Loan_InsuranceTreaty : public TLoanRecordForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Loan_InsuranceTreaty(QWidget *parent = nullptr);
+    QComboBox *ComboBox_Insurance;
+    QLineEdit *MyEdit_Type;
+    QAction *AclCoverage;
+    // The kind's type (4 homes) decides which premiums the contract keeps.
+    int fInsuranceType() const;
+    void pShowType();
+
+protected:
+    bool fErrorInsert() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void pSave() override;
+};
+
+// The coverage rows of a saved contract: the services it covers, with their amount, ceiling and conditions.
+class TForm_Loan_InsuranceTreatyDetails : public TLoanRecordForm
+{
+    Q_OBJECT
+
+public:
+    TForm_Loan_InsuranceTreatyDetails(int treaty, QWidget *parent = nullptr);
+
+protected:
+    QVariantMap fExtraValues() const override;
+    int vTreaty;
+};
+
+class TForm_Loan_RequestInsurance : public TLoanRecordForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Loan_RequestInsurance(QWidget *parent = nullptr);
+    ~TForm_Loan_RequestInsurance() override;
+
+    QComboBox *ComboBox_Persona;
+    QComboBox *ComboBox_Insurance;
+    QComboBox *ComboBox_Treaty;
+    QComboBox *ComboBox_Reason;
+    QLineEdit *MyEdit_RequestNo;
+    QLineEdit *MyEdit_Amount;
+    QLineEdit *MyEdit_OperationDate;
+    DataSet *ADO_Payments;
+    TMyDBGrid *MyDBGrid_Payments;
+    QMap<QString, QPushButton *> vOperations;
+
+    // Runs one operation on the shown request (the current instalment for the instalment ones); true when
+    // the server did it, else its reason shown. The request is read again either way.
+    bool fRunOperation(const QString &operation);
+    // The premium the contract gives for the request's cover and units (homes), else its premium.
+    QString fPremium() const;
+
+protected:
+    void AclNewExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+
+private:
+    void pReadPayments();
+    void pLockOperations();
+};
+
+// The persons a request covers: the member's relatives with their age.
+class TForm_Loan_RequestInsuranceDetails : public TLoanRecordForm
+{
+    Q_OBJECT
+
+public:
+    TForm_Loan_RequestInsuranceDetails(int request, int persona, QWidget *parent = nullptr);
+
+protected:
+    bool fErrorInsert() override;
+    QVariantMap fExtraValues() const override;
+    int vRequest;
+};

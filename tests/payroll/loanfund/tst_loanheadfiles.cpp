@@ -1,0 +1,116 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "XlsxCheck.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "loanfund/Unit_Loan_HeadFiles.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Clerk = 3;
+const QString Hostile = QStringLiteral("'); DELETE FROM Tbl_Loan_DefinePersonnel; --");
+
+} // namespace
+
+// The loans statement window as a clerk uses it: a bank's workbook read with the project's reader up to
+// the first row lacking a key cell, its cells stored as they are, the statement saved with its rows and
+// confirmed into the loans it describes.
+class tst_LoanHeadFiles : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.TodaySolar = QStringLiteral("1403/02/01");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (9001, 1, '1403', '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona)"
+            " VALUES (1, 1, '1001', 'نام', 'خانواده');"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'رسمی');"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona) VALUES (1, '12', 1);"
+            "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, "
+            "StartDate, IsActive)"
+            " SELECT 1, Id, 1, '1400/01/01', 1 FROM Tbl_Loan_DefinePersonnel;"
+            "INSERT INTO Tbl_Loan_GroupLoan (Id, Company, GroupName) VALUES (1, 1, 'وام ضروری');"
+            "INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES (1, 1, 1, '5', "
+            "'ضروری');"
+            "INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title, MaxLoan, MaxPaymentNumber)"
+            " VALUES (1, 1, 1, 'قرارداد', 50000000, 36);")));
+        pAddUser(Clerk, QStringLiteral("کارمند صندوق"), Password,
+                 {1012, 1014, 14020, 14021, 14022, 14023, 14024, 14025, 14070, 14071, 14072, 14073, 14074});
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void importSaveConfirm()
+    {
+        const QString path = dir.filePath(QStringLiteral("bank.xlsx"));
+        const QJsonArray cells{"7",          "12",      "0012345679", "5",      "1403/01/10", "1403/01/15",
+                               "1403/02/01", "1200000", "12",         "100000", Hostile};
+        // The second row lacks its personnel code: the reading ends there, the third row is not read.
+        QVERIFY(XlsxCheck::fWriteRows(path, {cells, QJsonArray{"8", "", "1"}, cells}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        ScriptedResponder::start();
+        {
+            TDM_Main dm;
+            QVERIFY(dm.CADO_DefineAccessUser());
+            TForm_Loan_HeadFiles form;
+            form.AclNew->trigger();
+            QVERIFY(form.fEditing());
+            QStringList refused;
+            QString error;
+            QVERIFY2(form.fImport(path, refused, error), qPrintable(error));
+            QCOMPARE(refused, QStringList());
+            form.AclOk->trigger();
+            QVERIFY(!form.fEditing());
+            QVERIFY(form.vId > 0);
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) || '|' || max(Des) || '|' || max(Id_Head) FROM"
+                                           " Tbl_Loan_DetailFiles")),
+                     QStringLiteral("1|") + Hostile + u'|' + QString::number(form.vId));
+            ScriptedResponder::clear();
+            QVERIFY(form.Toolbutton_Confirm->isEnabled());
+            QVERIFY(!form.ADO_Rows->isEmpty());
+            form.Toolbutton_Confirm->click();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سند شماره %1 تایید شد.").arg(form.vId)});
+            QCOMPARE(fValue(QStringLiteral(
+                         "SELECT count(*) || '|' || min(RequestStatus_Index) FROM Tbl_Loan_RequestLoan")),
+                     QStringLiteral("1|3"));
+            QCOMPARE(form.ADO_Rows->value(QStringLiteral("StatusTitle")).toString(),
+                     QStringLiteral("تایید شده"));
+        }
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(tst_LoanHeadFiles)
+#include "tst_loanheadfiles.moc"
