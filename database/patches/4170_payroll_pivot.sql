@@ -14,3 +14,33 @@ VALUES (7576, 'PersonelCode', 'کد پرسنلي', 1, 1), (7576, 'PersonelName',
        (7576, 'PriceMonthFee', 'مبلغ فيش', 2, 20), (7576, 'SumAddMonthFee', 'جمع مزايا', 2, 21),
        (7576, 'SumUnderMonthFee', 'جمع کسورات', 2, 22), (7576, 'payMonthFee', 'خالص پرداختي', 2, 23)
 ON CONFLICT DO NOTHING;
+
+-- The reserve areas (7578 years of service, 7579 the bonus, 7580 leave) share one row layout.
+CREATE TYPE dbo.Typ_Fee_PivotReserve AS (
+    PersonelCode varchar, CodePersona varchar, NamePersona varchar, FamilyPersona varchar,
+    NameCostCenter varchar, EmployeeName varchar, Year text, Month text, FiatCode text, FirstValue numeric,
+    BuyYears numeric, SaveYears numeric, RestYears numeric, PriceBuyYears numeric, PriceSaveYears numeric,
+    BuyTide numeric, PriceTide numeric, PriceTax numeric, PayTide numeric);
+INSERT INTO Main.Tbl_Main_PivotSource (NoReport, SourceSchema, SourceFunction, Title, RightNo)
+VALUES (7578, 'dbo', 'fun_fee_pivotyears', 'سنوات', 757), (7579, 'dbo', 'fun_fee_pivottide', 'عیدی', 757),
+       (7580, 'dbo', 'fun_fee_pivotvacation', 'مرخصی', 757)
+ON CONFLICT (NoReport) DO NOTHING;
+INSERT INTO Main.Tbl_Main_PivotField (NoReport, FieldName, Caption, Kind, Priority)
+SELECT r.NoReport, f.FieldName, f.Caption, f.Kind, f.Priority
+  FROM (VALUES (7578), (7579), (7580)) r(NoReport)
+ CROSS JOIN (VALUES ('PersonelCode', 'کد پرسنلی', 1, 1), ('CodePersona', 'کد تفصیلی', 1, 2),
+                    ('NamePersona', 'نام', 1, 3), ('FamilyPersona', 'نام خانوادگی', 1, 4),
+                    ('NameCostCenter', 'مرکز مسئولیت', 1, 5), ('EmployeeName', 'نوع استخدامی', 1, 6),
+                    ('Year', 'سال', 1, 7), ('Month', 'ماه', 1, 8), ('FiatCode', 'شماره حکم', 1, 9)) f(FieldName, Caption, Kind, Priority)
+UNION ALL
+SELECT r.NoReport, f.FieldName, f.Caption, 2, f.Priority
+  FROM (VALUES (7578, 'سنوات'), (7580, 'مرخصی')) r(NoReport, Word)
+ CROSS JOIN LATERAL (VALUES ('FirstValue', 'ابتدای دوره', 20), ('BuyYears', 'ذخیره ' || r.Word, 21),
+                            ('SaveYears', 'بازخرید شده', 22), ('RestYears', 'مانده ' || r.Word, 23),
+                            ('PriceBuyYears', 'مبلغ ذخیره شده', 24),
+                            ('PriceSaveYears', 'مانده مبلغ ' || r.Word, 25)) f(FieldName, Caption, Priority)
+UNION ALL
+SELECT 7579, f.FieldName, f.Caption, 2, f.Priority
+  FROM (VALUES ('BuyTide', 'مجموع روزها', 20), ('PriceTide', 'مبلغ ناخالص', 21), ('PriceTax', 'مبلغ مالیات', 22),
+               ('PayTide', 'خالص پرداختی', 23)) f(FieldName, Caption, Priority)
+ON CONFLICT DO NOTHING;

@@ -14,9 +14,10 @@ using namespace PayslipFixture;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Reader = 3;     // the report and the payslips
-constexpr int ReportOnly = 4; // the report without the payslips
-constexpr int Stranger = 7;   // the reader's rights in company 2
+constexpr int Reader = 3;       // the report and the payslips
+constexpr int ReportOnly = 4;   // the report without the payslips
+constexpr int ReservesOnly = 5; // the report and the years reserve, no buy-back, no bonus
+constexpr int Stranger = 7;     // the reader's rights in company 2
 constexpr int Payslips = TForm_Fee_ReportPivot::FirstReport + 6;
 
 // Two payslips of Mehr and one of Aban in company 1, a supplement among them, and one of company 2: base
@@ -36,14 +37,28 @@ const char *Slips =
     "        (1, '101', 1403, 7, 0, 'P118', 9000000), (1, '101', 1403, 7, 0, 'P110', 0),"
     "        (1, '104', 1403, 7, 0, 'P5', 24000000), (1, '104', 1403, 7, 0, 'P119', 1100000),"
     "        (1, '101', 1403, 8, 0, 'P5', 30000000), (1, '101', 1403, 8, 8, 'P5', 333333),"
-    "        (2, '101', 1403, 7, 0, 'P5', 99000000);";
+    "        (2, '101', 1403, 7, 0, 'P5', 99000000);"
+    // Years of service: 10 days reserved before the period, 5 in it and 3 bought back; a bonus in Mehr.
+    "INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind, BuyYears, Price, Pay,"
+    "  EmployeeCode, FiatCode)"
+    " VALUES (1, '101', 1403, 1, 0, 10, 1000000, 1000000, 1, 1), (1, '101', 1403, 7, 0, 5, 500000, 500000, "
+    "1, 1),"
+    "        (1, '101', 1403, 8, 1, 3, 300000, 300000, 1, 1), (1, '104', 1403, 9, 0, 7, 700000, 700000, 1, "
+    "1);"
+    "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, BuyTide, Price, "
+    "PriceTax,"
+    "  Pay, EmployeeCode, FiatCode)"
+    " VALUES (1, '101', 1403, 7, 2, 30, 5000000, 100000, 4900000, 1, 1),"
+    "        (1, '104', 1403, 6, 2, 30, 4000000, 0, 4000000, 1, 1);";
 
-QString fPivot(const QString &rows, const QString &values, const QString &start, const QString &end)
+QString fPivot(const QString &rows, const QString &values, const QString &start, const QString &end,
+               int report = Payslips)
 {
-    return QStringLiteral("SELECT string_agg(array_to_string(Keys, '/') || '=' || array_to_string(Sums, ';'),"
+    return QStringLiteral("SELECT string_agg(array_to_string(Keys, '/') || '=' || "
+                          "array_to_string(ARRAY(SELECT trim_scale(x) FROM unnest(Sums) x), ';'),"
                           " ' ' ORDER BY array_to_string(Keys, '/')) FROM Main.Fun_PivotSums(%1, '%2', '{}',"
                           " '%3', '%4', '%5') WHERE GroupBits = 0")
-        .arg(Payslips)
+        .arg(report)
         .arg(rows, values, start, end);
 }
 } // namespace
@@ -76,8 +91,9 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
-        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password, {757, 698});
+        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password, {757, 698, 736, 737, 738});
         pAddUser(ReportOnly, QStringLiteral("گزارش"), Password, {757});
+        pAddUser(ReservesOnly, QStringLiteral("سنوات"), Password, {757, 737});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {757, 698}, 2);
         ScriptedResponder::start();
         QVERIFY(fReset());
@@ -148,10 +164,41 @@ private Q_SLOTS:
         QCOMPARE(as(Stranger, sums, 2), QStringLiteral("101=99000000"));
     }
 
+    // Years of service over Mehr and Aban: what came before is the opening, under month 0's label; the
+    // days left are the opening, the reserves less the buy-backs; a role without the buy-back's right
+    // sees no buy-back in any figure, and one without the bonus's right no bonus. Leave has no rows.
+    void reserves()
+    {
+        const QString years =
+            fPivot(QStringLiteral("{PersonelCode}"),
+                   QStringLiteral("{FirstValue,BuyYears,SaveYears,RestYears,PriceBuyYears,"
+                                  "PriceSaveYears}"),
+                   QStringLiteral("1403/07/01"), QStringLiteral("1403/08/30"), Payslips + 2);
+        QCOMPARE(as(Reader, years), QStringLiteral("101=10;5;3;12;500000;200000"));
+        QCOMPARE(as(ReservesOnly, years), QStringLiteral("101=10;5;0;15;500000;500000"));
+        QCOMPARE(as(Reader, fPivot(QStringLiteral("{Month}"), QStringLiteral("{RestYears}"),
+                                   QStringLiteral("1403/07/01"), QStringLiteral("1403/08/30"), Payslips + 2)),
+                 QStringLiteral("07-مهر=5 08-آبان=-3 ابتداي دوره=10"));
+        const QString tide =
+            fPivot(QStringLiteral("{PersonelCode}"), QStringLiteral("{BuyTide,PriceTide,PriceTax,PayTide}"),
+                   QStringLiteral("1403/07/01"), QStringLiteral("1403/08/30"), Payslips + 3);
+        QCOMPARE(as(Reader, tide), QStringLiteral("101=30;5000000;100000;4900000"));
+        QCOMPARE(as(ReservesOnly, tide), QString());
+        // Read directly, the bonus's rows give the same figures.
+        QCOMPARE(as(Reader, QStringLiteral("SELECT concat_ws(';', sum(BuyTide), trim_scale(sum(PriceTide)), "
+                                           "trim_scale(sum(PriceTax)), trim_scale(sum(PayTide))) FROM "
+                                           "dbo.Fun_Fee_PivotTide('1403/07/01', '1403/08/30')")),
+                 QStringLiteral("30;5000000;100000;4900000"));
+        QCOMPARE(as(Reader, fPivot(QStringLiteral("{PersonelCode}"), QStringLiteral("{BuyYears}"),
+                                   QStringLiteral("1403/07/01"), QStringLiteral("1403/08/30"), Payslips + 4)),
+                 QString());
+    }
+
     // The window opens on the payslips among the payroll's areas and sums the chosen fields.
     void window()
     {
         TForm_Fee_ReportPivot form;
+        QCOMPARE(form.ComboBox_Area->count(), 4);
         QCOMPARE(form.ComboBox_Area->currentData().toInt(), Payslips);
         QCOMPARE(form.Model->report(), Payslips);
         form.MyEdit_StartDate->setText(QStringLiteral("1403/07/01"));
@@ -161,6 +208,11 @@ private Q_SLOTS:
         QCOMPARE(form.Model->rowKeys().size(), 2);
         QCOMPARE(form.Model->fSum({}, {}, 0).toString(), QStringLiteral("37950001"));
         QCOMPARE(form.Model->fSum({QStringLiteral("104")}, {}, 0).toString(), QStringLiteral("22900000"));
+        form.ComboBox_Area->setCurrentIndex(form.ComboBox_Area->findData(Payslips + 2));
+        QCOMPARE(form.Model->report(), Payslips + 2);
+        form.pShowLayout({{QStringLiteral("Month")}, {}, {QStringLiteral("RestYears")}});
+        form.pApply();
+        QCOMPARE(form.Model->fSum({}, {}, 0).toString(), QStringLiteral("15"));
     }
 };
 
