@@ -12,13 +12,13 @@ RETURNS TABLE (PersonelCode varchar, PersonelName text, EmployeeName varchar, Na
                PayTypeMonthFeeSP text, FarsiBehoofMonthFee text, FiatCodeMonthFee text, FiscalYearMonthFee text,
                PriceMonthFee numeric, SumAddMonthFee numeric, SumUnderMonthFee numeric, payMonthFee numeric)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_from integer;
+    v_to integer;
 BEGIN
-    IF NOT (Main.Fun_IsInstallationRole() OR (Main.Fun_HasRight(757) AND Main.Fun_HasRight(698))) THEN
+    SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end) p;
+    IF NOT (Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(698)) THEN
         RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF NOT (dbo.Fun_Main_ValidSolarDate(p_start) AND dbo.Fun_Main_ValidSolarDate(p_end))
-       OR p_end COLLATE "C" < p_start THEN
-        RAISE EXCEPTION '%', 'محدوده تاريخ گزارش درست نيست.' USING ERRCODE = 'check_violation';
     END IF;
     RETURN QUERY
     SELECT f.PersonelCode, btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '')),
@@ -49,8 +49,7 @@ BEGIN
       CROSS JOIN LATERAL (SELECT CASE WHEN i.ItemName ~ '^(L|C)[0-9]+$' THEN 1
                                       ELSE coalesce(t.Side, 2) END AS Side) k
      WHERE f.Company = Main.Fun_SessionCompany()
-       AND f.Year * 100 + f.Month BETWEEN substr(p_start, 1, 4)::integer * 100 + substr(p_start, 6, 2)::integer
-                                      AND substr(p_end, 1, 4)::integer * 100 + substr(p_end, 6, 2)::integer;
+       AND f.Year * 100 + f.Month BETWEEN v_from AND v_to;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PivotPayslips(varchar, varchar) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PivotPayslips(varchar, varchar) TO tarvanel_user;

@@ -15,15 +15,7 @@ DECLARE
     v_from integer;
     v_to integer;
 BEGIN
-    IF NOT (Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(757)) THEN
-        RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF NOT (dbo.Fun_Main_ValidSolarDate(p_start) AND dbo.Fun_Main_ValidSolarDate(p_end))
-       OR p_end COLLATE "C" < p_start THEN
-        RAISE EXCEPTION '%', 'محدوده تاريخ گزارش درست نيست.' USING ERRCODE = 'check_violation';
-    END IF;
-    v_from := substr(p_start, 1, 4)::integer * 100 + substr(p_start, 6, 2)::integer;
-    v_to := substr(p_end, 1, 4)::integer * 100 + substr(p_end, 6, 2)::integer;
+    SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end) p;
     RETURN QUERY
     SELECT r.PersonelCode, a.CodePersona::varchar, a.NamePersona::varchar, a.FamilyPersona::varchar,
            cc.NameCostCenter::varchar, e.EmployeeName,
