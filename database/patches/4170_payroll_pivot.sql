@@ -44,3 +44,19 @@ SELECT 7579, f.FieldName, f.Caption, 2, f.Priority
   FROM (VALUES ('BuyTide', 'مجموع روزها', 20), ('PriceTide', 'مبلغ ناخالص', 21), ('PriceTax', 'مبلغ مالیات', 22),
                ('PayTide', 'خالص پرداختی', 23)) f(FieldName, Caption, Priority)
 ON CONFLICT DO NOTHING;
+
+-- The personnel-file area (7570): a row a person, counted by the server.
+INSERT INTO Main.Tbl_Main_PivotSource (NoReport, SourceSchema, SourceFunction, Title, RightNo)
+VALUES (7570, 'dbo', 'fun_fee_pivotpersonel', 'اطلاعات پرونده ای', 757)
+ON CONFLICT (NoReport) DO NOTHING;
+INSERT INTO Main.Tbl_Main_PivotField (NoReport, FieldName, Caption, Kind, Priority)
+VALUES (7570, 'PersonelCode', 'کد پرسنلي', 1, 1), (7570, 'CodePersona', 'کد تفضيلي', 1, 2),
+       (7570, 'NamePersona', 'نام پرسنل', 1, 3), (7570, 'FamilyPersona', 'نام خانوادگي پرسنل', 1, 4),
+       (7570, 'NationalCode', 'کدملي', 1, 5), (7570, 'BirthDate', 'تاريخ تولد', 1, 6),
+       (7570, 'Certificate', 'شماره شناسنامه', 1, 7), (7570, 'CertificateSerial', 'سريال شناسنامه', 1, 8),
+       (7570, 'MachineCode', 'کد کارت خوان', 1, 9), (7570, 'WorkStart', 'تاريخ شروع  به کار', 1, 10),
+       (7570, 'WorkEnd', 'تاريخ ترک کار', 1, 11), (7570, 'NameCostCenter', 'مرکز مسئولیت', 1, 12),
+       (7570, 'EmployeeName', 'نوع استخدامی', 1, 13), (7570, 'ActiveName', 'نمایش افراد', 1, 14),
+       (7570, 'Persons', 'تعداد', 2, 20), (7570, 'YearsSave', 'مانده سنوات', 2, 21),
+       (7570, 'TideTotal', 'مانده عيدي', 2, 22)
+ON CONFLICT DO NOTHING;

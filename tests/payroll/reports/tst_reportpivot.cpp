@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
-        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password, {757, 698, 736, 737, 738});
+        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password, {757, 698, 663, 736, 737, 738});
         pAddUser(ReportOnly, QStringLiteral("گزارش"), Password, {757});
         pAddUser(ReservesOnly, QStringLiteral("سنوات"), Password, {757, 737});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {757, 698}, 2);
@@ -194,11 +194,22 @@ private Q_SLOTS:
                  QString());
     }
 
+    // The personnel files: the server counts persons, active and not, and sums what each file has left;
+    // the file's right is asked too.
+    void personnel()
+    {
+        const QString files =
+            fPivot(QStringLiteral("{ActiveName}"), QStringLiteral("{Persons,YearsSave,TideTotal}"),
+                   QStringLiteral("1403/07/01"), QStringLiteral("1403/07/30"), Payslips - 6);
+        QCOMPARE(as(Reader, files), QStringLiteral("غیرفعال=1;0;0 فعال=4;5;7"));
+        QCOMPARE(as(ReportOnly, files), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+    }
+
     // The window opens on the payslips among the payroll's areas and sums the chosen fields.
     void window()
     {
         TForm_Fee_ReportPivot form;
-        QCOMPARE(form.ComboBox_Area->count(), 4);
+        QCOMPARE(form.ComboBox_Area->count(), 5);
         QCOMPARE(form.ComboBox_Area->currentData().toInt(), Payslips);
         QCOMPARE(form.Model->report(), Payslips);
         form.MyEdit_StartDate->setText(QStringLiteral("1403/07/01"));
