@@ -60,3 +60,15 @@ VALUES (7570, 'PersonelCode', 'کد پرسنلي', 1, 1), (7570, 'CodePersona', 
        (7570, 'Persons', 'تعداد', 2, 20), (7570, 'YearsSave', 'مانده سنوات', 2, 21),
        (7570, 'TideTotal', 'مانده عيدي', 2, 22)
 ON CONFLICT DO NOTHING;
+
+-- The loan area (7572): a row an instalment of the period.
+INSERT INTO Main.Tbl_Main_PivotSource (NoReport, SourceSchema, SourceFunction, Title, RightNo)
+VALUES (7572, 'dbo', 'fun_fee_pivotloans', 'اطلاعات وام', 757)
+ON CONFLICT (NoReport) DO NOTHING;
+INSERT INTO Main.Tbl_Main_PivotField (NoReport, FieldName, Caption, Kind, Priority)
+VALUES (7572, 'PersonelCode', 'کد پرسنلي', 1, 1), (7572, 'NamePersona', 'نام', 1, 2),
+       (7572, 'FamilyPersona', 'نام خانوادگی', 1, 3), (7572, 'FarsiLoan', 'عنوان وام', 1, 4),
+       (7572, 'RequestNO', 'شماره درخواست', 1, 5), (7572, 'DebitYear', 'سال اقساط', 1, 6),
+       (7572, 'D_Month', 'ماه  اقساط', 1, 7), (7572, 'Status_S', 'وضعيت اقساط ', 1, 8),
+       (7572, 'DebitPrice', 'مبلغ قسط', 2, 20), (7572, 'SumDebit', 'مانده وام', 2, 21)
+ON CONFLICT DO NOTHING;

@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
-        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password, {757, 698, 663, 736, 737, 738});
+        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password, {757, 698, 663, 676, 736, 737, 738});
         pAddUser(ReportOnly, QStringLiteral("گزارش"), Password, {757});
         pAddUser(ReservesOnly, QStringLiteral("سنوات"), Password, {757, 737});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {757, 698}, 2);
@@ -205,11 +205,29 @@ private Q_SLOTS:
         QCOMPARE(as(ReportOnly, files), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
     }
 
+    // The loans' instalments of the year: the server's sums equal a SUM of the instalment rows, the
+    // settled ones outside what is still due; the loans' right is asked too.
+    void loans()
+    {
+        const QString loans =
+            QStringLiteral("SELECT concat_ws(';', trim_scale(Sums[1]), trim_scale(Sums[2])) FROM "
+                           "Main.Fun_PivotSums(%1, '{PersonelCode}', '{}', '{DebitPrice,SumDebit}', "
+                           "'1403/01/01', '1403/12/30') WHERE GroupBits = 1")
+                .arg(Payslips - 4);
+        QCOMPARE(as(Reader, loans),
+                 fValue(QStringLiteral(
+                     "SELECT concat_ws(';', trim_scale(sum(DebitPrice)), trim_scale(sum(DebitPrice)"
+                     " FILTER (WHERE Status = 0))) FROM Tbl_Fee_Debit WHERE Company = 1 AND "
+                     "DebitYear = 1403")));
+        QVERIFY(as(Reader, loans).contains(u';'));
+        QCOMPARE(as(ReportOnly, loans), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+    }
+
     // The window opens on the payslips among the payroll's areas and sums the chosen fields.
     void window()
     {
         TForm_Fee_ReportPivot form;
-        QCOMPARE(form.ComboBox_Area->count(), 5);
+        QCOMPARE(form.ComboBox_Area->count(), 6);
         QCOMPARE(form.ComboBox_Area->currentData().toInt(), Payslips);
         QCOMPARE(form.Model->report(), Payslips);
         form.MyEdit_StartDate->setText(QStringLiteral("1403/07/01"));
