@@ -10,10 +10,7 @@ DECLARE
     v_from integer;
     v_to integer;
 BEGIN
-    SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end) p;
-    IF NOT (Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(676)) THEN
-        RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end, 676) p;
     RETURN QUERY
     SELECT d.PersonelCode, a.NamePersona::varchar, a.FamilyPersona::varchar, l.FarsiLoan, d.RequestNO::text,
            d.DebitYear::text, dbo.Fun_Fee_PivotMonthLabel(d.DebitMonth::integer),

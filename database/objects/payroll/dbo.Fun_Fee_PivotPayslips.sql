@@ -16,10 +16,7 @@ DECLARE
     v_from integer;
     v_to integer;
 BEGIN
-    SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end) p;
-    IF NOT (Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(698)) THEN
-        RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end, 698) p;
     RETURN QUERY
     SELECT f.PersonelCode, btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '')),
            e.EmployeeName, ins.NameInsurance, cc.NameCostCenter, f.Year::text,

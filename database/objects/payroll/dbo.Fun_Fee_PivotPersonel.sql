@@ -10,10 +10,7 @@ RETURNS TABLE (PersonelCode varchar, CodePersona varchar, NamePersona varchar, F
                EmployeeName varchar, ActiveName text, Persons integer, YearsSave numeric, TideTotal numeric)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    PERFORM dbo.Fun_Fee_PivotPeriod(p_start, p_end);
-    IF NOT (Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(663)) THEN
-        RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM dbo.Fun_Fee_PivotPeriod(p_start, p_end, 663);
     RETURN QUERY
     SELECT p.PersonelCode, a.CodePersona::varchar, a.NamePersona::varchar, a.FamilyPersona::varchar,
            p.NationalCode, p.BirthDate, p.Certificate, p.CertificateSerial, p.MachineCode, p.WorkStart,

@@ -15,7 +15,7 @@ DECLARE
     v_from integer;
     v_to integer;
 BEGIN
-    SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end) p;
+    SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end, NULL) p;
     RETURN QUERY
     SELECT r.PersonelCode, a.CodePersona::varchar, a.NamePersona::varchar, a.FamilyPersona::varchar,
            cc.NameCostCenter::varchar, e.EmployeeName,
