@@ -223,6 +223,28 @@ private Q_SLOTS:
         QCOMPARE(as(ReportOnly, loans), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
     }
 
+    // The report by the area's index: the payslips' net per person as through the pivot; an unknown
+    // area or a field outside the area's catalogue is refused, an expression among them too.
+    void byAreaIndex()
+    {
+        const QString call =
+            QStringLiteral("SELECT string_agg(Keys[1] || '=' || trim_scale(Sums[1]), ' ' ORDER BY "
+                           "Keys[1]) FROM dbo.SP_Fee_InformationPersonel(?, ?::text[], ?::text[], "
+                           "'1403/07/01', '1403/07/30') WHERE GroupBits = 0");
+        QString value;
+        QCOMPARE(fUserMessage(call, {6, QStringLiteral("{PersonelCode}"), QStringLiteral("{payMonthFee}")},
+                              &value),
+                 QString());
+        QCOMPARE(value, QStringLiteral("101=15050001 104=22900000"));
+        QVERIFY(!fUserMessage(call, {11, QStringLiteral("{PersonelCode}"), QStringLiteral("{payMonthFee}")})
+                     .isEmpty());
+        QVERIFY(!fUserMessage(call, {6, QStringLiteral("{PersonelCode}"), QStringLiteral("{BuyYears}")})
+                     .isEmpty());
+        QVERIFY(!fUserMessage(call, {6, QStringLiteral("{\"FirstValue+BuyYears-SaveYears\"}"),
+                                     QStringLiteral("{payMonthFee}")})
+                     .isEmpty());
+    }
+
     // The window opens on the payslips among the payroll's areas and sums the chosen fields.
     void window()
     {
