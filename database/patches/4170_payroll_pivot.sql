@@ -72,3 +72,14 @@ VALUES (7572, 'PersonelCode', 'کد پرسنلي', 1, 1), (7572, 'NamePersona', 
        (7572, 'D_Month', 'ماه  اقساط', 1, 7), (7572, 'Status_S', 'وضعيت اقساط ', 1, 8),
        (7572, 'DebitPrice', 'مبلغ قسط', 2, 20), (7572, 'SumDebit', 'مانده وام', 2, 21)
 ON CONFLICT DO NOTHING;
+
+-- The monthly work area (7575): a row a valued item of a month's work record.
+INSERT INTO Main.Tbl_Main_PivotSource (NoReport, SourceSchema, SourceFunction, Title, RightNo)
+VALUES (7575, 'dbo', 'fun_fee_pivotmonthinfo', 'اطلاعات ماهانه', 757)
+ON CONFLICT (NoReport) DO NOTHING;
+INSERT INTO Main.Tbl_Main_PivotField (NoReport, FieldName, Caption, Kind, Priority)
+VALUES (7575, 'PersonelCode', 'کد پرسنلی', 1, 1), (7575, 'NamePersona', 'نام', 1, 2),
+       (7575, 'FamilyPersona', 'نام خانوادگی', 1, 3), (7575, 'YearMontInfo', 'سال کارکرد', 1, 4),
+       (7575, 'MonthInfoSp', 'ماه کارکرد', 1, 5), (7575, 'FarsiBehoofMontInfo', 'آيتم هاي کارکرد', 1, 6),
+       (7575, 'PriceMonthInfo', 'مقادير کارکرد', 2, 20)
+ON CONFLICT DO NOTHING;

@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
-        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password, {757, 698, 663, 676, 736, 737, 738});
+        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password, {757, 698, 663, 676, 690, 736, 737, 738});
         pAddUser(ReportOnly, QStringLiteral("گزارش"), Password, {757});
         pAddUser(ReservesOnly, QStringLiteral("سنوات"), Password, {757, 737});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {757, 698}, 2);
@@ -223,6 +223,21 @@ private Q_SLOTS:
         QCOMPARE(as(ReportOnly, loans), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
     }
 
+    // The monthly work records: an item's values summed by the server equal a SUM of the record's rows;
+    // the work records' right is asked too.
+    void monthInfo()
+    {
+        const QString days =
+            fPivot(QStringLiteral("{FarsiBehoofMontInfo}"), QStringLiteral("{PriceMonthInfo}"),
+                   QStringLiteral("1403/07/01"), QStringLiteral("1403/07/30"), Payslips - 1);
+        const QString mine = as(Reader, days);
+        QVERIFY(mine.contains(QStringLiteral("روز کارکرد=%1")
+                                  .arg(fValue(QStringLiteral(
+                                      "SELECT trim_scale(sum(Amount)) FROM Tbl_Fee_MonthInfoItems WHERE "
+                                      "Company = 1 AND Year = 1403 AND Month = 7 AND ItemName = 'P100'")))));
+        QCOMPARE(as(ReportOnly, days), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+    }
+
     // The report by the area's index: the payslips' net per person as through the pivot; an unknown
     // area or a field outside the area's catalogue is refused, an expression among them too.
     void byAreaIndex()
@@ -249,7 +264,7 @@ private Q_SLOTS:
     void window()
     {
         TForm_Fee_ReportPivot form;
-        QCOMPARE(form.ComboBox_Area->count(), 6);
+        QCOMPARE(form.ComboBox_Area->count(), 7);
         QCOMPARE(form.ComboBox_Area->currentData().toInt(), Payslips);
         QCOMPARE(form.Model->report(), Payslips);
         form.MyEdit_StartDate->setText(QStringLiteral("1403/07/01"));
