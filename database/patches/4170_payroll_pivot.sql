@@ -83,3 +83,15 @@ VALUES (7575, 'PersonelCode', 'کد پرسنلی', 1, 1), (7575, 'NamePersona', 
        (7575, 'MonthInfoSp', 'ماه کارکرد', 1, 5), (7575, 'FarsiBehoofMontInfo', 'آيتم هاي کارکرد', 1, 6),
        (7575, 'PriceMonthInfo', 'مقادير کارکرد', 2, 20)
 ON CONFLICT DO NOTHING;
+
+-- The decree area (7571): a row a valued item of a decree executed in the period.
+INSERT INTO Main.Tbl_Main_PivotSource (NoReport, SourceSchema, SourceFunction, Title, RightNo)
+VALUES (7571, 'dbo', 'fun_fee_pivotdecrees', 'اطلاعات احکام', 757)
+ON CONFLICT (NoReport) DO NOTHING;
+INSERT INTO Main.Tbl_Main_PivotField (NoReport, FieldName, Caption, Kind, Priority)
+VALUES (7571, 'PersonelCode', 'کد پرسنلی', 1, 1), (7571, 'NamePersona', 'نام', 1, 2),
+       (7571, 'FamilyPersona', 'نام خانوادگی', 1, 3), (7571, 'FiatCodeTemp', 'شماره حکم', 1, 4),
+       (7571, 'ExecuteDateTemp', 'تاريخ اجرا', 1, 5), (7571, 'EXPDateTemp', 'تاريخ اعتبار', 1, 6),
+       (7571, 'ExportDateTemp', 'تاريخ صدور', 1, 7), (7571, 'UserNameTemp', 'صادر کننده', 1, 8),
+       (7571, 'TypeFiatMasterTemp', 'آيتم هاي حکم', 1, 9), (7571, 'priceFiatMasterTemp', 'مبلغ حکم', 2, 20)
+ON CONFLICT DO NOTHING;

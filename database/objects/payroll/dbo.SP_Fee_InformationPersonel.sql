@@ -1,7 +1,7 @@
--- The payroll analytic report by its subject area's index (0 the personnel files, 2 loans, 5 monthly work,
--- 6 payslips, 8 years of service, 9 the bonus, 10 leave: pivot report 7570 + the index): the area's fields named
--- by the caller (row fields, then figures, each a field of the area's catalogue, never an expression)
--- summed by the server over the period, with the grand total. The rights are the area's source's.
+-- The payroll analytic report by its subject area's index (0 the personnel files, 1 decrees, 2 loans,
+-- 5 monthly work, 6 payslips, 8 years of service, 9 the bonus, 10 leave: pivot report 7570 + the index):
+-- the area's fields named by the caller (row fields, then figures, each a field of the area's catalogue,
+-- never an expression) summed by the server over the period, with the grand total. The rights are the area's source's.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_InformationPersonel(p_area integer, p_rows text[], p_values text[],
                                                           p_start varchar, p_end varchar)
 RETURNS TABLE (GroupBits integer, Keys text[], Sums numeric[])

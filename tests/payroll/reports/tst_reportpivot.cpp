@@ -91,7 +91,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
-        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password, {757, 698, 663, 676, 690, 736, 737, 738});
+        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password,
+                 {757, 698, 663, 667, 676, 690, 736, 737, 738});
         pAddUser(ReportOnly, QStringLiteral("گزارش"), Password, {757});
         pAddUser(ReservesOnly, QStringLiteral("سنوات"), Password, {757, 737});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {757, 698}, 2);
@@ -238,6 +239,24 @@ private Q_SLOTS:
         QCOMPARE(as(ReportOnly, days), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
     }
 
+    // The decrees executed in the year: their items' amounts summed by the server equal a SUM of the
+    // decree items; the decrees' right is asked too.
+    void decrees()
+    {
+        const QString sums =
+            QStringLiteral("SELECT trim_scale(Sums[1]) FROM Main.Fun_PivotSums(%1, '{PersonelCode}', "
+                           "'{}', '{priceFiatMasterTemp}', '1403/01/01', '1403/12/30') WHERE "
+                           "GroupBits = 1")
+                .arg(Payslips - 5);
+        const QString total = as(Reader, sums);
+        QCOMPARE(total, fValue(QStringLiteral(
+                            "SELECT trim_scale(sum(i.Amount)) FROM Tbl_Fee_FiatItems i JOIN "
+                            "Tbl_Fee_FiatMaster f USING (Company, PersonelCode, FiatCode) WHERE "
+                            "i.Company = 1 AND f.ExecuteDate BETWEEN '1403/01/01' AND '1403/12/30'")));
+        QVERIFY(!total.isEmpty());
+        QCOMPARE(as(ReportOnly, sums), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+    }
+
     // The report by the area's index: the payslips' net per person as through the pivot; an unknown
     // area or a field outside the area's catalogue is refused, an expression among them too.
     void byAreaIndex()
@@ -264,7 +283,7 @@ private Q_SLOTS:
     void window()
     {
         TForm_Fee_ReportPivot form;
-        QCOMPARE(form.ComboBox_Area->count(), 7);
+        QCOMPARE(form.ComboBox_Area->count(), 8);
         QCOMPARE(form.ComboBox_Area->currentData().toInt(), Payslips);
         QCOMPARE(form.Model->report(), Payslips);
         form.MyEdit_StartDate->setText(QStringLiteral("1403/07/01"));
