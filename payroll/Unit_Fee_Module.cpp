@@ -32,6 +32,7 @@
 #include "reports/Unit_Fee_Main.h"
 #include "posting/Unit_Fee_Posting.h"
 #include "posting/Unit_Fee_SalaryFeePerusal.h"
+#include "reports/Unit_Fee_ReportPivot.h"
 #include "reserves/Unit_Fee_BuyReserves.h"
 #include "reserves/Unit_Fee_FeePayType.h"
 #include "reserves/Unit_Fee_PayExitMonth.h"
@@ -47,6 +48,7 @@ void pRegisterPayrollModule()
     Registry::pRegisterFormClass<TForm_Fee_DefineEmployeeType>("TForm_Fee_DefineEmployeeType");
     Registry::pRegisterFormClass<TForm_Fee_WorkCalendar>("TForm_Fee_WorkCalendar");
     Registry::pRegisterFormClass<TForm_Fee_DefineVacation>("TForm_Fee_DefineVacation");
+    Registry::pRegisterFormClass<TForm_Fee_ReportPivot>("TForm_Fee_ReportPivot");
     // The pick lists' "new item" asks for it by this name.
     Registry::pRegisterForm(QStringLiteral("Fee_DefineEmployeeType"), [](QWidget *owner) {
         return RegisteredForm{new TForm_Fee_DefineEmployeeType(owner), QStringLiteral("انواع استخدامی")};

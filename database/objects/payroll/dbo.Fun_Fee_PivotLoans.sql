@@ -1,0 +1,31 @@
+-- The payroll analytic report's loan area (pivot report 7572): a row per instalment of the session
+-- company's loans falling in the period, with the person, the loan's kind and request, the instalment's
+-- year, month label and state; DebitPrice the instalment, SumDebit what of it is still due (state 0).
+-- Needs the report's right (757) and the loan requests' (676). Read as the caller.
+CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PivotLoans(p_start varchar, p_end varchar)
+RETURNS TABLE (PersonelCode varchar, NamePersona varchar, FamilyPersona varchar, FarsiLoan varchar,
+               RequestNO text, DebitYear text, D_Month text, Status_S text, DebitPrice numeric, SumDebit numeric)
+LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_from integer;
+    v_to integer;
+BEGIN
+    SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end, 676) p;
+    RETURN QUERY
+    SELECT d.PersonelCode, a.NamePersona::varchar, a.FamilyPersona::varchar, l.FarsiLoan, d.RequestNO::text,
+           d.DebitYear::text, dbo.Fun_Fee_PivotMonthLabel(d.DebitMonth::integer),
+           CASE d.Status WHEN 0 THEN 'مانده' WHEN 1 THEN 'تسويه شده' ELSE 'تسويه شده توسط کاربر' END,
+           d.DebitPrice, CASE WHEN d.Status = 0 THEN d.DebitPrice ELSE 0 END
+      FROM Tbl_Fee_Debit d
+      JOIN Tbl_Fee_RequestLoan r ON r.Company = d.Company AND r.RequestNO = d.RequestNO
+      LEFT JOIN Tbl_Fee_DefineLoan l ON l.Company = r.Company AND l.CodeLoan = r.CodeLoan
+      LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = d.Company AND p.PersonelCode = d.PersonelCode
+      LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
+     WHERE d.Company = Main.Fun_SessionCompany()
+       AND d.DebitYear * 100 + d.DebitMonth BETWEEN v_from AND v_to;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Fun_Fee_PivotLoans(varchar, varchar) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PivotLoans(varchar, varchar) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_PivotLoans IS
+    'The loan instalments of a period, the source of the payroll analytic report''s loan area (pivot report 7572). Called by Main.Fun_PivotSums.';

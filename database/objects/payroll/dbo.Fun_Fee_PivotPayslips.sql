@@ -1,0 +1,55 @@
+-- The payroll analytic report's payslip area (pivot report 7576): every valued item of the session
+-- company's payslips whose year and month fall in the period, a row an item, with the person, the
+-- payslip's kind (regular or supplement), month label and payment method, and the item's title (its
+-- code for a figure that is not a salary item). The amount is summed whole by PriceMonthFee, a benefit's
+-- by SumAddMonthFee and a deduction's by SumUnderMonthFee, and payMonthFee is benefit less deduction;
+-- a figure outside the totals (side 2) adds only to PriceMonthFee. Needs the report's right (757) and the
+-- payslip right (698), asked here too for a direct call. Read as the caller, so row security keeps the
+-- reader to the company.
+CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PivotPayslips(p_start varchar, p_end varchar)
+RETURNS TABLE (PersonelCode varchar, PersonelName text, EmployeeName varchar, NameInsurance varchar,
+               NameCostCenter varchar, YEARMonthFee text, MONTHMonthFeeSP text, OrderCodeMonthFeesP text,
+               PayTypeMonthFeeSP text, FarsiBehoofMonthFee text, FiatCodeMonthFee text, FiscalYearMonthFee text,
+               PriceMonthFee numeric, SumAddMonthFee numeric, SumUnderMonthFee numeric, payMonthFee numeric)
+LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_from integer;
+    v_to integer;
+BEGIN
+    SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end, 698) p;
+    RETURN QUERY
+    SELECT f.PersonelCode, btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '')),
+           e.EmployeeName, ins.NameInsurance, cc.NameCostCenter, f.Year::text,
+           dbo.Fun_Fee_PivotMonthLabel(f.Month::integer),
+           CASE WHEN f.OrderCode = 0 THEN 'فيش عادي' ELSE 'فيش متمم' END,
+           CASE f.PayType WHEN 1 THEN 'بانک' WHEN 2 THEN 'صندوق' WHEN 3 THEN 'حقوق پرداختني'
+                ELSE 'بدون پرداخت' END,
+           coalesce(t.Title, i.ItemName::text), f.FiatCode::text, f.FiscalYear::text,
+           i.Amount,
+           CASE WHEN k.Side = 0 THEN i.Amount ELSE 0 END,
+           CASE WHEN k.Side = 1 THEN i.Amount ELSE 0 END,
+           CASE k.Side WHEN 0 THEN i.Amount WHEN 1 THEN -i.Amount ELSE 0 END
+      FROM Tbl_Fee_MonthFee f
+      JOIN Tbl_Fee_MonthFeeItems i
+        ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = f.Month
+       AND i.OrderCode = f.OrderCode AND i.Amount IS NOT NULL AND i.Amount <> 0
+      LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode
+      LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
+      LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode = f.EmployeeCode
+      LEFT JOIN Tbl_Fee_DefineInsurance ins ON ins.Company = f.Company AND ins.CodeInsurance = f.CodeInsurance
+      LEFT JOIN Tbl_Fee_FiatMaster fm
+        ON fm.Company = f.Company AND fm.PersonelCode = f.PersonelCode AND fm.FiatCode = f.FiatCode
+      LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = f.Company AND cc.RecNo = fm.RNCostCenter
+      LEFT JOIN LATERAL dbo.Fun_Fee_PrintItem(f.Company, i.ItemName, f.EmployeeCode, f.CodeInsurance,
+                                              f.PayDate) t ON true
+      -- Loan instalments and premiums are deductions, whether or not their kind is still defined.
+      CROSS JOIN LATERAL (SELECT CASE WHEN i.ItemName ~ '^(L|C)[0-9]+$' THEN 1
+                                      ELSE coalesce(t.Side, 2) END AS Side) k
+     WHERE f.Company = Main.Fun_SessionCompany()
+       AND f.Year * 100 + f.Month BETWEEN v_from AND v_to;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Fun_Fee_PivotPayslips(varchar, varchar) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PivotPayslips(varchar, varchar) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Fee_PivotPayslips IS
+    'The payslips'' valued items of a period, the source of the payroll analytic report''s payslip area (pivot report 7576). Called by Main.Fun_PivotSums for the payroll analytic report window.';

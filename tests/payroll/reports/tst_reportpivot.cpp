@@ -1,0 +1,305 @@
+#include "../payslip/PayslipFixture.h"
+#include "TestDatabase.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "reports/Unit_Fee_ReportPivot.h"
+
+#include <QComboBox>
+#include <QTest>
+
+using namespace PayslipFixture;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Reader = 3;       // the report and the payslips
+constexpr int ReportOnly = 4;   // the report without the payslips
+constexpr int ReservesOnly = 5; // the report and the years reserve, no buy-back, no bonus
+constexpr int Stranger = 7;     // the reader's rights in company 2
+constexpr int Payslips = TForm_Fee_ReportPivot::FirstReport + 6;
+
+// Two payslips of Mehr and one of Aban in company 1, a supplement among them, and one of company 2: base
+// pay and housing are benefits, the tax and a loan instalment deductions, the insurable wage neither.
+const char *Slips =
+    "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, EmployeeCode, "
+    "CodeInsurance,"
+    "  PayDate, FiatCode, PayType, ISFee, SumAdd, SumUnder, Pay)"
+    " VALUES (1, '101', 1403, 7, 0, 1, 1, '1403/07/30', 1, 1, 1, 0, 0, 0),"
+    "        (1, '104', 1403, 7, 0, 1, 1, '1403/07/30', 1, 2, 1, 0, 0, 0),"
+    "        (1, '101', 1403, 8, 0, 1, 1, '1403/08/30', 1, 1, 1, 0, 0, 0),"
+    "        (1, '101', 1403, 8, 8, 1, 1, '1403/08/30', 1, 1, 1, 0, 0, 0),"
+    "        (2, '101', 1403, 7, 0, 1, 1, '1403/07/30', 1, 1, 1, 0, 0, 0);"
+    "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount)"
+    " VALUES (1, '101', 1403, 7, 0, 'P5', 15000001), (1, '101', 1403, 7, 0, 'P6', 2000000),"
+    "        (1, '101', 1403, 7, 0, 'P119', 700000), (1, '101', 1403, 7, 0, 'L3', 1250000),"
+    "        (1, '101', 1403, 7, 0, 'P118', 9000000), (1, '101', 1403, 7, 0, 'P110', 0),"
+    "        (1, '104', 1403, 7, 0, 'P5', 24000000), (1, '104', 1403, 7, 0, 'P119', 1100000),"
+    "        (1, '101', 1403, 8, 0, 'P5', 30000000), (1, '101', 1403, 8, 8, 'P5', 333333),"
+    "        (2, '101', 1403, 7, 0, 'P5', 99000000);"
+    // Years of service: 10 days reserved before the period, 5 in it and 3 bought back; a bonus in Mehr.
+    "INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind, BuyYears, Price, Pay,"
+    "  EmployeeCode, FiatCode)"
+    " VALUES (1, '101', 1403, 1, 0, 10, 1000000, 1000000, 1, 1), (1, '101', 1403, 7, 0, 5, 500000, 500000, "
+    "1, 1),"
+    "        (1, '101', 1403, 8, 1, 3, 300000, 300000, 1, 1), (1, '104', 1403, 9, 0, 7, 700000, 700000, 1, "
+    "1);"
+    "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, BuyTide, Price, "
+    "PriceTax,"
+    "  Pay, EmployeeCode, FiatCode)"
+    " VALUES (1, '101', 1403, 7, 2, 30, 5000000, 100000, 4900000, 1, 1),"
+    "        (1, '104', 1403, 6, 2, 30, 4000000, 0, 4000000, 1, 1);";
+
+QString fPivot(const QString &rows, const QString &values, const QString &start, const QString &end,
+               int report = Payslips)
+{
+    return QStringLiteral("SELECT string_agg(array_to_string(Keys, '/') || '=' || "
+                          "array_to_string(ARRAY(SELECT trim_scale(x) FROM unnest(Sums) x), ';'),"
+                          " ' ' ORDER BY array_to_string(Keys, '/')) FROM Main.Fun_PivotSums(%1, '%2', '{}',"
+                          " '%3', '%4', '%5') WHERE GroupBits = 0")
+        .arg(report)
+        .arg(rows, values, start, end);
+}
+} // namespace
+
+// The payroll analytic report's payslip area: the server sums the items the window names, by side, over
+// the months of the period; its totals equal a SUM of the payslip rows; the report's and the payslips'
+// rights are asked of a user role, through the pivot and directly, and another company sees its own.
+class tst_ReportPivot : public QObject
+{
+    Q_OBJECT
+
+    static QString as(int user, const QString &sql, int company = 1)
+    {
+        const QString error = fConnectAs(company, user, Password);
+        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+        QString value;
+        const QString refusal = fUserMessage(sql, {}, &value);
+        return refusal.isEmpty() ? value : u'!' + refusal;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearName = QStringLiteral("1403");
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/08/15");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
+            " ON CONFLICT DO NOTHING")));
+        pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password,
+                 {757, 698, 663, 667, 676, 690, 736, 737, 738});
+        pAddUser(ReportOnly, QStringLiteral("گزارش"), Password, {757});
+        pAddUser(ReservesOnly, QStringLiteral("سنوات"), Password, {757, 737});
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, {757, 698}, 2);
+        ScriptedResponder::start();
+        QVERIFY(fReset());
+        QVERIFY(fRun(QString::fromUtf8(Slips)));
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init() { QCOMPARE(fConnectAs(1, Reader, Password), QString()); }
+
+    // Per person over Mehr: the amount of every valued item, the benefits, the deductions (the loan's
+    // instalment among them) and the net, the insurable wage only in the amount; a zero item is no row.
+    void sumsBySide()
+    {
+        QCOMPARE(
+            as(Reader, fPivot(QStringLiteral("{PersonelCode}"),
+                              QStringLiteral("{PriceMonthFee,SumAddMonthFee,SumUnderMonthFee,payMonthFee}"),
+                              QStringLiteral("1403/07/01"), QStringLiteral("1403/07/30"))),
+            QStringLiteral("101=27950001;17000001;1950000;15050001 104=25100000;24000000;1100000;22900000"));
+        QCOMPARE(as(Reader, QStringLiteral("SELECT count(*) FROM dbo.Fun_Fee_PivotPayslips('1403/07/01', "
+                                           "'1403/07/30') WHERE PersonelCode = '101'")),
+                 QStringLiteral("5"));
+        // Kinds, months and payment methods by their labels.
+        QCOMPARE(as(Reader, fPivot(QStringLiteral("{MONTHMonthFeeSP,OrderCodeMonthFeesP,PayTypeMonthFeeSP}"),
+                                   QStringLiteral("{SumAddMonthFee}"), QStringLiteral("1403/07/01"),
+                                   QStringLiteral("1403/08/30"))),
+                 QStringLiteral("07-مهر/فيش عادي/بانک=17000001 07-مهر/فيش عادي/صندوق=24000000 "
+                                "08-آبان/فيش عادي/بانک=30000000 08-آبان/فيش متمم/بانک=333333"));
+    }
+
+    // The grand total of the period equals a SUM over the payslip rows of the session's company.
+    void totalsEqualTheRows()
+    {
+        const QString total =
+            as(Reader, QStringLiteral("SELECT Sums[1] FROM Main.Fun_PivotSums(%1, '{PersonelCode}',"
+                                      " '{}', '{PriceMonthFee}', '1403/01/01', '1403/12/30')"
+                                      " WHERE GroupBits = 1")
+                           .arg(Payslips));
+        QCOMPARE(total,
+                 fValue(QStringLiteral("SELECT sum(Amount) FROM Tbl_Fee_MonthFeeItems WHERE Company = 1")));
+        QCOMPARE(total, QStringLiteral("83383334"));
+    }
+
+    // A role without the payslips' right is refused both ways; a column outside the catalogue is refused
+    // (the window sends names, never an expression); another company's role reads only its own payslip.
+    void rightsAndCompany()
+    {
+        const QString sums = fPivot(QStringLiteral("{PersonelCode}"), QStringLiteral("{PriceMonthFee}"),
+                                    QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
+        const QString direct =
+            QStringLiteral("SELECT count(*) FROM dbo.Fun_Fee_PivotPayslips('1403/01/01', '1403/12/30')");
+        QCOMPARE(fConnectAs(1, ReportOnly, Password), QString());
+        QCOMPARE(fUserMessage(sums), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fUserMessage(direct), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        QVERIFY(!fUserMessage(fPivot(QStringLiteral("{PersonelCode}"), QStringLiteral("{\"Amount+1\"}"),
+                                     QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")))
+                     .isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.Fun_Fee_PivotPayslips('1403/13/01', "
+                                             "'1403/12/30')"))
+                     .isEmpty());
+        QCOMPARE(as(Stranger, sums, 2), QStringLiteral("101=99000000"));
+    }
+
+    // Years of service over Mehr and Aban: what came before is the opening, under month 0's label; the
+    // days left are the opening, the reserves less the buy-backs; a role without the buy-back's right
+    // sees no buy-back in any figure, and one without the bonus's right no bonus. Leave has no rows.
+    void reserves()
+    {
+        const QString years =
+            fPivot(QStringLiteral("{PersonelCode}"),
+                   QStringLiteral("{FirstValue,BuyYears,SaveYears,RestYears,PriceBuyYears,"
+                                  "PriceSaveYears}"),
+                   QStringLiteral("1403/07/01"), QStringLiteral("1403/08/30"), Payslips + 2);
+        QCOMPARE(as(Reader, years), QStringLiteral("101=10;5;3;12;500000;200000"));
+        QCOMPARE(as(ReservesOnly, years), QStringLiteral("101=10;5;0;15;500000;500000"));
+        QCOMPARE(as(Reader, fPivot(QStringLiteral("{Month}"), QStringLiteral("{RestYears}"),
+                                   QStringLiteral("1403/07/01"), QStringLiteral("1403/08/30"), Payslips + 2)),
+                 QStringLiteral("07-مهر=5 08-آبان=-3 ابتداي دوره=10"));
+        const QString tide =
+            fPivot(QStringLiteral("{PersonelCode}"), QStringLiteral("{BuyTide,PriceTide,PriceTax,PayTide}"),
+                   QStringLiteral("1403/07/01"), QStringLiteral("1403/08/30"), Payslips + 3);
+        QCOMPARE(as(Reader, tide), QStringLiteral("101=30;5000000;100000;4900000"));
+        QCOMPARE(as(ReservesOnly, tide), QString());
+        // Read directly, the bonus's rows give the same figures.
+        QCOMPARE(as(Reader, QStringLiteral("SELECT concat_ws(';', sum(BuyTide), trim_scale(sum(PriceTide)), "
+                                           "trim_scale(sum(PriceTax)), trim_scale(sum(PayTide))) FROM "
+                                           "dbo.Fun_Fee_PivotTide('1403/07/01', '1403/08/30')")),
+                 QStringLiteral("30;5000000;100000;4900000"));
+        QCOMPARE(as(Reader, fPivot(QStringLiteral("{PersonelCode}"), QStringLiteral("{BuyYears}"),
+                                   QStringLiteral("1403/07/01"), QStringLiteral("1403/08/30"), Payslips + 4)),
+                 QString());
+    }
+
+    // The personnel files: the server counts persons, active and not, and sums what each file has left;
+    // the file's right is asked too.
+    void personnel()
+    {
+        const QString files =
+            fPivot(QStringLiteral("{ActiveName}"), QStringLiteral("{Persons,YearsSave,TideTotal}"),
+                   QStringLiteral("1403/07/01"), QStringLiteral("1403/07/30"), Payslips - 6);
+        QCOMPARE(as(Reader, files), QStringLiteral("غیرفعال=1;0;0 فعال=4;5;7"));
+        QCOMPARE(as(ReportOnly, files), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+    }
+
+    // The loans' instalments of the year: the server's sums equal a SUM of the instalment rows, the
+    // settled ones outside what is still due; the loans' right is asked too.
+    void loans()
+    {
+        const QString loans =
+            QStringLiteral("SELECT concat_ws(';', trim_scale(Sums[1]), trim_scale(Sums[2])) FROM "
+                           "Main.Fun_PivotSums(%1, '{PersonelCode}', '{}', '{DebitPrice,SumDebit}', "
+                           "'1403/01/01', '1403/12/30') WHERE GroupBits = 1")
+                .arg(Payslips - 4);
+        QCOMPARE(as(Reader, loans),
+                 fValue(QStringLiteral(
+                     "SELECT concat_ws(';', trim_scale(sum(DebitPrice)), trim_scale(sum(DebitPrice)"
+                     " FILTER (WHERE Status = 0))) FROM Tbl_Fee_Debit WHERE Company = 1 AND "
+                     "DebitYear = 1403")));
+        QVERIFY(as(Reader, loans).contains(u';'));
+        QCOMPARE(as(ReportOnly, loans), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+    }
+
+    // The monthly work records: an item's values summed by the server equal a SUM of the record's rows;
+    // the work records' right is asked too.
+    void monthInfo()
+    {
+        const QString days =
+            fPivot(QStringLiteral("{FarsiBehoofMontInfo}"), QStringLiteral("{PriceMonthInfo}"),
+                   QStringLiteral("1403/07/01"), QStringLiteral("1403/07/30"), Payslips - 1);
+        const QString mine = as(Reader, days);
+        QVERIFY(mine.contains(QStringLiteral("روز کارکرد=%1")
+                                  .arg(fValue(QStringLiteral(
+                                      "SELECT trim_scale(sum(Amount)) FROM Tbl_Fee_MonthInfoItems WHERE "
+                                      "Company = 1 AND Year = 1403 AND Month = 7 AND ItemName = 'P100'")))));
+        QCOMPARE(as(ReportOnly, days), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+    }
+
+    // The decrees executed in the year: their items' amounts summed by the server equal a SUM of the
+    // decree items; the decrees' right is asked too.
+    void decrees()
+    {
+        const QString sums =
+            QStringLiteral("SELECT trim_scale(Sums[1]) FROM Main.Fun_PivotSums(%1, '{PersonelCode}', "
+                           "'{}', '{priceFiatMasterTemp}', '1403/01/01', '1403/12/30') WHERE "
+                           "GroupBits = 1")
+                .arg(Payslips - 5);
+        const QString total = as(Reader, sums);
+        QCOMPARE(total, fValue(QStringLiteral(
+                            "SELECT trim_scale(sum(i.Amount)) FROM Tbl_Fee_FiatItems i JOIN "
+                            "Tbl_Fee_FiatMaster f USING (Company, PersonelCode, FiatCode) WHERE "
+                            "i.Company = 1 AND f.ExecuteDate BETWEEN '1403/01/01' AND '1403/12/30'")));
+        QVERIFY(!total.isEmpty());
+        QCOMPARE(as(ReportOnly, sums), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+    }
+
+    // The report by the area's index: the payslips' net per person as through the pivot; an unknown
+    // area or a field outside the area's catalogue is refused, an expression among them too.
+    void byAreaIndex()
+    {
+        const QString call =
+            QStringLiteral("SELECT string_agg(Keys[1] || '=' || trim_scale(Sums[1]), ' ' ORDER BY "
+                           "Keys[1]) FROM dbo.SP_Fee_InformationPersonel(?, ?::text[], ?::text[], "
+                           "'1403/07/01', '1403/07/30') WHERE GroupBits = 0");
+        QString value;
+        QCOMPARE(fUserMessage(call, {6, QStringLiteral("{PersonelCode}"), QStringLiteral("{payMonthFee}")},
+                              &value),
+                 QString());
+        QCOMPARE(value, QStringLiteral("101=15050001 104=22900000"));
+        QVERIFY(!fUserMessage(call, {11, QStringLiteral("{PersonelCode}"), QStringLiteral("{payMonthFee}")})
+                     .isEmpty());
+        QVERIFY(!fUserMessage(call, {6, QStringLiteral("{PersonelCode}"), QStringLiteral("{BuyYears}")})
+                     .isEmpty());
+        QVERIFY(!fUserMessage(call, {6, QStringLiteral("{\"FirstValue+BuyYears-SaveYears\"}"),
+                                     QStringLiteral("{payMonthFee}")})
+                     .isEmpty());
+    }
+
+    // The window opens on the payslips among the payroll's areas and sums the chosen fields.
+    void window()
+    {
+        TForm_Fee_ReportPivot form;
+        QCOMPARE(form.ComboBox_Area->count(), 8);
+        QCOMPARE(form.ComboBox_Area->currentData().toInt(), Payslips);
+        QCOMPARE(form.Model->report(), Payslips);
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/07/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/07/30"));
+        form.pShowLayout({{QStringLiteral("PersonelCode")}, {}, {QStringLiteral("payMonthFee")}});
+        form.pApply();
+        QCOMPARE(form.Model->rowKeys().size(), 2);
+        QCOMPARE(form.Model->fSum({}, {}, 0).toString(), QStringLiteral("37950001"));
+        QCOMPARE(form.Model->fSum({QStringLiteral("104")}, {}, 0).toString(), QStringLiteral("22900000"));
+        form.ComboBox_Area->setCurrentIndex(form.ComboBox_Area->findData(Payslips + 2));
+        QCOMPARE(form.Model->report(), Payslips + 2);
+        form.pShowLayout({{QStringLiteral("Month")}, {}, {QStringLiteral("RestYears")}});
+        form.pApply();
+        QCOMPARE(form.Model->fSum({}, {}, 0).toString(), QStringLiteral("15"));
+    }
+};
+
+QTEST_MAIN(tst_ReportPivot)
+#include "tst_reportpivot.moc"
