@@ -150,6 +150,10 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
     top->addWidget(BitBtn_ShowDocument);
     top->addWidget(BitBtn_Filter);
     top->addWidget(BitBtn_ShowCellarDocument);
+    // The window's way out in sight, not only Escape.
+    BitBtn_Exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
+    connect(BitBtn_Exit, &QPushButton::clicked, this, &QWidget::close);
+    top->addWidget(BitBtn_Exit);
     layout->addLayout(top);
 
     ADO_HeadDocument = new DataSet(this);

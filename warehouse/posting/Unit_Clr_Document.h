@@ -51,6 +51,7 @@ public:
     QPushButton *BitBtn_DDelete = nullptr;
     QPushButton *BitBtn_Filter = nullptr;
     QPushButton *BitBtn_ShowCellarDocument = nullptr;
+    QPushButton *BitBtn_Exit = nullptr;
 
 protected:
     // A module listing its own documents through this window builds it unloaded, then loads it itself.

@@ -407,6 +407,11 @@ private Q_SLOTS:
         QCOMPARE(list.ADO_HeadDocument->recordCount(), 0);
         list.RadioButton_NoDocument->setChecked(true);
         QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
+        // Its way out is on the window, as on the map windows.
+        list.show();
+        QCOMPARE(list.BitBtn_Exit->text(), QStringLiteral("خروج"));
+        list.BitBtn_Exit->click();
+        QVERIFY(!list.isVisible());
     }
 
     // The document window's account actions: the rows' accounts open on the shown document with its rows,
