@@ -31,9 +31,12 @@ BEGIN
     DELETE FROM Tbl_Fee_MonthFeeItems i USING Tmp_Fee_DeleteSupplements d
      WHERE i.Company = p_company AND i.PersonelCode = d.PersonelCode AND i.Year = d.Year AND i.Month = d.Month
        AND i.OrderCode = d.OrderCode;
+    -- The steps are the calculation's (right 706); removing a supplement (707) takes them with it.
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_supplementsteps', true);
     DELETE FROM Tbl_Fee_SupplementSteps s USING Tmp_Fee_DeleteSupplements d
      WHERE s.Company = p_company AND s.PersonelCode = d.PersonelCode AND s.Year = d.Year AND s.Month = d.Month
        AND s.OrderCode = d.OrderCode;
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_supplementsteps', false);
     DELETE FROM Tbl_Fee_MonthFee f USING Tmp_Fee_DeleteSupplements d
      WHERE f.Company = p_company AND f.PersonelCode = d.PersonelCode AND f.Year = d.Year AND f.Month = d.Month
        AND f.OrderCode = d.OrderCode;

@@ -5,7 +5,10 @@ RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_t
 DECLARE
     v_actor record := Clr.Fun_PostingActor(p_company);
 BEGIN
+    -- Closing the window needs no right: the holds it frees are the session's own and the dead sessions'.
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_tempaccountingsimultaneous', true);
     PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccountingSimultaneous', v_actor.Company, v_actor.UserID);
+    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_tempaccountingsimultaneous', false);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_ReleasePosting(integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_ReleasePosting(integer) TO tarvanel_user;

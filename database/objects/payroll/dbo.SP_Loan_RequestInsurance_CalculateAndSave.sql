@@ -93,7 +93,10 @@ BEGIN
         UPDATE Tbl_Loan_RequestInsurance r SET RequestStatus_Index = 2, Id_DeclineReason = p_row
          WHERE r.Company = v_actor.Company AND r.Id = p_request;
     ELSIF p_operation = 'UndoConfirm' THEN
+        -- Taking the confirmation back (14063) takes the instalments it made, whose deletion is 14062's.
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_paymentinsurance', true);
         DELETE FROM Tbl_Loan_PaymentInsurance p WHERE p.Company = v_actor.Company AND p.Id_RequestInsurance = p_request;
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_paymentinsurance', false);
         UPDATE Tbl_Loan_RequestInsurance r SET RequestStatus_Index = 0, Id_DeclineReason = NULL
          WHERE r.Company = v_actor.Company AND r.Id = p_request;
     ELSIF p_operation = 'DeleteAll' THEN
