@@ -4,6 +4,7 @@
 // its folded form: the reader gives shaped letters as presentation forms inside direction marks, and a
 // font's one glyph for Arabic and Persian yeh (or kaf) comes back as either letter.
 
+#include <QDebug>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -23,6 +24,11 @@ inline QString fPdfText(const QString &pdf)
     QProcess reader;
     reader.start(QStringLiteral("pdftotext"),
                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) return {};
+    if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+        // Said aloud: an empty text alone does not tell a bad file from a reader that did not run.
+        qWarning().noquote() << "pdftotext" << pdf << "failed:" << reader.errorString() << reader.exitCode()
+                             << QString::fromUtf8(reader.readAllStandardError());
+        return {};
+    }
     return fFoldedText(QString::fromUtf8(reader.readAllStandardOutput()));
 }
