@@ -1,6 +1,6 @@
 #pragma once
 
-// The further information of an asset ("اطلاعات تکميلي"): its barcode and technical specification, over
+// The further information of an asset ("اطلاعات تکميلي"): its barcode and technical sheet, over
 // the caller's own list (acquisitions, establishments): the moves move that list, the save stores the two
 // on the asset (dbo.SP_Ass_SaveFurtherInfo, under the edit right of the asset's document kind) and tells
 // the caller to read its list again.

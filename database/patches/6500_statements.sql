@@ -65,7 +65,7 @@ CREATE TABLE dbo.Fin_Components (
     cFontColor integer,
     cGroupID bigint NOT NULL DEFAULT 0,
     IsRadix smallint NOT NULL DEFAULT 0 CHECK (IsRadix IN (0, 1)),
-    -- The base element a note reference reads; null for none (the Parts' 0). A base element's delete leaves
+    -- The base element a note reference reads; null for none (0 in the older files). A base element's delete leaves
     -- its readers without a value rather than reading another element later given its key.
     Refrence_cID_Radix integer REFERENCES dbo.Fin_Components (ComponentID) ON DELETE SET NULL,
     IsCompareYear smallint NOT NULL DEFAULT 0 CHECK (IsCompareYear IN (0, 1)),

@@ -3,7 +3,7 @@
 // The servers of a replicated company: code, description, host and port, the replication role other
 // servers reach this one by, the current and reference marks, and the two ranges that are the server's
 // alone: record keys (LowID..HighID) and voucher reference numbers (LowAdvertNo..HighAdvertNo). The
-// window checks what the Part checks and says so in its messages; the server holds the same (unique code
+// window checks what the register needs and says so in its messages; the server holds the same (unique code
 // and description, one current and one reference server, ranges apart by exclusion constraints, a server
 // in use keeps its identity) for every writer. Rights 4010-4012. No password is kept: a receiving server
 // reaches a sender through its database server's password file.

@@ -4,7 +4,7 @@
 // tree of groups on one side, edited with new, edit, delete, OK and undo, and the members of the selected
 // group and of every group below it on the other, added from a pick list and removed. The server holds the
 // rules (a group has members or sub-groups, never both; a group or member on an issued invoice stays; codes
-// under their parent's; the path from the tree); the window asks first only to show the Part's messages.
+// under their parent's; the path from the tree); the window asks first only to show its own messages.
 // A new group's code is proposed inside its saving transaction, under the server's lock for the parent.
 
 #include "data/DataSet.h"

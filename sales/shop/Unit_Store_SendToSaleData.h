@@ -92,6 +92,6 @@ public:
     // Whether the company's setting delivers a document as soon as it is sent.
     static bool fAutoDeliver();
 
-    // The messages of the Part's steps.
+    // The messages of the transfer's steps.
     static QString fSentText(int documentNo, const QString &processName);
 };

@@ -149,7 +149,7 @@ private Q_SLOTS:
                  QStringLiteral("7001"));
     }
 
-    // The access check: a record keyed in another server's range is refused with the Part's message; a
+    // The access check: a record keyed in another server's range is refused with its message; a
     // company that names servers but none as this one is refused everything; an inactive current server
     // does not replicate and limits nothing.
     void accessCheck_data()

@@ -5,7 +5,7 @@
 
 using namespace UserRoles;
 
-// The receiving schedule's rule, as the Parts' "every n days / n weeks" between two times of the day.
+// The receiving schedule's rule, "every n days / n weeks" between two times of the day.
 class tst_Schedules : public QObject
 {
     Q_OBJECT

@@ -370,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(e.ComponentValue(eSum).BigFloatToStr(), QStringLiteral("9000000.0"));
     }
 
-    // The Part's faulty readings are refused input, in the saving code and on the server.
+    // Decimal texts a lax reader would take are refused input, in the saving code and on the server.
     void faultyDecimalsRefused_data()
     {
         QTest::addColumn<QString>("text");
