@@ -1,6 +1,7 @@
 #include "Unit_Rep_Function.h"
 
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -31,10 +32,10 @@ void pFillPublishers(QComboBox *box)
                               "Rep.Tbl_DefinePublisher WHERE Company = ? ORDER BY PublisherCode"));
 }
 
-bool fReplicationCall(const QString &sql, const QVariantList &values)
+bool fReplicationCall(const QString &sql, const QVariantList &values, const QString &connection)
 {
     try {
-        fOpenQuery(sql, values);
+        fOpenQuery(sql, values, fDatabaseFor(connection));
         return true;
     } catch (const SqlError &e) {
         // The replication functions refuse in Persian; the engine's own errors go to the standard SQL error.
@@ -53,4 +54,30 @@ QString fStateText(const QVariant &active)
 {
     if (active.isNull()) return QStringLiteral("ایجاد نشده");
     return active.toBool() ? QStringLiteral("فعال") : QStringLiteral("غیرفعال");
+}
+
+bool fOpenOtherServer(const QString &name, const QVariant &serverCode, const QString &database,
+                      const QString &password)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT ServerName, PortNo FROM Rep.Tbl_DefineServer WHERE Company = ? "
+                                  "AND ServerCode = ?"),
+                   {Session.CompanyCode, serverCode});
+    if (!q.next() || q.value(0).toString().trimmed().isEmpty()) {
+        pMsgError(QStringLiteral("نام سرور انتخابی ثبت نشده است"));
+        return false;
+    }
+    ConnectionTarget target;
+    target.ServerName = q.value(0).toString().trimmed();
+    // A socket folder names its server without a port.
+    if (!target.ServerName.startsWith(u'/') && q.value(1).toInt() != 5432)
+        target.ServerName += u':' + q.value(1).toString();
+    target.DataBaseName = database.trimmed();
+    target.UserName = fConnectionTarget(Connection::Main).UserName;
+    target.Password = password;
+    const QString refused = fOpenConnection(name, target);
+    if (refused.isEmpty()) return true;
+    pRemoveConnection(name);
+    pMsgError(QStringLiteral("اتصال به سرور انتخابی ممکن نشد:\n") + refused);
+    return false;
 }

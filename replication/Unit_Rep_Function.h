@@ -14,7 +14,12 @@ void pFillServers(QComboBox *box);
 // The company's publications of this server, "code - title", each with its code as data.
 void pFillPublishers(QComboBox *box);
 // Runs a replication function on its own, outside any transaction of the window (the engine makes no slot
-// in a transaction that wrote); false, the server's message shown, when it was refused.
-bool fReplicationCall(const QString &sql, const QVariantList &values = {});
+// in a transaction that wrote), on the main connection or the one named; false, the server's message
+// shown, when it was refused.
+bool fReplicationCall(const QString &sql, const QVariantList &values = {}, const QString &connection = {});
+// Opens connection name to another server of the register, on database, under the user's own role there
+// with the password typed (never kept); false, the reason shown, when it could not.
+bool fOpenOtherServer(const QString &name, const QVariant &serverCode, const QString &database,
+                      const QString &password);
 // "فعال" / "غیرفعال" / "ایجاد نشده" for a subscription's or slot's state.
 QString fStateText(const QVariant &active);

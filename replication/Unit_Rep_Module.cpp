@@ -2,6 +2,7 @@
 
 #include "compare/Unit_Rep_DataCompare.h"
 #include "publications/Unit_Rep_DefinePublisher.h"
+#include "servers/Unit_Rep_DefineAcceessServer.h"
 #include "servers/Unit_Rep_DefineServer.h"
 #include "transport/Unit_Rep_JobSender.h"
 #include "transport/Unit_Rep_Manual.h"
@@ -12,6 +13,7 @@
 void pRegisterReplicationModule()
 {
     Registry::pRegisterFormClass<TForm_Rep_DefineServer>("TForm_Rep_DefineServer");
+    Registry::pRegisterFormClass<TForm_Rep_DefineAcceessServer>("TForm_Rep_DefineAcceessServer");
     Registry::pRegisterFormClass<TForm_Rep_DefinePublisher>("TForm_Rep_DefinePublisher");
     Registry::pRegisterFormClass<TForm_Rep_ServerSender>("TForm_Rep_ServerSender");
     Registry::pRegisterFormClass<TForm_Rep_ServerReceiver>("TForm_Rep_ServerReceiver");

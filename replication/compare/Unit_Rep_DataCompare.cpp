@@ -79,29 +79,10 @@ void TForm_Rep_DataCompare::AclCompareExecute()
         pMsgError(QStringLiteral("سرور و جدول را انتخاب کنيد"));
         return;
     }
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT ServerName, PortNo FROM Rep.Tbl_DefineServer WHERE Company = ? "
-                                  "AND ServerCode = ?"),
-                   {Session.CompanyCode, ComboBox_Server->currentData()});
-    if (!q.next() || q.value(0).toString().trimmed().isEmpty()) {
-        pMsgError(QStringLiteral("نام سرور انتخابی ثبت نشده است"));
-        return;
-    }
-    ConnectionTarget target;
-    target.ServerName = q.value(0).toString().trimmed();
-    // A socket folder names its server without a port.
-    if (!target.ServerName.startsWith(u'/') && q.value(1).toInt() != 5432)
-        target.ServerName += u':' + q.value(1).toString();
-    target.DataBaseName = Edit_DataBase->text().trimmed();
-    target.UserName = fConnectionTarget(Connection::Main).UserName;
-    target.Password = Edit_Password->text();
-    const QString refused = fOpenConnection(OtherServer, target);
+    const bool opened = fOpenOtherServer(OtherServer, ComboBox_Server->currentData(), Edit_DataBase->text(),
+                                         Edit_Password->text());
     Edit_Password->clear();
-    if (!refused.isEmpty()) {
-        pRemoveConnection(OtherServer);
-        pMsgError(QStringLiteral("اتصال به سرور انتخابی ممکن نشد:\n") + refused);
-        return;
-    }
+    if (!opened) return;
     QString error;
     const QList<RepDifference> found = fCompareTable(Connection::Main, OtherServer, Session.CompanyCode,
                                                      ComboBox_Table->currentData().toInt(), &error);

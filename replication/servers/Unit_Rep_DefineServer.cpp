@@ -1,10 +1,14 @@
 #include "servers/Unit_Rep_DefineServer.h"
 
+#include "servers/Unit_Rep_DefineAcceessServer.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -53,9 +57,11 @@ TForm_Rep_DefineServer::TForm_Rep_DefineServer(QWidget *parent) : TFormBase(pare
     pSetRight(Verb::New, 4010, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 4011);
     pSetRight(Verb::Delete, 4012);
+    auto *accessServer =
+        fAddAction("AclAccessServer", QStringLiteral("دسترسي سرور"), [this] { AclAccessServerExecute(); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast,
+                         accessServer, AclExit});
 
     auto *panel = new QGroupBox(this);
     MyEdit_ServerCode = new TMyEdit(panel);
@@ -312,4 +318,12 @@ void TForm_Rep_DefineServer::BitBtn_ConnectClick()
         pMsgInfo(QStringLiteral("ارتباط با سرور با موفقیت انجام شد."));
     else
         pMsgError(QStringLiteral("امکان ارتباط با سرور وجود ندارد."));
+}
+
+void TForm_Rep_DefineServer::AclAccessServerExecute()
+{
+    if (ADO_DefineServer.isEmpty() || fAccessDenied(QStringLiteral("دسترسي سرور"), 4029)) return;
+    TForm_Rep_DefineAcceessServer rules(this);
+    rules.pShowServer(ADO_DefineServer.value(QStringLiteral("ServerCode")).toInt());
+    fShowFormModal(rules);
 }

@@ -43,6 +43,8 @@ public:
     // The connection test: whether the server answers the replication role (its password from the
     // password file of this computer).
     void BitBtn_ConnectClick();
+    // The server-access rules of the shown server.
+    void AclAccessServerExecute();
 
 protected:
     bool fErrorInsert() override;
