@@ -7,6 +7,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 
 #include <QComboBox>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 namespace {
@@ -35,7 +36,8 @@ void pFillPublishers(QComboBox *box)
 bool fReplicationCall(const QString &sql, const QVariantList &values, const QString &connection)
 {
     try {
-        fOpenQuery(sql, values, fDatabaseFor(connection));
+        fOpenQuery(sql, values,
+                   connection.isEmpty() ? fDatabaseFor({}) : QSqlDatabase::database(connection, false));
         return true;
     } catch (const SqlError &e) {
         // The replication functions refuse in Persian; the engine's own errors go to the standard SQL error.

@@ -84,6 +84,8 @@ TForm_Rep_DefineAcceessServer::TForm_Rep_DefineAcceessServer(QWidget *parent) : 
     Tree_Forms->setMinimumWidth(300);
     connect(Tree_Forms, &QTreeWidget::currentItemChanged, this, [this] { pShowNode(); });
     Label_FormCode = new QLabel(this);
+    // A code reads left to right; it stands beside its caption all the same.
+    Label_FormCode->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
     Label_FormName = new QLabel(this);
 
     auto *systems = new QGroupBox(QStringLiteral("سيستمهاي نرم افزاري"), this);

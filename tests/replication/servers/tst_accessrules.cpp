@@ -2,12 +2,15 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
 #include "forms/ScriptedResponder.h"
 #include "servers/Unit_Rep_DefineAcceessServer.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -213,6 +216,50 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT concat(FormType, ' ', ChangeSend) FROM Rep.Fun_FormRule(1, '01005')")),
                  QStringLiteral("2 f"));
+    }
+
+    // The window's transfer reaches another database over its own connection: the branch's tree becomes the
+    // one the reference server keeps for it, and the branch's form rule reads it.
+    void rulesReachTheBranch()
+    {
+        const QString branch = TestDatabase::fName() + QStringLiteral("_b");
+        QCOMPARE(
+            TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 TEMPLATE tarvanel_template OWNER "
+                                                      "%2 STRATEGY FILE_COPY")
+                                           .arg(branch, TestDatabase::InstallationRole)),
+            QString());
+        ConnectionTarget target = TestDatabase::fInstallationTarget();
+        target.DataBaseName = branch;
+        const QString connection = QStringLiteral("AccessRulesBranch");
+        QCOMPARE(fOpenConnection(connection, target), QString());
+        const auto onBranch = [&](const QString &sql) {
+            QSqlQuery q(QSqlDatabase::database(connection));
+            return q.exec(sql) && q.next() ? q.value(0).toString() : q.lastError().text();
+        };
+        QVERIFY(fExecText(QSqlDatabase::database(connection),
+                          QStringLiteral(
+                              "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+                              "INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, ServerDes, "
+                              "Self, Active, ServerSource, LowID, HighID) VALUES (1, 1, 1, 'مرکزی', 0, 1, "
+                              "1, 1, 1000), (1, 2, 2, 'شعبه', 1, 1, 0, 1001, 2000)"))
+                    .ok());
+        QVERIFY(fRun(QStringLiteral("SELECT Rep.SP_CheckAccessServer(1, ?, 2, '4', '2', '3', '01005001', 0)"),
+                     {fRuleKey(2, QStringLiteral("01005001")).toInt()}));
+        {
+            TForm_Rep_DefineAcceessServer form;
+            ScriptedResponder::clear();
+            QVERIFY2(form.fSendRules(2, connection), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        }
+        QCOMPARE(
+            onBranch(QStringLiteral("SELECT string_agg(concat(Code, ' ', AccessType, '-', RowFormType, '-', "
+                                    "ChangeSend), ' ' ORDER BY Code) FROM Rep.Tbl_DefineAcceessServer")),
+            QStringLiteral("01 0-1-1 01005 0-1-1 01005001 4-3-0 01005002 0-1-1"));
+        QCOMPARE(onBranch(QStringLiteral(
+                     "SELECT concat(FormType, ' ', ChangeSend) FROM Rep.Fun_FormRule(1, '01005')")),
+                 QStringLiteral("2 f"));
+        pRemoveConnection(connection);
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(branch)),
+                 QString());
     }
 
     // The window edits the rule chosen in the servers' list on the reference server; elsewhere it shows
