@@ -33,11 +33,13 @@ void pFillPublishers(QComboBox *box)
                               "Rep.Tbl_DefinePublisher WHERE Company = ? ORDER BY PublisherCode"));
 }
 
-bool fReplicationCall(const QString &sql, const QVariantList &values, const QString &connection)
+bool fReplicationCall(const QString &sql, const QVariantList &values, const QString &connection,
+                      QVariant *value)
 {
     try {
-        fOpenQuery(sql, values,
-                   connection.isEmpty() ? fDatabaseFor({}) : QSqlDatabase::database(connection, false));
+        QSqlQuery q = fOpenQuery(
+            sql, values, connection.isEmpty() ? fDatabaseFor({}) : QSqlDatabase::database(connection, false));
+        if (value) *value = q.next() ? q.value(0) : QVariant();
         return true;
     } catch (const SqlError &e) {
         // The replication functions refuse in Persian; the engine's own errors go to the standard SQL error.

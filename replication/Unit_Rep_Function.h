@@ -15,8 +15,9 @@ void pFillServers(QComboBox *box);
 void pFillPublishers(QComboBox *box);
 // Runs a replication function on its own, outside any transaction of the window (the engine makes no slot
 // in a transaction that wrote), on the main connection or the one named; false, the server's message
-// shown, when it was refused.
-bool fReplicationCall(const QString &sql, const QVariantList &values = {}, const QString &connection = {});
+// shown, when it was refused. The first value of its result into value when one is asked.
+bool fReplicationCall(const QString &sql, const QVariantList &values = {}, const QString &connection = {},
+                      QVariant *value = nullptr);
 // Opens connection name to another server of the register, on database, under the user's own role there
 // with the password typed (never kept); false, the reason shown, when it could not.
 bool fOpenOtherServer(const QString &name, const QVariant &serverCode, const QString &database,

@@ -1,5 +1,6 @@
 #include "Unit_Rep_Module.h"
 
+#include "batches/Unit_Rep_Batches.h"
 #include "compare/Unit_Rep_DataCompare.h"
 #include "publications/Unit_Rep_DefinePublisher.h"
 #include "servers/Unit_Rep_DefineAcceessServer.h"
@@ -21,4 +22,6 @@ void pRegisterReplicationModule()
     Registry::pRegisterFormClass<TForm_Rep_ManualReceiver>("TForm_Rep_ManualReceiver");
     Registry::pRegisterFormClass<TForm_Rep_JobSender>("TForm_Rep_JobSender");
     Registry::pRegisterFormClass<TForm_Rep_DataCompare>("TForm_Rep_DataCompare");
+    Registry::pRegisterFormClass<TForm_Rep_BatchReceiver>("TForm_Rep_BatchReceiver");
+    Registry::pRegisterFormClass<TForm_Rep_BatchSender>("TForm_Rep_BatchSender");
 }

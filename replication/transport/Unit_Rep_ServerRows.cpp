@@ -53,6 +53,10 @@ TForm_Rep_ServerRows::TForm_Rep_ServerRows(const Kind &kind, QWidget *parent) : 
         pFillPublishers(ComboBox_Publisher);
         vFields.bindLookup(ComboBox_Publisher, QStringLiteral("PublisherCode"));
         fields->addRow(QStringLiteral("انتشار :"), ComboBox_Publisher);
+        CheckBox_Offline = new QCheckBox(QStringLiteral("دریافت با بچ (بدون ارتباط)"), this);
+        CheckBox_Offline->setObjectName(QStringLiteral("CheckBox_Offline"));
+        vFields.bindSwitch(CheckBox_Offline, QStringLiteral("Offline"));
+        fields->addRow(CheckBox_Offline);
     } else {
         MyEdit_PublisherCode = new TMyEdit(this);
         MyEdit_PublisherCode->setObjectName(QStringLiteral("MyEdit_PublisherCode"));
@@ -130,17 +134,20 @@ bool TForm_Rep_ServerRows::fErrorInsert()
 
 void TForm_Rep_ServerRows::pSave()
 {
-    const QVariantList values{ComboBox_Server->currentData(), MyEdit_DataBaseName->text(), fPublisherCode()};
+    QVariantList values{ComboBox_Server->currentData(), MyEdit_DataBaseName->text(), fPublisherCode()};
+    QString columns = QStringLiteral("ServerCode, DataBaseName, PublisherCode");
+    if (CheckBox_Offline) {
+        values << int(CheckBox_Offline->isChecked());
+        columns += QStringLiteral(", Offline");
+    }
     vSavedRecNo = vNew ? fGeneratePK(QStringLiteral("Rep"), vKind.table)
                        : ADO_List.value(QStringLiteral("RecNo")).toInt();
-    pExecSQL(
-        vNew ? QStringLiteral("INSERT INTO Rep.%1 (ServerCode, DataBaseName, PublisherCode, Company, RecNo) "
-                              "VALUES (?, ?, ?, ?, ?)")
-                   .arg(vKind.table)
-             : QStringLiteral("UPDATE Rep.%1 SET ServerCode = ?, DataBaseName = ?, PublisherCode = ? "
-                              "WHERE Company = ? AND RecNo = ?")
-                   .arg(vKind.table),
-        values + QVariantList{Session.CompanyCode, vSavedRecNo});
+    const QString marks = QStringLiteral(", ?").repeated(values.size()).mid(2);
+    pExecSQL(vNew ? QStringLiteral("INSERT INTO Rep.%1 (%2, Company, RecNo) VALUES (%3, ?, ?)")
+                        .arg(vKind.table, columns, marks)
+                  : QStringLiteral("UPDATE Rep.%1 SET (%2) = ROW(%3) WHERE Company = ? AND RecNo = ?")
+                        .arg(vKind.table, columns, marks),
+             values + QVariantList{Session.CompanyCode, vSavedRecNo});
 }
 
 void TForm_Rep_ServerRows::pDelete()
@@ -198,7 +205,7 @@ TForm_Rep_ServerReceiver::TForm_Rep_ServerReceiver(QWidget *parent)
            QStringLiteral("Tbl_ServerReceiver"),
            {4018, 4019, 4020},
            QStringLiteral(
-               "SELECT r.RecNo, r.ServerCode, d.ServerDes, r.DataBaseName, r.PublisherCode, "
+               "SELECT r.RecNo, r.ServerCode, d.ServerDes, r.DataBaseName, r.PublisherCode, r.Offline, "
                "CASE WHEN sl.WalStatus IS NULL THEN 'ایجاد نشده' WHEN sl.Active THEN 'در حال دریافت' "
                "ELSE 'منتظر گیرنده' END AS State, CASE sl.WalStatus WHEN 'reserved' THEN 'عادی' WHEN "
                "'extended' THEN 'بیش از حد عادی' "

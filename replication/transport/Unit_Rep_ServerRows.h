@@ -45,6 +45,8 @@ public:
     QComboBox *ComboBox_Publisher = nullptr;
     TMyEdit *MyEdit_PublisherCode = nullptr;
     QCheckBox *CheckBox_CopyData = nullptr;
+    // A receiver served by offline batches instead of the stream.
+    QCheckBox *CheckBox_Offline = nullptr;
     TMyDBGrid *MyDBGrid_List;
     DataSet ADO_List;
     QAction *AclMake;

@@ -1,4 +1,10 @@
+#include "batches/Unit_Rep_BatchFile.h"
+#include "batches/Unit_Rep_Batches.h"
 #include "compare/Unit_Rep_Compare.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
+#include "forms/ScriptedResponder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -90,6 +97,22 @@ QString fDocument(int recNo, const QList<int> &quantities, bool held = false)
     if (held) sql += QStringLiteral("SELECT Rep.SP_SetSendStatus(%1, 2);").arg(recNo);
     return fRun(QStringLiteral("branch"), sql + QStringLiteral("COMMIT;"));
 }
+
+// A statement with one bound text: its first value, or the server's message in angle brackets.
+QString fBoundValue(const QString &server, const QString &sql, const QString &text)
+{
+    QSqlQuery q(fDb(server));
+    q.prepare(sql);
+    q.addBindValue(text);
+    if (!q.exec()) return QStringLiteral("<%1>").arg(q.lastError().databaseText());
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+// The cost centres of the batch test, as "code name" in key order.
+const QString CostCentres =
+    QStringLiteral("SELECT string_agg(concat(CodeCostCenter, ' ', NameCostCenter), ', ' ORDER BY RecNo) FROM "
+                   "Tbl_Acc_DefineCostCenter WHERE RecNo > 100000");
+const QString BatchKey = QStringLiteral("کلید مشترک 1405");
 
 const QString MainDocuments =
     QStringLiteral("SELECT concat(count(*), ' ', coalesce(sum(PriValue), 0)) FROM Tbl_Clr_DetailDocument");
@@ -355,6 +378,148 @@ private Q_SLOTS:
             fValue(QStringLiteral("main"), QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE "
                                                           "RecNo = 100400")),
             QStringLiteral("900"));
+    }
+
+    // The branch's cost centres go to the main server in files: its offline receiver's slot cut into
+    // batches, a file signed with the key both administrators type and applied whole on the main server,
+    // each change once however often its file is loaded; a changed file, a change of another company and a
+    // sender the main server takes live are refused whole.
+    void offlineBatches()
+    {
+        // One statement at a time: the driver reports only the first statement of a text.
+        for (const QString &step :
+             {QStringLiteral(
+                  "INSERT INTO Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode, PublisherName) "
+                  "VALUES (1, 2, 3, 'مراکز')"),
+              QStringLiteral("INSERT INTO Rep.Tbl_TablePublisher VALUES (3, 1, 2, 1009)"),
+              QStringLiteral("SELECT Rep.SP_InstallPublisher(2)"),
+              QStringLiteral("INSERT INTO Rep.Tbl_ServerReceiver (Company, RecNo, ServerCode, DataBaseName, "
+                             "PublisherCode, Offline) VALUES (1, 2, 1, 'tarvanel', 3, 1)"),
+              QStringLiteral("SELECT Rep.SP_OpenReceiver(2)")})
+            QCOMPARE(fRun(QStringLiteral("branch"), step), QString());
+        QCOMPARE(
+            fRun(QStringLiteral("main"),
+                 QStringLiteral("INSERT INTO Rep.Tbl_ServerSender (Company, RecNo, ServerCode, DataBaseName, "
+                                "PublisherCode) VALUES (1, 2, 2, 'tarvanel', 3)")),
+            QString());
+        const QString today = QStringLiteral("'1405/10/10'");
+        QVERIFY(fValue(QStringLiteral("branch"), QStringLiteral("SELECT Rep.SP_MakeBatch(2, %1)").arg(today))
+                    .contains(QStringLiteral("تراکنشی برای ایجاد بچ وجود ندارد.")));
+        QCOMPARE(fRun(QStringLiteral("branch"),
+                      QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
+                                     "NameCostCenter) VALUES (1, 100001, '11', 'تولید'), (1, 100002, '12', "
+                                     "'فروش''ها')")),
+                 QString());
+        QCOMPARE(fRun(QStringLiteral("branch"),
+                      QStringLiteral("UPDATE Tbl_Acc_DefineCostCenter SET NameCostCenter = 'تولید یک' WHERE "
+                                     "RecNo = 100001")),
+                 QString());
+        QVERIFY(fValue(QStringLiteral("branch"), QStringLiteral("SELECT Rep.SP_MakeBatch(2, %1)").arg(today))
+                    .toInt() > 0);
+        QVERIFY(fValue(QStringLiteral("branch"), QStringLiteral("SELECT Rep.SP_MakeBatch(2, %1)").arg(today))
+                    .contains(QStringLiteral("تراکنشی برای ایجاد بچ وجود ندارد.")));
+        // A live receiver gets no batches.
+        QVERIFY(fValue(QStringLiteral("branch"), QStringLiteral("SELECT Rep.SP_MakeBatch(1, %1)").arg(today))
+                    .contains(QStringLiteral("نه با بچ")));
+        const QByteArray first =
+            fValue(QStringLiteral("branch"), QStringLiteral("SELECT Rep.Fun_BatchFile(2, 1, 1)::text"))
+                .toUtf8();
+        const QByteArray file = fSignedBatchFile(first, BatchKey);
+
+        // Refused before the server reads it: another key, a changed byte.
+        QString error;
+        QVERIFY(fVerifiedBatchContent(file, QStringLiteral("کلید دیگر 1405"), &error).isEmpty());
+        QByteArray forged = file;
+        forged.replace("\"11\"", "\"19\"");
+        QVERIFY(forged != file);
+        QVERIFY(fVerifiedBatchContent(forged, BatchKey, &error).isEmpty());
+        // Signed with the right key, a row of another company is refused whole by the server.
+        QByteArray otherCompany = first;
+        otherCompany.replace("\"company\": \"1\"", "\"company\": \"2\"");
+        QVERIFY(otherCompany != first);
+        const QString apply = QStringLiteral("SELECT Rep.SP_ApplyBatch(2, ?::jsonb, %1)").arg(today);
+        QVERIFY(fBoundValue(QStringLiteral("main"), apply,
+                            QString::fromUtf8(fVerifiedBatchContent(fSignedBatchFile(otherCompany, BatchKey),
+                                                                    BatchKey, &error)))
+                    .contains(QStringLiteral("ردیف نادرست")));
+        QCOMPARE(fRun(QStringLiteral("main"), QStringLiteral("SELECT Rep.SP_EndBatchApply()")), QString());
+        QCOMPARE(fValue(QStringLiteral("main"), CostCentres), QString());
+        // A sender the main server takes live is not fed by files.
+        QVERIFY(fBoundValue(QStringLiteral("main"),
+                            QStringLiteral("SELECT Rep.SP_ApplyBatch(1, ?::jsonb, %1)").arg(today),
+                            QString::fromUtf8(first))
+                    .contains(QStringLiteral("نه با بچ")));
+
+        const QString content = QString::fromUtf8(fVerifiedBatchContent(file, BatchKey, &error));
+        QCOMPARE(fBoundValue(QStringLiteral("main"), apply, content), QStringLiteral("3"));
+        QCOMPARE(fRun(QStringLiteral("main"), QStringLiteral("SELECT Rep.SP_EndBatchApply()")), QString());
+        QCOMPARE(fValue(QStringLiteral("main"), CostCentres), QStringLiteral("11 تولید یک, 12 فروش'ها"));
+        QCOMPARE(fBoundValue(QStringLiteral("main"), apply, content), QStringLiteral("0"));
+        QCOMPARE(fRun(QStringLiteral("main"), QStringLiteral("SELECT Rep.SP_EndBatchApply()")), QString());
+
+        // The next batch, written with the first into one file: only what is new is applied.
+        QCOMPARE(fRun(QStringLiteral("branch"),
+                      QStringLiteral("DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 100002")),
+                 QString());
+        QVERIFY(fValue(QStringLiteral("branch"), QStringLiteral("SELECT Rep.SP_MakeBatch(2, %1)").arg(today))
+                    .toInt() > 0);
+        const QByteArray both =
+            fValue(QStringLiteral("branch"), QStringLiteral("SELECT Rep.Fun_BatchFile(2, 1, 2)::text"))
+                .toUtf8();
+        QCOMPARE(fBoundValue(QStringLiteral("main"), apply, QString::fromUtf8(both)), QStringLiteral("1"));
+        QCOMPARE(fRun(QStringLiteral("main"), QStringLiteral("SELECT Rep.SP_EndBatchApply()")), QString());
+        QCOMPARE(fValue(QStringLiteral("main"), CostCentres), QStringLiteral("11 تولید یک"));
+        QCOMPARE(
+            fValue(QStringLiteral("main"), QStringLiteral("SELECT string_agg(Ranking::text, ' ' ORDER BY "
+                                                          "Ranking) FROM Rep.Tbl_BatchSender")),
+            QStringLiteral("1 2"));
+        QCOMPARE(
+            fValue(QStringLiteral("branch"), QStringLiteral("SELECT string_agg(Ranking::text, ' ' ORDER BY "
+                                                            "Ranking) FROM Rep.Tbl_BatchReceiver")),
+            QStringLiteral("1 2"));
+    }
+
+    // The windows at the two ends: the branch's administrator cuts a batch and writes its file, the main
+    // server's loads it with the key they share; with another key nothing is applied.
+    void windowsCarryABatch()
+    {
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.TodaySolar = QStringLiteral("1405/10/11");
+        const auto useServer = [](const QString &server) {
+            ConnectionTarget target;
+            target.ServerName = Folder + u'/' + server + QStringLiteral("/sock");
+            target.DataBaseName = QStringLiteral("tarvanel");
+            target.UserName = QStringLiteral("tarvanel_install");
+            return fOpenConnection(Connection::Main, target);
+        };
+        QCOMPARE(fRun(QStringLiteral("branch"),
+                      QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
+                                     "NameCostCenter) VALUES (1, 100003, '13', 'اداری')")),
+                 QString());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Patch_2_3.tvb"));
+        QCOMPARE(useServer(QStringLiteral("branch")), QString());
+        {
+            TForm_Rep_BatchReceiver sending;
+            QCOMPARE(sending.ADO_Servers.recordCount(), 1); // only the offline receiver
+            QVERIFY2(sending.fMakeBatch(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(sending.ADO_Batches.value(QStringLiteral("Ranking")).toInt(), 3);
+            QVERIFY(sending.fWriteFile(path, false, BatchKey));
+        }
+        QCOMPARE(useServer(QStringLiteral("main")), QString());
+        TForm_Rep_BatchSender receiving;
+        QVERIFY(receiving.ADO_Servers.locate({QStringLiteral("RecNo")}, {2}));
+        ScriptedResponder::clear();
+        QVERIFY(!receiving.fLoadFile(path, QStringLiteral("کلید دیگر 1405")));
+        QVERIFY(ScriptedResponder::shownTexts().join(u'|').contains(QStringLiteral("امضای فایل بچ")));
+        QCOMPARE(fValue(QStringLiteral("main"), CostCentres), QStringLiteral("11 تولید یک"));
+        QVERIFY2(receiving.fLoadFile(path, BatchKey), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("main"), CostCentres), QStringLiteral("11 تولید یک, 13 اداری"));
+        QCOMPARE(receiving.ADO_Batches.recordCount(), 3);
+        pRemoveConnection(Connection::Main);
+        ScriptedResponder::stop();
     }
 };
 
