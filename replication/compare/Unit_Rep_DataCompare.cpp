@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
@@ -22,6 +23,7 @@
 
 namespace {
 constexpr int CompareRight = 4039;
+constexpr int MendRight = 4041;
 const QString OtherServer = QStringLiteral("RepCompareOther");
 } // namespace
 
@@ -33,8 +35,10 @@ TForm_Rep_DataCompare::TForm_Rep_DataCompare(QWidget *parent) : TFormBase(parent
     pBrowseOnly();
     pNoQuestionOnLeaving();
     auto *compare = fAddAction("AclCompare", QStringLiteral("مقايسه"), [this] { AclCompareExecute(); });
+    AclMend = fAddAction("AclMend", QStringLiteral("يکسان سازي"), [this] { AclMendExecute(); });
+    AclMend->setEnabled(false);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({compare, AclExit});
+    toolBar->addActions({compare, AclMend, AclExit});
 
     ComboBox_Server = new QComboBox(this);
     pFillServers(ComboBox_Server);
@@ -72,6 +76,11 @@ TForm_Rep_DataCompare::TForm_Rep_DataCompare(QWidget *parent) : TFormBase(parent
     resize(640, 520);
 }
 
+TForm_Rep_DataCompare::~TForm_Rep_DataCompare()
+{
+    pRemoveConnection(OtherServer);
+}
+
 void TForm_Rep_DataCompare::AclCompareExecute()
 {
     if (fAccessDenied(QStringLiteral("مقايسه"), CompareRight)) return;
@@ -79,30 +88,57 @@ void TForm_Rep_DataCompare::AclCompareExecute()
         pMsgError(QStringLiteral("سرور و جدول را انتخاب کنيد"));
         return;
     }
+    pRemoveConnection(OtherServer);
+    vFound.clear();
     const bool opened = fOpenOtherServer(OtherServer, ComboBox_Server->currentData(), Edit_DataBase->text(),
                                          Edit_Password->text());
     Edit_Password->clear();
-    if (!opened) return;
-    QString error;
-    const QList<RepDifference> found = fCompareTable(Connection::Main, OtherServer, Session.CompanyCode,
-                                                     ComboBox_Table->currentData().toInt(), &error);
-    pRemoveConnection(OtherServer);
-    Grid_Differences->setRowCount(0);
-    if (!error.isEmpty()) {
-        Label_Result->clear();
-        pMsgError(error);
+    if (!opened) {
+        pShowDifferences();
         return;
     }
-    Grid_Differences->setRowCount(int(found.size()));
-    for (int i = 0; i < found.size(); ++i) {
-        Grid_Differences->setItem(i, 0, new QTableWidgetItem(found.at(i).key));
+    QString error;
+    vTable = ComboBox_Table->currentData().toInt();
+    vFound = fCompareTable(Connection::Main, OtherServer, Session.CompanyCode, vTable, &error);
+    pShowDifferences();
+    if (!error.isEmpty()) {
+        pRemoveConnection(OtherServer);
+        Label_Result->clear();
+        pMsgError(error);
+    }
+}
+
+void TForm_Rep_DataCompare::pShowDifferences()
+{
+    Grid_Differences->setRowCount(int(vFound.size()));
+    for (int i = 0; i < vFound.size(); ++i) {
+        Grid_Differences->setItem(i, 0, new QTableWidgetItem(vFound.at(i).key));
         Grid_Differences->setItem(i, 1,
-                                  new QTableWidgetItem(found.at(i).side == RepDifference::OnlyFirst
+                                  new QTableWidgetItem(vFound.at(i).side == RepDifference::OnlyFirst
                                                            ? QStringLiteral("فقط در اين سرور")
-                                                       : found.at(i).side == RepDifference::OnlySecond
+                                                       : vFound.at(i).side == RepDifference::OnlySecond
                                                            ? QStringLiteral("فقط در سرور انتخابی")
                                                            : QStringLiteral("متفاوت")));
     }
-    Label_Result->setText(found.isEmpty() ? QStringLiteral("دو سرور در اين جدول يکسان هستند")
-                                          : QStringLiteral("%1 رکورد متفاوت").arg(found.size()));
+    Label_Result->setText(vFound.isEmpty() ? QStringLiteral("دو سرور در اين جدول يکسان هستند")
+                                           : QStringLiteral("%1 رکورد متفاوت").arg(vFound.size()));
+    AclMend->setEnabled(!vFound.isEmpty() && QSqlDatabase::contains(OtherServer));
+}
+
+void TForm_Rep_DataCompare::AclMendExecute()
+{
+    if (vFound.isEmpty() || !QSqlDatabase::contains(OtherServer) ||
+        fAccessDenied(QStringLiteral("يکسان سازي"), MendRight))
+        return;
+    if (fMsgYesNo(QStringLiteral("%1 رکورد سرور انتخابی مانند اين سرور شود؟").arg(vFound.size())) != mrYes)
+        return;
+    QString error;
+    const int mended = fMendTable(Connection::Main, OtherServer, Session.CompanyCode, vTable, vFound, &error);
+    if (mended < 0) {
+        pMsgError(error);
+        return;
+    }
+    vFound = fCompareTable(Connection::Main, OtherServer, Session.CompanyCode, vTable, &error);
+    pShowDifferences();
+    pMsgInfo(QStringLiteral("%1 رکورد يکسان سازي شد.").arg(mended));
 }

@@ -8,26 +8,10 @@ RETURNS TABLE (KeyText text, RowHash text)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Rep.Fun_CallerCompany(4039, p_company);
-    v_rel regclass;
-    v_key text;
+    v_table record := Rep.Fun_CompareTable(p_table);
 BEGIN
-    SELECT to_regclass(format('%I.%I', lower(d.SchemaName), lower(d.TableName))) INTO v_rel
-      FROM Main.Tbl_DicTable d
-     WHERE d.RecNo = p_table
-       AND d.RecNo IN (SELECT t.RefTable FROM Rep.Fun_PresetTables(Rep.Fun_CompareTitles()) t);
-    IF v_rel IS NULL OR NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = v_rel
-                                       AND a.attname = 'company' AND NOT a.attisdropped) THEN
-        RAISE EXCEPTION '%', 'این جدول قابل مقایسه نیست' USING ERRCODE = 'TS003';
-    END IF;
-    SELECT string_agg(format('%I::text', a.attname), ', ' ORDER BY k.n) INTO v_key
-      FROM pg_index i
-     CROSS JOIN LATERAL unnest(i.indkey::smallint[]) WITH ORDINALITY AS k(attnum, n)
-      JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum
-     WHERE i.indrelid = v_rel AND i.indisprimary;
-    RETURN QUERY EXECUTE format(
-        'SELECT %s, md5(to_jsonb(t)::text) FROM %s t WHERE t.company = $1 ORDER BY 1',
-        CASE WHEN v_key IS NULL THEN 'md5(to_jsonb(t)::text)' ELSE 'concat_ws(''|'', ' || v_key || ')' END,
-        v_rel)
+    RETURN QUERY EXECUTE format('SELECT %s, md5(to_jsonb(t)::text) FROM %s t WHERE t.company = $1 ORDER BY 1',
+                                v_table.KeyExpression, v_table.Relation)
         USING v_company;
 END $$;
 REVOKE ALL ON FUNCTION Rep.Fun_TableDigest(integer, integer) FROM PUBLIC;

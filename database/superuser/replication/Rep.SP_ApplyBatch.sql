@@ -3,9 +3,7 @@
 -- transaction or none: as a subscription applies, with the server's replica triggers (the stock of received
 -- warehouse rows) and not its own rules, under the sender's replication origin, whose progress says how far
 -- the sender's changes were applied, so that a change is applied once whatever files are loaded again.
--- Every change is checked as outside input: a table of the publication presets with a company column,
--- columns of that table only, rows of the sender row's company only, and an update or delete that finds
--- exactly one row. Returns the number of changes applied; the caller ends the origin's session after it
+-- Every change is checked as outside input (Rep.SP_ApplyChange). Returns the number of changes applied; the caller ends the origin's session after it
 -- commits (Rep.SP_EndBatchApply).
 CREATE OR REPLACE FUNCTION Rep.SP_ApplyBatch(p_sender integer, p_batch jsonb, p_date text)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -18,13 +16,7 @@ DECLARE
     v_batch jsonb;
     v_lsn pg_lsn;
     v_max pg_lsn;
-    v_rel regclass;
-    v_old jsonb;
-    v_keys text[];
-    v_columns text;
-    v_match text;
     v_count integer := 0;
-    v_hit integer;
     v_refused text := 'فایل بچ پذیرفته نشد: ';
 BEGIN
     SELECT * INTO v_row FROM Rep.Tbl_ServerSender s WHERE s.RecNo = p_sender
@@ -67,69 +59,7 @@ BEGIN
         END IF;
         v_max := v_lsn;
         CONTINUE WHEN v_lsn <= v_done;
-        v_rel := to_regclass(format('%I.%I', v_change ->> 'schema', v_change ->> 'table'));
-        IF v_rel IS NULL OR NOT EXISTS (
-               SELECT 1 FROM Main.Tbl_DicTable d
-                 JOIN Rep.Fun_PresetTables(Rep.Fun_CompareTitles()) t ON t.RefTable = d.RecNo
-                WHERE to_regclass(format('%I.%I', lower(d.SchemaName), lower(d.TableName))) = v_rel)
-           OR NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = v_rel AND a.attname = 'company'
-                             AND a.attnum > 0 AND NOT a.attisdropped) THEN
-            RAISE EXCEPTION '%', v_refused || format('جدول %s.%s منتقل نمی شود', v_change ->> 'schema',
-                                                     v_change ->> 'table') USING ERRCODE = 'TS003';
-        END IF;
-        IF v_change ->> 'kind' NOT IN ('I', 'U', 'D')
-           OR (v_change ->> 'kind' <> 'D' AND jsonb_typeof(v_change -> 'new') IS DISTINCT FROM 'object')
-           OR EXISTS (SELECT 1 FROM jsonb_object_keys(CASE WHEN jsonb_typeof(v_change -> 'new') = 'object'
-                                                           THEN v_change -> 'new' ELSE '{}' END
-                                                      || CASE WHEN jsonb_typeof(v_change -> 'old') = 'object'
-                                                              THEN v_change -> 'old' ELSE '{}' END) k
-                       WHERE NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = v_rel AND a.attname = k
-                                            AND a.attnum > 0 AND NOT a.attisdropped))
-           OR (jsonb_typeof(v_change -> 'new') = 'object'
-               AND (v_change -> 'new' ->> 'company') IS DISTINCT FROM v_row.Company::text)
-           OR (jsonb_typeof(v_change -> 'old') = 'object' AND v_change -> 'old' ? 'company'
-               AND (v_change -> 'old' ->> 'company') IS DISTINCT FROM v_row.Company::text) THEN
-            RAISE EXCEPTION '%', v_refused || format('ردیف نادرست در جدول %s', v_change ->> 'table')
-                USING ERRCODE = 'TS003';
-        END IF;
-        IF v_change ->> 'kind' = 'I' THEN
-            EXECUTE format('INSERT INTO %s SELECT * FROM jsonb_populate_record(NULL::%s, $1)', v_rel, v_rel)
-                USING v_change -> 'new';
-        ELSE
-            -- The row is found by its key, or by all its old columns where the table has none; the old row
-            -- comes only where the key changed or the table logs whole rows.
-            v_old := CASE WHEN jsonb_typeof(v_change -> 'old') = 'object' THEN v_change -> 'old'
-                          ELSE v_change -> 'new' END;
-            SELECT array_agg(a.attname::text ORDER BY a.attnum) INTO v_keys
-              FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = ANY (i.indkey)
-             WHERE i.indrelid = v_rel AND i.indisprimary;
-            IF v_keys IS NULL THEN
-                SELECT array_agg(k) INTO v_keys FROM jsonb_object_keys(v_old) k;
-                SELECT string_agg(format('t.%1$I IS NOT DISTINCT FROM o.%1$I', k), ' AND ') INTO v_match
-                  FROM unnest(v_keys) k;
-            ELSE
-                SELECT string_agg(format('t.%1$I = o.%1$I', k), ' AND ') INTO v_match FROM unnest(v_keys) k;
-            END IF;
-            IF v_match IS NULL THEN
-                RAISE EXCEPTION '%', v_refused || format('ردیف بدون کلید در جدول %s', v_change ->> 'table')
-                    USING ERRCODE = 'TS003';
-            END IF;
-            IF v_change ->> 'kind' = 'U' THEN
-                SELECT string_agg(format('%I', k), ', ') INTO v_columns FROM jsonb_object_keys(v_change -> 'new') k;
-                EXECUTE format('UPDATE %1$s t SET (%2$s) = (SELECT %2$s FROM jsonb_populate_record(NULL::%1$s, $1)) '
-                               'FROM jsonb_populate_record(NULL::%1$s, $2) o WHERE %3$s', v_rel, v_columns, v_match)
-                    USING v_change -> 'new', v_old;
-            ELSE
-                EXECUTE format('DELETE FROM %1$s t USING jsonb_populate_record(NULL::%1$s, $1) o WHERE %2$s',
-                               v_rel, v_match)
-                    USING v_old;
-            END IF;
-            GET DIAGNOSTICS v_hit = ROW_COUNT;
-            IF v_hit <> 1 THEN
-                RAISE EXCEPTION '%', v_refused || format('ردیف تغییر یافته در جدول %s در این سرور یافت نشد',
-                                                         v_change ->> 'table') USING ERRCODE = 'TS003';
-            END IF;
-        END IF;
+        PERFORM Rep.SP_ApplyChange(v_row.Company, v_change);
         v_count := v_count + 1;
     END LOOP;
     PERFORM set_config('session_replication_role', 'origin', true);

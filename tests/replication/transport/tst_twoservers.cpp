@@ -521,6 +521,41 @@ private Q_SLOTS:
         pRemoveConnection(Connection::Main);
         ScriptedResponder::stop();
     }
+
+    // The comparison mends what it finds: the branch's cost centres made the same as the main server's, a
+    // row changed there updated, a row only there deleted, a row it lacks inserted, in one transaction.
+    void comparisonMendsTheOtherServer()
+    {
+        for (const QString &step :
+             {QStringLiteral(
+                  "UPDATE Tbl_Acc_DefineCostCenter SET NameCostCenter = 'تولید دو' WHERE RecNo = 100001"),
+              QStringLiteral("DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 100003"),
+              QStringLiteral(
+                  "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) "
+                  "VALUES (1, 100015, '15', 'زائد')")})
+            QCOMPARE(fRun(QStringLiteral("branch"), step), QString());
+        QString error;
+        const QList<RepDifference> found =
+            fCompareTable(QStringLiteral("main"), QStringLiteral("branch"), 1, 1009, &error);
+        QCOMPARE(error, QString());
+        QCOMPARE(found.size(), 3);
+        QCOMPARE(fMendTable(QStringLiteral("main"), QStringLiteral("branch"), 1, 1009, found, &error), 3);
+        QCOMPARE(error, QString());
+        QCOMPARE(fValue(QStringLiteral("branch"), CostCentres), fValue(QStringLiteral("main"), CostCentres));
+        QCOMPARE(fCompareTable(QStringLiteral("main"), QStringLiteral("branch"), 1, 1009, &error).size(), 0);
+        // A mending row of another company is refused whole.
+        QCOMPARE(fRun(QStringLiteral("branch"),
+                      QStringLiteral("UPDATE Tbl_Acc_DefineCostCenter SET NameCostCenter = 'اداری دو' WHERE "
+                                     "RecNo = 100003")),
+                 QString());
+        QVERIFY(fBoundValue(QStringLiteral("branch"),
+                            QStringLiteral("SELECT Rep.SP_MendRows(1, 1009, ?::jsonb)"),
+                            QStringLiteral("[{\"kind\": \"U\", \"new\": {\"company\": 1, \"recno\": 100003, "
+                                           "\"namecostcenter\": \"اداری\"}}, {\"kind\": \"I\", \"new\": "
+                                           "{\"company\": 2, \"recno\": 100016}}]"))
+                    .contains(QStringLiteral("ردیف نادرست")));
+        QVERIFY(fValue(QStringLiteral("branch"), CostCentres).contains(QStringLiteral("اداری دو")));
+    }
 };
 
 QTEST_MAIN(tst_TwoServers)
