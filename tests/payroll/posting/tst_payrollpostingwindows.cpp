@@ -8,6 +8,7 @@
 #include "forms/ScriptedResponder.h"
 #include "posting/Unit_Fee_Posting.h"
 #include "posting/Unit_Fee_SalaryFeePerusal.h"
+#include "report/ReportEngine.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -127,6 +128,27 @@ private Q_SLOTS:
                      " ' ' ORDER BY IndexTypeCostCenter) FROM Tbl_Fee_OperatorMoein WHERE"
                      " LatinOperator = 'P101'")),
                  QStringLiteral("0:1:8101 1:1:8101 4:1:8101"));
+        // The links' print lists an item only with a link of each of the three kinds.
+        form.pReadReport();
+        QVERIFY(!form.ADO_Report->locate({QStringLiteral("LatinOperator")}, {QStringLiteral("P101")}));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator,"
+            " LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (1, 1, 1, 101, "
+            "'P101',"
+            " 2, 1, '2101', 11), (1, 1, 1, 101, 'P101', 2, 2, '2102', 12)")));
+        form.pReadReport();
+        QCOMPARE(form.ADO_Report->recordCount(), 1);
+        QCOMPARE(form.ADO_Report->value(QStringLiteral("Administrative")).toString(), QStringLiteral("2101"));
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Fee_OperatorMoein"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, form.ADO_Report);
+        QCOMPARE(report.prepare(), 1);
+        const QString printed = report.pageTexts(0).join(u'|');
+        for (const QString &shown : {QStringLiteral("حقوق پایه"), QStringLiteral("8101"),
+                                     QStringLiteral("2101"), QStringLiteral("بیمه پرداختنی")})
+            QVERIFY2(printed.contains(shown), qPrintable(printed));
+        QVERIFY2(!printed.contains(QStringLiteral("2102")), qPrintable(printed));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE LatinOperator = 'P101'"
                                     " AND IndexTypeCostCenter > 0")));
     }
