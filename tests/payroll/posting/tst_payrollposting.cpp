@@ -470,6 +470,11 @@ private Q_SLOTS:
                                 ? expected
                                 : QString(expected).replace(QStringLiteral("5001 5"), QStringLiteral("- -")));
         }
+        // Without its link the loan kind is named before the issue.
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Fee_CheckMonthFeeMoein(1, 1403, 1, 3)")), QString());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE LatinOperator = 'L1'")));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Fee_CheckMonthFeeMoein(1, 1403, 1, 3)")),
+                 QStringLiteral("وام ضروری (L1)"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_FormsObjectData WHERE RefBehoof = 285;"
                                     "UPDATE Main.Tbl_SystemManager SET Fee_Acc_Tax = 0")));
     }
