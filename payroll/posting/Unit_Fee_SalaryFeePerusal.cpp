@@ -8,7 +8,11 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -19,6 +23,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QToolBar>
 
 namespace {
 const QStringList LevelNames{QStringLiteral("گروه"),         QStringLiteral("کل"),
@@ -104,18 +109,30 @@ TForm_Fee_SalaryFeePerusal::TForm_Fee_SalaryFeePerusal(QWidget *parent) : QDialo
     for (QPushButton *b : {detail, BitBtn_Back, circuit})
         drill->addWidget(b);
     drill->addStretch();
+    ADO_Perusal = new DataSet(this);
+    auto *tools = new QToolBar(this);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tools->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Fee_SalaryFeePerusal"); }, ADO_Perusal));
+    QAction *exportTo = tools->addAction(QStringLiteral("ارسال به"));
+    exportTo->setObjectName(QStringLiteral("AclExportTo"));
+    QAction *chart = tools->addAction(QStringLiteral("انتقال به نمودار"));
+    chart->setObjectName(QStringLiteral("AclExportToChar"));
+    connect(exportTo, &QAction::triggered, this, [this] { AclExportToExecute(); });
+    connect(chart, &QAction::triggered, this, [this] { AclExportToChartExecute(); });
+    drill->addWidget(tools);
     body->addLayout(drill);
     Label_Path = new QLabel(this);
     Label_Path->setObjectName(QStringLiteral("Label_Path"));
     body->addWidget(Label_Path);
-    ADO_Perusal = new DataSet(this);
     MyDBGrid_Perusal = fListGrid(ADO_Perusal,
                                  {{QStringLiteral("Code"), QStringLiteral("کد")},
                                   {QStringLiteral("Name"), QStringLiteral("عنوان")},
                                   {QStringLiteral("PerusalDebtor"), QStringLiteral("گردش بدهکار")},
                                   {QStringLiteral("PerusalCreditor"), QStringLiteral("گردش بستانکار")},
                                   {QStringLiteral("DebrisDebtor"), QStringLiteral("مانده بدهکار")},
-                                  {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")}},
+                                  {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")},
+                                  {QStringLiteral("Hour"), QStringLiteral("نفر ساعت")}},
                                  this);
     MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
     body->addWidget(MyDBGrid_Perusal, 1);
@@ -160,14 +177,31 @@ QVariantList TForm_Fee_SalaryFeePerusal::fRestrictions(const QString &extraLevel
     return arrays;
 }
 
+QString TForm_Fee_SalaryFeePerusal::fSql(QVariantList &values) const
+{
+    QString path;
+    for (const Step &step : vPath)
+        path += step.path;
+    values << fStartDate() << fEndDate()
+           << (path.isEmpty() ? QStringLiteral("تراز ") + LevelNames.value(Levels.indexOf(vLevel)) : path)
+           << Session.CompanyCode << vLevel << fStartDate() << fEndDate();
+    values << fRestrictions() << CheckBox_Balance->isChecked();
+    // The rows' person-hours: the hours with thousands separators (none when 0), ":" and the minutes.
+    return QStringLiteral(
+        "SELECT p.*, ?::text AS SDate, ?::text AS EDate, ?::text AS Des, "
+        "coalesce(nullif(to_char(sum(coalesce(p.H,"
+        " 0)) OVER () + sum(coalesce(p.M, 0)) OVER () / 60, 'FM999,999,999,999'), '0'), '') || ':' ||"
+        " lpad((sum(coalesce(p.M, 0)) OVER () % 60)::text, 2, '0') AS SumHour"
+        " FROM dbo.SP_Fee_SalaryFeePerusal(?, ?, ?, ?, ?::integer[], ?::integer[], ?::integer[], "
+        "?::integer[],"
+        " ?::integer[], ?::integer[], ?) p");
+}
+
 void TForm_Fee_SalaryFeePerusal::pRefresh()
 {
-    QVariantList values{Session.CompanyCode, vLevel, fStartDate(), fEndDate()};
-    values << fRestrictions() << CheckBox_Balance->isChecked();
-    ADO_Perusal->setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Fee_SalaryFeePerusal(?, ?, ?, ?, ?::integer[],"
-                       " ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?)"),
-        values);
+    QVariantList values;
+    const QString sql = fSql(values);
+    ADO_Perusal->setSql(sql, values);
     pReOpenDataSet(*ADO_Perusal, QStringLiteral("RecNo"));
     double sums[4] = {0, 0, 0, 0};
     const QStringList fields{QStringLiteral("PerusalDebtor"), QStringLiteral("PerusalCreditor"),
@@ -177,8 +211,10 @@ void TForm_Fee_SalaryFeePerusal::pRefresh()
             sums[i] += ADO_Perusal->valueAt(row, fields[i]).toDouble();
     Label_Sums->setText(
         QStringLiteral("جمع گردش بدهکار : %1   جمع گردش بستانکار : %2   جمع مانده بدهکار : %3   "
-                       "جمع مانده بستانکار : %4")
-            .arg(fMoney(sums[0]), fMoney(sums[1]), fMoney(sums[2]), fMoney(sums[3])));
+                       "جمع مانده بستانکار : %4   نفر ساعت : %5")
+            .arg(fMoney(sums[0]), fMoney(sums[1]), fMoney(sums[2]), fMoney(sums[3]),
+                 ADO_Perusal->isEmpty() ? QStringLiteral(":00")
+                                        : ADO_Perusal->valueAt(0, QStringLiteral("SumHour")).toString()));
     QString path;
     for (const Step &step : vPath)
         path += step.path;
@@ -256,6 +292,31 @@ void TForm_Fee_SalaryFeePerusal::AclCircuitExecute()
     pReOpenDataSet(*lines, QString());
     form.resize(1000, 520);
     fShowFormModal(form);
+}
+
+void TForm_Fee_SalaryFeePerusal::AclExportToExecute()
+{
+    TForm_Main_ExportTo exporter(this);
+    exporter.AddFieldToLisBox(ADO_Perusal, MyDBGrid_Perusal,
+                              (vPath.isEmpty() ? QStringLiteral("تراز ") : QStringLiteral("ریز ")) +
+                                  LevelNames.value(Levels.indexOf(vLevel)),
+                              QStringLiteral("مرور حقوق و دستمزد"));
+    fShowFormModal(exporter);
+}
+
+void TForm_Fee_SalaryFeePerusal::AclExportToChartExecute()
+{
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT * FROM (%1) r WHERE true").arg(fSql(values));
+    TForm_Main_ExportToChart chart(this);
+    try {
+        chart.AddFieldToLisBox(sql, values, ADO_Perusal, MyDBGrid_Perusal,
+                               QStringLiteral("مرور حقوق و دستمزد"));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    fShowFormModal(chart);
 }
 
 void pRegisterPayrollPerusalForms()

@@ -45,6 +45,9 @@ public:
     void AclBackDetailExecute();
     void AclCircuitExecute();
     void pRefresh();
+    // The rows to a workbook ("تراز " or "ریز " and the level) and to a chart.
+    void AclExportToExecute();
+    void AclExportToChartExecute();
 
 private:
     struct Step
@@ -55,6 +58,8 @@ private:
     };
     QString vLevel;
     QList<Step> vPath;
+    // The review's query (its values appended), with the period and the description for the print.
+    QString fSql(QVariantList &values) const;
     // The restriction of each level from the drill path (record numbers), as the review takes them.
     QVariantList fRestrictions(const QString &extraLevel = {}, int extraRecNo = 0) const;
 };

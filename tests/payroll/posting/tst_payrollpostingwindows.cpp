@@ -107,6 +107,29 @@ private Q_SLOTS:
                               review.ADO_Perusal->valueAt(row, QStringLiteral("PerusalDebtor")).toDouble(),
                               'f', 0);
         QCOMPARE(spread.join(u' '), QStringLiteral("A:300000 B:300000 C:400001 Z:1000001"));
+        // Person-hours from the salary time sheet, and their total: 10:30 + 5:45 + 0:50 is 17:05.
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_DetailCostProject d SET Hour = v.h, Minute = v.m FROM "
+                                "(VALUES (30, 10, 30), (31, 5,"
+                                " 45), (32, 0, 50)) v(p, h, m) WHERE d.RefRecNo = 1 AND d.RNProject = v.p")));
+        review.pRefresh();
+        QStringList hours;
+        for (int row = 0; row < review.ADO_Perusal->recordCount(); ++row)
+            hours << review.ADO_Perusal->valueAt(row, QStringLiteral("Hour")).toString();
+        QCOMPARE(hours.join(u' '), QStringLiteral("10:30 5:45 0:50 "));
+        QVERIFY2(review.Label_Sums->text().endsWith(QStringLiteral("نفر ساعت : 17:05")),
+                 qPrintable(review.Label_Sums->text()));
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Fee_SalaryFeePerusal"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, review.ADO_Perusal);
+        QCOMPARE(report.prepare(), 1);
+        const QString printed = report.pageTexts(0).join(u'|');
+        for (const QString &shown :
+             {QStringLiteral("معين:8101 - هزینه حقوق/"), QStringLiteral("17:05"),
+              QStringLiteral("از تاریخ 1403/01/01 تا تاریخ 1403/12/30"), QStringLiteral("2,000,002")})
+            QVERIFY2(printed.contains(shown), qPrintable(printed));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_DetailCostProject SET Hour = 0, Minute = 0")));
         review.AclBackDetailExecute();
         QCOMPARE(review.fLevel(), QStringLiteral("Moein"));
         QCOMPARE(review.ADO_Perusal->value(QStringLiteral("Code")).toString(), QStringLiteral("8101"));
