@@ -479,6 +479,28 @@ private Q_SLOTS:
                                     "UPDATE Main.Tbl_SystemManager SET Fee_Acc_Tax = 0")));
     }
 
+    // The year's unabsorbed activity is not deleted while the payroll settings name it, by any user's role
+    // (the ledger's use check of activities reads the settings); an activity nothing names goes.
+    void settingsActivityKept()
+    {
+        constexpr int Keeper = 8; // keeps the chart's activities
+        if (!fRoleExists(1, Keeper))
+            pAddUser(Keeper, QStringLiteral("حسابدار"), Password, {425, 426, 427, 428});
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject)"
+                                " VALUES (1, 34, 'Y', 'آزاد')")));
+        const QString refusal =
+            as(Keeper, QStringLiteral("DELETE FROM Tbl_Acc_DefineProject WHERE RecNo = 33"));
+        QVERIFY2(refusal.contains(QStringLiteral("حقوق و دستمزد")), qPrintable(refusal));
+        QVERIFY(!as(Keeper, QStringLiteral("UPDATE Tbl_Acc_DefineProject SET Active = 1 WHERE RecNo = 33;"
+                                           " DELETE FROM Tbl_Acc_DefineProject WHERE RecNo IN (33, 34)"))
+                     .isEmpty());
+        QCOMPARE(as(Keeper, QStringLiteral("DELETE FROM Tbl_Acc_DefineProject WHERE RecNo = 34")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ' ' ORDER BY RecNo) FROM"
+                                       " Tbl_Acc_DefineProject WHERE RecNo >= 33")),
+                 QStringLiteral("33"));
+    }
+
     // The links are written by holders of right 731 only, within their company.
     void links()
     {
