@@ -220,14 +220,8 @@ void TForm_Fee_Document::AclShowDocumentExecute()
 // The server frees the rows of every document the voucher holds in the same transaction as the deletion.
 void TForm_Fee_Document::AclDeleteExecute()
 {
-    if (!BitBtn_Delete->isEnabled()) return;
-    const int advert = ADO_Document->value(QStringLiteral("AdvertNo")).toInt();
-    if (advert <= 0) return;
-    if (fTakeBackPostedVouchers(
-            fFeePostingModule().Rights.TakeBack, {advert}, {advert}, [](int) { return 0; },
-            [](int advertNo, QString *message) {
-                return fTakeBackStagedVoucher(fFeePostingModule(), advertNo, message);
-            }))
+    if (BitBtn_Delete->isEnabled() &&
+        fTakeBackModuleVoucher(fFeePostingModule(), ADO_Document->value(QStringLiteral("AdvertNo")).toInt()))
         pReadList();
 }
 
