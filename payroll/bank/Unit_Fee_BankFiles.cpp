@@ -287,14 +287,13 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     auto *tableLayout = new QVBoxLayout(table);
     tableLayout->addWidget(new QLabel(QStringLiteral("نمايش محتويات فايل بانک"), table));
     ADO_Lines = new DataSet(this);
-    ADO_Lines->setSql(
-        QStringLiteral("SELECT l.RowNo, l.PersonelName, l.AccountNumber, l.Pay::bigint AS Pay, "
-                       "l.NationalCode, l.NamePersonel,"
-                       " l.FamilyPersonel, d.NameAccount, (sum(l.Pay) OVER ())::bigint AS SumPay"
-                       " FROM Tbl_Fee_BankFileLines l LEFT JOIN Tbl_Fee_DefineAccount d"
-                       " ON d.Company = l.Company AND d.RecNo = l.RNAccount"
-                       " WHERE l.Company = ? AND l.UserID = ? ORDER BY l.RowNo"),
-        {Session.CompanyCode, Session.UserCode});
+    ADO_Lines->setSql(QStringLiteral("SELECT l.RowNo, l.PersonelName, l.AccountNumber, round(l.Pay) AS Pay, "
+                                     "l.NationalCode, l.NamePersonel,"
+                                     " l.FamilyPersonel, d.NameAccount, round(sum(l.Pay) OVER ()) AS SumPay"
+                                     " FROM Tbl_Fee_BankFileLines l LEFT JOIN Tbl_Fee_DefineAccount d"
+                                     " ON d.Company = l.Company AND d.RecNo = l.RNAccount"
+                                     " WHERE l.Company = ? AND l.UserID = ? ORDER BY l.RowNo"),
+                      {Session.CompanyCode, Session.UserCode});
     MyDBGrid_Lines = fListGrid(ADO_Lines,
                                {{QStringLiteral("RowNo"), QStringLiteral("رديف")},
                                 {QStringLiteral("PersonelName"), QStringLiteral("نام و نام خانوادگي")},
@@ -538,8 +537,9 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
     pReOpenDataSet(*ADO_Lines, QString());
     pReadHistory();
     PageControl->setCurrentIndex(1);
-    pMsgInfo(QStringLiteral("فایل بانک در مسیر ") + MyEdit_Path->text().trimmed() +
-             QStringLiteral(" ساخته شد."));
+    // The path reads left to right inside the Persian sentence.
+    pMsgInfo(QStringLiteral("فایل بانک در مسیر ") + QChar(0x2066) + MyEdit_Path->text().trimmed() +
+             QChar(0x2069) + QStringLiteral(" ساخته شد."));
     return true;
 }
 
