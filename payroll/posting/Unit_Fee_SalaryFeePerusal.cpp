@@ -13,8 +13,10 @@
 #include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "posting/Unit_Acc_PostingRun.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
+#include "vouchers/Unit_Acc_DebrisLine.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -262,36 +264,89 @@ void TForm_Fee_SalaryFeePerusal::AclCircuitExecute()
                                  " ?::integer[], ?::integer[], ?::integer[], ?::integer[])"),
                   values))
         return;
-    QDialog form(this);
-    form.setObjectName(QStringLiteral("Form_Fee_SalaryFeeCircuit"));
-    form.setWindowTitle(QStringLiteral("گردش حساب"));
-    form.setLayoutDirection(Qt::RightToLeft);
-    auto *layout = new QVBoxLayout(&form);
-    layout->addWidget(new QLabel(ADO_Perusal->value(QStringLiteral("Code")).toString() +
-                                     QStringLiteral(" - ") +
-                                     ADO_Perusal->value(QStringLiteral("Name")).toString(),
-                                 &form));
-    auto *lines = new DataSet(&form);
-    lines->setSql(
-        QStringLiteral("SELECT DocumentNo, AdvertNo, DocumentDate, Des, Debtor, Creditor, DebrisDebtor,"
-                       " DebrisCreditor FROM Tbl_Acc_TempAccountCircuit WHERE Company = ? AND UserID = ?"
-                       " ORDER BY AutoNumber"),
-        {Session.CompanyCode, Session.UserCode});
-    TMyDBGrid *grid = fListGrid(lines,
-                                {{QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
-                                 {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
-                                 {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ سند")},
-                                 {QStringLiteral("Des"), QStringLiteral("شرح")},
-                                 {QStringLiteral("Debtor"), QStringLiteral("بدهکار")},
-                                 {QStringLiteral("Creditor"), QStringLiteral("بستانکار")},
-                                 {QStringLiteral("DebrisDebtor"), QStringLiteral("مانده بدهکار")},
-                                 {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")}},
-                                &form);
-    grid->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
-    layout->addWidget(grid);
-    pReOpenDataSet(*lines, QString());
-    form.resize(1000, 520);
+    QString path;
+    for (const Step &step : vPath)
+        path += step.path;
+    TForm_Fee_SalaryFeeCircuit form(path + LevelNames.value(Levels.indexOf(vLevel)) + u':' +
+                                        ADO_Perusal->value(QStringLiteral("Code")).toString() +
+                                        QStringLiteral(" - ") +
+                                        ADO_Perusal->value(QStringLiteral("Name")).toString(),
+                                    this);
     fShowFormModal(form);
+}
+
+TForm_Fee_SalaryFeeCircuit::TForm_Fee_SalaryFeeCircuit(const QString &description, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_SalaryFeeCircuit"));
+    setWindowTitle(QStringLiteral("گردش حساب"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    ADO_Circuit = new DataSet(this);
+    ADO_Circuit->setSql(
+        QStringLiteral(
+            "SELECT DocumentNo, Row, AdvertNo, DocumentDate, Des, Debtor, Creditor, DebrisDebtor,"
+            " DebrisCreditor, FiscalYear, Attach, NameDocumentSpecies, ?::text AS Account"
+            " FROM Tbl_Acc_TempAccountCircuit WHERE Company = ? AND UserID = ? ORDER BY AutoNumber"),
+        {description, Session.CompanyCode, Session.UserCode});
+    auto *tools = new QToolBar(this);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction *voucher = tools->addAction(QStringLiteral("  سند  "));
+    voucher->setObjectName(QStringLiteral("AclShowDocument"));
+    tools->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Fee_SalaryFeeCircuit"); }, ADO_Circuit));
+    QAction *exportTo = tools->addAction(QStringLiteral("گردش حساب"));
+    exportTo->setObjectName(QStringLiteral("AcExportTo"));
+    exportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    QAction *exit = tools->addAction(QStringLiteral("خروج"));
+    layout->addWidget(tools);
+    auto *top = new QHBoxLayout;
+    Label_Des = new QLabel(description, this);
+    Label_Des->setObjectName(QStringLiteral("Label_Des"));
+    Label_Des->setStyleSheet(QStringLiteral("color: blue"));
+    CheckBox_DebrisLine = new QCheckBox(QStringLiteral("گردش و مانده در خط"), this);
+    CheckBox_DebrisLine->setObjectName(QStringLiteral("CheckBox_DebrisLine"));
+    top->addWidget(Label_Des, 1);
+    top->addWidget(CheckBox_DebrisLine);
+    layout->addLayout(top);
+    MyDBGrid_Circuit = fListGrid(ADO_Circuit,
+                                 {{QStringLiteral("DocumentNo"), QStringLiteral("سند")},
+                                  {QStringLiteral("Row"), QStringLiteral("رديف")},
+                                  {QStringLiteral("AdvertNo"), QStringLiteral("عطف")},
+                                  {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                                  {QStringLiteral("Des"), QStringLiteral("شرح سند")},
+                                  {QStringLiteral("Debtor"), QStringLiteral("گردش بدهکار")},
+                                  {QStringLiteral("Creditor"), QStringLiteral("گردش بستانکار")},
+                                  {QStringLiteral("DebrisDebtor"), QStringLiteral("مانده بدهکار")},
+                                  {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")}},
+                                 this);
+    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    layout->addWidget(MyDBGrid_Circuit, 1);
+    connect(voucher, &QAction::triggered, this, [this] { AclShowDocumentExecute(); });
+    connect(MyDBGrid_Circuit, &QAbstractItemView::doubleClicked, this, [this] { AclShowDocumentExecute(); });
+    connect(exportTo, &QAction::triggered, this, [this] { AclExportToExecute(); });
+    connect(exit, &QAction::triggered, this, &QDialog::reject);
+    // The running balance beside the window, following the current line until unticked or closed.
+    connect(CheckBox_DebrisLine, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) fShowDebrisLine(ADO_Circuit, false, CheckBox_DebrisLine);
+        MyDBGrid_Circuit->setFocus();
+    });
+    pReOpenDataSet(*ADO_Circuit, QString());
+    resize(1100, 560);
+}
+
+void TForm_Fee_SalaryFeeCircuit::AclShowDocumentExecute()
+{
+    if (ADO_Circuit->isEmpty()) return;
+    pShowPostedVoucher(ADO_Circuit->value(QStringLiteral("AdvertNo")).toInt(), this);
+}
+
+void TForm_Fee_SalaryFeeCircuit::AclExportToExecute()
+{
+    TForm_Main_ExportTo exporter(this);
+    exporter.AddFieldToLisBox(ADO_Circuit, MyDBGrid_Circuit, QStringLiteral("گردش ") + Label_Des->text(),
+                              QStringLiteral("گردش حساب حقوق و دستمزد"));
+    fShowFormModal(exporter);
 }
 
 void TForm_Fee_SalaryFeePerusal::AclExportToExecute()

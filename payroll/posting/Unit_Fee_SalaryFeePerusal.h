@@ -64,4 +64,23 @@ private:
     QVariantList fRestrictions(const QString &extraLevel = {}, int extraRecNo = 0) const;
 };
 
+// "گردش حساب": the voucher lines behind one row of the review, with their running balance, the voucher of a
+// line, the print "Rep_Fee_SalaryFeeCircuit" and the export.
+class TForm_Fee_SalaryFeeCircuit : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // description: the review's path and the row's account, shown above the lines and printed.
+    TForm_Fee_SalaryFeeCircuit(const QString &description, QWidget *parent = nullptr);
+
+    DataSet *ADO_Circuit;
+    TMyDBGrid *MyDBGrid_Circuit;
+    QLabel *Label_Des;
+    QCheckBox *CheckBox_DebrisLine;
+
+    void AclShowDocumentExecute();
+    void AclExportToExecute();
+};
+
 void pRegisterPayrollPerusalForms();

@@ -26,6 +26,7 @@ constexpr PrintCode PrintCodes[] = {
     {622, "Rep_Fee_ExtendedPayFish", "صدور فیش پرداخت های خارج از کارکرد"},
     {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
     {623, "Rep_Fee_SalaryFeePerusal", "مرور حقوق و دستمزد"},
+    {624, "Rep_Fee_SalaryFeeCircuit", "گردش حقوق و دستمزد"},
     {627, "Rep_Fee_ExportDifference", "فیش متمم"},
     {631, "Rep_Fee_BankFiles", "ایجاد فایل بانک"},
     {632, "Rep_Fee_BuyTide", "فیش عیدی"},

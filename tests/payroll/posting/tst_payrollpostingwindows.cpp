@@ -5,15 +5,19 @@
 #include "UserRoles.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "posting/Unit_Fee_Posting.h"
 #include "posting/Unit_Fee_SalaryFeePerusal.h"
 #include "report/ReportEngine.h"
+#include "vouchers/Unit_Acc_DebrisLine.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -133,6 +137,31 @@ private Q_SLOTS:
         review.AclBackDetailExecute();
         QCOMPARE(review.fLevel(), QStringLiteral("Moein"));
         QCOMPARE(review.ADO_Perusal->value(QStringLiteral("Code")).toString(), QStringLiteral("8101"));
+        // The salary expense's turnover: its lines, the running balance down to the last line the whole
+        // turnover, and its print with the account and the totals.
+        const int written =
+            fSqlValue(QStringLiteral("SELECT dbo.SP_Fee_SalaryFeeCircuit(?, 'Moein', '1403/01/01',"
+                                     " '1403/12/30', p_moeins => ARRAY[10])"),
+                      {Session.CompanyCode})
+                .toInt();
+        QVERIFY(written >= 4);
+        TForm_Fee_SalaryFeeCircuit circuit(QStringLiteral("معين:8101 - هزینه حقوق"));
+        QCOMPARE(circuit.ADO_Circuit->recordCount(), written);
+        circuit.CheckBox_DebrisLine->setChecked(true);
+        circuit.ADO_Circuit->last();
+        auto *running = circuit.findChild<TForm_Acc_DebrisLine *>();
+        QVERIFY(running);
+        QCOMPARE(running->Edit_Debtor->text(), QStringLiteral("2,000,002"));
+        circuit.CheckBox_DebrisLine->setChecked(false);
+        ReportEngine turnover;
+        QVERIFY2(turnover.loadTemplate(QStringLiteral("Rep_Fee_SalaryFeeCircuit"), &error),
+                 qPrintable(error));
+        turnover.setDataSet(ReportDataSetFirst, circuit.ADO_Circuit);
+        QCOMPARE(turnover.prepare(), 1);
+        const QString lines = turnover.pageTexts(0).join(u'|');
+        for (const QString &shown : {QStringLiteral("معين:8101 - هزینه حقوق"), QStringLiteral("2,000,002"),
+                                     QStringLiteral("400,001")})
+            QVERIFY2(lines.contains(shown), qPrintable(lines));
     }
 
     void links()
