@@ -165,6 +165,14 @@ bool fTakeBackPostedVouchers(int right, const QList<int> &documents, const QList
     return any;
 }
 
+bool fTakeBackModuleVoucher(const PostingModule &module, int advertNo)
+{
+    if (advertNo <= 0) return false;
+    return fTakeBackPostedVouchers(
+        module.Rights.TakeBack, {advertNo}, {advertNo}, [](int) { return 0; },
+        [&module](int advert, QString *message) { return fTakeBackStagedVoucher(module, advert, message); });
+}
+
 QList<int> fMarkedRows(const QAbstractItemView *grid, const DataSet *list)
 {
     QList<int> rows;

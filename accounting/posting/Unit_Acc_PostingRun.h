@@ -114,3 +114,6 @@ QList<int> fMarkedRows(const QAbstractItemView *grid, const DataSet *list);
 bool fTakeBackPostedVouchers(int right, const QList<int> &documents, const QList<int> &advertNos,
                              const std::function<int(int)> &firstVoucher,
                              const std::function<int(int, QString *)> &takeBack);
+// A document list's take-back of its current row's voucher through the module's own take-back, as
+// fTakeBackPostedVouchers does it; nothing for a row without a voucher. True when it was taken back.
+bool fTakeBackModuleVoucher(const PostingModule &module, int advertNo);

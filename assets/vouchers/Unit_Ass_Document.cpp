@@ -165,15 +165,8 @@ void TForm_Ass_Document::AclShowDocumentExecute()
 // The server frees every source the voucher held in the same transaction as the deletion.
 void TForm_Ass_Document::AclDeleteExecute()
 {
-    if (!BitBtn_Delete->isEnabled()) return;
-    const int advert = ADO_Document->value(QStringLiteral("AdvertNo")).toInt();
-    if (advert <= 0) return;
-    if (fTakeBackPostedVouchers(
-            fAssPostingModule().Rights.TakeBack, {ADO_Document->value(QStringLiteral("RecNo")).toInt()},
-            {advert}, [](int) { return 0; },
-            [](int advertNo, QString *message) {
-                return fTakeBackStagedVoucher(fAssPostingModule(), advertNo, message);
-            }))
+    if (BitBtn_Delete->isEnabled() &&
+        fTakeBackModuleVoucher(fAssPostingModule(), ADO_Document->value(QStringLiteral("AdvertNo")).toInt()))
         pReadList();
 }
 

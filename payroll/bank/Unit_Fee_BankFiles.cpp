@@ -9,6 +9,9 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "loanfund/Unit_Loan_Record.h"
@@ -30,6 +33,8 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
 
 TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(parent)
 {
@@ -194,7 +199,12 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("Form_Fee_BankFiles"));
     setWindowTitle(QStringLiteral(" ايجاد فايل بانک"));
     setLayoutDirection(Qt::RightToLeft);
-    auto *layout = new QHBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    auto *tools = new QToolBar(this);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    outer->addWidget(tools);
+    auto *layout = new QHBoxLayout;
+    outer->addLayout(layout, 1);
     auto *right = new QVBoxLayout;
     auto *form = new QFormLayout;
     vInputs = form;
@@ -231,8 +241,9 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     QPushButton *path = fNamedButton("BitBtn_Path", QStringLiteral("انتخاب مسير فايل"), this);
     BitBtn_Floppy = fNamedButton("BitBtn_Floppy", QStringLiteral("ايجاد فايل بانک"), this);
     QPushButton *remove = fNamedButton("BitBtn_Del", QStringLiteral("حذف سابقه پرداخت"), this);
+    QPushButton *clear = fNamedButton("BitBtn_Clear", QStringLiteral("پاک کردن صفحه"), this);
     QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
-    for (QPushButton *b : {path, BitBtn_Floppy, remove, exit})
+    for (QPushButton *b : {path, BitBtn_Floppy, clear, remove, exit})
         right->addWidget(b);
     right->addStretch();
     layout->addLayout(right, 1);
@@ -247,28 +258,74 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     MyDBGrid_ListPay->setObjectName(QStringLiteral("MyDBGrid_ListPay"));
     MyDBGrid_ListPay->setSelectionMode(QAbstractItemView::ExtendedSelection);
     left->addWidget(MyDBGrid_ListPay, 1);
-    left->addWidget(new QLabel(QStringLiteral("نمايش محتويات فايل بانک"), this));
-    Memo_Lines = new QPlainTextEdit(this);
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    ADO_History = new DataSet(this);
+    MyDBGrid_History = fListGrid(ADO_History,
+                                 {{QStringLiteral("InsertDate"), QStringLiteral("تاریخ گزارش")},
+                                  {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
+                                  {QStringLiteral("PersonelName"), QStringLiteral("نام و نام خانوادگی")},
+                                  {QStringLiteral("NationalCode"), QStringLiteral("ک ملی")},
+                                  {QStringLiteral("Pay"), QStringLiteral("مبلغ واریزی")}},
+                                 this);
+    MyDBGrid_History->setObjectName(QStringLiteral("MyDBGrid_History"));
+    PageControl->addTab(MyDBGrid_History, QStringLiteral("اطلاعات گزارش"));
+    auto *text = new QWidget(this);
+    auto *textLayout = new QVBoxLayout(text);
+    textLayout->addWidget(new QLabel(QStringLiteral("نمايش محتويات فايل بانک"), text));
+    Memo_Lines = new QPlainTextEdit(text);
     Memo_Lines->setObjectName(QStringLiteral("Memo_Lines"));
     Memo_Lines->setReadOnly(true);
     Memo_Lines->setLayoutDirection(Qt::LeftToRight);
     Memo_Lines->setLineWrapMode(QPlainTextEdit::NoWrap);
-    left->addWidget(Memo_Lines, 1);
-    Label_Sum = new QLabel(this);
+    textLayout->addWidget(Memo_Lines, 1);
+    Label_Sum = new QLabel(text);
     Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
-    left->addWidget(Label_Sum);
+    textLayout->addWidget(Label_Sum);
+    PageControl->addTab(text, QStringLiteral("اطلاعات فایل بانک(فلاپی)"));
+    auto *table = new QWidget(this);
+    auto *tableLayout = new QVBoxLayout(table);
+    tableLayout->addWidget(new QLabel(QStringLiteral("نمايش محتويات فايل بانک"), table));
+    ADO_Lines = new DataSet(this);
+    ADO_Lines->setSql(QStringLiteral("SELECT l.RowNo, l.PersonelName, l.AccountNumber, round(l.Pay) AS Pay, "
+                                     "l.NationalCode, l.NamePersonel,"
+                                     " l.FamilyPersonel, d.NameAccount, round(sum(l.Pay) OVER ()) AS SumPay"
+                                     " FROM Tbl_Fee_BankFileLines l LEFT JOIN Tbl_Fee_DefineAccount d"
+                                     " ON d.Company = l.Company AND d.RecNo = l.RNAccount"
+                                     " WHERE l.Company = ? AND l.UserID = ? ORDER BY l.RowNo"),
+                      {Session.CompanyCode, Session.UserCode});
+    MyDBGrid_Lines = fListGrid(ADO_Lines,
+                               {{QStringLiteral("RowNo"), QStringLiteral("رديف")},
+                                {QStringLiteral("PersonelName"), QStringLiteral("نام و نام خانوادگي")},
+                                {QStringLiteral("AccountNumber"), QStringLiteral("شماره حساب")},
+                                {QStringLiteral("Pay"), QStringLiteral("مبلغ واريزي")},
+                                {QStringLiteral("NationalCode"), QStringLiteral("کدملي")}},
+                               table);
+    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    tableLayout->addWidget(MyDBGrid_Lines, 1);
+    PageControl->addTab(table, QStringLiteral("اطلاعات فایل بانک(جدول)"));
+    left->addWidget(PageControl, 1);
     layout->addLayout(left, 2);
-    ADO_History = new DataSet(this);
+    tools->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Fee_BankFiles"); }, ADO_Lines));
+    QAction *exportTo = tools->addAction(QStringLiteral("ارسال به اکسل"));
+    exportTo->setObjectName(QStringLiteral("AclExportTo"));
+    connect(exportTo, &QAction::triggered, this, [this] { AclExportToExecute(); });
     connect(DBLookupComboBox_Account, &QComboBox::currentIndexChanged, this, [this] { pAccountChanged(); });
     connect(CheckBox_Split, &QCheckBox::toggled, this, [this] { pReadPayments(); });
     connect(path, &QPushButton::clicked, this, [this] { AclPathExecute(); });
     connect(BitBtn_Floppy, &QPushButton::clicked, this, [this] { AclFloppyExecute(); });
     connect(remove, &QPushButton::clicked, this, [this] { AclDelExecute(); });
+    connect(clear, &QPushButton::clicked, this, [this] { AclClearExecute(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this), &QShortcut::activated, this,
+            [this] { AclClearExecute(); });
+    connect(ADO_ListPay, &DataSet::currentChanged, this, [this] { pReadHistory(); });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this), &QShortcut::activated, this,
             [this] { AclFloppyExecute(); });
     pReadPayments();
     pAccountChanged();
+    pReOpenDataSet(*ADO_Lines, QString());
     resize(1100, 640);
 }
 
@@ -288,6 +345,27 @@ void TForm_Fee_BankFiles::pReadPayments()
                          CheckBox_Split->isChecked() ? 1 : 0});
     pReOpenDataSet(*ADO_ListPay, QString());
     BitBtn_Floppy->setEnabled(!ADO_ListPay->isEmpty());
+    pReadHistory();
+}
+
+// The rows the history keeps of the current payment (of its employment type and insurance kind when the
+// list splits them), in the order the files were made.
+void TForm_Fee_BankFiles::pReadHistory()
+{
+    const auto value = [this](const char *field) { return ADO_ListPay->value(QLatin1String(field)); };
+    const bool any = !ADO_ListPay->isEmpty();
+    ADO_History->setSql(
+        QStringLiteral(
+            "SELECT h.InsertDate, h.PersonelCode, n.PersonelName, n.NationalCode, h.Pay"
+            " FROM Tbl_Fee_BankFiles h LEFT JOIN View_Fee_PersonelName n"
+            " ON n.Company = h.Company AND n.PersonelCode = h.PersonelCode"
+            " WHERE h.Company = ? AND ? AND h.Year = ? AND h.Month = ? AND h.KindIndex = ?"
+            " AND (h.PayDate = ? OR ? = 1) AND (? = 0 OR (h.EmployeeCode = ? AND h.CodeInsurance = ?))"
+            " ORDER BY h.InsertDate, h.RecNo"),
+        {Session.CompanyCode, any, value("Year").toInt(), value("Month").toInt(),
+         value("KindIndex").toInt() - 1, value("PayDate").toString(), value("KindIndex").toInt(),
+         CheckBox_Split->isChecked() ? 1 : 0, value("EmployeeCode").toInt(), value("CodeInsurance").toInt()});
+    pReOpenDataSet(*ADO_History, QString());
 }
 
 // Only the inputs the account's format reads are offered; a new account starts them afresh.
@@ -425,11 +503,9 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         }
         pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveBankFile(?)"), {Session.CompanyCode});
         QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT AccountNumber, PersonelName, NamePersonel, FamilyPersonel, NationalCode,"
-                " sum(Pay)::bigint FROM Tbl_Fee_TempBankFiles WHERE Company = ? AND UserID = ? GROUP BY"
-                " AccountNumber, PersonelName, NamePersonel, FamilyPersonel, NationalCode HAVING sum(Pay) > 0"
-                " ORDER BY PersonelName, AccountNumber"),
+            QStringLiteral("SELECT AccountNumber, PersonelName, NamePersonel, FamilyPersonel, NationalCode,"
+                           " Pay::bigint FROM Tbl_Fee_BankFileLines WHERE Company = ? AND UserID = ?"
+                           " ORDER BY RowNo"),
             {Session.CompanyCode, Session.UserCode});
         while (q.next())
             lines << BankLine{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
@@ -458,7 +534,29 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         sum += line.Pay;
     Memo_Lines->setPlainText(file.Shown.join(u'\n'));
     Label_Sum->setText(QStringLiteral("جمع مبالغ پرداختي : ") + QLocale(QLocale::English).toString(sum));
+    pReOpenDataSet(*ADO_Lines, QString());
+    pReadHistory();
+    PageControl->setCurrentIndex(1);
+    // The path reads left to right inside the Persian sentence.
+    pMsgInfo(QStringLiteral("فایل بانک در مسیر ") + QChar(0x2066) + MyEdit_Path->text().trimmed() +
+             QChar(0x2069) + QStringLiteral(" ساخته شد."));
     return true;
+}
+
+void TForm_Fee_BankFiles::AclClearExecute()
+{
+    Memo_Lines->clear();
+    Label_Sum->clear();
+    fExecSQL(QStringLiteral("SELECT dbo.SP_Fee_ClearBankFileLines(?)"), {Session.CompanyCode});
+    pReOpenDataSet(*ADO_Lines, QString());
+}
+
+void TForm_Fee_BankFiles::AclExportToExecute()
+{
+    TForm_Main_ExportTo exporter(this);
+    exporter.AddFieldToLisBox(ADO_Lines, MyDBGrid_Lines, QStringLiteral("فایل بانکی"),
+                              QStringLiteral("فایل بانکی"));
+    fShowFormModal(exporter);
 }
 
 void TForm_Fee_BankFiles::AclDelExecute()
@@ -471,8 +569,11 @@ void TForm_Fee_BankFiles::AclDelExecute()
                   ADO_ListPay->value(QStringLiteral("Month")),
                   ADO_ListPay->value(QStringLiteral("KindIndex")).toInt() - 1,
                   ADO_ListPay->value(QStringLiteral("PayDate")),
-                  ADO_ListPay->value(QStringLiteral("KindIndex"))}))
+                  ADO_ListPay->value(QStringLiteral("KindIndex"))})) {
+        AclClearExecute();
+        pReadHistory();
         pBalloonStatus(8);
+    }
 }
 
 void pRegisterPayrollBankForms()

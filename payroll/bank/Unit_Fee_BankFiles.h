@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class TMyDBGrid;
 
 // "ارتباط حساب بانکي با ديسکت": title and format of each payroll bank account (rights 723 to 725).
@@ -49,7 +50,8 @@ private:
 };
 
 // " ايجاد فايل بانک": the chosen payments' net pay of the people paid through a payroll bank account,
-// written in the account's format, kept in the history, shown as text.
+// written in the account's format, kept in the history, shown as text and as the table of the lines written
+// (printed as "Rep_Fee_BankFiles", exported).
 class TForm_Fee_BankFiles : public QDialog
 {
     Q_OBJECT
@@ -63,6 +65,10 @@ public:
     DataSet *ADO_ListPay;
     TMyDBGrid *MyDBGrid_ListPay;
     DataSet *ADO_History;
+    TMyDBGrid *MyDBGrid_History;
+    DataSet *ADO_Lines;
+    TMyDBGrid *MyDBGrid_Lines;
+    QTabWidget *PageControl;
     QLineEdit *MyEdit_Branch;
     QLineEdit *MyEdit_Organisation;
     QLineEdit *MyEdit_Stage;
@@ -82,6 +88,11 @@ public:
     // Makes the file at the path; false (the user told) when it was not made.
     bool AclFloppyExecute();
     void AclDelExecute();
+    // Empties the text of the file and the user's written lines.
+    void AclClearExecute();
+    void AclExportToExecute();
+    // The current payment's history.
+    void pReadHistory();
 
 private:
     QFormLayout *vInputs = nullptr;

@@ -10,6 +10,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "loanfund/Unit_Loan_Record.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSqlQuery>
+#include <QToolBar>
 
 namespace {
 // The company's grouping item of payroll documents (0 without grouping).
@@ -218,14 +220,8 @@ void TForm_Fee_Document::AclShowDocumentExecute()
 // The server frees the rows of every document the voucher holds in the same transaction as the deletion.
 void TForm_Fee_Document::AclDeleteExecute()
 {
-    if (!BitBtn_Delete->isEnabled()) return;
-    const int advert = ADO_Document->value(QStringLiteral("AdvertNo")).toInt();
-    if (advert <= 0) return;
-    if (fTakeBackPostedVouchers(
-            fFeePostingModule().Rights.TakeBack, {advert}, {advert}, [](int) { return 0; },
-            [](int advertNo, QString *message) {
-                return fTakeBackStagedVoucher(fFeePostingModule(), advertNo, message);
-            }))
+    if (BitBtn_Delete->isEnabled() &&
+        fTakeBackModuleVoucher(fFeePostingModule(), ADO_Document->value(QStringLiteral("AdvertNo")).toInt()))
         pReadList();
 }
 
@@ -257,6 +253,22 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
     QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
     for (QPushButton *b : {BitBtn_Edit, BitBtn_Ok, BitBtn_Undo, BitBtn_Copy, BitBtn_Paste, exit})
         top->addWidget(b);
+    ADO_Report = new DataSet(this);
+    auto *prints = new QToolBar(this);
+    prints->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const auto &[kind, caption, name] :
+         {std::tuple{ListPrint::Print, QStringLiteral("چاپ"), "AclPrinting"},
+          std::tuple{ListPrint::Preview, QStringLiteral("نمايش"), "AclPrintPreview"},
+          std::tuple{ListPrint::Design, QStringLiteral("طراحي"), "AclPrintSetup"}}) {
+        QAction *action = prints->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if (kind == ListPrint::Preview) action->setShortcut(Qt::CTRL | Qt::Key_P);
+        connect(action, &QAction::triggered, this, [this, kind] {
+            pReadReport();
+            pPrintList(this, kind, QStringLiteral("Rep_Fee_OperatorMoein"), *ADO_Report);
+        });
+    }
+    layout->addWidget(prints);
     layout->addLayout(top);
     auto *body = new QHBoxLayout;
     ADO_Items = new DataSet(this);
@@ -359,8 +371,8 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
     resize(1200, 680);
 }
 
-// The salary items of the pair (their latest settings), and the net pay, with whether they affect the
-// voucher.
+// The salary items of the pair (their latest settings), the loan kinds (their instalments always go to the
+// voucher) and the net pay, with whether they affect the voucher.
 void TForm_Fee_OperatorMoein::pReadItems()
 {
     const int filter = ComboBox_Filter->currentIndex();
@@ -376,12 +388,45 @@ void TForm_Fee_OperatorMoein::pReadItems()
             " AND d.BehoofCode = m.BehoofCode AND d.EmployeeCode = ? AND d.CodeInsurance = ? WHERE m.Company "
             "= ?"
             " ORDER BY m.BehoofCode, d.FromDate DESC NULLS LAST) i WHERE ? = 0 OR (? = 1 AND Affects = 1)"
-            " OR (? = 2 AND Affects = 0) UNION ALL SELECT 1, 'Pay', 'خالص پرداختی', 'كسورات', 'موثر', 1, 9"
-            " ORDER BY 7, 1"),
+            " OR (? = 2 AND Affects = 0) UNION ALL SELECT CodeLoan, LatinLoan, FarsiLoan, 'كسورات', 'موثر', "
+            "1, 8"
+            " FROM Tbl_Fee_DefineLoan WHERE Company = ? AND ? < 2"
+            " UNION ALL SELECT 1, 'Pay', 'خالص پرداختی', 'كسورات', 'موثر', 1, 9 ORDER BY 7, 1"),
         {ComboBox_Employee->currentData(), ComboBox_Insurance->currentData(), Session.CompanyCode, filter,
-         filter, filter});
+         filter, filter, Session.CompanyCode, filter});
     pReOpenDataSet(*ADO_Items, QStringLiteral("CodeOperator"));
     pFetch();
+}
+
+void TForm_Fee_OperatorMoein::pReadReport()
+{
+    ADO_Report->setSql(
+        QStringLiteral(
+            "SELECT o.Company, o.LatinOperator, coalesce(b.FarsiBehoof, k.FarsiLoan, CASE WHEN "
+            "o.LatinOperator"
+            " = 'Pay' THEN 'خالص پرداختی' END) AS FarsiBehoof, e.EmployeeName, i.NameInsurance,"
+            " o.M0 AS Production, m0.NameMoein AS NameProduction, o.M1 AS Service, m1.NameMoein AS "
+            "NameService,"
+            " o.M2 AS Administrative, m2.NameMoein AS NameAdministrative"
+            " FROM (SELECT Company, LatinOperator, EmployeeCode, CodeInsurance,"
+            " min(CodeMoein) FILTER (WHERE IndexTypeCostCenter = 0) AS M0,"
+            " min(CodeMoein) FILTER (WHERE IndexTypeCostCenter = 1) AS M1,"
+            " min(CodeMoein) FILTER (WHERE IndexTypeCostCenter = 2) AS M2 FROM Tbl_Fee_OperatorMoein"
+            " WHERE Company = ? AND EmployeeCode = ? AND CodeInsurance = ?"
+            " GROUP BY Company, LatinOperator, EmployeeCode, CodeInsurance) o"
+            " LEFT JOIN Tbl_Fee_BehoofMaster b ON b.Company = o.Company AND 'P' || b.BehoofCode = "
+            "o.LatinOperator"
+            " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = o.Company AND k.LatinLoan = o.LatinOperator"
+            " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = o.Company AND e.EmployeeCode = "
+            "o.EmployeeCode"
+            " LEFT JOIN Tbl_Fee_DefineInsurance i ON i.Company = o.Company AND i.CodeInsurance = "
+            "o.CodeInsurance"
+            " LEFT JOIN Tbl_Acc_DefineMoein m0 ON m0.Company = o.Company AND m0.CodeMoein = o.M0"
+            " LEFT JOIN Tbl_Acc_DefineMoein m1 ON m1.Company = o.Company AND m1.CodeMoein = o.M1"
+            " LEFT JOIN Tbl_Acc_DefineMoein m2 ON m2.Company = o.Company AND m2.CodeMoein = o.M2"
+            " WHERE o.M0 IS NOT NULL AND o.M1 IS NOT NULL AND o.M2 IS NOT NULL ORDER BY o.LatinOperator"),
+        {Session.CompanyCode, ComboBox_Employee->currentData(), ComboBox_Insurance->currentData()});
+    pReOpenDataSet(*ADO_Report, QString());
 }
 
 void TForm_Fee_OperatorMoein::pFetch()

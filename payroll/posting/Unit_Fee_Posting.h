@@ -95,6 +95,10 @@ public:
     void AclUndoExecute();
     void AclCopyExecute();
     void AclPasteExecute();
+    // The pair's items with a link of each cost-centre kind, one row an item: the lowest Moein of each
+    // kind and its name (the print "Rep_Fee_OperatorMoein").
+    DataSet *ADO_Report;
+    void pReadReport();
 
 private:
     void pLock(bool locked);

@@ -8,9 +8,15 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "posting/Unit_Acc_PostingRun.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
+#include "vouchers/Unit_Acc_DebrisLine.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -19,6 +25,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QToolBar>
 
 namespace {
 const QStringList LevelNames{QStringLiteral("گروه"),         QStringLiteral("کل"),
@@ -104,18 +111,30 @@ TForm_Fee_SalaryFeePerusal::TForm_Fee_SalaryFeePerusal(QWidget *parent) : QDialo
     for (QPushButton *b : {detail, BitBtn_Back, circuit})
         drill->addWidget(b);
     drill->addStretch();
+    ADO_Perusal = new DataSet(this);
+    auto *tools = new QToolBar(this);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tools->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Fee_SalaryFeePerusal"); }, ADO_Perusal));
+    QAction *exportTo = tools->addAction(QStringLiteral("ارسال به"));
+    exportTo->setObjectName(QStringLiteral("AclExportTo"));
+    QAction *chart = tools->addAction(QStringLiteral("انتقال به نمودار"));
+    chart->setObjectName(QStringLiteral("AclExportToChar"));
+    connect(exportTo, &QAction::triggered, this, [this] { AclExportToExecute(); });
+    connect(chart, &QAction::triggered, this, [this] { AclExportToChartExecute(); });
+    drill->addWidget(tools);
     body->addLayout(drill);
     Label_Path = new QLabel(this);
     Label_Path->setObjectName(QStringLiteral("Label_Path"));
     body->addWidget(Label_Path);
-    ADO_Perusal = new DataSet(this);
     MyDBGrid_Perusal = fListGrid(ADO_Perusal,
                                  {{QStringLiteral("Code"), QStringLiteral("کد")},
                                   {QStringLiteral("Name"), QStringLiteral("عنوان")},
                                   {QStringLiteral("PerusalDebtor"), QStringLiteral("گردش بدهکار")},
                                   {QStringLiteral("PerusalCreditor"), QStringLiteral("گردش بستانکار")},
                                   {QStringLiteral("DebrisDebtor"), QStringLiteral("مانده بدهکار")},
-                                  {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")}},
+                                  {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")},
+                                  {QStringLiteral("Hour"), QStringLiteral("نفر ساعت")}},
                                  this);
     MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
     body->addWidget(MyDBGrid_Perusal, 1);
@@ -160,14 +179,31 @@ QVariantList TForm_Fee_SalaryFeePerusal::fRestrictions(const QString &extraLevel
     return arrays;
 }
 
+QString TForm_Fee_SalaryFeePerusal::fSql(QVariantList &values) const
+{
+    QString path;
+    for (const Step &step : vPath)
+        path += step.path;
+    values << fStartDate() << fEndDate()
+           << (path.isEmpty() ? QStringLiteral("تراز ") + LevelNames.value(Levels.indexOf(vLevel)) : path)
+           << Session.CompanyCode << vLevel << fStartDate() << fEndDate();
+    values << fRestrictions() << CheckBox_Balance->isChecked();
+    // The rows' person-hours: the hours with thousands separators (none when 0), ":" and the minutes.
+    return QStringLiteral(
+        "SELECT p.*, ?::text AS SDate, ?::text AS EDate, ?::text AS Des, "
+        "coalesce(nullif(to_char(sum(coalesce(p.H,"
+        " 0)) OVER () + sum(coalesce(p.M, 0)) OVER () / 60, 'FM999,999,999,999'), '0'), '') || ':' ||"
+        " lpad((sum(coalesce(p.M, 0)) OVER () % 60)::text, 2, '0') AS SumHour"
+        " FROM dbo.SP_Fee_SalaryFeePerusal(?, ?, ?, ?, ?::integer[], ?::integer[], ?::integer[], "
+        "?::integer[],"
+        " ?::integer[], ?::integer[], ?) p");
+}
+
 void TForm_Fee_SalaryFeePerusal::pRefresh()
 {
-    QVariantList values{Session.CompanyCode, vLevel, fStartDate(), fEndDate()};
-    values << fRestrictions() << CheckBox_Balance->isChecked();
-    ADO_Perusal->setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Fee_SalaryFeePerusal(?, ?, ?, ?, ?::integer[],"
-                       " ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?)"),
-        values);
+    QVariantList values;
+    const QString sql = fSql(values);
+    ADO_Perusal->setSql(sql, values);
     pReOpenDataSet(*ADO_Perusal, QStringLiteral("RecNo"));
     double sums[4] = {0, 0, 0, 0};
     const QStringList fields{QStringLiteral("PerusalDebtor"), QStringLiteral("PerusalCreditor"),
@@ -177,8 +213,10 @@ void TForm_Fee_SalaryFeePerusal::pRefresh()
             sums[i] += ADO_Perusal->valueAt(row, fields[i]).toDouble();
     Label_Sums->setText(
         QStringLiteral("جمع گردش بدهکار : %1   جمع گردش بستانکار : %2   جمع مانده بدهکار : %3   "
-                       "جمع مانده بستانکار : %4")
-            .arg(fMoney(sums[0]), fMoney(sums[1]), fMoney(sums[2]), fMoney(sums[3])));
+                       "جمع مانده بستانکار : %4   نفر ساعت : %5")
+            .arg(fMoney(sums[0]), fMoney(sums[1]), fMoney(sums[2]), fMoney(sums[3]),
+                 ADO_Perusal->isEmpty() ? QStringLiteral(":00")
+                                        : ADO_Perusal->valueAt(0, QStringLiteral("SumHour")).toString()));
     QString path;
     for (const Step &step : vPath)
         path += step.path;
@@ -226,36 +264,114 @@ void TForm_Fee_SalaryFeePerusal::AclCircuitExecute()
                                  " ?::integer[], ?::integer[], ?::integer[], ?::integer[])"),
                   values))
         return;
-    QDialog form(this);
-    form.setObjectName(QStringLiteral("Form_Fee_SalaryFeeCircuit"));
-    form.setWindowTitle(QStringLiteral("گردش حساب"));
-    form.setLayoutDirection(Qt::RightToLeft);
-    auto *layout = new QVBoxLayout(&form);
-    layout->addWidget(new QLabel(ADO_Perusal->value(QStringLiteral("Code")).toString() +
-                                     QStringLiteral(" - ") +
-                                     ADO_Perusal->value(QStringLiteral("Name")).toString(),
-                                 &form));
-    auto *lines = new DataSet(&form);
-    lines->setSql(
-        QStringLiteral("SELECT DocumentNo, AdvertNo, DocumentDate, Des, Debtor, Creditor, DebrisDebtor,"
-                       " DebrisCreditor FROM Tbl_Acc_TempAccountCircuit WHERE Company = ? AND UserID = ?"
-                       " ORDER BY AutoNumber"),
-        {Session.CompanyCode, Session.UserCode});
-    TMyDBGrid *grid = fListGrid(lines,
-                                {{QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
-                                 {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
-                                 {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ سند")},
-                                 {QStringLiteral("Des"), QStringLiteral("شرح")},
-                                 {QStringLiteral("Debtor"), QStringLiteral("بدهکار")},
-                                 {QStringLiteral("Creditor"), QStringLiteral("بستانکار")},
-                                 {QStringLiteral("DebrisDebtor"), QStringLiteral("مانده بدهکار")},
-                                 {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")}},
-                                &form);
-    grid->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
-    layout->addWidget(grid);
-    pReOpenDataSet(*lines, QString());
-    form.resize(1000, 520);
+    QString path;
+    for (const Step &step : vPath)
+        path += step.path;
+    TForm_Fee_SalaryFeeCircuit form(path + LevelNames.value(Levels.indexOf(vLevel)) + u':' +
+                                        ADO_Perusal->value(QStringLiteral("Code")).toString() +
+                                        QStringLiteral(" - ") +
+                                        ADO_Perusal->value(QStringLiteral("Name")).toString(),
+                                    this);
     fShowFormModal(form);
+}
+
+TForm_Fee_SalaryFeeCircuit::TForm_Fee_SalaryFeeCircuit(const QString &description, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Fee_SalaryFeeCircuit"));
+    setWindowTitle(QStringLiteral("گردش حساب"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    ADO_Circuit = new DataSet(this);
+    ADO_Circuit->setSql(
+        QStringLiteral(
+            "SELECT DocumentNo, Row, AdvertNo, DocumentDate, Des, Debtor, Creditor, DebrisDebtor,"
+            " DebrisCreditor, FiscalYear, Attach, NameDocumentSpecies, ?::text AS Account"
+            " FROM Tbl_Acc_TempAccountCircuit WHERE Company = ? AND UserID = ? ORDER BY AutoNumber"),
+        {description, Session.CompanyCode, Session.UserCode});
+    auto *tools = new QToolBar(this);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction *voucher = tools->addAction(QStringLiteral("  سند  "));
+    voucher->setObjectName(QStringLiteral("AclShowDocument"));
+    tools->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Fee_SalaryFeeCircuit"); }, ADO_Circuit));
+    QAction *exportTo = tools->addAction(QStringLiteral("گردش حساب"));
+    exportTo->setObjectName(QStringLiteral("AcExportTo"));
+    exportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    QAction *exit = tools->addAction(QStringLiteral("خروج"));
+    layout->addWidget(tools);
+    auto *top = new QHBoxLayout;
+    Label_Des = new QLabel(description, this);
+    Label_Des->setObjectName(QStringLiteral("Label_Des"));
+    Label_Des->setStyleSheet(QStringLiteral("color: blue"));
+    CheckBox_DebrisLine = new QCheckBox(QStringLiteral("گردش و مانده در خط"), this);
+    CheckBox_DebrisLine->setObjectName(QStringLiteral("CheckBox_DebrisLine"));
+    top->addWidget(Label_Des, 1);
+    top->addWidget(CheckBox_DebrisLine);
+    layout->addLayout(top);
+    MyDBGrid_Circuit = fListGrid(ADO_Circuit,
+                                 {{QStringLiteral("DocumentNo"), QStringLiteral("سند")},
+                                  {QStringLiteral("Row"), QStringLiteral("رديف")},
+                                  {QStringLiteral("AdvertNo"), QStringLiteral("عطف")},
+                                  {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                                  {QStringLiteral("Des"), QStringLiteral("شرح سند")},
+                                  {QStringLiteral("Debtor"), QStringLiteral("گردش بدهکار")},
+                                  {QStringLiteral("Creditor"), QStringLiteral("گردش بستانکار")},
+                                  {QStringLiteral("DebrisDebtor"), QStringLiteral("مانده بدهکار")},
+                                  {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")}},
+                                 this);
+    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    layout->addWidget(MyDBGrid_Circuit, 1);
+    connect(voucher, &QAction::triggered, this, [this] { AclShowDocumentExecute(); });
+    connect(MyDBGrid_Circuit, &QAbstractItemView::doubleClicked, this, [this] { AclShowDocumentExecute(); });
+    connect(exportTo, &QAction::triggered, this, [this] { AclExportToExecute(); });
+    connect(exit, &QAction::triggered, this, &QDialog::reject);
+    // The running balance beside the window, following the current line until unticked or closed.
+    connect(CheckBox_DebrisLine, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) fShowDebrisLine(ADO_Circuit, false, CheckBox_DebrisLine);
+        MyDBGrid_Circuit->setFocus();
+    });
+    pReOpenDataSet(*ADO_Circuit, QString());
+    resize(1100, 560);
+}
+
+void TForm_Fee_SalaryFeeCircuit::AclShowDocumentExecute()
+{
+    if (ADO_Circuit->isEmpty()) return;
+    pShowPostedVoucher(ADO_Circuit->value(QStringLiteral("AdvertNo")).toInt(), this);
+}
+
+void TForm_Fee_SalaryFeeCircuit::AclExportToExecute()
+{
+    TForm_Main_ExportTo exporter(this);
+    exporter.AddFieldToLisBox(ADO_Circuit, MyDBGrid_Circuit, QStringLiteral("گردش ") + Label_Des->text(),
+                              QStringLiteral("گردش حساب حقوق و دستمزد"));
+    fShowFormModal(exporter);
+}
+
+void TForm_Fee_SalaryFeePerusal::AclExportToExecute()
+{
+    TForm_Main_ExportTo exporter(this);
+    exporter.AddFieldToLisBox(ADO_Perusal, MyDBGrid_Perusal,
+                              (vPath.isEmpty() ? QStringLiteral("تراز ") : QStringLiteral("ریز ")) +
+                                  LevelNames.value(Levels.indexOf(vLevel)),
+                              QStringLiteral("مرور حقوق و دستمزد"));
+    fShowFormModal(exporter);
+}
+
+void TForm_Fee_SalaryFeePerusal::AclExportToChartExecute()
+{
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT * FROM (%1) r WHERE true").arg(fSql(values));
+    TForm_Main_ExportToChart chart(this);
+    try {
+        chart.AddFieldToLisBox(sql, values, ADO_Perusal, MyDBGrid_Perusal,
+                               QStringLiteral("مرور حقوق و دستمزد"));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    fShowFormModal(chart);
 }
 
 void pRegisterPayrollPerusalForms()

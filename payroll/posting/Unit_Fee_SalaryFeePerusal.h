@@ -45,6 +45,9 @@ public:
     void AclBackDetailExecute();
     void AclCircuitExecute();
     void pRefresh();
+    // The rows to a workbook ("تراز " or "ریز " and the level) and to a chart.
+    void AclExportToExecute();
+    void AclExportToChartExecute();
 
 private:
     struct Step
@@ -55,8 +58,29 @@ private:
     };
     QString vLevel;
     QList<Step> vPath;
+    // The review's query (its values appended), with the period and the description for the print.
+    QString fSql(QVariantList &values) const;
     // The restriction of each level from the drill path (record numbers), as the review takes them.
     QVariantList fRestrictions(const QString &extraLevel = {}, int extraRecNo = 0) const;
+};
+
+// "گردش حساب": the voucher lines behind one row of the review, with their running balance, the voucher of a
+// line, the print "Rep_Fee_SalaryFeeCircuit" and the export.
+class TForm_Fee_SalaryFeeCircuit : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // description: the review's path and the row's account, shown above the lines and printed.
+    TForm_Fee_SalaryFeeCircuit(const QString &description, QWidget *parent = nullptr);
+
+    DataSet *ADO_Circuit;
+    TMyDBGrid *MyDBGrid_Circuit;
+    QLabel *Label_Des;
+    QCheckBox *CheckBox_DebrisLine;
+
+    void AclShowDocumentExecute();
+    void AclExportToExecute();
 };
 
 void pRegisterPayrollPerusalForms();

@@ -7,8 +7,11 @@
 -- refuses it too. Lines come from dbo.SP_Fee_DocumentAccounting (kind 1) and dbo.SP_Fee_DocumentLines;
 -- then each line keeps the person's detail account only when its Moein asks for persons ({2}), the cost
 -- centre and activity only when it asks for them ({4}, {5}), and is marked in error for a missing Moein or
--- for what its Moein asks and it lacks; a negative amount goes to the other side; with p_merge lines alike
--- in Moein, detail, cost centre, activity and side become one (the latest description). Result: the totals.
+-- for what its Moein asks and it lacks; a tax line whose Moein asks for companies ({3}) has, with the
+-- setting Fee_Acc_Tax, the company account of the person's tax office (item 285 of the latest personnel
+-- record, Tbl_Fee_DefineArmTax.Acc_RNCompany) as its detail account instead; a negative amount goes to the
+-- other side; with p_merge lines alike in Moein, detail (person or company), cost centre, activity and side
+-- become one (the latest description). Result: the totals.
 DROP FUNCTION IF EXISTS dbo.SP_Fee_BuildPosting(integer, varchar, jsonb, boolean);
 CREATE FUNCTION dbo.SP_Fee_BuildPosting(p_company integer, p_fiscalyear varchar, p_documents jsonb,
                                         p_merge boolean DEFAULT true)
@@ -20,6 +23,7 @@ DECLARE
     v_c integer;
     v_end varchar;
     v_doc record;
+    v_taxoffice boolean;
 BEGIN
     PERFORM Clr.SP_RequireRight(734);
     v_c := v_actor.Company;
@@ -28,6 +32,7 @@ BEGIN
     IF v_end IS NULL THEN
         RAISE EXCEPTION 'سال مالی نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
     END IF;
+    v_taxoffice := coalesce((SELECT s.Fee_Acc_Tax FROM Main.Tbl_SystemManager s WHERE s.Company = v_c), 0) = 1;
     PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccountingSimultaneous', v_c, v_actor.UserID);
     DELETE FROM Tbl_Fee_TempAccounting t WHERE t.Company = v_c AND t.UserID = v_actor.UserID;
 
@@ -72,41 +77,55 @@ BEGIN
         END IF;
     END LOOP;
 
-    INSERT INTO Tbl_Fee_TempAccounting (Company, UserID, RNMoein, CodeMoein, RNPersona, CodeFormal, RNCostCenter,
+    INSERT INTO Tbl_Fee_TempAccounting (Company, UserID, RNMoein, CodeMoein, RNPersona, RNCompany, CodeFormal, RNCostCenter,
                                         CodeCostCenter, RNProject, CodeProject, RNGroupFormal, RNGroupCostFormal,
                                         RNGroupProjectFormal, Des, Debtor, Creditor, Error, DesError)
     WITH k AS (
         SELECT l.*, m.CodeMoein, coalesce(m.Formal, '') AS Formal, a.RecNo AS Persona, a.CodePersona, p.RNGroupFormal,
-               (l.Debit = (l.Amount > 0)) AS DebitSide, abs(l.Amount) AS Value
+               (l.Debit = (l.Amount > 0)) AS DebitSide, abs(l.Amount) AS Value,
+               l.TaxLine AND v_taxoffice AND strpos(coalesce(m.Formal, ''), '{3}') > 0 AS OfficeDetail
           FROM pg_temp.Tmp_Fee_Lines l
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v_c AND m.RecNo = l.RNMoein
           LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = v_c AND p.PersonelCode = l.PersonelCode
           LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = v_c AND a.RecNo = p.RNFormal
          WHERE l.Amount <> 0),
+    t AS (
+        SELECT k.*, o.RNCompany, o.CodeCompany
+          FROM k
+          LEFT JOIN LATERAL (
+              SELECT dc.RecNo AS RNCompany, dc.CodeCompany
+                FROM (SELECT btrim(d.Data) AS Arm FROM Main.Tbl_FormsObjectData d
+                       WHERE d.Company = v_c AND d.RefRecNo = k.PersonelCode AND d.RefBehoof = 285
+                       ORDER BY d.RecGroup DESC LIMIT 1) f
+                JOIN Tbl_Fee_DefineArmTax x ON x.Company = v_c AND x.CodeArm::text = f.Arm
+                JOIN Tbl_Acc_DefineCompany dc ON dc.Company = v_c AND dc.RecNo = x.Acc_RNCompany) o ON k.OfficeDetail),
     w AS (
         SELECT k.Ord, k.RNMoein, k.CodeMoein, k.DebitSide, k.Value, k.Des,
-               CASE WHEN strpos(k.Formal, '{2}') > 0 THEN k.Persona END AS Persona,
-               CASE WHEN strpos(k.Formal, '{2}') > 0 THEN k.CodePersona END AS CodePersona,
-               CASE WHEN strpos(k.Formal, '{2}') > 0 THEN k.RNGroupFormal END AS GroupFormal,
+               CASE WHEN k.OfficeDetail THEN k.RNCompany END AS RNCompany,
+               CASE WHEN k.OfficeDetail THEN k.CodeCompany WHEN strpos(k.Formal, '{2}') > 0 THEN k.CodePersona END
+                   AS CodeFormal,
+               CASE WHEN strpos(k.Formal, '{2}') > 0 AND NOT k.OfficeDetail THEN k.Persona END AS Persona,
+               CASE WHEN strpos(k.Formal, '{2}') > 0 AND NOT k.OfficeDetail THEN k.RNGroupFormal END AS GroupFormal,
                CASE WHEN strpos(k.Formal, '{4}') > 0 THEN k.CC END AS CC,
                CASE WHEN strpos(k.Formal, '{4}') > 0 THEN k.CCGroup END AS CCGroup,
                CASE WHEN strpos(k.Formal, '{5}') > 0 THEN k.Prj END AS Prj,
                CASE WHEN strpos(k.Formal, '{5}') > 0 THEN k.PrjGroup END AS PrjGroup,
                nullif(concat_ws('',
                    CASE WHEN k.CodeMoein IS NULL THEN 'عدم وجود معین ' END,
-                   CASE WHEN strpos(k.Formal, '{2}') > 0 AND k.CodePersona IS NULL THEN 'عدم وجود تفضیلی ' END,
+                   CASE WHEN strpos(k.Formal, '{2}') > 0 AND NOT k.OfficeDetail AND k.CodePersona IS NULL
+                        OR k.OfficeDetail AND k.RNCompany IS NULL THEN 'عدم وجود تفضیلی ' END,
                    CASE WHEN strpos(k.Formal, '{4}') > 0 AND k.CC IS NULL THEN 'عدم وجود مرکز هزینه ' END,
                    CASE WHEN strpos(k.Formal, '{5}') > 0 AND k.Prj IS NULL THEN 'عدم وجود فعالیت ' END), '') AS Errors
-          FROM k),
+          FROM t k),
     g AS (
-        SELECT min(w.Ord) AS Ord, w.RNMoein, w.CodeMoein, w.Persona, w.CodePersona, w.GroupFormal, w.CC, w.CCGroup,
+        SELECT min(w.Ord) AS Ord, w.RNMoein, w.CodeMoein, w.Persona, w.RNCompany, w.CodeFormal, w.GroupFormal, w.CC, w.CCGroup,
                w.Prj, w.PrjGroup, (array_agg(w.Des ORDER BY w.Ord DESC))[1] AS Des, w.Errors,
                sum(CASE WHEN w.DebitSide THEN w.Value ELSE 0 END) AS Debtor,
                sum(CASE WHEN w.DebitSide THEN 0 ELSE w.Value END) AS Creditor
           FROM w
-         GROUP BY CASE WHEN p_merge THEN 0 ELSE w.Ord END, w.RNMoein, w.CodeMoein, w.Persona, w.CodePersona,
+         GROUP BY CASE WHEN p_merge THEN 0 ELSE w.Ord END, w.RNMoein, w.CodeMoein, w.Persona, w.RNCompany, w.CodeFormal,
                   w.GroupFormal, w.CC, w.CCGroup, w.Prj, w.PrjGroup, w.Errors, w.DebitSide)
-    SELECT v_c, v_actor.UserID, g.RNMoein, g.CodeMoein, g.Persona, g.CodePersona, g.CC,
+    SELECT v_c, v_actor.UserID, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC,
            (SELECT c.CodeCostCenter FROM Tbl_Acc_DefineCostCenter c WHERE c.Company = v_c AND c.RecNo = g.CC),
            g.Prj, (SELECT j.CodeProject FROM Tbl_Acc_DefineProject j WHERE j.Company = v_c AND j.RecNo = g.Prj),
            g.GroupFormal, g.CCGroup, g.PrjGroup, left(g.Des, 1000), dbo.Fun_Fee_RoundEven(g.Debtor),

@@ -4,8 +4,9 @@
 -- whose decree has a cost centre of the company, each item of the payslip that affects the voucher
 -- (SelectAccount 1 in the item's settings for the payslip's employment type and insurance) and is not 0:
 -- a benefit as a debit on the item's link of the decree's cost-centre kind, spread over the person's salary
--- time sheet (item 0 for the fixed items); a deduction as a credit on that link; the net pay as a credit on
--- the link of "Pay". Links are read for the decree's employment type and insurance kind; a missing one leaves
+-- time sheet (item 0 for the fixed items); a deduction as a credit on that link (income tax, P119, a tax
+-- line); a loan instalment (L<n>, always a deduction of the net pay) as a credit on the loan kind's link; the
+-- net pay as a credit on the link of "Pay". Links are read for the decree's employment type and insurance kind; a missing one leaves
 -- the line without a Moein (an error the send refuses). Executed only by the build.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_DocumentAccounting(p_user integer, p_year integer, p_month integer,
                                                          p_fiatvalue varchar, p_company integer)
@@ -18,7 +19,7 @@ DECLARE
 BEGIN
     INSERT INTO pg_temp.Tmp_Fee_Lines (PersonelCode, Debit, Amount, RNMoein, CC, CCGroup, Prj, PrjGroup, Des, TaxLine)
     SELECT r.PersonelCode, l.Debit, e.Amount, e.RNMoein, e.CC, e.CCGroup, e.Prj, e.PrjGroup,
-           l.Des || ' ' || v_name || ' ماه', false
+           l.Des || ' ' || v_name || ' ماه', l.Latin = 'P119'
       FROM dbo.Fun_Fee_PayrollRows(p_company, v_start, v_start) r
       JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = r.PersonelCode
       JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal
@@ -36,6 +37,12 @@ BEGIN
            WHERE i.Company = p_company AND i.PersonelCode = r.PersonelCode AND i.Year = r.Year AND i.Month = r.Month
              AND i.OrderCode = 0 AND coalesce(i.Amount, 0) <> 0 AND b.AgentTypeIndex IN (0, 1)
              AND st.SelectAccount = 1
+          UNION ALL
+          SELECT false, i.Amount, k.LatinLoan, k.FarsiLoan, 0, 1, 100000 + k.CodeLoan
+            FROM Tbl_Fee_MonthFeeItems i
+            JOIN Tbl_Fee_DefineLoan k ON k.Company = p_company AND k.LatinLoan = i.ItemName
+           WHERE i.Company = p_company AND i.PersonelCode = r.PersonelCode AND i.Year = r.Year AND i.Month = r.Month
+             AND i.OrderCode = 0 AND coalesce(i.Amount, 0) <> 0
           UNION ALL
           SELECT false, r.Pay, 'Pay', 'خالص پرداختی', 0, 1, 1 WHERE r.Pay <> 0
           ORDER BY AgentTypeIndex, Code) l

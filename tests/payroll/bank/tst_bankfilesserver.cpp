@@ -103,7 +103,30 @@ private Q_SLOTS:
         QString kept;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Fee_SaveBankFile(1)"), {}, &kept), QString());
         QCOMPARE(kept, QStringLiteral("2"));
+        // The lines written are the clerk's own, one a person, summing to the history's rows: the clerk
+        // writes them only through the save and the clear.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(RowNo || ':' || trim_scale(Pay), ' ' ORDER BY"
+                                             " RowNo) FROM Tbl_Fee_BankFileLines"),
+                              {}, &kept),
+                 QString());
+        QCOMPARE(kept, fValue(QStringLiteral(
+                           "SELECT string_agg(n || ':' || trim_scale(Pay), ' ' ORDER BY n) FROM (SELECT"
+                           " row_number() OVER (ORDER BY v.PersonelName, h.AccountNumber) AS n, h.Pay"
+                           " FROM Tbl_Fee_BankFiles h JOIN View_Fee_PersonelName v ON v.Company = h.Company"
+                           " AND v.PersonelCode = h.PersonelCode) s")));
+        for (const char *write :
+             {"DELETE FROM Tbl_Fee_BankFileLines", "UPDATE Tbl_Fee_BankFileLines SET Pay = 1",
+              "INSERT INTO Tbl_Fee_BankFileLines (Company, UserID, RowNo, RNAccount,"
+              " AccountNumber, Pay) VALUES (1, 3, 9, 1, '1', 5)"})
+            QVERIFY(!fUserMessage(QLatin1String(write)).isEmpty());
         pRestoreInstallation();
+        QVERIFY(!as(Viewer, QStringLiteral("SELECT dbo.SP_Fee_ClearBankFileLines(1)")).isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFileLines")), QStringLiteral("2"));
+        QCOMPARE(as(Viewer, QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFileLines"), {}, &kept),
+                 QString());
+        QCOMPARE(kept, QStringLiteral("0"));
+        QCOMPARE(as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_ClearBankFileLines(1)")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFileLines")), QStringLiteral("0"));
     }
 
     void validation_data()

@@ -5,9 +5,11 @@
 #include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "bank/Unit_Fee_BankFiles.h"
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -84,23 +86,34 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) || ' ' || trim_scale(sum(Pay)) FROM Tbl_Fee_BankFiles")),
             QStringLiteral("2 1800002"));
-    }
-
-    void workbookWritten()
-    {
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_DefineAccount SET IndexAccount = 7")));
-        TForm_Fee_BankFiles form;
-        QCOMPARE(form.fFormat(), 7);
-        const QString path = dir.filePath(QStringLiteral("parsian.xlsx"));
-        form.MyEdit_Path->setText(path);
-        QVERIFY(form.AclFloppyExecute());
-        const QJsonObject cells = XlsxCheck::fReadBack(path)[QStringLiteral("sheets")]
-                                      .toArray()
-                                      .at(0)[QStringLiteral("cells")]
-                                      .toObject();
-        QCOMPARE(cells[QStringLiteral("D2")][QStringLiteral("v")].toString(),
-                 QStringLiteral("1234567890123"));
-        QCOMPARE(cells[QStringLiteral("E2")][QStringLiteral("v")].toDouble(), 900001.0);
+        // The table of the lines is the file's records in their order: each record's account and amount
+        // are those of the line of the same number.
+        QCOMPARE(form.ADO_Lines->recordCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray record = lines.at(i + 1);
+            QCOMPARE(form.ADO_Lines->valueAt(i, QStringLiteral("RowNo")).toInt(), i + 1);
+            QCOMPARE(record.mid(5, 13).toLongLong(),
+                     form.ADO_Lines->valueAt(i, QStringLiteral("AccountNumber")).toLongLong());
+            QCOMPARE(record.mid(18, 15).toLongLong(),
+                     form.ADO_Lines->valueAt(i, QStringLiteral("Pay")).toLongLong());
+        }
+        QCOMPARE(form.ADO_Lines->value(QStringLiteral("NameAccount")).toString(), QStringLiteral("حقوق ملی"));
+        // The history of the payment shows what the file paid.
+        QCOMPARE(form.ADO_History->recordCount(), 2);
+        // Its print: the account's title, the lines, their total.
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Fee_BankFiles"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, form.ADO_Lines);
+        QCOMPARE(report.prepare(), 1);
+        const QString printed = report.pageTexts(0).join(u'|');
+        QVERIFY2(printed.contains(QStringLiteral("نوع حساب : حقوق ملی")), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("1,800,002")), qPrintable(printed));
+        // Cleared: no lines left of the user's, the history kept.
+        form.AclClearExecute();
+        QVERIFY(form.ADO_Lines->isEmpty());
+        QVERIFY(form.Memo_Lines->toPlainText().isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFiles")), QStringLiteral("2"));
     }
 };
 

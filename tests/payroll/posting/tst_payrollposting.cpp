@@ -396,6 +396,111 @@ private Q_SLOTS:
         QCOMPARE(as(Poster, TakeBack, {advert}), QString());
     }
 
+    // A payslip's income tax and loan instalments are lines too, so the month balances: the tax on the
+    // tax office's company account when the setting asks for it (one line a company), the loan kind's
+    // instalments on its link; each amount is the payslips' own, summed apart.
+    void taxOfficeAndLoans()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal, Active)"
+            " VALUES (1, 13, 21, '2103', 'مالیات پرداختنی', '{3}', 1), (1, 14, 21, '2104', 'وام پرداختنی', "
+            "'', 1)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex)"
+            " VALUES (1, 119, 'مالیات', 'P119', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, "
+            "SelectAccount)"
+            " VALUES (1, 119, 1, 1, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineLoan (Company, CodeLoan, FarsiLoan, LatinLoan) VALUES (1, 1, 'وام "
+            "ضروری',"
+            " 'L1') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator, "
+            "LatinOperator,"
+            " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (1, 1, 1, 119, 'P119', 0, 1, "
+            "'2103', 13),"
+            " (1, 1, 1, 1, 'L1', 0, 1, '2104', 14) ON CONFLICT DO NOTHING;"
+            // The office's account is the detail account 5; a person's of that key exists too, with
+            // another code, so the line shows which one it took.
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 5, "
+            "'1005',"
+            " 'همنام') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES (1, 5, "
+            "'5001',"
+            " 'اداره مالیات') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '021',"
+            " 'تهران') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO,"
+            " Acc_RNCompany) VALUES (1, 7, '70', 'اداره هفت', 11, '111111111111', 5) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Main.Tbl_FormsObjectData WHERE RefBehoof = 285;"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) "
+            "VALUES"
+            " (1, 100045, 285, '1', 9501, '7'), (1, 100045, 285, '2', 9502, '7');"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount)"
+            " SELECT 1, p, 1403, 1, 0, i, a FROM (VALUES ('1', 'P119', 50001), ('2', 'P119', 40000),"
+            " ('1', 'L1', 30000), ('2', 'L1', 25000)) v(p, i, a);"
+            "UPDATE Tbl_Fee_MonthFee m SET SumUnder = SumUnder + s.Under, Pay = Pay - s.Under FROM (SELECT"
+            " PersonelCode, sum(Amount) AS Under FROM Tbl_Fee_MonthFeeItems WHERE ItemName IN ('P119', 'L1')"
+            " GROUP BY PersonelCode) s WHERE s.PersonelCode = m.PersonelCode;")));
+        const QString lines = QStringLiteral(
+            "SELECT string_agg(CodeMoein || ' ' || coalesce(CodeFormal, '-') || ' ' || "
+            "coalesce(RNCompany::text,"
+            " '-') || ' ' || trim_scale(Creditor), ', ' ORDER BY CodeMoein) FROM Tbl_Fee_TempAccounting"
+            " WHERE CodeMoein IN ('2103', '2104')");
+        const QString apart = QStringLiteral(
+            "SELECT '2103 5001 5 ' || sum(Amount) FILTER (WHERE ItemName = 'P119') || ', 2104 - - ' ||"
+            " sum(Amount) FILTER (WHERE ItemName = 'L1') FROM Tbl_Fee_MonthFeeItems");
+        for (int office : {1, 0}) {
+            QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET Fee_Acc_Tax = ?"), {office}));
+            QCOMPARE(fConnectAs(1, Poster, Password), QString());
+            QString totals;
+            QCOMPARE(fUserMessage(Build, {Month1}, &totals), QString());
+            QCOMPARE(totals.section(u'/', 0, 0), totals.section(u'/', 1, 1));
+            QString shown;
+            QCOMPARE(fUserMessage(lines, {}, &shown), QString());
+            QString errors;
+            QCOMPARE(
+                fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Fee_TempAccounting WHERE Error = '*'"),
+                             {}, &errors),
+                QString());
+            pRestoreInstallation();
+            QCOMPARE(errors, QStringLiteral("0"));
+            const QString expected = fValue(apart);
+            QCOMPARE(shown, office
+                                ? expected
+                                : QString(expected).replace(QStringLiteral("5001 5"), QStringLiteral("- -")));
+        }
+        // Without its link the loan kind is named before the issue.
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Fee_CheckMonthFeeMoein(1, 1403, 1, 3)")), QString());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE LatinOperator = 'L1'")));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Fee_CheckMonthFeeMoein(1, 1403, 1, 3)")),
+                 QStringLiteral("وام ضروری (L1)"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_FormsObjectData WHERE RefBehoof = 285;"
+                                    "UPDATE Main.Tbl_SystemManager SET Fee_Acc_Tax = 0")));
+    }
+
+    // The year's unabsorbed activity is not deleted while the payroll settings name it, by any user's role
+    // (the ledger's use check of activities reads the settings); an activity nothing names goes.
+    void settingsActivityKept()
+    {
+        constexpr int Keeper = 8; // keeps the chart's activities
+        if (!fRoleExists(1, Keeper))
+            pAddUser(Keeper, QStringLiteral("حسابدار"), Password, {425, 426, 427, 428});
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject)"
+                                " VALUES (1, 34, 'Y', 'آزاد')")));
+        const QString refusal =
+            as(Keeper, QStringLiteral("DELETE FROM Tbl_Acc_DefineProject WHERE RecNo = 33"));
+        QVERIFY2(refusal.contains(QStringLiteral("حقوق و دستمزد")), qPrintable(refusal));
+        QVERIFY(!as(Keeper, QStringLiteral("UPDATE Tbl_Acc_DefineProject SET Active = 1 WHERE RecNo = 33;"
+                                           " DELETE FROM Tbl_Acc_DefineProject WHERE RecNo IN (33, 34)"))
+                     .isEmpty());
+        QCOMPARE(as(Keeper, QStringLiteral("DELETE FROM Tbl_Acc_DefineProject WHERE RecNo = 34")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ' ' ORDER BY RecNo) FROM"
+                                       " Tbl_Acc_DefineProject WHERE RecNo >= 33")),
+                 QStringLiteral("33"));
+    }
+
     // The links are written by holders of right 731 only, within their company.
     void links()
     {

@@ -5,14 +5,19 @@
 #include "UserRoles.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "posting/Unit_Fee_Posting.h"
 #include "posting/Unit_Fee_SalaryFeePerusal.h"
+#include "report/ReportEngine.h"
+#include "vouchers/Unit_Acc_DebrisLine.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -106,9 +111,57 @@ private Q_SLOTS:
                               review.ADO_Perusal->valueAt(row, QStringLiteral("PerusalDebtor")).toDouble(),
                               'f', 0);
         QCOMPARE(spread.join(u' '), QStringLiteral("A:300000 B:300000 C:400001 Z:1000001"));
+        // Person-hours from the salary time sheet, and their total: 10:30 + 5:45 + 0:50 is 17:05.
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_DetailCostProject d SET Hour = v.h, Minute = v.m FROM "
+                                "(VALUES (30, 10, 30), (31, 5,"
+                                " 45), (32, 0, 50)) v(p, h, m) WHERE d.RefRecNo = 1 AND d.RNProject = v.p")));
+        review.pRefresh();
+        QStringList hours;
+        for (int row = 0; row < review.ADO_Perusal->recordCount(); ++row)
+            hours << review.ADO_Perusal->valueAt(row, QStringLiteral("Hour")).toString();
+        QCOMPARE(hours.join(u' '), QStringLiteral("10:30 5:45 0:50 "));
+        QVERIFY2(review.Label_Sums->text().endsWith(QStringLiteral("نفر ساعت : 17:05")),
+                 qPrintable(review.Label_Sums->text()));
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Fee_SalaryFeePerusal"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, review.ADO_Perusal);
+        QCOMPARE(report.prepare(), 1);
+        const QString printed = report.pageTexts(0).join(u'|');
+        for (const QString &shown :
+             {QStringLiteral("معين:8101 - هزینه حقوق/"), QStringLiteral("17:05"),
+              QStringLiteral("از تاریخ 1403/01/01 تا تاریخ 1403/12/30"), QStringLiteral("2,000,002")})
+            QVERIFY2(printed.contains(shown), qPrintable(printed));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_DetailCostProject SET Hour = 0, Minute = 0")));
         review.AclBackDetailExecute();
         QCOMPARE(review.fLevel(), QStringLiteral("Moein"));
         QCOMPARE(review.ADO_Perusal->value(QStringLiteral("Code")).toString(), QStringLiteral("8101"));
+        // The salary expense's turnover: its lines, the running balance down to the last line the whole
+        // turnover, and its print with the account and the totals.
+        const int written =
+            fSqlValue(QStringLiteral("SELECT dbo.SP_Fee_SalaryFeeCircuit(?, 'Moein', '1403/01/01',"
+                                     " '1403/12/30', p_moeins => ARRAY[10])"),
+                      {Session.CompanyCode})
+                .toInt();
+        QVERIFY(written >= 4);
+        TForm_Fee_SalaryFeeCircuit circuit(QStringLiteral("معين:8101 - هزینه حقوق"));
+        QCOMPARE(circuit.ADO_Circuit->recordCount(), written);
+        circuit.CheckBox_DebrisLine->setChecked(true);
+        circuit.ADO_Circuit->last();
+        auto *running = circuit.findChild<TForm_Acc_DebrisLine *>();
+        QVERIFY(running);
+        QCOMPARE(running->Edit_Debtor->text(), QStringLiteral("2,000,002"));
+        circuit.CheckBox_DebrisLine->setChecked(false);
+        ReportEngine turnover;
+        QVERIFY2(turnover.loadTemplate(QStringLiteral("Rep_Fee_SalaryFeeCircuit"), &error),
+                 qPrintable(error));
+        turnover.setDataSet(ReportDataSetFirst, circuit.ADO_Circuit);
+        QCOMPARE(turnover.prepare(), 1);
+        const QString lines = turnover.pageTexts(0).join(u'|');
+        for (const QString &shown : {QStringLiteral("معين:8101 - هزینه حقوق"), QStringLiteral("2,000,002"),
+                                     QStringLiteral("400,001")})
+            QVERIFY2(lines.contains(shown), qPrintable(lines));
     }
 
     void links()
@@ -127,6 +180,27 @@ private Q_SLOTS:
                      " ' ' ORDER BY IndexTypeCostCenter) FROM Tbl_Fee_OperatorMoein WHERE"
                      " LatinOperator = 'P101'")),
                  QStringLiteral("0:1:8101 1:1:8101 4:1:8101"));
+        // The links' print lists an item only with a link of each of the three kinds.
+        form.pReadReport();
+        QVERIFY(!form.ADO_Report->locate({QStringLiteral("LatinOperator")}, {QStringLiteral("P101")}));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator,"
+            " LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (1, 1, 1, 101, "
+            "'P101',"
+            " 2, 1, '2101', 11), (1, 1, 1, 101, 'P101', 2, 2, '2102', 12)")));
+        form.pReadReport();
+        QCOMPARE(form.ADO_Report->recordCount(), 1);
+        QCOMPARE(form.ADO_Report->value(QStringLiteral("Administrative")).toString(), QStringLiteral("2101"));
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Fee_OperatorMoein"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, form.ADO_Report);
+        QCOMPARE(report.prepare(), 1);
+        const QString printed = report.pageTexts(0).join(u'|');
+        for (const QString &shown : {QStringLiteral("حقوق پایه"), QStringLiteral("8101"),
+                                     QStringLiteral("2101"), QStringLiteral("بیمه پرداختنی")})
+            QVERIFY2(printed.contains(shown), qPrintable(printed));
+        QVERIFY2(!printed.contains(QStringLiteral("2102")), qPrintable(printed));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE LatinOperator = 'P101'"
                                     " AND IndexTypeCostCenter > 0")));
     }
