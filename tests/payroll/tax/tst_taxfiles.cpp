@@ -207,6 +207,40 @@ private Q_SLOTS:
         QCOMPARE(fFieldCounts(folder.filePath(QStringLiteral("2/WH140305.TXT"))), QString());
     }
 
+    // Month 3 of office 1 has no payslips: 301 left and is only on the insurance list, so he is the files'
+    // one employee (his last decree, amounts 0 but the lines' constant) and the summary's one staff; 302's
+    // row names a contract row above "0" and 305, who moved, has a work record that month: neither counts.
+    void leavers()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (1, 1, 'تامین')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
+            " VALUES (1, '305', 1403, 3, 1, 1);"
+            "INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, Month, CodeInsurance,"
+            " PromiseNo, Kinds) VALUES (1, 31, 1403, 3, 1, '', '{1}'), (1, 32, 1403, 3, 1, '1', '{1}');"
+            "INSERT INTO Tbl_Fee_InsuranceReports (ReportNumber, Company, Year, Month, CodeInsurance, PromiseNo,"
+            " PersonelCode, WorkEnd) VALUES (31, 1, 1403, 3, 1, '', '301', '1403/03/10'),"
+            " (31, 1, 1403, 3, 1, '', '305', '1403/03/20'), (32, 1, 1403, 3, 1, '1', '302', '1403/03/05')")));
+        TaxFiles files = fTaxFiles(fTaxSummary(1403, 3, 1), fTaxEmployeeRows(1403, 3, 1), fTaxLines(1403, 3),
+                                   fTaxItemKinds());
+        QCOMPARE(files.error, QString());
+        QCOMPARE(files.wh.size(), 1);
+        const QStringList wh = files.wh.value(0).split(u',');
+        QCOMPARE(wh.value(0), QStringLiteral("0030112345"));
+        QCOMPARE(wh.mid(6, 3), (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+        QCOMPARE(wh.value(6 + 26), QStringLiteral("2000"));
+        QCOMPARE(files.wp.size(), 1);
+        QVERIFY2(files.wp.value(0).endsWith(QStringLiteral(",14030310,")), qPrintable(files.wp.value(0)));
+        QCOMPARE(fValue(QStringLiteral("SELECT TotalPersonel || '/' || ExternalPersonel || '/' || AThisMonth"
+                                       " FROM dbo.Fun_Fee_TaxSummaryFigures(1, 1403, 3) WHERE CodeArm = 1")),
+                 QStringLiteral("1/0/0"));
+        // Month 2's staff of office 1 stay those with pay: the leaver rows are of month 3 only.
+        QCOMPARE(fValue(QStringLiteral("SELECT TotalPersonel FROM dbo.Fun_Fee_TaxSummaryFigures(1, 1403, 2)"
+                                       " WHERE CodeArm = 1")),
+                 QStringLiteral("2"));
+    }
+
     // The summary window makes the month's row with the server's figures and refuses an earlier month
     // once a later one exists; the tax table window keeps brackets in the order typed.
     void windows()
