@@ -1,14 +1,19 @@
 #include "tax/Unit_Fee_TaxFile.h"
 
+#include "data/DataSet.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "tax/Unit_Fee_TaxCommon.h"
 #include "tax/Unit_Fee_TaxFileRecords.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,8 +36,24 @@ TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *
     auto *exit = new QAction(QStringLiteral("خروج"), this);
     exit->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(exit, &QAction::triggered, this, &QDialog::reject);
+    ADO_WH = new DataSet(this);
+    const QList<QAction *> prints =
+        fTaxPrintActions(this, QStringLiteral("Rep_Fee_TaxFile"), ADO_WH, [this](bool design) {
+            if (design || !ADO_WH->isEmpty()) return true;
+            pMsgError(QStringLiteral("فایل دیسکت مالیات تهیه نشده است"));
+            return false;
+        });
+    AclExportTo = new QAction(QStringLiteral("ارسال به اکسل"), this);
+    AclExportTo->setObjectName(QStringLiteral("AclExportTo"));
+    connect(AclExportTo, &QAction::triggered, this, [this] {
+        if (ADO_WH->isEmpty()) return;
+        pExportList(this, ADO_WH, nullptr, QStringLiteral("لیست حقوق ماهانه"),
+                    QStringLiteral("لیست حقوق ماهانه"));
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({create, path, exit});
+    toolBar->addActions({create, path});
+    toolBar->addActions(prints);
+    toolBar->addActions({AclExportTo, exit});
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Edit_Path = new QLineEdit(this);
     Edit_Path->setObjectName(QStringLiteral("Edit_Path"));
@@ -60,6 +81,34 @@ TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *
     layout->addLayout(bottom);
     List_WK->setMaximumHeight(60);
     resize(1000, 640);
+    pShowList({});
+}
+
+// The salary list's rows, from the run's in memory; the titles (the month and the count) with them.
+void TForm_Fee_TaxFile::pShowList(const QList<QJsonObject> &list)
+{
+    QJsonArray rows;
+    for (const QJsonObject &row : list)
+        rows.append(row);
+    QString amounts;
+    for (int line = 1; line <= 34; ++line)
+        amounts += QStringLiteral(", (x.r ->> 'Tax%1')::numeric AS Tax%1").arg(line);
+    ADO_WH->close();
+    ADO_WH->setSql(
+        QStringLiteral("SELECT x.n AS RowNo, x.r ->> 'NationalCode' AS NationalCode,"
+                       " x.r ->> 'NamePersonel' AS NamePersonel, x.r ->> 'FamilyPersonel' AS FamilyPersonel,"
+                       " x.r ->> 'CountMonth' AS CountMonth, x.r ->> 'StatusA' AS StatusA,"
+                       " x.r ->> 'DateSatrt' AS DateSatrt, x.r ->> 'DateEnd' AS DateEnd%1, ?::text AS Title"
+                       " FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY AS x(r, n) ORDER BY x.n")
+            .arg(amounts),
+        {QString(fTaxMonthTitle(vYear, vMonth) + QStringLiteral(" - تعداد کارکنان: ") +
+                 QString::number(list.size())),
+         QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    try {
+        ADO_WH->open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
 }
 
 void TForm_Fee_TaxFile::AclPersonelDirectExecute()
@@ -98,6 +147,7 @@ bool TForm_Fee_TaxFile::AclCreateFloppyExecute()
     List_WH->addItems(files.wh);
     List_WP->clear();
     List_WP->addItems(files.wp);
+    pShowList(files.list);
     if (!files.warnings.isEmpty()) pMsgError(files.warnings.join(u'\n'));
     pBalloonStatus(1);
     return true;
