@@ -3,11 +3,13 @@
 #include "TaxFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "tax/Unit_Fee_CentTax.h"
@@ -18,6 +20,7 @@
 #include "tax/Unit_Fee_TaxFileRecords.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -27,6 +30,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace UserRoles;
@@ -330,6 +334,27 @@ private Q_SLOTS:
             QCOMPARE(files->ADO_WH->recordCount(), 3);
             QCOMPARE(files->ADO_WH->value(QStringLiteral("Tax1")).toString(), QStringLiteral("30100001"));
             QVERIFY(files->ADO_WH->fieldIndex(QStringLiteral("Tax30")) >= 0);
+            // Its workbook: the sheet "لیست حقوق ماهانه" with an employee's national code and line 1.
+            const QString book = folder.filePath(QStringLiteral("list.xlsx"));
+            QString written;
+            QTimer::singleShot(0, qApp, [&] {
+                if (auto *exportTo = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                    exportTo->vShowExcel = false;
+                    exportTo->MyEdit_PathFileName->setText(book);
+                    written = exportTo->AclExportToExcelExecute();
+                    exportTo->reject();
+                }
+            });
+            files->AclExportTo->trigger();
+            QCOMPARE(written, book);
+            const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(book), 0);
+            QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("لیست حقوق ماهانه"));
+            QStringList values;
+            const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
+            for (auto it = cells.begin(); it != cells.end(); ++it)
+                values << it.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+            QVERIFY2(values.contains(QStringLiteral("0030112345")), qPrintable(values.join(u' ')));
+            QVERIFY2(values.contains(QStringLiteral("30100001")), qPrintable(values.join(u' ')));
             ScriptedResponder::clear();
             ScriptedResponder::queueAnswer(pdf);
         }
@@ -350,12 +375,13 @@ private Q_SLOTS:
                     text.indexOf(fFoldedText(QStringLiteral("اردیبهشت"))));
     }
 
-    // The salary list's print says when no file was made yet.
+    // The salary list's print says when no file was made yet; its export does nothing.
     void emptyTaxFilePrint()
     {
         TForm_Fee_TaxFile form(1403, 1, 1);
         ScriptedResponder::clear();
         form.findChild<QAction *>(QStringLiteral("AclPrintPreview"))->trigger();
+        form.AclExportTo->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فایل دیسکت مالیات تهیه نشده است")});
     }
 
