@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolBar>
@@ -81,6 +82,12 @@ const QList<std::pair<const char *, const char *>> Computed{
     {"AThisMonth", "حقوق پرداختي ماه جاري"},  {"BThisMonth", "معافيت ماه جاري"},
     {"CThisMonth", "ماليات ماه جاري"},        {"GOldMonth", "جمع حقوق تا ماه گذشته"},
     {"HOldMonth", "جمع معافيت تا ماه گذشته"}, {"IOldMonth", "جمع ماليات تا ماه گذشته"}};
+
+// The typed boxes whose columns are texts, not amounts.
+const QSet<QString> TextColumns{QStringLiteral("DateNews"),     QStringLiteral("DateMoney"),
+                                QStringLiteral("DateRegister"), QStringLiteral("SerialMoney"),
+                                QStringLiteral("ArmName"),      QStringLiteral("Account"),
+                                QStringLiteral("NORegister")};
 
 QString fAmountText(const QVariant &value)
 {
@@ -244,10 +251,11 @@ void TForm_Fee_ShortReportTaxFee::AclFetchExecute()
     for (auto it = vBoxes.begin(); it != vBoxes.end(); ++it) {
         const QVariant v = value(it.key());
         if (v.isNull()) continue; // left empty when saved
+        // Amounts and counts without their stored decimals; the texts (a cheque serial, an account, a
+        // receipt) as typed, leading zeros kept.
         const auto number = Money::fromText(v.toString());
-        it.value()->setText(number && !it.key().startsWith(QLatin1String("Date"))
-                                ? number->toString().section(u'.', 0, 0)
-                                : v.toString());
+        it.value()->setText(number && !TextColumns.contains(it.key()) ? number->toString().section(u'.', 0, 0)
+                                                                      : v.toString());
     }
     for (auto it = vFigures.begin(); it != vFigures.end(); ++it)
         it.value()->setText(fAmountText(value(it.key())));

@@ -6,6 +6,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
 #include "tax/Unit_Fee_TaxCommon.h"
 #include "tax/Unit_Fee_TaxFileRecords.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -47,9 +49,31 @@ TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *
     AclExportTo->setObjectName(QStringLiteral("AclExportTo"));
     connect(AclExportTo, &QAction::triggered, this, [this] {
         if (ADO_WH->isEmpty()) return;
-        pExportList(this, ADO_WH, nullptr, QStringLiteral("لیست حقوق ماهانه"),
+        pExportList(this, ADO_WH, Grid_WH, QStringLiteral("لیست حقوق ماهانه"),
                     QStringLiteral("لیست حقوق ماهانه"));
     });
+    // Not shown: the columns and their titles the workbook takes, the lines by the catalogue's titles.
+    QList<QPair<QString, QString>> columns{{QStringLiteral("RowNo"), QStringLiteral("رديف")},
+                                           {QStringLiteral("NationalCode"), QStringLiteral("شماره ملي")},
+                                           {QStringLiteral("NamePersonel"), QStringLiteral("نام")},
+                                           {QStringLiteral("FamilyPersonel"), QStringLiteral("نام خانوادگي")},
+                                           {QStringLiteral("CountMonth"), QStringLiteral("ماههاي کارکرد")},
+                                           {QStringLiteral("StatusA"), QStringLiteral("وضعيت محل خدمت")},
+                                           {QStringLiteral("DateSatrt"), QStringLiteral("تاريخ شروع به کار")},
+                                           {QStringLiteral("DateEnd"), QStringLiteral("تاريخ پايان کار")}};
+    try {
+        QSqlQuery titles = fOpenQuery(
+            QStringLiteral("SELECT IndexTax, TaxName FROM Tbl_Fee_FormulaTaxTitles ORDER BY IndexTax"));
+        while (titles.next())
+            columns << qMakePair(QStringLiteral("Tax%1").arg(titles.value(0).toInt()),
+                                 titles.value(1).toString().trimmed());
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    pShowList({});
+    Grid_WH = fListGrid(ADO_WH, columns, this);
+    Grid_WH->setObjectName(QStringLiteral("Grid_WH"));
+    Grid_WH->hide();
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({create, path});
     toolBar->addActions(prints);
@@ -81,7 +105,6 @@ TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *
     layout->addLayout(bottom);
     List_WK->setMaximumHeight(60);
     resize(1000, 640);
-    pShowList({});
 }
 
 // The salary list's rows, from the run's in memory; the titles (the month and the count) with them.

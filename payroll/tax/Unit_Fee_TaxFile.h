@@ -14,6 +14,7 @@ class DataSet;
 class QAction;
 class QLineEdit;
 class QListWidget;
+class TMyDBGrid;
 
 class TForm_Fee_TaxFile : public QDialog
 {
@@ -26,7 +27,8 @@ public:
     QListWidget *List_WK;
     QListWidget *List_WH;
     QListWidget *List_WP;
-    DataSet *ADO_WH; // the salary list of the last run
+    DataSet *ADO_WH;    // the salary list of the last run
+    TMyDBGrid *Grid_WH; // its columns and titles as the workbook takes them
     QAction *AclExportTo;
     int vYear = 0;
     int vMonth = 0;

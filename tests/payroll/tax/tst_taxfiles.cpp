@@ -355,6 +355,10 @@ private Q_SLOTS:
                 values << it.value().toObject().value(QStringLiteral("v")).toVariant().toString();
             QVERIFY2(values.contains(QStringLiteral("0030112345")), qPrintable(values.join(u' ')));
             QVERIFY2(values.contains(QStringLiteral("30100001")), qPrintable(values.join(u' ')));
+            // Titled as the list and the catalogue title them.
+            QVERIFY2(values.contains(QStringLiteral("شماره ملي")), qPrintable(values.join(u' ')));
+            QVERIFY2(values.contains(QStringLiteral("خالص پرداختی به حقو ق بگیر")),
+                     qPrintable(values.join(u' ')));
             ScriptedResponder::clear();
             ScriptedResponder::queueAnswer(pdf);
         }
@@ -373,6 +377,26 @@ private Q_SLOTS:
         if (print == u"610")
             QVERIFY(text.indexOf(fFoldedText(QStringLiteral("فروردین"))) <
                     text.indexOf(fFoldedText(QStringLiteral("اردیبهشت"))));
+    }
+
+    // A summary's texts come back as typed, leading zeros and all, and an edit saves them so.
+    void summaryTextsKept()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_ShortReportTaxFee SET SerialMoney = '0077', Account = '0101',"
+                                " NORegister = '0042' WHERE Month = 1 AND CodeArm = 1")));
+        TForm_Fee_ShortReportTaxFee form(1403, 1);
+        QVERIFY(form.dataSet()->locate({QStringLiteral("CodeArm")}, {1}));
+        QCOMPARE(form.vBoxes.value(QStringLiteral("Account"))->text(), QStringLiteral("0101"));
+        QCOMPARE(form.vBoxes.value(QStringLiteral("SerialMoney"))->text(), QStringLiteral("0077"));
+        QCOMPARE(form.vBoxes.value(QStringLiteral("PayPrice"))->text(), QStringLiteral("9080000"));
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral("SELECT SerialMoney || '/' || Account || '/' || NORegister FROM"
+                                       " Tbl_Fee_ShortReportTaxFee WHERE Month = 1 AND CodeArm = 1")),
+                 QStringLiteral("0077/0101/0042"));
     }
 
     // The salary list's print says when no file was made yet; its export does nothing.
