@@ -232,18 +232,7 @@ private Q_SLOTS:
     // row names a contract row above "0" and 305, who moved, has a work record that month: neither counts.
     void leavers()
     {
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (1, 1, "
-            "'تامین')"
-            " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
-            " VALUES (1, '305', 1403, 3, 1, 1);"
-            "INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, Month, CodeInsurance,"
-            " PromiseNo, Kinds) VALUES (1, 31, 1403, 3, 1, '', '{1}'), (1, 32, 1403, 3, 1, '1', '{1}');"
-            "INSERT INTO Tbl_Fee_InsuranceReports (ReportNumber, Company, Year, Month, CodeInsurance, "
-            "PromiseNo,"
-            " PersonelCode, WorkEnd) VALUES (31, 1, 1403, 3, 1, '', '301', '1403/03/10'),"
-            " (31, 1, 1403, 3, 1, '', '305', '1403/03/20'), (32, 1, 1403, 3, 1, '1', '302', '1403/03/05')")));
+        QVERIFY(fRun(QString::fromUtf8(TaxFixture::Leavers)));
         TaxFiles files = fTaxFiles(fTaxSummary(1403, 3, 1), fTaxEmployeeRows(1403, 3, 1), fTaxLines(1403, 3),
                                    fTaxItemKinds());
         QCOMPARE(files.error, QString());
