@@ -116,8 +116,8 @@ void TForm_Fee_TaxFile::pShowList(const QList<QJsonObject> &list)
     QString amounts;
     for (int line = 1; line <= 34; ++line)
         amounts += QStringLiteral(", (x.r ->> 'Tax%1')::numeric AS Tax%1").arg(line);
-    ADO_WH->close();
-    ADO_WH->setSql(
+    fOpenTaxPrint(
+        *ADO_WH,
         QStringLiteral("SELECT x.n AS RowNo, x.r ->> 'NationalCode' AS NationalCode,"
                        " x.r ->> 'NamePersonel' AS NamePersonel, x.r ->> 'FamilyPersonel' AS FamilyPersonel,"
                        " x.r ->> 'CountMonth' AS CountMonth, x.r ->> 'StatusA' AS StatusA,"
@@ -127,11 +127,6 @@ void TForm_Fee_TaxFile::pShowList(const QList<QJsonObject> &list)
         {QString(fTaxMonthTitle(vYear, vMonth) + QStringLiteral(" - تعداد کارکنان: ") +
                  QString::number(list.size())),
          QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
-    try {
-        ADO_WH->open();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-    }
 }
 
 void TForm_Fee_TaxFile::AclPersonelDirectExecute()
