@@ -77,8 +77,11 @@ TForm_Fee_CentTax::TForm_Fee_CentTax(QWidget *parent) : TFormBase(parent)
                               this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo});
+    toolBar->addActions(fTaxPrintActions(
+        this, QStringLiteral("Rep_Fee_CentTax"), ADO_CentTax,
+        [this](bool design) { return design || fTaxPrintHasRows(*ADO_CentTax); }, AclPrinting));
+    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -100,13 +103,14 @@ void TForm_Fee_CentTax::pReadRows()
 {
     ADO_CentTax->setSql(
         QStringLiteral("SELECT t.Year, t.OrderCode, t.EmployeeCode, trunc(t.Cent)::text AS Cent,"
-                       " t.TaxTypeCoding, c.cTitle FROM Tbl_Fee_CentTax t"
+                       " t.TaxTypeCoding, c.cTitle, ?::text AS Title FROM Tbl_Fee_CentTax t"
                        " JOIN Main.Tbl_SystemManager s ON s.Company = t.Company"
                        " JOIN Main.Tbl_Codings c ON c.Company = t.Company AND c.cType = s.FeeTaxCode"
                        "  AND c.cCode = t.TaxTypeCoding"
                        " WHERE t.Company = ? AND t.EmployeeCode = ? AND (? OR t.Year::text IN (?, ?))"
                        " ORDER BY t.Year, t.OrderCode"),
-        {Session.CompanyCode, vEmployeeCode, CheckBox_AllYears->isChecked(), Session.FiscalYearStart.left(4),
+        {QString(QStringLiteral("مالیات درصدی نوع استخدامی ") + vEmployeeName), Session.CompanyCode,
+         vEmployeeCode, CheckBox_AllYears->isChecked(), Session.FiscalYearStart.left(4),
          Session.FiscalYearEnd.left(4)});
     pReOpenDataSet(*ADO_CentTax, QString());
     AclSearchExecute();

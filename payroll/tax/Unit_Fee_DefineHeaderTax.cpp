@@ -63,8 +63,24 @@ TForm_Fee_EnterTax::TForm_Fee_EnterTax(TForm_Fee_DefineHeaderTax *header) : QDia
     auto *exit = new QAction(QStringLiteral("تائيد"), this);
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(exit, &QAction::triggered, this, &QDialog::accept);
+    // The saved brackets of the shown table, titled by the header window's title box.
+    ADO_Print = new DataSet(this);
+    const QList<QAction *> prints =
+        fTaxPrintActions(this, QStringLiteral("Rep_Fee_TaxTable"), ADO_Print, [this, header](bool design) {
+            if (!fOpenTaxPrint(
+                    *ADO_Print,
+                    QStringLiteral(
+                        "SELECT b.RowNo, b.PriceTax, trunc(b.StateCentTax)::text AS StateCentTax,"
+                        " b.MonthStateTax, trunc(b.PrivateCentTax)::text AS PrivateCentTax,"
+                        " b.MonthPrivateTax, ?::text AS Titr FROM dbo.Fun_Fee_TaxBrackets(?, ?) b"),
+                    {header->MyEdit_Topic->text().trimmed(), Session.CompanyCode, header->vCodeTax}))
+                return false;
+            return design || fTaxPrintHasRows(*ADO_Print);
+        });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclAddRow, AclDeleteRow, exit});
+    toolBar->addActions({AclAddRow, AclDeleteRow});
+    toolBar->addActions(prints);
+    toolBar->addAction(exit);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -197,8 +213,12 @@ TForm_Fee_DefineHeaderTax::TForm_Fee_DefineHeaderTax(QWidget *parent) : TFormBas
                                  this);
     MyDBGrid_ListTax->setObjectName(QStringLiteral("MyDBGrid_ListTax"));
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclEnterTableTax, AclTaxAbility,
-                         AclFirst, AclBack, AclNext, AclLast, AclExit});
+    const QList<QAction *> prints = fTaxPrintActions(
+        this, QStringLiteral("Rep_Fee_DefineHeaderTax"), ADO_DefineTax,
+        [this](bool design) { return design || fTaxPrintHasRows(*ADO_DefineTax); }, AclPrinting);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclEnterTableTax, AclTaxAbility});
+    toolBar->addActions(prints);
+    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -221,10 +241,11 @@ void TForm_Fee_DefineHeaderTax::pReadTables()
     const QString start = Session.FiscalYearStart.left(4);
     const QString end = Session.FiscalYearEnd.left(4);
     ADO_DefineTax->setSql(
-        QStringLiteral("SELECT Company, CodeTax, EmployeeCode, Topic, Year FROM Tbl_Fee_HeaderTax"
-                       " WHERE Company = ? AND EmployeeCode = ?"
+        QStringLiteral("SELECT Company, CodeTax, EmployeeCode, Topic, Year, ?::text AS Title"
+                       " FROM Tbl_Fee_HeaderTax WHERE Company = ? AND EmployeeCode = ?"
                        " AND (? OR Year::text IN (?, ?)) ORDER BY CodeTax"),
-        {Session.CompanyCode, vEmployeeCode, CheckBox_AllYears->isChecked(), start, end});
+        {QString(QStringLiteral("جدول مالیاتی نوع استخدامی ") + vEmployeeName), Session.CompanyCode,
+         vEmployeeCode, CheckBox_AllYears->isChecked(), start, end});
     pReOpenDataSet(*ADO_DefineTax, QStringLiteral("CodeTax"));
     AclSearchExecute();
 }

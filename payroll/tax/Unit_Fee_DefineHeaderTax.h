@@ -27,6 +27,7 @@ public:
     QTableWidget *Grid_Tax;
     QAction *AclAddRow;
     QAction *AclDeleteRow;
+    DataSet *ADO_Print; // the shown table's saved brackets for "Rep_Fee_TaxTable"
 
     // The brackets of the table into the grid, amounts recomputed.
     void AclFetch(int codeTax);

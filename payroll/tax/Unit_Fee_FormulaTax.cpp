@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "formula/Formula.h"
@@ -190,8 +191,12 @@ TForm_Fee_FormulaTax::TForm_Fee_FormulaTax(QWidget *parent) : TFormBase(parent)
                                {QStringLiteral("EFormulDesList"), QStringLiteral("فرمول")}},
                               this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به"), [this] {
+        pExportList(this, ADO_FormulaTax, MyDBGrid_List, QStringLiteral("عوامل محاسباتي فايل ماليات"),
+                    QStringLiteral("فرمول مالیات"));
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclFormula, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclFormula, AclExportTo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("عـنــوان:"), MyEdit_TaxName);

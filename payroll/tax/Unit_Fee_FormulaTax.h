@@ -51,6 +51,7 @@ public:
     TMyEdit *MyEdit_TaxName;
     QLabel *Label_Note;
     QAction *AclFormula;
+    QAction *AclExportTo; // the lines to a workbook, sheet "فرمول مالیات"
 
     void CADO_FormulaTax();
 

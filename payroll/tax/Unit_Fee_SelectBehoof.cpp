@@ -1,5 +1,6 @@
 #include "tax/Unit_Fee_SelectBehoof.h"
 
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -71,9 +72,11 @@ TForm_Fee_SelectBehoof::TForm_Fee_SelectBehoof(QWidget *parent) : QDialog(parent
                 [this] { List_Chosen->clear(); }),
          action("AclSortUp", QStringLiteral("بالا"), [this] { AclSortExecute(-1); }),
          action("AclSortDown", QStringLiteral("پايين"), [this] { AclSortExecute(1); }),
-         action("AclOk", QStringLiteral("ذخیره"), [this] { AclOkExecute(); }),
-         action("AclPrintPreview", QStringLiteral("نمايش"), [this] { AclPrintPreviewExecute(); }),
-         action("AclExit", QStringLiteral("خروج"), [this] { reject(); })});
+         action("AclOk", QStringLiteral("ذخیره"), [this] { AclOkExecute(); })});
+    ADO_Print = new DataSet(this);
+    toolBar->addActions(fTaxPrintActions(this, QStringLiteral("Rep_Fee_12Month"), ADO_Print,
+                                         [this](bool) { return fPrepareList(); }));
+    toolBar->addAction(action("AclExit", QStringLiteral("خروج"), [this] { reject(); }));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     try {
         QSqlQuery q = fOpenQuery(
@@ -107,7 +110,7 @@ TForm_Fee_SelectBehoof::TForm_Fee_SelectBehoof(QWidget *parent) : QDialog(parent
     layout->addLayout(kinds);
     layout->addLayout(lists, 1);
     pReadChoice();
-    resize(900, 560);
+    resize(960, 560);
 }
 
 int TForm_Fee_SelectBehoof::fTaxKind() const
@@ -205,33 +208,31 @@ bool TForm_Fee_SelectBehoof::AclOkExecute()
     return done;
 }
 
-// The list of the chosen items, saved or not.
-void TForm_Fee_SelectBehoof::AclPrintPreviewExecute()
+bool TForm_Fee_SelectBehoof::fPrepareList()
 {
     const QStringList items = fChosenItems();
     if (items.isEmpty()) {
         pMsgError(QStringLiteral("در لیست هیچ عاملی برای گزارشگیری انتخاب نشده است ."));
-        return;
+        return false;
     }
-    QString columns = QStringLiteral("MonthName");
-    QList<QPair<QString, QString>> captions{{QStringLiteral("MonthName"), QStringLiteral("ماه")}};
-    QVariantList values{Session.CompanyCode, ComboBox_Year->currentText().toInt(), fTaxKind(),
-                        QStringLiteral("{%1}").arg(items.join(u','))};
-    for (int i = 0; i < items.size(); ++i) {
-        // Item names are "P" and a number; the number alone reaches the text.
-        columns +=
-            QStringLiteral(", (Items ->> 'P%1')::numeric AS C%2").arg(items.at(i).mid(1).toInt()).arg(i);
-        captions << qMakePair(QStringLiteral("C%1").arg(i), List_Chosen->item(i)->text());
-    }
-    captions << qMakePair(QStringLiteral("BAdd"), QStringLiteral("جمع حقوق و مزايا"))
-             << qMakePair(QStringLiteral("P119"), QStringLiteral("ماليات"))
-             << qMakePair(QStringLiteral("NoRegister"), QStringLiteral("ش رسيد"))
-             << qMakePair(QStringLiteral("DateRegister"), QStringLiteral("ت رسيد"))
-             << qMakePair(QStringLiteral("PayPrice"), QStringLiteral("مبلغ پرداختي"))
-             << qMakePair(QStringLiteral("TotalPersonel"), QStringLiteral("تعداد کارکنان"));
-    pShowTaxRows(this, QStringLiteral("خلاصه لیست 12 ماهه حقوق و دستمزد"),
-                 QStringLiteral("SELECT %1, BAdd, P119, NoRegister, DateRegister, PayPrice, TotalPersonel"
-                                " FROM dbo.Fun_Fee_TwelveMonthList(?, ?, ?::smallint, ?::text[])")
-                     .arg(columns),
-                 values, captions);
+    const QString year = ComboBox_Year->currentText();
+    const QString array = QStringLiteral("{%1}").arg(items.join(u','));
+    // Whole rials with "," groups, as the month's totals print in one line.
+    const auto grouped = [](const char *column) {
+        return QStringLiteral("to_char(l.%1, 'FM999,999,999,999,999,990') AS %1").arg(QLatin1String(column));
+    };
+    return fOpenTaxPrint(
+        *ADO_Print,
+        QStringLiteral(
+            "SELECT l.Month, l.MonthName, c.Sort, m.FarsiBehoof, (l.Items ->> c.Item)::numeric AS Amount,"
+            " %1, %2, %3, l.NoRegister, l.DateRegister, l.TotalPersonel, ?::text AS Title"
+            " FROM dbo.Fun_Fee_TwelveMonthList(?, ?, ?::smallint, ?::text[]) l"
+            " CROSS JOIN unnest(?::text[]) WITH ORDINALITY AS c(Item, Sort)"
+            " LEFT JOIN Tbl_Fee_BehoofMaster m ON m.Company = ?"
+            "  AND 'P' || m.BehoofCode = c.Item"
+            " ORDER BY l.Month, c.Sort")
+            .arg(grouped("BAdd"), grouped("P119"), grouped("PayPrice")),
+        {QString(QStringLiteral("سال ") + year + QStringLiteral(" - ") +
+                 (fTaxKind() == 1 ? QStringLiteral("جدول مالياتي") : QStringLiteral("درصد"))),
+         Session.CompanyCode, year.toInt(), fTaxKind(), array, array, Session.CompanyCode});
 }

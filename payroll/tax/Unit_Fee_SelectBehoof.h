@@ -2,10 +2,11 @@
 
 // The twelve-month salary summary ("انتخاب عوامل حقوقي جهت نمايش در خلاصه ليست 12 ماهه"): the salary items
 // chosen for each tax kind (table or percentage), at most 99 in order, saved per company (right 716), and
-// «نمايش» the year's list of the chosen items, a row a month (dbo.Fun_Fee_TwelveMonthList).
+// the year's list of the chosen items printed, a month with its items (dbo.Fun_Fee_TwelveMonthList).
 
 #include <QDialog>
 
+class DataSet;
 class QComboBox;
 class QListWidget;
 class QRadioButton;
@@ -22,6 +23,7 @@ public:
     QRadioButton *RadioButton_Table;
     QRadioButton *RadioButton_Percent;
     QComboBox *ComboBox_Year;
+    DataSet *ADO_Print;
 
     void FormDimention(QWidget *sender, int l, int t) {}
     void AclSelectOneExecute();
@@ -29,7 +31,9 @@ public:
     void AclDeSelectOneExecute();
     void AclSortExecute(int step);
     bool AclOkExecute();
-    void AclPrintPreviewExecute();
+    // The rows of "Rep_Fee_12Month" for the chosen list, saved or not: a row a month and chosen item with
+    // the month's totals and tax summaries; false (said) when no item is chosen.
+    bool fPrepareList();
     // The saved choice of the kind into the chosen list.
     void pReadChoice();
     QStringList fChosenItems() const;

@@ -11,6 +11,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Fee_Items.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "tax/Unit_Fee_TaxCommon.h"
 #include "tax/Unit_Fee_TaxFile.h"
 #include "text/Unit_Numbers.h"
 
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolBar>
@@ -80,6 +82,12 @@ const QList<std::pair<const char *, const char *>> Computed{
     {"AThisMonth", "حقوق پرداختي ماه جاري"},  {"BThisMonth", "معافيت ماه جاري"},
     {"CThisMonth", "ماليات ماه جاري"},        {"GOldMonth", "جمع حقوق تا ماه گذشته"},
     {"HOldMonth", "جمع معافيت تا ماه گذشته"}, {"IOldMonth", "جمع ماليات تا ماه گذشته"}};
+
+// The typed boxes whose columns are texts, not amounts.
+const QSet<QString> TextColumns{QStringLiteral("DateNews"),     QStringLiteral("DateMoney"),
+                                QStringLiteral("DateRegister"), QStringLiteral("SerialMoney"),
+                                QStringLiteral("ArmName"),      QStringLiteral("Account"),
+                                QStringLiteral("NORegister")};
 
 QString fAmountText(const QVariant &value)
 {
@@ -164,9 +172,29 @@ TForm_Fee_ShortReportTaxFee::TForm_Fee_ShortReportTaxFee(int year, int month, QW
                                  this);
     MyDBGrid_ListArm->setObjectName(QStringLiteral("MyDBGrid_ListArm"));
     MyDBGrid_ListArm->setMaximumHeight(140);
+    ADO_Print = new DataSet(this);
+    const QList<QAction *> prints = fTaxPrintActions(
+        this, QStringLiteral("Rep_Fee_ShortTaxFee"), ADO_Print,
+        [this](bool design) {
+            if (!vHasRow && !design) return false;
+            const int bank = ComboBox_Bank->currentIndex();
+            return fOpenTaxPrint(
+                *ADO_Print,
+                QStringLiteral(
+                    "SELECT s.*, a.NameArm AS UnitTax, a.NoArm AS CodeUnitTax, a.FileNO, g.Name AS NameCity,"
+                    " ?::text AS BankName, ?::text AS PayTypeName, ?::text AS Title"
+                    " FROM Tbl_Fee_ShortReportTaxFee s JOIN Tbl_Fee_DefineArmTax a ON a.Company = s.Company"
+                    "  AND a.CodeArm = s.CodeArm"
+                    " LEFT JOIN Tbl_Main_Geography g ON g.Company = a.Company AND g.Parent = a.CityCode"
+                    " WHERE s.Company = ? AND s.Year = ? AND s.Month = ? AND s.CodeArm = ?"),
+                {bank > 0 ? Banks.value(bank - 1) : QString(), ComboBox_PayType->currentText(),
+                 fTaxMonthTitle(vYear, vMonth), Session.CompanyCode, vYear, vMonth, fCodeArm()});
+        },
+        AclPrinting);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFloppy, AclFirst, AclBack, AclNext,
-                         AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFloppy});
+    toolBar->addActions(prints);
+    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *tax = new QHBoxLayout;
     tax->addWidget(new QLabel(QStringLiteral("کارفرما: ") + Session.CompanyTitle, this), 1);
@@ -203,6 +231,7 @@ void TForm_Fee_ShortReportTaxFee::AclSearchExecute()
     AclEdit->setEnabled(vHasRow);
     AclDelete->setEnabled(vHasRow);
     AclFloppy->setEnabled(vHasRow);
+    AclPrinting->setEnabled(vHasRow);
 }
 
 void TForm_Fee_ShortReportTaxFee::AclFetchExecute()
@@ -222,10 +251,11 @@ void TForm_Fee_ShortReportTaxFee::AclFetchExecute()
     for (auto it = vBoxes.begin(); it != vBoxes.end(); ++it) {
         const QVariant v = value(it.key());
         if (v.isNull()) continue; // left empty when saved
+        // Amounts and counts without their stored decimals; the texts (a cheque serial, an account, a
+        // receipt) as typed, leading zeros kept.
         const auto number = Money::fromText(v.toString());
-        it.value()->setText(number && !it.key().startsWith(QLatin1String("Date"))
-                                ? number->toString().section(u'.', 0, 0)
-                                : v.toString());
+        it.value()->setText(number && !TextColumns.contains(it.key()) ? number->toString().section(u'.', 0, 0)
+                                                                      : v.toString());
     }
     for (auto it = vFigures.begin(); it != vFigures.end(); ++it)
         it.value()->setText(fAmountText(value(it.key())));
@@ -322,4 +352,29 @@ void TForm_Fee_ShortReportTaxFee::pDelete()
 QVariantList TForm_Fee_ShortReportTaxFee::fSavedKey() const
 {
     return {fCodeArm()};
+}
+
+void TForm_Fee_ShortReportTaxFee::pPrintPercentList(QWidget *window, int year, int month, ListPrint kind)
+{
+    DataSet rows;
+    if (!fOpenTaxPrint(
+            rows,
+            QStringLiteral(
+                "SELECT v.NationalCode, v.NamePersonel AS FirstName, v.FamilyPersonel AS LastName,"
+                " sum(coalesce(f.SumIncome, 0)) AS SumAdd, sum(coalesce(i.Amount, 0)) AS P119,"
+                " sum(coalesce(f.SumIncome, 0)) - sum(coalesce(i.Amount, 0)) AS Remain, ?::text AS Title"
+                " FROM Tbl_Fee_MonthFee f"
+                " JOIN dbo.View_Fee_PersonelName v ON v.Company = f.Company AND v.PersonelCode = "
+                "f.PersonelCode"
+                " LEFT JOIN Tbl_Fee_MonthFeeItems i ON i.Company = f.Company AND i.PersonelCode = "
+                "f.PersonelCode"
+                "  AND i.Year = f.Year AND i.Month = f.Month AND i.OrderCode = 0 AND i.ItemName = 'P119'"
+                " WHERE f.Company = ? AND f.Year = ? AND f.Month = ? AND f.OrderCode = 0"
+                "  AND EXISTS (SELECT 1 FROM Tbl_Fee_CentTax c WHERE c.Company = f.Company"
+                "   AND c.Year = f.Year AND c.EmployeeCode = f.EmployeeCode)"
+                " GROUP BY v.NationalCode, v.NamePersonel, v.FamilyPersonel ORDER BY v.FamilyPersonel"),
+            {fTaxMonthTitle(year, month), Session.CompanyCode, year, month}))
+        return;
+    if (kind != ListPrint::Design && !fTaxPrintHasRows(rows)) return;
+    pPrintList(window, kind, QStringLiteral("Rep_Fee_ShortCentTax"), rows);
 }

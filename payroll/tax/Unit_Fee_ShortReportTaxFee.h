@@ -5,9 +5,11 @@
 // G-I of the earlier months, dbo.Fun_Fee_TaxSummaryFigures) and what the user types: penalties, debts,
 // staff counts, the way of payment with its cheque and bank, the receipt. Made (713), changed (714) and
 // deleted (715) by the server's functions, which refuse a month while a later month's summary of the office
-// exists; «ايجاد فايل» opens the office's income-tax files.
+// exists; «ايجاد فايل» opens the office's income-tax files. Its prints show the saved summary of the shown
+// office; the percentage-tax list of the month prints from the tax reports menu.
 
 #include "forms/FormBase.h"
+#include "forms/Unit_ListPrint.h"
 
 class DataSet;
 class QComboBox;
@@ -31,9 +33,14 @@ public:
     QComboBox *ComboBox_Bank;
     QLabel *Label_Tax;
     QAction *AclFloppy;
+    DataSet *ADO_Print; // the shown summary ("Rep_Fee_ShortTaxFee") or the percentage list
     int vYear = 0;
     int vMonth = 0;
     bool vHasRow = false;
+
+    // The month's percentage-taxed pay and tax per person ("Rep_Fee_ShortCentTax"); the tax reports menu
+    // previews it at once.
+    static void pPrintPercentList(QWidget *window, int year, int month, ListPrint kind);
 
 protected:
     void AclSearchExecute() override;

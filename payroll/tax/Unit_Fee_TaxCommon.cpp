@@ -5,12 +5,13 @@
 #include "data/Unit_Sql.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
 #include "forms/FormBase.h"
-#include "forms/Unit_Application.h"
-#include "session/Unit_Main_CheckGrid.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_SolarDate.h"
 
-#include <QDialog>
+#include <QAction>
 #include <QSqlQuery>
-#include <QVBoxLayout>
 
 Exact fExactText(const QString &text)
 {
@@ -39,18 +40,51 @@ TaxEmployeeType fTaxEmployeeType(QWidget *owner)
     return q.next() ? TaxEmployeeType{q.value(0).toInt(), q.value(1).toString()} : TaxEmployeeType{};
 }
 
-void pShowTaxRows(QWidget *owner, const QString &title, const QString &sql, const QVariantList &values,
-                  const QList<QPair<QString, QString>> &columns)
+QList<QAction *> fTaxPrintActions(QWidget *window, const QString &templateName, DataSet *rows,
+                                  std::function<bool(bool design)> prepare, QAction *printing)
 {
-    QDialog dialog(owner);
-    dialog.setObjectName(QStringLiteral("Form_Fee_TaxRows"));
-    dialog.setWindowTitle(title);
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    DataSet rows(&dialog);
+    QList<QAction *> actions;
+    for (const auto &[name, caption, kind] : {std::tuple{"AclPrinting", "چاپ", ListPrint::Print},
+                                              std::tuple{"AclPrintPreview", "نمايش", ListPrint::Preview},
+                                              std::tuple{"AclPrintSetup", "طراحي", ListPrint::Design}}) {
+        QAction *action =
+            kind == ListPrint::Print && printing ? printing : new QAction(QString::fromUtf8(caption), window);
+        action->setObjectName(QLatin1String(name));
+        window->addAction(action);
+        QObject::connect(action, &QAction::triggered, window, [=, kind = kind] {
+            if (prepare(kind == ListPrint::Design)) pPrintList(window, kind, templateName, *rows);
+        });
+        if (!actions.isEmpty()) {
+            action->setEnabled(actions.first()->isEnabled());
+            QObject::connect(actions.first(), &QAction::enabledChanged, action, &QAction::setEnabled);
+        }
+        actions << action;
+    }
+    actions.value(1)->setShortcut(Qt::CTRL | Qt::Key_P);
+    return actions;
+}
+
+bool fOpenTaxPrint(DataSet &rows, const QString &sql, const QVariantList &values)
+{
+    rows.close();
     rows.setSql(sql, values);
-    rows.open();
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(fListGrid(&rows, columns, &dialog));
-    dialog.resize(1000, 520);
-    fShowFormModal(dialog);
+    try {
+        rows.open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+    return true;
+}
+
+bool fTaxPrintHasRows(const DataSet &rows)
+{
+    if (!rows.isEmpty()) return true;
+    pMsgError(QStringLiteral("اطلاعاتی برای چاپ وجود ندارد ."));
+    return false;
+}
+
+QString fTaxMonthTitle(int year, int month)
+{
+    return fSolarMonthName(month) + QStringLiteral(" ماه / ") + QString::number(year);
 }

@@ -2,15 +2,17 @@
 
 // What the income-tax windows share: a text read as an exact number (0 when it is none), a bracket's tax
 // (halves to the even neighbour, as the decrees' amounts), the employment type a window opened from the
-// employment types' window works on, and a list window for rows on the screen.
+// employment types' window works on, and the tax reports' print actions.
 
 #include "text/Money.h"
 
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
+class DataSet;
+class QAction;
 class QWidget;
 
 // The plain decimal text as an exact number (thousands separators dropped), 0 when it is not one.
@@ -27,6 +29,14 @@ struct TaxEmployeeType
 // company's first.
 TaxEmployeeType fTaxEmployeeType(QWidget *owner);
 
-// Shows rows of a query in a read-only list window (a report on the screen), with the column captions.
-void pShowTaxRows(QWidget *owner, const QString &title, const QString &sql, const QVariantList &values,
-                  const QList<QPair<QString, QString>> &columns);
+// The print, preview and design actions (AclPrinting, AclPrintPreview, AclPrintSetup) of a tax report whose
+// rows are read anew at each use by prepare, which says why when there is nothing to print (false); the
+// form's own print action serves when given, and preview and design are enabled whenever it is.
+QList<QAction *> fTaxPrintActions(QWidget *window, const QString &templateName, DataSet *rows,
+                                  std::function<bool(bool design)> prepare, QAction *printing = nullptr);
+// Opens the rows of a print; false (the server's reason shown) when they cannot be read.
+bool fOpenTaxPrint(DataSet &rows, const QString &sql, const QVariantList &values);
+// True when the rows hold one; else says there is nothing to print.
+bool fTaxPrintHasRows(const DataSet &rows);
+// The month as the tax prints title it: "<month name> ماه / <year>".
+QString fTaxMonthTitle(int year, int month);

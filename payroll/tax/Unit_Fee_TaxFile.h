@@ -3,12 +3,18 @@
 // The income-tax files of a tax office and payroll month ("ايجاد فايل سازمان امور مالياتي"): the folder
 // chosen with «مسير فايل کارمندان» (a file named WH + the tail; its folder), «ايجاد فايل» (Ctrl+F) writes
 // WK, WH and WP (tax/Unit_Fee_TaxFileRecords) and shows their lines in three lists. Without a chosen
-// folder nothing is written.
+// folder nothing is written. The salary list of the last run prints ("Rep_Fee_TaxFile") and goes to a
+// workbook (sheet "لیست حقوق ماهانه").
 
 #include <QDialog>
+#include <QJsonObject>
+#include <QList>
 
+class DataSet;
+class QAction;
 class QLineEdit;
 class QListWidget;
+class TMyDBGrid;
 
 class TForm_Fee_TaxFile : public QDialog
 {
@@ -21,6 +27,9 @@ public:
     QListWidget *List_WK;
     QListWidget *List_WH;
     QListWidget *List_WP;
+    DataSet *ADO_WH;    // the salary list of the last run
+    TMyDBGrid *Grid_WH; // its columns and titles as the workbook takes them
+    QAction *AclExportTo;
     int vYear = 0;
     int vMonth = 0;
     int vCodeArm = 0;
@@ -28,4 +37,7 @@ public:
     void AclPersonelDirectExecute();
     // Builds and writes the three files; false (the reason shown) when nothing was written.
     bool AclCreateFloppyExecute();
+
+private:
+    void pShowList(const QList<QJsonObject> &list);
 };

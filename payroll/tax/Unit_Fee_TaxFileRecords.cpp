@@ -272,6 +272,16 @@ TaxFiles fTaxFiles(const TaxSummary &s, const QList<TaxEmployeeRow> &rows,
             }
         files.wh << wh.join(u',');
         files.wp << wp.join(u',') + QLatin1Char(',');
+        QJsonObject listed{{QStringLiteral("NationalCode"), national},
+                           {QStringLiteral("NamePersonel"), fInfo(info, "NamePersonel")},
+                           {QStringLiteral("FamilyPersonel"), fInfo(info, "FamilyPersonel")},
+                           {QStringLiteral("CountMonth"), fInfo(info, "CountMonth")},
+                           {QStringLiteral("StatusA"), fInfo(info, "StatusA")},
+                           {QStringLiteral("DateSatrt"), fPlainDate(fInfo(info, "DateSatrt"))},
+                           {QStringLiteral("DateEnd"), fPlainDate(fInfo(info, "DateEnd"))}};
+        for (int line = 1; line <= 34; ++line)
+            listed.insert(QStringLiteral("Tax%1").arg(line), fTaxNumber(amounts[line]));
+        files.list << listed;
     }
     return files;
 }

@@ -60,8 +60,11 @@ QHash<int, QStringList> fTaxLines(int year, int month);
 struct TaxFiles
 {
     QStringList wk, wh, wp; // the lines, fields joined by ","
-    QStringList warnings;   // an employee without a status, once per row
-    QString error;          // the run refused: nothing to write
+    // The salary list as it is printed and exported: a row an employee with the person, CountMonth,
+    // StatusA, DateSatrt, DateEnd and Tax1 to Tax34 (Tax30 too, which the file leaves out).
+    QList<QJsonObject> list;
+    QStringList warnings; // an employee without a status, once per row
+    QString error;        // the run refused: nothing to write
 };
 // The three files' lines from the summary, the rows and the lines' formulas.
 TaxFiles fTaxFiles(const TaxSummary &summary, const QList<TaxEmployeeRow> &rows,

@@ -111,27 +111,5 @@ void TForm_Fee_TaxReports::AclContinueExecute()
         fShowFormModal(form);
         return;
     }
-    // The month's percentage-taxed pay and tax per person.
-    pShowTaxRows(this, QStringLiteral("گزارش خلاصه لیست مالیات تکلیفی"),
-                 QStringLiteral(
-                     "SELECT v.NationalCode, v.NamePersonel AS FirstName, v.FamilyPersonel AS LastName,"
-                     " sum(coalesce(f.SumIncome, 0)) AS SumAdd, sum(coalesce(i.Amount, 0)) AS P119,"
-                     " sum(coalesce(f.SumIncome, 0)) - sum(coalesce(i.Amount, 0)) AS Remain"
-                     " FROM Tbl_Fee_MonthFee f"
-                     " JOIN dbo.View_Fee_PersonelName v ON v.Company = f.Company"
-                     "  AND v.PersonelCode = f.PersonelCode"
-                     " LEFT JOIN Tbl_Fee_MonthFeeItems i ON i.Company = f.Company"
-                     "  AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = f.Month"
-                     "  AND i.OrderCode = 0 AND i.ItemName = 'P119'"
-                     " WHERE f.Company = ? AND f.Year = ? AND f.Month = ? AND f.OrderCode = 0"
-                     "  AND EXISTS (SELECT 1 FROM Tbl_Fee_CentTax c WHERE c.Company = f.Company"
-                     "   AND c.Year = f.Year AND c.EmployeeCode = f.EmployeeCode)"
-                     " GROUP BY v.NationalCode, v.NamePersonel, v.FamilyPersonel ORDER BY v.FamilyPersonel"),
-                 {Session.CompanyCode, year, month},
-                 {{QStringLiteral("NationalCode"), QStringLiteral("کد ملی")},
-                  {QStringLiteral("FirstName"), QStringLiteral("نام")},
-                  {QStringLiteral("LastName"), QStringLiteral("نام خانوادگی")},
-                  {QStringLiteral("SumAdd"), QStringLiteral("جمع حقوق")},
-                  {QStringLiteral("P119"), QStringLiteral("مالیات")},
-                  {QStringLiteral("Remain"), QStringLiteral("خالص")}});
+    TForm_Fee_ShortReportTaxFee::pPrintPercentList(this, year, month, ListPrint::Preview);
 }

@@ -2,7 +2,7 @@
 -- employment type (taxed by table) of the office's persons at the month's end, from the regular payslips,
 -- the year-end bonus paid at the end of activity (P256 its exemption, P258 its taxable part less it, P141
 -- and P119 with its taxable part and tax) and the buy-backs at the end of activity of persons without a
--- work record (their Price). Items: every amount by item name (HP/SP the hours and minutes); Info the
+-- work record (their Price), and the leavers on the month's insurance list only, with no amounts. Items: every amount by item name (HP/SP the hours and minutes); Info the
 -- person's data the files carry. Iranians first.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_TaxFileRows(p_company integer, p_year integer, p_month integer,
                                                   p_codearm integer)
@@ -39,7 +39,10 @@ BEGIN
                   FROM Tbl_Fee_BuyVacation WHERE Company = p_company) y
          WHERE y.Year = p_year AND y.Month = p_month AND y.IndexKind = 3
            AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthInfo m WHERE m.Company = p_company
-                              AND m.PersonelCode = y.PersonelCode AND m.Year = y.Year AND m.Month = y.Month)),
+                              AND m.PersonelCode = y.PersonelCode AND m.Year = y.Year AND m.Month = y.Month)
+        UNION ALL
+        SELECT l.PersonelCode, l.FiatCode, l.EmployeeCode, '#Leaver', 0
+          FROM dbo.Fun_Fee_TaxLeavers(p_company, p_year, p_month, p_month) l),
     grouped AS (
         SELECT s.PersonelCode, s.FiatCode, s.EmployeeCode, s.ItemName, sum(s.Amount) AS Amount
           FROM src s
@@ -53,7 +56,7 @@ BEGIN
          WHERE d.Company = p_company AND d.RefBehoof IN (9, 20, 94, 95, 96)
          ORDER BY d.RefRecNo, d.RefBehoof, d.ID DESC)
     SELECT g.PersonelCode, g.FiatCode, g.EmployeeCode,
-           jsonb_object_agg(g.ItemName, g.Amount) FILTER (WHERE g.ItemName NOT LIKE '#%'),
+           coalesce(jsonb_object_agg(g.ItemName, g.Amount) FILTER (WHERE g.ItemName NOT LIKE '#%'), '{}'::jsonb),
            coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Bonus'), 0),
            coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Years'), 0),
            coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Vacation'), 0),

@@ -2,7 +2,8 @@
 -- employment types the year's tax tables name (pay SumIncome, exemption P256, tax P119), the year-end
 -- bonus paid at the end of activity (CalculateType 2: Price, Exemption, PriceTax), and the years-of-service
 -- and leave buy-backs at the end of activity (IndexKind 3: Price, PriceTax) of persons without a work
--- record that month. Source 1 to 4 in that order.
+-- record that month, and the leavers on the month's insurance list only (no pay; counted among the staff).
+-- Source 1 to 5 in that order.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_TaxMonthRows(p_company integer, p_year integer, p_from integer, p_to integer)
 RETURNS TABLE (PersonelCode varchar, Month integer, Source integer, EmployeeCode integer, FiatCode integer,
                Pay numeric, Exemption numeric, Tax numeric)
@@ -32,6 +33,11 @@ LANGUAGE sql STABLE AS $$
      WHERE y.Company = p_company AND y.Year = p_year AND y.Month BETWEEN p_from AND p_to AND y.IndexKind = 3
        AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthInfo m WHERE m.Company = y.Company AND m.PersonelCode = y.PersonelCode
                           AND m.Year = y.Year AND m.Month = y.Month)
+    UNION ALL
+    SELECT l.PersonelCode, l.Month, 5, l.EmployeeCode, l.FiatCode, 0, 0, 0
+      FROM dbo.Fun_Fee_TaxLeavers(p_company, p_year, p_from, p_to) l
+     WHERE EXISTS (SELECT 1 FROM Tbl_Fee_HeaderTax h
+                    WHERE h.Company = p_company AND h.Year = p_year AND h.EmployeeCode = l.EmployeeCode)
 $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TaxMonthRows(integer, integer, integer, integer) TO tarvanel_user;
 

@@ -15,6 +15,7 @@
 namespace TaxFixture {
 inline const char *Clear =
     "DELETE FROM Main.Tbl_FormsObjectData WHERE RefBehoof IN (9, 20, 70, 86, 94, 95, 96, 285);"
+    "DELETE FROM Tbl_Fee_InsuranceReportHeads;"
     "DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM Tbl_Fee_SelectBehoof; DELETE FROM "
     "Tbl_Fee_DefineArmTax;"
     "DELETE FROM Tbl_Fee_BuyTide; DELETE FROM Tbl_Fee_BuyYears; DELETE FROM Tbl_Fee_BuyVacation;"
@@ -85,6 +86,20 @@ inline const char *Seed =
     " 400000, 1, 1);\n"
     "INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind, Price, PriceTax, Pay,"
     " EmployeeCode, FiatCode) VALUES (1, '302', 1403, 2, 3, 700000, 7000, 693000, 1, 1);";
+
+// Month 3 has no payslips: 301 left and is only on the insurance list; 302's row names a contract row above
+// "0"; 305, on the list too, has a work record that month.
+inline const char *Leavers =
+    "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (1, 1, 'تامین')"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
+    " VALUES (1, '305', 1403, 3, 1, 1);"
+    "INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, Month, CodeInsurance, PromiseNo, "
+    "Kinds)"
+    " VALUES (1, 31, 1403, 3, 1, '', '{1}'), (1, 32, 1403, 3, 1, '1', '{1}');"
+    "INSERT INTO Tbl_Fee_InsuranceReports (ReportNumber, Company, Year, Month, CodeInsurance, PromiseNo,"
+    " PersonelCode, WorkEnd) VALUES (31, 1, 1403, 3, 1, '', '301', '1403/03/10'),"
+    " (31, 1, 1403, 3, 1, '', '305', '1403/03/20'), (32, 1, 1403, 3, 1, '1', '302', '1403/03/05');";
 
 inline bool fSeed()
 {

@@ -1,18 +1,27 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TaxFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "tax/Unit_Fee_CentTax.h"
 #include "tax/Unit_Fee_DefineHeaderTax.h"
+#include "tax/Unit_Fee_SelectBehoof.h"
 #include "tax/Unit_Fee_ShortReportTaxFee.h"
 #include "tax/Unit_Fee_TaxFile.h"
 #include "tax/Unit_Fee_TaxFileRecords.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -21,6 +30,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 using namespace UserRoles;
 
@@ -47,6 +58,15 @@ const char *Lines =
     "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (710, 1, 9101, 1, 'عادی');"
     "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
     " VALUES (1, 100045, 9, '301', 9401, '710');";
+
+// What the prints read: two brackets of table 1, a percentage of type 1 for tax group 1 (code 1), the
+// twelve-month choice of the table kind (base pay, then the tax).
+const char *PrintRows =
+    "INSERT INTO Tbl_Fee_DetailTax (Company, CodeTax, RowNo, PriceTax, StateCentTax, PrivateCentTax)"
+    " VALUES (1, 1, 1, 10000000, 0, 0), (1, 1, 2, 30000000, 10, 20);"
+    "INSERT INTO Tbl_Fee_CentTax (Company, Year, EmployeeCode, Cent, OrderCode, TaxTypeCoding)"
+    " VALUES (1, 1403, 1, 10, 1, 1);"
+    "INSERT INTO Tbl_Fee_SelectBehoof (Company, Tax, BehoofCode, Sort) VALUES (1, 1, 5, 1), (1, 1, 119, 2);";
 
 // The file's text after iconv from UTF-16 (its byte-order mark tells the order), or the failure.
 QString fIconv(const QString &path)
@@ -205,6 +225,177 @@ private Q_SLOTS:
         // Office 2 in month 2: 303 and 305 (305 moved at mid-month), not 304 of the group of code 15.
         QCOMPARE(fFieldCounts(folder.filePath(QStringLiteral("2/WH140302.TXT"))), QStringLiteral("39 39"));
         QCOMPARE(fFieldCounts(folder.filePath(QStringLiteral("2/WH140305.TXT"))), QString());
+    }
+
+    // Month 3 of office 1 has no payslips: 301 left and is only on the insurance list, so he is the files'
+    // one employee (his last decree, amounts 0 but the lines' constant) and the summary's one staff; 302's
+    // row names a contract row above "0" and 305, who moved, has a work record that month: neither counts.
+    void leavers()
+    {
+        QVERIFY(fRun(QString::fromUtf8(TaxFixture::Leavers)));
+        TaxFiles files = fTaxFiles(fTaxSummary(1403, 3, 1), fTaxEmployeeRows(1403, 3, 1), fTaxLines(1403, 3),
+                                   fTaxItemKinds());
+        QCOMPARE(files.error, QString());
+        QCOMPARE(files.wh.size(), 1);
+        const QStringList wh = files.wh.value(0).split(u',');
+        QCOMPARE(wh.value(0), QStringLiteral("0030112345"));
+        QCOMPARE(wh.mid(6, 3), (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+        QCOMPARE(wh.value(6 + 26), QStringLiteral("2000"));
+        QCOMPARE(files.wp.size(), 1);
+        QVERIFY2(files.wp.value(0).endsWith(QStringLiteral(",14030310,")), qPrintable(files.wp.value(0)));
+        QCOMPARE(fValue(QStringLiteral("SELECT TotalPersonel || '/' || ExternalPersonel || '/' || AThisMonth"
+                                       " FROM dbo.Fun_Fee_TaxSummaryFigures(1, 1403, 3) WHERE CodeArm = 1")),
+                 QStringLiteral("1/0/0"));
+        // Month 2's staff of office 1 stay those with pay: the leaver rows are of month 3 only.
+        QCOMPARE(fValue(QStringLiteral("SELECT TotalPersonel FROM dbo.Fun_Fee_TaxSummaryFigures(1, 1403, 2)"
+                                       " WHERE CodeArm = 1")),
+                 QStringLiteral("2"));
+    }
+
+    // Each tax print through its template, printed to a PDF and read back: its title, the row that makes it
+    // and its amounts grouped by thousands.
+    void prints_data()
+    {
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("639 tables") << QStringLiteral("639")
+                                    << QStringList{"جدول مالیاتی نوع استخدامی قراردادی", "جدول", "1403"};
+        QTest::newRow("614 brackets")
+            << QStringLiteral("614")
+            << QStringList{"جدول مالیاتی جدول", "30,000,000", "2,000,000", "4,000,000"};
+        QTest::newRow("640 percentages")
+            << QStringLiteral("640") << QStringList{"مالیات درصدی نوع استخدامی قراردادی", "عادی"};
+        QTest::newRow("611 summary") << QStringLiteral("611") << QStringList{"گزارش خلاصه لیست مالیات",
+                                                                             "غرب",
+                                                                             "123456789012",
+                                                                             "9,080,000",
+                                                                             "شعبه گیشا",
+                                                                             "بانک شهر",
+                                                                             "فروردین ماه"};
+        QTest::newRow("626 percentage list")
+            << QStringLiteral("626")
+            << QStringList{"گزارش خلاصه لیست مالیات تکلیفی", "پژمان", "گلچین", "30,100,001"};
+        QTest::newRow("610 twelve months")
+            << QStringLiteral("610") << QStringList{"ماهه حقوق و دستمزد", "فروردین",     "اردیبهشت",
+                                                    "حقوق پایه",          "151,500,005", "121,300,008"};
+        QTest::newRow("638 salary list")
+            << QStringLiteral("638")
+            << QStringList{"لیست حقوق", "تعداد کارکنان", "0030112345", "پژمان", "30,100,001"};
+    }
+    void prints()
+    {
+        QFETCH(QString, print);
+        QFETCH(QStringList, shown);
+        QVERIFY(fRun(QString::fromUtf8(PrintRows)));
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        TDM_Main dm;
+        pRegisterPrintHooks();
+        pSetRightsLookup([](int, int, int) { return true; });
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        std::unique_ptr<QWidget> window;
+        QWidget *printer = nullptr;
+        if (print == u"639" || print == u"614") {
+            auto *tables = new TForm_Fee_DefineHeaderTax;
+            window.reset(tables);
+            printer = print == u"639" ? static_cast<QWidget *>(tables) : tables->Form_EnterTax;
+        } else if (print == u"640") {
+            window = std::make_unique<TForm_Fee_CentTax>();
+        } else if (print == u"611") {
+            auto *summary = new TForm_Fee_ShortReportTaxFee(1403, 1);
+            window.reset(summary);
+            QVERIFY(summary->dataSet()->locate({QStringLiteral("CodeArm")}, {1}));
+        } else if (print == u"626") {
+            TForm_Fee_ShortReportTaxFee::pPrintPercentList(nullptr, 1403, 1, ListPrint::Print);
+        } else if (print == u"610") {
+            auto *months = new TForm_Fee_SelectBehoof;
+            window.reset(months);
+            months->pReadChoice();
+        } else {
+            auto *files = new TForm_Fee_TaxFile(1403, 1, 1);
+            window.reset(files);
+            files->Edit_Path->setText(folder.filePath(QStringLiteral("WH140301.TXT")));
+            QVERIFY(files->AclCreateFloppyExecute());
+            // The list printed and exported holds every line, 30 too, which the file leaves out.
+            QCOMPARE(files->ADO_WH->recordCount(), 3);
+            QCOMPARE(files->ADO_WH->value(QStringLiteral("Tax1")).toString(), QStringLiteral("30100001"));
+            QVERIFY(files->ADO_WH->fieldIndex(QStringLiteral("Tax30")) >= 0);
+            // Its workbook: the sheet "لیست حقوق ماهانه" with an employee's national code and line 1.
+            const QString book = folder.filePath(QStringLiteral("list.xlsx"));
+            QString written;
+            QTimer::singleShot(0, qApp, [&] {
+                if (auto *exportTo = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                    exportTo->vShowExcel = false;
+                    exportTo->MyEdit_PathFileName->setText(book);
+                    written = exportTo->AclExportToExcelExecute();
+                    exportTo->reject();
+                }
+            });
+            files->AclExportTo->trigger();
+            QCOMPARE(written, book);
+            const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(book), 0);
+            QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("لیست حقوق ماهانه"));
+            QStringList values;
+            const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
+            for (auto it = cells.begin(); it != cells.end(); ++it)
+                values << it.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+            QVERIFY2(values.contains(QStringLiteral("0030112345")), qPrintable(values.join(u' ')));
+            QVERIFY2(values.contains(QStringLiteral("30100001")), qPrintable(values.join(u' ')));
+            // Titled as the list and the catalogue title them.
+            QVERIFY2(values.contains(QStringLiteral("شماره ملي")), qPrintable(values.join(u' ')));
+            QVERIFY2(values.contains(QStringLiteral("خالص پرداختی به حقو ق بگیر")),
+                     qPrintable(values.join(u' ')));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+        }
+        if (window) {
+            if (!printer) printer = window.get();
+            auto *action = printer->findChild<QAction *>(QStringLiteral("AclPrinting"));
+            QVERIFY(action);
+            QVERIFY(action->isEnabled());
+            action->trigger();
+        }
+        const QString text = fPdfText(pdf).simplified();
+        QVERIFY2(!text.isEmpty(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        for (const QString &expected : shown)
+            QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u'\n' + text));
+        // The twelve months in their order, whether a month has its tax summary or not.
+        if (print == u"610")
+            QVERIFY(text.indexOf(fFoldedText(QStringLiteral("فروردین"))) <
+                    text.indexOf(fFoldedText(QStringLiteral("اردیبهشت"))));
+    }
+
+    // A summary's texts come back as typed, leading zeros and all, and an edit saves them so.
+    void summaryTextsKept()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_ShortReportTaxFee SET SerialMoney = '0077', Account = '0101',"
+                                " NORegister = '0042' WHERE Month = 1 AND CodeArm = 1")));
+        TForm_Fee_ShortReportTaxFee form(1403, 1);
+        QVERIFY(form.dataSet()->locate({QStringLiteral("CodeArm")}, {1}));
+        QCOMPARE(form.vBoxes.value(QStringLiteral("Account"))->text(), QStringLiteral("0101"));
+        QCOMPARE(form.vBoxes.value(QStringLiteral("SerialMoney"))->text(), QStringLiteral("0077"));
+        QCOMPARE(form.vBoxes.value(QStringLiteral("PayPrice"))->text(), QStringLiteral("9080000"));
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral("SELECT SerialMoney || '/' || Account || '/' || NORegister FROM"
+                                       " Tbl_Fee_ShortReportTaxFee WHERE Month = 1 AND CodeArm = 1")),
+                 QStringLiteral("0077/0101/0042"));
+    }
+
+    // The salary list's print says when no file was made yet; its export does nothing.
+    void emptyTaxFilePrint()
+    {
+        TForm_Fee_TaxFile form(1403, 1, 1);
+        ScriptedResponder::clear();
+        form.findChild<QAction *>(QStringLiteral("AclPrintPreview"))->trigger();
+        form.AclExportTo->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فایل دیسکت مالیات تهیه نشده است")});
     }
 
     // The summary window makes the month's row with the server's figures and refuses an earlier month

@@ -207,6 +207,21 @@ private Q_SLOTS:
         QCOMPARE(code, QStringLiteral("2:نو"));
     }
 
+    // The leavers on the insurance list only are read within the reader's company: its own officer sees
+    // 301 with his last decree, another company's officer nobody.
+    void leaversByCompany()
+    {
+        QVERIFY(fRun(QString::fromUtf8(TaxFixture::Leavers)));
+        const QString leavers = QStringLiteral(
+            "SELECT coalesce(string_agg(PersonelCode || ':' || EmployeeCode || ':' || FiatCode, ','), '-')"
+            " FROM dbo.Fun_Fee_TaxLeavers(1, 1403, 1, 12)");
+        QString value;
+        QCOMPARE(as(Officer, leavers, {}, &value), QString());
+        QCOMPARE(value, QStringLiteral("301:1:1"));
+        QCOMPARE(as(Stranger, leavers, {}, &value), QString());
+        QCOMPARE(value, QStringLiteral("-"));
+    }
+
     // Brackets come back in the order entered, each taxed over its width with halves to even.
     void brackets_data()
     {
