@@ -40,11 +40,11 @@ BEGIN
                concat_ws(' ', CASE WHEN g.Documents = 1 THEN 'سند ' || g.DocumentNo END,
                          CASE WHEN g.Rows = 1 THEN (SELECT 'ردیف ' || d.Row FROM Tbl_Clr_DetailDocument d
                                                      WHERE d.Company = v_actor.Company AND d.DRecNo = g.DRecNo) END,
-                         'حساب ' || concat_ws(' ', m.CodeMoein, m.NameMoein))
+                         CASE WHEN m.RecNo IS NOT NULL THEN 'حساب ' || concat_ws(' ', m.CodeMoein, m.NameMoein) END)
                || CASE WHEN position('کد تفضیلی' IN e.Message) > 0 AND m.RecNo IS NOT NULL
                        THEN coalesce(' (تفضیلی ' || nullif(Acc.Fun_FormalsMoein(v_actor.Company, m.RecNo), '') || ')', '')
                        ELSE '' END
-               || ':' || e.Message END), 1000),
+               || ': ' || btrim(e.Message) END), 1000),
            g.RNCellar, g.RNObject, g.RefRecNo, g.IndexPrice, g.IndexKind, g.DateDetection, g.NoDetection, g.RNMoein,
            CASE WHEN k.Cost THEN g.RNCostCenter END, CASE WHEN k.Proj THEN g.RNProject END,
            x.Details[1], x.Details[2], x.Details[3], x.Details[4], x.Details[5], x.Details[6], x.Details[7],
