@@ -1,7 +1,10 @@
 #include "Unit_Sal_Settings.h"
 
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+
+#include <QHash>
 
 #include <QLabel>
 #include <QSqlQuery>
@@ -59,9 +62,28 @@ bool fShowsSaleAmounts()
 QLabel *fHiddenAmountsLine(QWidget *parent)
 {
     auto *line = new QLabel(
-        QStringLiteral("نرخ و مبالغ نمایش داده نمی شود: دسترسی «مشاهده مبالغ» به شما داده نشده است."), parent);
+        QStringLiteral("نرخ و مبالغ نمایش داده نمی شود: دسترسی «مشاهده مبالغ» به شما داده نشده است."),
+        parent);
     line->setObjectName(QStringLiteral("Label_HiddenAmounts"));
     line->setStyleSheet(QStringLiteral("color: maroon;"));
     line->hide();
     return line;
+}
+
+int fSaleRight(int right)
+{
+    // The pairs are the schema's: read once, again only while they could not be read.
+    static QHash<int, int> twins;
+    if (twins.isEmpty()) {
+        try {
+            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT SaleRight, Twin FROM Sal.Fun_SaleRightTwins()"));
+            while (q.next())
+                twins.insert(q.value(0).toInt(), q.value(1).toInt());
+        } catch (const SqlError &) {
+            return right;
+        }
+    }
+    const int twin = twins.value(right);
+    if (!twin || !fAccessDenied(QString(), right)) return right;
+    return twin;
 }

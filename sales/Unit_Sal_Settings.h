@@ -8,23 +8,23 @@
 
 struct SalesSettings
 {
-    int SalLenSeller = 6;          // code lengths: sellers,
-    int SalLenCustomer = 6;        // customers that are persons,
-    int SalLenCustomerCompany = 6; // customers that are companies,
+    int SalLenSeller = 6;                                 // code lengths: sellers,
+    int SalLenCustomer = 6;                               // customers that are persons,
+    int SalLenCustomerCompany = 6;                        // customers that are companies,
     QString SalTitleSeller = QStringLiteral("عامل فروش"); // the company's word for a seller
-    int SalLenSite = 2;            // delivery sites,
-    int SalLenCenter = 2;          // sale centres,
-    int SalLenMethod = 2;          // sale methods,
-    int SalLenService = 2;         // services,
-    int SalLenGBelong = 1;         // factor groups,
-    int SalLenBelong = 3;          // factors,
-    int SalLenForm = 3;            // sale forms,
-    int SalLenProcess = 3;         // sale processes
+    int SalLenSite = 2;                                   // delivery sites,
+    int SalLenCenter = 2;                                 // sale centres,
+    int SalLenMethod = 2;                                 // sale methods,
+    int SalLenService = 2;                                // services,
+    int SalLenGBelong = 1;                                // factor groups,
+    int SalLenBelong = 3;                                 // factors,
+    int SalLenForm = 3;                                   // sale forms,
+    int SalLenProcess = 3;                                // sale processes
     int SalDelivery = 0;
     bool SalDepreciate = false;
     bool UseInstantSettlement = false; // a saved invoice is settled and confirmed at once
-    bool TransferHasMaster = false; // this system sends master data to branches
-    bool TransferHasSlave = false;  // this system is a branch that receives them
+    bool TransferHasMaster = false;    // this system sends master data to branches
+    bool TransferHasSlave = false;     // this system is a branch that receives them
 };
 
 extern SalesSettings SalSession;
@@ -38,3 +38,8 @@ bool fShowsSaleAmounts();
 class QLabel;
 class QWidget;
 QLabel *fHiddenAmountsLine(QWidget *parent);
+
+// The right a sale document check asks of the session's user: a right of the shop's sale forms stands twice
+// (Sal.Fun_SaleRightTwins), so the shop's when the user holds it, else its twin under the sales processes,
+// whose place a refusal names; any other right as it is.
+int fSaleRight(int right);

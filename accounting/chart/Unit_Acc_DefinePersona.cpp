@@ -503,7 +503,13 @@ bool TForm_Acc_DefinePersona::fErrorInsert()
         return refuse(MyEdit_CodePersona);
     }
     if (MyEdit_NamePersona->text().isEmpty()) {
-        pMsgEnter(QStringLiteral("نام شخص"));
+        // A title typed alone is taken for a name: say which field the name goes in, and where a company is
+        // defined.
+        if (!MyEdit_Caption->text().trimmed().isEmpty())
+            pMsgError(QStringLiteral("نام شخص در «نام» وارد نشده است؛ «عنوان» پیشوند نام است (مانند آقای یا "
+                                     "خانم). شرکت در «شرکت ها» تعریف می شود."));
+        else
+            pMsgEnter(QStringLiteral("نام شخص"));
         return refuse(MyEdit_NamePersona);
     }
     if (MyEdit_FamilyPersona->text().isEmpty()) {

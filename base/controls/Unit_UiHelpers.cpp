@@ -128,6 +128,7 @@ QList<QToolBar *> fWrapToolBar(QToolBar *bar, int width)
         if (!next || next->objectName() != wrapName + QString::number(n)) {
             next = new QToolBar(parent);
             next->setObjectName(wrapName + QString::number(n));
+            next->setIconSize(bar->iconSize());
             box->insertWidget(at, next);
             made << next;
         }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
@@ -98,6 +99,9 @@ Qt::WindowStates fStateForNextUser(const QWidget &leftWindow)
 
 void pShowMainWindow(TForm_Main &mainWindow, Qt::WindowStates state)
 {
+    // Maximised, it covers the screen also where no window manager maximises it (a bare X server).
+    if (state & Qt::WindowMaximized)
+        if (const QScreen *screen = mainWindow.screen()) mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.setWindowState(state);
     mainWindow.show();
 }

@@ -178,7 +178,7 @@ void TBuy_DocumentWindow::pLayOutEntry(QWidget *underRows, const QList<QWidget *
     auto *detail = new QVBoxLayout(TabSheet_Detail);
     detail->addLayout(vHeader.layout());
     detail->addWidget(Rows, 1);
-    if (underRows) detail->addWidget(underRows);
+    if (underRows) Rows->pPutUnderRows(underRows);
     detail->addLayout(bottom);
 }
 
@@ -189,7 +189,11 @@ QToolBar *TBuy_DocumentWindow::pLayOutBars(const QList<QAction *> &main, const Q
     vMainBar = toolBar;
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(rows);
+    // The bars' commands are words: bars no taller than their words leave the rows the height.
+    for (QToolBar *bar : {toolBar, rowsBar})
+        bar->setIconSize(QSize(16, 16));
     auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(2);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
     layout->addWidget(PageControl_Main);

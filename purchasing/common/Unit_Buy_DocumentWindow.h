@@ -192,7 +192,8 @@ protected:
     // companions' hook ("<class>.pAttachCompanions").
     void pFinishWindow(const QString &bufferSql, const QStringList &extraFields,
                        const QList<QWidget *> &editControls, const QString &companionsHook);
-    // The entry page: the header, the rows, what stands under them, and the totals with what stands beside.
+    // The entry page: the header, the rows, what stands under them (on the line of the rows' buttons), and
+    // the totals with what stands beside.
     void pLayOutEntry(QWidget *underRows, const QList<QWidget *> &besideTotals);
     // The window's two tool bars over the pages; the first is returned. pFinishWindow lays the first one's
     // commands over further bars as the window's width needs.

@@ -211,6 +211,10 @@ TForm_Buy_BuyDailyDocumentMoein::TForm_Buy_BuyDailyDocumentMoein(TForm_Buy_BuyDa
     connect(pick, &QToolButton::clicked, this, [this] { AclSelectMoeinExecute(); });
     connect(MyEdit_CodeMoein, &QLineEdit::returnPressed, this,
             [this] { pTypedMoein(MyEdit_CodeMoein->text()); });
+    // A code typed and left by Tab or a click is taken as Enter takes it, not dropped at the save.
+    connect(MyEdit_CodeMoein, &QLineEdit::editingFinished, this, [this] {
+        if (MyEdit_CodeMoein->isModified()) pTypedMoein(MyEdit_CodeMoein->text(), false);
+    });
     connect(MyEdit_Des, &QLineEdit::editingFinished, this, [this] {
         if (!fEditing() || ADO_Exportation->isEmpty() ||
             ADO_Exportation->value(QStringLiteral("Des")).toString() == MyEdit_Des->text())
@@ -396,9 +400,10 @@ void TForm_Buy_BuyDailyDocumentMoein::pSetMoein(int recNo, const QString &code)
     pShowNames();
 }
 
-void TForm_Buy_BuyDailyDocumentMoein::pTypedMoein(const QString &code)
+void TForm_Buy_BuyDailyDocumentMoein::pTypedMoein(const QString &code, bool advance)
 {
     if (!fEditing()) return;
+    MyEdit_CodeMoein->setModified(false);
     int recNo = 0;
     QString found;
     try {
@@ -414,9 +419,15 @@ void TForm_Buy_BuyDailyDocumentMoein::pTypedMoein(const QString &code)
         pMsgSqlError(error);
         return;
     }
+    // A code that names no account is said, the row keeping the account it had.
+    if (recNo == 0 && !code.trimmed().isEmpty()) {
+        pMsgError(QStringLiteral("معین با کد %1 یافت نشد.").arg(code.trimmed()));
+        return;
+    }
     pSetMoein(recNo, found);
     // On to the next row's account.
-    if (recNo != 0 && ADO_Exportation->recNo() < ADO_Exportation->recordCount()) ADO_Exportation->next();
+    if (advance && recNo != 0 && ADO_Exportation->recNo() < ADO_Exportation->recordCount())
+        ADO_Exportation->next();
 }
 
 void TForm_Buy_BuyDailyDocumentMoein::AclSelectMoeinExecute()

@@ -42,8 +42,9 @@ public:
     void AclSearchExecute();
     // The right, the question, the automatic assignment, the rows again.
     void AclAutomaticExecute();
-    // The current row's account by its typed code (exact code; an unknown one empties it).
-    void pTypedMoein(const QString &code);
+    // The account of the typed code on the current row (then on to the next row with advance); a code that
+    // names none is refused.
+    void pTypedMoein(const QString &code, bool advance = true);
     void AclSelectMoeinExecute();
 
     int vRecNo = 0;

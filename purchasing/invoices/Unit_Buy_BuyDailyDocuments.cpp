@@ -10,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
 #include "documents/Unit_Clr_TableDocuments.h"
@@ -159,6 +160,8 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     add(fLabel(QStringLiteral("شماره پيگيري :"), entry), {MyEdit_NoDetection});
     add(fLabel(QStringLiteral("تاريخ پيگيري :"), entry), {MyEdit_DateDetection});
     add(fLabel(QStringLiteral("نوع سند مبنا :"), entry), {RadioGroup_Base});
+    // The scanner's box in the header's last line, beside the base kinds: the rows keep the line it took.
+    add(fLabel(QStringLiteral("بارکد :"), entry), {Rows->Edit_Barcode});
     vHeader.pFlow();
     for (TMyEdit *code :
          {MyEdit_CodeCellar, MyEdit_CodeFormal, MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_OrderBuyNo})

@@ -1,5 +1,6 @@
 #include "documents/Unit_Sal_CopyDocument.h"
 
+#include "Unit_Sal_Settings.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -95,8 +96,8 @@ void pCopySaleDocument(TForm_Sal_SaleDocuments *window)
         pMsgError(QStringLiteral("فرآيند انتخابي غير فعال مي باشد."));
         return;
     }
-    if (fAccessDenied(QStringLiteral("ايجاد"), 3186, 0, true, QStringLiteral("[Sal].[Tbl_HeadDocument]"),
-                      false))
+    if (fAccessDenied(QStringLiteral("ايجاد"), fSaleRight(3186), 0, true,
+                      QStringLiteral("[Sal].[Tbl_HeadDocument]"), false))
         return;
     TForm_Sal_CopyDocument form(window);
     form.pManagerForm(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(),

@@ -1,5 +1,7 @@
 #include "documents/Unit_Sal_SaleDelivery.h"
 
+#include "Unit_Clr_Settings.h"
+#include "Unit_Sal_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
@@ -7,15 +9,14 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Sal_SaleDeliveryData.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "trade/Unit_Sal_TradeRows.h"
-#include "Unit_Clr_Settings.h"
-#include "documents/Unit_Clr_DocumentBases.h"
 #include "requests/Unit_Clr_RqstPickers.h"
+#include "trade/Unit_Sal_TradeRows.h"
 #include "weighbridge/Unit_Clr_InfoCarry.h"
 
 #include <QAction>
@@ -214,7 +215,7 @@ int TSal_SaleDelivery::fRowDelivery() const
 void TSal_SaleDelivery::ToolButton_TransInfoClick()
 {
     if (vForm->fEditing() || vForm->vRecNo <= 0) return;
-    if (fAccessDenied(QStringLiteral("اطلاعات حمل"), 3183, vForm->vRecNo, true,
+    if (fAccessDenied(QStringLiteral("اطلاعات حمل"), fSaleRight(3183), vForm->vRecNo, true,
                       QStringLiteral("[Sal].[Tbl_HeadDocument]"), false))
         return;
     if (!vForm->vCostCenter && vForm->MyEdit_CustomerName->text().trimmed().isEmpty()) return;
@@ -309,7 +310,8 @@ public:
     QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override
     {
         const int delivery =
-            fSqlValue(QStringLiteral("SELECT coalesce(SalDelivery, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+            fSqlValue(QStringLiteral(
+                          "SELECT coalesce(SalDelivery, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
                       {Session.CompanyCode})
                 .toInt();
         const QList<std::pair<QString, QString>> columns =

@@ -1,5 +1,6 @@
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 
+#include "Unit_Sal_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
@@ -134,21 +135,21 @@ bool TSal_SaleDocumentStatusActions::fAllowed(SaleStatusStep step)
     switch (step) {
     case SaleStatusStep::Confirm:
         return !vWindow->fAccessDeniedProcess(QStringLiteral("دسترسی"), QStringLiteral("confirm")) &&
-               !fAccessDenied(QStringLiteral("تاييد اسناد"), 3184);
+               !fAccessDenied(QStringLiteral("تاييد اسناد"), fSaleRight(3184));
     case SaleStatusStep::CancelConfirm:
         return !vWindow->fAccessDeniedProcess(QStringLiteral("دسترسی"), QStringLiteral("unconfirm"));
     case SaleStatusStep::Void:
         return !vWindow->fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) &&
-               !fAccessDenied(QStringLiteral("ابطال اسناد"), 3183);
+               !fAccessDenied(QStringLiteral("ابطال اسناد"), fSaleRight(3183));
     case SaleStatusStep::Resume:
         return !vWindow->fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) &&
-               !fAccessDenied(QStringLiteral("برگشت از ابطال اسناد"), 3113);
+               !fAccessDenied(QStringLiteral("برگشت از ابطال اسناد"), fSaleRight(3113));
     case SaleStatusStep::Close:
         return !vWindow->fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) &&
-               !fAccessDenied(QStringLiteral("اختتام اسناد"), 3183);
+               !fAccessDenied(QStringLiteral("اختتام اسناد"), fSaleRight(3183));
     case SaleStatusStep::Reopen:
         return !vWindow->fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) &&
-               !fAccessDenied(QStringLiteral("برگشت از اختتام اسناد"), 3113);
+               !fAccessDenied(QStringLiteral("برگشت از اختتام اسناد"), fSaleRight(3113));
     }
     return false;
 }

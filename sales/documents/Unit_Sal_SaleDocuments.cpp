@@ -1282,7 +1282,7 @@ void TForm_Sal_SaleDocuments::AclEditExecute()
     // A stored document is changed with the process's edit right and the sale documents' edit right, as the
     // save asks them.
     if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) ||
-        fAccessDenied(QStringLiteral("ويرايش"), EditDocumentRight) || fErrorChange())
+        fAccessDenied(QStringLiteral("ويرايش"), fSaleRight(EditDocumentRight)) || fErrorChange())
         return;
     // A server that receives documents values their factors again by its own conditions on a change.
     if (fTransferBranch() &&

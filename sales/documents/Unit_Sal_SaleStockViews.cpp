@@ -1,5 +1,6 @@
 #include "documents/Unit_Sal_SaleStockViews.h"
 
+#include "Unit_Sal_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -269,7 +270,7 @@ void TSal_SaleStockViews::ToolButton_AttachClick()
 {
     const DataSet &head = vForm->ADO_HeadDocument;
     if (vForm->fEditing() || !head.isOpen() || head.isEmpty()) return;
-    if (fAccessDenied(QStringLiteral("ويرايش"), 3183)) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), fSaleRight(3183))) return;
     TForm_Main_AttachFile files(vForm);
     files.pManagerForm(QStringLiteral("Sal"), QStringLiteral("Tbl_AttachFileDocument"),
                        QStringLiteral("RefDocument"), head.value(QStringLiteral("RecNo")).toInt());
@@ -280,7 +281,7 @@ void TSal_SaleStockViews::ToolButton_ExportSaleClick()
 {
     const DataSet &head = vForm->ADO_HeadDocument;
     if (!head.isOpen() || head.isEmpty()) return;
-    if (fAccessDenied(QStringLiteral("ايجاد"), 3254)) return;
+    if (fAccessDenied(QStringLiteral("ايجاد"), fSaleRight(3254))) return;
     TForm_Sal_ExportInformations form(vForm);
     form.pManegeForm(head.value(QStringLiteral("RecNo")).toInt());
     form.exec();

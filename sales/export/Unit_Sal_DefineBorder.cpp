@@ -1,5 +1,6 @@
 #include "export/Unit_Sal_DefineBorder.h"
 
+#include "Unit_Sal_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
@@ -36,9 +37,9 @@ TForm_Sal_DefineBorder::TForm_Sal_DefineBorder(QWidget *parent) : TFormBase(pare
     setWindowTitle(QStringLiteral("تعريف مرز"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("Id")};
-    pSetRight(Verb::New, 3265);
-    pSetRight(Verb::Edit, 3266);
-    pSetRight(Verb::Delete, 3267);
+    pSetRight(Verb::New, fSaleRight(3265));
+    pSetRight(Verb::Edit, fSaleRight(3266));
+    pSetRight(Verb::Delete, fSaleRight(3267));
 
     MyEdit_Name = new TMyEdit(this);
     MyEdit_Name->setMaxLength(30);

@@ -1,5 +1,6 @@
 #include "export/Unit_Sal_ExportInformations.h"
 
+#include "Unit_Sal_Settings.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -46,9 +47,9 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     setWindowTitle(QStringLiteral("اطلاعات صادرات"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("ID")};
-    pSetRight(Verb::New, 3255, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 3256, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 3259);
+    pSetRight(Verb::New, fSaleRight(3255), QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, fSaleRight(3256), QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, fSaleRight(3259));
     vBalloonNew = 0;
     vBalloonChanged = 0;
 
@@ -322,7 +323,7 @@ void TForm_Sal_ExportInformations::pApprove(int kind)
 {
     if (fEditing() || ADO_Export.isEmpty()) return;
     if (fAccessDenied(kind == 1 ? QStringLiteral("تاییدیه مدیر فروش") : QStringLiteral("تاییدیه مدیر مالی"),
-                      kind == 1 ? 3257 : 3258))
+                      fSaleRight(kind == 1 ? 3257 : 3258)))
         return;
     const bool approve = !ADO_Export.value(QStringLiteral("Status%1").arg(kind)).toBool();
     const int id = ADO_Export.value(QStringLiteral("ID")).toInt();

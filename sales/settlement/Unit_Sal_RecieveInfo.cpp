@@ -286,7 +286,7 @@ void TForm_Sal_RecieveInfo::pInterest()
 
 bool TForm_Sal_RecieveInfo::fSaveSchedule()
 {
-    if (fAccessDenied(QStringLiteral("ثبت اقساط"), 3277)) return false;
+    if (fAccessDenied(QStringLiteral("ثبت اقساط"), fSaleRight(3277))) return false;
     try {
         const QString rows = QString::fromUtf8(fRowsJson());
         pExecSQL(QStringLiteral("SELECT Sal.SP_SavePayMent(?, ?, ?::jsonb)"),
@@ -304,7 +304,7 @@ bool TForm_Sal_RecieveInfo::fSaveSchedule()
 
 void TForm_Sal_RecieveInfo::pDeleteSchedule()
 {
-    if (fAccessDenied(QStringLiteral("حذف اقساط"), 3278)) return;
+    if (fAccessDenied(QStringLiteral("حذف اقساط"), fSaleRight(3278))) return;
     if (fMsgDelete() != mrYes) return;
     try {
         pExecSQL(QStringLiteral("SELECT Sal.SP_DeletePayMent(?, ?)"), {Session.CompanyCode, vRefRecNo});
@@ -350,7 +350,7 @@ QAction *SaleInstalments::fAddAction(TForm_Sal_SaleDocuments *window)
     action->setToolTip(QStringLiteral("رآس گیری اقساط"));
     QObject::connect(action, &QAction::triggered, window, [window] {
         if (window->fEditing() || window->vRecNo == 0) return;
-        if (fAccessDenied(QStringLiteral("اطلاعات وصول"), 3276)) return;
+        if (fAccessDenied(QStringLiteral("اطلاعات وصول"), fSaleRight(3276))) return;
         TForm_Sal_RecieveInfo form(window);
         form.pManageForm(window->vRecNo, window->MyEdit_DocumentDate->text(), window->MyEdit_SumTot->text());
         form.exec();

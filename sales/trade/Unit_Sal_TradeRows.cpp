@@ -245,6 +245,11 @@ QString TSal_TradeRows::fRowsSql(const QString &source, const QStringList &extra
         .arg(columns.join(QStringLiteral(", ")), source, definitions.join(QStringLiteral(", ")));
 }
 
+void TSal_TradeRows::pPutUnderRows(QWidget *panel)
+{
+    vBottom->addWidget(panel);
+}
+
 TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TradeRows"));
@@ -284,7 +289,7 @@ TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
     connect(AdvGlowButton_SerialObject, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { pGetSerialObject(); }); });
 
-    auto *bottom = new QHBoxLayout;
+    auto *bottom = vBottom = new QHBoxLayout;
     bottom->addWidget(ToolButton_Specials);
     bottom->addWidget(AdvGlowButton_SerialObject);
     bottom->addWidget(Label_OtherScruple);

@@ -27,6 +27,7 @@
 #include <optional>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class TClr_BarcodeBox;
@@ -186,6 +187,9 @@ public:
     // Under the rows: the current row's quantity in its item's other unit.
     QLabel *Label_OtherScruple;
     QLabel *Label_OtherValue;
+    // A window's own panel on the line of the buttons under the rows, at its far end: the rows keep the
+    // height a line of its own would take.
+    void pPutUnderRows(QWidget *panel);
 
     // Row actions ("درج در سطر آخر" Alt+Insert, "درج در سطر جاري", "حذف سطر جاري" Alt+Delete, copy
     // F5, the current cell's picker F7, moves in the rows) and the unit panel's (Alt+. main unit, Alt+,
@@ -284,6 +288,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QHBoxLayout *vBottom = nullptr;
     void pNewRecord();
     int fNextRowNo() const;
     void pAppendRow();

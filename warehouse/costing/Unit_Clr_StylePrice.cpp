@@ -156,9 +156,35 @@ void TForm_Clr_StylePrice::AclPrintSetupExecute()
     pReportDesignQuery(QStringLiteral("Rep_Clr_StylePrice"), windowTitle(), *ADO_ListObject);
 }
 
+static QString fKeyArray(const QList<int> &items)
+{
+    QStringList keys;
+    for (int key : items)
+        keys << QString::number(key);
+    return QStringLiteral("{") + keys.join(u',') + QStringLiteral("}");
+}
+
 void TForm_Clr_StylePrice::AclSelectAllExecute()
 {
-    if (Button_Edit->isEnabled()) pSelectAllRows(MyDBGrid_ListObject, nullptr);
+    if (!ADO_ListObject->isOpen() || ADO_ListObject->isEmpty()) return;
+    // While a method is chosen the change reaches every item, once none of them is refused.
+    if (!Button_Edit->isEnabled()) {
+        QList<int> all;
+        for (int row = 0; row < ADO_ListObject->recordCount(); ++row)
+            all << ADO_ListObject->valueAt(row, QStringLiteral("RecNo")).toInt();
+        try {
+            const QStringList lines = fLines(fSqlValue(
+                QStringLiteral("SELECT Clr.Fun_StylePriceBlocks(?::integer[])::text"), {fKeyArray(all)}));
+            if (!lines.isEmpty()) {
+                pShowUnchangedItems(lines);
+                return;
+            }
+        } catch (const SqlError &e) {
+            pMsgError(e.text);
+            return;
+        }
+    }
+    pSelectAllRows(MyDBGrid_ListObject, nullptr);
 }
 
 void TForm_Clr_StylePrice::pShowCurrent()
@@ -180,7 +206,7 @@ void TForm_Clr_StylePrice::pLock(bool browse)
     Button_Undo->setEnabled(!browse);
     Button_Print->setEnabled(browse && ADO_ListObject->isOpen() && !ADO_ListObject->isEmpty());
     Button_Design->setEnabled(browse);
-    Button_SelectAll->setEnabled(Button_Edit->isEnabled());
+    Button_SelectAll->setEnabled(ADO_ListObject->isOpen() && !ADO_ListObject->isEmpty());
     if (browse) pShowCurrent();
 }
 
@@ -192,14 +218,6 @@ QList<int> TForm_Clr_StylePrice::fSelectedItems() const
     if (items.isEmpty() && !ADO_ListObject->isEmpty())
         items << ADO_ListObject->value(QStringLiteral("RecNo")).toInt();
     return items;
-}
-
-static QString fKeyArray(const QList<int> &items)
-{
-    QStringList keys;
-    for (int key : items)
-        keys << QString::number(key);
-    return QStringLiteral("{") + keys.join(u',') + QStringLiteral("}");
 }
 
 void TForm_Clr_StylePrice::AclEditExecute()

@@ -214,22 +214,24 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
 QString TForm_Clr_Document::fListSql() const
 {
     // A posted document is listed once per voucher that holds its rows.
+    const QString kinds =
+        vIsCellar ? QStringLiteral("BETWEEN 1002 AND 1159") : QStringLiteral("BETWEEN 1167 AND 1169");
     return QStringLiteral(
-        "SELECT h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, h.NoDetection, "
-        "k.NameKind, w.NameCellar, (SELECT f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = "
-        "h.Company "
-        "AND f.RecNo = h.RNFormal LIMIT 1) AS NameFormal, a.AdvertNo "
-        "FROM Tbl_Clr_HeadDocument h "
-        "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexDocument "
-        "LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar "
-        "CROSS JOIN LATERAL (SELECT DISTINCT CASE WHEN ? = 5 THEN c.AdvertNo ELSE 0 END AS AdvertNo "
-        "  FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "
-        "  c.RefDRecNo = d.DRecNo WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND "
-        "  (? = 3 OR (? = 4 AND coalesce(c.AdvertNo, 0) = 0 AND c.Tot <> 0) OR (? = 5 AND c.AdvertNo > "
-        "0))) a "
-        "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexState = ? AND h.IndexDocument BETWEEN 1002 "
-        "AND 1159%1 "
-        "ORDER BY h.DocumentDate, h.IndexDocument, h.DocumentNo, a.AdvertNo");
+               "SELECT h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, "
+               "h.NoDetection, k.NameKind, w.NameCellar, (SELECT f.NameFormal FROM View_Acc_ListFormal f "
+               "WHERE f.Company = h.Company AND f.RecNo = h.RNFormal LIMIT 1) AS NameFormal, a.AdvertNo "
+               "FROM Tbl_Clr_HeadDocument h "
+               "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = "
+               "h.IndexDocument "
+               "LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar "
+               "CROSS JOIN LATERAL (SELECT DISTINCT CASE WHEN ? = 5 THEN c.AdvertNo ELSE 0 END AS AdvertNo "
+               "  FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "
+               "  c.RefDRecNo = d.DRecNo WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND "
+               "  (? = 3 OR (? = 4 AND coalesce(c.AdvertNo, 0) = 0 AND c.Tot <> 0) "
+               "  OR (? = 5 AND c.AdvertNo > 0))) a "
+               "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexState = ? AND h.IndexDocument %2%1 "
+               "ORDER BY h.DocumentDate, h.IndexDocument, h.DocumentNo, a.AdvertNo")
+        .arg(QStringLiteral("%1"), kinds);
 }
 
 QString TForm_Clr_Document::fDetailSql() const
@@ -286,6 +288,20 @@ QVariantList TForm_Clr_Document::fListValues() const
     return {fMode(), fMode(), fMode(), fMode(), Session.CompanyCode, Session.FiscalYearStart, fMode()};
 }
 
+void TForm_Clr_Document::pSetIsCellar(bool cellar)
+{
+    if (cellar == vIsCellar) return;
+    vIsCellar = cellar;
+    setWindowTitle(cellar ? QStringLiteral("صدور سند حسابداري")
+                          : QStringLiteral("صدور سند حسابداری فاکتور خرید"));
+    // the filter's kinds are the family's
+    delete vFilter;
+    vFilter = nullptr;
+    vSearch.clear();
+    vSearchValues.clear();
+    pLoadList();
+}
+
 int TForm_Clr_Document::fMode() const
 {
     return RadioButton_Document->isChecked() ? 5 : RadioButton_Repair->isChecked() ? 4 : 3;
@@ -326,7 +342,8 @@ TForm_Main_Filter *TForm_Clr_Document::fFilter()
                          QStringLiteral("هزینه حمل"));
     filter->pAddItemDBGrid(QStringLiteral("T10.IndexDocument"), QStringLiteral("نوع سند"),
                            QStringLiteral("Tbl_Clr_SetupDocuments"),
-                           QStringLiteral(" And IndexKind Between 1001 And 1160"),
+                           vIsCellar ? QStringLiteral(" And IndexKind Between 1001 And 1160")
+                                     : QStringLiteral(" And IndexKind Between 1167 And 1169"),
                            QStringLiteral("IndexKind,NameKind"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T16.CodeKind"), QStringLiteral("نوع انبار"),
                            QStringLiteral("Tbl_Clr_DefineCellarKind"), {},

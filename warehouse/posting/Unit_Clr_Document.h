@@ -21,9 +21,15 @@ class TMyDBGrid;
 class TForm_Clr_Document : public QDialog
 {
     Q_OBJECT
+    // false: the purchase invoices (1167-1169) instead of the warehouse's receipts and issues
+    Q_PROPERTY(bool vIsCellar READ fIsCellar WRITE pSetIsCellar)
 
 public:
     explicit TForm_Clr_Document(QWidget *parent = nullptr);
+
+    bool fIsCellar() const { return vIsCellar; }
+    // Lists the other family's documents, under its title.
+    void pSetIsCellar(bool cellar);
 
     // 3 priced, 4 incomplete, 5 posted.
     int fMode() const;
@@ -70,6 +76,7 @@ protected:
 
 private:
     void pEnable();
+    bool vIsCellar = true;
     TForm_Main_Filter *vFilter = nullptr;
     // The filter's condition on the list's documents, with its values.
     QString vSearch;

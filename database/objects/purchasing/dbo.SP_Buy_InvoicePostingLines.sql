@@ -13,7 +13,9 @@
 -- order's base price moved onto it from the stock account. Each document's chosen contract deductions are
 -- credited once, on their own accounts, with the run that posts the document's first rows.
 -- The stock or interim line carries the whole cost: deductions are withheld from the supplier, not from
--- the cost, so with the deduction lines the voucher balances to the rial. Lines of zero are not written; a
+-- the cost, so with the deduction lines the voucher balances to the rial. Each line's detail is the one its
+-- account takes: the stock lines' the warehouse (as the warehouse's own posting gives it), the others' their
+-- party, unless the account takes only the other's kind. Lines of zero are not written; a
 -- line whose account the maps do not give carries "*" and a reason naming the document and row and where the
 -- account is set.
 CREATE OR REPLACE FUNCTION dbo.SP_Buy_InvoicePostingLines(p_company integer, p_user integer)
@@ -64,7 +66,7 @@ BEGIN
          VCreditor, CurEqualRate, RNValuta, Des, Error, DesError, DRNGroupFormal, DRNGroupProjectFormal,
          DRNGroupCostFormal, NameState, NameKind, DocumentNo)
     SELECT p_company, p_user, r.Kind, r.PriceKind, r.DateDetection, r.NoDetection, l.Role, r.Cellar, r.Item,
-           l.Formal, lf.StateFormal, r.CostCenter, r.Project, r.Document, r.DRecNo, l.Moein,
+           lf.Formal, lf.StateFormal, r.CostCenter, r.Project, r.Document, r.DRecNo, l.Moein,
            -- A negative amount (a decreasing correction) goes to the other side.
            greatest(l.Debit, 0) + greatest(-l.Credit, 0), greatest(l.Credit, 0) + greatest(-l.Debit, 0),
            CASE WHEN l.Currency AND (l.Debit > 0 OR l.Credit < 0) THEN abs(r.V) ELSE 0 END,
@@ -90,59 +92,70 @@ BEGIN
         SELECT * FROM (
             SELECT 4 AS Role, r.Estimate AS Debit, 0::numeric AS Credit, r.Estimated AS Moein,
                    r.Counterpart AS Formal, '' AS Des, true AS Groups, false AS Currency,
-                   'معین خرید برآوردی' AS Missing
+                   'معین خرید برآوردی' AS Missing, false AS Stock
             UNION ALL SELECT CASE WHEN coalesce(r.Interim, 0) > 0 THEN 6 ELSE 1 END,
                 CASE WHEN coalesce(r.Interim, 0) > 0 THEN r.Tot - r.C - r.G ELSE r.Tot END, 0,
                 CASE WHEN coalesce(r.Interim, 0) > 0 THEN r.Interim ELSE r.StockMoein END, r.Counterpart,
                 CASE WHEN coalesce(r.Interim, 0) > 0 THEN 'بهای اصلی سفارش' ELSE '' END, false, NOT coalesce(r.Interim, 0) > 0,
-                'معین موجودی'
+                'معین موجودی', NOT coalesce(r.Interim, 0) > 0
             -- freight and other costs on stock: owed outside the supplier's invoice, to the carrier the
             -- price names, else the counterpart
             UNION ALL SELECT 6, 0, CASE WHEN coalesce(r.Interim, 0) > 0 THEN 0 ELSE r.C + r.G END,
                 CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END, r.ConsignorOr, 'هزینه حمل و سایر هزینه ها',
-                true, false, CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
+                true, false, CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END, false
             UNION ALL SELECT 2, r.T, 0, v_tax, r.RowFormal,
                 coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false,
-                'معین ثابت مالیات بر ارزش افزوده'
+                'معین ثابت مالیات بر ارزش افزوده', false
             UNION ALL SELECT 3, r.L, 0, v_toll, r.RowFormal,
                 coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false,
-                'معین ثابت عوارض بر ارزش افزوده'
+                'معین ثابت عوارض بر ارزش افزوده', false
             UNION ALL SELECT 4, 0, r.Tot + r.Estimate - r.P - r.C - r.G + r.T + r.L - r.D,
                 CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END, r.ConsignorRule, '', true, true,
-                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
+                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END, false
             UNION ALL SELECT 5, 0, r.P, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false,
-                'معین پیش پرداخت خرید'
+                'معین پیش پرداخت خرید', false
         ) g WHERE NOT r.Service
         UNION ALL
         -- Service rows.
         SELECT * FROM (
             SELECT 4 AS Role, r.Estimate AS Debit, 0::numeric AS Credit, r.Estimated AS Moein,
                    r.Counterpart AS Formal, '' AS Des, true AS Groups, false AS Currency,
-                   'معین خرید برآوردی' AS Missing
-            UNION ALL SELECT 1, r.Tot, 0, r.StockMoein, r.RowFormal, '', false, true, 'معین موجودی'
+                   'معین خرید برآوردی' AS Missing, false AS Stock
+            UNION ALL SELECT 1, r.Tot, 0, r.StockMoein, r.RowFormal, '', false, true, 'معین موجودی', true
             UNION ALL SELECT 2, r.T, 0, v_tax, r.RowFormal,
                 coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false,
-                'معین ثابت مالیات بر ارزش افزوده'
+                'معین ثابت مالیات بر ارزش افزوده', false
             UNION ALL SELECT 3, r.L, 0, v_toll, r.RowFormal,
                 coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false,
-                'معین ثابت عوارض بر ارزش افزوده'
+                'معین ثابت عوارض بر ارزش افزوده', false
             UNION ALL SELECT 4, 0, r.Tot + r.Estimate - r.P - r.C - r.G + r.T + r.L - r.D,
                 CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END, r.ConsignorRule, '', true, true,
-                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
+                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END, false
             UNION ALL SELECT 5, 0, r.P, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false,
-                'معین پیش پرداخت خرید'
+                'معین پیش پرداخت خرید', false
             -- freight and other costs, in the cost on the stock account: owed apart, as for goods
             UNION ALL SELECT 6, 0, r.C + r.G, CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END,
                 r.ConsignorOr, 'هزینه حمل و سایر هزینه ها', true, false,
-                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
+                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END, false
             -- the order's base price onto the interim account, released from the stock account
             UNION ALL SELECT 6, CASE WHEN coalesce(r.Interim, 0) > 0 THEN r.Tot ELSE 0 END, 0, r.Interim, r.ConsignorOr,
-                'بهای اصلی سفارش', true, false, 'معین واسط بهای سفارش'
+                'بهای اصلی سفارش', true, false, 'معین واسط بهای سفارش', false
             UNION ALL SELECT 7, 0, CASE WHEN coalesce(r.Interim, 0) > 0 THEN r.Tot ELSE 0 END, r.StockMoein, r.RowFormal, '',
-                false, true, 'معین موجودی'
+                false, true, 'معین موجودی', true
         ) s WHERE r.Service
      ) l
-      LEFT JOIN pg_temp.Tmp_Clr_PostFormals lf ON lf.RecNo = l.Formal
+      LEFT JOIN pg_temp.Tmp_Clr_PostFormals pf ON pf.RecNo = l.Formal
+      LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = l.Moein
+     -- The line's detail as its account takes it: a stock line the warehouse (kind 9), as the warehouse's
+     -- own posting gives it, every other line its party, unless the account takes only the other's kind.
+     CROSS JOIN LATERAL (
+        SELECT CASE WHEN l.Stock THEN strpos(coalesce(m.Formal, ''), '{9}') > 0
+                                      OR strpos(coalesce(m.Formal, ''), '{' || coalesce(pf.StateFormal, 0) || '}') = 0
+                    ELSE strpos(coalesce(m.Formal, ''), '{9}') > 0
+                         AND strpos(coalesce(m.Formal, ''), '{' || coalesce(pf.StateFormal, 0) || '}') = 0
+               END AS Cellar) w
+     CROSS JOIN LATERAL (SELECT CASE WHEN w.Cellar THEN r.Cellar ELSE l.Formal END AS Formal,
+                                CASE WHEN w.Cellar THEN 9 ELSE pf.StateFormal END AS StateFormal) lf
      WHERE l.Debit <> 0 OR l.Credit <> 0;
 
     -- Each document's chosen contract deductions, once: with the run that posts its first rows (none of

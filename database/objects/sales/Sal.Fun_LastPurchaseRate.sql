@@ -11,7 +11,7 @@ DECLARE
     v_row record;
     v_tot numeric;
 BEGIN
-    IF v_company IS NULL OR NOT Main.Fun_HasRight(3194) THEN
+    IF v_company IS NULL OR NOT Sal.Fun_HasSaleRight(3194) THEN
         RETURN NULL;
     END IF;
     SELECT d.DRecNo, d.PriValue, d.ForValue INTO v_row

@@ -4,7 +4,7 @@
 CREATE OR REPLACE FUNCTION Sal.Fun_ShowsSaleAmounts()
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    RETURN Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(3341) OR Main.Fun_HasRight(3342);
+    RETURN Main.Fun_IsInstallationRole() OR Sal.Fun_HasSaleRight(3341);
 END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_ShowsSaleAmounts() FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.Fun_ShowsSaleAmounts() TO tarvanel_user;

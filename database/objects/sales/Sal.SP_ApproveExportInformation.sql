@@ -12,7 +12,7 @@ BEGIN
     IF p_kind NOT IN (1, 2) THEN
         RAISE EXCEPTION 'unknown approval %', p_kind USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    PERFORM Main.Fun_RequireRight(p_company, CASE p_kind WHEN 1 THEN 3257 ELSE 3258 END);
+    PERFORM Sal.SP_RequireSaleRight(p_company, CASE p_kind WHEN 1 THEN 3257 ELSE 3258 END);
     v_user := Main.Fun_SessionUserID(p_company);
     IF v_user IS NULL THEN
         RAISE EXCEPTION 'کاربر جاری یافت نشد.' USING ERRCODE = 'insufficient_privilege';

@@ -4,7 +4,7 @@ CREATE OR REPLACE FUNCTION Sal.SP_DeleteBorder(p_company integer, p_id integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, 3267);
+    PERFORM Sal.SP_RequireSaleRight(p_company, 3267);
     -- Under the border's lock, so that no record takes it meanwhile.
     PERFORM 1 FROM Sal.Tbl_DefineBorder WHERE Company = p_company AND Id = p_id FOR UPDATE;
     IF NOT FOUND THEN

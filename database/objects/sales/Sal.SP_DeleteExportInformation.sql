@@ -3,7 +3,7 @@ CREATE OR REPLACE FUNCTION Sal.SP_DeleteExportInformation(p_company integer, p_i
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, 3259);
+    PERFORM Sal.SP_RequireSaleRight(p_company, 3259);
     DELETE FROM Sal.Tbl_ExportInformations WHERE Company = p_company AND ID = p_id;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'اطلاعات صادرات انتخابی یافت نشد.' USING ERRCODE = 'no_data_found';

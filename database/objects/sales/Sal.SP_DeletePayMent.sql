@@ -6,7 +6,7 @@ DECLARE
     v_doc record;
     v_count integer;
 BEGIN
-    PERFORM Main.Fun_RequireRight(p_company, 3278);
+    PERFORM Sal.SP_RequireSaleRight(p_company, 3278);
     SELECT * INTO v_doc FROM Sal.Fun_PayMentDocument(p_company, p_ref, true);
     DELETE FROM Sal.Tbl_PayMent WHERE Company = p_company AND RefRecNo = p_ref;
     GET DIAGNOSTICS v_count = ROW_COUNT;

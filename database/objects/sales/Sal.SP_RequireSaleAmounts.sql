@@ -3,10 +3,7 @@
 CREATE OR REPLACE FUNCTION Sal.SP_RequireSaleAmounts(p_company integer)
 RETURNS void LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Main_DefineAccessUser
-                    WHERE Company = p_company AND UserID = Main.Fun_SessionUserID(p_company) AND StateIndex = 3342) THEN
-        PERFORM Main.Fun_RequireRight(p_company, 3341);
-    END IF;
+    PERFORM Sal.SP_RequireSaleRight(p_company, 3341);
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_RequireSaleAmounts(integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_RequireSaleAmounts(integer) TO tarvanel_user;

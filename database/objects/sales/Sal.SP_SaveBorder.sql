@@ -10,7 +10,7 @@ DECLARE
     v_id integer := nullif(p_id, 0);
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, CASE WHEN v_id IS NULL THEN 3265 ELSE 3266 END);
+    PERFORM Sal.SP_RequireSaleRight(p_company, CASE WHEN v_id IS NULL THEN 3265 ELSE 3266 END);
     IF v_name = '' THEN
         RAISE EXCEPTION 'لطفا عنوان مرز را وارد نماييد' USING ERRCODE = 'check_violation';
     END IF;

@@ -34,7 +34,7 @@ BEGIN
         PERFORM Sal.SP_RaiseDocumentError('فرآيند انتخابي غير فعال مي باشد.');
     END IF;
     IF NOT Sal.Fun_ProcessRight(s.RefProcess, s.RefForm, 'insert')
-       OR (NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3186)) THEN
+       OR (NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_HasSaleRight(3186)) THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
 

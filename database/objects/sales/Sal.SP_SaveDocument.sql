@@ -113,7 +113,7 @@ BEGIN
         PERFORM Sal.SP_RaiseDocumentError('در فرم "' || coalesce(v_bad.FormName, '') || '" انبار فعال مي باشد.');
     END IF;
     IF NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, CASE WHEN v_new THEN 'insert' ELSE 'edit' END)
-       OR (NOT v_new AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3183)) THEN
+       OR (NOT v_new AND NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_HasSaleRight(3183)) THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
     IF NOT v_new THEN

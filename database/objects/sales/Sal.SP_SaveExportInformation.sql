@@ -16,7 +16,7 @@ DECLARE
     v_old Sal.Tbl_ExportInformations;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, CASE WHEN v_id IS NULL THEN 3255 ELSE 3256 END);
+    PERFORM Sal.SP_RequireSaleRight(p_company, CASE WHEN v_id IS NULL THEN 3255 ELSE 3256 END);
     IF v_id IS NULL THEN
         -- The document under its lock: two clerks entering the chain's record at once make one.
         PERFORM 1 FROM Sal.Tbl_HeadDocument WHERE Company = p_company AND RecNo = p_advert FOR UPDATE;

@@ -10,7 +10,7 @@ DECLARE
     v_bad record;
     v_count integer;
 BEGIN
-    PERFORM Main.Fun_RequireRight(p_company, 3277);
+    PERFORM Sal.SP_RequireSaleRight(p_company, 3277);
     PERFORM Sal.SP_RequireSaleAmounts(p_company);
     SELECT * INTO v_doc FROM Sal.Fun_PayMentDocument(p_company, p_ref, true);
     IF v_doc.Held IS NOT NULL THEN
@@ -32,12 +32,15 @@ BEGIN
     IF (SELECT sum(t.Rial) FROM Tmp_PayMent t) <> v_doc.SumTot THEN
         RAISE EXCEPTION 'جمع اقساط با مبلغ فروش برابر نیست.' USING ERRCODE = 'check_violation';
     END IF;
+    -- The table's rule names the shop's right; the twin's holder was let through above.
+    PERFORM Main.SP_SwitchRule('TableRights.sal.tbl_payment', true);
     DELETE FROM Sal.Tbl_PayMent WHERE Company = p_company AND RefRecNo = p_ref;
     INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, SumDay, DocumentDate, Rial, Interest, PercentPay,
                                  SumPrice, Num)
     SELECT p_company, p_ref, t.Date, t.SumDay, t.DocumentDate, t.Rial, t.Interest, t.PercentPay, t.SumPrice, t.Num
       FROM Tmp_PayMent t ORDER BY t.Num;
     GET DIAGNOSTICS v_count = ROW_COUNT;
+    PERFORM Main.SP_SwitchRule('TableRights.sal.tbl_payment', false);
     DROP TABLE Tmp_PayMent;
     RETURN v_count;
 END $$;

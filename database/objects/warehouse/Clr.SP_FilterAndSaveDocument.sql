@@ -6,7 +6,9 @@
 -- column. Every other line passes as it is; a stock line of an item of no inventory kind is grouped like the
 -- others (never dropped). A line keeps a detail account, cost centre or project only where its account
 -- asks for that kind, and each line is checked as the ledger will check it (dbo.Fun_Acc_CheckVoucherLine):
--- a failing line is marked "*" with the reason. Result: the totals of the user's lines.
+-- a failing line is marked "*" with the reason, after its document and row (when the line is one row's)
+-- and its account (with the detail kinds it takes, when a detail is missing). Result: the totals of the
+-- user's lines.
 DROP FUNCTION IF EXISTS Clr.SP_FilterAndSaveDocument(integer, integer, integer, integer, integer, integer);
 CREATE FUNCTION Clr.SP_FilterAndSaveDocument(p_company integer, p_indexinv integer, p_indexformal integer,
                                              p_checktax integer, p_checktoll integer, p_checkcost integer)
@@ -33,7 +35,16 @@ BEGIN
            g.Des, g.Debtor, g.Creditor, cv.CodeFormal, cv.NameValuta, g.VDebtor, g.VCreditor, g.CurEqualRate,
            g.RNValuta, g.RNDocument,
            CASE WHEN g.Error IS NOT NULL OR e.Message IS NOT NULL THEN '*' END,
-           left(concat_ws(' - ', g.DesError, e.Message), 1000),
+           left(concat_ws(' - ', g.DesError, CASE WHEN e.Message IS NOT NULL THEN
+               -- where the ledger's refusal lies: the document and row when the line is one's, and the account
+               concat_ws(' ', CASE WHEN g.Documents = 1 THEN 'سند ' || g.DocumentNo END,
+                         CASE WHEN g.Rows = 1 THEN (SELECT 'ردیف ' || d.Row FROM Tbl_Clr_DetailDocument d
+                                                     WHERE d.Company = v_actor.Company AND d.DRecNo = g.DRecNo) END,
+                         CASE WHEN m.RecNo IS NOT NULL THEN 'حساب ' || concat_ws(' ', m.CodeMoein, m.NameMoein) END)
+               || CASE WHEN position('کد تفضیلی' IN e.Message) > 0 AND m.RecNo IS NOT NULL
+                       THEN coalesce(' (تفضیلی ' || nullif(Acc.Fun_FormalsMoein(v_actor.Company, m.RecNo), '') || ')', '')
+                       ELSE '' END
+               || ': ' || btrim(e.Message) END), 1000),
            g.RNCellar, g.RNObject, g.RefRecNo, g.IndexPrice, g.IndexKind, g.DateDetection, g.NoDetection, g.RNMoein,
            CASE WHEN k.Cost THEN g.RNCostCenter END, CASE WHEN k.Proj THEN g.RNProject END,
            x.Details[1], x.Details[2], x.Details[3], x.Details[4], x.Details[5], x.Details[6], x.Details[7],
@@ -53,7 +64,9 @@ BEGIN
                    max(r.NoDetection) AS NoDetection, max(r.RNCellar) AS RNCellar, max(r.RNObject) AS RNObject,
                    max(r.RefRecNo) AS RefRecNo, max(r.DesError) AS DesError, max(r.Error) AS Error,
                    max(r.DRNGroupFormal) AS DRNGroupFormal, max(r.DRNGroupProjectFormal) AS DRNGroupProjectFormal,
-                   max(r.DRNGroupCostFormal) AS DRNGroupCostFormal
+                   max(r.DRNGroupCostFormal) AS DRNGroupCostFormal,
+                   count(DISTINCT r.DRecNo) AS Rows, max(r.DRecNo) AS DRecNo,
+                   count(DISTINCT r.RefRecNo) AS Documents, max(r.DocumentNo) AS DocumentNo
               FROM (SELECT r.*,
                            (r.IndexKind = 2 AND p_checktax = 1) OR (r.IndexKind = 3 AND p_checktoll = 1)
                            OR (r.IndexKind = 6 AND p_checkcost = 1) OR (r.IndexKind = 4 AND p_indexformal = 1)

@@ -348,6 +348,24 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // A title typed alone (a company entered as a person) is refused naming the name's field and where a
+    // company is defined; nothing is stored.
+    void titleAloneNamesTheField()
+    {
+        Window w;
+        w.form.AclNew->trigger();
+        w.form.MyEdit_CodePersona->setText(QStringLiteral("00600"));
+        w.form.MyEdit_Caption->setText(QStringLiteral("شرکت نمونه"));
+        w.form.AclOk->trigger();
+        QCOMPARE(
+            ScriptedResponder::shownTexts(),
+            QStringList{QStringLiteral("نام شخص در «نام» وارد نشده است؛ «عنوان» پیشوند نام است (مانند آقای "
+                                       "یا خانم). شرکت در «شرکت ها» تعریف می شود.")});
+        QVERIFY(w.form.AclOk->isEnabled());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefinePersona")),
+                 QStringLiteral("1"));
+    }
+
     // The list names a person as the detail-account pickers do: its name and family under "نام تفصیلی",
     // the title typed in its "عنوان" field under "عنوان", with the values the pickers read.
     void listAgreesWithThePickers()

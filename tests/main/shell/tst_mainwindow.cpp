@@ -686,6 +686,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
         QCoreApplication::processEvents();
         QCOMPARE(mainWindow->windowState(), Qt::WindowStates(Qt::WindowMaximized));
+        // It covers the screen, maximised by a window manager or not.
+        QCOMPARE(mainWindow->frameGeometry().size(), mainWindow->screen()->availableGeometry().size());
         mainWindow->setWindowState(left);
         const Qt::WindowStates kept = fStateForNextUser(*mainWindow);
 

@@ -136,9 +136,18 @@ private Q_SLOTS:
         QVERIFY(!form.AclOk->isEnabled());
         form.AclEdit->trigger();
         QVERIFY(form.AclOk->isEnabled());
-        // An unknown code empties the account; a known one takes it and moves on.
+        // An unknown code is refused and the row keeps its account; a known one takes it and moves on.
+        ScriptedResponder::clear();
         form.pTypedMoein(QStringLiteral("999"));
-        QCOMPARE(form.ADO_Exportation->value(QStringLiteral("RNMoein")).toInt(), 0);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("معین با کد 999 یافت نشد.")});
+        QCOMPARE(form.ADO_Exportation->value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("71"));
+        // A code typed and left by Tab is taken there, the row staying current.
+        form.MyEdit_CodeMoein->setText(QStringLiteral("72"));
+        form.MyEdit_CodeMoein->setModified(true);
+        Q_EMIT form.MyEdit_CodeMoein->editingFinished();
+        QCOMPARE(form.ADO_Exportation->value(QStringLiteral("CodeMoein")).toString() + u'/' +
+                     QString::number(form.ADO_Exportation->recNo()),
+                 QStringLiteral("72/1"));
         form.pTypedMoein(QStringLiteral("72"));
         QCOMPARE(form.ADO_Exportation->recNo(), 2);
         // A closed account is refused by the server, told, and the window stays editing.

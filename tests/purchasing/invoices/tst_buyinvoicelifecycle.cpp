@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -492,6 +493,77 @@ private Q_SLOTS:
         const PostingTotals totals = fBuildPosting({1}, {}, {});
         QCOMPARE(fLines(), lines);
         QCOMPARE(totals.Debtor.toString(), totals.Creditor.toString());
+    }
+
+    // An invoice on a confirmed receipt, priced as typed and confirmed, posts where the stock account takes
+    // warehouse details and the supplier's persons: each line carries the detail its account takes (the
+    // stock line the warehouse, the supplier line the supplier) and the voucher balances. An account taking
+    // a kind the line has none of is refused naming the document, the row, the account and its kinds.
+    void detailsAsAccountsTake()
+    {
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Formal = '' WHERE RecNo IN (10, 30)"));
+        });
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Tbl_Acc_DefineMoein SET Formal = '{9}' WHERE RecNo = 10;"
+            "UPDATE Tbl_Acc_DefineMoein SET Formal = '{2}' WHERE RecNo = 30;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, RNFormal, IndexState) VALUES (1, 910, 1, '1403/01/01', '1403/01/20', "
+            "1, "
+            "1002, 500, 7, 2);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+            "PriValue, DIndexDocument, DRNCellar, DDocumentDate, DFiscalYear, DIndexState) VALUES "
+            "(1, 9100, 910, 1, 1, 101, 2, 2, 1002, 500, '1403/01/20', '1403/01/01', 2)")));
+        QVariantMap line = fLine(1, QStringLiteral("2"));
+        line.insert(QStringLiteral("RecNoAdvert"), 9100);
+        line.insert(QStringLiteral("IndexAdvert"), 1002);
+        line.insert(QStringLiteral("AdvertNo"), 1);
+        line.insert(QStringLiteral("RateActual"), QStringLiteral("500"));
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), 1002);
+        pAs(Buyer);
+        const int recNo = BuyDailyDocumentsData::fSave(header, QList<QVariantMap>{line}).RecNo;
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 3);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = %1")
+                .arg(recNo)));
+        const int documentNo =
+            fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
+                .toInt();
+
+        // The supplier's account taking companies only: the supplier (a person) cannot stand on it.
+        fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Formal = '{3}' WHERE RecNo = 30"));
+        pAs(Buyer);
+        fBuildPosting({recNo}, {}, {});
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DesError, ' | ') FROM Tbl_Clr_TempAccounting "
+                                       "WHERE UserID = ? AND Error = '*'"),
+                        {Buyer}),
+                 QStringLiteral("سند %1 ردیف 1 حساب 3101 بستانکاران (تفضیلی شرکتها): کد تفضیلی وارد نشده یا "
+                                "نامعتبر است")
+                     .arg(documentNo));
+        QVERIFY(!fOutcome([&] {
+                     fSendPosting(QStringLiteral("1403/02/20"), QStringLiteral("خرید"), 0, true, true);
+                 }).isEmpty());
+
+        pRestoreInstallation();
+        fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Formal = '{2}' WHERE RecNo = 30"));
+        pAs(Buyer);
+        const int advert = fPost(recNo);
+        QVERIFY(advert > 0);
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(concat(m.CodeMoein, ' ', trim_scale(l.Debtor), '/', "
+                       "trim_scale(l.Creditor), ' ', coalesce(l.RNCellar::text, '-'), ' ', "
+                       "coalesce(l.RNPersona::text, '-')), ' ' ORDER BY m.CodeMoein) || ' ' || "
+                       "trim_scale(sum(l.Debtor) - sum(l.Creditor)) FROM Tbl_Acc_DetailDocumentAccounting l "
+                       "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = l.Company AND h.RecNo = "
+                       "l.RefRecNo JOIN Tbl_Acc_DefineMoein m ON m.Company = l.Company AND m.RecNo = "
+                       "l.RNMoein WHERE h.AdvertNo = ?"),
+                   {advert}),
+            QStringLiteral("1101 1000/0 500 - 3101 0/1000 - 7 0"));
     }
 
     // A deleted invoice takes its rows' attribute sets with it.

@@ -13,6 +13,7 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "posting/Unit_Clr_Accounting.h"
+#include "posting/Unit_Clr_Document.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 
@@ -218,6 +219,17 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(
             QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"), {recNo}));
         QCOMPARE(fState(recNo), QStringLiteral("3"));
+        // The purchasing menu's «صدور سند حسابداری فاکتور خرید» lists it with its priced rows; the
+        // warehouse's own list does not.
+        {
+            TForm_Clr_Document list;
+            QVERIFY(!list.ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo}));
+            list.setProperty("vIsCellar", false);
+            QCOMPARE(list.windowTitle(), QStringLiteral("صدور سند حسابداری فاکتور خرید"));
+            QVERIFY(list.ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo}));
+            QCOMPARE(list.ADO_DetailDocument->recordCount(), 2);
+            QVERIFY(list.BitBtn_Accounting->isEnabled());
+        }
         const auto window = open(recNo);
         QCOMPARE(fEnabled(window.get()), QStringLiteral("10100"));
         fAction(window.get(), "AclAccounting")->trigger();

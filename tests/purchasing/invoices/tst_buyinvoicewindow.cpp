@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -276,6 +277,11 @@ private Q_SLOTS:
         QCOMPARE(window->vBaseButtons->buttons().size(), 3);
         QCOMPARE(window->fBaseKind(), 1000);
         QVERIFY(window->width() <= 1366 && window->height() <= 768 - 32);
+        // At that size the rows' grid shows several rows, not one.
+        QApplication::processEvents();
+        TMyDBGrid *grid = window->MyDBGrid_Exportation;
+        const int rows = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 4, qPrintable(QStringLiteral("%1 rows").arg(rows)));
     }
 
     // While the user's buffer holds the rows of a warehouse document open elsewhere, the window is not

@@ -369,6 +369,14 @@ private Q_SLOTS:
         QCOMPARE(error.isEmpty(), amounts);
         // Another company's grant is not this one's.
         QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_RequireSaleAmounts(2)")).isEmpty());
+        // Every other right of the sale documents the shop's sale forms hold stands in either grant too.
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT bool_and(Sal.Fun_HasSaleRight(SaleRight)) || '/' || "
+                                    "bool_or(Sal.Fun_HasSaleRight(SaleRight)) FROM Sal.Fun_SaleRightTwins()"),
+                     {}, &read),
+                 QString());
+        QCOMPARE(read, amounts ? QStringLiteral("true/true") : QStringLiteral("false/false"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_RequireSaleRight(1, 3267)")).isEmpty(), amounts);
     }
 
     // The document page shows the clerk without the amounts right no price or amount in the rows, no

@@ -334,6 +334,52 @@ private Q_SLOTS:
         }
     }
 
+    // A sales clerk given the step rights of the sales processes (the twins of the shop's sale form rights)
+    // takes each step as a holder of the shop's does; the twin of another step does not stand for it.
+    void twinRights_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("confirm") << QList<int>{3344} << 1 << int(SaleStatusStep::Confirm) << true;
+        QTest::newRow("void") << QList<int>{3343} << 2 << int(SaleStatusStep::Void) << true;
+        QTest::newRow("resume") << QList<int>{3346} << 3 << int(SaleStatusStep::Resume) << true;
+        QTest::newRow("confirm with the edit twin only")
+            << QList<int>{3343, 3346} << 1 << int(SaleStatusStep::Confirm) << false;
+    }
+    void twinRights()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(int, status);
+        QFETCH(int, step);
+        QFETCH(bool, done);
+        QVERIFY(
+            fRunAsSteps(fDocumentSql(90, status) +
+                        QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET SeconderID = %1 WHERE RecNo = 90;")
+                            .arg(status >= 2 ? QStringLiteral("3") : QStringLiteral("NULL"))));
+        QStringList list;
+        for (int r : rights)
+            list << QString::number(r);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = %1 "
+                                    "AND StateIndex IN (3183, 3184, 3113);"
+                                    "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) "
+                                    "SELECT 1, %1, unnest('{%2}'::int[])")
+                         .arg(Clerk)
+                         .arg(list.join(u','))));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral(
+                "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex BETWEEN 3343 AND 3360;"
+                "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 1, 3, r"
+                " FROM unnest(ARRAY[3183, 3184, 3113]) r ON CONFLICT DO NOTHING"));
+        });
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QString result = fStep(90, SaleStatusStep(step));
+        QCOMPARE(result,
+                 done ? QStringLiteral("done") : QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+    }
+
     // Another company's clerk finds none of company 1's documents, whichever company the call names.
     void otherCompany()
     {
@@ -556,11 +602,12 @@ private Q_SLOTS:
     // confirmation gives it all back.
     void smallConfirmationFirstThenLargeOne()
     {
-        QVERIFY(fRunAsSteps(fDocumentSql(90, 1) + fDocumentSql(91, 1) +
-                            QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, "
-                                           "KindOfService, RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, "
-                                           "DIndexStatus) SELECT 1, 10000 + g, 90, 2 + g, 1, 2, 101, 500, 1, 1, "
-                                           "200, 1 FROM generate_series(1, 1000) g;")));
+        QVERIFY(
+            fRunAsSteps(fDocumentSql(90, 1) + fDocumentSql(91, 1) +
+                        QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                       "KindOfService, RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, "
+                                       "DIndexStatus) SELECT 1, 10000 + g, 90, 2 + g, 1, 2, 101, 500, 1, 1, "
+                                       "200, 1 FROM generate_series(1, 1000) g;")));
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 1 WHERE RecNo = 500")));
         const auto restore = qScopeGuard([] {
             pRestoreInstallation();

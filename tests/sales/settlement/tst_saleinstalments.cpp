@@ -13,13 +13,14 @@ using namespace UserRoles;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Clerk = 3;    // every instalment right and the amounts
-constexpr int Blind = 5;    // the instalment rights without the amounts
-constexpr int Keeper = 6;   // saves, may not delete
-constexpr int Remover = 7;  // deletes, may not save
-constexpr int Stranger = 4; // a clerk of company 2
-constexpr int Clerk2 = 8;   // a second clerk of company 1
-constexpr int Outsider = 9; // every instalment right, but the process of the documents is hidden from him
+constexpr int Clerk = 3;       // every instalment right and the amounts
+constexpr int Blind = 5;       // the instalment rights without the amounts
+constexpr int Keeper = 6;      // saves, may not delete
+constexpr int Remover = 7;     // deletes, may not save
+constexpr int Stranger = 4;    // a clerk of company 2
+constexpr int Clerk2 = 8;      // a second clerk of company 1
+constexpr int Outsider = 9;    // every instalment right, but the process of the documents is hidden from him
+constexpr int SalesClerk = 10; // the instalment and amounts rights of the sales processes (the twins)
 
 const QList<int> ClerkRights{3276, 3277, 3278, 3341};
 
@@ -87,11 +88,13 @@ private Q_SLOTS:
         pAddUser(Remover, QStringLiteral("حذف کننده"), Password, {3276, 3278, 3341});
         pAddUser(Stranger, QStringLiteral("کارمند دیگر"), Password, ClerkRights, 2);
         pAddUser(Outsider, QStringLiteral("بیرون از فرایند"), Password, ClerkRights);
+        pAddUser(SalesClerk, QStringLiteral("کارمند فروش"), Password, {3358, 3359, 3360, 3342});
         // Process 1 in view of every user but the outsider.
         QVERIFY(fRun(QStringLiteral(
                          "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, "
                          "IsView) SELECT u.Company, u.UserID, 1, 20, u.UserID, 1 FROM Tbl_Main_DefineUser u "
-                         "WHERE u.UserID IN (%1, %2, %3, %4, %5, %6)")
+                         "WHERE u.UserID IN (%1, %2, %3, %4, %5, %6, %7)")
+                         .arg(SalesClerk)
                          .arg(Clerk)
                          .arg(Clerk2)
                          .arg(Blind)
@@ -123,6 +126,19 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_PayMentRows(1, 90)"), {}, &rows),
                  QString());
         QCOMPARE(rows, QStringLiteral("1"));
+    }
+
+    // A sales clerk holding the twins of the instalment rights under the sales processes saves and deletes
+    // a schedule as the shop's clerk does; his own statements on the table are refused still.
+    void salesModuleRights()
+    {
+        QCOMPARE(fConnectAs(1, SalesClerk, Password), QString());
+        QCOMPARE(fSave(90), QString());
+        QCOMPARE(fStored(90),
+                 QStringLiteral("1 1403/03/01 31 40000 124 40124; 2 1403/04/01 62 60000 0 60000"));
+        QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_PayMent WHERE RefRecNo = 90")).isEmpty());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)")), QString());
+        QCOMPARE(fStored(90), QString());
     }
 
     // What the save refuses, each time with nothing stored.

@@ -1,4 +1,3 @@
-#include <atomic>
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -11,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
+#include <atomic>
 
 #include <QApplication>
 #include <QComboBox>
@@ -511,9 +511,11 @@ private Q_SLOTS:
             "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/02/03', 1, "
             "1004, 500, 0, 3), (1, 5, 5, '1403/01/01', '1403/03/05', 1, 1004, 500, 0, 3);"
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
-            "DIndexDocument, DRNCellar, DIndexState, RNDCostCenter) VALUES (1, 31, 3, 1, 1, 5, 5, 1004, 500, 3, "
+            "DIndexDocument, DRNCellar, DIndexState, RNDCostCenter) VALUES (1, 31, 3, 1, 1, 5, 5, 1004, 500, "
+            "3, "
             "7), (1, 51, 5, 1, 1, 4, 4, 1004, 500, 3, 8);"
-            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, SumTot)"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, "
+            "SumTot)"
             " VALUES (31, 1, 31, 2, '1403/02/03', 1, 600, 600), (51, 1, 51, 2, '1403/03/05', 1, 480, 480)")));
         QCOMPARE(fConnectAs(1, Pricer, Password), QString());
         TForm_Clr_ProductPriceCellar form;
@@ -526,8 +528,9 @@ private Q_SLOTS:
         pCloseProgressWhenDone();
         form.AclConfirmExecute();
         QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("عملیات با موفقیت انجام شد."));
-        const QString valued = QStringLiteral("SELECT string_agg(RefDRecNo || ':' || IsPrice, ' ' ORDER BY "
-                                              "RefDRecNo) FROM Tbl_Clr_CardexObject WHERE RefDRecNo IN (31, 51)");
+        const QString valued =
+            QStringLiteral("SELECT string_agg(RefDRecNo || ':' || IsPrice, ' ' ORDER BY "
+                           "RefDRecNo) FROM Tbl_Clr_CardexObject WHERE RefDRecNo IN (31, 51)");
         QCOMPARE(fValue(valued), QStringLiteral("31:1"));
         // The other station's receipt valued too, then station 7's taken back alone.
         pRestoreInstallation();
@@ -620,8 +623,9 @@ private Q_SLOTS:
             // The wait counted must be the third item's: a busy server can make the run wait briefly earlier
             // (its connection's set-up, an earlier item), and a stop then would come too soon.
             std::atomic<int> started = 0;
-            connect(&run, &Trd_Clr_CalculationPrice::itemStarted, &run, [&started] { ++started; },
-                    Qt::DirectConnection);
+            connect(
+                &run, &Trd_Clr_CalculationPrice::itemStarted, &run, [&started] { ++started; },
+                Qt::DirectConnection);
             run.start();
             QTRY_VERIFY_WITH_TIMEOUT(started >= 3 && fValue(TestDatabase::LocksAwaited) == QLatin1String("1"),
                                      20000);
@@ -747,6 +751,18 @@ private Q_SLOTS:
         QVERIFY(!form.Button_Ok->isEnabled());
         QCOMPARE(form.ADO_ListObject->valueAt(1, QStringLiteral("NameStyle")).toString(),
                  QStringLiteral("FIFO"));
+        // Editing one item, «انتخاب همه» takes the change to every item.
+        form.MyDBGrid_ListObject->clearSelection();
+        form.ADO_ListObject->setRecNo(1);
+        form.AclEditExecute();
+        QVERIFY(form.Button_SelectAll->isEnabled());
+        form.Button_SelectAll->click();
+        QCOMPARE(form.MyDBGrid_ListObject->SelectedRows().size(), 2);
+        form.ComboBox_StylePrice->setCurrentIndex(0);
+        form.AclOkExecute();
+        QCOMPARE(form.ADO_ListObject->valueAt(0, QStringLiteral("NameStyle")).toString() + u'/' +
+                     form.ADO_ListObject->valueAt(1, QStringLiteral("NameStyle")).toString(),
+                 QStringLiteral("ميانگين موزون متحرك/ميانگين موزون متحرك"));
 
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, "
