@@ -488,6 +488,9 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
         QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
                        " WHERE Company = ? ORDER BY CodeInsurance"),
         {Session.CompanyCode});
+    // The first type and insurance are the window's to start with.
+    for (QComboBox *box : {ComboBox_Employee, ComboBox_Insurance})
+        if (box->count() > 0) box->setCurrentIndex(0);
     top->addWidget(new QLabel(QStringLiteral("نوع بيمه :"), this));
     top->addWidget(ComboBox_Insurance);
     RadioGroup_Kind = new QButtonGroup(this);
