@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <cmath>
 
 namespace {
@@ -327,7 +328,36 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     top->addWidget(exit);
     layout->addLayout(top);
+    auto *second = new QHBoxLayout;
+    const QList<std::tuple<const char *, QString, std::function<void()>>> more{
+        {"BitBtn_AddNode", QStringLiteral("افزودن فرد به ليست") + QStringLiteral(" (درخت)"),
+         [this] { AclAddNodeExecute(); }},
+        {"BitBtn_DelNode", QStringLiteral("حذف فرد از ليست") + QStringLiteral(" (درخت)"),
+         [this] { AclDelNodeExecute(); }},
+        {"BitBtn_AddDefaults", QStringLiteral("اضافه کردن افراد در تمام پروژه هاي مرکز هزينه پيش فرضشان"),
+         [this] { AclAddDefaultsExecute(); }},
+        {"BitBtn_CopyYear", QStringLiteral("کپي داده هاي سال قبل"), [this] { AclCopyYearExecute(); }}};
+    for (const auto &[name, caption, run] : more) {
+        QPushButton *b = fNamedButton(name, caption, this);
+        connect(b, &QPushButton::clicked, this, run);
+        second->addWidget(b);
+    }
+    CheckBox_AllCostCenters = new QCheckBox(QStringLiteral("همه مراکز هزينه"), this);
+    CheckBox_AllCostCenters->setObjectName(QStringLiteral("CheckBox_AllCostCenters"));
+    CheckBox_PersonOnly = new QCheckBox(QStringLiteral("فقط نمايش فعالیت هاي پرسنل انتخابي"), this);
+    CheckBox_PersonOnly->setObjectName(QStringLiteral("CheckBox_PersonOnly"));
+    second->addStretch();
+    second->addWidget(CheckBox_AllCostCenters);
+    second->addWidget(CheckBox_PersonOnly);
+    layout->addLayout(second);
     auto *body = new QHBoxLayout;
+    auto *treeBox = new QVBoxLayout;
+    treeBox->addWidget(new QLabel(QStringLiteral("فعالیت های فعال"), this));
+    Tree_Projects = new QTreeWidget(this);
+    Tree_Projects->setObjectName(QStringLiteral("Tree_Projects"));
+    Tree_Projects->setHeaderHidden(true);
+    treeBox->addWidget(Tree_Projects);
+    body->addLayout(treeBox, 1);
     ADO_Links = new DataSet(this);
     ADO_Links->setSql(
         QStringLiteral(
@@ -353,10 +383,25 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     body->addWidget(MyDBGrid_Persons, 1);
     layout->addLayout(body);
     connect(ADO_Links, &DataSet::currentChanged, this, [this] { pReadPersons(); });
-    connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, [this] { pReadPersons(); });
+    connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, [this] {
+        pReadPersons();
+        pReadTree();
+    });
+    connect(ComboBox_Person, &QComboBox::currentIndexChanged, this, [this] { pReadTree(); });
+    for (QCheckBox *box : {CheckBox_AllCostCenters, CheckBox_PersonOnly})
+        connect(box, &QCheckBox::toggled, this, [this] { pReadTree(); });
+    // An activity chosen on the tree is the link whose people the list shows.
+    connect(Tree_Projects, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *node) {
+        if (!node || node->data(0, Qt::UserRole + 1).toInt() == 20) return;
+        ADO_Links->locate({QStringLiteral("RNCostCenter"), QStringLiteral("RNGroupCostFormal"),
+                           QStringLiteral("RNProject"), QStringLiteral("RNGroupProjectFormal")},
+                          {node->data(0, Qt::UserRole + 3), node->data(0, Qt::UserRole + 4),
+                           node->data(0, Qt::UserRole + 2), node->data(0, Qt::UserRole + 5)});
+    });
     pReOpenDataSet(*ADO_Links, QString());
     pReadPersons();
-    resize(1000, 560);
+    pReadTree();
+    resize(1300, 600);
 }
 
 int TForm_Fee_ProjectPersons::fYear() const
@@ -428,21 +473,205 @@ void TForm_Fee_ProjectPersons::AclDelItemExecute()
 // The month before's staffing into the chosen month, what it lacks only.
 void TForm_Fee_ProjectPersons::AclCopyDataExecute()
 {
-    if (ComboBox_Month->currentIndex() <= 0 || fAccessDenied(QStringLiteral("کپی"), 755, 0, true)) return;
+    if (ComboBox_Month->currentIndex() <= 0 || fAccessDenied(QStringLiteral("کپی"), 761, 0, true)) return;
     const int from = ComboBox_Month->itemData(ComboBox_Month->currentIndex() - 1).toInt();
     if (!fSheetRun(
             QStringLiteral(
                 "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNGroupCostFormal,"
-                " RNProject, RNGroupProjectFormal, PersonelCode) SELECT Company, ?, ?, RNCostCenter,"
+                " RNProject, RNGroupProjectFormal, PersonelCode) SELECT Company, ?::smallint, ?::smallint, "
+                "RNCostCenter,"
                 " RNGroupCostFormal, RNProject, RNGroupProjectFormal, PersonelCode FROM"
                 " Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND Month = ? ON CONFLICT DO"
                 " NOTHING"),
             {fYear(), fMonth(), Session.CompanyCode, from / 100, from % 100}))
         return;
     pReadPersons();
+    pReadTree();
     pMsgInfo(QStringLiteral("اطلاعات ماه ") + QString::number(from % 100) + QStringLiteral(" سال ") +
              QString::number(from / 100) + QStringLiteral(" به ماه ") + QString::number(fMonth()) +
              QStringLiteral(" سال ") + QString::number(fYear()) + QStringLiteral(" انتقال یافت "));
+}
+
+void TForm_Fee_ProjectPersons::pReadTree()
+{
+    const QString current = Tree_Projects->currentItem()
+                                ? Tree_Projects->currentItem()->data(0, Qt::UserRole).toString()
+                                : QString();
+    const QSignalBlocker block(Tree_Projects);
+    Tree_Projects->clear();
+    QSqlQuery q;
+    try {
+        q = fOpenQuery(
+            QStringLiteral("SELECT pUniqueRecNo, pUniqueParent, pRecNo, pParent, pName, ttype,"
+                           " RNGroupCostFormal, RNGroupProjectFormal FROM dbo.SP_Fee_ListProjects(?, ?,"
+                           " ?, ?, ?, ?)"),
+            {Session.CompanyCode, ComboBox_Person->currentData().toString(),
+             CheckBox_AllCostCenters->isChecked(), fMonth(), fYear(), CheckBox_PersonOnly->isChecked()});
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+        return;
+    }
+    // Parents come first: cost centres, then activities, then people.
+    QHash<QString, QTreeWidgetItem *> nodes;
+    while (q.next()) {
+        QTreeWidgetItem *parent = nodes.value(q.value(1).toString());
+        auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Tree_Projects);
+        node->setText(0, q.value(4).toString());
+        node->setData(0, Qt::UserRole, q.value(0));
+        node->setData(0, Qt::UserRole + 1, q.value(5));
+        // Activity and cost centre of the node (a person's those of his activity).
+        const int kind = q.value(5).toInt();
+        node->setData(0, Qt::UserRole + 2,
+                      kind == 18 && parent ? parent->data(0, Qt::UserRole + 2) : q.value(2));
+        node->setData(0, Qt::UserRole + 3,
+                      kind == 20             ? q.value(2)
+                      : kind == 18 && parent ? parent->data(0, Qt::UserRole + 3)
+                                             : q.value(3));
+        node->setData(0, Qt::UserRole + 4, q.value(6));
+        node->setData(0, Qt::UserRole + 5, q.value(7));
+        nodes.insert(q.value(0).toString(), node);
+    }
+    Tree_Projects->expandAll();
+    if (QTreeWidgetItem *node = nodes.value(current)) Tree_Projects->setCurrentItem(node);
+}
+
+// Adds the chosen person on a link {cost centre, its group, activity, its group}, each once a month.
+bool TForm_Fee_ProjectPersons::fAddPerson(const QVariantList &link, QStringList &refused)
+{
+    const QVariant person = ComboBox_Person->currentData();
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND"
+                           " Month = ? AND RNCostCenter = ? AND RNGroupCostFormal = ? AND RNProject = ? AND"
+                           " RNGroupProjectFormal = ? AND PersonelCode = ?"),
+            {Session.CompanyCode, fYear(), fMonth(), link.value(0), link.value(1), link.value(2),
+             link.value(3), person})) {
+        refused << QStringLiteral("فرد انتخاب شده تکراری می باشد ! ( کد پرسنل : ") + person.toString() +
+                       QStringLiteral(" )");
+        return false;
+    }
+    try {
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter,"
+                     " RNGroupCostFormal, RNProject, RNGroupProjectFormal, PersonelCode) VALUES (?, ?, ?, ?,"
+                     " ?, ?, ?, ?)"),
+                 {Session.CompanyCode, fYear(), fMonth(), link.value(0), link.value(1), link.value(2),
+                  link.value(3), person});
+    } catch (const SqlError &error) {
+        refused << error.text;
+        return false;
+    }
+    return true;
+}
+
+void TForm_Fee_ProjectPersons::AclAddNodeExecute()
+{
+    QTreeWidgetItem *node = Tree_Projects->currentItem();
+    if (!node || ComboBox_Person->currentIndex() < 0 || fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true))
+        return;
+    const int kind = node->data(0, Qt::UserRole + 1).toInt();
+    if (kind == 18) {
+        pMsgInfo(QStringLiteral(
+            "شما در سطح افراد نمی توانید فردی را تخصیص دهید. لطفاً فعالیت یا مرکز هزینه مورد نظر"
+            " را انتخاب کنید"));
+        return;
+    }
+    QList<QVariantList> links;
+    const QVariant center = node->data(0, Qt::UserRole + 3), centerGroup = node->data(0, Qt::UserRole + 4);
+    if (kind == 16) {
+        links << QVariantList{center, centerGroup, node->data(0, Qt::UserRole + 2),
+                              node->data(0, Qt::UserRole + 5)};
+    } else {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RNProject, RNGroupProjectFormal FROM Tbl_Fee_CostCenterProject"
+                                      " WHERE Company = ? AND RNCostCenter = ? AND RNGroupCostFormal = ?"
+                                      " ORDER BY AutoNumber"),
+                       {Session.CompanyCode, center, centerGroup});
+        while (q.next())
+            links << QVariantList{center, centerGroup, q.value(0), q.value(1)};
+    }
+    QStringList refused;
+    for (const QVariantList &link : std::as_const(links))
+        fAddPerson(link, refused);
+    pReadTree();
+    pReadPersons();
+    if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
+    // Pressing again staffs the list person by person.
+    if (ComboBox_Person->currentIndex() + 1 < ComboBox_Person->count())
+        ComboBox_Person->setCurrentIndex(ComboBox_Person->currentIndex() + 1);
+}
+
+void TForm_Fee_ProjectPersons::AclDelNodeExecute()
+{
+    QTreeWidgetItem *node = Tree_Projects->currentItem();
+    if (!node) return;
+    const int kind = node->data(0, Qt::UserRole + 1).toInt();
+    if (kind != 18 &&
+        fMsgYesNo(QStringLiteral("آیا شما مطمئن هستید تمام افراد ") +
+                  (kind == 20 ? QStringLiteral("مرکز هزینه") : QStringLiteral("فعالیت")) +
+                  QStringLiteral(" \"") + node->text(0) + QStringLiteral("\" را حذف می نمایید؟ ")) != mrYes)
+        return;
+    if (fAccessDenied(QStringLiteral("حذف"), 756, 0, true)) return;
+    const QString person = kind == 18 ? node->data(0, Qt::UserRole).toString().section(u'_', 4) : QString();
+    if (!fSheetRun(QStringLiteral(
+                       "DELETE FROM Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND Month = ?"
+                       " AND RNCostCenter = ? AND (? = 20 OR (RNProject = ? AND (? = 16 OR (RNGroupCostFormal"
+                       " = ? AND RNGroupProjectFormal = ? AND PersonelCode = ?))))"),
+                   {Session.CompanyCode, fYear(), fMonth(), node->data(0, Qt::UserRole + 3), kind,
+                    node->data(0, Qt::UserRole + 2), kind, node->data(0, Qt::UserRole + 4),
+                    node->data(0, Qt::UserRole + 5), person}))
+        return;
+    pReadTree();
+    pReadPersons();
+}
+
+void TForm_Fee_ProjectPersons::AclCopyYearExecute()
+{
+    if (fAccessDenied(QStringLiteral("کپی"), 761, 0, true)) return;
+    if (fMsgYesNo(QStringLiteral(
+            "اطلاعات از اسفند ماه سال قبل به فروردین سال جاری کپی می شوند. ادامه می دهید؟")) != mrYes)
+        return;
+    const int year = Session.FiscalYearStart.left(4).toInt();
+    // The groups stay behind: a combination of cost centre, activity and person already there is not added.
+    if (!fSheetRun(QStringLiteral(
+                       "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNProject,"
+                       " PersonelCode) SELECT DISTINCT Company, ?::smallint, 1, RNCostCenter, RNProject, "
+                       "PersonelCode"
+                       " FROM Tbl_Fee_ProjectPersons s WHERE Company = ? AND Year = ? AND Month = 12 AND"
+                       " NOT EXISTS (SELECT 1 FROM Tbl_Fee_ProjectPersons t WHERE t.Company = s.Company AND"
+                       " t.Year = ? AND t.Month = 1 AND t.RNCostCenter = s.RNCostCenter AND t.RNProject ="
+                       " s.RNProject AND t.PersonelCode = s.PersonelCode)"),
+                   {year, Session.CompanyCode, year - 1, year}))
+        return;
+    pReadTree();
+    pReadPersons();
+    pMsgInfo(QStringLiteral("اطلاعات ماه ") + QStringLiteral("12") + QStringLiteral(" سال ") +
+             QString::number(year - 1) + QStringLiteral(" به ماه ") + QStringLiteral("1") +
+             QStringLiteral(" سال ") + QString::number(year) + QStringLiteral(" انتقال یافت "));
+}
+
+void TForm_Fee_ProjectPersons::AclAddDefaultsExecute()
+{
+    if (fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true)) {
+        pMsgInfo(QStringLiteral("این کاربر دسترسی اضافه نمودن افراد در فعالیت را ندارد"));
+        return;
+    }
+    if (!fSheetRun(QStringLiteral(
+                       "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNProject,"
+                       " PersonelCode) SELECT DISTINCT n.Company, ?::smallint, ?::smallint, f.RNCostCenter, "
+                       "l.RNProject,"
+                       " n.PersonelCode FROM dbo.View_Fee_PersonelName n JOIN Tbl_Fee_FiatMaster f ON"
+                       " f.Company = n.Company AND f.PersonelCode = n.PersonelCode JOIN"
+                       " Tbl_Fee_CostCenterProject l ON l.Company = n.Company AND l.RNCostCenter ="
+                       " f.RNCostCenter JOIN Tbl_Acc_DefineProject j ON j.Company = l.Company AND j.RecNo ="
+                       " l.RNProject AND j.Active = 1 WHERE n.Company = ? AND NOT EXISTS (SELECT 1 FROM"
+                       " Tbl_Fee_ProjectPersons t WHERE t.Company = n.Company AND t.Year = ? AND t.Month = ?"
+                       " AND t.RNCostCenter = f.RNCostCenter AND t.RNProject = l.RNProject AND"
+                       " t.PersonelCode = n.PersonelCode)"),
+                   {fYear(), fMonth(), Session.CompanyCode, fYear(), fMonth()}))
+        return;
+    pReadTree();
+    pReadPersons();
+    pMsgInfo(QStringLiteral("عملیات انجام شد"));
 }
 
 namespace {

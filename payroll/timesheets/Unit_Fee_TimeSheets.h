@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTreeWidget;
 class TMyDBGrid;
 
 // "مبناي تايم شيت (درصد)": the payroll year's settings (right 720), opened from the year chooser.
@@ -70,10 +71,27 @@ public:
 
     int fYear() const;
     int fMonth() const;
+    QTreeWidget *Tree_Projects; // cost centres, their activities and the people on them in the month
+    QCheckBox *CheckBox_AllCostCenters;
+    QCheckBox *CheckBox_PersonOnly;
+
     void pReadPersons();
+    // The month's staffing tree (dbo.SP_Fee_ListProjects) for the chosen person and filters.
+    void pReadTree();
     void AclAddItemExecute();
+    // The chosen person on the tree's activity, or on every activity of its cost centre.
+    void AclAddNodeExecute();
     void AclDelItemExecute();
+    // The staffing of the tree's node: a cost centre's, an activity's or one person's.
+    void AclDelNodeExecute();
     void AclCopyDataExecute();
+    // Esfand of the year before into Farvardin of the fiscal year.
+    void AclCopyYearExecute();
+    // Each person on every active activity linked to a cost centre of his decrees.
+    void AclAddDefaultsExecute();
+
+private:
+    bool fAddPerson(const QVariantList &link, QStringList &refused);
 };
 
 // One share of a person's time sheet as the window shows it and the workbooks carry it.

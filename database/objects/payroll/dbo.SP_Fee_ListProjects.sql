@@ -4,8 +4,8 @@
 -- cost-centre group, activity group and personnel code joined by "_"). p_all true: every cost centre with
 -- links; else, when p_only_person, only the activities p_person is staffed on in the month (and their cost
 -- centres); else the cost centre of p_person's decree in force on the month's last day (the latest start,
--- then the highest decree number), none when no decree is in force. Groups are 0 when none. Ordered by
--- kind, then code.
+-- then the highest decree number), none when no decree is in force. Groups are 0 when none. Parents come
+-- before their children: cost centres, activities, people, each by caption.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_ListProjects(p_company integer, p_person varchar, p_all boolean,
                                                    p_month integer, p_year integer, p_only_person boolean)
 RETURNS TABLE (pUniqueRecNo text, pUniqueParent text, pRecNo integer, pParent integer, pName text, ttype integer,
@@ -39,8 +39,10 @@ BEGIN
                                                  AND s.RNGroupProjectFormal = l.RNGroupProjectFormal))
                 OR (NOT p_only_person AND l.RNCostCenter = (SELECT d.RNCostCenter FROM decree d))))
     SELECT * FROM (
-        SELECT DISTINCT 'C_' || l.RNCostCenter || '_' || l.RNGroupCostFormal, NULL::text, l.RNCostCenter,
-               NULL::integer, l.CodeCostCenter || ' - ' || l.NameCostCenter, 20, l.RNGroupCostFormal, 0
+        SELECT DISTINCT 'C_' || l.RNCostCenter || '_' || l.RNGroupCostFormal AS pUniqueRecNo,
+               NULL::text AS pUniqueParent, l.RNCostCenter AS pRecNo, NULL::integer AS pParent,
+               l.CodeCostCenter || ' - ' || l.NameCostCenter AS pName, 20 AS ttype,
+               l.RNGroupCostFormal AS RNGroupCostFormal, 0 AS RNGroupProjectFormal
           FROM links l
         UNION ALL
         SELECT 'P_' || l.RNCostCenter || '_' || l.RNGroupCostFormal || '_' || l.RNProject || '_'
@@ -59,7 +61,7 @@ BEGIN
           JOIN staff s ON s.RNCostCenter = l.RNCostCenter AND s.RNGroupCostFormal = l.RNGroupCostFormal
                       AND s.RNProject = l.RNProject AND s.RNGroupProjectFormal = l.RNGroupProjectFormal
           LEFT JOIN View_Fee_PersonelName n ON n.Company = p_company AND n.PersonelCode = s.PersonelCode) t
-     ORDER BY 6 DESC, 5, 1;
+     ORDER BY CASE t.ttype WHEN 20 THEN 0 WHEN 16 THEN 1 ELSE 2 END, t.pName, t.pUniqueRecNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_ListProjects(integer, varchar, boolean, integer, integer, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_ListProjects(integer, varchar, boolean, integer, integer, boolean)
