@@ -313,6 +313,7 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
         QStringLiteral("SELECT PersonelCode, PersonelCode || ' - ' || PersonelName FROM"
                        " dbo.View_Fee_PersonelName WHERE Company = ? ORDER BY PersonelCode"),
         {Session.CompanyCode});
+    if (ComboBox_Person->count() > 0) ComboBox_Person->setCurrentIndex(0);
     top->addWidget(new QLabel(QStringLiteral("پرسنل :"), this));
     top->addWidget(ComboBox_Person, 1);
     const QList<std::tuple<const char *, QString, std::function<void()>>> actions{
@@ -1155,12 +1156,19 @@ bool TForm_Fee_CostProject::AclExportExecute(const QString &folder)
             }
             XlsxSheet &sheet = workbook.sheets.last();
             const int row = sheet.rowCount();
-            const auto group = [](int value) { return value == 0 ? QVariant() : QVariant(double(value)); };
-            const QList<QVariant> values{share.costCode,         share.costName,
-                                         group(share.costGroup), share.projectCode,
-                                         share.projectName,      group(share.projectGroup),
-                                         share.cent.toDouble(),  double(share.hour),
-                                         double(share.minute),   double(share.amount.toLongLong())};
+            // Zeros stay blank, as the shared export leaves them: a blank is a value not given when read
+            // back.
+            const auto blank = [](double value) { return value == 0 ? QVariant() : QVariant(value); };
+            const QList<QVariant> values{share.costCode,
+                                         share.costName,
+                                         blank(share.costGroup),
+                                         share.projectCode,
+                                         share.projectName,
+                                         blank(share.projectGroup),
+                                         blank(share.cent.toDouble()),
+                                         blank(share.hour),
+                                         blank(share.minute),
+                                         blank(double(share.amount.toLongLong()))};
             for (int c = 0; c < values.size(); ++c)
                 if (values[c].isValid()) sheet.setValue(row, c, values[c]);
         }

@@ -136,6 +136,8 @@ private Q_SLOTS:
         QCOMPARE(cell("A4") + u'|' + cell("D4") + u'|' + cell("G4") + u'|' + cell("H4") + u'|' + cell("J4"),
                  QStringLiteral("101|A|50|4|500000"));
         QCOMPARE(cell("D5") + u'|' + cell("J5"), QStringLiteral("B|500001"));
+        // A zero is left blank, so that it reads back as a value not given.
+        QVERIFY(XlsxCheck::fCell(sheet, QStringLiteral("I4")).isEmpty());
         QVERIFY(QFile::exists(folder.filePath(QStringLiteral("2.xlsx"))));
     }
 
