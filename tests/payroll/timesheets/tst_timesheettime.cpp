@@ -304,6 +304,30 @@ private Q_SLOTS:
         QVERIFY(as(Clerk, batch, {0}).contains(QStringLiteral("سند حسابداری صادره شده است")));
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 0")));
     }
+
+    // No way round: the daily reports are read only, another company's month is not the user's, and the
+    // helper the save and the batch share is not for users to call.
+    void otherWriters_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("daily report") << QStringLiteral(
+            "INSERT INTO Tbl_Por_DailyReport (Company, RecNo, ReportDate) VALUES (1, 9, '1403/01/09')");
+        QTest::newRow("stop time") << QStringLiteral("DELETE FROM Tbl_Por_StopTime");
+        QTest::newRow("working time")
+            << QStringLiteral("INSERT INTO Tbl_Fee_ActualMonthInfo (Company, Year, Month, PersonelCode, "
+                              "Hour) VALUES (1, 1403, 3, '1', 9)");
+        QTest::newRow("another company's batch")
+            << QStringLiteral("SELECT * FROM dbo.SP_Fee_DefaultTimeSheets(2, 1403, 1, 1, 1, 1, 0)");
+        QTest::newRow("another company's sheet")
+            << QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(2, '1', 1403, 1, 1, '[]'::jsonb)");
+        QTest::newRow("the shared check")
+            << QStringLiteral("SELECT dbo.SP_Fee_TimeSheetRequire(1, 727, 1403, 1, 1)");
+    }
+    void otherWriters()
+    {
+        QFETCH(QString, sql);
+        QVERIFY(!as(Clerk, sql).isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_TimeSheetTime)
