@@ -738,6 +738,12 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     exportButton->setToolTip(QStringLiteral("ارسال به اکسل"));
     QPushButton *importButton = fNamedButton("BitBtn_Import", QStringLiteral("ورودي از اکسل"), this);
     QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
+    ComboBox_Entered = new QComboBox(this);
+    ComboBox_Entered->setObjectName(QStringLiteral("ComboBox_Entered"));
+    ComboBox_Entered->addItems(
+        {QStringLiteral("همه"), QStringLiteral("وارد شده"), QStringLiteral("وارد نشده")});
+    CheckBox_DefaultOnly = new QCheckBox(QStringLiteral("فقط نمايش افراد با فعالیت پيش فرض"), this);
+    CheckBox_DefaultOnly->setObjectName(QStringLiteral("CheckBox_DefaultOnly"));
     CheckBox_Report = new QCheckBox(QStringLiteral("استفاده از اطلاعات گزارش کار"), this);
     CheckBox_Report->setObjectName(QStringLiteral("CheckBox_Report"));
     BitBtn_Defaults =
@@ -745,6 +751,8 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     for (QPushButton *b : {BitBtn_Ok, undo, remove, exportButton, importButton})
         bar->addWidget(b);
     bar->addStretch();
+    bar->addWidget(ComboBox_Entered);
+    bar->addWidget(CheckBox_DefaultOnly);
     bar->addWidget(CheckBox_Report);
     bar->addWidget(BitBtn_Defaults);
     bar->addWidget(exit);
@@ -754,6 +762,7 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     MyDBGrid_Persons = fListGrid(ADO_Persons,
                                  {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
                                   {QStringLiteral("PersonelName"), QStringLiteral("نام")},
+                                  {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
                                   {QStringLiteral("Entered"), QStringLiteral("وارد شده")}},
                                  this);
     MyDBGrid_Persons->setObjectName(QStringLiteral("MyDBGrid_Persons"));
@@ -797,7 +806,10 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, [this] { pReadPersons(); });
-    connect(ComboBox_Employee, &QComboBox::currentIndexChanged, this, [this] { pWorkTime(); });
+    for (QComboBox *box : {ComboBox_Employee, ComboBox_Insurance, ComboBox_Entered})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { pReadPersons(); });
+    for (QCheckBox *box : {CheckBox_DefaultOnly, CheckBox_Report})
+        connect(box, &QCheckBox::toggled, this, [this] { pReadPersons(); });
     connect(RadioGroup_Kind, &QButtonGroup::idClicked, this, [this] { pReadPersons(); });
     connect(ADO_Persons, &DataSet::currentChanged, this, [this] { pReadSheet(); });
     connect(Grid_Detail, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
@@ -817,7 +829,7 @@ int TForm_Fee_CostProject::fMonth() const
     return ComboBox_Month->currentData().toInt() % 100;
 }
 
-// The people staffed on some activity in the month (for the other kinds, in any month of the year up to it).
+// The month's people under the window's filters (dbo.SP_Fee_TimeSheetListPersonels).
 void TForm_Fee_CostProject::pReadPersons()
 {
     const int kind = RadioGroup_Kind->checkedId();
@@ -825,15 +837,16 @@ void TForm_Fee_CostProject::pReadPersons()
         fSqlValue(QStringLiteral("SELECT InputCostProject FROM Tbl_Fee_SettingFee WHERE Company = ? AND"
                                  " Year = ?"),
                   {Session.CompanyCode, fYear()}) != u"0";
-    ADO_Persons->setSql(
-        QStringLiteral(
-            "SELECT DISTINCT pp.PersonelCode, n.PersonelName, CASE WHEN EXISTS (SELECT 1 FROM"
-            " Tbl_Fee_HeadCostProject h WHERE h.Company = pp.Company AND h.PersonelCode = pp.PersonelCode AND"
-            " h.Year = ? AND h.Month = ? AND h.IndexKind = ?) THEN 'بله' ELSE '' END AS Entered FROM"
-            " Tbl_Fee_ProjectPersons pp LEFT JOIN dbo.View_Fee_PersonelName n ON n.Company = pp.Company AND"
-            " n.PersonelCode = pp.PersonelCode WHERE pp.Company = ? AND pp.Year = ? AND (pp.Month = ? OR"
-            " (? > 1 AND pp.Month < ?)) ORDER BY pp.PersonelCode"),
-        {fYear(), fMonth(), kind, Session.CompanyCode, fYear(), fMonth(), kind, fMonth()});
+    // The daily reports' batch takes people on any number of activities.
+    const bool defaultOnly = CheckBox_DefaultOnly->isChecked() && !CheckBox_Report->isChecked();
+    const QVariant entered = ComboBox_Entered->currentIndex() == 1   ? QVariant(1)
+                             : ComboBox_Entered->currentIndex() == 2 ? QVariant(0)
+                                                                     : QVariant(QMetaType(QMetaType::Int));
+    ADO_Persons->setSql(QStringLiteral("SELECT PersonelCode, PersonelName, CodeFormal, Entered FROM"
+                                       " dbo.SP_Fee_TimeSheetListPersonels(?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {Session.CompanyCode, ComboBox_Insurance->currentData().toInt(),
+                         ComboBox_Employee->currentData().toInt(), fMonth(), fYear(), defaultOnly, kind,
+                         entered});
     pReOpenDataSet(*ADO_Persons, QStringLiteral("PersonelCode"));
     pReadSheet();
 }

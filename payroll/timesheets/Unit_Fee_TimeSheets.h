@@ -137,6 +137,8 @@ public:
     QTableWidget *Grid_Detail; // item, cost centre, activity, percent, rials, hours, minutes
     QLabel *Label_Sum;
     QLabel *Label_WorkTime;
+    QComboBox *ComboBox_Entered; // everyone, entered, not entered
+    QCheckBox *CheckBox_DefaultOnly;
     QCheckBox *CheckBox_Report;
     QPushButton *BitBtn_Ok;
     QPushButton *BitBtn_Defaults;

@@ -180,6 +180,38 @@ private Q_SLOTS:
                  QStringLiteral("8"));
     }
 
+    // The month's people: person 1 has a sheet, person 2 not; both are on two activities.
+    void people_data()
+    {
+        QTest::addColumn<QString>("arguments"); // insurance, employment type, default only, kind, entered
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("everyone") << "1, 1, false, 1, NULL"
+                                  << "1:بله 2:";
+        QTest::newRow("any type and insurance") << "0, 0, false, 1, NULL"
+                                                << "1:بله 2:";
+        QTest::newRow("entered") << "1, 1, false, 1, 1"
+                                 << "1:بله";
+        QTest::newRow("not entered") << "1, 1, false, 1, 0"
+                                     << "2:";
+        QTest::newRow("one activity only") << "1, 1, true, 1, NULL"
+                                           << "";
+        QTest::newRow("no payslip of the insurance") << "2, 1, false, 1, NULL"
+                                                     << "";
+        QTest::newRow("bonus needs no payslip") << "2, 1, false, 2, NULL"
+                                                << "1: 2:";
+    }
+    void people()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, expected);
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(PersonelCode || ':' || Entered, ' ' ORDER BY PersonelCode)"
+                            " FROM dbo.SP_Fee_TimeSheetListPersonels(1, %1)")
+                            .arg(arguments.section(u',', 0, 1) + QStringLiteral(", 1, 1403,") +
+                                 arguments.section(u',', 2))),
+                 expected);
+    }
+
     // 1403/02 for employment type 1: 26 working days of 8 hours in the work calendar, the calendar's
     // holidays on the 7th, 14th, 21st and 28th. Person 1 (decree from the 1st) worked 26 days and 2:30,
     // with 2 days, 3 hours and 15 minutes of leave; person 2's decree of the month starts on the 10th and he
