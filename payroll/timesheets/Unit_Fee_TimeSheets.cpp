@@ -13,12 +13,17 @@
 #include "loanfund/Unit_Loan_Record.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,8 +31,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <cmath>
 
 namespace {
@@ -306,6 +313,7 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
         QStringLiteral("SELECT PersonelCode, PersonelCode || ' - ' || PersonelName FROM"
                        " dbo.View_Fee_PersonelName WHERE Company = ? ORDER BY PersonelCode"),
         {Session.CompanyCode});
+    if (ComboBox_Person->count() > 0) ComboBox_Person->setCurrentIndex(0);
     top->addWidget(new QLabel(QStringLiteral("پرسنل :"), this));
     top->addWidget(ComboBox_Person, 1);
     const QList<std::tuple<const char *, QString, std::function<void()>>> actions{
@@ -321,7 +329,36 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     top->addWidget(exit);
     layout->addLayout(top);
+    auto *second = new QHBoxLayout;
+    const QList<std::tuple<const char *, QString, std::function<void()>>> more{
+        {"BitBtn_AddNode", QStringLiteral("افزودن فرد به ليست") + QStringLiteral(" (درخت)"),
+         [this] { AclAddNodeExecute(); }},
+        {"BitBtn_DelNode", QStringLiteral("حذف فرد از ليست") + QStringLiteral(" (درخت)"),
+         [this] { AclDelNodeExecute(); }},
+        {"BitBtn_AddDefaults", QStringLiteral("اضافه کردن افراد در تمام پروژه هاي مرکز هزينه پيش فرضشان"),
+         [this] { AclAddDefaultsExecute(); }},
+        {"BitBtn_CopyYear", QStringLiteral("کپي داده هاي سال قبل"), [this] { AclCopyYearExecute(); }}};
+    for (const auto &[name, caption, run] : more) {
+        QPushButton *b = fNamedButton(name, caption, this);
+        connect(b, &QPushButton::clicked, this, run);
+        second->addWidget(b);
+    }
+    CheckBox_AllCostCenters = new QCheckBox(QStringLiteral("همه مراکز هزينه"), this);
+    CheckBox_AllCostCenters->setObjectName(QStringLiteral("CheckBox_AllCostCenters"));
+    CheckBox_PersonOnly = new QCheckBox(QStringLiteral("فقط نمايش فعالیت هاي پرسنل انتخابي"), this);
+    CheckBox_PersonOnly->setObjectName(QStringLiteral("CheckBox_PersonOnly"));
+    second->addStretch();
+    second->addWidget(CheckBox_AllCostCenters);
+    second->addWidget(CheckBox_PersonOnly);
+    layout->addLayout(second);
     auto *body = new QHBoxLayout;
+    auto *treeBox = new QVBoxLayout;
+    treeBox->addWidget(new QLabel(QStringLiteral("فعالیت های فعال"), this));
+    Tree_Projects = new QTreeWidget(this);
+    Tree_Projects->setObjectName(QStringLiteral("Tree_Projects"));
+    Tree_Projects->setHeaderHidden(true);
+    treeBox->addWidget(Tree_Projects);
+    body->addLayout(treeBox, 1);
     ADO_Links = new DataSet(this);
     ADO_Links->setSql(
         QStringLiteral(
@@ -347,10 +384,25 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     body->addWidget(MyDBGrid_Persons, 1);
     layout->addLayout(body);
     connect(ADO_Links, &DataSet::currentChanged, this, [this] { pReadPersons(); });
-    connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, [this] { pReadPersons(); });
+    connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, [this] {
+        pReadPersons();
+        pReadTree();
+    });
+    connect(ComboBox_Person, &QComboBox::currentIndexChanged, this, [this] { pReadTree(); });
+    for (QCheckBox *box : {CheckBox_AllCostCenters, CheckBox_PersonOnly})
+        connect(box, &QCheckBox::toggled, this, [this] { pReadTree(); });
+    // An activity chosen on the tree is the link whose people the list shows.
+    connect(Tree_Projects, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *node) {
+        if (!node || node->data(0, Qt::UserRole + 1).toInt() == 20) return;
+        ADO_Links->locate({QStringLiteral("RNCostCenter"), QStringLiteral("RNGroupCostFormal"),
+                           QStringLiteral("RNProject"), QStringLiteral("RNGroupProjectFormal")},
+                          {node->data(0, Qt::UserRole + 3), node->data(0, Qt::UserRole + 4),
+                           node->data(0, Qt::UserRole + 2), node->data(0, Qt::UserRole + 5)});
+    });
     pReOpenDataSet(*ADO_Links, QString());
     pReadPersons();
-    resize(1000, 560);
+    pReadTree();
+    resize(1300, 600);
 }
 
 int TForm_Fee_ProjectPersons::fYear() const
@@ -422,22 +474,223 @@ void TForm_Fee_ProjectPersons::AclDelItemExecute()
 // The month before's staffing into the chosen month, what it lacks only.
 void TForm_Fee_ProjectPersons::AclCopyDataExecute()
 {
-    if (ComboBox_Month->currentIndex() <= 0 || fAccessDenied(QStringLiteral("کپی"), 755, 0, true)) return;
+    if (ComboBox_Month->currentIndex() <= 0 || fAccessDenied(QStringLiteral("کپی"), 761, 0, true)) return;
     const int from = ComboBox_Month->itemData(ComboBox_Month->currentIndex() - 1).toInt();
     if (!fSheetRun(
             QStringLiteral(
                 "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNGroupCostFormal,"
-                " RNProject, RNGroupProjectFormal, PersonelCode) SELECT Company, ?, ?, RNCostCenter,"
+                " RNProject, RNGroupProjectFormal, PersonelCode) SELECT Company, ?::smallint, ?::smallint, "
+                "RNCostCenter,"
                 " RNGroupCostFormal, RNProject, RNGroupProjectFormal, PersonelCode FROM"
                 " Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND Month = ? ON CONFLICT DO"
                 " NOTHING"),
             {fYear(), fMonth(), Session.CompanyCode, from / 100, from % 100}))
         return;
     pReadPersons();
+    pReadTree();
     pMsgInfo(QStringLiteral("اطلاعات ماه ") + QString::number(from % 100) + QStringLiteral(" سال ") +
              QString::number(from / 100) + QStringLiteral(" به ماه ") + QString::number(fMonth()) +
              QStringLiteral(" سال ") + QString::number(fYear()) + QStringLiteral(" انتقال یافت "));
 }
+
+void TForm_Fee_ProjectPersons::pReadTree()
+{
+    const QString current = Tree_Projects->currentItem()
+                                ? Tree_Projects->currentItem()->data(0, Qt::UserRole).toString()
+                                : QString();
+    const QSignalBlocker block(Tree_Projects);
+    Tree_Projects->clear();
+    QSqlQuery q;
+    try {
+        q = fOpenQuery(
+            QStringLiteral("SELECT pUniqueRecNo, pUniqueParent, pRecNo, pParent, pName, ttype,"
+                           " RNGroupCostFormal, RNGroupProjectFormal FROM dbo.SP_Fee_ListProjects(?, ?,"
+                           " ?, ?, ?, ?)"),
+            {Session.CompanyCode, ComboBox_Person->currentData().toString(),
+             CheckBox_AllCostCenters->isChecked(), fMonth(), fYear(), CheckBox_PersonOnly->isChecked()});
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+        return;
+    }
+    // Parents come first: cost centres, then activities, then people.
+    QHash<QString, QTreeWidgetItem *> nodes;
+    while (q.next()) {
+        QTreeWidgetItem *parent = nodes.value(q.value(1).toString());
+        auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Tree_Projects);
+        node->setText(0, q.value(4).toString());
+        node->setData(0, Qt::UserRole, q.value(0));
+        node->setData(0, Qt::UserRole + 1, q.value(5));
+        // Activity and cost centre of the node (a person's those of his activity).
+        const int kind = q.value(5).toInt();
+        node->setData(0, Qt::UserRole + 2,
+                      kind == 18 && parent ? parent->data(0, Qt::UserRole + 2) : q.value(2));
+        node->setData(0, Qt::UserRole + 3,
+                      kind == 20             ? q.value(2)
+                      : kind == 18 && parent ? parent->data(0, Qt::UserRole + 3)
+                                             : q.value(3));
+        node->setData(0, Qt::UserRole + 4, q.value(6));
+        node->setData(0, Qt::UserRole + 5, q.value(7));
+        nodes.insert(q.value(0).toString(), node);
+    }
+    Tree_Projects->expandAll();
+    if (QTreeWidgetItem *node = nodes.value(current)) Tree_Projects->setCurrentItem(node);
+}
+
+// Adds the chosen person on a link {cost centre, its group, activity, its group}, each once a month.
+bool TForm_Fee_ProjectPersons::fAddPerson(const QVariantList &link, QStringList &refused)
+{
+    const QVariant person = ComboBox_Person->currentData();
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND"
+                           " Month = ? AND RNCostCenter = ? AND RNGroupCostFormal = ? AND RNProject = ? AND"
+                           " RNGroupProjectFormal = ? AND PersonelCode = ?"),
+            {Session.CompanyCode, fYear(), fMonth(), link.value(0), link.value(1), link.value(2),
+             link.value(3), person})) {
+        refused << QStringLiteral("فرد انتخاب شده تکراری می باشد ! ( کد پرسنل : ") + person.toString() +
+                       QStringLiteral(" )");
+        return false;
+    }
+    try {
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter,"
+                     " RNGroupCostFormal, RNProject, RNGroupProjectFormal, PersonelCode) VALUES (?, ?, ?, ?,"
+                     " ?, ?, ?, ?)"),
+                 {Session.CompanyCode, fYear(), fMonth(), link.value(0), link.value(1), link.value(2),
+                  link.value(3), person});
+    } catch (const SqlError &error) {
+        refused << error.text;
+        return false;
+    }
+    return true;
+}
+
+void TForm_Fee_ProjectPersons::AclAddNodeExecute()
+{
+    QTreeWidgetItem *node = Tree_Projects->currentItem();
+    if (!node || ComboBox_Person->currentIndex() < 0 || fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true))
+        return;
+    const int kind = node->data(0, Qt::UserRole + 1).toInt();
+    if (kind == 18) {
+        pMsgInfo(QStringLiteral(
+            "شما در سطح افراد نمی توانید فردی را تخصیص دهید. لطفاً فعالیت یا مرکز هزینه مورد نظر"
+            " را انتخاب کنید"));
+        return;
+    }
+    QList<QVariantList> links;
+    const QVariant center = node->data(0, Qt::UserRole + 3), centerGroup = node->data(0, Qt::UserRole + 4);
+    if (kind == 16) {
+        links << QVariantList{center, centerGroup, node->data(0, Qt::UserRole + 2),
+                              node->data(0, Qt::UserRole + 5)};
+    } else {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RNProject, RNGroupProjectFormal FROM Tbl_Fee_CostCenterProject"
+                                      " WHERE Company = ? AND RNCostCenter = ? AND RNGroupCostFormal = ?"
+                                      " ORDER BY AutoNumber"),
+                       {Session.CompanyCode, center, centerGroup});
+        while (q.next())
+            links << QVariantList{center, centerGroup, q.value(0), q.value(1)};
+    }
+    QStringList refused;
+    for (const QVariantList &link : std::as_const(links))
+        fAddPerson(link, refused);
+    pReadTree();
+    pReadPersons();
+    if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
+    // Pressing again staffs the list person by person.
+    if (ComboBox_Person->currentIndex() + 1 < ComboBox_Person->count())
+        ComboBox_Person->setCurrentIndex(ComboBox_Person->currentIndex() + 1);
+}
+
+void TForm_Fee_ProjectPersons::AclDelNodeExecute()
+{
+    QTreeWidgetItem *node = Tree_Projects->currentItem();
+    if (!node) return;
+    const int kind = node->data(0, Qt::UserRole + 1).toInt();
+    if (kind != 18 &&
+        fMsgYesNo(QStringLiteral("آیا شما مطمئن هستید تمام افراد ") +
+                  (kind == 20 ? QStringLiteral("مرکز هزینه") : QStringLiteral("فعالیت")) +
+                  QStringLiteral(" \"") + node->text(0) + QStringLiteral("\" را حذف می نمایید؟ ")) != mrYes)
+        return;
+    if (fAccessDenied(QStringLiteral("حذف"), 756, 0, true)) return;
+    const QString person = kind == 18 ? node->data(0, Qt::UserRole).toString().section(u'_', 4) : QString();
+    if (!fSheetRun(QStringLiteral(
+                       "DELETE FROM Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND Month = ?"
+                       " AND RNCostCenter = ? AND (? = 20 OR (RNProject = ? AND (? = 16 OR (RNGroupCostFormal"
+                       " = ? AND RNGroupProjectFormal = ? AND PersonelCode = ?))))"),
+                   {Session.CompanyCode, fYear(), fMonth(), node->data(0, Qt::UserRole + 3), kind,
+                    node->data(0, Qt::UserRole + 2), kind, node->data(0, Qt::UserRole + 4),
+                    node->data(0, Qt::UserRole + 5), person}))
+        return;
+    pReadTree();
+    pReadPersons();
+}
+
+void TForm_Fee_ProjectPersons::AclCopyYearExecute()
+{
+    if (fAccessDenied(QStringLiteral("کپی"), 761, 0, true)) return;
+    if (fMsgYesNo(QStringLiteral(
+            "اطلاعات از اسفند ماه سال قبل به فروردین سال جاری کپی می شوند. ادامه می دهید؟")) != mrYes)
+        return;
+    const int year = Session.FiscalYearStart.left(4).toInt();
+    // The groups stay behind: a combination of cost centre, activity and person already there is not added.
+    if (!fSheetRun(QStringLiteral(
+                       "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNProject,"
+                       " PersonelCode) SELECT DISTINCT Company, ?::smallint, 1, RNCostCenter, RNProject, "
+                       "PersonelCode"
+                       " FROM Tbl_Fee_ProjectPersons s WHERE Company = ? AND Year = ? AND Month = 12 AND"
+                       " NOT EXISTS (SELECT 1 FROM Tbl_Fee_ProjectPersons t WHERE t.Company = s.Company AND"
+                       " t.Year = ? AND t.Month = 1 AND t.RNCostCenter = s.RNCostCenter AND t.RNProject ="
+                       " s.RNProject AND t.PersonelCode = s.PersonelCode)"),
+                   {year, Session.CompanyCode, year - 1, year}))
+        return;
+    pReadTree();
+    pReadPersons();
+    pMsgInfo(QStringLiteral("اطلاعات ماه ") + QStringLiteral("12") + QStringLiteral(" سال ") +
+             QString::number(year - 1) + QStringLiteral(" به ماه ") + QStringLiteral("1") +
+             QStringLiteral(" سال ") + QString::number(year) + QStringLiteral(" انتقال یافت "));
+}
+
+void TForm_Fee_ProjectPersons::AclAddDefaultsExecute()
+{
+    if (fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true)) {
+        pMsgInfo(QStringLiteral("این کاربر دسترسی اضافه نمودن افراد در فعالیت را ندارد"));
+        return;
+    }
+    if (!fSheetRun(QStringLiteral(
+                       "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNProject,"
+                       " PersonelCode) SELECT DISTINCT n.Company, ?::smallint, ?::smallint, f.RNCostCenter, "
+                       "l.RNProject,"
+                       " n.PersonelCode FROM dbo.View_Fee_PersonelName n JOIN Tbl_Fee_FiatMaster f ON"
+                       " f.Company = n.Company AND f.PersonelCode = n.PersonelCode JOIN"
+                       " Tbl_Fee_CostCenterProject l ON l.Company = n.Company AND l.RNCostCenter ="
+                       " f.RNCostCenter JOIN Tbl_Acc_DefineProject j ON j.Company = l.Company AND j.RecNo ="
+                       " l.RNProject AND j.Active = 1 WHERE n.Company = ? AND NOT EXISTS (SELECT 1 FROM"
+                       " Tbl_Fee_ProjectPersons t WHERE t.Company = n.Company AND t.Year = ? AND t.Month = ?"
+                       " AND t.RNCostCenter = f.RNCostCenter AND t.RNProject = l.RNProject AND"
+                       " t.PersonelCode = n.PersonelCode)"),
+                   {fYear(), fMonth(), Session.CompanyCode, fYear(), fMonth()}))
+        return;
+    pReadTree();
+    pReadPersons();
+    pMsgInfo(QStringLiteral("عملیات انجام شد"));
+}
+
+namespace {
+// Minutes as hours:minutes.
+QString fClock(qint64 minutes)
+{
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Whole rials with thousands separators, from the server's text (never through a double).
+QString fRials(const QString &text)
+{
+    return QLocale(QLocale::English).toString(text.section(u'.', 0, 0).toLongLong());
+}
+
+const QRegularExpression NumberText(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+const QRegularExpression WholeText(QStringLiteral("^[0-9]+$"));
+} // namespace
 
 TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
 {
@@ -449,53 +702,122 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     ComboBox_Month = fMonthBox(this);
     top->addWidget(new QLabel(QStringLiteral("ماه موثر :"), this));
     top->addWidget(ComboBox_Month);
+    ComboBox_Employee = new QComboBox(this);
+    ComboBox_Employee->setObjectName(QStringLiteral("ComboBox_Employee"));
+    TLoanRecordForm::pFillKeys(
+        ComboBox_Employee,
+        QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
+                       " WHERE Company = ? ORDER BY EmployeeCode"),
+        {Session.CompanyCode});
+    top->addWidget(new QLabel(QStringLiteral("نوع استخدامي :"), this));
+    top->addWidget(ComboBox_Employee);
+    ComboBox_Insurance = new QComboBox(this);
+    ComboBox_Insurance->setObjectName(QStringLiteral("ComboBox_Insurance"));
+    TLoanRecordForm::pFillKeys(
+        ComboBox_Insurance,
+        QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
+                       " WHERE Company = ? ORDER BY CodeInsurance"),
+        {Session.CompanyCode});
+    // The first type and insurance are the window's to start with.
+    for (QComboBox *box : {ComboBox_Employee, ComboBox_Insurance})
+        if (box->count() > 0) box->setCurrentIndex(0);
+    top->addWidget(new QLabel(QStringLiteral("نوع بيمه :"), this));
+    top->addWidget(ComboBox_Insurance);
     RadioGroup_Kind = new QButtonGroup(this);
     fSheetRadio(RadioGroup_Kind, 1, QStringLiteral("حقوق"), this, top)->setChecked(true);
     fSheetRadio(RadioGroup_Kind, 2, QStringLiteral("عيدي"), this, top);
     fSheetRadio(RadioGroup_Kind, 3, QStringLiteral("سنوات"), this, top);
     fSheetRadio(RadioGroup_Kind, 4, QStringLiteral("مرخصي"), this, top);
+    top->addStretch();
+    layout->addLayout(top);
+    auto *bar = new QHBoxLayout;
     BitBtn_Ok = fNamedButton("BitBtn_Ok", QStringLiteral("تاييد"), this);
     QPushButton *undo = fNamedButton("BitBtn_Undo", QStringLiteral("لغو"), this);
     QPushButton *remove = fNamedButton("BitBtn_Delete", QStringLiteral("حذف"), this);
+    QPushButton *exportButton = fNamedButton("BitBtn_Export", QStringLiteral("خروجي به اکسل"), this);
+    exportButton->setToolTip(QStringLiteral("ارسال به اکسل"));
+    QPushButton *importButton = fNamedButton("BitBtn_Import", QStringLiteral("ورودي از اکسل"), this);
     QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
-    for (QPushButton *b : {BitBtn_Ok, undo, remove, exit})
-        top->addWidget(b);
-    top->addStretch();
-    layout->addLayout(top);
+    ComboBox_Entered = new QComboBox(this);
+    ComboBox_Entered->setObjectName(QStringLiteral("ComboBox_Entered"));
+    ComboBox_Entered->addItems(
+        {QStringLiteral("همه"), QStringLiteral("وارد شده"), QStringLiteral("وارد نشده")});
+    CheckBox_DefaultOnly = new QCheckBox(QStringLiteral("فقط نمايش افراد با فعالیت پيش فرض"), this);
+    CheckBox_DefaultOnly->setObjectName(QStringLiteral("CheckBox_DefaultOnly"));
+    CheckBox_Report = new QCheckBox(QStringLiteral("استفاده از اطلاعات گزارش کار"), this);
+    CheckBox_Report->setObjectName(QStringLiteral("CheckBox_Report"));
+    BitBtn_Defaults =
+        fNamedButton("BitBtn_Defaults", QStringLiteral("درج تايم شيت فعالیت هاي پيش فرض"), this);
+    for (QPushButton *b : {BitBtn_Ok, undo, remove, exportButton, importButton})
+        bar->addWidget(b);
+    bar->addStretch();
+    bar->addWidget(ComboBox_Entered);
+    bar->addWidget(CheckBox_DefaultOnly);
+    bar->addWidget(CheckBox_Report);
+    bar->addWidget(BitBtn_Defaults);
+    bar->addWidget(exit);
+    layout->addLayout(bar);
     auto *body = new QHBoxLayout;
     ADO_Persons = new DataSet(this);
     MyDBGrid_Persons = fListGrid(ADO_Persons,
                                  {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
                                   {QStringLiteral("PersonelName"), QStringLiteral("نام")},
+                                  {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
                                   {QStringLiteral("Entered"), QStringLiteral("وارد شده")}},
                                  this);
     MyDBGrid_Persons->setObjectName(QStringLiteral("MyDBGrid_Persons"));
     body->addWidget(MyDBGrid_Persons, 1);
     auto *right = new QVBoxLayout;
-    Grid_Detail = new QTableWidget(0, 5, this);
+    Grid_Detail = new QTableWidget(0, 7, this);
     Grid_Detail->setObjectName(QStringLiteral("Grid_Detail"));
-    Grid_Detail->setHorizontalHeaderLabels({QStringLiteral("عامل"), QStringLiteral("مرکز هزينه"),
-                                            QStringLiteral("فعالیت"), QStringLiteral("درصد"),
-                                            QStringLiteral("مبلغ")});
+    Grid_Detail->setHorizontalHeaderLabels(
+        {QStringLiteral("عامل"), QStringLiteral("مرکز هزينه"), QStringLiteral("فعالیت"),
+         QStringLiteral("درصد"), QStringLiteral("ريال"), QStringLiteral("ساعت"), QStringLiteral("دقيقه")});
     Grid_Detail->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     right->addWidget(Grid_Detail);
     Label_Sum = new QLabel(this);
     Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
     right->addWidget(Label_Sum);
+    Label_WorkTime = new QLabel(this);
+    Label_WorkTime->setObjectName(QStringLiteral("Label_WorkTime"));
+    Label_WorkTime->setWordWrap(true);
+    right->addWidget(Label_WorkTime);
     body->addLayout(right, 2);
     layout->addLayout(body);
     connect(BitBtn_Ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
     connect(undo, &QPushButton::clicked, this, [this] { pReadSheet(); });
     connect(remove, &QPushButton::clicked, this, [this] { AclDeleteExecute(); });
+    connect(BitBtn_Defaults, &QPushButton::clicked, this, [this] { AclDefaultsExecute(); });
+    connect(CheckBox_Report, &QCheckBox::toggled, this, [this](bool reports) {
+        BitBtn_Defaults->setText(reports ? QStringLiteral("درج تايم شيت فعالیت هاي گزارش کار")
+                                         : QStringLiteral("درج تايم شيت فعالیت هاي پيش فرض"));
+    });
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        if (ADO_Persons->isEmpty()) return;
+        const QString path = fSaveFileDialog(
+            this, QStringLiteral("انتخاب پوشه ذخیره فایلهای اکسل"), FileFilter::fWorkbook(),
+            ADO_Persons->value(QStringLiteral("PersonelCode")).toString() + QStringLiteral(".xlsx"),
+            QStringLiteral("xlsx"));
+        if (!path.isEmpty() && AclExportExecute(QFileInfo(path).absolutePath())) pBalloonStatus(1);
+    });
+    connect(importButton, &QPushButton::clicked, this, [this] {
+        const QString path = fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"), FileFilter::fWorkbook());
+        if (!path.isEmpty()) AclImportExecute({path});
+    });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, [this] { pReadPersons(); });
+    for (QComboBox *box : {ComboBox_Employee, ComboBox_Insurance, ComboBox_Entered})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { pReadPersons(); });
+    for (QCheckBox *box : {CheckBox_DefaultOnly, CheckBox_Report})
+        connect(box, &QCheckBox::toggled, this, [this] { pReadPersons(); });
     connect(RadioGroup_Kind, &QButtonGroup::idClicked, this, [this] { pReadPersons(); });
     connect(ADO_Persons, &DataSet::currentChanged, this, [this] { pReadSheet(); });
     connect(Grid_Detail, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (item->column() == 3) pSums();
+        const QString error = fConvert(item->row(), item->column());
+        if (!error.isEmpty()) pMsgError(error);
     });
     pReadPersons();
-    resize(1200, 620);
+    resize(1300, 640);
 }
 
 int TForm_Fee_CostProject::fYear() const
@@ -507,140 +829,227 @@ int TForm_Fee_CostProject::fMonth() const
     return ComboBox_Month->currentData().toInt() % 100;
 }
 
-// The people staffed on some activity in the month (for the other kinds, in any month of the year up to it).
+// The month's people under the window's filters (dbo.SP_Fee_TimeSheetListPersonels).
 void TForm_Fee_CostProject::pReadPersons()
 {
     const int kind = RadioGroup_Kind->checkedId();
-    ADO_Persons->setSql(
-        QStringLiteral(
-            "SELECT DISTINCT pp.PersonelCode, n.PersonelName, CASE WHEN EXISTS (SELECT 1 FROM"
-            " Tbl_Fee_HeadCostProject h WHERE h.Company = pp.Company AND h.PersonelCode = pp.PersonelCode AND"
-            " h.Year = ? AND h.Month = ? AND h.IndexKind = ?) THEN 'بله' ELSE '' END AS Entered FROM"
-            " Tbl_Fee_ProjectPersons pp LEFT JOIN dbo.View_Fee_PersonelName n ON n.Company = pp.Company AND"
-            " n.PersonelCode = pp.PersonelCode WHERE pp.Company = ? AND pp.Year = ? AND (pp.Month = ? OR"
-            " (? > 1 AND pp.Month < ?)) ORDER BY pp.PersonelCode"),
-        {fYear(), fMonth(), kind, Session.CompanyCode, fYear(), fMonth(), kind, fMonth()});
+    vInputCost =
+        fSqlValue(QStringLiteral("SELECT InputCostProject FROM Tbl_Fee_SettingFee WHERE Company = ? AND"
+                                 " Year = ?"),
+                  {Session.CompanyCode, fYear()}) != u"0";
+    // The daily reports' batch takes people on any number of activities.
+    const bool defaultOnly = CheckBox_DefaultOnly->isChecked() && !CheckBox_Report->isChecked();
+    const QVariant entered = ComboBox_Entered->currentIndex() == 1   ? QVariant(1)
+                             : ComboBox_Entered->currentIndex() == 2 ? QVariant(0)
+                                                                     : QVariant(QMetaType(QMetaType::Int));
+    ADO_Persons->setSql(QStringLiteral("SELECT PersonelCode, PersonelName, CodeFormal, Entered FROM"
+                                       " dbo.SP_Fee_TimeSheetListPersonels(?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {Session.CompanyCode, ComboBox_Insurance->currentData().toInt(),
+                         ComboBox_Employee->currentData().toInt(), fMonth(), fYear(), defaultOnly, kind,
+                         entered});
     pReOpenDataSet(*ADO_Persons, QStringLiteral("PersonelCode"));
     pReadSheet();
+}
+
+QList<TimeSheetShare> TForm_Fee_CostProject::fShares(const QString &person) const
+{
+    QList<TimeSheetShare> shares;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "WITH a AS (SELECT ?::integer AS c, ?::varchar AS p, ?::integer AS y, ?::integer AS m,"
+            " ?::integer AS k),"
+            " staff AS (SELECT DISTINCT pp.RNCostCenter, pp.RNGroupCostFormal, pp.RNProject,"
+            " pp.RNGroupProjectFormal FROM a JOIN Tbl_Fee_ProjectPersons pp ON pp.Company = a.c AND"
+            " pp.PersonelCode = a.p AND pp.Year = a.y AND (pp.Month = a.m OR (a.k > 1 AND pp.Month < a.m)))"
+            " SELECT it.BehoofCode, it.BehoofName, it.Amount::text, it.TimeBase, s.RNCostCenter,"
+            " s.RNGroupCostFormal, s.RNProject, s.RNGroupProjectFormal, c.CodeCostCenter, c.NameCostCenter,"
+            " j.CodeProject, j.NameProject, trim_scale(coalesce(d.Cent, 0))::text,"
+            " trim_scale(round(coalesce(d.Amount, 0)))::text, coalesce(d.Hour, 0), coalesce(d.Minute, 0)"
+            " FROM a CROSS JOIN dbo.Fun_Fee_TimeSheetItems(a.c, a.p, a.y, a.m, a.k) it CROSS JOIN staff s"
+            " JOIN Tbl_Acc_DefineCostCenter c ON c.Company = a.c AND c.RecNo = s.RNCostCenter"
+            " JOIN Tbl_Acc_DefineProject j ON j.Company = a.c AND j.RecNo = s.RNProject"
+            " LEFT JOIN Tbl_Fee_HeadCostProject h ON h.Company = a.c AND h.PersonelCode = a.p AND h.Year = "
+            "a.y"
+            " AND h.Month = a.m AND h.IndexKind = a.k AND h.BehoofCode = it.BehoofCode"
+            " LEFT JOIN Tbl_Fee_DetailCostProject d ON d.RefRecNo = h.RecNo AND d.RNCostCenter = "
+            "s.RNCostCenter"
+            " AND d.RNProject = s.RNProject AND d.RNGroupCostFormal = s.RNGroupCostFormal AND"
+            " d.RNGroupProjectFormal = s.RNGroupProjectFormal"
+            " ORDER BY it.BehoofCode, c.CodeCostCenter, j.CodeProject"),
+        {Session.CompanyCode, person, fYear(), fMonth(), RadioGroup_Kind->checkedId()});
+    while (q.next()) {
+        TimeSheetShare share;
+        share.item = q.value(0).toInt();
+        share.itemName = q.value(1).toString();
+        share.total = q.value(2).toString();
+        share.timeBase = q.value(3).toInt();
+        share.costCenter = q.value(4).toInt();
+        share.costGroup = q.value(5).toInt();
+        share.project = q.value(6).toInt();
+        share.projectGroup = q.value(7).toInt();
+        share.costCode = q.value(8).toString();
+        share.costName = q.value(9).toString();
+        share.projectCode = q.value(10).toString();
+        share.projectName = q.value(11).toString();
+        share.cent = q.value(12).toString();
+        share.amount = q.value(13).toString();
+        share.hour = q.value(14).toInt();
+        share.minute = q.value(15).toInt();
+        shares << share;
+    }
+    return shares;
 }
 
 void TForm_Fee_CostProject::pReadSheet()
 {
     const QSignalBlocker block(Grid_Detail);
     Grid_Detail->setRowCount(0);
-    if (ADO_Persons->isEmpty()) {
-        pSums();
-        return;
+    m_rows.clear();
+    m_input.clear();
+    if (!ADO_Persons->isEmpty()) {
+        try {
+            m_rows = fShares(ADO_Persons->value(QStringLiteral("PersonelCode")).toString());
+        } catch (const SqlError &error) {
+            pMsgError(error.text);
+        }
     }
-    // The items of the kind with their amounts (for salary the fixed items together as item 0, and each other
-    // benefit of the payslip; the month's bonus, years-of-service and leave amounts), each on every activity
-    // that staffs the person, with the stored share.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "WITH a AS (SELECT ?::integer AS c, ?::varchar AS p, ?::integer AS y, ?::integer AS m, "
-            "?::integer AS k),"
-            " items AS ("
-            " SELECT CASE WHEN st.FixCostProject = 1 THEN 0 ELSE b.BehoofCode END AS Code,"
-            "  CASE WHEN st.FixCostProject = 1 THEN 'عوامل ثابت' ELSE b.FarsiBehoof END AS Name, "
-            "sum(i.Amount) AS Amount"
-            "  FROM a JOIN Tbl_Fee_MonthFee f ON f.Company = a.c AND f.PersonelCode = a.p AND f.Year = a.y "
-            "AND"
-            "  f.Month = a.m AND f.OrderCode = 0 JOIN Tbl_Fee_MonthFeeItems i ON i.Company = f.Company AND"
-            "  i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = f.Month AND i.OrderCode = 0"
-            "  JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company AND 'P' || b.BehoofCode = i.ItemName AND"
-            "  b.AgentTypeIndex = 0 LEFT JOIN LATERAL (SELECT d.FixCostProject FROM Tbl_Fee_BehoofDetail d "
-            "WHERE"
-            "  d.Company = f.Company AND d.BehoofCode = b.BehoofCode AND d.EmployeeCode = f.EmployeeCode AND"
-            "  d.CodeInsurance = f.CodeInsurance ORDER BY d.FromDate DESC NULLS LAST LIMIT 1) st ON true"
-            "  WHERE a.k = 1 AND coalesce(i.Amount, 0) <> 0 GROUP BY 1, 2"
-            " UNION ALL SELECT 255, 'عیدی', sum(t.Price) FROM a JOIN Tbl_Fee_BuyTide t ON t.Company = a.c AND"
-            "  t.PersonelCode = a.p AND t.Year = a.y AND t.Month = a.m WHERE a.k = 2 HAVING count(*) > 0"
-            " UNION ALL SELECT 131, 'سنوات', sum(x.Pay) FROM a JOIN Tbl_Fee_BuyYears x ON x.Company = a.c AND"
-            "  x.PersonelCode = a.p AND x.Year = a.y AND x.Month = a.m AND x.IndexKind = 0 WHERE a.k = 3"
-            "  HAVING count(*) > 0"
-            " UNION ALL SELECT 135, 'مرخصی', sum(v.Pay) FROM a JOIN Tbl_Fee_BuyVacation v ON v.Company = a.c "
-            "AND"
-            "  v.PersonelCode = a.p AND v.Year = a.y AND v.Month = a.m AND v.IndexKind = 0 WHERE a.k = 4"
-            "  HAVING count(*) > 0),"
-            " staff AS (SELECT DISTINCT pp.RNCostCenter, pp.RNGroupCostFormal, pp.RNProject, "
-            "pp.RNGroupProjectFormal"
-            "  FROM a JOIN Tbl_Fee_ProjectPersons pp ON pp.Company = a.c AND pp.PersonelCode = a.p AND "
-            "pp.Year = a.y"
-            "  AND (pp.Month = a.m OR (a.k > 1 AND pp.Month < a.m)))"
-            " SELECT it.Code, it.Name, it.Amount, s.RNCostCenter, s.RNGroupCostFormal, s.RNProject,"
-            "  s.RNGroupProjectFormal, c.CodeCostCenter || ' - ' || c.NameCostCenter, j.CodeProject || ' - ' "
-            "||"
-            "  j.NameProject, coalesce(d.Cent, 0)"
-            " FROM a CROSS JOIN items it CROSS JOIN staff s"
-            " JOIN Tbl_Acc_DefineCostCenter c ON c.Company = a.c AND c.RecNo = s.RNCostCenter"
-            " JOIN Tbl_Acc_DefineProject j ON j.Company = a.c AND j.RecNo = s.RNProject"
-            " LEFT JOIN Tbl_Fee_HeadCostProject h ON h.Company = a.c AND h.PersonelCode = a.p AND h.Year = "
-            "a.y AND"
-            "  h.Month = a.m AND h.IndexKind = a.k AND h.BehoofCode = it.Code"
-            " LEFT JOIN Tbl_Fee_DetailCostProject d ON d.RefRecNo = h.RecNo AND d.RNCostCenter = "
-            "s.RNCostCenter AND"
-            "  d.RNProject = s.RNProject AND d.RNGroupCostFormal = s.RNGroupCostFormal AND "
-            "d.RNGroupProjectFormal ="
-            "  s.RNGroupProjectFormal"
-            " ORDER BY it.Code, c.CodeCostCenter, j.CodeProject"),
-        {Session.CompanyCode, ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth(),
-         RadioGroup_Kind->checkedId()});
-    while (q.next()) {
+    for (const TimeSheetShare &share : std::as_const(m_rows)) {
         const int row = Grid_Detail->rowCount();
         Grid_Detail->insertRow(row);
         const auto cell = [this, row](int column, const QString &text, bool editable = false) {
             auto *item = new QTableWidgetItem(text);
             if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             Grid_Detail->setItem(row, column, item);
-            return item;
         };
-        QTableWidgetItem *itemCell = cell(0, q.value(1).toString());
-        // The keys the save sends: item, cost centre and its group, activity and its group, the item's
-        // amount.
-        itemCell->setData(Qt::UserRole, QVariantList{q.value(0), q.value(3), q.value(4), q.value(5),
-                                                     q.value(6), q.value(2)});
-        cell(1, q.value(7).toString());
-        cell(2, q.value(8).toString());
-        cell(3, QString::number(q.value(9).toDouble()), true);
-        cell(4, QString());
+        cell(ColItem, share.itemName);
+        cell(ColCostCenter, share.costCode + QStringLiteral(" - ") + share.costName);
+        cell(ColProject, share.projectCode + QStringLiteral(" - ") + share.projectName);
+        cell(ColCent, share.cent, true);
+        cell(ColAmount, fRials(share.amount), true);
+        cell(ColHour, QString::number(share.hour), true);
+        cell(ColMinute, QString::number(share.minute), true);
+        m_input << QStringLiteral("C");
+    }
+    // The year's input unit starts the entry.
+    if (Grid_Detail->rowCount() > 0) Grid_Detail->setCurrentCell(0, vInputCost ? ColCent : ColHour);
+    pSums();
+    pWorkTime();
+}
+
+QString TForm_Fee_CostProject::fConvert(int row, int column)
+{
+    if (row < 0 || row >= m_rows.size() || column < ColCent) return {};
+    const auto text = [this, row](int c) {
+        QString t = Grid_Detail->item(row, c)->text().trimmed();
+        t.remove(u',');
+        return t.isEmpty() ? QStringLiteral("0") : t;
+    };
+    const QString input = column == ColCent     ? QStringLiteral("C")
+                          : column == ColAmount ? QStringLiteral("A")
+                                                : QStringLiteral("T");
+    for (int c : input == u"T" ? QList<int>{ColHour, ColMinute} : QList<int>{column})
+        if (!(input == u"C" ? NumberText : WholeText).match(text(c)).hasMatch())
+            return QStringLiteral("اطلاعات به درستی وارد نشده است");
+    const QString value =
+        input == u"T" ? QString::number(text(ColHour).toLongLong() * 60 + text(ColMinute).toLongLong())
+                      : text(column);
+    QSqlQuery q;
+    try {
+        q = fOpenQuery(
+            QStringLiteral("SELECT trim_scale(round(Cent, 4))::text, trim_scale(Amount)::text, Hour,"
+                           " Minute FROM dbo.Fun_Fee_TimeSheetConvert(?, ?::numeric, ?::numeric, ?)"),
+            {input, value, m_rows[row].total, m_rows[row].timeBase});
+    } catch (const SqlError &error) {
+        return error.text;
+    }
+    if (!q.next()) return {};
+    const QSignalBlocker block(Grid_Detail);
+    m_input[row] = input;
+    if (input != u"C") Grid_Detail->item(row, ColCent)->setText(q.value(0).toString());
+    Grid_Detail->item(row, ColAmount)->setText(fRials(q.value(1).toString()));
+    if (input != u"T" || q.value(2).toInt() * 60 + q.value(3).toInt() != value.toInt()) {
+        Grid_Detail->item(row, ColHour)->setText(q.value(2).toString());
+        Grid_Detail->item(row, ColMinute)->setText(q.value(3).toString());
     }
     pSums();
+    return {};
+}
+
+void TForm_Fee_CostProject::pConvert(int row, int column)
+{
+    const QString error = fConvert(row, column);
+    if (!error.isEmpty()) pMsgError(error);
 }
 
 QJsonArray TForm_Fee_CostProject::fRows() const
 {
     QJsonArray rows;
-    for (int row = 0; row < Grid_Detail->rowCount(); ++row) {
-        const QVariantList keys = Grid_Detail->item(row, 0)->data(Qt::UserRole).toList();
-        const double cent = Grid_Detail->item(row, 3)->text().trimmed().toDouble();
-        const double amount = keys.value(5).toDouble() * cent / 100;
-        rows.append(QJsonObject{{QStringLiteral("BehoofCode"), keys.value(0).toInt()},
-                                {QStringLiteral("RNCostCenter"), keys.value(1).toInt()},
-                                {QStringLiteral("RNGroupCostFormal"), keys.value(2).toInt()},
-                                {QStringLiteral("RNProject"), keys.value(3).toInt()},
-                                {QStringLiteral("RNGroupProjectFormal"), keys.value(4).toInt()},
-                                {QStringLiteral("Cent"), cent},
-                                {QStringLiteral("Amount"), std::round(amount)}});
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const TimeSheetShare &share = m_rows[row];
+        const auto text = [this, row](int column) {
+            QString t = Grid_Detail->item(row, column)->text().trimmed();
+            t.remove(u',');
+            return t.isEmpty() ? QStringLiteral("0") : t;
+        };
+        // Values go as texts, so that the server reads them exactly.
+        rows.append(QJsonObject{{QStringLiteral("BehoofCode"), share.item},
+                                {QStringLiteral("RNCostCenter"), share.costCenter},
+                                {QStringLiteral("RNGroupCostFormal"), share.costGroup},
+                                {QStringLiteral("RNProject"), share.project},
+                                {QStringLiteral("RNGroupProjectFormal"), share.projectGroup},
+                                {QStringLiteral("Input"), m_input.value(row, QStringLiteral("C"))},
+                                {QStringLiteral("Cent"), text(ColCent)},
+                                {QStringLiteral("Amount"), text(ColAmount)},
+                                {QStringLiteral("Hour"), text(ColHour)},
+                                {QStringLiteral("Minute"), text(ColMinute)}});
     }
     return rows;
 }
 
-// Each row's amount from its share, and the shares' total of the current row's item.
+// The shares' total of each item.
 void TForm_Fee_CostProject::pSums()
 {
-    const QSignalBlocker block(Grid_Detail);
     QMap<int, double> totals;
-    for (int row = 0; row < Grid_Detail->rowCount(); ++row) {
-        const QVariantList keys = Grid_Detail->item(row, 0)->data(Qt::UserRole).toList();
-        const double cent = Grid_Detail->item(row, 3)->text().trimmed().toDouble();
-        totals[keys.value(0).toInt()] += cent;
-        Grid_Detail->item(row, 4)->setText(
-            QLocale(QLocale::English).toString(qint64(std::round(keys.value(5).toDouble() * cent / 100))));
+    QMap<int, qint64> minutes;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        totals[m_rows[row].item] += Grid_Detail->item(row, ColCent)->text().trimmed().toDouble();
+        minutes[m_rows[row].item] += Grid_Detail->item(row, ColHour)->text().toLongLong() * 60 +
+                                     Grid_Detail->item(row, ColMinute)->text().toLongLong();
     }
     QStringList parts;
     for (auto it = totals.cbegin(); it != totals.cend(); ++it)
-        parts << QStringLiteral("عامل %1 : %2 درصد").arg(it.key()).arg(QString::number(it.value(), 'f', 2));
+        parts << QStringLiteral("عامل %1 : %2 درصد، %3")
+                     .arg(it.key())
+                     .arg(QString::number(it.value(), 'f', 2), fClock(minutes.value(it.key())));
     Label_Sum->setText(parts.join(QStringLiteral("   ")));
+}
+
+// The person's working time of the month, which shares in time are measured against.
+void TForm_Fee_CostProject::pWorkTime()
+{
+    Label_WorkTime->clear();
+    if (ADO_Persons->isEmpty() || ComboBox_Employee->currentIndex() < 0) return;
+    QSqlQuery q;
+    try {
+        q = fOpenQuery(
+            QStringLiteral("SELECT StandardMinutes, ActualMinutes, LeaveDays, LeaveHours, LeaveMinutes,"
+                           " OvertimeMinutes, HolidayWorkMinutes, WorkMinutes, trim_scale(DaysWorked),"
+                           " WorkDays, Holidays FROM dbo.SP_Fee_MonthWorkTime(?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, fYear(), fMonth(), ComboBox_Employee->currentData(),
+             ADO_Persons->value(QStringLiteral("PersonelCode"))});
+    } catch (const SqlError &error) {
+        Label_WorkTime->setText(error.text);
+        return;
+    }
+    if (!q.next()) return;
+    Label_WorkTime->setText(
+        QStringLiteral("کارکرد استاندارد : %1   کارکرد واقعي : %2   مرخصي : %3 روز %4 ساعت %5 دقيقه   اضافه"
+                       " کاري : %6   تعطيل کاري : %7   کارکرد : %8 (%9 روز)\nتعداد روز کاري   : %10   تعداد"
+                       " روز تعطيل : %11")
+            .arg(fClock(q.value(0).toLongLong()), fClock(q.value(1).toLongLong()), q.value(2).toString(),
+                 q.value(3).toString(), q.value(4).toString(), fClock(q.value(5).toLongLong()),
+                 fClock(q.value(6).toLongLong()), fClock(q.value(7).toLongLong()), q.value(8).toString())
+            .arg(q.value(9).toString(), q.value(10).toString()));
 }
 
 bool TForm_Fee_CostProject::AclOkExecute()
@@ -669,6 +1078,229 @@ void TForm_Fee_CostProject::AclDeleteExecute()
         pReadSheet();
         pBalloonStatus(8);
     }
+}
+
+void TForm_Fee_CostProject::AclDefaultsExecute()
+{
+    if (ComboBox_Employee->currentIndex() < 0) {
+        pMsgEnter(QStringLiteral("نوع استخدامي"));
+        return;
+    }
+    if (ComboBox_Insurance->currentIndex() < 0) {
+        pMsgEnter(QStringLiteral("نوع بيمه"));
+        return;
+    }
+    if (fAccessDenied(QStringLiteral("ويرايش"), 727, 0, true)) return;
+    QStringList refused;
+    BitBtn_Defaults->setEnabled(false);
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT PersonelCode, Message FROM dbo.SP_Fee_DefaultTimeSheets(?, ?, ?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, fYear(), fMonth(), RadioGroup_Kind->checkedId(),
+             ComboBox_Employee->currentData(), ComboBox_Insurance->currentData(),
+             CheckBox_Report->isChecked() ? 1 : 0});
+        while (q.next())
+            if (!q.value(1).isNull())
+                refused << QStringLiteral("پرسنل ") + q.value(0).toString() + QStringLiteral(" : ") +
+                               q.value(1).toString();
+    } catch (const SqlError &error) {
+        BitBtn_Defaults->setEnabled(true);
+        pMsgError(error.text);
+        return;
+    }
+    BitBtn_Defaults->setEnabled(true);
+    pReadPersons();
+    if (refused.isEmpty())
+        pBalloonStatus(1);
+    else
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     refused.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+}
+
+// Rows 1 to 3 hold the title and the captions; the shares start on row 4, columns A to J in the grid's
+// order of codes and values, which the import reads back.
+bool TForm_Fee_CostProject::AclExportExecute(const QString &folder)
+{
+    static const QStringList captions{
+        QStringLiteral("کد مرکز هزينه"), QStringLiteral("مرکز هزينه"), QStringLiteral("کد گروه مرکز هزینه"),
+        QStringLiteral("کد فعالیت"),     QStringLiteral("فعالیت"),     QStringLiteral("کد گروه فعالیت"),
+        QStringLiteral("درصد"),          QStringLiteral("ساعت"),       QStringLiteral("دقيقه"),
+        QStringLiteral("ريال")};
+    XlsxFormat captionFormat;
+    captionFormat.bold = true;
+    captionFormat.fill = qRgb(0xd9, 0xd9, 0xd9);
+    XlsxFormat titleFormat;
+    titleFormat.bold = true;
+    int written = 0;
+    for (int person = 0; person < ADO_Persons->recordCount(); ++person) {
+        const QString code = ADO_Persons->valueAt(person, QStringLiteral("PersonelCode")).toString();
+        // A personnel code names the file, inside the chosen folder only.
+        const QString file = QFileInfo(code).fileName().remove(u'\\');
+        if (file.isEmpty()) continue;
+        XlsxWorkbook workbook;
+        QStringList names;
+        QList<TimeSheetShare> shares;
+        try {
+            shares = fShares(code);
+        } catch (const SqlError &error) {
+            pMsgError(error.text);
+            return false;
+        }
+        for (int i = 0; i < shares.size(); ++i) {
+            const TimeSheetShare &share = shares[i];
+            if (i == 0 || share.item != shares[i - 1].item) {
+                XlsxSheet sheet;
+                sheet.name = fFreeSheetName(fCleanSheetName(share.itemName).left(28), names);
+                sheet.rightToLeft = true;
+                sheet.setCell(
+                    0, 0,
+                    QString(QStringLiteral(" اطلاعات تایم شیت ") + share.itemName + u' ' +
+                            ADO_Persons->valueAt(person, QStringLiteral("PersonelName")).toString()),
+                    titleFormat);
+                sheet.merges << XlsxRange{0, 0, 0, int(captions.size()) - 1};
+                for (int c = 0; c < captions.size(); ++c)
+                    sheet.setCell(2, c, captions[c], captionFormat);
+                sheet.columnWidths << XlsxColumnWidth{0, int(captions.size()) - 1, 16};
+                names << sheet.name;
+                workbook.sheets << sheet;
+            }
+            XlsxSheet &sheet = workbook.sheets.last();
+            const int row = sheet.rowCount();
+            // Zeros stay blank, as the shared export leaves them: a blank is a value not given when read
+            // back.
+            const auto blank = [](double value) { return value == 0 ? QVariant() : QVariant(value); };
+            const QList<QVariant> values{share.costCode,
+                                         share.costName,
+                                         blank(share.costGroup),
+                                         share.projectCode,
+                                         share.projectName,
+                                         blank(share.projectGroup),
+                                         blank(share.cent.toDouble()),
+                                         blank(share.hour),
+                                         blank(share.minute),
+                                         blank(double(share.amount.toLongLong()))};
+            for (int c = 0; c < values.size(); ++c)
+                if (values[c].isValid()) sheet.setValue(row, c, values[c]);
+        }
+        if (workbook.sheets.isEmpty()) continue;
+        QString error;
+        if (!fWriteXlsx(QDir(folder).filePath(file + QStringLiteral(".xlsx")), workbook, error)) {
+            pMsgError(error);
+            return false;
+        }
+        ++written;
+    }
+    return written > 0;
+}
+void TForm_Fee_CostProject::AclImportExecute(const QStringList &paths)
+{
+    if (fAccessDenied(QStringLiteral("ويرايش"), 727, 0, true)) return;
+    // Every sheet goes into the kind's item: the fixed items' row for salary.
+    const int item = QList<int>{0, 0, 255, 131, 135}.value(RadioGroup_Kind->checkedId());
+    QStringList buffer;
+    for (const QString &path : paths) {
+        XlsxWorkbook workbook;
+        QString error;
+        if (!fReadXlsx(path, workbook, error)) {
+            pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+            break;
+        }
+        const QString code = QFileInfo(path).completeBaseName();
+        if (!ADO_Persons->locate({QStringLiteral("PersonelCode")}, {code})) {
+            buffer << QStringLiteral(" پرسنلی با شماره ") + code + QStringLiteral(" در لیست افراد یافت نشد!");
+            continue;
+        }
+        pReadSheet();
+        for (const XlsxSheet &sheet : std::as_const(workbook.sheets)) {
+            const QString where =
+                QStringLiteral(" برای فایل پرسنل ") + code + QStringLiteral(" در سربرگ ") + sheet.name;
+            int last = 3;
+            while (last < sheet.rowCount() && !fCellText(sheet, last, 0).isEmpty() &&
+                   !fCellText(sheet, last, 3).isEmpty())
+                ++last;
+            if (last == 3) {
+                buffer << where + QStringLiteral(" هیچ سطر معتبری وجود ندارد ");
+                break;
+            }
+            for (int r = 3; r < last; ++r) {
+                const QString center = fCellText(sheet, r, 0).rightJustified(Session.AccLenFormal, u'0');
+                const QString project = fCellText(sheet, r, 3);
+                const QString centerGroup = fCellText(sheet, r, 2), projectGroup = fCellText(sheet, r, 5);
+                const QString cent = fCellText(sheet, r, 6), hour = fCellText(sheet, r, 7),
+                              minute = fCellText(sheet, r, 8), amount = fCellText(sheet, r, 9);
+                const auto bad = [](const QString &text, const QRegularExpression &form) {
+                    return !text.isEmpty() && !form.match(text).hasMatch();
+                };
+                if (bad(cent, NumberText) || bad(hour, WholeText) || bad(minute, WholeText) ||
+                    bad(amount, WholeText) || bad(centerGroup, WholeText) || bad(projectGroup, WholeText)) {
+                    buffer << where + QStringLiteral(" اطلاعات به درستی وارد نشده است ");
+                    continue;
+                }
+                if (hour.toLongLong() > 9999) {
+                    buffer << where + QStringLiteral(" ساعت به درستی وارد نشده است : ") + hour +
+                                  QStringLiteral(" ساعت ");
+                    continue;
+                }
+                if (minute.toLongLong() > 59) {
+                    buffer << where + QStringLiteral(" دقیقه به درستی وارد نشده است : ") + minute +
+                                  QStringLiteral(" دقیقه ");
+                    continue;
+                }
+                int row = -1;
+                for (int i = 0; i < m_rows.size() && row < 0; ++i)
+                    if (m_rows[i].item == item && m_rows[i].costCode == center &&
+                        m_rows[i].projectCode == project && m_rows[i].costGroup == centerGroup.toInt() &&
+                        m_rows[i].projectGroup == projectGroup.toInt())
+                        row = i;
+                if (row < 0) {
+                    buffer << QStringLiteral("در سطر ") + QString::number(r + 1) +
+                                  QStringLiteral(" مرکز هزینه ") + center + QStringLiteral(" و فعالیت ") +
+                                  project + QStringLiteral(" در تایم شیت پرسنل ") + code +
+                                  QStringLiteral(" نیست");
+                    continue;
+                }
+                // The value given decides: a percentage first, then a time, then rials.
+                int column = ColAmount;
+                {
+                    const QSignalBlocker block(Grid_Detail);
+                    if (!cent.isEmpty()) {
+                        Grid_Detail->item(row, ColCent)->setText(cent);
+                        column = ColCent;
+                    } else if (!hour.isEmpty() || !minute.isEmpty()) {
+                        Grid_Detail->item(row, ColHour)->setText(hour.isEmpty() ? QStringLiteral("0") : hour);
+                        Grid_Detail->item(row, ColMinute)
+                            ->setText(minute.isEmpty() ? QStringLiteral("0") : minute);
+                        column = ColHour;
+                    } else {
+                        Grid_Detail->item(row, ColAmount)
+                            ->setText(amount.isEmpty() ? QStringLiteral("0") : amount);
+                    }
+                }
+                const QString refused = fConvert(row, column);
+                if (!refused.isEmpty())
+                    buffer << where + QStringLiteral(" در سطر ") + QString::number(r + 1) +
+                                  QStringLiteral(" : ") + refused;
+            }
+        }
+        // The whole workbook is the person's sheet: saved with the save's checks, else the stored one comes
+        // back.
+        if (!AclOkExecute()) {
+            buffer << QStringLiteral("تایم شیت پرسنل ") + code + QStringLiteral(" ذخیره نشد");
+            pReadSheet();
+        }
+    }
+    if (buffer.isEmpty())
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    else
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     buffer.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
 }
 
 void pRegisterPayrollTimeSheetForms()

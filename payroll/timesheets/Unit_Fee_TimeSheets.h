@@ -9,10 +9,12 @@
 
 class DataSet;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTreeWidget;
 class TMyDBGrid;
 
 // "مبناي تايم شيت (درصد)": the payroll year's settings (right 720), opened from the year chooser.
@@ -69,13 +71,45 @@ public:
 
     int fYear() const;
     int fMonth() const;
+    QTreeWidget *Tree_Projects; // cost centres, their activities and the people on them in the month
+    QCheckBox *CheckBox_AllCostCenters;
+    QCheckBox *CheckBox_PersonOnly;
+
     void pReadPersons();
+    // The month's staffing tree (dbo.SP_Fee_ListProjects) for the chosen person and filters.
+    void pReadTree();
     void AclAddItemExecute();
+    // The chosen person on the tree's activity, or on every activity of its cost centre.
+    void AclAddNodeExecute();
     void AclDelItemExecute();
+    // The staffing of the tree's node: a cost centre's, an activity's or one person's.
+    void AclDelNodeExecute();
     void AclCopyDataExecute();
+    // Esfand of the year before into Farvardin of the fiscal year.
+    void AclCopyYearExecute();
+    // Each person on every active activity linked to a cost centre of his decrees.
+    void AclAddDefaultsExecute();
+
+private:
+    bool fAddPerson(const QVariantList &link, QStringList &refused);
 };
 
-// "تايم شيت": a person's shares of each item's cost over the activities that staff him in the month.
+// One share of a person's time sheet as the window shows it and the workbooks carry it.
+struct TimeSheetShare
+{
+    int item = 0;
+    QString itemName;
+    QString total;    // the item's whole rials
+    int timeBase = 0; // minutes
+    int costCenter = 0, costGroup = 0, project = 0, projectGroup = 0;
+    QString costCode, costName, projectCode, projectName;
+    QString cent, amount;
+    int hour = 0, minute = 0;
+};
+
+// "تايم شيت": a person's shares of each item's cost over the activities that staff him in the month, given
+// in percent, hours and minutes or rials (the server completes the other two), the month's working time they
+// are measured against, the month's default sheets, and the per-person workbooks.
 class TForm_Fee_CostProject : public QDialog
 {
     Q_OBJECT
@@ -83,27 +117,62 @@ class TForm_Fee_CostProject : public QDialog
 public:
     explicit TForm_Fee_CostProject(QWidget *parent = nullptr);
 
+    enum Column
+    {
+        ColItem,
+        ColCostCenter,
+        ColProject,
+        ColCent,
+        ColAmount,
+        ColHour,
+        ColMinute
+    };
+
     QComboBox *ComboBox_Month;
+    QComboBox *ComboBox_Employee;
+    QComboBox *ComboBox_Insurance;
     QButtonGroup *RadioGroup_Kind; // 1 salary, 2 bonus, 3 years of service, 4 leave
     DataSet *ADO_Persons;
     TMyDBGrid *MyDBGrid_Persons;
-    QTableWidget *Grid_Detail; // item, cost centre, activity, share, amount
+    QTableWidget *Grid_Detail; // item, cost centre, activity, percent, rials, hours, minutes
     QLabel *Label_Sum;
+    QLabel *Label_WorkTime;
+    QComboBox *ComboBox_Entered; // everyone, entered, not entered
+    QCheckBox *CheckBox_DefaultOnly;
+    QCheckBox *CheckBox_Report;
     QPushButton *BitBtn_Ok;
+    QPushButton *BitBtn_Defaults;
+    bool vInputCost = true; // the year's input unit: percent, else hours and minutes
 
     int fYear() const;
     int fMonth() const;
     void pReadPersons();
     // The person's rows: one per item and staffed activity, with the stored shares.
     void pReadSheet();
-    // The shares as the server takes them.
+    // A person's shares of the month and kind as stored (each item on every activity that staffs him).
+    QList<TimeSheetShare> fShares(const QString &person) const;
+    // The shares as the server takes them: each with the value it was given in.
     QJsonArray fRows() const;
+    // Completes a grid row from the value typed in one of its value columns.
+    void pConvert(int row, int column);
     // Saves; a refusal leaves the edits on the grid.
     bool AclOkExecute();
     void AclDeleteExecute();
+    // The month's default sheets (from the staffing, or from the daily reports when chosen).
+    void AclDefaultsExecute();
+    // One workbook per listed person in the folder, one sheet per item; false when nothing was written.
+    bool AclExportExecute(const QString &folder);
+    // Each workbook into the person its name gives (every sheet into the kind's item), then saved.
+    void AclImportExecute(const QStringList &paths);
 
 private:
+    // Completes a grid row from the value in column; the server's refusal, else empty.
+    QString fConvert(int row, int column);
     void pSums();
+    void pWorkTime();
+
+    QList<TimeSheetShare> m_rows; // the grid's rows
+    QStringList m_input;          // what each row was given in: "C" percent, "T" time, "A" rials
 };
 
 void pRegisterPayrollTimeSheetForms();

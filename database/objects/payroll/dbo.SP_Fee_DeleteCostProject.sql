@@ -5,15 +5,9 @@ CREATE OR REPLACE FUNCTION dbo.SP_Fee_DeleteCostProject(p_company integer, p_per
                                                         p_month integer, p_kind integer)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_refusal text;
     v_rows integer;
 BEGIN
-    PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, 728);
-    v_refusal := dbo.Fun_Fee_TimeSheetRefusal(p_company, p_year, p_month, p_kind);
-    IF v_refusal IS NOT NULL THEN
-        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Fee_TimeSheetRequire(p_company, 728, p_year, p_month, p_kind);
     DELETE FROM Tbl_Fee_HeadCostProject h
      WHERE h.Company = p_company AND h.Year = p_year AND h.Month = p_month AND h.IndexKind = p_kind
        AND (p_person IS NULL OR h.PersonelCode = p_person);

@@ -1,40 +1,54 @@
 -- Replaces a person's time sheet of a month and cost kind (p_kind 1 salary, 2 bonus, 3 years of service,
 -- 4 leave) by p_rows, in the caller's transaction: a jsonb array of {BehoofCode, RNCostCenter,
--- RNGroupCostFormal, RNProject, RNGroupProjectFormal, Cent, Hour, Minute, Amount}, item 0 the fixed items'
--- shared row. Needs right 727 and the session's own company. Refused, with nothing changed: a month whose
--- voucher of the kind is issued or being built; a share outside 0 to 100; a row whose cost centre and
--- activity do not staff the person in the month (Tbl_Fee_ProjectPersons; for the kinds other than salary in
--- any month of the year up to it); an item whose shares, rounded to two decimals, do not make 100
--- ("جمع درصد تسهیم برای عامل ... صد درصد نمی شود."), the first such item named.
+-- RNGroupCostFormal, RNProject, RNGroupProjectFormal, Input, Cent, Hour, Minute, Amount}, item 0 the fixed
+-- items' shared row. Input says what the share was given in: "C" (the default) Cent percent, "T" Hour and
+-- Minute, "A" Amount rials; the server completes the other values from it with the item's amount and time
+-- base (dbo.Fun_Fee_TimeSheetItems, dbo.Fun_Fee_TimeSheetConvert), so what a client sends besides the given
+-- value is not taken. Needs right 727 and the session's own company. Refused, with nothing changed: a month
+-- whose voucher of the kind is issued or being built; an item the person's sheet of the month does not have;
+-- a share the conversion refuses (negative, above 100 %, rials above the item's amount, time without working
+-- time); a row whose cost centre and activity do not staff the person in the month (Tbl_Fee_ProjectPersons;
+-- for the kinds other than salary in any month of the year up to it); an item whose shares, rounded to two
+-- decimals, do not make 100 ("جمع درصد تسهیم برای عامل ... صد درصد نمی شود."), the first such item named.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveCostProject(p_company integer, p_person varchar, p_year integer,
                                                       p_month integer, p_kind integer, p_rows jsonb)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_refusal text;
     v_bad record;
+    v_item integer;
 BEGIN
-    PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, 727);
-    IF p_kind NOT BETWEEN 1 AND 4 OR p_month NOT BETWEEN 1 AND 12 THEN
-        RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    v_refusal := dbo.Fun_Fee_TimeSheetRefusal(p_company, p_year, p_month, p_kind);
-    IF v_refusal IS NOT NULL THEN
-        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Fee_TimeSheetRequire(p_company, 727, p_year, p_month, p_kind);
     PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
     END IF;
-    DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Sheet;
-    CREATE TEMP TABLE Tmp_Fee_Sheet ON COMMIT DROP AS
+    DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Sheet, pg_temp.Tmp_Fee_Given, pg_temp.Tmp_Fee_Items;
+    CREATE TEMP TABLE Tmp_Fee_Given ON COMMIT DROP AS
     SELECT coalesce(r."BehoofCode", 0) AS BehoofCode, r."RNCostCenter" AS RNCostCenter,
            coalesce(r."RNGroupCostFormal", 0) AS RNGroupCostFormal, r."RNProject" AS RNProject,
-           coalesce(r."RNGroupProjectFormal", 0) AS RNGroupProjectFormal, coalesce(r."Cent", 0) AS Cent,
-           coalesce(r."Hour", 0) AS Hour, coalesce(r."Minute", 0) AS Minute, coalesce(r."Amount", 0) AS Amount
+           coalesce(r."RNGroupProjectFormal", 0) AS RNGroupProjectFormal,
+           CASE upper(coalesce(r."Input", 'C')) WHEN 'T' THEN 'T' WHEN 'A' THEN 'A' ELSE 'C' END AS Input,
+           CASE upper(coalesce(r."Input", 'C'))
+               WHEN 'T' THEN coalesce(r."Hour", 0)::numeric * 60 + coalesce(r."Minute", 0)
+               WHEN 'A' THEN coalesce(r."Amount", 0) ELSE coalesce(r."Cent", 0) END AS Given
       FROM jsonb_to_recordset(coalesce(p_rows, '[]'::jsonb)) AS r("BehoofCode" integer, "RNCostCenter" integer,
-           "RNGroupCostFormal" integer, "RNProject" integer, "RNGroupProjectFormal" integer, "Cent" numeric,
-           "Hour" integer, "Minute" integer, "Amount" numeric);
+           "RNGroupCostFormal" integer, "RNProject" integer, "RNGroupProjectFormal" integer, "Input" text,
+           "Cent" numeric, "Hour" integer, "Minute" integer, "Amount" numeric);
+    CREATE TEMP TABLE Tmp_Fee_Items ON COMMIT DROP AS
+    SELECT * FROM dbo.Fun_Fee_TimeSheetItems(p_company, p_person, p_year, p_month, p_kind);
+    SELECT g.BehoofCode INTO v_item FROM pg_temp.Tmp_Fee_Given g
+     WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Items i WHERE i.BehoofCode = g.BehoofCode)
+     ORDER BY g.BehoofCode LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'عامل ' || v_item || ' در تایم شیت ماه پرسنل ' || p_person || ' نیست.'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    CREATE TEMP TABLE Tmp_Fee_Sheet ON COMMIT DROP AS
+    SELECT g.BehoofCode, g.RNCostCenter, g.RNGroupCostFormal, g.RNProject, g.RNGroupProjectFormal, c.Cent,
+           c.Hour, c.Minute, c.Amount
+      FROM pg_temp.Tmp_Fee_Given g
+      JOIN pg_temp.Tmp_Fee_Items i ON i.BehoofCode = g.BehoofCode
+     CROSS JOIN LATERAL dbo.Fun_Fee_TimeSheetConvert(g.Input, g.Given, i.Amount, i.TimeBase) c;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Sheet s WHERE s.Cent NOT BETWEEN 0 AND 100) THEN
         RAISE EXCEPTION 'درصد تسهیم باید بین صفر و صد باشد' USING ERRCODE = 'check_violation';
     END IF;

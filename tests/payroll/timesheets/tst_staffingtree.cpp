@@ -1,0 +1,133 @@
+#include "AdministratorSession.h"
+#include "PayrollPostingRows.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Fee_Module.h"
+#include "UserRoles.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "timesheets/Unit_Fee_TimeSheets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace UserRoles;
+
+// The month's staffing as a tree: the cost centre of the person's decree with its linked activities and
+// the people on them; the default filling from the decrees' cost centres (active activities only, each
+// once), adding on a cost-centre node, removing an activity's or one person's staffing, and the copy of
+// Esfand of the year before into Farvardin.
+class tst_StaffingTree : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+    static QString staffed(int year = 1403, int month = 1)
+    {
+        return fValue(
+            QStringLiteral("SELECT string_agg(PersonelCode || '@' || RNProject, ' ' ORDER BY PersonelCode,"
+                           " RNProject) FROM Tbl_Fee_ProjectPersons WHERE Year = ? AND Month = ?"),
+            {year, month});
+    }
+
+    static QStringList tree(const QTreeWidget *tree)
+    {
+        QStringList lines;
+        std::function<void(QTreeWidgetItem *, int)> walk = [&](QTreeWidgetItem *node, int depth) {
+            lines << QString(depth, u'-') + node->text(0).section(QStringLiteral(" - "), 0, 0);
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i), depth + 1);
+        };
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            walk(tree->topLevelItem(i), 0);
+        return lines;
+    }
+
+    static QTreeWidgetItem *node(QTreeWidget *tree, const QString &caption)
+    {
+        const QList<QTreeWidgetItem *> found =
+            tree->findItems(caption, Qt::MatchStartsWith | Qt::MatchRecursive);
+        return found.value(0);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAccountingModule();
+        pRegisterPayrollModule();
+        QVERIFY(session.fOpen());
+        pPayrollPostingRows();
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        // Activity C (32) is inactive; Esfand 1402 staffed person 1 on A and person 2 on Z (33).
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Acc_DefineProject SET Active = 0 WHERE RecNo = 32;"
+            "DELETE FROM Tbl_Fee_HeadCostProject;"
+            "INSERT INTO Tbl_Fee_CostCenterProject (Company, RNCostCenter, RNProject) VALUES (1, 20, 30),"
+            " (1, 20, 31), (1, 20, 32);"
+            "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNProject, PersonelCode)"
+            " VALUES (1, 1402, 12, 20, 30, '1'), (1, 1402, 12, 20, 33, '2');")));
+    }
+    void init() { ScriptedResponder::clear(); }
+    void cleanupTestCase() { session.pClose(); }
+
+    void tree()
+    {
+        TForm_Fee_ProjectPersons form;
+        QCOMPARE(form.fMonth(), 1);
+        form.ComboBox_Person->setCurrentIndex(form.ComboBox_Person->findData(QStringLiteral("1")));
+        QCOMPARE(tree(form.Tree_Projects), (QStringList{"101", "-A", "-B", "-C"}));
+
+        form.AclAddDefaultsExecute();
+        QCOMPARE(staffed(), QStringLiteral("1@30 1@31 2@30 2@31"));
+        form.AclAddDefaultsExecute();
+        QCOMPARE(staffed(), QStringLiteral("1@30 1@31 2@30 2@31"));
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("عملیات انجام شد")));
+        QCOMPARE(tree(form.Tree_Projects),
+                 (QStringList{"101", "-A", "--1", "--2", "-B", "--1", "--2", "-C"}));
+
+        // Only the person's own activities.
+        form.CheckBox_PersonOnly->setChecked(true);
+        QCOMPARE(tree(form.Tree_Projects), (QStringList{"101", "-A", "--1", "--2", "-B", "--1", "--2"}));
+        form.CheckBox_PersonOnly->setChecked(false);
+
+        // On the cost centre: the two activities he is on are named once each, C is added.
+        ScriptedResponder::clear();
+        form.Tree_Projects->setCurrentItem(node(form.Tree_Projects, QStringLiteral("101")));
+        form.AclAddNodeExecute();
+        QCOMPARE(staffed(), QStringLiteral("1@30 1@31 1@32 2@30 2@31"));
+        QCOMPARE(ScriptedResponder::shownTexts().join(u'\n').count(QStringLiteral("فرد انتخاب شده تکراری")),
+                 2);
+
+        // An activity's staffing, after the question; then one person's.
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.Tree_Projects->setCurrentItem(node(form.Tree_Projects, QStringLiteral("B")));
+        form.AclDelNodeExecute();
+        QCOMPARE(staffed(), QStringLiteral("1@30 1@32 2@30"));
+        QTreeWidgetItem *a = node(form.Tree_Projects, QStringLiteral("A"));
+        QVERIFY(a && a->childCount() == 2);
+        form.Tree_Projects->setCurrentItem(a->child(1));
+        form.AclDelNodeExecute();
+        QCOMPARE(staffed(), QStringLiteral("1@30 1@32"));
+        QCOMPARE(form.ADO_Links->value(QStringLiteral("RNProject")).toInt(), 30);
+
+        // Esfand 1402 into Farvardin 1403: only what Farvardin lacks.
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclCopyYearExecute();
+        QCOMPARE(staffed(), QStringLiteral("1@30 1@32 2@33"));
+        QVERIFY(ScriptedResponder::shownTexts().contains(
+            QStringLiteral("اطلاعات ماه 12 سال 1402 به ماه 1 سال 1403 انتقال یافت ")));
+
+        // The month before into Ordibehesht, groups and all.
+        form.ComboBox_Month->setCurrentIndex(1);
+        form.AclCopyDataExecute();
+        QCOMPARE(staffed(1403, 2), QStringLiteral("1@30 1@32 2@33"));
+        QCOMPARE(tree(form.Tree_Projects), (QStringList{"101", "-A", "--1", "-B", "-C", "--1"}));
+    }
+};
+
+QTEST_MAIN(tst_StaffingTree)
+#include "tst_staffingtree.moc"
