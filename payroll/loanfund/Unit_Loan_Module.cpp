@@ -7,6 +7,7 @@
 #include "loanfund/Unit_Loan_HeadFiles.h"
 #include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_Organization.h"
+#include "loanfund/Unit_Loan_Perusal.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
 void pRegisterLoanFundModule()
@@ -32,4 +33,5 @@ void pRegisterLoanFundModule()
         return RegisteredForm{form, form->windowTitle()};
     });
     Registry::pRegisterFormClass<TForm_Loan_HeadFilesIns>("TForm_Loan_HeadFilesIns");
+    Registry::pRegisterFormClass<TForm_Loan_Perusal>("TForm_Loan_Perusal");
 }
