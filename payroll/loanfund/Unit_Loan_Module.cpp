@@ -8,6 +8,7 @@
 #include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_Organization.h"
 #include "loanfund/Unit_Loan_Perusal.h"
+#include "loanfund/Unit_Loan_PriorityReportFee.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
 void pRegisterLoanFundModule()
@@ -34,4 +35,5 @@ void pRegisterLoanFundModule()
     });
     Registry::pRegisterFormClass<TForm_Loan_HeadFilesIns>("TForm_Loan_HeadFilesIns");
     Registry::pRegisterFormClass<TForm_Loan_Perusal>("TForm_Loan_Perusal");
+    Registry::pRegisterFormClass<TForm_Loan_PriorityReportFee>("TForm_Loan_PriorityReportFee");
 }
