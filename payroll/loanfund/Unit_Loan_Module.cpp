@@ -1,6 +1,7 @@
 #include "loanfund/Unit_Loan_Module.h"
 
 #include "data/Registry.h"
+#include "loanfund/Unit_Loan_Compare.h"
 #include "loanfund/Unit_Loan_DefineLoan.h"
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
 #include "loanfund/Unit_Loan_Document.h"
@@ -36,4 +37,5 @@ void pRegisterLoanFundModule()
     Registry::pRegisterFormClass<TForm_Loan_HeadFilesIns>("TForm_Loan_HeadFilesIns");
     Registry::pRegisterFormClass<TForm_Loan_Perusal>("TForm_Loan_Perusal");
     Registry::pRegisterFormClass<TForm_Loan_PriorityReportFee>("TForm_Loan_PriorityReportFee");
+    Registry::pRegisterFormClass<TForm_Loan_Compare>("TForm_Loan_Compare");
 }

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "LoanFundFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -12,9 +13,6 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QItemSelectionModel>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,26 +22,6 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Clerk = 3;
-
-// A kind-0 statement row: request number, member, kind, first instalment, amount, count, instalment.
-QJsonObject line(int row, const QString &request, const QString &member, const QString &kind,
-                 const QString &first, const QString &amount, const QString &count, const QString &instalment)
-{
-    QJsonObject o{{QStringLiteral("Row"), row}};
-    const QStringList cells{request,
-                            member,
-                            QStringLiteral("1"),
-                            kind,
-                            QStringLiteral("1403/01/10"),
-                            QStringLiteral("1403/01/15"),
-                            first,
-                            amount,
-                            count,
-                            instalment};
-    for (int i = 0; i < cells.size(); ++i)
-        o.insert(QString(QChar(u'A' + i)), cells[i]);
-    return o;
-}
 
 // The grid's rows as "code:amount/total/paid/remaining", in the grid's order.
 QString shown(const DataSet &data)
@@ -100,42 +78,27 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.TodaySolar = QStringLiteral("1403/06/01");
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') ON CONFLICT DO "
-            "NOTHING;"
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-            "EndFiscalYear)"
-            " VALUES (9001, 1, '1403', '1403/01/01', '1403/12/29');"
-            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
-            " VALUES (1, 71, '101', 'اداری', 1), (1, 72, '102', 'تولید', 1);"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona)"
-            " SELECT 1, r, '100' || r, 'نام' || r, 'خانواده' || r FROM generate_series(1, 3) r;"
-            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
-            "'رسمی');"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode) VALUES"
-            " (1, '12', 1, '0012345679'), (1, '13', 2, '0012345680'), (1, '14', 3, '0012345681');"
-            "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate,"
-            " IsActive, RNCostCenter, Province, City)"
-            " SELECT 1, Id, 1, '1400/01/01', 1, CASE WHEN PersonelCode = '14' THEN 72 ELSE 71 END,"
-            " CASE WHEN PersonelCode = '12' THEN 'تهران' ELSE 'فارس' END, 'شهر' || PersonelCode"
-            " FROM Tbl_Loan_DefinePersonnel;"
-            "INSERT INTO Tbl_Loan_GroupLoan (Id, Company, GroupName) VALUES (1, 1, 'وام ضروری');"
-            "INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES"
-            " (1, 1, 1, '5', 'ضروری'), (2, 1, 1, '6', 'مسکن');"
-            "INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title, MaxLoan, MaxPaymentNumber)"
-            " VALUES (1, 1, 1, 'قرارداد', 50000000, 36), (2, 1, 2, 'قرارداد', 50000000, 36);")));
+        QVERIFY(fRun(QString::fromUtf8(LoanFundFixture::Seed)));
         pAddUser(Clerk, QStringLiteral("کارمند صندوق"), Password,
                  {30, 31, 1012, 1014, 1394, 14020, 14021, 14022, 14023, 14024, 14025, 14070, 14071, 14073});
         // Four loans paid out through a bank statement; one instalment repaid.
-        const QJsonArray cells{line(4, "7", "12", "5", "1403/02/01", "1200000", "12", "100000"),
-                               line(5, "8", "13", "5", "1403/03/01", "700000", "7", "100000"),
-                               line(6, "9", "13", "6", "1403/02/01", "600000", "6", "100000"),
-                               line(7, "10", "14", "6", "1403/05/01", "2400000", "24", "100000")};
+        const auto line = [](const char *request, const char *member, const char *kind, const char *first,
+                             const char *amount, const char *count) {
+            return QStringList{QLatin1String(request),       QLatin1String(member),
+                               QStringLiteral("1"),          QLatin1String(kind),
+                               QStringLiteral("1403/01/10"), QStringLiteral("1403/01/15"),
+                               QLatin1String(first),         QLatin1String(amount),
+                               QLatin1String(count),         QStringLiteral("100000")};
+        };
+        const QString cells = LoanFundFixture::fSheet({line("7", "12", "5", "1403/02/01", "1200000", "12"),
+                                                       line("8", "13", "5", "1403/03/01", "700000", "7"),
+                                                       line("9", "13", "6", "1403/02/01", "600000", "6"),
+                                                       line("10", "14", "6", "1403/05/01", "2400000", "24")});
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QString value;
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Loan_InsertBankFile(1, 1, 0, ?::jsonb)"),
-                         {QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact))}, &value),
+                         {cells}, &value),
             QString());
         QCOMPARE(value, QStringLiteral("0"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Loan_ConfirmBankFile(1,"
