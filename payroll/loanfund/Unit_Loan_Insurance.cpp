@@ -12,12 +12,14 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -392,8 +394,7 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     // Beside the fields, so that the list stays in sight on a 768-line screen.
     vFormRow->addWidget(panel, 1);
 
-    pSetList(QStringLiteral("SELECT * FROM View_Loan_RequestInsurance WHERE Company = ? ORDER BY Id"),
-             company,
+    pSetList(fListSql(), fListValues(),
              {{QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
               {QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
               {QStringLiteral("RequestType_Title"), QStringLiteral("نوع درخواست")},
@@ -407,7 +408,81 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
               {QStringLiteral("SumPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مبلغ مانده تسهیلات")}});
     MyDBGrid_List->setMinimumHeight(96);
+    // The list's filters, one row above it.
+    auto *filters = new QHBoxLayout;
+    const auto box = [this, filters](const char *name, const QString &caption, QList<QCheckBox *> &group) {
+        auto *check = new QCheckBox(caption, this);
+        check->setObjectName(QLatin1String(name));
+        connect(check, &QCheckBox::toggled, this, [this] { pFilterList(); });
+        filters->addWidget(check);
+        group << check;
+    };
+    box("CheckBox_Status0", QStringLiteral("در دست بررسی"), CheckBox_Statuses);
+    box("CheckBox_Status1", QStringLiteral("تایید شده"), CheckBox_Statuses);
+    box("CheckBox_Status2", QStringLiteral("تایید نشده"), CheckBox_Statuses);
+    filters->addSpacing(12);
+    box("CheckBox_Method0", QStringLiteral("ثبت شده توسط کاربر"), CheckBox_Methods);
+    box("CheckBox_Method1", QStringLiteral("ورودی از اکسل"), CheckBox_Methods);
+    box("CheckBox_Method2", QStringLiteral("ورودی از صفحه وب"), CheckBox_Methods);
+    filters->addSpacing(12);
+    box("CheckBox_Type0", QStringLiteral("متقاضی"), CheckBox_Types);
+    box("CheckBox_Type1", QStringLiteral("عدم نیاز"), CheckBox_Types);
+    filters->addSpacing(12);
+    RadioButton_All = new QRadioButton(QStringLiteral("همه درخواست ها"), this);
+    RadioButton_All->setObjectName(QStringLiteral("RadioButton_All"));
+    RadioButton_Member = new QRadioButton(QStringLiteral("درخواست های پرسنل"), this);
+    RadioButton_Member->setObjectName(QStringLiteral("RadioButton_Member"));
+    RadioButton_All->setChecked(true);
+    connect(RadioButton_Member, &QRadioButton::toggled, this, [this] { pFilterList(); });
+    filters->addWidget(RadioButton_All);
+    filters->addWidget(RadioButton_Member);
+    filters->addStretch(1);
+    auto *main = qobject_cast<QBoxLayout *>(layout());
+    main->insertLayout(main->indexOf(MyDBGrid_List), filters);
     resize(1300, 700);
+}
+
+// The ticked keys of a group; none ticked is no filter (null).
+static QVariant fTicked(const QList<QCheckBox *> &group)
+{
+    QList<int> keys;
+    for (int i = 0; i < group.size(); ++i)
+        if (group[i]->isChecked()) keys << i;
+    return keys.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(keys));
+}
+
+QString TForm_Loan_RequestInsurance::fListSql() const
+{
+    // Settled requests (status 3) and claims (type 2) are never filtered out.
+    return QStringLiteral(
+        "SELECT * FROM View_Loan_RequestInsurance WHERE Company = ?"
+        " AND (?::integer[] IS NULL OR RequestStatus_Index = 3 OR RequestStatus_Index = ANY (?::integer[]))"
+        " AND (?::integer[] IS NULL OR RequestInsertMethod_Index = ANY (?::integer[]))"
+        " AND (?::integer[] IS NULL OR RequestType_Index = 2 OR RequestType_Index = ANY (?::integer[]))"
+        " AND (?::integer IS NULL OR RecNoPersona = ?::integer) ORDER BY Id");
+}
+
+QVariantList TForm_Loan_RequestInsurance::fListValues() const
+{
+    const QVariant statuses = fTicked(CheckBox_Statuses);
+    const QVariant methods = fTicked(CheckBox_Methods);
+    const QVariant types = fTicked(CheckBox_Types);
+    // The member of the request shown.
+    QVariant member(QMetaType(QMetaType::Int));
+    if (RadioButton_Member && RadioButton_Member->isChecked() && vMember > 0) member = vMember;
+    return {Session.CompanyCode, statuses, statuses, methods, methods, types, types, member, member};
+}
+
+void TForm_Loan_RequestInsurance::pFilterList()
+{
+    if (fEditing()) return;
+    if (RadioButton_Member->isChecked())
+        vMember = ADO_List->isEmpty() ? 0 : ADO_List->value(QStringLiteral("RecNoPersona")).toInt();
+    const int id = vId;
+    ADO_List->close();
+    pSetList(fListSql(), fListValues(), {});
+    if (!fLocateId(id)) ADO_List->first();
+    AclSearchExecute();
 }
 
 TForm_Loan_RequestInsurance::~TForm_Loan_RequestInsurance() = default;
