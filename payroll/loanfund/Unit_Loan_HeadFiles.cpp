@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
@@ -225,6 +226,10 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
         MyDBGrid_Rows->setFocus();
     });
     AclDel = fAddAction("AclDel", QStringLiteral("حذف ردیف"), [this] { pDeleteRow(); });
+    // The statement's rows printed through their template.
+    for (QAction *action : fListPrintActions(
+             this, [] { return QStringLiteral("Rep_Loan_Invoice"); }, ADO_Rows, AclPrinting))
+        ToolBar_Record->addAction(action);
     auto *rowTools = new QToolBar(this);
     rowTools->addActions({AclInsert, AclDel});
     qobject_cast<QBoxLayout *>(layout())->addWidget(rowTools);

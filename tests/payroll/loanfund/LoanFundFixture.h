@@ -2,10 +2,15 @@
 
 // The loan fund's report tests' shared seed and statement sheets.
 
+#include "data/DataSet.h"
+
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace LoanFundFixture {
@@ -47,4 +52,20 @@ inline QString fSheet(const QList<QStringList> &cells)
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
+// The fields a shipped template reads that the printed list lacks (lower case, as the engine matches).
+inline QStringList fMissingFields(const QString &templateName, const DataSet &list)
+{
+    QFile file(
+        QDir(qEnvironmentVariable("TARVANEL_REPORTS")).filePath(templateName + QStringLiteral(".fr3")));
+    if (!file.open(QIODevice::ReadOnly)) return {templateName + QStringLiteral(" does not ship")};
+    QStringList have;
+    for (const QString &name : list.fieldNames())
+        have << name.toLower();
+    QStringList missing;
+    static const QRegularExpression field(QStringLiteral("frxDBDataset\\.(?:&#34;|&quot;)(\\w+)"));
+    for (const QRegularExpressionMatch &m : field.globalMatch(QString::fromUtf8(file.readAll())))
+        if (!have.contains(m.captured(1).toLower())) missing << m.captured(1);
+    return missing;
+}
+
 } // namespace LoanFundFixture

@@ -135,6 +135,8 @@ private Q_SLOTS:
             QCOMPARE(form.MyDBGrid_Report->Columns().Items(8)->Title().Caption(),
                      QStringLiteral("مبلغ صورت حساب بانک"));
             QVERIFY(!visibleFields(form.MyDBGrid_Report).contains(QStringLiteral("ConfirmedAmount")));
+            QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_Compare"), *form.ADO_Report),
+                     QStringList());
             // By month: the same rows summed.
             form.RadioGroup_1->button(1)->click();
             QVERIFY(form.fShowReport());

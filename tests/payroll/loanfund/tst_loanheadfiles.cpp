@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "LoanFundFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
@@ -134,6 +135,8 @@ private Q_SLOTS:
             ScriptedResponder::clear();
             QVERIFY(form.Toolbutton_Confirm->isEnabled());
             QVERIFY(!form.ADO_Rows->isEmpty());
+            QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_Invoice"), *form.ADO_Rows),
+                     QStringList());
             form.Toolbutton_Confirm->click();
             QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سند شماره %1 تایید شد.").arg(form.vId)});
             QCOMPARE(fValue(QStringLiteral(

@@ -134,6 +134,8 @@ private Q_SLOTS:
             QCOMPARE(form.vLevels, QStringList{QStringLiteral("CostCenter")});
             QCOMPARE(shown(*form.ADO_Perusal), direct(QStringLiteral("c.CodeCostCenter")));
             QVERIFY(shown(*form.ADO_Perusal).contains(u' '));
+            QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_Perusal"), *form.ADO_Perusal),
+                     QStringList());
             QCOMPARE(form.MyDBGrid_Perusal->Columns().Items(0)->Title().Caption(),
                      QStringLiteral("کد مرکز مسئولیت"));
             // Into the members of cost centre 101, then their kinds.

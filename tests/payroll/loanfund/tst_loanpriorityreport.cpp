@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "LoanFundFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -112,6 +113,9 @@ private Q_SLOTS:
             QCOMPARE(persons(*form.ADO_ListPersonel),
                      independent(QStringLiteral("true"), QStringLiteral("true")));
             QVERIFY(persons(*form.ADO_ListPersonel).contains(QStringLiteral("91/1/5000000 91/1/7000000")));
+            QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_PriorityReportFee"),
+                                                     *form.ADO_ListPersonel),
+                     QStringList());
             QCOMPARE(form.MyDBGrid_ListPersonel->SelectedRows().size(), form.ADO_ListPersonel->recordCount());
             // Kinds 3 then 1, the second added twice (refused), then moved up.
             pickKind(form, 3);
