@@ -98,9 +98,9 @@ TForm_Loan_Compare::TForm_Loan_Compare(QWidget *parent) : TFormBase(parent)
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     auto *kindBox = new QGroupBox(QStringLiteral("نوع گزارش"), this);
-    RadioGroup_IndexState = fRadioGroup(kindBox, Kinds, 0, 2);
+    RadioGroup_IndexState = fRadioGroup(kindBox, Kinds, 0, 1);
     GroupBox_Breakdown = new QGroupBox(QStringLiteral("تفیک اطلاعات"), this);
-    RadioGroup_1 = fRadioGroup(GroupBox_Breakdown, Breakdowns, 7, 4);
+    RadioGroup_1 = fRadioGroup(GroupBox_Breakdown, Breakdowns, 7, 2);
     connect(RadioGroup_IndexState, &QButtonGroup::idClicked, this,
             [this](int kind) { GroupBox_Breakdown->setEnabled(kind != 7); });
     auto *whole = new QGroupBox(QStringLiteral("محدوده کلی"), this);
