@@ -6,6 +6,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -380,6 +381,19 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     });
     buttons->addWidget(persons, i / 4, i % 4);
     panelLayout->addRow(buttons);
+    // The instalment booklet of the shown request.
+    auto *booklet = new QHBoxLayout;
+    for (const auto &[kind, caption] :
+         {std::pair{ListPrint::Print, "چاپ دفترچه قسط"}, std::pair{ListPrint::Preview, "پیش نمایش "},
+          std::pair{ListPrint::Design, "تنظیمات چاپ"}}) {
+        auto *button = new QPushButton(QString::fromUtf8(caption), panel);
+        connect(button, &QPushButton::clicked, this, [this, kind] {
+            if (ADO_Payments->isOpen() && !ADO_Payments->isEmpty())
+                pPrintList(this, kind, QStringLiteral("Rep_Loan_Payments"), *ADO_Payments);
+        });
+        booklet->addWidget(button);
+    }
+    panelLayout->addRow(booklet);
     ADO_Payments = new DataSet(this);
     MyDBGrid_Payments = fListGrid(ADO_Payments,
                                   {{QStringLiteral("Row"), QStringLiteral("ردیف")},
@@ -393,6 +407,9 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     panelLayout->addRow(MyDBGrid_Payments);
     // Beside the fields, so that the list stays in sight on a 768-line screen.
     vFormRow->addWidget(panel, 1);
+    for (QAction *action : fListPrintActions(
+             this, [] { return QStringLiteral("Rep_Loan_RequestLoan"); }, ADO_List, AclPrinting))
+        ToolBar_Record->addAction(action);
 
     pSetList(fListSql(), fListValues(),
              {{QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
@@ -455,7 +472,10 @@ QString TForm_Loan_RequestInsurance::fListSql() const
 {
     // Settled requests (status 3) and claims (type 2) are never filtered out.
     return QStringLiteral(
-        "SELECT * FROM View_Loan_RequestInsurance WHERE Company = ?"
+        "SELECT v.*, v.Amount AS RequestAmount, v.Amount AS ConfirmedAmount, (SELECT count(*) FROM"
+        " Tbl_Loan_PaymentInsurance p WHERE p.Company = v.Company AND p.Id_RequestInsurance = v.Id) AS "
+        "Payment_Number"
+        " FROM View_Loan_RequestInsurance v WHERE Company = ?"
         " AND (?::integer[] IS NULL OR RequestStatus_Index = 3 OR RequestStatus_Index = ANY (?::integer[]))"
         " AND (?::integer[] IS NULL OR RequestInsertMethod_Index = ANY (?::integer[]))"
         " AND (?::integer[] IS NULL OR RequestType_Index = 2 OR RequestType_Index = ANY (?::integer[]))"
@@ -508,11 +528,19 @@ void TForm_Loan_RequestInsurance::pReadPayments()
 {
     ADO_Payments->close();
     ADO_Payments->setSql(
-        QStringLiteral("SELECT p.*, row_number() OVER (ORDER BY p.Usance_Date, p.Id) AS Row,"
-                       " p.Amount + p.TaxAndTollAmount AS TotAmount,"
-                       " (ARRAY['تسویه نشده','تمدید شده','تسویه شده'])[p.Status_Index + 1] AS Status"
-                       " FROM Tbl_Loan_PaymentInsurance p WHERE p.Company = ? AND p.Id_RequestInsurance = ?"
-                       " ORDER BY p.Usance_Date, p.Id"),
+        QStringLiteral(
+            "SELECT p.*, row_number() OVER (ORDER BY p.Usance_Date, p.Id) AS Row,"
+            " p.Amount + p.TaxAndTollAmount AS TotAmount, p.Amount + p.TaxAndTollAmount AS InfoAmount,"
+            " p.TaxAndTollAmount AS ProfitAmount, 0 AS PayDelaySurchargeAmount,"
+            " CASE WHEN p.Status_Index = 2 THEN p.Amount + p.TaxAndTollAmount ELSE 0 END AS TotPayAmount,"
+            " (ARRAY['تسویه نشده','تمدید شده','تسویه شده'])[p.Status_Index + 1] AS Status,"
+            // Each instalment carries its request, as the booklet prints them.
+            " r.RequestNo, r.PersonelCode, r.NameFormal, NULL::varchar AS NameRelatives, r.Name AS LoanName,"
+            " r.Amount AS ConfirmedAmount, r.StartDate AS ConfirmDate,"
+            " count(*) OVER () AS Payment_Number"
+            " FROM Tbl_Loan_PaymentInsurance p JOIN View_Loan_RequestInsurance r ON r.Company = p.Company"
+            " AND r.Id = p.Id_RequestInsurance WHERE p.Company = ? AND p.Id_RequestInsurance = ?"
+            " ORDER BY p.Usance_Date, p.Id"),
         {Session.CompanyCode, vId});
     ADO_Payments->open();
 }

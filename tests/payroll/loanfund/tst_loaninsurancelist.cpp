@@ -85,7 +85,12 @@ private Q_SLOTS:
             QVERIFY(dm.CADO_DefineAccessUser());
             TForm_Loan_RequestInsurance form;
             QCOMPARE(listed(*form.ADO_List), expected(QStringLiteral("true")));
+            QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_RequestLoan"), *form.ADO_List),
+                     QStringList());
             form.CheckBox_Statuses[1]->setChecked(true);
+            // The booklet of the request shown.
+            QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_Payments"), *form.ADO_Payments),
+                     QStringList());
             QCOMPARE(listed(*form.ADO_List), expected(QStringLiteral("RequestStatus_Index IN (1, 3)")));
             form.CheckBox_Methods[1]->setChecked(true);
             form.CheckBox_Methods[2]->setChecked(true);
