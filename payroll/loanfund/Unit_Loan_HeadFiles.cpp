@@ -138,6 +138,8 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
     const auto button = [this, buttons](const char *name, const QString &caption) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
+        // Enter in the rows grid ends a cell's edit; it never presses a button.
+        b->setAutoDefault(false);
         buttons->addWidget(b);
         return b;
     };
@@ -214,12 +216,19 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
     ADO_Rows = new DataSet(this);
     // The rows are edited in memory and saved with the statement.
     ADO_Rows->setCachedUpdates(true);
-    MyDBGrid_Rows = fListGrid(ADO_Rows, fRowColumns(domain), this);
-    MyDBGrid_Rows->SetOptions(MyDBGrid_Rows->Options() | dgEditing);
-    for (int i = 0; i < MyDBGrid_Rows->Columns().Count(); ++i) {
-        TColumn *column = MyDBGrid_Rows->Columns().Items(i);
-        column->SetReadOnly(ComputedColumns.contains(column->FieldName()));
+    // Cells, not rows, are chosen, so that a cell can be typed into while a statement is entered.
+    MyDBGrid_Rows = new TMyDBGrid(this);
+    MyDBGrid_Rows->SetOptions(TMyDBGrid::DefaultOptions | dgAlwaysShowSelection | dgTitleClick);
+    MyDBGrid_Rows->SetUseSort(true);
+    MyDBGrid_Rows->SetShowFilterBar(true);
+    MyDBGrid_Rows->SetGroupAmounts(true);
+    for (const auto &[field, caption] : fRowColumns(domain)) {
+        TColumn *column = MyDBGrid_Rows->Columns().Add();
+        column->SetFieldName(field);
+        column->Title().SetCaption(caption);
+        column->SetReadOnly(ComputedColumns.contains(field));
     }
+    MyDBGrid_Rows->SetDataSource(ADO_Rows);
     AclInsert = fAddAction("AclInsert", QStringLiteral("ردیف جدید"), [this] {
         if (!fEditing()) return;
         ADO_Rows->append();
