@@ -192,24 +192,35 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
             fSqlValue(QStringLiteral("SELECT coalesce(max(ConfirmDate_Loan), '') FROM Tbl_Loan_DetailFiles"
                                      " WHERE Company = ? AND Id_Head = ?"),
                       {Session.CompanyCode, vId});
-        TForm_Loan_List list(
-            "Form_Loan_CompareList", QStringLiteral("لیست مغایرت صورت حساب با اطلاعات سیستم"), QString(),
-            QStringLiteral("SELECT * FROM dbo.Fun_Loan_CompareBankFile(?, ?, ?, ?)"),
-            {Session.CompanyCode, vId, from, to},
-            {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
-             {QStringLiteral("NationalCode"), QStringLiteral("کد ملی پرسنل")},
-             {QStringLiteral("PnName"), QStringLiteral("نام پرسنل")},
-             {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
-             {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
-             {QStringLiteral("Amount_Loan"), QStringLiteral("مبلغ تسهیلات")},
-             {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("مبلغ اقساط")},
-             {QStringLiteral("PaymentNumber_Loan"), QStringLiteral("تعداد اقساط")},
-             {QStringLiteral("MyAmount"), QStringLiteral("مبلغ اقساط در سیستم")},
-             {QStringLiteral("MyPayAmount"), QStringLiteral("مبلغ تسویه شده قسط")},
-             {QStringLiteral("RemindAmount"), QStringLiteral("مغایرت در مبلغ قسط")},
-             {QStringLiteral("RemindPayAmount"), QStringLiteral("مغایرت در مبلغ تسویه شده")}},
-            this);
-        list.resize(1100, 500);
+        // Each kind lists its own columns under its own title.
+        const bool paidLoans = fKind() == 0;
+        QList<QPair<QString, QString>> columns{
+            {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+            {QStringLiteral("NationalCode"), QStringLiteral("کد ملی پرسنل")},
+            {QStringLiteral("PnName"), QStringLiteral("نام پرسنل")},
+            {QStringLiteral("PNationalCode"), QStringLiteral("کد ملی وظیفه بگیر")},
+            {QStringLiteral("PName"), QStringLiteral("نام وظیفه بگیر")},
+            {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
+            {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")}};
+        if (paidLoans)
+            columns += {{QStringLiteral("Amount_Loan"), QStringLiteral("مبلغ تسهیلات")},
+                        {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("مبلغ اقساط")},
+                        {QStringLiteral("PaymentNumber_Loan"), QStringLiteral("تعداد اقساط")},
+                        {QStringLiteral("MyAmount"), QStringLiteral("مبلغ اقساط در سیستم")}};
+        else
+            columns += {{QStringLiteral("MyAmount"), QStringLiteral("مبلغ قسط در سیستم")},
+                        {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("مبلغ قسط در فایل بانک")},
+                        {QStringLiteral("RemindAmount"), QStringLiteral("مغایرت در مبلغ قسط")},
+                        {QStringLiteral("MyPayAmount"), QStringLiteral("مبلغ تسویه شده قسط")},
+                        {QStringLiteral("RemindPayAmount"), QStringLiteral("مغایرت در مبلغ تسویه شده")}};
+        TForm_Loan_List list("Form_Loan_CompareList",
+                             paidLoans ? QStringLiteral("لیست مغایرت صورت حساب با اطلاعات سیستم")
+                                       : QStringLiteral("لیست مغیرات ") + ComboBox_IndexState->currentText() +
+                                             QStringLiteral(" با اطلاعات سیستم"),
+                             QString(),
+                             QStringLiteral("SELECT * FROM dbo.Fun_Loan_CompareBankFile(?, ?, ?, ?)"),
+                             {Session.CompanyCode, vId, from, to}, columns, this);
+        list.resize(paidLoans ? 1100 : 1300, 500);
         list.exec();
     });
 

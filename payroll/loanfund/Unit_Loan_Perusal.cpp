@@ -266,7 +266,8 @@ void TForm_Loan_Perusal::pFooter()
         const QString title = field == QLatin1String("SumProfitAmount") && fKind() == 1
                                   ? QStringLiteral("ارزش افزوده")
                                   : caption;
-        parts << title + QStringLiteral(": ") + fFormatThousands(sum);
+        parts << title + QStringLiteral(": ") +
+                     (sum == Money() ? QStringLiteral("0") : fFormatThousands(sum));
     }
     Label_Footer->setText(parts.join(QStringLiteral("    ")));
 }
